@@ -1,0 +1,129 @@
+#include "PAL/System/CLowTime.h"
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+
+namespace
+{
+std::atomic<int64_t> g_applicationStartNs{0};
+
+int64_t SteadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int32_t TimeZoneAt(time_t moment)
+{
+    tm utc{};
+    tm local{};
+    gmtime_r(&moment, &utc);
+    localtime_r(&moment, &local);
+    // Read both under the standard-time rule so the difference carries daylight saving too.
+    utc.tm_isdst = 0;
+    local.tm_isdst = 0;
+    const time_t g = mktime(&utc);
+    const time_t l = mktime(&local);
+    return static_cast<int32_t>(static_cast<int64_t>(difftime(l, g)) / 60);
+}
+}  // namespace
+
+void CLowTime::TimeInitialize()
+{
+    g_applicationStartNs = SteadyNowNs();
+}
+
+void CLowTime::TimeDeinitialize()
+{
+    g_applicationStartNs = 0;
+}
+
+uint32_t CLowTime::TimeGetTickApp()
+{
+    return static_cast<uint32_t>(TimeGetTickAppPrecise() / 1000000);
+}
+
+int64_t CLowTime::TimeGetTickAppPrecise()
+{
+    return SteadyNowNs() - g_applicationStartNs;
+}
+
+uint32_t CLowTime::TimeGetCurrentTime()
+{
+    const auto unixSeconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    return static_cast<uint32_t>(unixSeconds) - kUnixOffset;
+}
+
+bool CLowTime::TimeGetTime(uint32_t engineTime, uint32_t& year, uint8_t& month, uint8_t& day, uint8_t& hour,
+                           uint8_t& minute, uint8_t& second, uint8_t* weekday, bool utc)
+{
+    const time_t unixTime = static_cast<time_t>(TimeToUnixTime(engineTime));
+    tm broken{};
+    if (utc)
+        gmtime_r(&unixTime, &broken);
+    else
+        localtime_r(&unixTime, &broken);
+
+    year = static_cast<uint32_t>(broken.tm_year + 1900);
+    month = static_cast<uint8_t>(broken.tm_mon + 1);
+    day = static_cast<uint8_t>(broken.tm_mday);
+    hour = static_cast<uint8_t>(broken.tm_hour);
+    minute = static_cast<uint8_t>(broken.tm_min);
+    second = static_cast<uint8_t>(broken.tm_sec);
+    if (weekday)
+        *weekday = static_cast<uint8_t>(broken.tm_wday == 0 ? 7 : broken.tm_wday);
+    return true;
+}
+
+bool CLowTime::TimeConvertTime(uint32_t& out, uint32_t year, uint8_t month, uint8_t day, uint8_t hour,
+                               uint8_t minute, uint8_t second)
+{
+    if (year < 50)
+        year += 2000;
+    if (year < 2001)
+        year = 2001;
+    if (day > 31)
+    {
+        day = 1;
+        ++month;
+    }
+    if (month > 12)
+    {
+        month = 1;
+        ++year;
+    }
+
+    tm broken{};
+    broken.tm_year = static_cast<int>(year) - 1900;
+    broken.tm_mon = month - 1;
+    broken.tm_mday = day;
+    broken.tm_hour = hour;
+    broken.tm_min = minute;
+    broken.tm_sec = second;
+    broken.tm_isdst = -1;
+    const time_t unixTime = mktime(&broken);
+    if (unixTime == static_cast<time_t>(-1))
+        return false;
+    out = static_cast<uint32_t>(unixTime) - kUnixOffset;
+    return true;
+}
+
+int32_t CLowTime::TimeGetTimeZone()
+{
+    return TimeZoneAt(time(nullptr));
+}
+
+int32_t CLowTime::TimeGetTimeZone(int32_t engineTime)
+{
+    const auto unixTime = static_cast<int32_t>(static_cast<uint32_t>(engineTime) + kUnixOffset);
+    return TimeZoneAt(static_cast<time_t>(unixTime));
+}
+
+uint32_t CLowTime::TimeToUnixTime(uint32_t engineTime)
+{
+    return engineTime + kUnixOffset;
+}

@@ -1,0 +1,13 @@
+# Third-party libraries, all from Debian packages (scripts/install-deps.sh).
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(utf8cpp CONFIG REQUIRED)
+pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
+
+if(MORVA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(MORVA_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Set-up and build entry point.
+#   scripts/dev.sh run    install dependencies, build and run the host program
+#   scripts/dev.sh test   install dependencies, build with sanitizers and run every test
+#   scripts/dev.sh bench  install dependencies, build optimised and run the benchmarks
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+jobs="$(nproc)"
+
+configure() {
+  local dir="$1"; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+case "${1:-}" in
+  run)
+    scripts/install-deps.sh
+    configure build/release -DCMAKE_BUILD_TYPE=Release
+    cmake --build build/release --target MorvaHost -j "$jobs"
+    build/release/Apps/MorvaHost
+    ;;
+  test)
+    scripts/install-deps.sh
+    configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON -DMORVA_BUILD_TESTS=ON
+    cmake --build build/test -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+  bench)
+    scripts/install-deps.sh
+    configure build/bench -DCMAKE_BUILD_TYPE=Release -DMORVA_BUILD_BENCHMARKS=ON
+    cmake --build build/bench -j "$jobs"
+    for bench in build/bench/Benchmarks/*/*Benchmarks; do "$bench"; done
+    ;;
+  *)
+    echo "usage: scripts/dev.sh run|test|bench" >&2
+    exit 2
+    ;;
+esac
