@@ -5,7 +5,7 @@ namespace Root
 // The one process-wide instance of T, constructed on first use. Concurrent first callers wait for the
 // construction; the instance lives until the process exits and is never created again.
 //
-//   Root::CSingleton<Library::CDispatcher>::ref().Queue(handler);
+//   Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
 template <class T> class CSingleton
 {
 public:
