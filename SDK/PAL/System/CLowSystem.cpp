@@ -11,7 +11,7 @@ sigslot::signal<bool> CLowSystem::ms_backgroundStateChanged;
 
 namespace
 {
-// The engine's modules choose their specified behaviour by this identifier.
+// Engine modules branch on this identifier; they are written for 7.
 constexpr int kPlatformIdentifier = 7;
 constexpr const char* kPlatformNames[] = {"unknow",  "win32", "wince", "pocketpc", "linux",      "android",
                                           "symbian", "ios",   "bada",  "winphone", "blackberry", "QNX"};
