@@ -23,6 +23,7 @@ case "${1:-}" in
     ;;
   test)
     scripts/install-deps.sh
+    scripts/check-layers.sh
     configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON -DMORVA_BUILD_TESTS=ON
     cmake --build build/test -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
