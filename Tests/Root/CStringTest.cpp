@@ -147,6 +147,16 @@ TEST(CString, IteratorsStepDecodeAndMeasure)
     EXPECT_EQ((it + 1).GetData(length), s.GetBuffer() + 3);
     EXPECT_EQ(length, 4);
 
+    // A bare position into a std::string steps by the same rule and stops at the terminator.
+    const std::string bytes("\xC3\xA9"
+                            "b\xE2");
+    Root::Utf8Iterator bare(bytes.cbegin());
+    EXPECT_EQ(*bare, U'\u00E9');
+    EXPECT_EQ(*++bare, U'b');
+    EXPECT_EQ(++bare, Root::Utf8Iterator(bytes.cbegin() + 3));
+    EXPECT_EQ(++bare, Root::Utf8Iterator(bytes.cend()));
+    EXPECT_EQ(--bare, Root::Utf8Iterator(bytes.cbegin() + 3));
+
     const CString invalid("a\xC3");
     EXPECT_ANY_THROW(static_cast<void>(invalid.end() - invalid.begin()));
 }
