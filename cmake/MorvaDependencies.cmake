@@ -14,6 +14,8 @@ pkg_check_modules(BROTLIENC REQUIRED IMPORTED_TARGET libbrotlienc)  # test and b
 pkg_check_modules(OPENJPEG REQUIRED IMPORTED_TARGET libopenjp2)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(LZO REQUIRED IMPORTED_TARGET lzo2)
+# Digests and HMAC of the crypto helpers (libcrypto only).
+find_package(OpenSSL REQUIRED)
 # The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
 find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATHS /usr/include/lzma NO_DEFAULT_PATH REQUIRED)
 
