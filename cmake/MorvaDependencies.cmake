@@ -5,6 +5,20 @@ find_package(PkgConfig REQUIRED)
 find_package(utf8cpp CONFIG REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 
+# Codecs and image decoders of the library core.
+find_package(ZLIB REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
+pkg_check_modules(BROTLIDEC REQUIRED IMPORTED_TARGET libbrotlidec)
+pkg_check_modules(BROTLIENC REQUIRED IMPORTED_TARGET libbrotlienc)  # test and benchmark fixtures only
+pkg_check_modules(OPENJPEG REQUIRED IMPORTED_TARGET libopenjp2)
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+pkg_check_modules(LZO REQUIRED IMPORTED_TARGET lzo2)
+# Digests and HMAC of the crypto helpers (libcrypto only).
+find_package(OpenSSL REQUIRED)
+# The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
+find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATHS /usr/include/lzma NO_DEFAULT_PATH REQUIRED)
+
 if(MORVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,0 +1,223 @@
+#include "Library/Source/Compression/CLowLzw.h"
+
+#include "Support/Compressed/ImageFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using MorvaTest::Bytes;
+
+namespace
+{
+using ImageDecoder = std::function<std::unique_ptr<CLowLzw::IPixmapDescriptor>(const void*, unsigned int)>;
+
+constexpr size_t kGuard = 32;
+
+// The pixel data, read through a buffer with a guard behind GetDataSize() bytes that must stay untouched.
+Bytes PixelData(const CLowLzw::IPixmapDescriptor& image)
+{
+    Bytes buffer(image.GetDataSize() + kGuard, 0xA5);
+    image.GetData(buffer.data());
+    for (size_t i = image.GetDataSize(); i < buffer.size(); ++i)
+        EXPECT_EQ(buffer[i], 0xA5) << "GetData wrote past GetDataSize at " << i;
+    buffer.resize(image.GetDataSize());
+    return buffer;
+}
+
+std::unique_ptr<CLowLzw::IPixmapDescriptor> Decode(const ImageDecoder& decode, const Bytes& file)
+{
+    return decode(file.data(), static_cast<unsigned int>(file.size()));
+}
+
+Bytes Prefix(const Bytes& bytes, size_t length)
+{
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+// A run of noise over the file from the given offset.
+Bytes Scrambled(Bytes bytes, size_t offset, size_t length)
+{
+    const Bytes noise = MorvaTest::NoiseBytes(length, 3);
+    std::copy(noise.begin(), noise.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    return bytes;
+}
+
+size_t Find(const Bytes& bytes, const std::string& text)
+{
+    return static_cast<size_t>(std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) - bytes.begin());
+}
+
+struct ExpectedImage
+{
+    unsigned int width;
+    unsigned int height;
+    unsigned int bpp;
+    Bytes data;
+};
+
+void ExpectImage(const std::unique_ptr<CLowLzw::IPixmapDescriptor>& image, const ExpectedImage& expected,
+                 int tolerance = 0)
+{
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetWidth(), expected.width);
+    EXPECT_EQ(image->GetHeight(), expected.height);
+    EXPECT_EQ(image->GetBpp(), expected.bpp);
+    ASSERT_EQ(image->GetDataSize(), expected.data.size());
+    const Bytes data = PixelData(*image);
+    for (size_t i = 0; i < data.size(); ++i)
+        EXPECT_LE(std::abs(int(data[i]) - int(expected.data[i])), tolerance) << "byte " << i;
+}
+
+struct BadImage
+{
+    const char* what;
+    Bytes file;
+};
+
+void ExpectRefused(const ImageDecoder& decode, const std::vector<BadImage>& cases)
+{
+    for (const BadImage& bad : cases)
+    {
+        SCOPED_TRACE(bad.what);
+        EXPECT_FALSE(Decode(decode, bad.file));
+    }
+}
+
+const Bytes& SmallPng()
+{
+    static const Bytes png = MorvaTest::EncodePng(2, 1, MorvaTest::EPngLayout::Grey, {0x40, 0x80});
+    return png;
+}
+
+// 16 x 16 RGB, white above black: the edge lies on a block border and has no colour, so the decoded pixels
+// stay close to the encoded ones.
+Bytes WhiteOverBlack()
+{
+    Bytes pixels(16 * 16 * 3, 0x00);
+    std::fill(pixels.begin(), pixels.begin() + 16 * 8 * 3, 0xFF);
+    return pixels;
+}
+
+Bytes SmallJpeg()
+{
+    return MorvaTest::EncodeJpeg(16, 16, 3, WhiteOverBlack());
+}
+}  // namespace
+
+TEST(CLowLzwPng, DecodesEveryLayoutToBgraBottomRowFirst)
+{
+    using MorvaTest::EPngLayout;
+    struct Case
+    {
+        const char* what;
+        unsigned int width, height;
+        EPngLayout layout;
+        Bytes pixels;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"rgba 2x2", 2, 2, EPngLayout::Rgba,
+         {0x10, 0x20, 0x30, 0x40, 0x11, 0x21, 0x31, 0x41, 0x12, 0x22, 0x32, 0x42, 0x13, 0x23, 0x33, 0x43},
+         {0x32, 0x22, 0x12, 0x42, 0x33, 0x23, 0x13, 0x43, 0x30, 0x20, 0x10, 0x40, 0x31, 0x21, 0x11, 0x41}},
+        {"rgb 1x2", 1, 2, EPngLayout::Rgb, {1, 2, 3, 4, 5, 6}, {6, 5, 4, 0xFF, 3, 2, 1, 0xFF}},
+        {"grey 2x1", 2, 1, EPngLayout::Grey, {0x40, 0x80}, {0x40, 0x40, 0x40, 0xFF, 0x80, 0x80, 0x80, 0xFF}},
+        {"grey and alpha 1x1", 1, 1, EPngLayout::GreyAlpha, {0x40, 0x7F}, {0x40, 0x40, 0x40, 0x7F}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Bytes file = MorvaTest::EncodePng(c.width, c.height, c.layout, c.pixels);
+        ExpectImage(Decode(CLowLzw::PngUncompress, file), {c.width, c.height, 32, c.expected});
+    }
+}
+
+TEST(CLowLzwPng, RefusesDamagedFiles)
+{
+    const Bytes png = SmallPng();
+    ExpectRefused(CLowLzw::PngUncompress,
+                  {
+                      {"empty", {}},
+                      {"truncated", Prefix(png, png.size() / 2)},
+                      {"without its last chunk", Prefix(png, png.size() - 12)},
+                      {"image data scrambled", Scrambled(png, Find(png, "IDAT") + 4, 4)},
+                      {"a JPEG file", SmallJpeg()},
+                      {"larger than 4 GiB of pixels", MorvaTest::WithPngHeaderSize(png, 70000, 70000)},
+                      {"more pixels than its data", MorvaTest::WithPngHeaderSize(png, 3000, 3000)},
+                  });
+}
+
+TEST(CLowLzwJpeg, DecodesRgbAndGreyRowsTopFirst)
+{
+    ExpectImage(Decode(CLowLzw::JpegUncompress, SmallJpeg()), {16, 16, 24, WhiteOverBlack()}, /*tolerance=*/8);
+
+    const Bytes grey(8 * 8, 0x80);
+    ExpectImage(Decode(CLowLzw::JpegUncompress, MorvaTest::EncodeJpeg(8, 8, 1, grey)), {8, 8, 8, grey},
+                /*tolerance=*/2);
+}
+
+// libjpeg itself would fill in what is missing and only warn.
+TEST(CLowLzwJpeg, RefusesDamagedFiles)
+{
+    Bytes texture(64 * 64 * 3);
+    for (size_t i = 0; i < texture.size(); ++i)
+        texture[i] = static_cast<unsigned char>(i * 7 + i / 192 * 13);
+    const Bytes jpeg = MorvaTest::EncodeJpeg(64, 64, 3, texture);
+    ExpectRefused(CLowLzw::JpegUncompress, {
+                                               {"empty", {}},
+                                               {"truncated in the headers", Prefix(jpeg, 100)},
+                                               {"truncated in the scan data", Prefix(jpeg, jpeg.size() * 3 / 4)},
+                                               {"without its end marker", Prefix(jpeg, jpeg.size() - 2)},
+                                               {"scan data scrambled", Scrambled(jpeg, jpeg.size() - 400, 300)},
+                                               {"a PNG file", SmallPng()},
+                                           });
+}
+
+TEST(CLowLzwJpeg2000, HandsOutTheFirstComponent)
+{
+    using MorvaTest::EJpeg2000Container;
+    struct Case
+    {
+        const char* what;
+        unsigned int width, height, precision;
+        std::vector<std::vector<int>> samples;
+        EJpeg2000Container container;
+        unsigned int bpp;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"16-bit grey JP2", 3, 2, 16, {{1, 0x1234, 0xFFFF, 0x8000, 0x00FF, 7}}, EJpeg2000Container::Jp2, 16,
+         {0x01, 0x00, 0x34, 0x12, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x00, 0x07, 0x00}},
+        {"8-bit grey codestream", 2, 2, 8, {{0, 10, 200, 255}}, EJpeg2000Container::Codestream, 8, {0, 10, 200, 255}},
+        {"12-bit grey keeps the top bits", 2, 1, 12, {{0xFFF, 0x123}}, EJpeg2000Container::Codestream, 12,
+         {0xFF, 0x12}},
+        {"8-bit RGB JP2", 2, 1, 8, {{9, 8}, {1, 2}, {3, 4}}, EJpeg2000Container::Jp2, 8, {9, 8}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Bytes file = MorvaTest::EncodeJpeg2000(c.width, c.height, c.precision, c.samples, c.container);
+        ExpectImage(Decode(CLowLzw::Jpeg2000Uncompress, file), {c.width, c.height, c.bpp, c.expected});
+    }
+}
+
+TEST(CLowLzwJpeg2000, RefusesDamagedAndForeignFiles)
+{
+    using MorvaTest::EJpeg2000Container;
+    std::vector<std::vector<int>> samples(1, std::vector<int>(64 * 64));
+    for (size_t i = 0; i < samples[0].size(); ++i)
+        samples[0][i] = static_cast<int>((i * 37) % 65536);
+    const Bytes jp2 = MorvaTest::EncodeJpeg2000(64, 64, 16, samples, EJpeg2000Container::Jp2);
+    const Bytes codestream = MorvaTest::EncodeJpeg2000(64, 64, 16, samples, EJpeg2000Container::Codestream);
+    ExpectRefused(CLowLzw::Jpeg2000Uncompress,
+                  {
+                      {"empty", {}},
+                      {"four bytes of a codestream", Prefix(codestream, 4)},
+                      {"signature box only", Prefix(jp2, 12)},
+                      {"truncated JP2", Prefix(jp2, jp2.size() / 2)},
+                      {"truncated codestream", Prefix(codestream, codestream.size() / 2)},
+                      {"codestream after its markers scrambled", Scrambled(codestream, 4, 40)},
+                      {"a PNG file", SmallPng()},
+                  });
+}

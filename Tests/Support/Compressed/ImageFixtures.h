@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Support/Compressed/CompressedFixtures.h"
+
+// Image files made in memory with libpng, libjpeg and OpenJPEG, for the image decoder tests.
+// Every function throws std::runtime_error when its encoder fails.
+namespace MorvaTest
+{
+enum class EPngLayout
+{
+    Grey,
+    GreyAlpha,
+    Rgb,
+    Rgba,
+};
+
+// pixels: rows top to bottom, channels in the layout's order, 8 bits each.
+Bytes EncodePng(unsigned int width, unsigned int height, EPngLayout layout, const Bytes& pixels);
+
+// The PNG file with other dimensions in its header (checksum mended), the image data left as it was.
+Bytes WithPngHeaderSize(const Bytes& png, uint32_t width, uint32_t height);
+
+// pixels: rows top to bottom, 1 (grey) or 3 (RGB) bytes a pixel.
+Bytes EncodeJpeg(unsigned int width, unsigned int height, int components, const Bytes& pixels, int quality = 95);
+
+enum class EJpeg2000Container
+{
+    Jp2,
+    Codestream,
+};
+
+// Lossless. samples: per component, rows top to bottom, each within the precision.
+Bytes EncodeJpeg2000(unsigned int width, unsigned int height, unsigned int precision,
+                     const std::vector<std::vector<int>>& samples, EJpeg2000Container container);
+}  // namespace MorvaTest
