@@ -1,18 +1,12 @@
 #include "Library/Source/Geo/Heading.h"
 
 #include "Library/Source/Math/AngleRange.h"
+#include "Library/Source/Math/MathConstants.h"
 
 #include <cmath>
 
 namespace Library
 {
-namespace
-{
-// Headings use the float pi; its double widening keeps results identical wherever they are computed.
-constexpr float kPiF = 3.141592f;
-constexpr double kPiFWide = static_cast<double>(kPiF);
-}  // namespace
-
 float Heading::operator-(Heading other) const
 {
     return AngleRange180(mHeading - other.mHeading);
@@ -25,9 +19,9 @@ Heading Heading::Opposite() const
 
 float Heading::FromPoints(double x1, double y1, double x2, double y2)
 {
-    const double phi = ((y1 + y2) * 0.5 / 100000.0) * kPiFWide / 180.0;
+    const double phi = ((y1 + y2) * 0.5 / 100000.0) * static_cast<double>(MathConstants::kPiF) / 180.0;
     const double a = atan2(cos(phi) * (x2 - x1), y2 - y1);
-    return AngleRange360(static_cast<float>(a) * 180.0f / kPiF);
+    return AngleRange360(static_cast<float>(a) * 180.0f / MathConstants::kPiF);
 }
 
 float Heading::FromPoints(double x1, double y1, double x2, double y2, double x3, double y3)
