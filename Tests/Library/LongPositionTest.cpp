@@ -3,18 +3,11 @@
 #include "Library/Source/Geo/LongLine.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 
+#include "GeoPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <ostream>
-
-namespace Library
-{
-void PrintTo(const LONGPOSITION& p, std::ostream* os)
-{
-    *os << "(" << p.lX << ", " << p.lY << ")";
-}
-}  // namespace Library
 
 using namespace Library;
 

@@ -2,18 +2,9 @@
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Screen/CRect.h"
 
+#include "GeoPrinters.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-namespace Library
-{
-// Failure messages print rectangles as {left, top, right, bottom}.
-void PrintTo(const LONGRECT& r, std::ostream* os)
-{
-    *os << "{" << r.lLeft << ", " << r.lTop << ", " << r.lRight << ", " << r.lBottom << "}";
-}
-}  // namespace Library
 
 using Library::LONGPOSITION;
 using Library::LONGRECT;
