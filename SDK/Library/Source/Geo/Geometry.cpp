@@ -1,0 +1,100 @@
+#include "Library/Source/Geo/Geometry.h"
+
+#include "Library/Source/Geo/GeoUnits.h"
+#include "Library/Source/Geo/LongPositionXYZ.h"
+#include "Library/Source/Math/MathConstants.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace Library::Geometry
+{
+namespace
+{
+struct Delta
+{
+    double x;
+    double y;
+
+    double Length() const { return std::sqrt(x * x + y * y); }
+};
+
+// Integer positions subtract in 32 bits (wrapping, so invalid markers give a number), then widen.
+Delta Difference(const LONGPOSITION& a, const LONGPOSITION& b)
+{
+    return {static_cast<double>(GeoUnits::WrappingDifference(a.lX, b.lX)),
+            static_cast<double>(GeoUnits::WrappingDifference(a.lY, b.lY))};
+}
+
+Delta Difference(const DOUBLEPOSITION& a, const DOUBLEPOSITION& b)
+{
+    return {a.lX - b.lX, a.lY - b.lY};
+}
+
+bool NearZero(double v)
+{
+    return std::fabs(v) <= DBL_EPSILON * std::max(1.0, std::fabs(v));
+}
+}  // namespace
+
+template <class TPosition> double SquaredEuclideanDistance(const TPosition& a, const TPosition& b)
+{
+    const Delta d = Difference(a, b);
+    return d.x * d.x + d.y * d.y;
+}
+
+template <class TPosition> double EuclideanDistance(const TPosition& a, const TPosition& b)
+{
+    return Difference(a, b).Length();
+}
+
+template <class TPosition> double HaversineDistance(const TPosition& a, const TPosition& b)
+{
+    if (a == b)
+        return 0.0;
+    using MathConstants::kPi;
+    const double phiA = a.lY * kPi / GeoUnits::kHalfTurn;
+    const double phiB = b.lY * kPi / GeoUnits::kHalfTurn;
+    const double deltaLambda = (static_cast<double>(b.lX) - a.lX) * kPi / GeoUnits::kHalfTurn;
+    const double d =
+        std::acos(std::sin(phiA) * std::sin(phiB) + std::cos(phiA) * std::cos(phiB) * std::cos(deltaLambda)) *
+        MathConstants::kEarthRadius;
+    // Rounding can push the cosine just beyond 1 for very close points.
+    return std::isnan(d) ? 0.0 : d;
+}
+
+template <class TPosition> LineProjection LineProject(const TPosition& a, const TPosition& b, const DOUBLEPOSITION& p)
+{
+    const DOUBLEPOSITION start = ToDoublePosition(a);
+    const Delta v = Difference(p, start);
+    const double vLength = v.Length();
+    if (NearZero(vLength))
+        return {0.0, 0.0, start};
+    const Delta w = Difference(b, a);
+    const double wLength = w.Length();
+    if (NearZero(wLength))
+        return {-1.0, -1.0, start};
+
+    const double s = (v.x * w.x + v.y * w.y) / (wLength * vLength) * vLength;
+    const DOUBLEPOSITION point(start.lX + w.x * s / wLength, start.lY + w.y * s / wLength);
+    double t = s / wLength;
+    if (t > 1.0 && t <= 1.0000000000000002)
+        t = 1.0;
+    else if (t < 0.0 && t >= -DBL_EPSILON)
+        t = 0.0;
+    return {t, Difference(point, p).Length(), point};
+}
+
+template double EuclideanDistance(const LONGPOSITION&, const LONGPOSITION&);
+template double EuclideanDistance(const DOUBLEPOSITION&, const DOUBLEPOSITION&);
+template double EuclideanDistance(const LONGPOSITION_XYZ&, const LONGPOSITION_XYZ&);
+template double SquaredEuclideanDistance(const LONGPOSITION&, const LONGPOSITION&);
+template double SquaredEuclideanDistance(const DOUBLEPOSITION&, const DOUBLEPOSITION&);
+template double SquaredEuclideanDistance(const LONGPOSITION_XYZ&, const LONGPOSITION_XYZ&);
+template double HaversineDistance(const LONGPOSITION&, const LONGPOSITION&);
+template double HaversineDistance(const DOUBLEPOSITION&, const DOUBLEPOSITION&);
+template double HaversineDistance(const LONGPOSITION_XYZ&, const LONGPOSITION_XYZ&);
+template LineProjection LineProject(const LONGPOSITION&, const LONGPOSITION&, const DOUBLEPOSITION&);
+template LineProjection LineProject(const DOUBLEPOSITION&, const DOUBLEPOSITION&, const DOUBLEPOSITION&);
+}  // namespace Library::Geometry

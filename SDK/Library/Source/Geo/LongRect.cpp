@@ -1,0 +1,234 @@
+#include "Library/Source/Geo/LongRect.h"
+
+#include "Library/Source/Geo/GeoUnits.h"
+#include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Geo/Internal/LongitudeArc.h"
+#include "Library/Source/Geo/LongLine.h"
+#include "Library/Source/Math/CMath.h"
+#include "Library/Source/Math/Point2.h"
+#include "Library/Source/Screen/CRect.h"
+
+#include <algorithm>
+
+namespace Library
+{
+using GeoUnits::kFullTurn;
+using GeoUnits::kHalfTurn;
+using GeoUnits::kQuarterTurn;
+using LongitudeArc::ArcLength;
+using LongitudeArc::EastwardOffset;
+
+namespace
+{
+// A longitude outside [-18000000, 18000000) brought into it.
+int32_t WrapLongitude(int32_t x)
+{
+    if (x >= -kHalfTurn && x < kHalfTurn)
+        return x;
+    int32_t r = (x + kHalfTurn) % kFullTurn;
+    if (r < 0)
+        r += kFullTurn;
+    return r - kHalfTurn;
+}
+}  // namespace
+
+LONGPOSITION LONGRECT::GetCenter() const
+{
+    const int32_t x = (lLeft + lRight) / 2 + (lLeft > lRight ? kHalfTurn : 0);
+    return {x, (lTop + lBottom) / 2};
+}
+
+bool LONGRECT::PointOverlap(int32_t a1, int32_t a2, int32_t p)
+{
+    if (a1 == a2)
+        return p == a2;
+    return ArcLength(a1, a2) >= EastwardOffset(a1, p);
+}
+
+bool LONGRECT::ArcsOverlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2)
+{
+    const bool aIsPoint = a1 == a2;
+    const bool bIsPoint = b1 == b2;
+    if (aIsPoint && bIsPoint)
+        return a2 == b2;
+    if (aIsPoint)
+        return b1 == a2 || b2 == a2 || PointOverlap(b1, b2, a1);
+    if (PointOverlap(a1, a2, b1) || PointOverlap(a1, a2, b2))
+        return true;
+    if (bIsPoint)
+        return b2 == a2 || b2 == a1;
+    return PointOverlap(b1, b2, a1) || PointOverlap(b1, b2, a2);
+}
+
+bool LONGRECT::ArcIncludesAllOfOther(int32_t a1, int32_t a2, int32_t b1, int32_t b2)
+{
+    if (a1 == b1 && a2 == b2)
+        return true;
+    const int32_t middle = (b1 + b2) / 2 + (b1 > b2 ? kHalfTurn : 0);
+    if (a1 == a2)
+        return a1 == b1 && middle == a1 && a2 == b2;
+    const int32_t length = ArcLength(a1, a2);
+    return length >= EastwardOffset(a1, b1) && length >= EastwardOffset(a1, middle) && length >= EastwardOffset(a1, b2);
+}
+
+bool LONGRECT::Intersects(const LONGRECT& o) const
+{
+    if (lBottom > o.lTop || lTop < o.lBottom)
+        return false;
+    const bool thisIsPoint = lLeft == lRight;
+    const bool otherIsPoint = o.lLeft == o.lRight;
+    if (thisIsPoint && otherIsPoint)
+        return lLeft == o.lLeft;
+    if (thisIsPoint)
+        return PointOverlap(o.lLeft, o.lRight, lLeft);
+    if (otherIsPoint)
+        return PointOverlap(lLeft, lRight, o.lLeft);
+    return PointOverlap(lLeft, lRight, o.lLeft) || PointOverlap(lLeft, lRight, o.lRight) ||
+           PointOverlap(o.lLeft, o.lRight, lLeft) || PointOverlap(o.lLeft, o.lRight, lRight);
+}
+
+bool LONGRECT::IsPointInside(int32_t x, int32_t y) const
+{
+    return lBottom <= y && y <= lTop && PointOverlap(lLeft, lRight, x);
+}
+
+bool LONGRECT::IncludesAllOf(const LONGRECT& o) const
+{
+    if (lTop < o.lTop || lBottom > o.lBottom)
+        return false;
+    return ArcIncludesAllOfOther(lLeft, lRight, o.lLeft, o.lRight);
+}
+
+LONGRECT LONGRECT::GetIntersectionRect(const LONGRECT& o) const
+{
+    if (!o.Intersects(*this))
+        return Invalid;
+    // Each edge is this one's when it lies in the other arc, else the other's when that lies in this arc.
+    const auto pickEdge = [&](int32_t own, int32_t other, int32_t& edge)
+    {
+        if (PointOverlap(o.lLeft, o.lRight, own))
+            edge = own;
+        else if (PointOverlap(lLeft, lRight, other))
+            edge = other;
+        else
+            return false;
+        return true;
+    };
+    LONGRECT r(0, std::min(lTop, o.lTop), 0, std::max(lBottom, o.lBottom));
+    if (!pickEdge(lLeft, o.lLeft, r.lLeft) || !pickEdge(lRight, o.lRight, r.lRight))
+        return Invalid;
+
+    // Two full-turn arcs overlap in a full turn, which the wrapping below would fold into a zero width.
+    const bool fullTurn = r.lRight - r.lLeft == kFullTurn;
+    r.lLeft = WrapLongitude(r.lLeft);
+    r.lRight = WrapLongitude(r.lRight);
+    if (r.lRight < r.lLeft || (fullTurn && r.lRight == r.lLeft))
+        r.lRight += kFullTurn;
+    return r;
+}
+
+void LONGRECT::ShrinkInto(const LONGRECT& o)
+{
+    if (!Intersects(o))
+    {
+        *this = Invalid;
+        return;
+    }
+    const int64_t leftDistance = int64_t{lLeft} - o.lLeft;
+    if (lRight - lLeft < kHalfTurn && o.lRight - o.lLeft < kHalfTurn &&
+        (leftDistance >= kHalfTurn + 1 || leftDistance <= -(kHalfTurn + 1)))
+    {
+        // The same area a full turn away: bring this one next to o first.
+        const int32_t shift = lLeft < o.lLeft ? kFullTurn : -kFullTurn;
+        lLeft += shift;
+        lRight += shift;
+    }
+    lLeft = std::max(lLeft, o.lLeft);
+    lRight = std::min(lRight, o.lRight);
+    lBottom = std::max(lBottom, o.lBottom);
+    lTop = std::min(lTop, o.lTop);
+    NormalizeRange();
+}
+
+void LONGRECT::NormalizeRange()
+{
+    int64_t shift = 0;
+    if (lLeft < -kHalfTurn)
+        shift = (int64_t{-kHalfTurn} - lLeft + kFullTurn - 1) / kFullTurn * kFullTurn;
+    else if (lLeft > kHalfTurn)
+        shift = -((int64_t{lLeft} - kHalfTurn + kFullTurn - 1) / kFullTurn * kFullTurn);
+    lLeft = static_cast<int32_t>(lLeft + shift);
+    lRight = static_cast<int32_t>(lRight + shift);
+    lTop = std::clamp(lTop, -kQuarterTurn, kQuarterTurn);
+    lBottom = std::clamp(lBottom, -kQuarterTurn, kQuarterTurn);
+}
+
+LONGRECT LONGRECT::GetAligned(int stepX, int stepY) const
+{
+    LONGRECT r = GetAlignedDenormalized(stepX, stepY);
+    r.NormalizeRange();
+    return r;
+}
+
+LONGRECT LONGRECT::GetAlignedDenormalized(int stepX, int stepY) const
+{
+    LONGRECT r;
+    CMath::MathAlignNumbers(r.lLeft, r.lRight, lLeft, lRight, stepX);
+    CMath::MathAlignNumbers(r.lBottom, r.lTop, lBottom, lTop, stepY);
+    return r;
+}
+
+std::pair<int32_t, int32_t> LONGRECT::GetSize() const
+{
+    return {lRight - lLeft, lTop - lBottom};
+}
+
+bool LONGRECT::InRange() const
+{
+    return lLeft >= -kHalfTurn && lLeft <= kHalfTurn && lRight >= -kHalfTurn && lRight <= kHalfTurn + kFullTurn &&
+           InRangeY(kQuarterTurn);
+}
+
+bool LONGRECT::InRangeY(int32_t limit) const
+{
+    return lBottom >= -limit && lBottom <= limit && lTop >= -limit && lTop <= limit;
+}
+
+bool LONGRECT::IsPointInRange(int32_t x, int32_t y)
+{
+    return x >= -kHalfTurn && x <= kHalfTurn && y >= -kQuarterTurn && y <= kQuarterTurn;
+}
+
+bool LONGRECT::IsPointNearCorner(const LONGPOSITION& pos, double dist) const
+{
+    const LONGPOSITION corners[] = {{lRight, lBottom}, {lLeft, lBottom}, {lRight, lTop}, {lLeft, lTop}};
+    return std::any_of(std::begin(corners), std::end(corners),
+                       [&](const LONGPOSITION& corner) { return Geometry::EuclideanDistance(corner, pos) < dist; });
+}
+
+LONGPOSITION LONGRECT::GetIntersectionLine(const LONGPOSITION& a, const LONGPOSITION& b) const
+{
+    const LONGPOSITION leftBottom(lLeft, lBottom);
+    const LONGPOSITION leftTop(lLeft, lTop);
+    const LONGPOSITION rightTop(lRight, lTop);
+    const LONGPOSITION rightBottom(lRight, lBottom);
+    const LONGLINE edges[] = {
+        {rightBottom, leftBottom}, {leftBottom, leftTop}, {leftTop, rightTop}, {rightTop, rightBottom}};
+    for (const LONGLINE& edge : edges)
+    {
+        const LONGPOSITION crossing = edge.GetIntersectionPoint(a, b, /*segments=*/true);
+        if (crossing.IsValid())
+            return crossing;
+    }
+    return LONGPOSITION::Invalid;
+}
+
+CRect LONGRECT::GetScreenRect(const CRect& screen, const LONGRECT& a, const LONGRECT& b)
+{
+    const float scale = static_cast<float>(screen.right - screen.left) / static_cast<float>(a.lRight - a.lLeft);
+    const auto scaled = [scale](int32_t delta)
+    { return GeoUnits::CoordinateFromDouble(static_cast<float>(delta) * scale); };
+    return CRect(screen.left + scaled(b.lLeft - a.lLeft), screen.top - scaled(b.lTop - a.lTop),
+                 screen.right + scaled(b.lRight - a.lRight), screen.bottom - scaled(b.lBottom - a.lBottom));
+}
+}  // namespace Library
