@@ -4,6 +4,7 @@
 #include "PAL/Network/Internal/CWebSocketClient.h"
 #include "PAL/Network/Internal/HttpText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -180,7 +181,7 @@ void CCivetHttpServer::Stop()
     {
         std::lock_guard lock(m_contextMutex);
         contexts = {std::exchange(m_pWebServer, nullptr), std::exchange(m_pWebSocket, nullptr)};
-        if (t_pServing == this)
+        if (t_pServing == this && (contexts[0] || contexts[1]))
         {
             m_deferredStop = CDeferredStop{shared_from_this(), contexts};
             return;
@@ -282,15 +283,10 @@ void CCivetHttpServer::CallHandler(const std::shared_ptr<CWebSocketClient>& clie
 
 void CCivetHttpServer::OnWebSocketReady(mg_connection* connection, void* server)
 {
-    auto* self = static_cast<CCivetHttpServer*>(server);
     auto client = std::make_shared<CWebSocketClient>(connection);
     // Owned by the connection until it closes.
     mg_set_user_connection_data(connection, new std::shared_ptr<CWebSocketClient>(client));
-    {
-        std::lock_guard lock(self->m_clientsMutex);
-        self->m_clients.push_front(client);
-    }
-    self->CallHandler(client, "connect", "");
+    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "connect", "");
 }
 
 int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char* data, size_t length, void* server)
@@ -324,12 +320,9 @@ void CCivetHttpServer::OnWebSocketClose(const mg_connection* connection, void* s
         static_cast<std::shared_ptr<CWebSocketClient>*>(mg_get_user_connection_data(connection)));
     if (!owned)
         return;
-    auto* self = static_cast<CCivetHttpServer*>(server);
     const std::shared_ptr<CWebSocketClient> client = *owned;
     // Gone already: what the handler writes, now or later, goes nowhere.
     client->Detach();
-    self->CallHandler(client, "disconnect", "");
-    std::lock_guard lock(self->m_clientsMutex);
-    self->m_clients.remove(client);
+    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "disconnect", "");
 }
 }  // namespace PalInternal

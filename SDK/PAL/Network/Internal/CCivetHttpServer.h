@@ -3,7 +3,6 @@
 #include "PAL/Network/CLowHttp.h"
 
 #include <array>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -68,8 +67,5 @@ private:
     mg_context* m_pWebServer = nullptr;
     mg_context* m_pWebSocket = nullptr;
     std::optional<CDeferredStop> m_deferredStop;
-
-    std::mutex m_clientsMutex;
-    std::list<std::shared_ptr<CWebSocketClient>> m_clients;  // newest first
 };
 }  // namespace PalInternal

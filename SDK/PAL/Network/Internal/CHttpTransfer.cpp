@@ -52,7 +52,6 @@ CURLcode CHttpTransfer::Setup()
     }
 
     CURL* easy = m_pEasy;
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_errorBuffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (!m_settings.m_url.empty())
