@@ -8,4 +8,7 @@ namespace FixTime
 {
 // Fields out of their range carry over into the next larger one, as in mktime.
 uint32_t FromUtc(int year, int month, int day, int hour, int minute, int second);
+
+// The current time, its year held within 2001 to 2038.
+uint32_t Now();
 }  // namespace FixTime
