@@ -5,6 +5,7 @@ find_package(PkgConfig REQUIRED)
 find_package(utf8cpp CONFIG REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 find_package(CURL REQUIRED)
+# TLS for sockets, digests, HMAC and random bytes.
 find_package(OpenSSL REQUIRED)
 
 # Debian's civetweb CMake package lists a server program it does not install, so import the library directly.
@@ -23,8 +24,6 @@ pkg_check_modules(BROTLIENC REQUIRED IMPORTED_TARGET libbrotlienc)  # test and b
 pkg_check_modules(OPENJPEG REQUIRED IMPORTED_TARGET libopenjp2)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(LZO REQUIRED IMPORTED_TARGET lzo2)
-# Digests and HMAC of the crypto helpers (libcrypto only).
-find_package(OpenSSL REQUIRED)
 # The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
 find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATHS /usr/include/lzma NO_DEFAULT_PATH REQUIRED)
 

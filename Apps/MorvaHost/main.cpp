@@ -2,6 +2,7 @@
 //
 //   MorvaHost [resources-folder [data-folder]]   (defaults: ./resources and ./data)
 
+#include "PAL/Device/CLowDevice.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/System/CLowSystem.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace
 {
@@ -18,8 +20,8 @@ void PrintTime()
     uint32_t year = 0;
     uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
     CLowTime::TimeGetTime(now, year, month, day, hour, minute, second, nullptr, /*utc=*/true);
-    std::printf("time: engine %u, %04u-%02u-%02u %02u:%02u:%02u UTC, zone offset %d min\n", now, year, month, day,
-                hour, minute, second, CLowTime::TimeGetTimeZone());
+    std::printf("time: engine %u, %04u-%02u-%02u %02u:%02u:%02u UTC, zone offset %d min\n", now, year, month, day, hour,
+                minute, second, CLowTime::TimeGetTimeZone());
 }
 
 void SetUpFiles(int argc, char** argv)
@@ -30,6 +32,26 @@ void SetUpFiles(int argc, char** argv)
     CLowIO::LowFileInitialize(resources.c_str(), "");
     std::printf("files: resources %s, data %s, %u MB free\n", resources.c_str(), data.c_str(),
                 CLowIO::LowFileGetFreeDiskSpace(nullptr));
+}
+void PrintDevice()
+{
+    std::string language;
+    CLowDevice::DeviceGetSystemLanguage(language);
+    std::printf("device: model %s, id %s, language %s, screen scale %.2f\n", CLowDevice::DeviceGetName(),
+                CLowDevice::DeviceGetId(CLowDevice::IdDevice), language.empty() ? "(none)" : language.c_str(),
+                CLowDevice::DeviceGetScaleFactor());
+
+    CCpuInfo cpu;
+    CLowDevice::DeviceGetCpuInfo(&cpu);
+    std::printf("processor: %s, %u cores, core 0 at %u MHz\n", cpu.m_szName, cpu.m_dwCores, cpu.m_dwCoreMHz[0]);
+
+    std::string features;
+    for (int feature = CLowDevice::FeatureFirst; feature <= CLowDevice::FeatureLast; ++feature)
+    {
+        if (CLowDevice::DeviceSupportFeature(static_cast<CLowDevice::EFeature>(feature)))
+            features += (features.empty() ? "" : " ") + std::to_string(feature);
+    }
+    std::printf("features: %s\n", features.c_str());
 }
 }  // namespace
 
@@ -42,6 +64,9 @@ int main(int argc, char** argv)
                 CLowSystem::SysGetPlatformOSVersion(), CLowSystem::SysGetApplicationId().c_str());
     PrintTime();
     SetUpFiles(argc, argv);
+    CLowDevice::DeviceLoad(nullptr, nullptr);
+    PrintDevice();
+    CLowDevice::DeviceUnload();
     CLowIO::LowFileDeinitialize();
     CLowTime::TimeDeinitialize();
     return 0;

@@ -11,14 +11,20 @@ TEST(CLowStringCase, CodePointMapsAreUnicode50Simple)
         char32_t lower;
     };
     const Case cases[] = {
-        {U'a', U'A', U'a'},          {0x00E9, 0x00C9, 0x00E9}, {0x0130, 0x0130, 0x0069}, {0x1F80, 0x1F88, 0x1F80},
-        {0x00DF, 0x00DF, 0x00DF},                                                         // no simple upper-case map
-        {0x1E9E, 0x1E9E, 0x1E9E},                                                         // added after 5.0
-        {0x0370, 0x0370, 0x0370},    {0xA640, 0xA640, 0xA640}, {0x13A0, 0x13A0, 0x13A0},  // Cherokee lower case came
-                                                                                          // later
-        {0x10D0, 0x10D0, 0x10D0},                                                         // so did Georgian Mtavruli
-        {0x10A0, 0x10A0, 0x2D00},    {0x2C65, 0x023A, 0x2C65},                            // both letters exist in 5.0
-        {0x1F600, 0x1F600, 0x1F600},                                                      // above the tables
+        {U'a', U'A', U'a'},
+        {0x00E9, 0x00C9, 0x00E9},
+        {0x0130, 0x0130, 0x0069},
+        {0x1F80, 0x1F88, 0x1F80},
+        {0x00DF, 0x00DF, 0x00DF},  // no simple upper-case map
+        {0x1E9E, 0x1E9E, 0x1E9E},  // added after 5.0
+        {0x0370, 0x0370, 0x0370},
+        {0xA640, 0xA640, 0xA640},
+        {0x13A0, 0x13A0, 0x13A0},  // Cherokee lower case came
+                                   // later
+        {0x10D0, 0x10D0, 0x10D0},  // so did Georgian Mtavruli
+        {0x10A0, 0x10A0, 0x2D00},
+        {0x2C65, 0x023A, 0x2C65},     // both letters exist in 5.0
+        {0x1F600, 0x1F600, 0x1F600},  // above the tables
         {0xFF41, 0xFF21, 0xFF41},
     };
     for (const Case& c : cases)

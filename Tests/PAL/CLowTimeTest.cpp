@@ -56,11 +56,11 @@ TEST(CLowTime, ConvertTimeNormalisesDates)
         Date expected;
     };
     const Case cases[] = {
-        {{20, 5, 6, 7, 8, 9}, {2020, 5, 6, 7, 8, 9}},        // two-digit year
-        {{1999, 5, 6, 0, 0, 0}, {2001, 5, 6, 0, 0, 0}},      // before the epoch
-        {{2020, 3, 32, 12, 0, 0}, {2020, 4, 1, 12, 0, 0}},   // day past the month
-        {{2020, 12, 32, 0, 0, 0}, {2021, 1, 1, 0, 0, 0}},    // day past December
-        {{2020, 13, 10, 0, 0, 0}, {2021, 1, 10, 0, 0, 0}},   // month past December
+        {{20, 5, 6, 7, 8, 9}, {2020, 5, 6, 7, 8, 9}},       // two-digit year
+        {{1999, 5, 6, 0, 0, 0}, {2001, 5, 6, 0, 0, 0}},     // before the epoch
+        {{2020, 3, 32, 12, 0, 0}, {2020, 4, 1, 12, 0, 0}},  // day past the month
+        {{2020, 12, 32, 0, 0, 0}, {2021, 1, 1, 0, 0, 0}},   // day past December
+        {{2020, 13, 10, 0, 0, 0}, {2021, 1, 10, 0, 0, 0}},  // month past December
     };
     for (const Case& c : cases)
     {

@@ -69,7 +69,8 @@ TEST(CMorvaWritable, MissingRootMapsToNothing)
 TEST(CMorvaWritable, TrailingSeparatorsOfRootsAreDropped)
 {
     const ScopedMorvaRoots roots;
-    CMorvaWritable::setupMorvaPaths({.bundle = roots.Bundle() + "/", .writable = roots.Writable() + "//", .override = ""});
+    CMorvaWritable::setupMorvaPaths(
+        {.bundle = roots.Bundle() + "/", .writable = roots.Writable() + "//", .override = ""});
     EXPECT_EQ(CMorvaWritable::rootPath(EPathDestination::Writable), roots.Writable());
     EXPECT_EQ(CMorvaWritable::realMorvaPath(roots.Writable("a"), EPathDestination::Bundle), roots.Bundle("a"));
 }

@@ -81,10 +81,12 @@ TEST(Sigslot, ConcurrentEmitAndReceiverTurnover)
     signal.connect(&steady, &CCounter::OnValue);
 
     constexpr int kEmits = 2000;
-    std::thread emitter([&] {
-        for (int i = 0; i < kEmits; ++i)
-            signal.emit(1);
-    });
+    std::thread emitter(
+        [&]
+        {
+            for (int i = 0; i < kEmits; ++i)
+                signal.emit(1);
+        });
     for (int i = 0; i < 200; ++i)
     {
         auto transient = std::make_unique<CCounter>();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+struct CGpsDataEntry;
+
+// Reads position fixes out of NMEA 0183 text: the recommended minimum sentence ($GPRMC) and the fix data
+// sentence ($GPGGA), each only when its checksum holds. The first sentence of each kind in the text is read;
+// a sentence that is rejected leaves the entry untouched, and fields a sentence leaves empty keep their value.
+//
+//   CGpsDataEntry fix;
+//   if (NmeaParser::ParseData(line, fix) && fix.m_bPositionValid)
+//       Use(fix.m_dLatitude / 100000.0, fix.m_dLongitude / 100000.0);
+class NmeaParser
+{
+public:
+    NmeaParser() = delete;
+
+    // Both readings always run; true when either accepted its sentence.
+    static bool ParseData(const std::string& text, CGpsDataEntry& entry);
+
+    // Time, status, position, speed, course and date of the first $GPRMC sentence; sets the entry's tick.
+    // False without a sentence whose checksum holds, or when a number field holds no number (or one too
+    // large for its type).
+    static bool _GetRMCData(const std::string& text, CGpsDataEntry& entry);
+    // Accuracy (from the horizontal dilution of precision) and altitude of the first $GPGGA sentence; false as
+    // for the RMC reading.
+    static bool _GetGGAData(const std::string& text, CGpsDataEntry& entry);
+
+    // Exclusive-or of the characters after '$' up to the first '*' or the end, each as a signed 8-bit value;
+    // 0 for a text shorter than two characters.
+    static int _GetNmeaCheckSum(const std::string& sentence);
+    // Whether the sentence's checksum equals the checksum text read as hexadecimal (reading stops at the
+    // first character that is no hexadecimal digit).
+    static bool _CheckCheckSum(const std::string& sentence, const std::string& checksum);
+    // ddmm.mmmm (or dddmm.mmmm) to degrees.
+    static double _ConvertPosition(double value);
+};
