@@ -15,7 +15,7 @@ CLowHttpConnection& CCivetHttpConnection::operator<<(const std::string& text)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (m_bCollect)
+        if (m_bCollect && m_collectingThread == std::this_thread::get_id())
         {
             m_response += text;
             return *this;
@@ -43,6 +43,7 @@ void CCivetHttpConnection::CollectResponse()
 {
     std::lock_guard lock(m_mutex);
     m_bCollect = true;
+    m_collectingThread = std::this_thread::get_id();
 }
 
 std::string CCivetHttpConnection::GetResponse()

@@ -6,13 +6,15 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace PalInternal
 {
 class CWebSocketClient;
 
-// The connection a local-server handler gets: the request's variables, and where its text goes — collected
-// while the handler runs, later straight to the WebSocket client (or nowhere for an HTTP request).
+// The connection a local-server handler gets: the request's variables, and where its text goes — what the
+// handler writes while it runs is collected as its answer; anything else goes straight to the WebSocket
+// client (or nowhere for an HTTP request).
 class CCivetHttpConnection : public CLowHttpConnection
 {
 public:
@@ -24,6 +26,7 @@ public:
     std::string Get(const std::string& name) override;
     void Set(const std::string& name, std::string value) override;
 
+    // Collects what the calling thread writes from now on.
     void CollectResponse();
     // Stops collecting and gives what was collected.
     std::string GetResponse();
@@ -33,6 +36,7 @@ private:
     Variables m_variables;
     std::string m_response;
     bool m_bCollect = false;
+    std::thread::id m_collectingThread;  // a kept connection may be written from other threads meanwhile
     std::shared_ptr<CWebSocketClient> m_client;  // null for an HTTP request
 };
 }  // namespace PalInternal
