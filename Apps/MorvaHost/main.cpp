@@ -49,7 +49,11 @@ void PrintDevice()
     for (int feature = CLowDevice::FeatureFirst; feature <= CLowDevice::FeatureLast; ++feature)
     {
         if (CLowDevice::DeviceSupportFeature(static_cast<CLowDevice::EFeature>(feature)))
-            features += (features.empty() ? "" : " ") + std::to_string(feature);
+        {
+            if (!features.empty())
+                features += ' ';
+            features += std::to_string(feature);
+        }
     }
     std::printf("features: %s\n", features.c_str());
 }

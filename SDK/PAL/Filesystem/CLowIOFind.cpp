@@ -42,7 +42,7 @@ std::string PatternOf(const std::string& path)
 {
     std::string pattern = PAL::Filesystem::GetFileName(path);
     for (size_t at = pattern.find("*.*"); at != std::string::npos; at = pattern.find("*.*", at))
-        pattern.replace(at, 3, "*");
+        pattern.erase(at + 1, 2);  // erase, not replace: g++ 12 warns falsely on replace here
     return pattern;
 }
 
