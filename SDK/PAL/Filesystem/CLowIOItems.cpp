@@ -1,0 +1,96 @@
+// Operations on whole items by path: existence, attributes, rename, delete, folders, free space.
+
+#include "PAL/Filesystem/CLowIO.h"
+
+#include "PAL/Filesystem/CMorvaWritable.h"
+#include "PAL/Filesystem/Internal/FileLookup.h"
+#include "PAL/Filesystem/Internal/FindData.h"
+#include "PAL/Filesystem/PathUtils.h"
+
+#include <filesystem>
+#include <sys/statvfs.h>
+
+namespace
+{
+std::string WritablePathOf(const char* path)
+{
+    return path ? CMorvaWritable::realMorvaPath(path, EPathDestination::Writable) : std::string{};
+}
+
+bool RemoveItem(const char* path)
+{
+    const std::string target = WritablePathOf(path);
+    std::error_code error;
+    return !target.empty() && std::filesystem::remove_all(target, error) > 0 && !error;
+}
+}  // namespace
+
+bool CLowIO::LowFileExists(const char* path)
+{
+    return path && !PAL::Filesystem::FindForReading(path).empty();
+}
+
+void CLowIO::LowFileGetAttributes(const char* path, LowIOFindData& data)
+{
+    if (path == nullptr)
+        return;
+    const std::string found = PAL::Filesystem::FindForReading(path);
+    const std::string name = PAL::Filesystem::GetFileName(path);
+    if (found.empty())
+    {
+        data.m_dwAttributes = AttributeMissing;
+        PAL::Filesystem::SetFindDataName(name, data);
+        return;
+    }
+    PAL::Filesystem::FillFindData(found, name, data);
+}
+
+bool CLowIO::LowFileRename(const char* oldPath, const char* newPath)
+{
+    const std::string from = WritablePathOf(oldPath);
+    const std::string to = WritablePathOf(newPath);
+    // Like the platform's move: an existing destination is never replaced.
+    if (from.empty() || to.empty() || PAL::Filesystem::ItemExists(to))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool CLowIO::LowFileDelete(const char* path)
+{
+    return RemoveItem(path);
+}
+
+bool CLowIO::LowFileDeleteDir(const char* path)
+{
+    return RemoveItem(path);
+}
+
+bool CLowIO::LowFileCreateFolder(const char* path)
+{
+    const std::string target = WritablePathOf(path);
+    std::error_code error;
+    if (target.empty())
+        return false;
+    if (std::filesystem::is_directory(target, error))
+        return true;
+    std::filesystem::create_directories(target, error);
+    return !error && std::filesystem::is_directory(target, error);
+}
+
+uint32_t CLowIO::LowFileGetFreeDiskSpace(const char*)
+{
+    constexpr uint32_t kUnknownMegabytes = 4096;
+    // The writable root may not exist yet: its nearest existing folder lies on the same volume.
+    std::filesystem::path folder = CMorvaWritable::rootPath(EPathDestination::Writable);
+    std::error_code error;
+    while (!folder.empty() && !std::filesystem::exists(folder, error) && folder != folder.parent_path())
+        folder = folder.parent_path();
+
+    struct statvfs volume = {};
+    if (folder.empty() || statvfs(folder.c_str(), &volume) != 0)
+        return kUnknownMegabytes;
+    const uint64_t megabytes = static_cast<uint64_t>(volume.f_bavail) * volume.f_frsize / (1024 * 1024);
+    return megabytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(megabytes);
+}

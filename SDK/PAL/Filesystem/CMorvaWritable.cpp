@@ -1,0 +1,121 @@
+#include "PAL/Filesystem/CMorvaWritable.h"
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace
+{
+constexpr std::string_view kFileScheme = "file://";
+
+std::mutex g_rootsMutex;
+TMorvaRoots g_roots;
+
+TMorvaRoots Roots()
+{
+    std::lock_guard lock(g_rootsMutex);
+    return g_roots;
+}
+
+std::string WithoutTrailingSeparators(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+bool StartsWithRoot(std::string_view path, std::string_view root)
+{
+    if (root.empty() || !path.starts_with(root))
+        return false;
+    return path.size() == root.size() || root.back() == '/' || path[root.size()] == '/';
+}
+
+// Only a root at the front of the path is a root: the same text further in is an ordinary part of the path.
+std::string_view StripRoot(std::string_view path, const TMorvaRoots& roots)
+{
+    const bool underWritable = StartsWithRoot(path, roots.writable);
+    const bool underBundle = StartsWithRoot(path, roots.bundle);
+    if (underWritable && (!underBundle || roots.writable.size() >= roots.bundle.size()))
+        return path.substr(roots.writable.size());
+    if (underBundle)
+        return path.substr(roots.bundle.size());
+    return path;
+}
+
+// Resolves "." and ".." within the root; nullopt when the path would leave it.
+std::optional<std::string> ConfinedRelativePath(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    while (!path.empty())
+    {
+        const size_t end = path.find('/');
+        const std::string_view part = path.substr(0, end);
+        path = end == std::string_view::npos ? std::string_view{} : path.substr(end + 1);
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..")
+        {
+            if (parts.empty())
+                return std::nullopt;
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+    }
+    std::string joined;
+    for (const std::string_view part : parts)
+    {
+        if (!joined.empty())
+            joined += '/';
+        joined += part;
+    }
+    return joined;
+}
+
+const std::string& RootOf(const TMorvaRoots& roots, EPathDestination destination)
+{
+    switch (destination)
+    {
+    case EPathDestination::Writable:
+        return roots.writable;
+    case EPathDestination::Override:
+        return roots.override;
+    case EPathDestination::Bundle:
+        break;
+    }
+    return roots.bundle;
+}
+}  // namespace
+
+void CMorvaWritable::setupMorvaPaths(const TMorvaRoots& roots)
+{
+    std::lock_guard lock(g_rootsMutex);
+    g_roots = {WithoutTrailingSeparators(roots.bundle), WithoutTrailingSeparators(roots.writable),
+               WithoutTrailingSeparators(roots.override)};
+}
+
+std::string CMorvaWritable::rootPath(EPathDestination destination)
+{
+    return RootOf(Roots(), destination);
+}
+
+std::string CMorvaWritable::realMorvaPath(std::string_view path, EPathDestination destination)
+{
+    if (path.starts_with(kFileScheme))
+        return std::string(path.substr(kFileScheme.size()));
+
+    const TMorvaRoots roots = Roots();
+    const std::string& root = RootOf(roots, destination);
+    const std::optional<std::string> relative = ConfinedRelativePath(StripRoot(path, roots));
+    if (root.empty() || !relative)
+        return {};
+    if (relative->empty())
+        return root;
+    return root.back() == '/' ? root + *relative : root + '/' + *relative;
+}
+
+std::string CMorvaWritable::relativeMorvaPath(std::string_view path)
+{
+    return std::string(StripRoot(path, Roots()));
+}

@@ -1,0 +1,144 @@
+#include "PAL/System/CValueStore.h"
+
+#include "PAL/System/CLowSystem.h"
+
+#include <cjson/cJSON.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+struct JsonDeleter
+{
+    void operator()(cJSON* item) const { cJSON_Delete(item); }
+    void operator()(char* text) const { cJSON_free(text); }
+};
+using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+using JsonText = std::unique_ptr<char, JsonDeleter>;
+
+bool WriteAll(int descriptor, const char* data, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t put = write(descriptor, data, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        data += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Writes the whole text to a new file in the target's folder, then renames it over the target.
+bool ReplaceFileAtomically(const std::string& path, const char* text, size_t size)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    bool ok = fchmod(descriptor, S_IRUSR | S_IWUSR) == 0 && WriteAll(descriptor, text, size) && fsync(descriptor) == 0;
+    ok = close(descriptor) == 0 && ok;
+    ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok)
+    {
+        unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself must reach the disk too.
+    if (const int folderDescriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folderDescriptor >= 0)
+    {
+        fsync(folderDescriptor);
+        close(folderDescriptor);
+    }
+    return true;
+}
+}  // namespace
+
+CValueStore::CValueStore(std::string filePath) : m_strPath(std::move(filePath))
+{
+    Load();
+}
+
+std::optional<std::string> CValueStore::Get(const std::string& key) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+bool CValueStore::Set(const std::string& key, const std::string& value)
+{
+    std::lock_guard lock(m_mutex);
+    m_values[key] = value;
+    return Save();
+}
+
+bool CValueStore::Remove(const std::string& key)
+{
+    std::lock_guard lock(m_mutex);
+    return m_values.erase(key) == 0 || Save();
+}
+
+void CValueStore::Load()
+{
+    if (m_strPath.empty())
+        return;
+    std::error_code error;
+    if (!std::filesystem::exists(m_strPath, error) && !error)
+        return;
+    std::ifstream in(m_strPath, std::ios::binary);
+    if (!in)
+    {
+        CLowSystem::SysDbg("Stored values file '%s' cannot be read; starting with no values", m_strPath.c_str());
+        return;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The length takes in the terminating NUL: only whitespace may follow the object.
+    const JsonPtr root(
+        cJSON_ParseWithLengthOpts(text.c_str(), text.size() + 1, nullptr, /*require_null_terminated=*/1));
+    if (!cJSON_IsObject(root.get()))
+    {
+        CLowSystem::SysDbg("Stored values file '%s' is damaged; starting with no values", m_strPath.c_str());
+        return;
+    }
+    size_t dropped = 0;
+    for (const cJSON* item = root->child; item; item = item->next)
+    {
+        if (cJSON_IsString(item) && item->string)
+            m_values[item->string] = item->valuestring;
+        else
+            ++dropped;
+    }
+    if (dropped)
+        CLowSystem::SysDbg("Stored values file '%s' is damaged; %zu entries were dropped", m_strPath.c_str(), dropped);
+}
+
+bool CValueStore::Save() const
+{
+    if (m_strPath.empty())
+        return true;
+    const JsonPtr root(cJSON_CreateObject());
+    bool built = root != nullptr;
+    for (const auto& [key, value] : m_values)
+        built = built && cJSON_AddStringToObject(root.get(), key.c_str(), value.c_str()) != nullptr;
+    const JsonText text(built ? cJSON_Print(root.get()) : nullptr);
+    if (text && ReplaceFileAtomically(m_strPath, text.get(), std::strlen(text.get())))
+        return true;
+    CLowSystem::SysDbg("Stored values file '%s' cannot be written", m_strPath.c_str());
+    return false;
+}

@@ -1,0 +1,76 @@
+#include "PAL/Filesystem/CMorvaWritable.h"
+
+#include "Support/ScopedMorvaRoots.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using MorvaTest::ScopedMorvaRoots;
+
+TEST(CMorvaWritable, MapsPathsOntoEachRoot)
+{
+    const ScopedMorvaRoots roots;
+    const std::string writable = roots.Writable();
+    const std::string bundle = roots.Bundle();
+    struct Case
+    {
+        std::string path;
+        EPathDestination destination;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"res/skin/x", EPathDestination::Writable, writable + "/res/skin/x"},
+        {"res/skin/x", EPathDestination::Bundle, bundle + "/res/skin/x"},
+        {"res/skin/x", EPathDestination::Override, roots.Override("res/skin/x")},
+        {"/res//skin/./x/", EPathDestination::Writable, writable + "/res/skin/x"},
+        {"", EPathDestination::Writable, writable},
+        {writable + "/maps/a", EPathDestination::Bundle, bundle + "/maps/a"},
+        {bundle + "/maps/a", EPathDestination::Writable, writable + "/maps/a"},
+        {writable, EPathDestination::Bundle, bundle},
+        {"file:///tmp/a", EPathDestination::Writable, "/tmp/a"},
+        {"file:///tmp/a", EPathDestination::Bundle, "/tmp/a"},
+        // A root's text further inside a path is not a root.
+        {"maps" + writable + "/a", EPathDestination::Writable, writable + "/maps" + writable + "/a"},
+        // A folder that merely starts with the root's text is not under it.
+        {writable + "2/a", EPathDestination::Writable, writable + writable + "2/a"},
+        {"a/../b", EPathDestination::Writable, writable + "/b"},
+        // ".." never climbs out of a root.
+        {"../x", EPathDestination::Writable, ""},
+        {"a/../../x", EPathDestination::Bundle, ""},
+        {writable + "/../x", EPathDestination::Writable, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(CMorvaWritable::realMorvaPath(c.path, c.destination), c.expected);
+    }
+}
+
+TEST(CMorvaWritable, RelativePathKeepsItsLeadingSeparator)
+{
+    const ScopedMorvaRoots roots;
+    EXPECT_EQ(CMorvaWritable::relativeMorvaPath(roots.Writable("maps/a")), "/maps/a");
+    EXPECT_EQ(CMorvaWritable::relativeMorvaPath(roots.Bundle("res")), "/res");
+    EXPECT_EQ(CMorvaWritable::relativeMorvaPath("res/x"), "res/x");
+    EXPECT_EQ(CMorvaWritable::realMorvaPath(CMorvaWritable::relativeMorvaPath(roots.Bundle("res/x")),
+                                            EPathDestination::Writable),
+              roots.Writable("res/x"));
+}
+
+TEST(CMorvaWritable, MissingRootMapsToNothing)
+{
+    CMorvaWritable::setupMorvaPaths({});
+    EXPECT_EQ(CMorvaWritable::realMorvaPath("res/x", EPathDestination::Writable), "");
+    EXPECT_EQ(CMorvaWritable::realMorvaPath("res/x", EPathDestination::Override), "");
+    EXPECT_EQ(CMorvaWritable::realMorvaPath("file:///tmp/a", EPathDestination::Writable), "/tmp/a");
+}
+
+TEST(CMorvaWritable, TrailingSeparatorsOfRootsAreDropped)
+{
+    const ScopedMorvaRoots roots;
+    CMorvaWritable::setupMorvaPaths({.bundle = roots.Bundle() + "/", .writable = roots.Writable() + "//", .override = ""});
+    EXPECT_EQ(CMorvaWritable::rootPath(EPathDestination::Writable), roots.Writable());
+    EXPECT_EQ(CMorvaWritable::realMorvaPath(roots.Writable("a"), EPathDestination::Bundle), roots.Bundle("a"));
+}
+}  // namespace
