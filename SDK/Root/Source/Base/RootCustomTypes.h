@@ -1,0 +1,15 @@
+#pragma once
+
+// The value types of the root base that serialize as text.
+
+#include "Root/Source/Base/RTTIDeclare.h"
+
+#include <string>
+
+namespace Root
+{
+class CString;
+} // namespace Root
+
+DECLARE_CUSTOM_TYPE(std::string)
+DECLARE_CUSTOM_TYPE(Root::CString)
