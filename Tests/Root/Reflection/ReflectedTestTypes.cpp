@@ -1,9 +1,7 @@
 #include "ReflectedTestTypes.h"
 
-#include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/RTTIRegistration.h"
-
-#include <gtest/gtest.h>
+#include "Support/RegistryEnvironment.h"
 
 bool TestReflection::CVehicle::ms_bFleet = false;
 
@@ -96,17 +94,3 @@ BEGIN_REGISTER_ENUM(TestReflection::CEarly::ELate)
     ENUM_CONST(First)
     ENUM_CONST(Second)
 END_REGISTER_ENUM()
-
-namespace
-{
-
-// The registry is completed once, as the engine does at start-up.
-class CRegistryEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override { ASSERT_TRUE(Root::CRTTI::Init()); }
-};
-
-[[maybe_unused]] testing::Environment* const s_pRegistry = testing::AddGlobalTestEnvironment(new CRegistryEnvironment);
-
-} // namespace
