@@ -26,6 +26,7 @@ CRouting MakeRouting()
     routing.m_fFactor = 0.25f;
     routing.m_nColor = 0x44332211;
     routing.m_strLabel = CString("Straße");
+    routing.m_pathData = "res\\maps";
     routing.m_vecLimits = {30, 50, 130};
     routing.m_arrWeights[0] = 1.5f;
     routing.m_arrWeights[3] = -2.0f;
@@ -96,6 +97,7 @@ TEST_F(CSerializeXmlTest, SavesMembersUnderTheirKeysBelowTheSectionPath)
         {"factor", "0.250000"},
         {"color", "0x11223344"},
         {"label", "StraU+0000DFe"}, // six digits: a hex digit follows
+        {"data_path", "res/maps"},
         {"retries", "9"},
     };
     tinyxml2::XMLElement const* member = parent->NextSiblingElement();
@@ -127,6 +129,7 @@ TEST_F(CSerializeXmlTest, LoadsBackEverySerializedMember)
     EXPECT_EQ(loaded.m_fFactor, 0.25f);
     EXPECT_EQ(loaded.m_nColor, 0x44332211u);
     EXPECT_EQ(loaded.m_strLabel, CString("Straße"));
+    EXPECT_EQ(loaded.m_pathData, CString("res/maps"));
     EXPECT_EQ(loaded.m_vecLimits, saved.m_vecLimits);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(loaded.m_arrWeights[i], saved.m_arrWeights[i]) << i;
@@ -172,7 +175,7 @@ TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
 
     m_folder.WriteFile("routing.xml", R"(<Root><Routing><object><parent type="XmlTest::CRoutingBase">
         <version value="3"/></parent><road_kind value="XmlTest::ERoadKind::Track"/><avoid_tolls value="TRUE"/>
-        <factor value="2"/><color value="0x01020304"/><label value="x"/><limits/><weights/><tolls/><zones/>
+        <factor value="2"/><color value="0x01020304"/><label value="x"/><data_path value=""/><limits/><weights/><tolls/><zones/>
         <avoid/><profile><speed value="1"/></profile><profiles/><origin><x value="1"/><y value="2"/></origin>
         </object></Routing></Root>)");
     CRouting routing;
@@ -282,6 +285,7 @@ TEST_F(CSerializeXmlTest, TypeCheckComparesTypeTexts)
     EXPECT_STREQ(object->FirstChildElement("factor")->Attribute("type"), "DtBase::float");
     EXPECT_STREQ(object->FirstChildElement("road_kind")->Attribute("type"), "DtEnum::XmlTest::ERoadKind");
     EXPECT_STREQ(object->FirstChildElement("limits")->Attribute("type"), "DtTemplate::std::vector");
+    EXPECT_STREQ(object->FirstChildElement("data_path")->Attribute("type"), "DtCustom::Root::CFilePath");
 
     struct
     {

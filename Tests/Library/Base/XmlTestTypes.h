@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Root/Source/Base/CBaseObject.h"
+#include "Root/Source/String/CFilePath.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
@@ -56,6 +57,7 @@ public:
     float m_fFactor = 1.0f;
     uint32_t m_nColor = 0;
     Root::CString m_strLabel;
+    Root::CFilePath m_pathData;
     std::vector<int32_t> m_vecLimits;
     float m_arrWeights[4] = {};
     std::map<Root::CString, int32_t> m_mapTolls;

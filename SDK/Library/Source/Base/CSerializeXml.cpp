@@ -13,19 +13,6 @@ namespace Library
 
 using Root::CString;
 
-namespace
-{
-
-// The folder part of a path: everything before its last '/'.
-CString FolderOf(CString const& path)
-{
-    std::string const text(path.GetBuffer());
-    size_t const separator = text.rfind('/');
-    return separator == std::string::npos ? CString() : CString(text.substr(0, separator));
-}
-
-} // namespace
-
 CSerializeXml::CSerializeXml(uint32_t memberFilter, bool typeCheck)
     : CSerialize(ModeNone, memberFilter, typeCheck),
       m_pDocument(std::make_unique<tinyxml2::XMLDocument>(/*processEntities=*/true, tinyxml2::PRESERVE_WHITESPACE))
@@ -34,13 +21,13 @@ CSerializeXml::CSerializeXml(uint32_t memberFilter, bool typeCheck)
 
 CSerializeXml::~CSerializeXml() = default;
 
-bool CSerializeXml::Open(CString const& path, EMode mode)
+bool CSerializeXml::Open(Root::CFilePath const& path, EMode mode)
 {
     Close();
     m_eMode = mode;
     if (mode == ModeNone)
         return false;
-    m_strPath = path;
+    m_path = path;
 
     if (mode == ModeRead)
     {
@@ -74,15 +61,15 @@ void CSerializeXml::Close()
 
 void CSerializeXml::SetMode(EMode mode)
 {
-    Open(CString(m_strPath), mode);
+    Open(Root::CFilePath(m_path), mode);
 }
 
 bool CSerializeXml::Flush()
 {
-    CString const folder = FolderOf(m_strPath);
+    Root::CFilePath const folder = m_path.GetPath();
     if (!folder.IsEmpty() && !Details::XmlFiles::Exists(folder) && !Details::XmlFiles::CreateFolders(folder))
         return false;
-    return Details::XmlFiles::Save(*m_pDocument, m_strPath);
+    return Details::XmlFiles::Save(*m_pDocument, m_path);
 }
 
 bool CSerializeXml::Serialize(Root::CBaseObject& object)
@@ -162,7 +149,7 @@ CSerializeXml::ElementPath CSerializeXml::ConvertKey(CString const& key)
     return names;
 }
 
-bool CSerializeXml::SimpleLoad(CString const& path, ElementPath const& elementPath, Root::CBaseObject& object)
+bool CSerializeXml::SimpleLoad(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object)
 {
     if (!Details::XmlFiles::Exists(path))
         return false;
@@ -173,7 +160,7 @@ bool CSerializeXml::SimpleLoad(CString const& path, ElementPath const& elementPa
            serializer.Serialize(object);
 }
 
-bool CSerializeXml::SimpleSave(CString const& path, ElementPath const& elementPath, Root::CBaseObject& object)
+bool CSerializeXml::SimpleSave(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object)
 {
     CSerializeXml serializer(FilterSerializable, /*typeCheck=*/false);
     // TODO(logging): the same two Error lines as SimpleLoad.

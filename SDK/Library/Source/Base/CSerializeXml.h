@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Root/Source/Base/CSerialize.h"
+#include "Root/Source/String/CFilePath.h"
 #include "Root/Source/String/CString.h"
 
 #include <memory>
@@ -42,11 +43,11 @@ public:
     uint32_t GetMemorySize() const override;
     // Reading loads the file, its first element becoming the current one; writing starts a document
     // holding "Root". False for ModeNone or a file that cannot be read as XML, which leaves it closed.
-    virtual bool Open(Root::CString const& path, EMode mode);
+    virtual bool Open(Root::CFilePath const& path, EMode mode);
 
     // Null while closed.
     tinyxml2::XMLDocument* GetXmlDocument() const;
-    Root::CString const& GetFilename() const { return m_strPath; }
+    Root::CFilePath const& GetFilename() const { return m_path; }
     tinyxml2::XMLElement* GetLastSerializedElement() const { return m_pLastSerializedElement; }
 
     // While open: the element, or the root for null, becomes the current one.
@@ -62,14 +63,14 @@ public:
     // "map/roads/settings" gives map, roads, settings.
     static ElementPath ConvertKey(Root::CString const& key);
     // One object at an element path, with the members flagged MfSer and without type texts.
-    static bool SimpleLoad(Root::CString const& path, ElementPath const& elementPath, Root::CBaseObject& object);
+    static bool SimpleLoad(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object);
     // The file afterwards holds only this object.
-    static bool SimpleSave(Root::CString const& path, ElementPath const& elementPath, Root::CBaseObject& object);
+    static bool SimpleSave(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object);
 
 private:
     std::unique_ptr<tinyxml2::XMLDocument> m_pDocument;
     tinyxml2::XMLElement* m_pCurrentElement = nullptr;
-    Root::CString m_strPath;
+    Root::CFilePath m_path;
     tinyxml2::XMLElement* m_pLastSerializedElement = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Root/Source/Base/CSerialize.h"
 
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/String/CFilePath.h"
 
 namespace Root
 {
@@ -71,4 +72,5 @@ BEGIN_REGISTER_CLASS(Root::CSerialize, Root::CBaseObject)
 END_REGISTER_CLASS()
 
 IMPLEMENT_CUSTOM_TYPE(std::string)
+IMPLEMENT_CUSTOM_TYPE(Root::CFilePath)
 IMPLEMENT_CUSTOM_TYPE(Root::CString)

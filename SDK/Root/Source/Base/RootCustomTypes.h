@@ -8,8 +8,10 @@
 
 namespace Root
 {
+class CFilePath;
 class CString;
 } // namespace Root
 
 DECLARE_CUSTOM_TYPE(std::string)
+DECLARE_CUSTOM_TYPE(Root::CFilePath)
 DECLARE_CUSTOM_TYPE(Root::CString)

@@ -2,6 +2,7 @@
 
 #include "Root/Source/Base/RootCustomTypes.h"
 #include "Root/Source/Base/TMember.h"
+#include "Root/Source/String/CFilePath.h"
 #include "Root/Source/String/CStringConversion.h"
 
 namespace Root::Serialize::StringTree
@@ -39,6 +40,26 @@ bool CStringTypeSerializer::StoreValue(void const* value, ISerializerRepository&
 bool CStringTypeSerializer::LoadValue(void* value, ISerializerRepository& repository) const
 {
     return repository.LoadValue(*static_cast<CString*>(value), GetTypeName());
+}
+
+CString CFilePathTypeSerializer::GetTypeName() const
+{
+    static CString const s_name = CBaseTypeSerializer::GetTypeName(&CCustomRegistration<CFilePath>::m_customType);
+    return s_name;
+}
+
+bool CFilePathTypeSerializer::StoreValue(void const* value, ISerializerRepository& repository) const
+{
+    return repository.StoreValue(*static_cast<CFilePath const*>(value), GetTypeName());
+}
+
+bool CFilePathTypeSerializer::LoadValue(void* value, ISerializerRepository& repository) const
+{
+    CString text;
+    if (!repository.LoadValue(text, GetTypeName()))
+        return false;
+    *static_cast<CFilePath*>(value) = text;
+    return true;
 }
 
 } // namespace Root::Serialize::StringTree

@@ -18,4 +18,15 @@ public:
     bool LoadValue(void* value, ISerializerRepository& repository) const override;
 };
 
+// The path text, always under the serializer's own type text.
+class CFilePathTypeSerializer : public CBaseTypeSerializer
+{
+public:
+    constexpr CFilePathTypeSerializer() = default;
+
+    CString GetTypeName() const override;
+    bool StoreValue(void const* value, ISerializerRepository& repository) const override;
+    bool LoadValue(void* value, ISerializerRepository& repository) const override;
+};
+
 } // namespace Root::Serialize::StringTree

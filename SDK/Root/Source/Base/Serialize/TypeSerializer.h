@@ -73,6 +73,11 @@ struct TypeSerializer<CString, void> : CStringTypeSerializer
 {
 };
 
+template <>
+struct TypeSerializer<CFilePath, void> : CFilePathTypeSerializer
+{
+};
+
 template <class T, size_t N>
 struct TypeSerializer<T[N], void> : FixedArrayTypeSerializer<T[N]>
 {
