@@ -334,6 +334,22 @@ TEST_F(CSerializeXmlTest, ClosedSerializerRefusesWork)
     EXPECT_EQ(serializer.GetMode(), Root::CSerialize::ModeNone);
 }
 
+TEST_F(CSerializeXmlTest, FindXmlElementWalksSiblingsAndChecksTheirType)
+{
+    m_folder.WriteFile("find.xml", R"(<Root><a/><b type="x"/><c/><b type="y"/></Root>)");
+    CSerializeXml reader(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
+    ASSERT_TRUE(reader.Open(CString(PathOf("find.xml").c_str()), Root::CSerialize::ModeRead));
+    tinyxml2::XMLElement* cursor = reader.GetXmlDocument()->RootElement()->FirstChildElement();
+
+    ASSERT_TRUE(reader.FindXmlElement(cursor, CString("b"), CString("x")));
+    EXPECT_STREQ(cursor->Attribute("type"), "x");
+    cursor = cursor->NextSiblingElement();
+    // The next "b" has another type: refused, the cursor already past it.
+    EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString("x")));
+    EXPECT_EQ(cursor, nullptr);
+    EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString()));
+}
+
 TEST(CSerializeXmlKeyTest, ConvertKeySplitsAtSlashes)
 {
     CSerializeXml::ElementPath const names = CSerializeXml::ConvertKey(CString("map/roads/settings"));

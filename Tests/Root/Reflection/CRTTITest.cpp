@@ -217,6 +217,19 @@ TEST(CRTTITest, PrintsMembersWithTheirShapes)
     EXPECT_NE(text.find(" ms_bDebugging, static bool, offset 0x"), std::string::npos) << text;
 }
 
+TEST(CRTTITest, PrintsEnumerationsAndTypes)
+{
+    ScopedDebugCapture output;
+    CRTTI::PrintEnumInfo(CRTTI::GetEnumInfo("TestReflection::EColor"));
+    CRTTI::PrintPodType(CRTTI::GetPodType("TestReflection::TPoint"));
+    CRTTI::PrintCustomType(CRTTI::GetCustomType("Root::CString"));
+    EXPECT_EQ(output.Take(), "TestReflection::EColor\r\n TestReflection::EColor::Red\r\n TestReflection::EColor::Green\r\n"
+                             " TestReflection::EColor::Blue\r\n\r\n"
+                             "TestReflection::TPoint (12 bytes)\r\n x, int32_t, offset 0x0\r\n y, int32_t, offset 0x4\r\n"
+                             " weight, float, offset 0x8\r\n\r\n"
+                             "Root::CString, size " + std::to_string(sizeof(CString)) + "\r\n\r\n");
+}
+
 // The cases below need a registry that has not run Init; each runs in a child process of its own.
 using CRTTIDeathTest = testing::Test;
 
