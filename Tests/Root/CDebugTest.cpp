@@ -37,4 +37,4 @@ TEST(CDebugTest, ReportFreeRamWritesOneLineInKilobytes)
     EXPECT_LE(std::stoul(match[1]), CLowMem::MemGetFreeRam(false) / 1024 * 2 + 1024);
 }
 
-} // namespace
+}  // namespace

@@ -17,4 +17,4 @@ public:
 
 inline testing::Environment* const g_pRegistryEnvironment = testing::AddGlobalTestEnvironment(new RegistryEnvironment);
 
-} // namespace MorvaTest
+}  // namespace MorvaTest

@@ -62,7 +62,7 @@ TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
 {
     XmlTest::CQuiet quiet;
     quiet.m_nLevel = 9;
-    EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet)); // no file at all
+    EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));  // no file at all
 
     m_folder.WriteFile("settings.xml", "<Root><Quiet><object><level value=\"1\"/>");
     Settings().Deinitialize();
@@ -105,4 +105,4 @@ TEST_F(CSettingsTest, SingleValuesLiveInTheStoredValues)
     EXPECT_EQ(CString(Settings()[Library::OnlineMapsCurrentContentRoot]), CString());
 }
 
-} // namespace
+}  // namespace

@@ -66,4 +66,4 @@ TEST_F(CStorageFoldersTest, ReadsFromAGivenSerializer)
     EXPECT_EQ(CStorageFolders::GetPath(folders, CStorageFolders::PathSounds, "beep.ogg"), Below("s/beep.ogg"));
 }
 
-} // namespace
+}  // namespace

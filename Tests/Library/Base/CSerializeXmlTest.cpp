@@ -78,7 +78,7 @@ TEST_F(CSerializeXmlTest, SavesMembersUnderTheirKeysBelowTheSectionPath)
     tinyxml2::XMLElement const* object = SavedObject("settings.xml");
     ASSERT_NE(object, nullptr);
     EXPECT_STREQ(object->Attribute("name"), "XmlTest::CRouting");
-    EXPECT_EQ(object->Attribute("type"), nullptr); // the helpers do not check types
+    EXPECT_EQ(object->Attribute("type"), nullptr);  // the helpers do not check types
 
     // The base's block comes first, then the class's own members in registration order.
     tinyxml2::XMLElement const* parent = object->FirstChildElement();
@@ -96,7 +96,7 @@ TEST_F(CSerializeXmlTest, SavesMembersUnderTheirKeysBelowTheSectionPath)
         {"avoid_tolls", "true"},
         {"factor", "0.250000"},
         {"color", "0x11223344"},
-        {"label", "StraU+0000DFe"}, // six digits: a hex digit follows
+        {"label", "StraU+0000DFe"},  // six digits: a hex digit follows
         {"data_path", "res/maps"},
         {"retries", "9"},
     };
@@ -159,7 +159,7 @@ TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
     CHooked hooked;
     hooked.m_nSecond = 2;
     EXPECT_FALSE(Load("hooked.xml", kRouting, hooked));
-    EXPECT_EQ(hooked.m_nFirst, 5); // loaded before the failure
+    EXPECT_EQ(hooked.m_nFirst, 5);  // loaded before the failure
     EXPECT_EQ(hooked.m_nSecond, 2);
     EXPECT_EQ(hooked.m_nPostLoads, 0);
 
@@ -190,7 +190,7 @@ TEST_F(CSerializeXmlTest, BrokenOrMissingFilesFailAndKeepDefaults)
     struct
     {
         char const* name;
-        char const* content; // null: no file
+        char const* content;  // null: no file
     } const files[] = {
         {"missing.xml", nullptr},
         {"empty.xml", ""},
@@ -212,8 +212,7 @@ TEST_F(CSerializeXmlTest, BrokenOrMissingFilesFailAndKeepDefaults)
         EXPECT_EQ(quiet.m_nLevel, 11);
     }
     // Reading creates nothing.
-    EXPECT_EQ(m_folder.ReadFile("no_section.xml"),
-              "<Root><Other><object><level value=\"4\"/></object></Other></Root>");
+    EXPECT_EQ(m_folder.ReadFile("no_section.xml"), "<Root><Other><object><level value=\"4\"/></object></Other></Root>");
 }
 
 TEST_F(CSerializeXmlTest, BaseWithoutSerializableMembersHasNoParentBlock)
@@ -359,4 +358,4 @@ TEST(CSerializeXmlKeyTest, ConvertKeySplitsAtSlashes)
     EXPECT_EQ(names[2], CString("settings"));
 }
 
-} // namespace
+}  // namespace

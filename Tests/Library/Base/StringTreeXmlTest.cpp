@@ -58,7 +58,9 @@ TEST_F(StringTreeXmlTest, ContainerSizesAndChildren)
         std::function<bool(CContainers const&)> check;
     } const cases[] = {
         {"vector without size", "<values>" + Children("data", 2) + "</values>", true,
-         [](CContainers const& c) { return c.m_vecValues == std::vector<int32_t>{0, 1}; }},
+         [](CContainers const& c) {
+             return c.m_vecValues == std::vector<int32_t>{0, 1};
+         }},
         {"vector size matches", "<values size=\"2\">" + Children("data", 2) + "</values>", true, nullptr},
         {"vector short of its size", "<values size=\"3\">" + Children("data", 2) + "</values>", false, nullptr},
         {"vector size not a number", "<values size=\"two\">" + Children("data", 2) + "</values>", false, nullptr},
@@ -80,8 +82,8 @@ TEST_F(StringTreeXmlTest, ContainerSizesAndChildren)
         {"map entry without key", "<names><data><value value=\"a\"/></data></names>", false, nullptr},
         {"set collapses equal elements", "<tags><data value=\"x\"/><data value=\"x\"/></tags>", true,
          [](CContainers const& c) { return c.m_setTags.size() == 1; }},
-        {"set equal elements against its size", "<tags size=\"2\"><data value=\"x\"/><data value=\"x\"/></tags>",
-         false, nullptr},
+        {"set equal elements against its size", "<tags size=\"2\"><data value=\"x\"/><data value=\"x\"/></tags>", false,
+         nullptr},
         {"enumeration element names no constant",
          "<kinds><data value=\"XmlTest::ERoadKind::Track\"/><data value=\"Track\"/></kinds>", false, nullptr},
     };
@@ -124,4 +126,4 @@ TEST_F(StringTreeXmlTest, SmallNumbersAndFlagsSurviveARoundTrip)
     EXPECT_EQ(loaded.m_setTags, saved.m_setTags);
 }
 
-} // namespace
+}  // namespace

@@ -66,8 +66,8 @@ public:
     CProfile m_profile;
     std::vector<CProfile> m_vecProfiles;
     TOrigin m_ptOrigin{};
-    int32_t m_nRetries = 3; // optional
-    int32_t m_nCache = 0;   // not serialized
+    int32_t m_nRetries = 3;  // optional
+    int32_t m_nCache = 0;    // not serialized
 };
 
 class CQuietBase : public Root::CBaseObject
@@ -120,7 +120,7 @@ public:
     std::vector<bool> m_vecFlags;
 };
 
-} // namespace XmlTest
+}  // namespace XmlTest
 
 DECLARE_ENUM(XmlTest::ERoadKind)
 DECLARE_POD(XmlTest::TOrigin)

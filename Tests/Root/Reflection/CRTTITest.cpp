@@ -83,7 +83,7 @@ TEST(CRTTITest, FindsMembersOfOneClassByNameOrKey)
         char const* path;
         bool staticOnly;
     } const missing[] = {
-        {"TestReflection::CCar::m_nWheels", false}, // a member of the base, not of the class
+        {"TestReflection::CCar::m_nWheels", false},  // a member of the base, not of the class
         {"TestReflection::CMissing::m_eColor", false},
         {"m_eColor", false},
         {"TestReflection::CCar::m_eColor", true},
@@ -163,10 +163,10 @@ TEST(CRTTITest, EnumerationConstantsByNameValueAndNeighbour)
         int32_t value;
         bool wrap;
         bool next;
-        int64_t expected; // 0: none
+        int64_t expected;  // 0: none
     } const steps[] = {
-        {4, true, true, 1}, {4, false, true, 4}, {1, true, false, 4}, {1, false, false, 1},
-        {2, false, true, 4}, {2, false, false, 1}, {3, true, true, 0}, {3, true, false, 0},
+        {4, true, true, 1},  {4, false, true, 4},  {1, true, false, 4}, {1, false, false, 1},
+        {2, false, true, 4}, {2, false, false, 1}, {3, true, true, 0},  {3, true, false, 0},
     };
     for (auto const& step : steps)
     {
@@ -223,11 +223,13 @@ TEST(CRTTITest, PrintsEnumerationsAndTypes)
     CRTTI::PrintEnumInfo(CRTTI::GetEnumInfo("TestReflection::EColor"));
     CRTTI::PrintPodType(CRTTI::GetPodType("TestReflection::TPoint"));
     CRTTI::PrintCustomType(CRTTI::GetCustomType("Root::CString"));
-    EXPECT_EQ(output.Take(), "TestReflection::EColor\r\n TestReflection::EColor::Red\r\n TestReflection::EColor::Green\r\n"
-                             " TestReflection::EColor::Blue\r\n\r\n"
-                             "TestReflection::TPoint (12 bytes)\r\n x, int32_t, offset 0x0\r\n y, int32_t, offset 0x4\r\n"
-                             " weight, float, offset 0x8\r\n\r\n"
-                             "Root::CString, size " + std::to_string(sizeof(CString)) + "\r\n\r\n");
+    EXPECT_EQ(output.Take(),
+              "TestReflection::EColor\r\n TestReflection::EColor::Red\r\n TestReflection::EColor::Green\r\n"
+              " TestReflection::EColor::Blue\r\n\r\n"
+              "TestReflection::TPoint (12 bytes)\r\n x, int32_t, offset 0x0\r\n y, int32_t, offset 0x4\r\n"
+              " weight, float, offset 0x8\r\n\r\n"
+              "Root::CString, size " +
+                  std::to_string(sizeof(CString)) + "\r\n\r\n");
 }
 
 // The cases below need a registry that has not run Init; each runs in a child process of its own.
@@ -273,7 +275,8 @@ TEST(CRTTIDeathTest, DuplicateKeysStopInit)
             }
             std::exit(1);
         },
-        testing::ExitedWithCode(0), "^Class 'TestReflection::CDuplicate' contains more members with same alias 'same'\\.$");
+        testing::ExitedWithCode(0),
+        "^Class 'TestReflection::CDuplicate' contains more members with same alias 'same'\\.$");
 }
 
-} // namespace
+}  // namespace

@@ -48,13 +48,13 @@ TEST(CSerializeTest, MemberFilterDecidesPlainMembers)
         bool serializable;
     } const cases[] = {
         {kSerFlagged, &CValues::m_ClassInfo, "m_nInt32", true},
-        {kSerFlagged, &CValues::m_ClassInfo, "m_ppNames", false}, // no SER
+        {kSerFlagged, &CValues::m_ClassInfo, "m_ppNames", false},  // no SER
         {CSerialize::FilterStatic, &CValues::m_ClassInfo, "m_nInt32", false},
         {kSerFlagged, &CValues::m_ClassInfo, "ms_bDebugging", false},
         {kSerFlaggedAndStatic, &CValues::m_ClassInfo, "ms_bDebugging", true},
-        {kSerFlagged, &CCar::m_ClassInfo, "m_ptHome", true},  // POD with SER members, flags 0
-        {kSerFlagged, &CCar::m_ClassInfo, "m_engine", true},  // class with SER members, flags 0
-        {kSerFlagged, &CValues::m_ClassInfo, "m_plain", false}, // Root::CBaseObject holds nothing
+        {kSerFlagged, &CCar::m_ClassInfo, "m_ptHome", true},     // POD with SER members, flags 0
+        {kSerFlagged, &CCar::m_ClassInfo, "m_engine", true},     // class with SER members, flags 0
+        {kSerFlagged, &CValues::m_ClassInfo, "m_plain", false},  // Root::CBaseObject holds nothing
         {kSerFlagged, &CCar::m_ClassInfo, "m_nInternal", false},
     };
     for (auto const& entry : cases)
@@ -119,4 +119,4 @@ TEST(CDeletableBaseObjectSingletonTest, DeletedAtShutdownAndCreatedAgainLater)
     EXPECT_EQ(g_liveCounters, 0);
 }
 
-} // namespace
+}  // namespace

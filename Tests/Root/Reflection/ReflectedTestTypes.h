@@ -34,7 +34,7 @@ struct TPoint
 {
     int32_t x;
     int32_t y;
-    float weight; // not serialized
+    float weight;  // not serialized
 };
 
 class IDrivable
@@ -75,8 +75,8 @@ public:
     EColor m_eColor = EColor::Red;
     bool m_bElectric = false;
     double m_dPrice = 0;
-    uint32_t m_nPaint = 0; // a set of EColor flags
-    uint32_t m_nTrim = 0;  // a colour
+    uint32_t m_nPaint = 0;  // a set of EColor flags
+    uint32_t m_nTrim = 0;   // a colour
     std::vector<int32_t> m_vecSeats;
     float m_arrMirror[4] = {};
     std::map<Root::CString, int32_t> m_mapTrips;
@@ -84,8 +84,8 @@ public:
     TPoint m_ptHome{};
     CEngine m_engine;
     std::vector<CEngine> m_vecSpares;
-    int32_t m_nMileage = 0;  // optional
-    int32_t m_nInternal = 0; // not serialized
+    int32_t m_nMileage = 0;   // optional
+    int32_t m_nInternal = 0;  // not serialized
 };
 
 class CTruck : public CCar
@@ -159,7 +159,7 @@ public:
     ELate m_eLate = ELate::First;
 };
 
-} // namespace TestReflection
+}  // namespace TestReflection
 
 DECLARE_ENUM(TestReflection::EColor)
 DECLARE_ENUM(TestReflection::ESize)

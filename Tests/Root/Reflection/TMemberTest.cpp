@@ -53,11 +53,19 @@ TEST(TMemberTest, WritesEachBaseTypeInItsTextForm)
         char const* member;
         char const* text;
     } const cases[] = {
-        {"m_bFlag", "true"},         {"m_nInt8", "4294967295"}, {"m_nInt16", "-5"},
-        {"m_nInt32", "-70000"},      {"m_nInt64", "-5000000000"}, {"m_nUInt8", "200"},
-        {"m_nUInt16", "60000"},      {"m_nUInt32", "255"},      {"m_nHex", "0xff"},
-        {"m_nUInt64", "1311768467463790320"}, {"m_fFloat", "0.500000"}, {"m_dDouble", "-2.250000"},
-        {"m_eColor", ""}, // not a base type
+        {"m_bFlag", "true"},
+        {"m_nInt8", "4294967295"},
+        {"m_nInt16", "-5"},
+        {"m_nInt32", "-70000"},
+        {"m_nInt64", "-5000000000"},
+        {"m_nUInt8", "200"},
+        {"m_nUInt16", "60000"},
+        {"m_nUInt32", "255"},
+        {"m_nHex", "0xff"},
+        {"m_nUInt64", "1311768467463790320"},
+        {"m_fFloat", "0.500000"},
+        {"m_dDouble", "-2.250000"},
+        {"m_eColor", ""},  // not a base type
     };
     for (auto const& entry : cases)
     {
@@ -78,13 +86,21 @@ TEST(TMemberTest, ReadsEachBaseTypeFromText)
     {
         char const* member;
         char const* text;
-        char const* written; // read back through the writer
+        char const* written;  // read back through the writer
     } const cases[] = {
-        {"m_bFlag", "TRUE", "true"},   {"m_bFlag", "True", "true"},    {"m_bFlag", "1", "false"},
-        {"m_nInt8", "-2", "4294967294"}, {"m_nInt16", "-300", "-300"}, {"m_nInt32", "0x10", "16"},
-        {"m_nInt64", "-9000000000", "-9000000000"}, {"m_nUInt8", "255", "255"}, {"m_nUInt32", "4294967295", "4294967295"},
-        {"m_nHex", "0x1F", "0x1f"},    {"m_nUInt64", "0xffffffffffffffff", "18446744073709551615"},
-        {"m_fFloat", "1.25", "1.250000"}, {"m_dDouble", "abc", "0.000000"},
+        {"m_bFlag", "TRUE", "true"},
+        {"m_bFlag", "True", "true"},
+        {"m_bFlag", "1", "false"},
+        {"m_nInt8", "-2", "4294967294"},
+        {"m_nInt16", "-300", "-300"},
+        {"m_nInt32", "0x10", "16"},
+        {"m_nInt64", "-9000000000", "-9000000000"},
+        {"m_nUInt8", "255", "255"},
+        {"m_nUInt32", "4294967295", "4294967295"},
+        {"m_nHex", "0x1F", "0x1f"},
+        {"m_nUInt64", "0xffffffffffffffff", "18446744073709551615"},
+        {"m_fFloat", "1.25", "1.250000"},
+        {"m_dDouble", "abc", "0.000000"},
     };
     for (auto const& entry : cases)
     {
@@ -115,9 +131,7 @@ TEST(TMemberTest, EnumerationMasksUseQualifiedConstantNames)
         uint32_t value;
         char const* text;
     } const writes[] = {
-        {5, "TestReflection::EColor::Red;TestReflection::EColor::Blue"},
-        {0, ""},
-        {8, "8"}, // bits no constant covers
+        {5, "TestReflection::EColor::Red;TestReflection::EColor::Blue"}, {0, ""}, {8, "8"},  // bits no constant covers
     };
     for (auto const& entry : writes)
     {
@@ -203,4 +217,4 @@ TEST(TMemberTest, FlagTexts)
     EXPECT_EQ(Root::EMemberFlagToString(0x10000), "unknown");
 }
 
-} // namespace
+}  // namespace

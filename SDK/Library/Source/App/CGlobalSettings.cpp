@@ -11,8 +11,8 @@ CGlobalSettings::CGlobalSettings()
     Root::CSingleton<CSettings>::ref().Load(Root::CString("GlobalSettings"), *this);
 }
 
-} // namespace Library
+}  // namespace Library
 
 BEGIN_REGISTER_CLASS(Library::CGlobalSettings, Root::CBaseObject)
-    REGISTER_MEMBER_ALIAS(m_isOnServer, "isOnServer", Root::MfSer)
+REGISTER_MEMBER_ALIAS(m_isOnServer, "isOnServer", Root::MfSer)
 END_REGISTER_CLASS()

@@ -19,4 +19,4 @@ public:
     bool m_isOnServer = false;
 };
 
-} // namespace Library
+}  // namespace Library

@@ -6,18 +6,18 @@
 #include "Root/Source/Base/RTTIRegistration.h"
 
 BEGIN_REGISTER_ENUM(Library::ESetting)
-    ENUM_CONST(OnlineAccessToken)
-    ENUM_CONST(OnlineRefreshToken)
-    ENUM_CONST(OnlineTokenExpiration)
-    ENUM_CONST(OnlineSpeedcamCheckTimestamp)
-    ENUM_CONST(OnlineSpeedcamTag)
-    ENUM_CONST(OnlineIsLoginTypeDevice)
-    ENUM_CONST(OnlineCredentialsHash)
-    ENUM_CONST(NavigationDangerTurnFriction)
-    ENUM_CONST(OnlineMapsCurrentContentRoot)
-    ENUM_CONST(OnlineMapsAvailableContentRoot)
-    ENUM_CONST(MapGuiVisible)
-    ENUM_CONST(MapGuiViews)
+ENUM_CONST(OnlineAccessToken)
+ENUM_CONST(OnlineRefreshToken)
+ENUM_CONST(OnlineTokenExpiration)
+ENUM_CONST(OnlineSpeedcamCheckTimestamp)
+ENUM_CONST(OnlineSpeedcamTag)
+ENUM_CONST(OnlineIsLoginTypeDevice)
+ENUM_CONST(OnlineCredentialsHash)
+ENUM_CONST(NavigationDangerTurnFriction)
+ENUM_CONST(OnlineMapsCurrentContentRoot)
+ENUM_CONST(OnlineMapsAvailableContentRoot)
+ENUM_CONST(MapGuiVisible)
+ENUM_CONST(MapGuiViews)
 END_REGISTER_ENUM()
 
 namespace Library
@@ -32,7 +32,7 @@ namespace
 char const* const kLocalSettingsFile = "settings_local.xml";
 char const* const kSettingsFile = "settings.xml";
 
-} // namespace
+}  // namespace
 
 CSettings::CSettingValue::CSettingValue(ESetting setting)
     : m_strKey(Root::CEnumRegistration<ESetting>::m_enumInfo.GetEnumConst(static_cast<int64_t>(setting)))
@@ -93,8 +93,8 @@ bool CSettings::Save(CSerializeXml::ElementPath const& sectionPath, Root::CBaseO
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CSerializeXml& serializer = Serializer(Root::CSerialize::ModeWrite);
-    bool const saved = serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object) &&
-                       serializer.Flush();
+    bool const saved =
+        serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object) && serializer.Flush();
     // Dropped without closing: a document that failed half way must never reach the file.
     m_pSerializer.reset();
     return saved;
@@ -122,4 +122,4 @@ CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
     return *m_pSerializer;
 }
 
-} // namespace Library
+}  // namespace Library

@@ -87,6 +87,6 @@ private:
     std::unique_ptr<CSerializeXml> m_pSerializer;
 };
 
-} // namespace Library
+}  // namespace Library
 
 DECLARE_ENUM(Library::ESetting)

@@ -12,7 +12,7 @@ namespace
 
 char const* const kSection = "StorageFolders";
 
-} // namespace
+}  // namespace
 
 CStorageFolders::CStorageFolders()
 {
@@ -63,26 +63,26 @@ Root::CFilePath const* CStorageFolders::FolderOf(EPathType type) const
     return folders[type];
 }
 
-} // namespace Library
+}  // namespace Library
 
 BEGIN_REGISTER_ENUM(Library::CStorageFolders::EPathType)
-    ENUM_CONST(PathResources)
-    ENUM_CONST(PathMaps)
-    ENUM_CONST(PathCaches)
-    ENUM_CONST(PathBin)
-    ENUM_CONST(PathSkin)
-    ENUM_CONST(PathVoices)
-    ENUM_CONST(PathSounds)
-    ENUM_CONST(PathWaylog)
+ENUM_CONST(PathResources)
+ENUM_CONST(PathMaps)
+ENUM_CONST(PathCaches)
+ENUM_CONST(PathBin)
+ENUM_CONST(PathSkin)
+ENUM_CONST(PathVoices)
+ENUM_CONST(PathSounds)
+ENUM_CONST(PathWaylog)
 END_REGISTER_ENUM()
 
 BEGIN_REGISTER_CLASS(Library::CStorageFolders, Root::CBaseObject)
-    REGISTER_MEMBER_ALIAS(m_pathResources, "resources", Root::MfSer | Root::MfOptional)
-    REGISTER_MEMBER_ALIAS(m_pathMaps, "maps", Root::MfSer)
-    REGISTER_MEMBER_ALIAS(m_pathCache, "cache", Root::MfSer)
-    REGISTER_MEMBER_ALIAS(m_pathBin, "binaries", Root::MfSer)
-    REGISTER_MEMBER_ALIAS(m_pathSkin, "skin", Root::MfSer | Root::MfOptional)
-    REGISTER_MEMBER_ALIAS(m_pathVoices, "voices", Root::MfSer | Root::MfOptional)
-    REGISTER_MEMBER_ALIAS(m_pathSounds, "sounds", Root::MfSer | Root::MfOptional)
-    REGISTER_MEMBER_ALIAS(m_pathWaylog, "waylog", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_pathResources, "resources", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_pathMaps, "maps", Root::MfSer)
+REGISTER_MEMBER_ALIAS(m_pathCache, "cache", Root::MfSer)
+REGISTER_MEMBER_ALIAS(m_pathBin, "binaries", Root::MfSer)
+REGISTER_MEMBER_ALIAS(m_pathSkin, "skin", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_pathVoices, "voices", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_pathSounds, "sounds", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_pathWaylog, "waylog", Root::MfSer | Root::MfOptional)
 END_REGISTER_CLASS()

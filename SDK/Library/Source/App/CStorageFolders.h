@@ -39,7 +39,7 @@ public:
     static Root::CFilePath GetPath(EPathType type, Root::CFilePath const& path);
     static Root::CFilePath GetPath(CStorageFolders const& folders, EPathType type, Root::CFilePath const& path);
 
-    Root::CFilePath m_pathResources; // optional
+    Root::CFilePath m_pathResources;  // optional
     Root::CFilePath m_pathMaps;
     Root::CFilePath m_pathCache;
     Root::CFilePath m_pathBin;
@@ -54,6 +54,6 @@ private:
     Root::CFilePath const* FolderOf(EPathType type) const;
 };
 
-} // namespace Library
+}  // namespace Library
 
 DECLARE_ENUM(Library::CStorageFolders::EPathType)

@@ -168,7 +168,7 @@ bool CSerializeXml::SimpleSave(Root::CFilePath const& path, ElementPath const& e
            serializer.Serialize(object) && serializer.Flush();
 }
 
-} // namespace Library
+}  // namespace Library
 
 BEGIN_REGISTER_CLASS(Library::CSerializeXml, Root::CSerialize)
 END_REGISTER_CLASS()

@@ -11,7 +11,7 @@ namespace tinyxml2
 {
 class XMLDocument;
 class XMLElement;
-} // namespace tinyxml2
+}  // namespace tinyxml2
 
 namespace Library
 {
@@ -74,4 +74,4 @@ private:
     tinyxml2::XMLElement* m_pLastSerializedElement = nullptr;
 };
 
-} // namespace Library
+}  // namespace Library

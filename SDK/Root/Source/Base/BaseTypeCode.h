@@ -8,11 +8,9 @@ namespace Root
 {
 
 // Numbers and bool have a base-type descriptor; integers map by size and signedness.
-template <class T>
-inline constexpr bool IsBaseType = std::is_arithmetic_v<T> || std::is_void_v<T>;
+template <class T> inline constexpr bool IsBaseType = std::is_arithmetic_v<T> || std::is_void_v<T>;
 
-template <class T>
-constexpr CBaseType::EType BaseTypeCode()
+template <class T> constexpr CBaseType::EType BaseTypeCode()
 {
     static_assert(IsBaseType<T>);
     if constexpr (std::is_void_v<T>)
@@ -27,15 +25,15 @@ constexpr CBaseType::EType BaseTypeCode()
         return CBaseType::BtDouble;
     }
     else if constexpr (std::is_signed_v<T>)
-        return sizeof(T) == 1 ? CBaseType::BtInt8
+        return sizeof(T) == 1   ? CBaseType::BtInt8
                : sizeof(T) == 2 ? CBaseType::BtInt16
                : sizeof(T) == 4 ? CBaseType::BtInt32
                                 : CBaseType::BtInt64;
     else
-        return sizeof(T) == 1 ? CBaseType::BtUInt8
+        return sizeof(T) == 1   ? CBaseType::BtUInt8
                : sizeof(T) == 2 ? CBaseType::BtUInt16
                : sizeof(T) == 4 ? CBaseType::BtUInt32
                                 : CBaseType::BtUInt64;
 }
 
-} // namespace Root
+}  // namespace Root

@@ -15,7 +15,7 @@ namespace
 
 [[maybe_unused]] bool const s_bRegistered = (CClassInfo::Register(&CBaseObject::m_ClassInfo), true);
 
-} // namespace
+}  // namespace
 
 bool CBaseObject::Debugging() const
 {
@@ -52,8 +52,6 @@ bool CBaseObject::PostDeserialize()
     return true;
 }
 
-void CBaseObject::CopyFrom(CBaseObject const& /*other*/)
-{
-}
+void CBaseObject::CopyFrom(CBaseObject const& /*other*/) {}
 
-} // namespace Root
+}  // namespace Root

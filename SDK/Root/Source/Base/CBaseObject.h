@@ -41,4 +41,4 @@ private:
     CString m_strObjectName;
 };
 
-} // namespace Root
+}  // namespace Root

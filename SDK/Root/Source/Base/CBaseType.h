@@ -42,4 +42,4 @@ private:
     EType m_eType;
 };
 
-} // namespace Root
+}  // namespace Root

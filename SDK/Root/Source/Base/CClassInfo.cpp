@@ -64,8 +64,7 @@ bool CClassInfo::ImplementsInterface(CString const& name) const
     return FindInterface([&](TInterface const& entry) { return entry.m_pInfo->GetName() == name; }) != nullptr;
 }
 
-template <class Predicate>
-TMember const* CClassInfo::FindMember(Predicate matches) const
+template <class Predicate> TMember const* CClassInfo::FindMember(Predicate matches) const
 {
     for (TMember const& member : GetMembers())
     {
@@ -75,8 +74,7 @@ TMember const* CClassInfo::FindMember(Predicate matches) const
     return nullptr;
 }
 
-template <class Predicate>
-TInterface const* CClassInfo::FindInterface(Predicate matches) const
+template <class Predicate> TInterface const* CClassInfo::FindInterface(Predicate matches) const
 {
     for (CClassInfo const* cls = this; cls; cls = cls->m_pBase)
     {
@@ -89,4 +87,4 @@ TInterface const* CClassInfo::FindInterface(Predicate matches) const
     return nullptr;
 }
 
-} // namespace Root
+}  // namespace Root

@@ -44,10 +44,8 @@ public:
     bool ImplementsInterface(CString const& name) const;
 
 private:
-    template <class Predicate>
-    TMember const* FindMember(Predicate matches) const;
-    template <class Predicate>
-    TInterface const* FindInterface(Predicate matches) const;
+    template <class Predicate> TMember const* FindMember(Predicate matches) const;
+    template <class Predicate> TInterface const* FindInterface(Predicate matches) const;
 
     CString m_strName;
     CClassInfo const* m_pBase;
@@ -56,4 +54,4 @@ private:
     std::vector<TInterface> const* m_pInterfaces = nullptr;
 };
 
-} // namespace Root
+}  // namespace Root

@@ -22,4 +22,4 @@ void CTemplateType::SetElement(TMember const& element)
     m_vecOwnMembers.assign(1, element);
 }
 
-} // namespace Root
+}  // namespace Root

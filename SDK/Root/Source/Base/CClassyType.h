@@ -64,4 +64,4 @@ private:
     std::vector<TMember> m_vecOwnMembers;
 };
 
-} // namespace Root
+}  // namespace Root

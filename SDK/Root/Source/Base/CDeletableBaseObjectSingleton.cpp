@@ -31,4 +31,4 @@ std::vector<CDeletableBaseObjectSingletonBase::DeleteFunction>& CDeletableBaseOb
     return s_instances;
 }
 
-} // namespace Root
+}  // namespace Root

@@ -28,8 +28,7 @@ private:
 // A lazily created process-wide instance of T (a Root::CBaseObject) that the engine deletes at shutdown.
 //
 //   Library::COnlineMapManager& maps = Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref();
-template <class T>
-class CDeletableBaseObjectSingleton : private CDeletableBaseObjectSingletonBase
+template <class T> class CDeletableBaseObjectSingleton : private CDeletableBaseObjectSingletonBase
 {
 public:
     static T& ref()
@@ -52,4 +51,4 @@ private:
     static inline std::atomic<T*> ms_pInstance{nullptr};
 };
 
-} // namespace Root
+}  // namespace Root

@@ -14,4 +14,4 @@ CEnumConstTable::CEnumConstTable(char const* enumName, std::initializer_list<TEn
     }
 }
 
-} // namespace Root::Details
+}  // namespace Root::Details

@@ -15,7 +15,7 @@ class CEnumConstTable
 public:
     struct TEntry
     {
-        char const* m_szName; // unqualified
+        char const* m_szName;  // unqualified
         int64_t m_nValue;
     };
 
@@ -31,4 +31,4 @@ private:
     std::vector<CEnumInfo::TEnumConst> m_vecConsts;
 };
 
-} // namespace Root::Details
+}  // namespace Root::Details

@@ -80,4 +80,4 @@ CEnumInfo::TEnumConst const* CEnumInfo::GetPrevEnumEnumConst(int32_t value, bool
     return wrap ? &m_pConsts[m_nCount - 1] : &m_pConsts[index];
 }
 
-} // namespace Root
+}  // namespace Root

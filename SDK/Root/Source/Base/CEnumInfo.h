@@ -41,4 +41,4 @@ private:
     int32_t m_nCount = 0;
 };
 
-} // namespace Root
+}  // namespace Root

@@ -10,4 +10,4 @@ void CInterfaceInfo::Register(CInterfaceInfo const* info)
     CRTTI::Register(info);
 }
 
-} // namespace Root
+}  // namespace Root

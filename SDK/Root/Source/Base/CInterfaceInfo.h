@@ -32,4 +32,4 @@ struct TInterface
     CastFunction m_pfnCast;
 };
 
-} // namespace Root
+}  // namespace Root

@@ -18,8 +18,7 @@ constexpr size_t kTypeBuckets = 63;
 constexpr float kMaxLoadFactor = 2.0f;
 
 // Sizes the map at its first insertion.
-template <class T>
-void PrepareMap(CRTTI::NameMap<T>& map, size_t buckets)
+template <class T> void PrepareMap(CRTTI::NameMap<T>& map, size_t buckets)
 {
     if (!map.empty())
         return;
@@ -27,8 +26,7 @@ void PrepareMap(CRTTI::NameMap<T>& map, size_t buckets)
     map.rehash(buckets);
 }
 
-template <class T>
-void RegisterNamed(std::vector<T const*>& list, CRTTI::NameMap<T>& map, T const* type)
+template <class T> void RegisterNamed(std::vector<T const*>& list, CRTTI::NameMap<T>& map, T const* type)
 {
     list.push_back(type);
     PrepareMap(map, kTypeBuckets);
@@ -71,7 +69,7 @@ CRTTI::ClassMemberPair FindClassMember(CString const& path, bool staticOnly, boo
     return {info, member};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<CClassInfo const*>& CRTTI::GetClasses()
 {
@@ -228,9 +226,9 @@ CEnumInfo const* CRTTI::GetEnumInfo(char const* name)
 
 CPodType const* CRTTI::GetPodType(char const* name)
 {
-    return FindOrPlaceholder(GetPodsMap(), GetUnresolvedPodsMap(), name, [](char const* text) {
-        return std::make_unique<CPodType>(text, 0, &CClassyType::m_vecDummyMembers);
-    });
+    return FindOrPlaceholder(GetPodsMap(), GetUnresolvedPodsMap(), name,
+                             [](char const* text)
+                             { return std::make_unique<CPodType>(text, 0, &CClassyType::m_vecDummyMembers); });
 }
 
 CCustomType const* CRTTI::GetCustomType(char const* name)
@@ -308,4 +306,4 @@ TMember const* CRTTI::GetStaticMemberByAlias(CString const& path)
     return GetClassMemberByAlias(path, true).second;
 }
 
-} // namespace Root
+}  // namespace Root

@@ -12,8 +12,7 @@
 namespace Root
 {
 
-template <class TYPE, class ARG_TYPE>
-class CArray;
+template <class TYPE, class ARG_TYPE> class CArray;
 class CClassInfo;
 class CCustomType;
 class CEnumInfo;
@@ -35,11 +34,9 @@ class CRTTI
 public:
     CRTTI() = delete;
 
-    template <class T>
-    using NameMap = std::unordered_map<CString, T const*, CStringhHash>;
+    template <class T> using NameMap = std::unordered_map<CString, T const*, CStringhHash>;
     // Placeholders are owned by the registry until Init frees or keeps them.
-    template <class T>
-    using PlaceholderMap = std::unordered_map<CString, std::unique_ptr<T const>, CStringhHash>;
+    template <class T> using PlaceholderMap = std::unordered_map<CString, std::unique_ptr<T const>, CStringhHash>;
     using ClassMemberPair = std::pair<CClassInfo const*, TMember const*>;
 
     // A second class under one name takes over the map entry; both stay in the list.
@@ -113,4 +110,4 @@ public:
     static bool ms_bInitialized;
 };
 
-} // namespace Root
+}  // namespace Root

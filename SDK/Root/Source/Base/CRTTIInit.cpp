@@ -28,8 +28,7 @@ void ReportUnresolved(CRTTI::PlaceholderMap<T> const& unresolved, CRTTI::NameMap
 }
 
 // A placeholder whose name has been registered meanwhile is freed; the others stay, members use them.
-template <class T>
-void ReleaseUnresolved(CRTTI::PlaceholderMap<T>& unresolved, CRTTI::NameMap<T> const& registered)
+template <class T> void ReleaseUnresolved(CRTTI::PlaceholderMap<T>& unresolved, CRTTI::NameMap<T> const& registered)
 {
     for (auto& [name, placeholder] : unresolved)
     {
@@ -72,7 +71,7 @@ void CheckUniqueKeys(CClassyType const& type, char const* format)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool CRTTI::Init()
 {
@@ -132,9 +131,9 @@ bool CRTTI::CheckBaseTypesSizes()
         CBaseType::EType m_eCode;
         uint64_t m_nHostSize;
     } s_expected[] = {
-        {CBaseType::BtBool, sizeof(bool)},      {CBaseType::BtInt8, sizeof(int8_t)},
-        {CBaseType::BtInt16, sizeof(int16_t)},  {CBaseType::BtInt32, sizeof(int32_t)},
-        {CBaseType::BtInt64, sizeof(int64_t)},  {CBaseType::BtUInt8, sizeof(uint8_t)},
+        {CBaseType::BtBool, sizeof(bool)},       {CBaseType::BtInt8, sizeof(int8_t)},
+        {CBaseType::BtInt16, sizeof(int16_t)},   {CBaseType::BtInt32, sizeof(int32_t)},
+        {CBaseType::BtInt64, sizeof(int64_t)},   {CBaseType::BtUInt8, sizeof(uint8_t)},
         {CBaseType::BtUInt16, sizeof(uint16_t)}, {CBaseType::BtUInt32, sizeof(uint32_t)},
         {CBaseType::BtUInt64, sizeof(uint64_t)}, {CBaseType::BtFloat, sizeof(float)},
         {CBaseType::BtDouble, sizeof(double)},
@@ -152,4 +151,4 @@ bool CRTTI::CheckBaseTypesSizes()
     return consistent;
 }
 
-} // namespace Root
+}  // namespace Root

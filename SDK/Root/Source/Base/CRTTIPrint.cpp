@@ -62,8 +62,6 @@ void CRTTI::PrintCustomType(CCustomType const* type)
     CDebug::OutputPrint("\r\n");
 }
 
-void CRTTI::PrintClassHierarchy()
-{
-}
+void CRTTI::PrintClassHierarchy() {}
 
-} // namespace Root
+}  // namespace Root

@@ -6,9 +6,7 @@
 namespace Root
 {
 
-CSerialize::CSerialize(uint32_t memberFilter) : CSerialize(ModeNone, memberFilter, true)
-{
-}
+CSerialize::CSerialize(uint32_t memberFilter) : CSerialize(ModeNone, memberFilter, true) {}
 
 CSerialize::CSerialize(EMode mode, uint32_t memberFilter, bool typeCheck)
     : m_eMode(mode), m_nMemberFilter(memberFilter), m_bTypeCheck(typeCheck)
@@ -37,7 +35,8 @@ bool CSerialize::IsSerializable(TMember const& member) const
     if (type && !member.IsPointer())
     {
         if (type->GetKind() == CType::DtClass)
-            return type != &CBaseObject::m_ClassInfo && InspectSerializableMembers(static_cast<CClassInfo const*>(type));
+            return type != &CBaseObject::m_ClassInfo &&
+                   InspectSerializableMembers(static_cast<CClassInfo const*>(type));
         if (type->GetKind() == CType::DtPod)
             return InspectSerializableMembers(static_cast<CPodType const*>(type)->GetMembers());
     }
@@ -66,7 +65,7 @@ bool CSerialize::InspectSerializableMembers(CClassInfo const* info) const
     return false;
 }
 
-} // namespace Root
+}  // namespace Root
 
 BEGIN_REGISTER_CLASS(Root::CSerialize, Root::CBaseObject)
 END_REGISTER_CLASS()

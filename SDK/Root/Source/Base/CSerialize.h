@@ -18,15 +18,15 @@ public:
     enum EMode : int32_t
     {
         ModeNone = 0,
-        ModeRead = 1,  // objects are loaded
-        ModeWrite = 2, // objects are stored
+        ModeRead = 1,   // objects are loaded
+        ModeWrite = 2,  // objects are stored
     };
 
     // Bits of the member filter.
     enum EMemberFilter : uint32_t
     {
-        FilterStatic = 0x1,       // static members
-        FilterSerializable = 0x2, // instance members flagged MfSer
+        FilterStatic = 0x1,        // static members
+        FilterSerializable = 0x2,  // instance members flagged MfSer
     };
 
     explicit CSerialize(uint32_t memberFilter);
@@ -56,4 +56,4 @@ protected:
     bool m_bTypeCheck;
 };
 
-} // namespace Root
+}  // namespace Root

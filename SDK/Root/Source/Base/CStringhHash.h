@@ -20,4 +20,4 @@ struct CStringhHash
     }
 };
 
-} // namespace Root
+}  // namespace Root

@@ -7,7 +7,8 @@ namespace Root
 
 char const* CType::GetTypeStr(EType kind)
 {
-    static char const* const s_texts[] = {"DtBase", "DtClass", "DtPod", "DtEnum", "DtCustom", "DtTemplate", "DtUnknown"};
+    static char const* const s_texts[] = {"DtBase",   "DtClass",    "DtPod",    "DtEnum",
+                                          "DtCustom", "DtTemplate", "DtUnknown"};
     if (kind < DtBase || kind > DtUnknown)
         return "DtUnknown";
     return s_texts[kind];
@@ -31,4 +32,4 @@ CUnknownType const* CUnknownType::Register(uint64_t size)
     return CRTTI::Register(size);
 }
 
-} // namespace Root
+}  // namespace Root

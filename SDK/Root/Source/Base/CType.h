@@ -69,4 +69,4 @@ private:
     uint64_t m_nSize;
 };
 
-} // namespace Root
+}  // namespace Root

@@ -21,14 +21,12 @@ namespace Root
 {
 
 // Container templates described by a CTemplateType: the template's name and the element type.
-template <class C>
-struct CTemplateTraits
+template <class C> struct CTemplateTraits
 {
     static constexpr bool IsContainer = false;
 };
 
-template <class Name, class Element>
-struct CTemplateTraitsOf
+template <class Name, class Element> struct CTemplateTraitsOf
 {
     static constexpr bool IsContainer = true;
     static constexpr char const* GetName() { return Name::Text; }
@@ -37,15 +35,29 @@ struct CTemplateTraitsOf
 
 namespace Details
 {
-struct VectorName { static constexpr char const* Text = "std::vector"; };
-struct MapName { static constexpr char const* Text = "std::map"; };
-struct UnorderedMapName { static constexpr char const* Text = "std::unordered_map"; };
-struct SetName { static constexpr char const* Text = "std::set"; };
-struct UnorderedSetName { static constexpr char const* Text = "std::unordered_set"; };
-} // namespace Details
+struct VectorName
+{
+    static constexpr char const* Text = "std::vector";
+};
+struct MapName
+{
+    static constexpr char const* Text = "std::map";
+};
+struct UnorderedMapName
+{
+    static constexpr char const* Text = "std::unordered_map";
+};
+struct SetName
+{
+    static constexpr char const* Text = "std::set";
+};
+struct UnorderedSetName
+{
+    static constexpr char const* Text = "std::unordered_set";
+};
+}  // namespace Details
 
-template <class T, class A>
-struct CTemplateTraits<std::vector<T, A>> : CTemplateTraitsOf<Details::VectorName, T>
+template <class T, class A> struct CTemplateTraits<std::vector<T, A>> : CTemplateTraitsOf<Details::VectorName, T>
 {
 };
 template <class K, class V, class... Rest>
@@ -56,8 +68,7 @@ template <class K, class V, class... Rest>
 struct CTemplateTraits<std::unordered_map<K, V, Rest...>> : CTemplateTraitsOf<Details::UnorderedMapName, V>
 {
 };
-template <class T, class... Rest>
-struct CTemplateTraits<std::set<T, Rest...>> : CTemplateTraitsOf<Details::SetName, T>
+template <class T, class... Rest> struct CTemplateTraits<std::set<T, Rest...>> : CTemplateTraitsOf<Details::SetName, T>
 {
 };
 template <class T, class... Rest>
@@ -66,8 +77,7 @@ struct CTemplateTraits<std::unordered_set<T, Rest...>> : CTemplateTraitsOf<Detai
 };
 
 // The descriptor of one container instantiation, built and recorded with the registry on first use.
-template <class C>
-class CTemplateTypeHelper
+template <class C> class CTemplateTypeHelper
 {
 public:
     static CTemplateType const* Value();
@@ -76,26 +86,22 @@ public:
 namespace Details
 {
 
-template <class T>
-struct StripPointers
+template <class T> struct StripPointers
 {
     using Type = T;
 };
-template <class T>
-struct StripPointers<T*>
+template <class T> struct StripPointers<T*>
 {
     using Type = typename StripPointers<T>::Type;
 };
-template <class T>
-struct StripPointers<T* const>
+template <class T> struct StripPointers<T* const>
 {
     using Type = typename StripPointers<T>::Type;
 };
 
 // The descriptor of a type with arrays and pointers taken off; placeholders stand in for enumerations,
 // POD and custom types whose registration has not run yet.
-template <class T>
-CType const* GetTypeDescriptor()
+template <class T> CType const* GetTypeDescriptor()
 {
     using U = std::remove_cv_t<T>;
     if constexpr (IsBaseType<U>)
@@ -126,8 +132,8 @@ inline uint64_t AddressOf(void const* address)
 struct CMemberRegistrar
 {
     template <class M>
-    static void Add(std::vector<TMember>& members, char const* name, char const* alias, uint32_t flags,
-                    bool isStatic, uint64_t location, char const* enumMaskName)
+    static void Add(std::vector<TMember>& members, char const* name, char const* alias, uint32_t flags, bool isStatic,
+                    uint64_t location, char const* enumMaskName)
     {
         using Element = std::remove_all_extents_t<M>;
         using Base = typename StripPointers<Element>::Type;
@@ -141,8 +147,7 @@ struct CMemberRegistrar
     }
 
 private:
-    template <class M>
-    static void RecordDimensions()
+    template <class M> static void RecordDimensions()
     {
         if constexpr (std::is_array_v<M>)
         {
@@ -156,8 +161,7 @@ private:
     }
 
     // Outermost level first.
-    template <class P, int Depth = 0>
-    static void RecordPointers()
+    template <class P, int Depth = 0> static void RecordPointers()
     {
         if constexpr (std::is_pointer_v<std::remove_cv_t<P>>)
         {
@@ -170,16 +174,16 @@ private:
     }
 };
 
-} // namespace Details
+}  // namespace Details
 
-template <class C>
-CTemplateType const* CTemplateTypeHelper<C>::Value()
+template <class C> CTemplateType const* CTemplateTypeHelper<C>::Value()
 {
-    static CTemplateType const* const s_type = [] {
+    static CTemplateType const* const s_type = []
+    {
         static CTemplateType type(CTemplateTraits<C>::GetName(), sizeof(C));
         std::vector<TMember> element;
-        Details::CMemberRegistrar::Add<typename CTemplateTraits<C>::ElementType>(
-            element, "value", nullptr, 0, false, TMember::kNoLocation, nullptr);
+        Details::CMemberRegistrar::Add<typename CTemplateTraits<C>::ElementType>(element, "value", nullptr, 0, false,
+                                                                                 TMember::kNoLocation, nullptr);
         type.SetElement(element.front());
         CRTTI::InsertTemplateSpecialization(&type);
         return &type;
@@ -187,4 +191,4 @@ CTemplateType const* CTemplateTypeHelper<C>::Value()
     return s_type;
 }
 
-} // namespace Root
+}  // namespace Root

@@ -10,7 +10,7 @@ namespace Root
 {
 class CFilePath;
 class CString;
-} // namespace Root
+}  // namespace Root
 
 DECLARE_CUSTOM_TYPE(std::string)
 DECLARE_CUSTOM_TYPE(Root::CFilePath)

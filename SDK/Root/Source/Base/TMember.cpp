@@ -17,8 +17,7 @@ namespace
 {
 
 // Copies count entries and the terminating zero of a registration static into a shared list.
-template <class T>
-std::shared_ptr<T[]> TakeShape(T const* source, int& count)
+template <class T> std::shared_ptr<T[]> TakeShape(T const* source, int& count)
 {
     if (count <= 0)
         return nullptr;
@@ -28,7 +27,7 @@ std::shared_ptr<T[]> TakeShape(T const* source, int& count)
     return list;
 }
 
-} // namespace
+}  // namespace
 
 TMember::TMember(TMemberData const& data, char const* name, char const* alias, uint32_t flags, bool /*unused*/,
                  Serialize::StringTree::IRTTISerializable const* serializer)
@@ -67,11 +66,16 @@ int64_t TMember::GetEnumValue(void const* address, uint64_t size)
 {
     switch (size)
     {
-    case 1: return *static_cast<int8_t const*>(address);
-    case 2: return *static_cast<int16_t const*>(address);
-    case 4: return *static_cast<int32_t const*>(address);
-    case 8: return *static_cast<int64_t const*>(address);
-    default: return 0;
+    case 1:
+        return *static_cast<int8_t const*>(address);
+    case 2:
+        return *static_cast<int16_t const*>(address);
+    case 4:
+        return *static_cast<int32_t const*>(address);
+    case 8:
+        return *static_cast<int64_t const*>(address);
+    default:
+        return 0;
     }
 }
 
@@ -79,11 +83,20 @@ bool TMember::SetEnumValue(void* address, int64_t value, uint64_t size)
 {
     switch (size)
     {
-    case 1: *static_cast<int8_t*>(address) = static_cast<int8_t>(value); return true;
-    case 2: *static_cast<int16_t*>(address) = static_cast<int16_t>(value); return true;
-    case 4: *static_cast<int32_t*>(address) = static_cast<int32_t>(value); return true;
-    case 8: *static_cast<int64_t*>(address) = value; return true;
-    default: return false;
+    case 1:
+        *static_cast<int8_t*>(address) = static_cast<int8_t>(value);
+        return true;
+    case 2:
+        *static_cast<int16_t*>(address) = static_cast<int16_t>(value);
+        return true;
+    case 4:
+        *static_cast<int32_t*>(address) = static_cast<int32_t>(value);
+        return true;
+    case 8:
+        *static_cast<int64_t*>(address) = value;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -113,9 +126,12 @@ CString EMemberFlagToString(uint32_t flag)
 {
     switch (flag)
     {
-    case MfSer: return CString("SER");
-    case MfHex: return CString("HEX");
-    default: return CString("unknown");
+    case MfSer:
+        return CString("SER");
+    case MfHex:
+        return CString("HEX");
+    default:
+        return CString("unknown");
     }
 }
 
@@ -134,4 +150,4 @@ CString EMemberFlagsToString(uint32_t flags, char separator)
     return text;
 }
 
-} // namespace Root
+}  // namespace Root

@@ -14,22 +14,22 @@ class CType;
 namespace Serialize::StringTree
 {
 class IRTTISerializable;
-} // namespace Serialize::StringTree
+}  // namespace Serialize::StringTree
 
 namespace Details
 {
 struct CMemberRegistrar;
-} // namespace Details
+}  // namespace Details
 
 // Serialization flags of a member; a member's flags are the sum of its bits.
 enum EMemberFlag : uint32_t
 {
-    MfSer = 0x1,         // serialized
-    MfHex = 0x2,         // unsigned integers written as hexadecimal
-    MfUnicodeHex = 0x4,  // a CString written as hexadecimal code points
-    MfOptional = 0x8,    // may be missing when loading
-    MfColor = 0x8000,    // a 32-bit colour, written as "0x%08x" of its bytes in reverse order
-    MfExternal = 0x10000 // carried for other subsystems
+    MfSer = 0x1,          // serialized
+    MfHex = 0x2,          // unsigned integers written as hexadecimal
+    MfUnicodeHex = 0x4,   // a CString written as hexadecimal code points
+    MfOptional = 0x8,     // may be missing when loading
+    MfColor = 0x8000,     // a 32-bit colour, written as "0x%08x" of its bytes in reverse order
+    MfExternal = 0x10000  // carried for other subsystems
 };
 
 // One level of indirection of a pointer member; the lists end with PtNone.
@@ -44,9 +44,9 @@ enum EPointerType : int32_t
 struct TMemberData
 {
     CType const* m_pType;
-    char const* m_szEnumMaskName; // an unsigned member holding a set of this enumeration's flags
+    char const* m_szEnumMaskName;  // an unsigned member holding a set of this enumeration's flags
     bool m_bStatic;
-    uint64_t m_nLocation;         // offset inside the object, or the address of a static member
+    uint64_t m_nLocation;  // offset inside the object, or the address of a static member
 };
 
 // A registered data member of a reflected class or POD record, and the text forms of its value.
@@ -130,4 +130,4 @@ CString EMemberFlagToString(uint32_t flag);
 // Texts of the set bits from bit 0 up, joined by the separator.
 CString EMemberFlagsToString(uint32_t flags, char separator);
 
-} // namespace Root
+}  // namespace Root

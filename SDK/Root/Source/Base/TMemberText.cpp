@@ -17,29 +17,26 @@ namespace Root
 namespace
 {
 
-char const* const kEnumMaskDelimiter = ";"; // ENUM_MASK_DELIM_STR
+char const* const kEnumMaskDelimiter = ";";  // ENUM_MASK_DELIM_STR
 
 // Narrow unsigned values are stored as the first bytes of a wider one.
 static_assert(std::endian::native == std::endian::little);
 
-template <class... Args>
-CString Format(char const* format, Args... arguments)
+template <class... Args> CString Format(char const* format, Args... arguments)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), format, arguments...);
     return CString(buffer);
 }
 
-template <class T>
-T Read(void const* address)
+template <class T> T Read(void const* address)
 {
     T value;
     std::memcpy(&value, address, sizeof(T));
     return value;
 }
 
-template <class T>
-void Write(void* address, T value)
+template <class T> void Write(void* address, T value)
 {
     std::memcpy(address, &value, sizeof(T));
 }
@@ -48,15 +45,24 @@ bool ReadUnsigned(void const* address, uint64_t size, uint64_t& value)
 {
     switch (size)
     {
-    case 1: value = Read<uint8_t>(address); return true;
-    case 2: value = Read<uint16_t>(address); return true;
-    case 4: value = Read<uint32_t>(address); return true;
-    case 8: value = Read<uint64_t>(address); return true;
-    default: return false;
+    case 1:
+        value = Read<uint8_t>(address);
+        return true;
+    case 2:
+        value = Read<uint16_t>(address);
+        return true;
+    case 4:
+        value = Read<uint32_t>(address);
+        return true;
+    case 8:
+        value = Read<uint64_t>(address);
+        return true;
+    default:
+        return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 CString TMember::ValueToString(void const* address, bool hex) const
 {
@@ -67,7 +73,8 @@ CString TMember::ValueToString(void const* address, bool hex) const
 
     auto const* type = static_cast<CBaseType const*>(m_pType);
     // Unsigned values print as the names of their flags when the member has a mask that covers them.
-    auto const unsignedText = [&](char const* format, auto value) {
+    auto const unsignedText = [&](char const* format, auto value)
+    {
         CString mask;
         if (!hex && WriteEnumMask(m_pEnumMask, address, type->GetSize(), mask))
             return mask;
@@ -75,20 +82,33 @@ CString TMember::ValueToString(void const* address, bool hex) const
     };
     switch (type->GetBaseType())
     {
-    case CBaseType::BtBool: return CString(Read<uint8_t>(address) ? "true" : "false");
-    case CBaseType::BtInt8: return Format("%u", static_cast<uint32_t>(static_cast<int32_t>(Read<int8_t>(address))));
-    case CBaseType::BtInt16: return Format("%d", Read<int16_t>(address));
-    case CBaseType::BtInt32: return Format("%d", Read<int32_t>(address));
-    case CBaseType::BtLong: return Format("%ld", static_cast<long>(Read<uint32_t>(address)));
-    case CBaseType::BtInt64: return Format("%" PRId64, Read<int64_t>(address));
-    case CBaseType::BtUInt8: return unsignedText(hex ? "0x%x" : "%u", uint32_t{Read<uint8_t>(address)});
-    case CBaseType::BtUInt16: return unsignedText(hex ? "0x%x" : "%u", uint32_t{Read<uint16_t>(address)});
+    case CBaseType::BtBool:
+        return CString(Read<uint8_t>(address) ? "true" : "false");
+    case CBaseType::BtInt8:
+        return Format("%u", static_cast<uint32_t>(static_cast<int32_t>(Read<int8_t>(address))));
+    case CBaseType::BtInt16:
+        return Format("%d", Read<int16_t>(address));
+    case CBaseType::BtInt32:
+        return Format("%d", Read<int32_t>(address));
+    case CBaseType::BtLong:
+        return Format("%ld", static_cast<long>(Read<uint32_t>(address)));
+    case CBaseType::BtInt64:
+        return Format("%" PRId64, Read<int64_t>(address));
+    case CBaseType::BtUInt8:
+        return unsignedText(hex ? "0x%x" : "%u", uint32_t{Read<uint8_t>(address)});
+    case CBaseType::BtUInt16:
+        return unsignedText(hex ? "0x%x" : "%u", uint32_t{Read<uint16_t>(address)});
     case CBaseType::BtUInt32:
-    case CBaseType::BtULong: return unsignedText(hex ? "0x%x" : "%u", Read<uint32_t>(address));
-    case CBaseType::BtUInt64: return unsignedText(hex ? "0x%" PRIx64 : "%" PRIu64, Read<uint64_t>(address));
-    case CBaseType::BtFloat: return Format("%f", static_cast<double>(Read<float>(address)));
-    case CBaseType::BtDouble: return Format("%f", Read<double>(address));
-    default: return CString();
+    case CBaseType::BtULong:
+        return unsignedText(hex ? "0x%x" : "%u", Read<uint32_t>(address));
+    case CBaseType::BtUInt64:
+        return unsignedText(hex ? "0x%" PRIx64 : "%" PRIu64, Read<uint64_t>(address));
+    case CBaseType::BtFloat:
+        return Format("%f", static_cast<double>(Read<float>(address)));
+    case CBaseType::BtDouble:
+        return Format("%f", Read<double>(address));
+    default:
+        return CString();
     }
 }
 
@@ -105,12 +125,22 @@ void TMember::StringToValue(CString const& text, void* address) const
 
     switch (type->GetBaseType())
     {
-    case CBaseType::BtBool: Write(address, text.CompareNoCase(CString("true")) == 0); break;
-    case CBaseType::BtInt8: Write(address, static_cast<int8_t>(CStringConversion::ToInt(text, nullptr))); break;
-    case CBaseType::BtInt16: Write(address, static_cast<int16_t>(CStringConversion::ToInt(text, nullptr))); break;
+    case CBaseType::BtBool:
+        Write(address, text.CompareNoCase(CString("true")) == 0);
+        break;
+    case CBaseType::BtInt8:
+        Write(address, static_cast<int8_t>(CStringConversion::ToInt(text, nullptr)));
+        break;
+    case CBaseType::BtInt16:
+        Write(address, static_cast<int16_t>(CStringConversion::ToInt(text, nullptr)));
+        break;
     case CBaseType::BtInt32:
-    case CBaseType::BtLong: Write(address, static_cast<int32_t>(CStringConversion::ToInt(text, nullptr))); break;
-    case CBaseType::BtInt64: Write(address, static_cast<int64_t>(CStringConversion::ToLongLong(text, nullptr))); break;
+    case CBaseType::BtLong:
+        Write(address, static_cast<int32_t>(CStringConversion::ToInt(text, nullptr)));
+        break;
+    case CBaseType::BtInt64:
+        Write(address, static_cast<int64_t>(CStringConversion::ToLongLong(text, nullptr)));
+        break;
     case CBaseType::BtUInt8:
     case CBaseType::BtUInt16:
     case CBaseType::BtUInt32:
@@ -125,9 +155,14 @@ void TMember::StringToValue(CString const& text, void* address) const
         if (!ReadEnumMask(m_pEnumMask, text, address, type->GetSize()))
             Write(address, static_cast<uint64_t>(CStringConversion::ToULongLong(text, nullptr)));
         break;
-    case CBaseType::BtFloat: Write(address, static_cast<float>(CStringConversion::ToDouble(text, nullptr))); break;
-    case CBaseType::BtDouble: Write(address, CStringConversion::ToDouble(text, nullptr)); break;
-    default: break;
+    case CBaseType::BtFloat:
+        Write(address, static_cast<float>(CStringConversion::ToDouble(text, nullptr)));
+        break;
+    case CBaseType::BtDouble:
+        Write(address, CStringConversion::ToDouble(text, nullptr));
+        break;
+    default:
+        break;
     }
 }
 
@@ -186,4 +221,4 @@ bool TMember::ReadEnumMask(CEnumInfo const* info, CString const& text, void* add
     return true;
 }
 
-} // namespace Root
+}  // namespace Root

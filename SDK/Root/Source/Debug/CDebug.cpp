@@ -29,4 +29,4 @@ void CDebug::ReportFreeRAM(char const* label)
     OutputPrint("Free RAM %s %d kB\r\n", label, static_cast<int>(CLowMem::MemGetFreeRam(false) / 1024));
 }
 
-} // namespace Root
+}  // namespace Root

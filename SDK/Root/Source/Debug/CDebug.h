@@ -23,4 +23,4 @@ public:
     static void ReportFreeRAM(char const* label);
 };
 
-} // namespace Root
+}  // namespace Root

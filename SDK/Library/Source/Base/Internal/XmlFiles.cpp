@@ -17,7 +17,7 @@ std::filesystem::path ToPath(Root::CString const& path)
     return std::filesystem::path(path.GetBuffer());
 }
 
-} // namespace
+}  // namespace
 
 bool Exists(Root::CString const& path)
 {
@@ -52,4 +52,4 @@ bool Save(tinyxml2::XMLDocument& document, Root::CString const& path)
     return !error;
 }
 
-} // namespace Library::Details::XmlFiles
+}  // namespace Library::Details::XmlFiles

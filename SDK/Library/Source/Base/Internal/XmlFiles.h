@@ -5,7 +5,7 @@
 namespace tinyxml2
 {
 class XMLDocument;
-} // namespace tinyxml2
+}  // namespace tinyxml2
 
 // How the XML serializer reaches its files. Until the engine's file layer is in place, paths are used as
 // given; this is the one place that changes when it arrives.
@@ -20,4 +20,4 @@ bool Load(tinyxml2::XMLDocument& document, Root::CString const& path);
 // Indented. The old file is replaced only once the new one is complete.
 bool Save(tinyxml2::XMLDocument& document, Root::CString const& path);
 
-} // namespace Library::Details::XmlFiles
+}  // namespace Library::Details::XmlFiles

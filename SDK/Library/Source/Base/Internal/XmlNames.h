@@ -11,4 +11,4 @@ inline constexpr char const* ATTR_VALUE_STR = "value";
 inline constexpr char const* NAME_OBJECT_STR = "object";
 inline constexpr char const* PARENT_CLASS_STR = "parent";
 
-} // namespace Library::Details
+}  // namespace Library::Details

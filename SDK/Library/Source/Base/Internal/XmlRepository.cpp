@@ -21,7 +21,7 @@ CString AttributeOf(tinyxml2::XMLElement const* element, char const* name)
     return CString(element->Attribute(name));
 }
 
-} // namespace
+}  // namespace
 
 XmlRepository::XmlRepository(tinyxml2::XMLElement* element, CSerializeXml& serializer)
     : m_pElement(element), m_serializer(serializer)
@@ -167,4 +167,4 @@ bool XmlRepository::TypeAccepted(CString const& expectedType) const
     return !type || expectedType == type;
 }
 
-} // namespace Library::Details
+}  // namespace Library::Details

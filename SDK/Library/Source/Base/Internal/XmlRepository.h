@@ -5,12 +5,12 @@
 namespace tinyxml2
 {
 class XMLElement;
-} // namespace tinyxml2
+}  // namespace tinyxml2
 
 namespace Library
 {
 class CSerializeXml;
-} // namespace Library
+}  // namespace Library
 
 namespace Library::Details
 {
@@ -51,4 +51,4 @@ private:
     CSerializeXml& m_serializer;
 };
 
-} // namespace Library::Details
+}  // namespace Library::Details

@@ -25,7 +25,7 @@ CString NameOf(CBaseObject const& object)
     return object.GetObjectName().IsEmpty() ? object.GetClassInfo()->GetClassName() : object.GetObjectName();
 }
 
-} // namespace
+}  // namespace
 
 CString BaseObjectTypeSerializer::GetTypeName() const
 {
@@ -114,4 +114,4 @@ bool BaseObjectTypeSerializer::LoadBody(CBaseObject& object, ISerializerReposito
            LoadMembers(info->GetMembers(), StartOf(object), repository) && object.PostDeserialize();
 }
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

@@ -5,7 +5,7 @@
 namespace Root
 {
 class CClassInfo;
-} // namespace Root
+}  // namespace Root
 
 namespace Root::Serialize::StringTree
 {
@@ -37,8 +37,7 @@ private:
     bool LoadBody(CBaseObject& object, ISerializerRepository& repository) const;
 };
 
-template <class T>
-class ClassTypeSerializer : public BaseObjectTypeSerializer
+template <class T> class ClassTypeSerializer : public BaseObjectTypeSerializer
 {
 public:
     constexpr ClassTypeSerializer() = default;
@@ -53,4 +52,4 @@ protected:
     CBaseObject* ToObject(void* value) const override { return static_cast<T*>(value); }
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

@@ -96,4 +96,4 @@ bool CBaseTypeSerializer::LoadMembers(std::vector<TMember> const& members, void*
     return true;
 }
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

@@ -9,7 +9,7 @@ namespace Root
 {
 class CCustomType;
 class CTemplateType;
-} // namespace Root
+}  // namespace Root
 
 namespace Root::Serialize::StringTree
 {
@@ -45,4 +45,4 @@ protected:
     static bool LoadMembers(std::vector<TMember> const& members, void* object, ISerializerRepository& repository);
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

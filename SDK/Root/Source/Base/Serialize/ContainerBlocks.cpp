@@ -11,7 +11,7 @@ namespace
 char const* const kSizeKey = "size";
 char const* const kDataBlock = "data";
 
-} // namespace
+}  // namespace
 
 bool StoreSize(ISerializerRepository& repository, size_t size)
 {
@@ -52,4 +52,4 @@ bool SizeMatches(int64_t size, size_t count)
     return size < 0 || static_cast<uint64_t>(size) == count;
 }
 
-} // namespace Root::Serialize::StringTree::ContainerBlocks
+}  // namespace Root::Serialize::StringTree::ContainerBlocks

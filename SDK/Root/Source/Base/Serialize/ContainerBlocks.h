@@ -19,4 +19,4 @@ ISerializerRepository::Ptr FindChild(ISerializerRepository const& repository, ch
 // Whether a size read from a document agrees with the count loaded.
 bool SizeMatches(int64_t size, size_t count);
 
-} // namespace Root::Serialize::StringTree::ContainerBlocks
+}  // namespace Root::Serialize::StringTree::ContainerBlocks

@@ -12,19 +12,16 @@
 namespace Root::Serialize::StringTree
 {
 
-template <class A>
-struct FixedArrayTraits;
+template <class A> struct FixedArrayTraits;
 
-template <class T, size_t N>
-struct FixedArrayTraits<T[N]>
+template <class T, size_t N> struct FixedArrayTraits<T[N]>
 {
     using Element = T;
     static constexpr size_t Size = N;
     static T* Data(T (&array)[N]) { return array; }
 };
 
-template <class T, size_t N>
-struct FixedArrayTraits<std::array<T, N>>
+template <class T, size_t N> struct FixedArrayTraits<std::array<T, N>>
 {
     using Element = T;
     static constexpr size_t Size = N;
@@ -33,8 +30,7 @@ struct FixedArrayTraits<std::array<T, N>>
 
 // "size" and one "data" block per element. Loading reads the child blocks in order into the elements;
 // more children than elements fail, fewer leave the rest unchanged.
-template <class A>
-class FixedArrayTypeSerializer : public CBaseTypeSerializer
+template <class A> class FixedArrayTypeSerializer : public CBaseTypeSerializer
 {
     using Traits = FixedArrayTraits<A>;
     using Element = typename Traits::Element;
@@ -56,7 +52,8 @@ public:
             return false;
         for (size_t i = 0; i < Traits::Size; ++i)
         {
-            ISerializerRepository::Ptr block = ContainerBlocks::CreateData(repository, ElementSerializer().GetTypeName());
+            ISerializerRepository::Ptr block =
+                ContainerBlocks::CreateData(repository, ElementSerializer().GetTypeName());
             if (!block || !ElementSerializer().StoreValue(&elements[i], *block))
                 return false;
         }
@@ -86,8 +83,7 @@ private:
 
 // Vectors, maps and sets: "size" and one "data" block per element; loading empties the container first,
 // takes "size" as optional and fails when a stated size differs from what was loaded.
-template <class C>
-class CStlContainerSerializer : public CBaseTypeSerializer
+template <class C> class CStlContainerSerializer : public CBaseTypeSerializer
 {
 public:
     constexpr CStlContainerSerializer() = default;
@@ -100,8 +96,7 @@ public:
 };
 
 // Vectors and sets: one "data" block per element, loaded in document order (equal set elements collapse).
-template <class C>
-class StlSequenceTypeSerializer : public CStlContainerSerializer<C>
+template <class C> class StlSequenceTypeSerializer : public CStlContainerSerializer<C>
 {
     using Element = typename C::value_type;
 
@@ -115,7 +110,8 @@ public:
             return false;
         for (Element const& item : container)
         {
-            ISerializerRepository::Ptr block = ContainerBlocks::CreateData(repository, ElementSerializer().GetTypeName());
+            ISerializerRepository::Ptr block =
+                ContainerBlocks::CreateData(repository, ElementSerializer().GetTypeName());
             if (!block || !ElementSerializer().StoreValue(&item, *block))
                 return false;
         }
@@ -146,8 +142,7 @@ private:
 };
 
 // Each "data" block holds a "key" and a "value" block; the first entry of a key wins.
-template <class M>
-class StlMapTypeSerializer : public CStlContainerSerializer<M>
+template <class M> class StlMapTypeSerializer : public CStlContainerSerializer<M>
 {
     using Key = typename M::key_type;
     using Value = typename M::mapped_type;
@@ -206,4 +201,4 @@ private:
     }
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

@@ -22,8 +22,7 @@ bool CStringTypeSerializer::StoreMemberValue(TMember const& member, void const* 
     return repository.StoreValue(stored, GetMemberTypeName(member));
 }
 
-bool CStringTypeSerializer::LoadMemberValue(TMember const& member, void* value,
-                                            ISerializerRepository& repository) const
+bool CStringTypeSerializer::LoadMemberValue(TMember const& member, void* value, ISerializerRepository& repository) const
 {
     CString text;
     if (!repository.LoadValue(text, GetMemberTypeName(member)))
@@ -62,4 +61,4 @@ bool CFilePathTypeSerializer::LoadValue(void* value, ISerializerRepository& repo
     return true;
 }
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

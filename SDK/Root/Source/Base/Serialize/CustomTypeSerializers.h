@@ -29,4 +29,4 @@ public:
     bool LoadValue(void* value, ISerializerRepository& repository) const override;
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

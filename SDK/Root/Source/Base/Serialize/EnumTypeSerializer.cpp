@@ -32,7 +32,7 @@ bool LoadEnum(CEnumInfo const& info, void* value, CString const& type, bool clea
     return TMember::SetEnumValue(value, constant, info.GetSize());
 }
 
-} // namespace
+}  // namespace
 
 CString CEnumSerializerBase::GetTypeName() const
 {
@@ -60,4 +60,4 @@ bool CEnumSerializerBase::LoadValue(void* value, ISerializerRepository& reposito
     return LoadEnum(GetEnumInfo(), value, GetTypeName(), true, repository);
 }
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

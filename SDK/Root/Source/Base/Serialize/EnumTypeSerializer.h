@@ -25,8 +25,7 @@ protected:
     virtual CEnumInfo const& GetEnumInfo() const = 0;
 };
 
-template <class E>
-class EnumTypeSerializer : public CEnumSerializerBase
+template <class E> class EnumTypeSerializer : public CEnumSerializerBase
 {
 public:
     constexpr EnumTypeSerializer() = default;
@@ -35,4 +34,4 @@ protected:
     CEnumInfo const& GetEnumInfo() const override { return CEnumRegistration<E>::m_enumInfo; }
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

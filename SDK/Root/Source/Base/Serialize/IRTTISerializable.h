@@ -6,7 +6,7 @@ namespace Root
 {
 class CBaseObject;
 class TMember;
-} // namespace Root
+}  // namespace Root
 
 namespace Root::Serialize::StringTree
 {
@@ -36,14 +36,12 @@ public:
 };
 
 // The serializer family of a type; specialised in TypeSerializer.h.
-template <class T, class Enable = void>
-struct TypeSerializer;
+template <class T, class Enable = void> struct TypeSerializer;
 
 // The one serializer object of a type, stored in the member records of that type.
-template <class T>
-struct GetTypeSerializer
+template <class T> struct GetTypeSerializer
 {
     static constinit inline TypeSerializer<T> const instance{};
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

@@ -9,7 +9,7 @@ namespace Root
 class CClassInfo;
 class CSerialize;
 class TMember;
-} // namespace Root
+}  // namespace Root
 
 namespace Root::Serialize::StringTree
 {
@@ -55,4 +55,4 @@ public:
     virtual Ptr GetChildBlock(CBlockIterator& iterator) const = 0;
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

@@ -15,8 +15,7 @@ using NativeTextType = std::conditional_t<sizeof(T) == 1 && !std::is_same_v<T, b
 
 // Numbers and bool: members in the text forms of their member record (flags, masks), container elements
 // in the plain stream forms.
-template <class T>
-class NativeTypeSerializer : public CBaseTypeSerializer
+template <class T> class NativeTypeSerializer : public CBaseTypeSerializer
 {
 public:
     constexpr NativeTypeSerializer() = default;
@@ -58,13 +57,13 @@ public:
 };
 
 // A constant member is written but never read back.
-template <class T>
-class NativeConstTypeSerializer : public NativeTypeSerializer<T>
+template <class T> class NativeConstTypeSerializer : public NativeTypeSerializer<T>
 {
 public:
     constexpr NativeConstTypeSerializer() = default;
 
-    bool LoadMemberValue(TMember const& /*member*/, void* /*value*/, ISerializerRepository& /*repository*/) const override
+    bool LoadMemberValue(TMember const& /*member*/, void* /*value*/,
+                         ISerializerRepository& /*repository*/) const override
     {
         return false;
     }
@@ -72,4 +71,4 @@ public:
     bool LoadValue(void* /*value*/, ISerializerRepository& /*repository*/) const override { return false; }
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

@@ -20,4 +20,4 @@ bool CPodSerializerBase::LoadValue(void* value, ISerializerRepository& repositor
     return LoadMembers(GetPodType().GetMembers(), value, repository);
 }
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

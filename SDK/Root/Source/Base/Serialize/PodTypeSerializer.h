@@ -20,8 +20,7 @@ protected:
     virtual CPodType const& GetPodType() const = 0;
 };
 
-template <class T>
-class PodTypeSerializer : public CPodSerializerBase
+template <class T> class PodTypeSerializer : public CPodSerializerBase
 {
 public:
     constexpr PodTypeSerializer() = default;
@@ -30,4 +29,4 @@ protected:
     CPodType const& GetPodType() const override { return CPodRegistration<T>::m_podType; }
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree

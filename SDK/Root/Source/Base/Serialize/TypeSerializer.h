@@ -33,58 +33,50 @@ public:
     bool LoadValue(void* /*value*/, ISerializerRepository& /*repository*/) const override { return false; }
 };
 
-template <class T, class Enable>
-struct TypeSerializer : UnsupportedTypeSerializer
+template <class T, class Enable> struct TypeSerializer : UnsupportedTypeSerializer
 {
 };
 
 template <class T>
-    requires(IsBaseType<T> && !std::is_void_v<T> && !std::is_const_v<T>)
-struct TypeSerializer<T, void> : NativeTypeSerializer<T>
+requires(IsBaseType<T> && !std::is_void_v<T> && !std::is_const_v<T>) struct TypeSerializer<T, void>
+    : NativeTypeSerializer<T>
 {
 };
 
 template <class T>
-    requires(IsBaseType<T> && !std::is_void_v<T>)
-struct TypeSerializer<T const, void> : NativeConstTypeSerializer<T>
+requires(IsBaseType<T> && !std::is_void_v<T>) struct TypeSerializer<T const, void> : NativeConstTypeSerializer<T>
 {
 };
 
 template <class E>
-    requires(std::is_enum_v<E> && CEnumRegistration<E>::IsRegistered)
-struct TypeSerializer<E, void> : EnumTypeSerializer<E>
+requires(std::is_enum_v<E>&& CEnumRegistration<E>::IsRegistered) struct TypeSerializer<E, void> : EnumTypeSerializer<E>
 {
 };
 
 template <class T>
-    requires(std::is_base_of_v<CBaseObject, T> && !std::is_const_v<T>)
-struct TypeSerializer<T, void> : ClassTypeSerializer<T>
+requires(std::is_base_of_v<CBaseObject, T> && !std::is_const_v<T>) struct TypeSerializer<T, void>
+    : ClassTypeSerializer<T>
 {
 };
 
 template <class T>
-    requires(CPodRegistration<T>::IsRegistered)
-struct TypeSerializer<T, void> : PodTypeSerializer<T>
+requires(CPodRegistration<T>::IsRegistered) struct TypeSerializer<T, void> : PodTypeSerializer<T>
 {
 };
 
-template <>
-struct TypeSerializer<CString, void> : CStringTypeSerializer
+template <> struct TypeSerializer<CString, void> : CStringTypeSerializer
 {
 };
 
-template <>
-struct TypeSerializer<CFilePath, void> : CFilePathTypeSerializer
+template <> struct TypeSerializer<CFilePath, void> : CFilePathTypeSerializer
 {
 };
 
-template <class T, size_t N>
-struct TypeSerializer<T[N], void> : FixedArrayTypeSerializer<T[N]>
+template <class T, size_t N> struct TypeSerializer<T[N], void> : FixedArrayTypeSerializer<T[N]>
 {
 };
 
-template <class T, size_t N>
-struct TypeSerializer<std::array<T, N>, void> : FixedArrayTypeSerializer<std::array<T, N>>
+template <class T, size_t N> struct TypeSerializer<std::array<T, N>, void> : FixedArrayTypeSerializer<std::array<T, N>>
 {
 };
 
@@ -93,8 +85,7 @@ struct TypeSerializer<std::vector<T, A>, void> : StlSequenceTypeSerializer<std::
 {
 };
 
-template <class... Args>
-struct TypeSerializer<std::set<Args...>, void> : StlSequenceTypeSerializer<std::set<Args...>>
+template <class... Args> struct TypeSerializer<std::set<Args...>, void> : StlSequenceTypeSerializer<std::set<Args...>>
 {
 };
 
@@ -103,8 +94,7 @@ struct TypeSerializer<std::unordered_set<Args...>, void> : StlSequenceTypeSerial
 {
 };
 
-template <class... Args>
-struct TypeSerializer<std::map<Args...>, void> : StlMapTypeSerializer<std::map<Args...>>
+template <class... Args> struct TypeSerializer<std::map<Args...>, void> : StlMapTypeSerializer<std::map<Args...>>
 {
 };
 
@@ -113,4 +103,4 @@ struct TypeSerializer<std::unordered_map<Args...>, void> : StlMapTypeSerializer<
 {
 };
 
-} // namespace Root::Serialize::StringTree
+}  // namespace Root::Serialize::StringTree
