@@ -1,0 +1,125 @@
+#include "Library/Source/App/CSettings.h"
+
+#include "Library/Source/Base/Internal/XmlFiles.h"
+#include "PAL/System/CLowSystem.h"
+#include "Root/Source/Base/CEnumInfo.h"
+#include "Root/Source/Base/RTTIRegistration.h"
+
+BEGIN_REGISTER_ENUM(Library::ESetting)
+ENUM_CONST(OnlineAccessToken)
+ENUM_CONST(OnlineRefreshToken)
+ENUM_CONST(OnlineTokenExpiration)
+ENUM_CONST(OnlineSpeedcamCheckTimestamp)
+ENUM_CONST(OnlineSpeedcamTag)
+ENUM_CONST(OnlineIsLoginTypeDevice)
+ENUM_CONST(OnlineCredentialsHash)
+ENUM_CONST(NavigationDangerTurnFriction)
+ENUM_CONST(OnlineMapsCurrentContentRoot)
+ENUM_CONST(OnlineMapsAvailableContentRoot)
+ENUM_CONST(MapGuiVisible)
+ENUM_CONST(MapGuiViews)
+END_REGISTER_ENUM()
+
+namespace Library
+{
+
+using Root::CFilePath;
+using Root::CString;
+
+namespace
+{
+
+char const* const kLocalSettingsFile = "settings_local.xml";
+char const* const kSettingsFile = "settings.xml";
+
+}  // namespace
+
+CSettings::CSettingValue::CSettingValue(ESetting setting)
+    : m_strKey(Root::CEnumRegistration<ESetting>::m_enumInfo.GetEnumConst(static_cast<int64_t>(setting)))
+{
+}
+
+CSettings::CSettingValue::operator CString() const
+{
+    return CString(CLowSystem::SysLoadValue(m_strKey.GetBuffer()));
+}
+
+CSettings::CSettingValue& CSettings::CSettingValue::operator=(CString const& value)
+{
+    CLowSystem::SysSaveValue(m_strKey.GetBuffer(), value.GetBuffer());
+    return *this;
+}
+
+CSettings::CSettings() = default;
+CSettings::~CSettings() = default;
+
+void CSettings::Initialize(CFilePath const& rootPath)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pathRoot = rootPath;
+}
+
+void CSettings::Deinitialize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pathRoot.Clear();
+    m_pSerializer.reset();
+}
+
+CFilePath CSettings::GetApplicationRootPath() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pathRoot;
+}
+
+bool CSettings::Load(CString const& section, Root::CBaseObject& object)
+{
+    return Load(CSerializeXml::ElementPath{section}, object);
+}
+
+bool CSettings::Load(CSerializeXml::ElementPath const& sectionPath, Root::CBaseObject& object)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CSerializeXml& serializer = Serializer(Root::CSerialize::ModeRead);
+    return serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object);
+}
+
+bool CSettings::Save(CString const& section, Root::CBaseObject& object)
+{
+    return Save(CSerializeXml::ElementPath{section}, object);
+}
+
+bool CSettings::Save(CSerializeXml::ElementPath const& sectionPath, Root::CBaseObject& object)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CSerializeXml& serializer = Serializer(Root::CSerialize::ModeWrite);
+    bool const saved =
+        serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object) && serializer.Flush();
+    // Dropped without closing: a document that failed half way must never reach the file.
+    m_pSerializer.reset();
+    return saved;
+}
+
+CSettings::CSettingValue CSettings::operator[](ESetting setting) const
+{
+    return CSettingValue(setting);
+}
+
+CFilePath CSettings::ChooseFile() const
+{
+    CFilePath const local = m_pathRoot / kLocalSettingsFile;
+    return Details::XmlFiles::Exists(local) ? local : m_pathRoot / kSettingsFile;
+}
+
+CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
+{
+    if (m_pSerializer && mode == Root::CSerialize::ModeRead && m_pSerializer->GetMode() == Root::CSerialize::ModeRead)
+        return *m_pSerializer;
+    if (!m_pSerializer)
+        m_pSerializer = std::make_unique<CSerializeXml>(Root::CSerialize::FilterSerializable);
+    // TODO(logging): Error "Serialization failed to open '<path>' file\n" once the log manager exists.
+    m_pSerializer->Open(ChooseFile(), mode);
+    return *m_pSerializer;
+}
+
+}  // namespace Library

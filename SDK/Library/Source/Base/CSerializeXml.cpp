@@ -1,0 +1,174 @@
+#include "Library/Source/Base/CSerializeXml.h"
+
+#include "Library/Source/Base/Internal/XmlFiles.h"
+#include "Library/Source/Base/Internal/XmlNames.h"
+#include "Library/Source/Base/Internal/XmlRepository.h"
+#include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/String/CStringTokenizer.h"
+
+#include <tinyxml2.h>
+
+namespace Library
+{
+
+using Root::CString;
+
+CSerializeXml::CSerializeXml(uint32_t memberFilter, bool typeCheck)
+    : CSerialize(ModeNone, memberFilter, typeCheck),
+      m_pDocument(std::make_unique<tinyxml2::XMLDocument>(/*processEntities=*/true, tinyxml2::PRESERVE_WHITESPACE))
+{
+}
+
+CSerializeXml::~CSerializeXml() = default;
+
+bool CSerializeXml::Open(Root::CFilePath const& path, EMode mode)
+{
+    Close();
+    m_eMode = mode;
+    if (mode == ModeNone)
+        return false;
+    m_path = path;
+
+    if (mode == ModeRead)
+    {
+        if (!Details::XmlFiles::Load(*m_pDocument, path))
+        {
+            // TODO(logging): Info "XMLDocument error '<name>' str1=<text>str2=<text>" and Error
+            // "Deserialization error: Cannot load file \"<path>\"" once the log manager exists.
+            m_pCurrentElement = nullptr;
+            m_pDocument->Clear();
+            m_eMode = ModeNone;
+            return false;
+        }
+        m_pCurrentElement = m_pDocument->FirstChildElement();
+        return true;
+    }
+
+    tinyxml2::XMLElement* root = m_pDocument->NewElement(Details::ROOT_ELEMENT_STR);
+    m_pDocument->InsertFirstChild(root);
+    m_pCurrentElement = root;
+    return true;
+}
+
+void CSerializeXml::Close()
+{
+    if (m_eMode == ModeWrite)
+        Flush();
+    CSerialize::Close();
+    m_pCurrentElement = nullptr;
+    m_pDocument->Clear();
+}
+
+void CSerializeXml::SetMode(EMode mode)
+{
+    Open(Root::CFilePath(m_path), mode);
+}
+
+bool CSerializeXml::Flush()
+{
+    Root::CFilePath const folder = m_path.GetPath();
+    if (!folder.IsEmpty() && !Details::XmlFiles::Exists(folder) && !Details::XmlFiles::CreateFolders(folder))
+        return false;
+    return Details::XmlFiles::Save(*m_pDocument, m_path);
+}
+
+bool CSerializeXml::Serialize(Root::CBaseObject& object)
+{
+    if (m_eMode == ModeNone || !m_pCurrentElement)
+        return false;
+    Details::XmlRepository repository(m_pCurrentElement, *this);
+    auto const& serializer = Root::Serialize::StringTree::GetTypeSerializer<Root::CBaseObject>::instance;
+    // TODO(logging): Error "Cannot load object \"<name>\" (<class>)" on failure once the log manager exists.
+    return m_eMode == ModeRead ? serializer.LoadObject(object, repository) : serializer.StoreObject(object, repository);
+}
+
+uint32_t CSerializeXml::GetMemorySize() const
+{
+    return 0;
+}
+
+tinyxml2::XMLDocument* CSerializeXml::GetXmlDocument() const
+{
+    return m_eMode == ModeNone ? nullptr : m_pDocument.get();
+}
+
+void CSerializeXml::SetXmlSerializationElement(tinyxml2::XMLElement* element)
+{
+    if (m_eMode != ModeNone)
+        m_pCurrentElement = element ? element : m_pDocument->FirstChildElement();
+}
+
+bool CSerializeXml::SetXmlSerializationElement(ElementPath const& path)
+{
+    tinyxml2::XMLElement* element = GetXmlSerializationElement(path);
+    if (!element)
+        return false;
+    m_pCurrentElement = element;
+    return true;
+}
+
+tinyxml2::XMLElement* CSerializeXml::GetXmlSerializationElement(ElementPath const& path) const
+{
+    if (m_eMode == ModeNone)
+        return nullptr;
+    tinyxml2::XMLElement* element = m_pDocument->FirstChildElement();
+    for (size_t i = 0; element && i < path.size(); ++i)
+    {
+        tinyxml2::XMLElement* child = element->FirstChildElement(path[i].GetBuffer());
+        if (!child && m_eMode == ModeWrite)
+            child = element->InsertEndChild(m_pDocument->NewElement(path[i].GetBuffer()))->ToElement();
+        element = child;
+    }
+    return element;
+}
+
+bool CSerializeXml::FindXmlElement(tinyxml2::XMLElement*& cursor, CString const& name, CString const& type) const
+{
+    while (tinyxml2::XMLElement* element = cursor)
+    {
+        cursor = element->NextSiblingElement();
+        if (name != element->Name())
+            continue;
+        CString const found(element->Attribute(Details::ATTR_TYPE_STR));
+        if (!type.IsEmpty() && found != type && m_bTypeCheck)
+            // TODO(logging): Error "Deserialization error: Member types doesn't match! name=..." once the log
+            // manager exists.
+            return false;
+        cursor = element;
+        return true;
+    }
+    return false;
+}
+
+CSerializeXml::ElementPath CSerializeXml::ConvertKey(CString const& key)
+{
+    ElementPath names;
+    Root::CStringTokenizer tokens(key, false, CString("/"));
+    while (tokens.HasMoreTokens())
+        names.push_back(tokens.NextToken());
+    return names;
+}
+
+bool CSerializeXml::SimpleLoad(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object)
+{
+    if (!Details::XmlFiles::Exists(path))
+        return false;
+    CSerializeXml serializer(FilterSerializable, /*typeCheck=*/false);
+    // TODO(logging): Error "Unable to access xml file <path>" when opening fails, and "Unable to read data
+    // from <path> file or data are incorrect! (object name =\"<name>\")" when the object fails.
+    return serializer.Open(path, ModeRead) && serializer.SetXmlSerializationElement(elementPath) &&
+           serializer.Serialize(object);
+}
+
+bool CSerializeXml::SimpleSave(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object)
+{
+    CSerializeXml serializer(FilterSerializable, /*typeCheck=*/false);
+    // TODO(logging): the same two Error lines as SimpleLoad.
+    return serializer.Open(path, ModeWrite) && serializer.SetXmlSerializationElement(elementPath) &&
+           serializer.Serialize(object) && serializer.Flush();
+}
+
+}  // namespace Library
+
+BEGIN_REGISTER_CLASS(Library::CSerializeXml, Root::CSerialize)
+END_REGISTER_CLASS()

@@ -1,0 +1,108 @@
+#include "SettingsFixture.h"
+
+#include "../Base/XmlTestTypes.h"
+#include "Library/Source/App/CGlobalSettings.h"
+#include "Support/ScopedMorvaRoots.h"
+
+namespace
+{
+
+using Library::CSettings;
+using Root::CString;
+
+std::string QuietSection(char const* section, int level)
+{
+    return std::string("<") + section + "><object><level value=\"" + std::to_string(level) + "\"/></object></" +
+           section + ">";
+}
+
+using CSettingsTest = SettingsFixture;
+
+TEST_F(CSettingsTest, LocalFileReplacesTheSharedOneWhole)
+{
+    WriteSettings("settings.xml", QuietSection("Quiet", 1) + QuietSection("Other", 5));
+    WriteSettings("settings_local.xml", QuietSection("Quiet", 2));
+
+    XmlTest::CQuiet quiet;
+    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
+    EXPECT_EQ(quiet.m_nLevel, 2);
+    XmlTest::CQuiet other;
+    EXPECT_FALSE(Settings().Load(CString("Other"), other));
+    EXPECT_EQ(other.m_nLevel, 0);
+}
+
+TEST_F(CSettingsTest, DocumentIsReadOnceUntilInitialisedAgain)
+{
+    WriteSettings("settings.xml", QuietSection("Quiet", 1));
+    XmlTest::CQuiet quiet;
+    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
+
+    WriteSettings("settings_local.xml", QuietSection("Quiet", 2));
+    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
+    EXPECT_EQ(quiet.m_nLevel, 1);
+
+    Settings().Deinitialize();
+    Settings().Initialize(Root());
+    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
+    EXPECT_EQ(quiet.m_nLevel, 2);
+}
+
+TEST_F(CSettingsTest, SectionPathMustExistWhole)
+{
+    WriteSettings("settings.xml", "<Audio>" + QuietSection("Other", 3) + "</Audio>");
+    XmlTest::CQuiet quiet;
+    quiet.m_nLevel = 9;
+    EXPECT_FALSE(Settings().Load({CString("Audio"), CString("SoundSettings")}, quiet));
+    EXPECT_EQ(quiet.m_nLevel, 9);
+    EXPECT_TRUE(Settings().Load({CString("Audio"), CString("Other")}, quiet));
+    EXPECT_EQ(quiet.m_nLevel, 3);
+}
+
+TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
+{
+    XmlTest::CQuiet quiet;
+    quiet.m_nLevel = 9;
+    EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));  // no file at all
+
+    m_folder.WriteFile("settings.xml", "<Root><Quiet><object><level value=\"1\"/>");
+    Settings().Deinitialize();
+    Settings().Initialize(Root());
+    EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));
+    EXPECT_EQ(quiet.m_nLevel, 9);
+
+    EXPECT_FALSE(Library::CGlobalSettings().m_isOnServer);
+}
+
+TEST_F(CSettingsTest, GlobalSettingsReadTheirSection)
+{
+    WriteSettings("settings.xml", "<GlobalSettings><object><isOnServer value=\"true\"/></object></GlobalSettings>");
+    EXPECT_TRUE(Library::CGlobalSettings().m_isOnServer);
+}
+
+TEST_F(CSettingsTest, SaveWritesTheSectionTheNextLoadReads)
+{
+    WriteSettings("settings.xml", QuietSection("Other", 5));
+    XmlTest::CQuiet quiet;
+    quiet.m_nLevel = 4;
+    ASSERT_TRUE(Settings().Save({CString("Audio"), CString("Quiet")}, quiet));
+
+    XmlTest::CQuiet loaded;
+    ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Quiet")}, loaded));
+    EXPECT_EQ(loaded.m_nLevel, 4);
+    EXPECT_FALSE(Settings().Load(CString("Other"), loaded));
+}
+
+TEST_F(CSettingsTest, SingleValuesLiveInTheStoredValues)
+{
+    MorvaTest::ScopedMorvaRoots roots;
+    CSettings::CSettingValue root = Settings()[Library::OnlineMapsCurrentContentRoot];
+    EXPECT_EQ(root.GetKey(), CString("Library::ESetting::OnlineMapsCurrentContentRoot"));
+    EXPECT_EQ(CString(root), CString());
+
+    root = CString("maps/v2");
+    EXPECT_EQ(CString(Settings()[Library::OnlineMapsCurrentContentRoot]), CString("maps/v2"));
+    root = CString();
+    EXPECT_EQ(CString(Settings()[Library::OnlineMapsCurrentContentRoot]), CString());
+}
+
+}  // namespace

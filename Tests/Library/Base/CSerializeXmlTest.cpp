@@ -1,0 +1,361 @@
+#include "XmlTestTypes.h"
+
+#include "Library/Source/Base/CSerializeXml.h"
+#include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <string>
+
+namespace
+{
+
+using Library::CSerializeXml;
+using Root::CString;
+using namespace XmlTest;
+
+CSerializeXml::ElementPath const kRouting{CString("Routing")};
+
+CRouting MakeRouting()
+{
+    CRouting routing;
+    routing.m_nVersion = 7;
+    routing.m_eKind = ERoadKind::Street;
+    routing.m_bAvoidTolls = true;
+    routing.m_fFactor = 0.25f;
+    routing.m_nColor = 0x44332211;
+    routing.m_strLabel = CString("Straße");
+    routing.m_pathData = "res\\maps";
+    routing.m_vecLimits = {30, 50, 130};
+    routing.m_arrWeights[0] = 1.5f;
+    routing.m_arrWeights[3] = -2.0f;
+    routing.m_mapTolls = {{CString("A1"), 12}, {CString("A10"), 9}};
+    routing.m_setZones = {4, 2};
+    routing.m_vecAvoid = {ERoadKind::Track, ERoadKind::Motorway};
+    routing.m_profile.m_nSpeed = 80;
+    routing.m_vecProfiles.resize(2);
+    routing.m_vecProfiles[1].m_nSpeed = 20;
+    routing.m_ptOrigin = {-5, 6};
+    routing.m_nRetries = 9;
+    routing.m_nCache = 99;
+    return routing;
+}
+
+class CSerializeXmlTest : public testing::Test
+{
+protected:
+    std::string PathOf(char const* name) const { return m_folder.Path(name); }
+
+    bool Load(char const* name, CSerializeXml::ElementPath const& path, Root::CBaseObject& object) const
+    {
+        return CSerializeXml::SimpleLoad(CString(PathOf(name).c_str()), path, object);
+    }
+
+    bool Save(char const* name, CSerializeXml::ElementPath const& path, Root::CBaseObject& object) const
+    {
+        return CSerializeXml::SimpleSave(CString(PathOf(name).c_str()), path, object);
+    }
+
+    // The "object" element under Root/Routing of a saved file.
+    tinyxml2::XMLElement const* SavedObject(char const* name)
+    {
+        EXPECT_EQ(m_document.LoadFile(PathOf(name).c_str()), tinyxml2::XML_SUCCESS);
+        tinyxml2::XMLElement const* root = m_document.FirstChildElement("Root");
+        tinyxml2::XMLElement const* section = root ? root->FirstChildElement("Routing") : nullptr;
+        return section ? section->FirstChildElement("object") : nullptr;
+    }
+
+    MorvaTest::TempFolder m_folder;
+    tinyxml2::XMLDocument m_document;
+};
+
+TEST_F(CSerializeXmlTest, SavesMembersUnderTheirKeysBelowTheSectionPath)
+{
+    CRouting routing = MakeRouting();
+    ASSERT_TRUE(Save("settings.xml", kRouting, routing));
+
+    tinyxml2::XMLElement const* object = SavedObject("settings.xml");
+    ASSERT_NE(object, nullptr);
+    EXPECT_STREQ(object->Attribute("name"), "XmlTest::CRouting");
+    EXPECT_EQ(object->Attribute("type"), nullptr);  // the helpers do not check types
+
+    // The base's block comes first, then the class's own members in registration order.
+    tinyxml2::XMLElement const* parent = object->FirstChildElement();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_STREQ(parent->Name(), "parent");
+    EXPECT_STREQ(parent->Attribute("type"), "XmlTest::CRoutingBase");
+    EXPECT_STREQ(parent->FirstChildElement("version")->Attribute("value"), "7");
+
+    struct
+    {
+        char const* element;
+        char const* value;
+    } const values[] = {
+        {"road_kind", "XmlTest::ERoadKind::Street"},
+        {"avoid_tolls", "true"},
+        {"factor", "0.250000"},
+        {"color", "0x11223344"},
+        {"label", "StraU+0000DFe"},  // six digits: a hex digit follows
+        {"data_path", "res/maps"},
+        {"retries", "9"},
+    };
+    tinyxml2::XMLElement const* member = parent->NextSiblingElement();
+    ASSERT_NE(member, nullptr);
+    EXPECT_STREQ(member->Name(), "road_kind");
+    for (auto const& entry : values)
+    {
+        SCOPED_TRACE(entry.element);
+        tinyxml2::XMLElement const* element = object->FirstChildElement(entry.element);
+        ASSERT_NE(element, nullptr);
+        EXPECT_STREQ(element->Attribute("value"), entry.value);
+    }
+    EXPECT_EQ(object->FirstChildElement("m_nCache"), nullptr);
+    EXPECT_STREQ(object->FirstChildElement("limits")->Attribute("size"), "3");
+    EXPECT_STREQ(object->FirstChildElement("profile")->FirstChildElement("speed")->Attribute("value"), "80");
+    EXPECT_STREQ(object->FirstChildElement("origin")->FirstChildElement("y")->Attribute("value"), "6");
+}
+
+TEST_F(CSerializeXmlTest, LoadsBackEverySerializedMember)
+{
+    CRouting saved = MakeRouting();
+    ASSERT_TRUE(Save("settings.xml", kRouting, saved));
+
+    CRouting loaded;
+    ASSERT_TRUE(Load("settings.xml", kRouting, loaded));
+    EXPECT_EQ(loaded.m_nVersion, 7);
+    EXPECT_EQ(loaded.m_eKind, ERoadKind::Street);
+    EXPECT_TRUE(loaded.m_bAvoidTolls);
+    EXPECT_EQ(loaded.m_fFactor, 0.25f);
+    EXPECT_EQ(loaded.m_nColor, 0x44332211u);
+    EXPECT_EQ(loaded.m_strLabel, CString("Straße"));
+    EXPECT_EQ(loaded.m_pathData, CString("res/maps"));
+    EXPECT_EQ(loaded.m_vecLimits, saved.m_vecLimits);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(loaded.m_arrWeights[i], saved.m_arrWeights[i]) << i;
+    EXPECT_EQ(loaded.m_mapTolls, saved.m_mapTolls);
+    EXPECT_EQ(loaded.m_setZones, saved.m_setZones);
+    EXPECT_EQ(loaded.m_vecAvoid, saved.m_vecAvoid);
+    EXPECT_EQ(loaded.m_profile.m_nSpeed, 80);
+    EXPECT_EQ(loaded.m_vecProfiles, saved.m_vecProfiles);
+    EXPECT_EQ(loaded.m_ptOrigin.x, -5);
+    EXPECT_EQ(loaded.m_ptOrigin.y, 6);
+    EXPECT_EQ(loaded.m_nRetries, 9);
+    EXPECT_EQ(loaded.m_nCache, 0);
+}
+
+TEST_F(CSerializeXmlTest, ReadsAnyRootElementAndIgnoresUnknownMembers)
+{
+    m_folder.WriteFile("other.xml", R"(<Settings><Routing><object name="XmlTest::CQuiet">
+        <level value="4"/><unknown value="x"/></object></Routing></Settings>)");
+    CQuiet quiet;
+    ASSERT_TRUE(Load("other.xml", kRouting, quiet));
+    EXPECT_EQ(quiet.m_nLevel, 4);
+}
+
+TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
+{
+    m_folder.WriteFile("hooked.xml", R"(<Root><Routing><object><first value="5"/></object></Routing></Root>)");
+    CHooked hooked;
+    hooked.m_nSecond = 2;
+    EXPECT_FALSE(Load("hooked.xml", kRouting, hooked));
+    EXPECT_EQ(hooked.m_nFirst, 5);  // loaded before the failure
+    EXPECT_EQ(hooked.m_nSecond, 2);
+    EXPECT_EQ(hooked.m_nPostLoads, 0);
+
+    m_folder.WriteFile("hooked.xml", R"(<Root><Routing><object><first value="6"/><second value="7"/></object>
+        </Routing></Root>)");
+    hooked.m_bAcceptLoad = false;
+    EXPECT_FALSE(Load("hooked.xml", kRouting, hooked));
+    EXPECT_EQ(hooked.m_nFirst, 5);
+    hooked.m_bAcceptLoad = true;
+    EXPECT_TRUE(Load("hooked.xml", kRouting, hooked));
+    EXPECT_EQ(hooked.m_nSecond, 7);
+    EXPECT_EQ(hooked.m_nPostLoads, 1);
+
+    m_folder.WriteFile("routing.xml", R"(<Root><Routing><object><parent type="XmlTest::CRoutingBase">
+        <version value="3"/></parent><road_kind value="XmlTest::ERoadKind::Track"/><avoid_tolls value="TRUE"/>
+        <factor value="2"/><color value="0x01020304"/><label value="x"/><data_path value=""/><limits/><weights/><tolls/><zones/>
+        <avoid/><profile><speed value="1"/></profile><profiles/><origin><x value="1"/><y value="2"/></origin>
+        </object></Routing></Root>)");
+    CRouting routing;
+    ASSERT_TRUE(Load("routing.xml", kRouting, routing));
+    EXPECT_EQ(routing.m_nRetries, 3);
+    EXPECT_EQ(routing.m_eKind, ERoadKind::Track);
+    EXPECT_EQ(routing.m_nVersion, 3);
+}
+
+TEST_F(CSerializeXmlTest, BrokenOrMissingFilesFailAndKeepDefaults)
+{
+    struct
+    {
+        char const* name;
+        char const* content;  // null: no file
+    } const files[] = {
+        {"missing.xml", nullptr},
+        {"empty.xml", ""},
+        {"truncated.xml", "<Root><Routing><object><level value=\"4\"/>"},
+        {"text.xml", "level = 4"},
+        {"binary.xml", "\x01\xff\xfe<\x00>"},
+        {"no_section.xml", "<Root><Other><object><level value=\"4\"/></object></Other></Root>"},
+        {"no_root.xml", "<?xml version=\"1.0\"?><!-- only a comment -->"},
+        {"bad_parent.xml", "<Root><Routing><object><parent><level value=\"4\"/></parent></object></Routing></Root>"},
+    };
+    for (auto const& file : files)
+    {
+        SCOPED_TRACE(file.name);
+        if (file.content)
+            m_folder.WriteFile(file.name, file.content);
+        CQuiet quiet;
+        quiet.m_nLevel = 11;
+        EXPECT_FALSE(Load(file.name, kRouting, quiet));
+        EXPECT_EQ(quiet.m_nLevel, 11);
+    }
+    // Reading creates nothing.
+    EXPECT_EQ(m_folder.ReadFile("no_section.xml"), "<Root><Other><object><level value=\"4\"/></object></Other></Root>");
+}
+
+TEST_F(CSerializeXmlTest, BaseWithoutSerializableMembersHasNoParentBlock)
+{
+    CQuiet quiet;
+    quiet.m_nLevel = 2;
+    ASSERT_TRUE(Save("quiet.xml", kRouting, quiet));
+    tinyxml2::XMLElement const* object = SavedObject("quiet.xml");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->FirstChildElement("parent"), nullptr);
+    EXPECT_STREQ(object->FirstChildElement()->Name(), "level");
+}
+
+TEST_F(CSerializeXmlTest, ObjectsAreFoundByNameOrAcceptedWithoutOne)
+{
+    m_folder.WriteFile("named.xml", R"(<Root><Routing>
+        <object name="left"><level value="1"/></object>
+        <object name="XmlTest::CQuiet"><level value="2"/></object>
+        <object><level value="3"/></object></Routing></Root>)");
+    CQuiet unnamed;
+    ASSERT_TRUE(Load("named.xml", kRouting, unnamed));
+    EXPECT_EQ(unnamed.m_nLevel, 2);
+
+    CQuiet right;
+    right.SetObjectName(CString("right"));
+    ASSERT_TRUE(Load("named.xml", kRouting, right));
+    EXPECT_EQ(right.m_nLevel, 3);
+}
+
+TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
+{
+    CSerializeXml writer(Root::CSerialize::FilterSerializable, /*typeCheck=*/false);
+    ASSERT_TRUE(writer.Open(CString(PathOf("two.xml").c_str()), Root::CSerialize::ModeWrite));
+    ASSERT_TRUE(writer.SetXmlSerializationElement(kRouting));
+    CQuiet first;
+    first.m_nLevel = 1;
+    CQuiet second;
+    second.m_nLevel = 2;
+    CQuiet other;
+    other.SetObjectName(CString("other"));
+    ASSERT_TRUE(writer.Serialize(first));
+    writer.GetXmlSerializationElement(kRouting)->FirstChildElement("object")->SetAttribute("kept", "yes");
+    ASSERT_TRUE(writer.Serialize(second));
+    ASSERT_TRUE(writer.Serialize(other));
+    writer.Close();
+
+    tinyxml2::XMLElement const* object = SavedObject("two.xml");
+    ASSERT_NE(object, nullptr);
+    EXPECT_STREQ(object->Attribute("kept"), "yes");
+    EXPECT_STREQ(object->FirstChildElement("level")->Attribute("value"), "2");
+    EXPECT_EQ(object->FirstChildElement("level")->NextSiblingElement("level"), nullptr);
+    ASSERT_NE(object->NextSiblingElement("object"), nullptr);
+    EXPECT_STREQ(object->NextSiblingElement("object")->Attribute("name"), "other");
+}
+
+TEST_F(CSerializeXmlTest, TypeCheckComparesTypeTexts)
+{
+    CSerializeXml writer(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
+    ASSERT_TRUE(writer.Open(CString(PathOf("typed.xml").c_str()), Root::CSerialize::ModeWrite));
+    ASSERT_TRUE(writer.SetXmlSerializationElement(kRouting));
+    CRouting routing = MakeRouting();
+    ASSERT_TRUE(writer.Serialize(routing));
+    ASSERT_TRUE(writer.Flush());
+    writer.Close();
+
+    tinyxml2::XMLElement const* object = SavedObject("typed.xml");
+    ASSERT_NE(object, nullptr);
+    EXPECT_STREQ(object->Attribute("type"), "XmlTest::CRouting");
+    EXPECT_STREQ(object->FirstChildElement("factor")->Attribute("type"), "DtBase::float");
+    EXPECT_STREQ(object->FirstChildElement("road_kind")->Attribute("type"), "DtEnum::XmlTest::ERoadKind");
+    EXPECT_STREQ(object->FirstChildElement("limits")->Attribute("type"), "DtTemplate::std::vector");
+    EXPECT_STREQ(object->FirstChildElement("data_path")->Attribute("type"), "DtCustom::Root::CFilePath");
+
+    struct
+    {
+        char const* level;
+        bool loads;
+    } const cases[] = {
+        {R"(<level value="4" type="DtBase::int32_t"/>)", true},
+        {R"(<level value="4"/>)", true},
+        {R"(<level value="4" type="DtBase::float"/>)", false},
+    };
+    for (auto const& entry : cases)
+    {
+        SCOPED_TRACE(entry.level);
+        m_folder.WriteFile("check.xml", std::string("<Root><object>") + entry.level + "</object></Root>");
+        CSerializeXml reader(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
+        ASSERT_TRUE(reader.Open(CString(PathOf("check.xml").c_str()), Root::CSerialize::ModeRead));
+        CQuiet quiet;
+        EXPECT_EQ(reader.Serialize(quiet), entry.loads);
+        EXPECT_EQ(quiet.m_nLevel, entry.loads ? 4 : 0);
+    }
+}
+
+TEST_F(CSerializeXmlTest, FlushCreatesTheFolderAndReplacesTheFile)
+{
+    CQuiet quiet;
+    quiet.m_nLevel = 1;
+    ASSERT_TRUE(Save("new/folder/quiet.xml", kRouting, quiet));
+    quiet.m_nLevel = 2;
+    ASSERT_TRUE(Save("new/folder/quiet.xml", kRouting, quiet));
+
+    CQuiet loaded;
+    ASSERT_TRUE(Load("new/folder/quiet.xml", kRouting, loaded));
+    EXPECT_EQ(loaded.m_nLevel, 2);
+    EXPECT_FALSE(m_folder.Exists("new/folder/quiet.xml.saving"));
+}
+
+TEST_F(CSerializeXmlTest, ClosedSerializerRefusesWork)
+{
+    CSerializeXml serializer;
+    CQuiet quiet;
+    EXPECT_EQ(serializer.GetXmlDocument(), nullptr);
+    EXPECT_FALSE(serializer.Serialize(quiet));
+    EXPECT_FALSE(serializer.SetXmlSerializationElement(kRouting));
+    EXPECT_FALSE(serializer.Open(CString(PathOf("x.xml").c_str()), Root::CSerialize::ModeNone));
+    EXPECT_FALSE(serializer.Open(CString(PathOf("x.xml").c_str()), Root::CSerialize::ModeRead));
+    EXPECT_EQ(serializer.GetMode(), Root::CSerialize::ModeNone);
+}
+
+TEST_F(CSerializeXmlTest, FindXmlElementWalksSiblingsAndChecksTheirType)
+{
+    m_folder.WriteFile("find.xml", R"(<Root><a/><b type="x"/><c/><b type="y"/></Root>)");
+    CSerializeXml reader(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
+    ASSERT_TRUE(reader.Open(CString(PathOf("find.xml").c_str()), Root::CSerialize::ModeRead));
+    tinyxml2::XMLElement* cursor = reader.GetXmlDocument()->RootElement()->FirstChildElement();
+
+    ASSERT_TRUE(reader.FindXmlElement(cursor, CString("b"), CString("x")));
+    EXPECT_STREQ(cursor->Attribute("type"), "x");
+    cursor = cursor->NextSiblingElement();
+    // The next "b" has another type: refused, the cursor already past it.
+    EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString("x")));
+    EXPECT_EQ(cursor, nullptr);
+    EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString()));
+}
+
+TEST(CSerializeXmlKeyTest, ConvertKeySplitsAtSlashes)
+{
+    CSerializeXml::ElementPath const names = CSerializeXml::ConvertKey(CString("map/roads/settings"));
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], CString("map"));
+    EXPECT_EQ(names[1], CString("roads"));
+    EXPECT_EQ(names[2], CString("settings"));
+}
+
+}  // namespace
