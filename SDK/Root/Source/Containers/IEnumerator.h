@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Root
+{
+// A result set handed out one item at a time. Items are shared pointers; an empty one means that there is no
+// further item, however often GetNext is asked again, until Reset goes back to the first.
+//
+//   for (auto item = results->GetNext(); item; item = results->GetNext()) ...
+template <class T> class IEnumerator
+{
+public:
+    virtual ~IEnumerator() = default;
+
+    virtual size_t GetCount() const = 0;
+    virtual T GetNext() = 0;
+    virtual void Reset() = 0;
+};
+}  // namespace Root

@@ -1,0 +1,117 @@
+#include "Root/Source/Containers/CAliasingEnumerator.h"
+#include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Root/Source/Containers/CEnumeratorLambdaDecorator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct IPlace
+{
+    virtual ~IPlace() = default;
+    virtual std::string GetName() const = 0;
+};
+
+struct CPlace : IPlace
+{
+    explicit CPlace(std::string name) : m_name(std::move(name)) {}
+    std::string GetName() const override { return m_name; }
+    std::string m_name;
+};
+
+using CPlaces = Root::IEnumerator<std::shared_ptr<IPlace>>;
+
+std::vector<std::string> Drain(CPlaces& places)
+{
+    std::vector<std::string> names;
+    for (auto place = places.GetNext(); place; place = places.GetNext())
+    {
+        names.push_back(place->GetName());
+    }
+    return names;
+}
+
+std::shared_ptr<CPlaces> MakePlaces(std::vector<std::string> names)
+{
+    auto places = std::make_shared<std::vector<CPlace>>();
+    for (std::string& name : names)
+    {
+        places->emplace_back(std::move(name));
+    }
+    return std::make_shared<Root::CAliasingEnumerator<std::vector<CPlace>, IPlace>>(std::move(places));
+}
+}  // namespace
+
+TEST(Enumerator, ContainerEnumeratorEndsWithEmptyItemsAndResets)
+{
+    std::vector<std::shared_ptr<IPlace>> vector = {std::make_shared<CPlace>("a"), std::make_shared<CPlace>("b")};
+    Root::CContainerEnumerator<std::vector<std::shared_ptr<IPlace>>> places(vector);
+    EXPECT_EQ(places.GetCount(), 2u);
+    EXPECT_EQ(Drain(places), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(places.GetNext(), nullptr);
+    EXPECT_EQ(places.GetNext(), nullptr);
+
+    places.Reset();
+    EXPECT_EQ(places.GetNext(), vector[0]);
+}
+
+TEST(Enumerator, ContainerEnumeratorOverAnOrderedSet)
+{
+    auto first = std::make_shared<int>(1);
+    auto second = std::make_shared<int>(2);
+    Root::CContainerEnumerator<std::set<std::shared_ptr<int>>> numbers({second, first, second});
+    EXPECT_EQ(numbers.GetCount(), 2u);
+    std::set<std::shared_ptr<int>> seen;
+    for (auto number = numbers.GetNext(); number; number = numbers.GetNext())
+    {
+        seen.insert(number);
+    }
+    EXPECT_EQ(seen, (std::set<std::shared_ptr<int>>{first, second}));
+}
+
+TEST(Enumerator, EmptyContainerHasNoFirstItem)
+{
+    Root::CContainerEnumerator<std::vector<std::shared_ptr<int>>> nothing({});
+    EXPECT_EQ(nothing.GetCount(), 0u);
+    EXPECT_EQ(nothing.GetNext(), nullptr);
+    nothing.Reset();
+    EXPECT_EQ(nothing.GetNext(), nullptr);
+}
+
+TEST(Enumerator, AliasingItemsKeepTheWholeVectorAlive)
+{
+    std::shared_ptr<IPlace> second;
+    {
+        std::shared_ptr<CPlaces> places = MakePlaces({"harbour", "station"});
+        EXPECT_EQ(places->GetCount(), 2u);
+        places->GetNext();
+        second = places->GetNext();
+        EXPECT_EQ(places->GetNext(), nullptr);
+        places->Reset();
+        EXPECT_EQ(Drain(*places), (std::vector<std::string>{"harbour", "station"}));
+    }
+    // The enumerator is gone; the item still owns the vector.
+    EXPECT_EQ(second->GetName(), "station");
+}
+
+TEST(Enumerator, LambdaDecoratorMapsEveryItem)
+{
+    auto toLength = [](const std::shared_ptr<IPlace>& place)
+    { return std::make_shared<size_t>(place->GetName().size()); };
+    Root::CEnumeratorLambdaDecorator<std::shared_ptr<size_t>, std::shared_ptr<CPlaces>, decltype(toLength)> lengths(
+        MakePlaces({"a", "abcd"}), toLength);
+
+    EXPECT_EQ(lengths.GetCount(), 2u);
+    EXPECT_EQ(*lengths.GetNext(), 1u);
+    EXPECT_EQ(*lengths.GetNext(), 4u);
+    EXPECT_EQ(lengths.GetNext(), nullptr);
+    EXPECT_EQ(lengths.GetNext(), nullptr);
+
+    lengths.Reset();
+    EXPECT_EQ(*lengths.GetNext(), 1u);
+}
