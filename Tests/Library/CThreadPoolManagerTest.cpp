@@ -7,6 +7,8 @@
 #include "CGate.h"
 #include "CTaskProbe.h"
 
+#include "Root/Source/Base/CSingleton.h"
+
 #include "PAL/System/CLowThread.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ namespace
 {
 CThreadPoolManager& Manager()
 {
-    return CThreadPoolManager::Instance();
+    return Root::CSingleton<CThreadPoolManager>::ref();
 }
 }  // namespace
 

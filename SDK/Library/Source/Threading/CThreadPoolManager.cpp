@@ -6,12 +6,6 @@
 
 namespace Library
 {
-CThreadPoolManager& CThreadPoolManager::Instance()
-{
-    static CThreadPoolManager manager;
-    return manager;
-}
-
 LFThreadPool& CThreadPoolManager::CommonThreadPool()
 {
     // Built after the manager it registers with, so destroyed before it at exit.

@@ -7,10 +7,10 @@
 //
 //   CThreadPoolManager::Initialize();  // engine start-up
 //   CThreadPoolManager::CommonThreadPool().Post("Decode", 0, 0, [] { ... });
-//   manager.LockThreadPools();  ... load maps ...  manager.UnlockThreadPools();
+//   Root::CSingleton<CThreadPoolManager>::ref().LockThreadPools();  ... load maps ...  (and UnlockThreadPools)
 //   CThreadPoolManager::Deinitialize();  // engine shut-down
 
-#include "Library/Source/Threading/ThreadPoolName.h"
+#include "Root/Source/String/CString.h"
 
 #include <atomic>
 #include <mutex>
@@ -23,16 +23,15 @@ class IThreadPool;
 class IThreadPoolStats;
 class LFThreadPool;
 
+// Reached through Root::CSingleton<CThreadPoolManager>::ref().
 class CThreadPoolManager
 {
 public:
-    using StatsRegistry = std::unordered_map<ThreadPoolName, const IThreadPoolStats*>;
+    using StatsRegistry = std::unordered_map<Root::CString, const IThreadPoolStats*>;
 
     CThreadPoolManager() = default;
     CThreadPoolManager(const CThreadPoolManager&) = delete;
     CThreadPoolManager& operator=(const CThreadPoolManager&) = delete;
-
-    static CThreadPoolManager& Instance();
 
     // "Common threadpool", max(4, hardware threads) workers; built on first use, stopped and joined at
     // process exit at the latest.
@@ -62,7 +61,7 @@ private:
     // Held through the lock walks, so a pool built or destroyed meanwhile waits for them; the statistics
     // have their own mutex, so tasks that read them while pools stop do not block the walk.
     std::mutex m_lockableMutex;
-    std::unordered_map<ThreadPoolName, ILockableThreadPool*> m_mapLockable;
+    std::unordered_map<Root::CString, ILockableThreadPool*> m_mapLockable;
     std::atomic<bool> m_bLocked{false};
 };
 }  // namespace Library

@@ -6,7 +6,7 @@ namespace Library
 {
 CThreadPoolStats::CThreadPoolStats(const IThreadPool* pool, bool) : m_pPool(pool) {}
 
-const ThreadPoolName& CThreadPoolStats::GetName() const
+const Root::CString& CThreadPoolStats::GetName() const
 {
     return m_pPool->GetName();
 }

@@ -17,7 +17,7 @@ public:
     // The flag is what the queue pools pass (true); nothing depends on it.
     CThreadPoolStats(const IThreadPool* pool, bool queuePool);
 
-    const ThreadPoolName& GetName() const override;
+    const Root::CString& GetName() const override;
     ThreadPoolStatsData GetStatsData() const override;
     EventsStatus GetEventsStatus() const override { return {}; }
     void EnableEvents(bool) const override {}

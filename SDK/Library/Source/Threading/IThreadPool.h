@@ -1,9 +1,12 @@
 #pragma once
 
-#include "Library/Source/Threading/ThreadPoolName.h"
-
 #include <cstddef>
 #include <memory>
+
+namespace Root
+{
+class CString;
+}  // namespace Root
 
 namespace Library
 {
@@ -16,7 +19,7 @@ public:
     virtual ~IThreadPool() = default;
 
     virtual void Post(std::shared_ptr<ITask> task) = 0;
-    virtual const ThreadPoolName& GetName() const = 0;
+    virtual const Root::CString& GetName() const = 0;
     virtual bool IsEmpty() const = 0;
     // Number of worker threads.
     virtual size_t Size() const = 0;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Library/Source/Threading/ThreadPoolName.h"
-
 #include <cstddef>
 #include <cstdint>
 
 namespace Root
 {
 class CFilePath;
-}
+class CString;
+}  // namespace Root
 
 namespace Library
 {
@@ -36,7 +35,7 @@ class IThreadPoolStats
 public:
     virtual ~IThreadPoolStats() = default;
 
-    virtual const ThreadPoolName& GetName() const = 0;
+    virtual const Root::CString& GetName() const = 0;
     virtual ThreadPoolStatsData GetStatsData() const = 0;
     virtual EventsStatus GetEventsStatus() const = 0;
     virtual void EnableEvents(bool enable) const = 0;

@@ -6,6 +6,8 @@
 #include "Library/Source/Threading/Internal/LFThreadState.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
+#include "Root/Source/Base/CSingleton.h"
+
 #include "PAL/System/CLowThread.h"
 
 #include <algorithm>
@@ -34,6 +36,15 @@ size_t DefaultWorkerCount()
     return std::max<size_t>(4, std::thread::hardware_concurrency());
 }
 
+// Tasks are expected to keep their failures (in a promise, say); one that escapes is reported and the
+// worker goes on.
+void ReportEscapedException(const Root::CString& poolName, const char* taskName, const char* what)
+{
+    Internal::CoreLog(Internal::ECoreLogLevel::Error, "void Library::LFThreadPool::Worker()",
+                      std::string("Task ") + (taskName ? taskName : "(unnamed)") + " of " + poolName.GetBuffer() +
+                          " threw: " + what);
+}
+
 // Counts the latch down when the last copy of the collection task that owns it goes, run or dropped.
 class CLatchRelease
 {
@@ -48,20 +59,20 @@ private:
 };
 }  // namespace
 
-LFThreadPool::LFThreadPool(const ThreadPoolName& name) : LFThreadPool(name, DefaultWorkerCount()) {}
+LFThreadPool::LFThreadPool(const Root::CString& name) : LFThreadPool(name, DefaultWorkerCount()) {}
 
-LFThreadPool::LFThreadPool(const ThreadPoolName& name, size_t workers) : m_stats(this)
+LFThreadPool::LFThreadPool(const Root::CString& name, size_t workers) : m_stats(this)
 {
     m_state.m_nWorkers = workers;
     m_state.m_strName = name;
-    CThreadPoolManager& manager = CThreadPoolManager::Instance();
+    CThreadPoolManager& manager = Root::CSingleton<CThreadPoolManager>::ref();
     manager.RegisterLockable(this);
     manager.RegisterStats(this);
 }
 
 LFThreadPool::~LFThreadPool()
 {
-    CThreadPoolManager& manager = CThreadPoolManager::Instance();
+    CThreadPoolManager& manager = Root::CSingleton<CThreadPoolManager>::ref();
     manager.UnregisterStats(this);
     manager.UnregisterLockable(this);
     TryInvalidateAndDestroy();
@@ -213,7 +224,7 @@ bool LFThreadPool::TryCreate()
         {
             const int index = static_cast<int>(i);
             auto thread = CLowThread::ThreadCreate([this, index] { Worker(index); },
-                                                   m_state.m_strName + " #" + std::to_string(i),
+                                                   std::string(m_state.m_strName.GetBuffer()) + " #" + std::to_string(i),
                                                    CLowThread::Priority::Normal);
             if (!thread)
             {
@@ -226,7 +237,7 @@ bool LFThreadPool::TryCreate()
     catch (...)
     {
         Internal::CoreLog(Internal::ECoreLogLevel::Error, "bool Library::LFThreadPool::TryCreate()",
-                          "Worker can not be added to threadpool " + m_state.m_strName);
+                          "Worker can not be added to threadpool " + std::string(m_state.m_strName.GetBuffer()));
         throw std::current_exception();
     }
     return true;
@@ -280,7 +291,8 @@ void LFThreadPool::Destroy()
     ExceptionalCheckThreadsState();
     if (CurrentWorkerIndex() >= 0)
     {
-        throw std::logic_error("LFThreadPool " + m_state.m_strName + " joined from its own worker");
+        throw std::logic_error("LFThreadPool " + std::string(m_state.m_strName.GetBuffer()) +
+                               " joined from its own worker");
     }
     TryInvalidateWorkContainer();
 
@@ -478,15 +490,11 @@ void LFThreadPool::RunOneStep(int index)
     }
     catch (const std::exception& error)
     {
-        Internal::CoreLog(Internal::ECoreLogLevel::Error, "void Library::LFThreadPool::Worker()",
-                          "Task " + std::string(task->m_szName ? task->m_szName : "(unnamed)") + " of " +
-                              m_state.m_strName + " threw: " + error.what());
+        ReportEscapedException(m_state.m_strName, task->m_szName, error.what());
     }
     catch (...)
     {
-        Internal::CoreLog(Internal::ECoreLogLevel::Error, "void Library::LFThreadPool::Worker()",
-                          "Task " + std::string(task->m_szName ? task->m_szName : "(unnamed)") + " of " +
-                              m_state.m_strName + " threw a non-standard exception");
+        ReportEscapedException(m_state.m_strName, task->m_szName, "a non-standard exception");
     }
 }
 }  // namespace Library

@@ -19,7 +19,8 @@
 #include "Library/Source/Threading/ILockableThreadPool.h"
 #include "Library/Source/Threading/ISynchronizationContext.h"
 #include "Library/Source/Threading/LFThreadPoolStats.h"
-#include "Library/Source/Threading/ThreadPoolName.h"
+
+#include "Root/Source/String/CString.h"
 
 #include <atomic>
 #include <cstddef>
@@ -40,8 +41,8 @@ public:
     struct ThreadState;
 
     // max(4, hardware threads) workers.
-    explicit LFThreadPool(const ThreadPoolName& name);
-    LFThreadPool(const ThreadPoolName& name, size_t workers);
+    explicit LFThreadPool(const Root::CString& name);
+    LFThreadPool(const Root::CString& name, size_t workers);
     ~LFThreadPool() override;
 
     LFThreadPool(const LFThreadPool&) = delete;
@@ -70,7 +71,7 @@ public:
     bool Renew() override { return TryCreate(); }
     void TryInvalidateAndDestroy();
 
-    const ThreadPoolName& GetName() const override { return m_state.m_strName; }
+    const Root::CString& GetName() const override { return m_state.m_strName; }
     bool IsEmpty() const override { return GetPendingTasks() == 0; }
     size_t Size() const override;
     // Tasks waiting in both queues of every worker.
@@ -100,7 +101,7 @@ private:
         std::atomic<size_t> m_nWaitingWorkers{0};
         std::mutex m_mutex;  // creation and tear-down of the workers
         size_t m_nWorkers;
-        ThreadPoolName m_strName;
+        Root::CString m_strName;
     };
     struct TThreadTask;
 

@@ -19,7 +19,7 @@ struct TWorkerFigures
 };
 }  // namespace
 
-const ThreadPoolName& LFThreadPoolStats::GetName() const
+const Root::CString& LFThreadPoolStats::GetName() const
 {
     return m_pPool->GetName();
 }

@@ -12,7 +12,7 @@ class LFThreadPoolStats : public virtual IThreadPoolStats
 public:
     explicit LFThreadPoolStats(const LFThreadPool* pool) : m_pPool(pool) {}
 
-    const ThreadPoolName& GetName() const override;
+    const Root::CString& GetName() const override;
     // Waits for every worker to finish its current task; never call it from a worker of the pool.
     ThreadPoolStatsData GetStatsData() const override;
     EventsStatus GetEventsStatus() const override { return {}; }
