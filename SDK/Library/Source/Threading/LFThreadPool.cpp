@@ -1,0 +1,350 @@
+#include "Library/Source/Threading/LFThreadPool.h"
+
+#include "Library/Source/Internal/CoreLog.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/ITask.h"
+#include "Library/Source/Threading/Internal/LFThreadState.h"
+#include "Library/Source/Threading/ThreadPoolErrors.h"
+
+#include "Root/Source/Base/CSingleton.h"
+
+#include "PAL/System/CLowThread.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace Library
+{
+namespace
+{
+size_t DefaultWorkerCount()
+{
+    return std::max<size_t>(4, std::thread::hardware_concurrency());
+}
+}  // namespace
+
+LFThreadPool::LFThreadPool(const Root::CString& name) : LFThreadPool(name, DefaultWorkerCount()) {}
+
+LFThreadPool::LFThreadPool(const Root::CString& name, size_t workers) : m_stats(this)
+{
+    m_state.m_nWorkers = workers;
+    m_state.m_strName = name;
+    CThreadPoolManager& manager = Root::CSingleton<CThreadPoolManager>::ref();
+    manager.RegisterLockable(this);
+    manager.RegisterStats(this);
+}
+
+LFThreadPool::~LFThreadPool()
+{
+    CThreadPoolManager& manager = Root::CSingleton<CThreadPoolManager>::ref();
+    manager.UnregisterStats(this);
+    manager.UnregisterLockable(this);
+    TryInvalidateAndDestroy();
+}
+
+void LFThreadPool::Post(const char* name, unsigned long taskId, unsigned long, int priority, int threadIndex,
+                        std::function<void()>&& fn)
+{
+    TThreadTask task;
+    task.m_nPriority = priority;
+    task.m_fnWork = std::move(fn);
+    task.m_szName = name;
+    task.m_nTaskId = taskId;
+    PostTask(std::move(task), threadIndex);
+}
+
+void LFThreadPool::Post(const char* name, unsigned long taskId, unsigned long taskData, int priority,
+                        std::function<void()>&& fn)
+{
+    Post(name, taskId, taskData, priority, -1, std::move(fn));
+}
+
+void LFThreadPool::Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& fn)
+{
+    Post(name, taskId, taskData, 0, -1, std::move(fn));
+}
+
+void LFThreadPool::Post(std::function<void()>&& fn)
+{
+    Post("ISynchronizationContextTask", 0, 0, 0, -1, std::move(fn));
+}
+
+void LFThreadPool::Post(std::shared_ptr<ITask> task)
+{
+    if (!task)
+    {
+        throw std::invalid_argument("LFThreadPool::Post: no task");
+    }
+    const char* tag = task->GetTag();
+    const unsigned long id = task->GetId();
+    Post(tag, id, 0, 0, -1, [task = std::move(task)] { task->Execute(); });
+}
+
+void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
+{
+    ExceptionalCheckQueueState();
+    std::shared_lock statesLock(m_statesMutex);
+    const int workers = static_cast<int>(m_vecStates.size());
+    if (workers == 0)
+    {
+        // Never started, or joined: nobody would run it.
+        throw work_queue_done();
+    }
+
+    const bool pinned = threadIndex >= 1 && threadIndex < workers;
+    std::unique_lock<std::mutex> workerLock;
+    ThreadState* target = nullptr;
+    if (pinned)
+    {
+        target = m_vecStates[threadIndex].get();
+        workerLock = std::unique_lock(target->m_mutex);
+    }
+    else
+    {
+        const uint64_t rotation = m_state.m_nRotation.fetch_add(1);
+        for (int k = 0; k < workers && !workerLock.owns_lock(); ++k)
+        {
+            target = m_vecStates[(rotation + k) % workers].get();
+            workerLock = std::unique_lock(target->m_mutex, std::try_to_lock);
+        }
+        if (!workerLock.owns_lock())
+        {
+            target = m_vecStates[rotation % workers].get();
+            workerLock = std::unique_lock(target->m_mutex);
+        }
+    }
+
+    // A stop that already emptied this worker would never see the task: refuse it instead.
+    ExceptionalCheckQueueState();
+    const bool wasIdle = target->HasNoTasks();
+    const bool targetWaiting = target->m_bWaiting;
+    task.m_nSequence = target->m_nSequence++;
+    if (pinned)
+    {
+        target->m_pinnedQueue.Push(std::move(task));
+    }
+    else
+    {
+        target->m_sharedQueue.Push(std::move(task));
+        ++m_state.m_nSharedTasks;
+    }
+    workerLock.unlock();
+    if (wasIdle)
+    {
+        target->m_cvWork.notify_one();
+    }
+    // Work queued behind a busy worker would wait for it while the others sleep: wake one to take it.
+    if (!pinned && !targetWaiting && m_state.m_nWaitingWorkers > 0)
+    {
+        WakeOneWaitingWorker(target);
+    }
+}
+
+void LFThreadPool::WakeOneWaitingWorker(const ThreadState* except)
+{
+    for (const std::unique_ptr<ThreadState>& state : m_vecStates)
+    {
+        if (state.get() == except)
+        {
+            continue;
+        }
+        std::unique_lock workerLock(state->m_mutex);
+        if (state->m_bWaiting)
+        {
+            workerLock.unlock();
+            state->m_cvWork.notify_one();
+            return;
+        }
+    }
+}
+
+bool LFThreadPool::TryCreate()
+{
+    if (!m_state.m_bThreadsJoined)
+    {
+        return false;
+    }
+    std::lock_guard poolLock(m_state.m_mutex);
+    if (!m_state.m_bThreadsJoined)
+    {
+        return false;
+    }
+    m_state.m_bQueueDone = false;
+    m_state.m_bThreadsJoined = false;
+    m_state.m_nSharedTasks = 0;
+    m_state.m_nWaitingWorkers = 0;
+    try
+    {
+        {
+            std::unique_lock statesLock(m_statesMutex);
+            m_vecStates.clear();
+            for (size_t i = 0; i < m_state.m_nWorkers; ++i)
+            {
+                m_vecStates.push_back(std::make_unique<ThreadState>());
+            }
+        }
+        m_vecThreads.reserve(m_state.m_nWorkers);
+        for (size_t i = 0; i < m_state.m_nWorkers; ++i)
+        {
+            const int index = static_cast<int>(i);
+            auto thread = CLowThread::ThreadCreate([this, index] { Worker(index); },
+                                                   std::string(m_state.m_strName.GetBuffer()) + " #" + std::to_string(i),
+                                                   CLowThread::Priority::Normal);
+            if (!thread)
+            {
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                        "worker thread");
+            }
+            m_vecThreads.push_back(std::move(thread));
+        }
+    }
+    catch (...)
+    {
+        Internal::CoreLog(Internal::ECoreLogLevel::Error, "bool Library::LFThreadPool::TryCreate()",
+                          "Worker can not be added to threadpool " + std::string(m_state.m_strName.GetBuffer()));
+        throw std::current_exception();
+    }
+    return true;
+}
+
+void LFThreadPool::InvalidateWorkContainer()
+{
+    ExceptionalCheckQueueState();
+    // Dropped tasks are destroyed after every lock is released: their destructors may break promises
+    // whose continuations run right there.
+    std::vector<TThreadTask> dropped;
+    {
+        std::lock_guard poolLock(m_state.m_mutex);
+        if (m_state.m_bQueueDone.exchange(true))
+        {
+            throw work_queue_done();
+        }
+        for (const std::unique_ptr<ThreadState>& state : m_vecStates)
+        {
+            {
+                std::lock_guard workerLock(state->m_mutex);
+                m_state.m_nSharedTasks -= state->m_sharedQueue.Size();
+                state->m_pinnedQueue.MoveAllTo(dropped);
+                state->m_sharedQueue.MoveAllTo(dropped);
+            }
+            state->m_cvWork.notify_all();
+        }
+    }
+}
+
+bool LFThreadPool::TryInvalidateWorkContainer()
+{
+    if (m_state.m_bQueueDone)
+    {
+        return false;
+    }
+    try
+    {
+        InvalidateWorkContainer();
+        return true;
+    }
+    catch (const work_queue_done&)
+    {
+        // Another thread stopped it first.
+        return false;
+    }
+}
+
+void LFThreadPool::Destroy()
+{
+    ExceptionalCheckThreadsState();
+    if (CurrentWorkerIndex() >= 0)
+    {
+        throw std::logic_error("LFThreadPool " + std::string(m_state.m_strName.GetBuffer()) +
+                               " joined from its own worker");
+    }
+    TryInvalidateWorkContainer();
+
+    std::vector<std::unique_ptr<ThreadState>> states;
+    {
+        std::lock_guard poolLock(m_state.m_mutex);
+        if (m_state.m_bThreadsJoined)
+        {
+            throw threads_joined();
+        }
+        for (std::shared_ptr<CThreadHandle>& thread : m_vecThreads)
+        {
+            CLowThread::ThreadJoin(std::move(thread));
+        }
+        m_vecThreads.clear();
+        {
+            std::unique_lock statesLock(m_statesMutex);
+            states.swap(m_vecStates);
+        }
+        m_state.m_bThreadsJoined = true;
+    }
+}
+
+bool LFThreadPool::TryDestroy()
+{
+    if (m_state.m_bThreadsJoined)
+    {
+        return false;
+    }
+    try
+    {
+        Destroy();
+        return true;
+    }
+    catch (const threads_joined&)
+    {
+        return false;
+    }
+}
+
+void LFThreadPool::TryInvalidateAndDestroy()
+{
+    TryInvalidateWorkContainer();
+    TryDestroy();
+}
+
+size_t LFThreadPool::Size() const
+{
+    std::shared_lock statesLock(m_statesMutex);
+    return m_vecStates.size();
+}
+
+size_t LFThreadPool::GetPendingTasks() const
+{
+    size_t pending = 0;
+    CollectAllInLock([&pending](int, ThreadState& state)
+                     { pending += state.m_sharedQueue.Size() + state.m_pinnedQueue.Size(); });
+    return pending;
+}
+
+void LFThreadPool::ExceptionalCheckQueueState() const
+{
+    if (m_state.m_bQueueDone)
+    {
+        throw work_queue_done();
+    }
+}
+
+void LFThreadPool::ExceptionalCheckThreadsState() const
+{
+    if (m_state.m_bThreadsJoined)
+    {
+        throw threads_joined();
+    }
+}
+
+void LFThreadPool::CollectAllInLock(const StateVisitor& fn) const
+{
+    std::shared_lock statesLock(m_statesMutex);
+    for (size_t i = 0; i < m_vecStates.size(); ++i)
+    {
+        std::lock_guard workerLock(m_vecStates[i]->m_mutex);
+        fn(static_cast<int>(i), *m_vecStates[i]);
+    }
+}
+
+}  // namespace Library
