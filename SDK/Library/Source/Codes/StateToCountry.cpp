@@ -1,6 +1,6 @@
 #include "Library/Source/Codes/StateToCountry.h"
 
-#include "Root/Source/String/CStringTokenizer.h"
+#include "Library/Source/Codes/IsoList.h"
 
 #include <unordered_map>
 
@@ -17,9 +17,8 @@ constexpr const char* kUnitedStatesMaps =
 
 void AddCountry(std::unordered_map<CIso, CIso>& table, const char* country, const char* maps)
 {
-    Root::CStringTokenizer codes(maps, /*keepDelimiter=*/false, " ");
-    while (codes.HasMoreTokens())
-        table.emplace(CIso(codes.NextToken().GetBuffer()), CIso(country));
+    for (const CIso& map : ParseIsoList(maps))
+        table.emplace(map, CIso(country));
 }
 
 std::unordered_map<CIso, CIso> BuildStateToCountry()
