@@ -243,6 +243,12 @@ TEST_F(CEvalTest, SemicolonEndsTheExpression)
     ASSERT_EQ(m_eval.GetNext(), text + 6);
     EXPECT_FLOAT_EQ(m_eval.Eval(m_eval.GetNext()).GetFloat(), 12.0f);
     EXPECT_EQ(m_eval.GetNext(), nullptr);
+
+    // Hexadecimal digits are 0-9, a-f and A-F only, so a ";" right after them still ends the expression.
+    const Root::CString hex = "0x1F;0x1G";
+    EXPECT_EQ(m_eval.Eval(hex).GetLong(), 31u);
+    EXPECT_STREQ(m_eval.GetNext(), "0x1G");
+    EXPECT_EQ(m_eval.Eval(m_eval.GetNext()).GetType(), CEvalClasses::OtError);
 }
 
 TEST_F(CEvalTest, FailedConversionLeavesTheConvertedExpression)

@@ -30,7 +30,8 @@ public:
     // expression: what follows it is GetNext().
     bool ConvertToRpn(const char* text);
     CEvalOperand EvalRpn();
-    // Just after the ";" that ended the last converted text, or null; points into that text.
+    // Just after the ";" that ended the last converted text, or null. It points into that text (for Eval, the
+    // string passed), so it is valid only while that text lives.
     const char* GetNext() const { return m_pszNext; }
 
 protected:
