@@ -1,6 +1,7 @@
 #include "Library/Source/Math/CBBox.h"
 #include "Library/Source/Math/CBSphere.h"
 #include "Library/Source/Math/CTriangle.h"
+#include "Library/Source/Math/Matrix4.h"
 #include "Library/Source/Math/Point4.h"
 
 #include "ExpectNear.h"
@@ -161,4 +162,37 @@ TEST(CTriangle, LineTriangleResultCodes)
         EXPECT_EQ(CTriangle::LineTriangleIntersection(c.line, c.triangle, out), c.code);
         ExpectPointNear(out, c.out);
     }
+}
+
+TEST(CBBox, TransformBoundsTheMovedCorners)
+{
+    const float c = cosf(0.7853982f);
+    const float s = sinf(0.7853982f);
+    Matrix4 rotZ45 = Matrix4::m_Identity;
+    rotZ45.m_m[0] = c;
+    rotZ45.m_m[1] = s;
+    rotZ45.m_m[4] = -s;
+    rotZ45.m_m[5] = c;
+    CBBox box(Point3(-1, -1, -1), Point3(1, 1, 1));
+    box *= rotZ45;
+    ExpectPointNear(box.m_ptMin, Point3(-1.4142135f, -1.4142135f, -1));
+    ExpectPointNear(box.m_ptMax, Point3(1.4142135f, 1.4142135f, 1));
+
+    Matrix4 translation = Matrix4::m_Identity;
+    translation.m_m[12] = 10;
+    translation.m_m[13] = -2;
+    translation.m_m[14] = 0.5f;
+    CBBox moved(Point3(0, 1, 2), Point3(3, 4, 5));
+    moved *= translation;
+    ExpectPointNear(moved.m_ptMin, Point3(10, -1, 2.5f));
+    ExpectPointNear(moved.m_ptMax, Point3(13, 2, 5.5f));
+
+    // The flag is set without being consulted.
+    CBBox unset;
+    unset.m_ptMin = Point3(1, 2, 3);
+    unset.m_ptMax = Point3(4, 5, 6);
+    unset *= Matrix4::m_Identity;
+    EXPECT_TRUE(unset.m_bHasPoints);
+    EXPECT_EQ(unset.m_ptMin, Point3(1, 2, 3));
+    EXPECT_EQ(unset.m_ptMax, Point3(4, 5, 6));
 }

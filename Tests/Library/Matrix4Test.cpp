@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using Library::Matrix4;
 using Library::Point2;
@@ -289,4 +290,59 @@ TEST(Matrix4, ZeroRotationTestsBitsOrTolerance)
 TEST(Matrix4, IdentityCopiesAgree)
 {
     ExpectMatrixNear(Matrix4::m_matIdentity, Matrix4::m_Identity, 0.0f);
+}
+
+TEST(Matrix4, RotateMultipliesAxisRotationsOnTheRight)
+{
+    const Matrix4 start = Product(RotX(0.3f), Translation(5, -2, 7));
+    Matrix4 m = start;
+    m.Rotate(0.4f, -1.1f, 2.0f);
+    ExpectMatrixNear(m, Product(Product(Product(start, RotX(0.4f)), RotY(-1.1f)), RotZ(2.0f)));
+
+    // Rotate(a, b, 0) is Rotate(a, 0, 0) then Rotate(0, b, 0), unlike b first.
+    Matrix4 together = Matrix4::m_Identity;
+    together.Rotate(0.5f, 0.8f, 0.0f);
+    Matrix4 stepwise = Matrix4::m_Identity;
+    stepwise.Rotate(0.5f, 0.0f, 0.0f);
+    stepwise.Rotate(0.0f, 0.8f, 0.0f);
+    ExpectMatrixNear(together, stepwise, 0.0f);
+    Matrix4 reversed = Matrix4::m_Identity;
+    reversed.Rotate(0.0f, 0.8f, 0.0f);
+    reversed.Rotate(0.5f, 0.0f, 0.0f);
+    EXPECT_GT(std::fabs(reversed.m_m[1] - together.m_m[1]), 0.1f);
+}
+
+TEST(Matrix4, QuarterTurnAboutZ)
+{
+    Matrix4 m = Matrix4::m_Identity;
+    m.Rotate(0.0f, 0.0f, 1.5707964f);
+    EXPECT_NEAR(m.m_m[0], 0.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(m.m_m[1], 1.0f);
+    EXPECT_FLOAT_EQ(m.m_m[4], -1.0f);
+    EXPECT_NEAR(m.m_m[5], 0.0f, 1e-6f);
+    Point3 out;
+    ExpectPointNear(m.TransformPoint43(out, Point3(1, 0, 0)), Point3(0, 1, 0));
+
+    // Rotate turns the translation with the rest; RotateLocal keeps it and turns the 3x3 block only.
+    Matrix4 moved = Translation(5, 0, 0);
+    moved.Rotate(0.0f, 0.0f, 1.5707964f);
+    ExpectPointNear(Point3(moved.m_m[12], moved.m_m[13], moved.m_m[14]), Point3(0, 5, 0));
+    Matrix4 local = Translation(5, 0, 0);
+    local.m_m[3] = 0.25f;
+    local.RotateLocal(Point3(0.0f, 0.0f, 1.5707964f));
+    Matrix4 expected = m;
+    expected.m_m[3] = 0.25f;
+    expected.m_m[12] = 5.0f;
+    ExpectMatrixNear(local, expected);
+    EXPECT_EQ(local.m_m[12], 5.0f);
+}
+
+TEST(Matrix4, ZeroAnglesLeaveTheMatrixBitForBit)
+{
+    Matrix4 m = Product(RotY(0.7f), Translation(-0.0f, 3, 4));
+    m.m_m[7] = 0.5f;
+    const Matrix4 before = m;
+    m.Rotate(0.0f, -0.0f, 0.0f);
+    m.RotateLocal(Point3(-0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(std::memcmp(m.m_m, before.m_m, sizeof(m.m_m)), 0);
 }

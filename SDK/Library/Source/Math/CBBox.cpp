@@ -1,5 +1,6 @@
 #include "Library/Source/Math/CBBox.h"
 
+#include "Library/Source/Math/Matrix4.h"
 #include "Library/Source/Math/Point4.h"
 
 #include <cmath>
@@ -59,5 +60,16 @@ Point3 CBBox::GetFurthestPoint(const Point3& p) const
 {
     return Point3(Further(p.x, m_ptMin.x, m_ptMax.x), Further(p.y, m_ptMin.y, m_ptMax.y),
                   Further(p.z, m_ptMin.z, m_ptMax.z));
+}
+
+CBBox& CBBox::operator*=(const Matrix4& m)
+{
+    Point3 corners[8];
+    GeneratePoints(corners, /*bottomOnly=*/false);
+    for (Point3& corner : corners)
+        m.TransformPoint43(corner, corner);
+    Point3::GetExtremes(m_ptMin, m_ptMax, corners, 8);
+    m_bHasPoints = true;
+    return *this;
 }
 }  // namespace Library

@@ -6,6 +6,7 @@
 
 namespace Library
 {
+struct Matrix4;
 struct Point4;
 
 // An axis-aligned box for culling and screen bounds. The operations assume m_ptMin <= m_ptMax on every axis
@@ -25,6 +26,8 @@ public:
     // The corner nearest to (furthest from) p, axis by axis; ties go to the max corner.
     Point3 GetClosestPoint(const Point3& p) const;
     Point3 GetFurthestPoint(const Point3& p) const;
+    // The box around the affinely transformed corners; marks the box as set without looking at the flag.
+    CBBox& operator*=(const Matrix4& m);
 
     Point3 m_ptMin{FLT_MAX, FLT_MAX, FLT_MAX};
     Point3 m_ptMax{-FLT_MAX, -FLT_MAX, -FLT_MAX};

@@ -32,6 +32,13 @@ struct Matrix4
     // Replaces this 3x3 block by its product with b's 3x3 block; the rest stays.
     void MultiplyRotation(const Matrix4& b);
 
+    // this = this * RotX(x) * RotY(y) * RotZ(z), angles in radians, translation included; a zero angle skips
+    // its axis.
+    void Rotate(float x, float y, float z);
+    // The same on the 3x3 block only: the translation and the projective column stay, so an object turns in
+    // place about its own position.
+    void RotateLocal(const Point3& angles);
+
     void TransformPoint(Point4& out, const Point4& in) const;
     // With w = 1 and the perspective divide; false, out untouched, when the resulting w is 0.
     bool TransformPoint(Point3& out, const Point3& in) const;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Library
+{
+// Code of a country, a country map, a state or province map or a language: three characters (ASCII letters,
+// kept in lower case, or digits) and an optional two-digit subdivision number. Six bytes: the three characters,
+// the two subdivision digits or NUL, and a closing NUL, so the code reads as a C string of three or five
+// characters. The empty code (all bytes zero) is what a lookup that finds nothing yields.
+//
+//   const Library::CIso usa("USA");           // "usa"
+//   const Library::CIso region("deu05");      // "deu" with subdivision 5
+//   Library::CIso("us");                       // throws std::invalid_argument "INVALID ISO 'us'"
+class CIso
+{
+public:
+    CIso() = default;
+    // Throws std::invalid_argument "INVALID ISO '<at most the first five bytes of text>'", or
+    // "INVALID ISO 'nullptr'" for a null text. Bytes after the fifth are not read.
+    explicit CIso(const char* text);
+
+    // The code that stands for a missing one: the empty code.
+    static CIso GetInvalid() { return CIso(); }
+
+    bool IsEmpty() const { return m_szCode[0] == 0; }
+    const char* GetText() const { return m_szCode; }
+    // Character 0 in bits 0-7, 1 in bits 8-15, 2 in bits 16-23, the subdivision number (0 without one) in
+    // bits 24-31.
+    uint32_t GetPacked() const;
+
+    // All five bytes count, so "usa00" and "usa" differ although they pack alike.
+    bool operator==(const CIso& other) const;
+    bool operator!=(const CIso& other) const { return !(*this == other); }
+
+private:
+    char m_szCode[6] = {};
+};
+}  // namespace Library
+
+template <> struct std::hash<Library::CIso>
+{
+    size_t operator()(const Library::CIso& iso) const noexcept { return iso.GetPacked(); }
+};
