@@ -1,0 +1,221 @@
+#include "PAL/System/CLowString.h"
+
+#include <cstdint>
+
+namespace
+{
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsLeadSurrogate(uint32_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+bool IsTrailSurrogate(uint32_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+uint32_t CombineSurrogates(uint32_t lead, uint32_t trail)
+{
+    return 0x10000 + ((lead & 0x3FF) << 10) + (trail & 0x3FF);
+}
+
+int Utf8Length(uint32_t cp)
+{
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp <= 0xFFFF ? 3 : 4;
+}
+
+// Writes the bytes of cp by the UTF-8 bit pattern without validating it; returns the byte count.
+int EncodeUtf8(uint32_t cp, char* out)
+{
+    const int length = Utf8Length(cp);
+    static constexpr unsigned char kLeadMarks[] = {0x00, 0x00, 0xC0, 0xE0, 0xF0};
+    for (int i = length - 1; i > 0; --i)
+    {
+        out[i] = char(0x80 | (cp & 0x3F));
+        cp >>= 6;
+    }
+    out[0] = char(kLeadMarks[length] | (length == 1 ? cp : cp & (0x7Fu >> length)));
+    return length;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp)
+{
+    char bytes[4];
+    out.append(bytes, size_t(EncodeUtf8(cp, bytes)));
+}
+
+// Lead-byte decoding of StrMultiByteToWideChar: continuation bytes are taken by position, unchecked.
+// A sequence cut off by the end of the input leaves its lead byte to stand for itself.
+template <typename Sink>
+bool DecodeLoose(const std::string& s, Sink put)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    for (size_t i = 0; i < s.size();)
+    {
+        const unsigned char lead = bytes[i];
+        const size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
+        if (extra == 0 || i + extra >= s.size())
+        {
+            if (!put(wchar_t(lead)))
+            {
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        uint32_t cp = lead & (0x7Fu >> (extra + 1));
+        for (size_t k = 1; k <= extra; ++k)
+        {
+            cp = (cp << 6) | (bytes[i + k] & 0x3F);
+        }
+        if (!put(wchar_t(cp)))
+        {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+}  // namespace
+
+std::string CLowString::StrWideCharToMultiByte(const wchar_t* s, int n)
+{
+    std::string out;
+    for (int i = 0; n < 0 || i < n; ++i)
+    {
+        AppendUtf8(out, uint32_t(s[i]));
+        if (n < 0 && s[i] == 0)
+        {
+            break;
+        }
+    }
+    return out;
+}
+
+std::string CLowString::StrUtf16CharToMultiByte(const char16_t* s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n && s[i] != 0; ++i)
+    {
+        uint32_t cp = s[i];
+        if (IsLeadSurrogate(cp))
+        {
+            const bool hasNext = i + 1 < n && s[i + 1] != 0;
+            cp = hasNext ? CombineSurrogates(cp, s[++i]) : uint32_t(kReplacement);
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::wstring CLowString::StrMultiByteToWideChar(const std::string& s)
+{
+    std::wstring out;
+    DecodeLoose(s, [&out](wchar_t unit) {
+        out.push_back(unit);
+        return true;
+    });
+    return out;
+}
+
+int CLowString::StrMultiByteToWideChar(const std::string& s, wchar_t* out, int outLen)
+{
+    int written = 0;
+    const bool fits = DecodeLoose(s, [&](wchar_t unit) {
+        if (written >= outLen)
+        {
+            return false;
+        }
+        out[written++] = unit;
+        return true;
+    });
+    return fits ? written : -1;
+}
+
+int utf8_wcstombs(int flags, const wchar_t* src, int srclen, char* dst, int dstlen)
+{
+    int written = 0;
+    for (int i = 0; i < srclen; ++i)
+    {
+        uint32_t cp = uint32_t(src[i]);
+        if (IsLeadSurrogate(cp) && i + 1 < srclen && IsTrailSurrogate(uint32_t(src[i + 1])))
+        {
+            cp = CombineSurrogates(cp, uint32_t(src[++i]));
+        }
+        else if (IsLeadSurrogate(cp) || IsTrailSurrogate(cp))
+        {
+            if ((flags & kUtf8FailOnLoneSurrogate) != 0)
+            {
+                return -2;
+            }
+            continue;
+        }
+        if (dstlen <= 0 || dst == nullptr)
+        {
+            written += Utf8Length(cp);
+            continue;
+        }
+        if (Utf8Length(cp) > dstlen - written)
+        {
+            return -1;
+        }
+        written += EncodeUtf8(cp, dst + written);
+    }
+    return written;
+}
+
+int utf8_mbstowcs(int flags, const char* src, int srclen, wchar_t* dst, int dstlen)
+{
+    static constexpr uint32_t kSmallest[] = {0x0, 0x80, 0x800, 0x10000};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(src);
+    int written = 0;
+    for (int i = 0; i < srclen;)
+    {
+        const unsigned char lead = bytes[i];
+        const int extra = lead < 0x80 ? 0 : lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF5 ? 3 : -1;
+        int examined = 1;
+        uint32_t cp = extra <= 0 ? lead : lead & (0x7Fu >> (extra + 1));
+        bool valid = extra >= 0;
+        for (int k = 1; valid && k <= extra; ++k)
+        {
+            valid = i + k < srclen && (bytes[i + k] & 0xC0) == 0x80;
+            if (valid)
+            {
+                cp = (cp << 6) | (bytes[i + k] & 0x3F);
+                examined = k + 1;
+            }
+        }
+        valid = valid && cp <= 0x10FFFF && cp >= kSmallest[extra];
+        i += examined;
+        if (!valid)
+        {
+            if ((flags & kUtf8FailOnInvalid) != 0)
+            {
+                return -2;
+            }
+            continue;
+        }
+        const int units = cp > 0xFFFF ? 2 : 1;
+        if (dstlen <= 0 || dst == nullptr)
+        {
+            written += units;
+            continue;
+        }
+        if (units > dstlen - written)
+        {
+            return -1;
+        }
+        if (units == 2)
+        {
+            dst[written++] = wchar_t(0xD800 | ((cp - 0x10000) >> 10));
+            dst[written++] = wchar_t(0xDC00 | ((cp - 0x10000) & 0x3FF));
+        }
+        else
+        {
+            dst[written++] = wchar_t(cp);
+        }
+    }
+    return written;
+}
