@@ -13,7 +13,8 @@ std::string Haystack()
     std::string text;
     while (text.size() < 4096)
     {
-        text += "Stra\xC3\x9F" "e des 17. Juni, Caf\xC3\xA9 Einstein; ";
+        text += "Stra\xC3\x9F"
+                "e des 17. Juni, Caf\xC3\xA9 Einstein; ";
     }
     return text + "Unter den Linden";
 }

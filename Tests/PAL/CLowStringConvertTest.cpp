@@ -26,6 +26,9 @@ TEST(CLowStringConvert, WideToUtf8)
     const char16_t pair[] = {0xD83D, 0xDE00, 'x', 0};
     EXPECT_EQ(CLowString::StrUtf16CharToMultiByte(pair, 10), "\xF0\x9F\x98\x80x");
     EXPECT_EQ(CLowString::StrUtf16CharToMultiByte(pair, 1), "\xEF\xBF\xBD");  // lone lead at the end
+    const char16_t unpaired[] = {0xD83D, 'A', 0xDE00, 0};
+    EXPECT_EQ(CLowString::StrUtf16CharToMultiByte(unpaired, 10), "\xEF\xBF\xBD"
+                                                                 "A\xEF\xBF\xBD");
 }
 
 TEST(CLowStringConvert, Utf8ToWideByLeadByte)
@@ -62,8 +65,12 @@ TEST(CLowStringConvert, MbsToWcsValidatesAndSplitsPairs)
         {"\xF4\x90\x80\x80", 0},  // above U+10FFFF
         {"\xF5\x80", 0},          // no such lead
         {"\xC3", 0},              // cut off
-        {"\xC3" "a", 1},          // the bad continuation is read again
-        {"\x80" "ab", 2},         // stray continuation
+        {"\xC3"
+         "a",
+         1},  // the bad continuation is read again
+        {"\x80"
+         "ab",
+         2},  // stray continuation
     };
     for (const Case& c : invalid)
     {
@@ -79,7 +86,8 @@ TEST(CLowStringConvert, WcsToMbsJoinsSurrogates)
     EXPECT_EQ(utf8_wcstombs(0, pair, 3, nullptr, 0), 5);
     char out[8] = {};
     EXPECT_EQ(utf8_wcstombs(0, pair, 3, out, 8), 5);
-    EXPECT_EQ(std::string(out, 5), "\xF0\x9F\x98\x80" "a");
+    EXPECT_EQ(std::string(out, 5), "\xF0\x9F\x98\x80"
+                                   "a");
     EXPECT_EQ(utf8_wcstombs(0, pair, 3, out, 4), -1);
 
     const wchar_t lone[] = {'a', 0xDC00, 0xD800};
@@ -113,7 +121,9 @@ TEST(CLowStringFormat, WideFormatterBounds)
     std::wstring large(400, L'\0');
     EXPECT_EQ(FormatWide(large.data(), large.size(), L"%300d", 1), 300);
     EXPECT_EQ(large[299], L'1');
-    EXPECT_EQ(FormatWide(large.data(), large.size(), L"%0000000000000000000000000000000000000000000000000000000000000000070d", 1), 70);
+    EXPECT_EQ(FormatWide(large.data(), large.size(),
+                         L"%0000000000000000000000000000000000000000000000000000000000000000070d", 1),
+              70);
 
     wchar_t sized[8];
     EXPECT_EQ(CLowString::StrSPrintf(sized, 8, L"%d", 1234567), 7);

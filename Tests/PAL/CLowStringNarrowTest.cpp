@@ -14,8 +14,8 @@ TEST(CLowStringNarrow, NCmpStopsAtBoundAndTerminator)
         int expected;
     };
     const Case cases[] = {
-        {"ab", "ab", 5, 0},     {"a", "ab", 5, -1},  {"ab", "ax", 1, 0},        {"ab", "ax", 0, 0},
-        {"a", "a\xC3", 5, 1},   {"b", "a", 1, 1},    {"\xC3", "a", 1, -1},
+        {"ab", "ab", 5, 0},   {"a", "ab", 5, -1}, {"ab", "ax", 1, 0},   {"ab", "ax", 0, 0},
+        {"a", "a\xC3", 5, 1}, {"b", "a", 1, 1},   {"\xC3", "a", 1, -1},
     };
     for (const Case& c : cases)
     {

@@ -11,19 +11,14 @@ TEST(CLowStringCase, CodePointMapsAreUnicode50Simple)
         char32_t lower;
     };
     const Case cases[] = {
-        {U'a', U'A', U'a'},
-        {0x00E9, 0x00C9, 0x00E9},
-        {0x0130, 0x0130, 0x0069},
-        {0x1F80, 0x1F88, 0x1F80},
-        {0x00DF, 0x00DF, 0x00DF},     // no simple upper-case map
-        {0x1E9E, 0x1E9E, 0x1E9E},     // added after 5.0
-        {0x0370, 0x0370, 0x0370},
-        {0xA640, 0xA640, 0xA640},
-        {0x13A0, 0x13A0, 0x13A0},     // Cherokee lower case came later
-        {0x10D0, 0x10D0, 0x10D0},     // so did Georgian Mtavruli
-        {0x10A0, 0x10A0, 0x2D00},
-        {0x2C65, 0x023A, 0x2C65},     // both letters exist in 5.0
-        {0x1F600, 0x1F600, 0x1F600},  // above the tables
+        {U'a', U'A', U'a'},          {0x00E9, 0x00C9, 0x00E9}, {0x0130, 0x0130, 0x0069}, {0x1F80, 0x1F88, 0x1F80},
+        {0x00DF, 0x00DF, 0x00DF},                                                         // no simple upper-case map
+        {0x1E9E, 0x1E9E, 0x1E9E},                                                         // added after 5.0
+        {0x0370, 0x0370, 0x0370},    {0xA640, 0xA640, 0xA640}, {0x13A0, 0x13A0, 0x13A0},  // Cherokee lower case came
+                                                                                          // later
+        {0x10D0, 0x10D0, 0x10D0},                                                         // so did Georgian Mtavruli
+        {0x10A0, 0x10A0, 0x2D00},    {0x2C65, 0x023A, 0x2C65},                            // both letters exist in 5.0
+        {0x1F600, 0x1F600, 0x1F600},                                                      // above the tables
         {0xFF41, 0xFF21, 0xFF41},
     };
     for (const Case& c : cases)
@@ -43,13 +38,17 @@ TEST(CLowStringCase, ClassesOfUnicode50)
         bool digit, space, hex, alpha;
     };
     const Case cases[] = {
-        {'7', true, false, true, false},      {0x0669, true, false, false, false}, {0xFF15, true, false, true, false},
-        {0x00B2, false, false, false, false}, {' ', false, true, false, false},    {0x3000, false, true, false, false},
-        {0x180E, false, true, false, false},  {0x200B, false, false, false, false}, {'f', false, false, true, true},
-        {0xFF46, false, false, true, true},   {0x4E00, false, false, false, true}, {0x1D62, false, false, false, true},
-        {0x207F, false, false, false, true},  {0xA015, false, false, false, false}, {0x0345, false, false, false, true},
-        {0x2160, false, false, false, true},  {0x24B6, false, false, false, true},  {0x19B0, false, false, false, false},
-        {0x02B0, false, false, false, false}, {0x1F600, false, false, false, false}, {-1, false, false, false, false},
+        {'7', true, false, true, false},      {0x0669, true, false, false, false},
+        {0xFF15, true, false, true, false},   {0x00B2, false, false, false, false},
+        {' ', false, true, false, false},     {0x3000, false, true, false, false},
+        {0x180E, false, true, false, false},  {0x200B, false, false, false, false},
+        {'f', false, false, true, true},      {0xFF46, false, false, true, true},
+        {0x4E00, false, false, false, true},  {0x1D62, false, false, false, true},
+        {0x207F, false, false, false, true},  {0xA015, false, false, false, false},
+        {0x0345, false, false, false, true},  {0x2160, false, false, false, true},
+        {0x24B6, false, false, false, true},  {0x19B0, false, false, false, false},
+        {0x02B0, false, false, false, false}, {0x1F600, false, false, false, false},
+        {-1, false, false, false, false},
     };
     for (const Case& c : cases)
     {
@@ -106,9 +105,10 @@ TEST(CLowStringWide, HumanOrder)
         int sign;
     };
     const Case cases[] = {
-        {L"file9", L"file10", -1}, {L"a1", L"ab", -1}, {L"x007", L"x7", 0},   {L"", L"a", -1},
-        {L"", L"", 0},             {L"a", L"", 1},     {L"x7", L"x7b", -1},   {L"b", L"a", 1},
-        {L"v2.10", L"v2.9", 1},    {L"7a", L"7a", 0},
+        {L"file9", L"file10", -1}, {L"a1", L"ab", -1}, {L"x007", L"x7", 0},
+        {L"", L"a", -1},           {L"", L"", 0},      {L"a", L"", 1},
+        {L"x7", L"x7b", -1},       {L"b", L"a", 1},    {L"v2.10", L"v2.9", 1},
+        {L"7a", L"7a", 0},
     };
     for (const Case& c : cases)
     {

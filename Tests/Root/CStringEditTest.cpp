@@ -14,7 +14,8 @@ size_t ByteOffset(const CString& s, Root::Utf8Iterator it)
 
 TEST(CStringSearch, FindsCharactersAndBytes)
 {
-    const CString s("a\xC3\xA9" "b\xC3\xA9");
+    const CString s("a\xC3\xA9"
+                    "b\xC3\xA9");
     EXPECT_EQ(ByteOffset(s, s.Find(U'\u00E9')), 1u);
     EXPECT_EQ(ByteOffset(s, s.Find(U'\u00E9', s.begin() + 2)), 4u);
     EXPECT_EQ(ByteOffset(s, s.FindLast(U'\u00E9')), 4u);
@@ -30,7 +31,8 @@ TEST(CStringSearch, FindsCharactersAndBytes)
     EXPECT_EQ(s.Right(s.begin() + 2), "b\xC3\xA9");
 
     // "\xC3" "A" is one character: its 'A' is not found as a character, only as a byte.
-    const CString malformed("\xC3" "A");
+    const CString malformed("\xC3"
+                            "A");
     EXPECT_EQ(malformed.Find(U'A'), malformed.end());
     EXPECT_EQ(ByteOffset(malformed, malformed.Find("A")), 1u);
 }
@@ -58,10 +60,15 @@ TEST(CStringCase, MakeUpperAndLower)
         const char* lower;
     };
     const Case cases[] = {
-        {"Stra\xC3\x9F" "e", "STRA\xC3\x9F" "E", "stra\xC3\x9F" "e"},
-        {"\xC4\xB0", "\xC4\xB0", "i"},                                          // U+0130
-        {"a\xF0\x9F\x98\x80", "A\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"},        // emoji kept
-        {"\x80", "\xC2\x80", "\xC2\x80"},                                       // stray byte re-encoded
+        {"Stra\xC3\x9F"
+         "e",
+         "STRA\xC3\x9F"
+         "E",
+         "stra\xC3\x9F"
+         "e"},
+        {"\xC4\xB0", "\xC4\xB0", "i"},                                    // U+0130
+        {"a\xF0\x9F\x98\x80", "A\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"},  // emoji kept
+        {"\x80", "\xC2\x80", "\xC2\x80"},                                 // stray byte re-encoded
         {"", "", ""},
     };
     for (const Case& c : cases)
@@ -90,7 +97,8 @@ TEST(CStringCase, TrimAndFilter)
     EXPECT_EQ(dashed, "x-");
     dashed.TrimRight("-");
     EXPECT_EQ(dashed, "x");
-    CString multi("\xC3\xA9\xC3\xA9" "a\xC3\xA9");
+    CString multi("\xC3\xA9\xC3\xA9"
+                  "a\xC3\xA9");
     multi.TrimLeft("\xC3\xA9");
     EXPECT_EQ(multi, "a\xC3\xA9");
 
@@ -123,11 +131,14 @@ TEST(CStringFormat, KeepsEveryByteOfLongOutputs)
 
 TEST(CStringEdit, InsertReplaceRemove)
 {
-    CString s("a\xC3\xA9" "c");
+    CString s("a\xC3\xA9"
+              "c");
     s.Insert(s.begin() + 1, "XY");
-    EXPECT_EQ(s, "aXY\xC3\xA9" "c");
+    EXPECT_EQ(s, "aXY\xC3\xA9"
+                 "c");
     s.Replace(s.begin() + 3, U'\U0001F600');
-    EXPECT_EQ(s, "aXY\xF0\x9F\x98\x80" "c");
+    EXPECT_EQ(s, "aXY\xF0\x9F\x98\x80"
+                 "c");
     Root::Utf8Iterator next = s.Remove(s.begin() + 3);
     EXPECT_EQ(s, "aXYc");
     EXPECT_EQ(*next, U'c');
@@ -145,13 +156,17 @@ TEST(CStringEdit, ReplaceAllAndRemoveAllWorkOnWholeCharacters)
     // é (C3 A9), 馬 U+9A6C (E9 A9 AC), © U+00A9 (C2 A9)
     CString s("\xC3\xA9\xE9\xA9\xAC\xC2\xA9\xC3\xA9");
     s.ReplaceAll(U'\u00E9', U'e');
-    EXPECT_EQ(s, "e\xE9\xA9\xAC\xC2\xA9" "e");
+    EXPECT_EQ(s, "e\xE9\xA9\xAC\xC2\xA9"
+                 "e");
     s.RemoveAll(U'\u00A9');
-    EXPECT_EQ(s, "e\xE9\xA9\xAC" "e");
+    EXPECT_EQ(s, "e\xE9\xA9\xAC"
+                 "e");
     s.RemoveAll(U'\0');
-    EXPECT_EQ(s, "e\xE9\xA9\xAC" "e");
+    EXPECT_EQ(s, "e\xE9\xA9\xAC"
+                 "e");
     s.ReplaceAll(U'e', U'E');
-    EXPECT_EQ(s, "E\xE9\xA9\xAC" "E");
+    EXPECT_EQ(s, "E\xE9\xA9\xAC"
+                 "E");
     s.RemoveAll(U'E');
     EXPECT_EQ(s, "\xE9\xA9\xAC");
 

@@ -18,12 +18,14 @@ TEST(CString, LengthCountsCharactersByLeadByte)
     const Case cases[] = {
         {"", 0, 0},
         {"abc", 3, 3},
-        {"\xC3\xA9", 1, 2},                  // é
-        {"\x80", 1, 1},                      // stray continuation byte
-        {"a\xE2", 2, 2},                     // lead byte cut off by the end
-        {"\xF0\x9F\x98\x80x", 2, 5},         // emoji
-        {"\xFF\xF8\x80\x80", 4, 4},          // bytes that never lead
-        {"\xE2\x82" "a", 1, 3},              // continuation bytes are taken by position
+        {"\xC3\xA9", 1, 2},           // é
+        {"\x80", 1, 1},               // stray continuation byte
+        {"a\xE2", 2, 2},              // lead byte cut off by the end
+        {"\xF0\x9F\x98\x80x", 2, 5},  // emoji
+        {"\xFF\xF8\x80\x80", 4, 4},   // bytes that never lead
+        {"\xE2\x82"
+         "a",
+         1, 3},  // continuation bytes are taken by position
     };
     for (const Case& c : cases)
     {
@@ -96,12 +98,16 @@ TEST(CString, CompareNoCaseUsesUpperCaseMaps)
         int expected;
     };
     const Case cases[] = {
-        {"\xC3\xA9", "\xC3\x89", 0},                       // é, É
-        {"Stra\xC3\x9F" "e", "STRA\xC3\x9F" "E", 0},
+        {"\xC3\xA9", "\xC3\x89", 0},  // é, É
+        {"Stra\xC3\x9F"
+         "e",
+         "STRA\xC3\x9F"
+         "E",
+         0},
         {"abc", "ABCD", -1},
         {"ABCD", "abc", 1},
         {"", "", 0},
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81", -1},     // above U+FFFF: compared unmapped
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81", -1},  // above U+FFFF: compared unmapped
         {"a", "\x80", -1},
     };
     for (const Case& c : cases)
@@ -140,6 +146,16 @@ TEST(CString, IteratorsStepDecodeAndMeasure)
     int length = 0;
     EXPECT_EQ((it + 1).GetData(length), s.GetBuffer() + 3);
     EXPECT_EQ(length, 4);
+
+    // A bare position into a std::string steps by the same rule and stops at the terminator.
+    const std::string bytes("\xC3\xA9"
+                            "b\xE2");
+    Root::Utf8Iterator bare(bytes.cbegin());
+    EXPECT_EQ(*bare, U'\u00E9');
+    EXPECT_EQ(*++bare, U'b');
+    EXPECT_EQ(++bare, Root::Utf8Iterator(bytes.cbegin() + 3));
+    EXPECT_EQ(++bare, Root::Utf8Iterator(bytes.cend()));
+    EXPECT_EQ(--bare, Root::Utf8Iterator(bytes.cbegin() + 3));
 
     const CString invalid("a\xC3");
     EXPECT_ANY_THROW(static_cast<void>(invalid.end() - invalid.begin()));

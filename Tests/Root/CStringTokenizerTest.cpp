@@ -42,9 +42,17 @@ TEST(CStringTokenizer, KeepsEmptyTokens)
         {"abc", "", false, {"abc"}},
         {"", ",", false, {}},
         {"a b;c", " ;", false, {"a", "b", "c"}},
-        {"a\xC3\xA9" "b", "\xC3\xA9", false, {"a", "b"}},        // é is one delimiter character
-        {"x\xC3\x83y", "\xC3\xA9", false, {"x\xC3\x83y"}},       // U+00C3 shares é's lead byte only
-        {"1\xF0\x9F\x98\x80" "2", "\xF0\x9F\x98\x80", true, {"1\xF0\x9F\x98\x80", "2"}},
+        {"a\xC3\xA9"
+         "b",
+         "\xC3\xA9",
+         false,
+         {"a", "b"}},                                       // é is one delimiter character
+        {"x\xC3\x83y", "\xC3\xA9", false, {"x\xC3\x83y"}},  // U+00C3 shares é's lead byte only
+        {"1\xF0\x9F\x98\x80"
+         "2",
+         "\xF0\x9F\x98\x80",
+         true,
+         {"1\xF0\x9F\x98\x80", "2"}},
     };
     for (const Case& c : cases)
     {
@@ -76,7 +84,7 @@ TEST(CStringTokenizer, EndStateAndSeeking)
 {
     CStringTokenizer tokens("a,", false, ",");
     EXPECT_EQ(tokens.NextToken(), "a");
-    EXPECT_TRUE(tokens.HasMoreTokens());   // the pending empty token
+    EXPECT_TRUE(tokens.HasMoreTokens());  // the pending empty token
     EXPECT_FALSE(tokens.HasMoreTokens());
     EXPECT_EQ(tokens.NextToken(), "");
     EXPECT_TRUE(tokens.StrFromCurrentPos().IsEmpty());

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-
 char* CLowString::StrCatA(char* dst, const char* src)
 {
     return std::strcat(dst, src);
@@ -104,8 +103,8 @@ const char* CLowString::StrIStrA(const char* hay, const char* needle)
     for (; *hay != 0; ++hay)
     {
         size_t i = 0;
-        while (needle[i] != 0 && std::tolower(static_cast<unsigned char>(hay[i])) ==
-                                     std::tolower(static_cast<unsigned char>(needle[i])))
+        while (needle[i] != 0 &&
+               std::tolower(static_cast<unsigned char>(hay[i])) == std::tolower(static_cast<unsigned char>(needle[i])))
         {
             ++i;
         }

@@ -34,8 +34,7 @@ public:
     static int StrFind(const char* needle, const char* buf, int len);
     static char* StrConvertToA(char* dst, const wchar_t* src);
     static int StrSPrintf(char* buf, int size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-    static int StrVSPrintf(char* buf, int size, const char* fmt, va_list args)
-        __attribute__((format(printf, 3, 0)));
+    static int StrVSPrintf(char* buf, int size, const char* fmt, va_list args) __attribute__((format(printf, 3, 0)));
     static bool StartsWith(const std::string& s, const std::string& prefix);
     static bool EndsWith(const std::string& s, const std::string& suffix);
 
@@ -95,14 +94,14 @@ public:
 
     // Conversions. A negative n converts through the terminator, which the result then ends with.
     static std::string StrWideCharToMultiByte(const wchar_t* s, int n);
+    // At most n units, up to a zero unit; a surrogate without its partner becomes U+FFFD.
     static std::string StrUtf16CharToMultiByte(const char16_t* s, int n);
     static std::wstring StrMultiByteToWideChar(const std::string& s);
     // Unit count written (no terminator), 0 for empty input, -1 when outLen units are not enough.
     static int StrMultiByteToWideChar(const std::string& s, wchar_t* out, int outLen);
 
     // First up to 8 hexadecimal digits of s, 0 when s does not start with one (T is a 32-bit integer).
-    template <typename T>
-    static T HexToInt(const char* s);
+    template <typename T> static T HexToInt(const char* s);
 };
 
 // UTF-16 units held in wide buffers to UTF-8 and back. dstlen 0 asks for the size needed; the result is
@@ -115,8 +114,7 @@ int utf8_mbstowcs(int flags, const char* src, int srclen, wchar_t* dst, int dstl
 // printf for wide strings: %s takes a wide string, %c a unit. -1 when the output and its terminator do not fit.
 int __vsnprintfW(wchar_t* buf, size_t len, const wchar_t* fmt, va_list args);
 
-template <typename T>
-T CLowString::HexToInt(const char* s)
+template <typename T> T CLowString::HexToInt(const char* s)
 {
     static_assert(sizeof(T) == 4, "HexToInt reads 32-bit integers");
     using Unsigned = std::make_unsigned_t<T>;

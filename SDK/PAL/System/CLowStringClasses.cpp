@@ -72,8 +72,7 @@ bool InTables(long c)
     return c >= 0 && c <= 0xFFFF;
 }
 
-template <typename Table>
-auto LookUp(const Table& table, long c)
+template <typename Table> auto LookUp(const Table& table, long c)
 {
     return table[table[c >> 8] + (c & 0xFF)];
 }

@@ -48,8 +48,7 @@ void AppendUtf8(std::string& out, uint32_t cp)
 
 // Lead-byte decoding of StrMultiByteToWideChar: continuation bytes are taken by position, unchecked.
 // A sequence cut off by the end of the input leaves its lead byte to stand for itself.
-template <typename Sink>
-bool DecodeLoose(const std::string& s, Sink put)
+template <typename Sink> bool DecodeLoose(const std::string& s, Sink put)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
     for (size_t i = 0; i < s.size();)
@@ -100,10 +99,13 @@ std::string CLowString::StrUtf16CharToMultiByte(const char16_t* s, int n)
     for (int i = 0; i < n && s[i] != 0; ++i)
     {
         uint32_t cp = s[i];
-        if (IsLeadSurrogate(cp))
+        if (IsLeadSurrogate(cp) && i + 1 < n && IsTrailSurrogate(s[i + 1]))
         {
-            const bool hasNext = i + 1 < n && s[i + 1] != 0;
-            cp = hasNext ? CombineSurrogates(cp, s[++i]) : uint32_t(kReplacement);
+            cp = CombineSurrogates(cp, s[++i]);
+        }
+        else if (IsLeadSurrogate(cp) || IsTrailSurrogate(cp))
+        {
+            cp = kReplacement;
         }
         AppendUtf8(out, cp);
     }
@@ -113,24 +115,28 @@ std::string CLowString::StrUtf16CharToMultiByte(const char16_t* s, int n)
 std::wstring CLowString::StrMultiByteToWideChar(const std::string& s)
 {
     std::wstring out;
-    DecodeLoose(s, [&out](wchar_t unit) {
-        out.push_back(unit);
-        return true;
-    });
+    DecodeLoose(s,
+                [&out](wchar_t unit)
+                {
+                    out.push_back(unit);
+                    return true;
+                });
     return out;
 }
 
 int CLowString::StrMultiByteToWideChar(const std::string& s, wchar_t* out, int outLen)
 {
     int written = 0;
-    const bool fits = DecodeLoose(s, [&](wchar_t unit) {
-        if (written >= outLen)
-        {
-            return false;
-        }
-        out[written++] = unit;
-        return true;
-    });
+    const bool fits = DecodeLoose(s,
+                                  [&](wchar_t unit)
+                                  {
+                                      if (written >= outLen)
+                                      {
+                                          return false;
+                                      }
+                                      out[written++] = unit;
+                                      return true;
+                                  });
     return fits ? written : -1;
 }
 

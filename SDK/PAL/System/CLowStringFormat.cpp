@@ -48,8 +48,7 @@ public:
     }
 
     // The C library formats one conversion from the rebuilt narrow spec; long results are not cut.
-    template <typename T>
-    bool PutFormatted(const std::string& spec, T value)
+    template <typename T> bool PutFormatted(const std::string& spec, T value)
     {
         char small[256];
         const int needed = std::snprintf(small, sizeof small, spec.c_str(), value);

@@ -19,8 +19,7 @@ long Lower(wchar_t c)
 }
 
 // Shared by StrStr and StrIStr: the first position of hay where needle matches under `same`.
-template <typename Same>
-const wchar_t* Search(const wchar_t* hay, const wchar_t* needle, Same same)
+template <typename Same> const wchar_t* Search(const wchar_t* hay, const wchar_t* needle, Same same)
 {
     for (; *hay != 0; ++hay)
     {

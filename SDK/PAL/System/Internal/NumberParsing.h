@@ -5,8 +5,7 @@
 namespace LowStringParsing
 {
 // Shared by the narrow and wide number parsers: optional '-', digits, no white space, no '+'.
-template <typename Char>
-double ParseDouble(const Char* s, const Char** end)
+template <typename Char> double ParseDouble(const Char* s, const Char** end)
 {
     const Char* p = s;
     const double sign = *p == '-' ? (++p, -1.0) : 1.0;
@@ -28,8 +27,7 @@ double ParseDouble(const Char* s, const Char** end)
     return value * sign;
 }
 
-template <typename Char>
-int32_t ParseWrappingInt(const Char* s, const Char** end)
+template <typename Char> int32_t ParseWrappingInt(const Char* s, const Char** end)
 {
     const Char* p = s;
     const bool negative = *p == '-';
@@ -44,8 +42,7 @@ int32_t ParseWrappingInt(const Char* s, const Char** end)
 }
 
 // Callers' end pointers point at the first character not parsed, or are null when the whole string was used.
-template <typename Char>
-void StoreEnd(Char** end, const Char* stop)
+template <typename Char> void StoreEnd(Char** end, const Char* stop)
 {
     if (end != nullptr)
     {

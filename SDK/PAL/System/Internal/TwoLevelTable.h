@@ -17,8 +17,7 @@ struct TableRun
     int32_t value;
 };
 
-template <size_t... N>
-constexpr auto JoinRuns(const TableRun (&... lists)[N])
+template <size_t... N> constexpr auto JoinRuns(const TableRun (&... lists)[N])
 {
     std::array<TableRun, (N + ...)> joined{};
     size_t at = 0;
@@ -26,8 +25,7 @@ constexpr auto JoinRuns(const TableRun (&... lists)[N])
     return joined;
 }
 
-template <typename Runs>
-constexpr size_t CountBlocks(const Runs& runs)
+template <typename Runs> constexpr size_t CountBlocks(const Runs& runs)
 {
     std::array<bool, 256> used{};
     size_t count = 0;
@@ -77,8 +75,7 @@ struct BlockRange
     char16_t last;
 };
 
-template <size_t N>
-constexpr std::array<uint64_t, 128> BuildScriptMap(const BlockRange (&ranges)[N])
+template <size_t N> constexpr std::array<uint64_t, 128> BuildScriptMap(const BlockRange (&ranges)[N])
 {
     std::array<uint64_t, 128> map{};
     for (const BlockRange& range : ranges)

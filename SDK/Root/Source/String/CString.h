@@ -127,8 +127,7 @@ public:
     void ANFilter(const char* keep);
 
     // printf-style; CString arguments are passed as their C strings.
-    template <typename... Args>
-    void Format(const char* fmt, const Args&... args)
+    template <typename... Args> void Format(const char* fmt, const Args&... args)
     {
         FormatPriv(fmt, FormatArgument(args)...);
     }
@@ -150,8 +149,7 @@ public:
     void RemoveAll(const CString& s);
 
     // Appends value as a default std::ostream writes it.
-    template <typename T>
-    CString& operator<<(const T& value)
+    template <typename T> CString& operator<<(const T& value)
     {
         std::ostringstream stream;
         stream << value;
@@ -160,8 +158,7 @@ public:
     }
 
 private:
-    template <typename T>
-    static decltype(auto) FormatArgument(const T& value)
+    template <typename T> static decltype(auto) FormatArgument(const T& value)
     {
         if constexpr (std::is_base_of_v<CString, T>)
         {
@@ -184,8 +181,7 @@ private:
 std::ostream& operator<<(std::ostream& stream, const CString& s);
 }  // namespace Root
 
-template <>
-struct std::hash<Root::CString>
+template <> struct std::hash<Root::CString>
 {
     size_t operator()(const Root::CString& s) const noexcept
     {

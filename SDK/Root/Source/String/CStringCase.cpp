@@ -27,8 +27,7 @@ bool IsSpace(char32_t c)
 }
 
 // A new text built by `rewrite`, which appends what each character becomes.
-template <typename Rewrite>
-std::string Rebuilt(const std::string& text, Rewrite rewrite)
+template <typename Rewrite> std::string Rebuilt(const std::string& text, Rewrite rewrite)
 {
     std::string out;
     out.reserve(text.size());
@@ -40,8 +39,7 @@ std::string Rebuilt(const std::string& text, Rewrite rewrite)
 }
 
 // Offset of the end of the last character not matching `drop`.
-template <typename Drop>
-size_t EndOfKept(const std::string& text, Drop drop)
+template <typename Drop> size_t EndOfKept(const std::string& text, Drop drop)
 {
     size_t end = 0;
     for (CCharacterWalk walk = Walk(text); !walk.AtEnd(); walk.Advance())
@@ -54,8 +52,7 @@ size_t EndOfKept(const std::string& text, Drop drop)
     return end;
 }
 
-template <typename Drop>
-size_t StartOfKept(const std::string& text, Drop drop)
+template <typename Drop> size_t StartOfKept(const std::string& text, Drop drop)
 {
     CCharacterWalk walk = Walk(text);
     while (!walk.AtEnd() && drop(walk.Code()))
@@ -116,16 +113,14 @@ Utf8Iterator CString::FindNoCase(const CString& s, Utf8Iterator from) const
 
 void CString::MakeUpper()
 {
-    m_str = Rebuilt(m_str, [](std::string& out, const CCharacterWalk& walk) {
-        Utf8Codec::Append(out, CLowString::StrToUpper(walk.Code()));
-    });
+    m_str = Rebuilt(m_str, [](std::string& out, const CCharacterWalk& walk)
+                    { Utf8Codec::Append(out, CLowString::StrToUpper(walk.Code())); });
 }
 
 void CString::MakeLower()
 {
-    m_str = Rebuilt(m_str, [](std::string& out, const CCharacterWalk& walk) {
-        Utf8Codec::Append(out, CLowString::StrToLower(walk.Code()));
-    });
+    m_str = Rebuilt(m_str, [](std::string& out, const CCharacterWalk& walk)
+                    { Utf8Codec::Append(out, CLowString::StrToLower(walk.Code())); });
 }
 
 void CString::TrimLeft()
@@ -157,12 +152,15 @@ void CString::TrimRight(const CString& set)
 void CString::ANFilter(const char* keep)
 {
     const CString kept(keep);
-    m_str = Rebuilt(m_str, [&kept](std::string& out, const CCharacterWalk& walk) {
-        const int c = int(walk.Code());
-        if (CLowString::StrIsAlpha(c) != 0 || CLowString::StrIsDigit(c) != 0 || Contains(kept, walk.Code()))
-        {
-            out.append(walk.Position(), walk.Next());
-        }
-    });
+    m_str =
+        Rebuilt(m_str,
+                [&kept](std::string& out, const CCharacterWalk& walk)
+                {
+                    const int c = int(walk.Code());
+                    if (CLowString::StrIsAlpha(c) != 0 || CLowString::StrIsDigit(c) != 0 || Contains(kept, walk.Code()))
+                    {
+                        out.append(walk.Position(), walk.Next());
+                    }
+                });
 }
 }  // namespace Root

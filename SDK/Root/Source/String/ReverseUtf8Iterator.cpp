@@ -4,9 +4,7 @@
 
 namespace Root
 {
-ReverseUtf8Iterator::ReverseUtf8Iterator(const char* position, const char* begin) : m_pPos(position), m_pBegin(begin)
-{
-}
+ReverseUtf8Iterator::ReverseUtf8Iterator(const char* position, const char* begin) : m_pPos(position), m_pBegin(begin) {}
 
 ReverseUtf8Iterator& ReverseUtf8Iterator::operator++()
 {

@@ -25,7 +25,7 @@ public:
 private:
     void Load()
     {
-        m_nLength = AtEnd() ? 0 : Utf8Codec::StepLength(m_pPos);
+        m_nLength = AtEnd() ? 0 : Utf8Codec::StepLength(m_pPos, m_pEnd);
         m_code = AtEnd() ? 0 : Utf8Codec::Decode(m_pPos, m_nLength);
     }
 

@@ -9,6 +9,11 @@ void Root::Utf8Codec::Append(std::string& out, char32_t c)
     utf8::unchecked::append(uint32_t(c), std::back_inserter(out));
 }
 
+char* Root::Utf8Codec::Write(char32_t c, char* out)
+{
+    return utf8::unchecked::append(uint32_t(c), out);
+}
+
 std::u16string Root::Utf8Codec::ToUtf16(char32_t c)
 {
     if (c <= 0xFFFF)

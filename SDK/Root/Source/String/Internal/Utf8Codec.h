@@ -22,17 +22,23 @@ inline size_t LeadLength(char lead)
     return b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF8 ? 4 : 1;
 }
 
-inline size_t StepLength(const char* p)
+// Bytes of the character at p, cut at a zero byte and, when end is given, at end.
+inline size_t StepLength(const char* p, const char* end)
 {
     const size_t length = LeadLength(*p);
     for (size_t k = 1; k < length; ++k)
     {
-        if (p[k] == 0)
+        if ((end != nullptr && p + k >= end) || p[k] == 0)
         {
             return k;
         }
     }
     return length;
+}
+
+inline size_t StepLength(const char* p)
+{
+    return StepLength(p, nullptr);
 }
 
 // Decodes the character at p from at most `available` bytes.
@@ -73,8 +79,7 @@ inline const char* StartOfPrevious(const char* p, const char* begin)
 }
 
 // An iterator moved n characters forward, or back for a negative n.
-template <typename Iterator>
-Iterator Moved(Iterator it, int n)
+template <typename Iterator> Iterator Moved(Iterator it, int n)
 {
     for (; n > 0; --n)
     {
@@ -92,4 +97,6 @@ std::u16string ToUtf16(char32_t c);
 
 // Appends the UTF-8 bit pattern of c, not validated (surrogates and values above U+10FFFF included).
 void Append(std::string& out, char32_t c);
+// The same written at out; returns the position after it.
+char* Write(char32_t c, char* out);
 }  // namespace Root::Utf8Codec
