@@ -2,6 +2,7 @@
 
 #include "Library/Source/Dispatcher/CTimerEvent.h"
 #include "Library/Source/Dispatcher/Internal/TimerTick.h"
+#include "PAL/System/CLowTime.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,11 +28,12 @@ std::shared_ptr<CTimerEvent> TimerQueue::Pop()
         const CTimerEntry* top = GetFirstValid(lock);
         if (top == nullptr)
             return nullptr;
-        const int64_t wait = top->m_nDue - Internal::TimerNow();
-        if (wait <= 0)
+        // Measured in nanoseconds, so that the thread wakes at the due millisecond rather than up to one early.
+        const int64_t waitNs = top->m_nDue * Internal::kNanosecondsPerMillisecond - CLowTime::TimeGetTickAppPrecise();
+        if (waitNs <= 0)
             return TakeTop();
         // A push of an earlier event or the stop ends the wait early; then look again.
-        m_cvWakeup.wait_for(lock, std::chrono::milliseconds(wait));
+        m_cvWakeup.wait_for(lock, std::chrono::nanoseconds(waitNs));
     }
 }
 
