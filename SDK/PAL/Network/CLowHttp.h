@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// HTTP requests and the local HTTP and WebSocket server of the platform layer. A request is created, given headers, a
+// body and a time-out, and sent once; its completion comes later on the layer's own callback thread, at most once,
+// always with a response. Every call accepts an empty handle and then does nothing.
+//
+//   auto request = CLowHttp::HttpRequestCreate("https://example.org/status", "GET");
+//   CLowHttp::HttpRequestSetTimeout(request, 2500);
+//   CLowHttp::HttpRequestSend(request, [](std::shared_ptr<CLowHttpResponse> response, ELowHttpResponseStatus status) {
+//       if (status == eLowHttpStatusSuccess && CLowHttp::HttpReponseCode(response) == 200) ...
+//   });
+//
+// A local server hands every request or WebSocket event to the handler bound to its path; the handler
+// reads the variables and writes its answer through the connection it gets.
+//
+//   auto server = CLowHttp::HttpServerStart(8080, CLowHttp::eHttpServerWeb);
+//   CLowHttp::HttpServerAddHandler(server, "/status", [](std::shared_ptr<CLowHttpConnection> connection) {
+//       *connection << "running " << connection->Get("verbose");
+//   });
+//   ...
+//   CLowHttp::HttpServerStop(server);
+
+// The outcome of a request; the numbers are fixed, callers convert them by value.
+enum ELowHttpResponseStatus : int32_t
+{
+    eLowHttpStatusUnknown = 0,  // never produced
+    eLowHttpStatusSuccess = 1,  // an answer came, whatever its HTTP status code
+    eLowHttpStatusError = 2,
+    eLowHttpStatusTimeout = 3,  // cancelled with HttpRequestCancelWithTimeout
+    eLowHttpStatusOffline = 4,
+};
+
+class CLowHttpRequest
+{
+public:
+    virtual ~CLowHttpRequest() = default;
+};
+
+class CLowHttpResponse
+{
+public:
+    virtual ~CLowHttpResponse() = default;
+};
+
+class CLowHttpServer
+{
+public:
+    virtual ~CLowHttpServer() = default;
+};
+
+// One HTTP request or WebSocket event as its handler sees it. An HTTP request's variables are its query
+// parameters, "mimeType" ("text/html") and "path"; a WebSocket event's only variable is "text".
+class CLowHttpConnection
+{
+public:
+    // Collected while the handler runs and sent as the answer (HTTP) or as one message (WebSocket);
+    // written later to a kept WebSocket connection, each piece is a message of its own.
+    virtual CLowHttpConnection& operator<<(const std::string& text) = 0;
+    // Empty when there is no such variable.
+    virtual std::string Get(const std::string& name) = 0;
+    virtual void Set(const std::string& name, std::string value) = 0;
+    virtual ~CLowHttpConnection() = default;
+};
+
+class CLowHttp
+{
+public:
+    CLowHttp() = delete;
+
+    using HttpCompletion = std::function<void(std::shared_ptr<CLowHttpResponse>, ELowHttpResponseStatus)>;
+
+    // Only http and https URLs are fetched; a URL that does not parse is logged and fails when sent.
+    static std::shared_ptr<CLowHttpRequest> HttpRequestCreate(const std::string& url, const std::string& method);
+    // Sets or replaces one header (names match without regard to case); a header that would break the
+    // request (a name that is no HTTP token, a value with a line break) is not set.
+    static void HttpRequestSetHeaderVariable(const std::shared_ptr<CLowHttpRequest>& request, const std::string& name,
+                                             const std::string& value);
+    static void HttpRequestSetContent(const std::shared_ptr<CLowHttpRequest>& request,
+                                      const std::vector<unsigned char>& content);
+    // The longest time without any progress before the request fails; 60 seconds unless set above 0.
+    static void HttpRequestSetTimeout(const std::shared_ptr<CLowHttpRequest>& request, int32_t milliseconds);
+    static void HttpRequestSend(const std::shared_ptr<CLowHttpRequest>& request, HttpCompletion&& completion);
+    // The completion is never called.
+    static void HttpRequestCancel(const std::shared_ptr<CLowHttpRequest>& request);
+    // The completion is called with eLowHttpStatusTimeout.
+    static void HttpRequestCancelWithTimeout(const std::shared_ptr<CLowHttpRequest>& request);
+
+    // 0 without an HTTP answer; 599 when the request timed out.
+    static int32_t HttpReponseCode(const std::shared_ptr<CLowHttpResponse>& response);
+    static void HttpResponseReadData(const std::shared_ptr<CLowHttpResponse>& response,
+                                     std::vector<unsigned char>& data);
+    // Names match without regard to case; repeated fields are joined with ", ".
+    static std::string HttpResponseReadHeaderVariable(const std::shared_ptr<CLowHttpResponse>& response,
+                                                      const std::string& name);
+    static std::string HttpResponseErrorMessage(const std::shared_ptr<CLowHttpResponse>& response);
+
+    enum EHttpServer : int32_t
+    {
+        eHttpServerWeb = 0,        // answers GET requests
+        eHttpServerWebSocket = 1,  // handlers "connect", "text" and "disconnect"
+    };
+
+    using HttpHandler = std::function<void(std::shared_ptr<CLowHttpConnection>)>;
+
+    // Serves on 127.0.0.1:port until stopped; an unknown kind gives a server that serves nothing, and a port
+    // that cannot be opened one that never answers.
+    static std::shared_ptr<CLowHttpServer> HttpServerStart(int port, EHttpServer kind);
+    // Binds the handler to a path pattern, replacing one bound to the same pattern. A pattern holding a
+    // backslash is an ECMAScript regular expression that must match the whole path; any other must equal
+    // it. Among several matches the pattern first in byte order wins.
+    static void HttpServerAddHandler(const std::shared_ptr<CLowHttpServer>& server, const std::string& pattern,
+                                     HttpHandler&& handler);
+    static void HttpServerStop(const std::shared_ptr<CLowHttpServer>& server);
+};

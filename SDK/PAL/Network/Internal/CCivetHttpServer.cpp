@@ -1,0 +1,328 @@
+#include "PAL/Network/Internal/CCivetHttpServer.h"
+
+#include "PAL/Network/Internal/CCivetHttpConnection.h"
+#include "PAL/Network/Internal/CWebSocketClient.h"
+#include "PAL/Network/Internal/HttpText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <civetweb.h>
+
+namespace PalInternal
+{
+namespace
+{
+constexpr const char* kWorkerThreads = "8";
+constexpr const char* kDefaultMimeType = "text/html";
+constexpr const char* kNoHandlerPage = "No handler specified for this path";
+// std::regex recurses for every character it consumes: a longer path could exhaust a worker's stack, so it
+// matches no expression.
+constexpr size_t kMaxExpressionPathLength = 2048;
+
+// The server whose handler runs on this thread: stopping it from there must not wait for the thread itself.
+thread_local const CCivetHttpServer* t_pServing = nullptr;
+
+class CServingScope
+{
+public:
+    explicit CServingScope(const CCivetHttpServer* server) : m_pPrevious(std::exchange(t_pServing, server)) {}
+    ~CServingScope() { t_pServing = m_pPrevious; }
+    CServingScope(const CServingScope&) = delete;
+    CServingScope& operator=(const CServingScope&) = delete;
+
+private:
+    const CCivetHttpServer* m_pPrevious;
+};
+
+// civetweb's workers run on small stacks (100 KiB in Debian's build): handlers and expression matching run on
+// a thread with the default stack while the worker waits.
+template <class Work> void RunWithFullStack(const CCivetHttpServer* server, Work&& work)
+{
+    const auto serve = [&]
+    {
+        CServingScope serving(server);
+        work();
+    };
+    try
+    {
+        std::thread(serve).join();
+    }
+    catch (const std::system_error&)
+    {
+        serve();  // no thread to be had: better a small stack than no answer
+    }
+}
+
+// Failures to bind and broken requests are answered or ignored, never printed.
+int SilenceLog(const mg_connection*, const char*)
+{
+    return 1;
+}
+
+mg_context* StartContext(int port, std::vector<const char*> options, void* server)
+{
+    static const unsigned kFeatures = mg_init_library(MG_FEATURES_WEBSOCKET);
+    (void)kFeatures;
+    if (port < 0 || port > 65535)
+        return nullptr;
+    const std::string ports = "127.0.0.1:" + std::to_string(port);
+    options.insert(options.begin(), {"listening_ports", ports.c_str(), "num_threads", kWorkerThreads});
+    options.push_back(nullptr);
+    mg_callbacks callbacks{};
+    callbacks.log_message = &SilenceLog;
+    return mg_start(&callbacks, server, options.data());
+}
+
+void StopContexts(const std::array<mg_context*, 2>& contexts)
+{
+    for (mg_context* context : contexts)
+    {
+        if (context)
+            mg_stop(context);
+    }
+}
+
+std::string UrlDecode(std::string_view text)
+{
+    std::string decoded(text.size() + 1, '\0');
+    const int length = mg_url_decode(text.data(), static_cast<int>(text.size()), decoded.data(),
+                                     static_cast<int>(decoded.size()), /*is_form_url_encoded=*/0);
+    decoded.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return decoded;
+}
+
+CCivetHttpConnection::Variables QueryVariables(const char* query)
+{
+    CCivetHttpConnection::Variables variables;
+    std::string_view rest = query ? query : "";
+    while (!rest.empty())
+    {
+        const std::string_view item = rest.substr(0, rest.find('&'));
+        rest.remove_prefix(std::min(item.size() + 1, rest.size()));
+        const size_t equals = item.find('=');
+        if (!item.empty())
+            variables[UrlDecode(item.substr(0, equals))] =
+                equals == std::string_view::npos ? std::string() : UrlDecode(item.substr(equals + 1));
+    }
+    return variables;
+}
+
+void Answer(mg_connection* connection, int status, const std::string& mimeType, const std::string& body)
+{
+    mg_response_header_start(connection, status);
+    mg_response_header_add(connection, "Content-Type", mimeType.c_str(), -1);
+    mg_response_header_add(connection, "Content-Length", std::to_string(body.size()).c_str(), -1);
+    mg_response_header_send(connection);
+    mg_write(connection, body.data(), body.size());
+}
+}  // namespace
+
+std::shared_ptr<CCivetHttpServer> CCivetHttpServer::Start(int port, CLowHttp::EHttpServer kind)
+{
+    std::shared_ptr<CCivetHttpServer> server(new CCivetHttpServer);
+    if (kind == CLowHttp::eHttpServerWeb)
+        server->m_pWebServer = server->CreateWebServer(port);
+    else if (kind == CLowHttp::eHttpServerWebSocket)
+        server->m_pWebSocket = server->CreateWebSocket(port);
+    return server;
+}
+
+CCivetHttpServer::~CCivetHttpServer()
+{
+    StopContexts({m_pWebServer, m_pWebSocket});
+}
+
+mg_context* CCivetHttpServer::CreateWebServer(int port)
+{
+    mg_context* context = StartContext(port, {}, this);
+    if (context)
+        mg_set_request_handler(context, "/", &CCivetHttpServer::OnHttpRequest, this);
+    return context;
+}
+
+mg_context* CCivetHttpServer::CreateWebSocket(int port)
+{
+    // Idle clients are pinged rather than dropped, and pings are answered.
+    mg_context* context =
+        StartContext(port, {"enable_websocket_ping_pong", "yes", "websocket_timeout_ms", "30000"}, this);
+    if (context)
+        mg_set_websocket_handler(context, "/", nullptr, &CCivetHttpServer::OnWebSocketReady,
+                                 &CCivetHttpServer::OnWebSocketData, &CCivetHttpServer::OnWebSocketClose, this);
+    return context;
+}
+
+void CCivetHttpServer::AddHandler(const std::string& pattern, CLowHttp::HttpHandler&& handler)
+{
+    CRoute route{std::move(handler), std::nullopt, true};
+    if (pattern.find('\\') != std::string::npos)
+    {
+        try
+        {
+            route.m_regex.emplace(pattern, std::regex::ECMAScript);
+        }
+        catch (const std::regex_error&)
+        {
+            route.m_bValid = false;
+        }
+    }
+    std::lock_guard lock(m_handlersMutex);
+    m_handlers[pattern] = std::move(route);
+}
+
+void CCivetHttpServer::Stop()
+{
+    std::array<mg_context*, 2> contexts;
+    {
+        std::lock_guard lock(m_contextMutex);
+        contexts = {std::exchange(m_pWebServer, nullptr), std::exchange(m_pWebSocket, nullptr)};
+        if (t_pServing == this && (contexts[0] || contexts[1]))
+        {
+            m_deferredStop = CDeferredStop{shared_from_this(), contexts};
+            return;
+        }
+    }
+    StopContexts(contexts);
+}
+
+void CCivetHttpServer::RunDeferredStop()
+{
+    std::optional<CDeferredStop> stop;
+    {
+        std::lock_guard lock(m_contextMutex);
+        stop.swap(m_deferredStop);
+    }
+    // Stopping waits for every worker, the calling one included: another thread waits.
+    if (stop)
+        std::thread([stop = std::move(*stop)] { StopContexts(stop.m_contexts); }).detach();
+}
+
+CLowHttp::HttpHandler CCivetHttpServer::FindHandler(const std::string& path) const
+{
+    std::lock_guard lock(m_handlersMutex);
+    for (const auto& [pattern, route] : m_handlers)
+    {
+        const bool bMatches = route.m_regex
+                                  ? path.size() <= kMaxExpressionPathLength && std::regex_match(path, *route.m_regex)
+                                  : route.m_bValid && pattern == path;
+        if (bMatches)
+            return route.m_handler;
+    }
+    return {};
+}
+
+int CCivetHttpServer::OnHttpRequest(mg_connection* connection, void* server)
+{
+    const mg_request_info* request = mg_get_request_info(connection);
+    if (std::strcmp(request->request_method, "GET") != 0)
+    {
+        mg_send_http_error(connection, 405, "%s", "Only GET is served");
+        return 405;
+    }
+    if (!request->local_uri)
+    {
+        mg_send_http_error(connection, 400, "%s", "Bad path");
+        return 400;
+    }
+    return static_cast<CCivetHttpServer*>(server)->AnswerGet(connection, *request);
+}
+
+int CCivetHttpServer::AnswerGet(mg_connection* connection, const mg_request_info& request)
+{
+    const std::string path = request.local_uri;
+    int status = 404;
+    std::string mimeType = kDefaultMimeType;
+    std::string body = kNoHandlerPage;
+    const auto serve = [&]
+    {
+        const CLowHttp::HttpHandler handler = FindHandler(path);
+        if (!handler)
+            return;
+        CCivetHttpConnection::Variables variables = QueryVariables(request.query_string);
+        variables["mimeType"] = kDefaultMimeType;
+        variables["path"] = path;
+        const auto http = std::make_shared<CCivetHttpConnection>(std::move(variables), nullptr);
+        http->CollectResponse();
+        handler(http);
+        status = 200;
+        body = http->GetResponse();
+        const std::string chosenType = http->Get("mimeType");
+        if (!chosenType.empty() && IsHeaderValue(chosenType))
+            mimeType = chosenType;
+    };
+    RunWithFullStack(this, serve);
+    Answer(connection, status, mimeType, body);
+    RunDeferredStop();
+    return status;
+}
+
+void CCivetHttpServer::CallHandler(const std::shared_ptr<CWebSocketClient>& client, const std::string& path,
+                                   const std::string& text)
+{
+    const auto call = [&]
+    {
+        const CLowHttp::HttpHandler handler = FindHandler(path);
+        if (!handler)
+            return;
+        CCivetHttpConnection::Variables variables{{"text", text}};
+        const auto connection = std::make_shared<CCivetHttpConnection>(std::move(variables), client);
+        connection->CollectResponse();
+        handler(connection);
+        const std::string collected = connection->GetResponse();
+        if (!collected.empty())
+            client->Send(collected);
+    };
+    RunWithFullStack(this, call);
+    RunDeferredStop();
+}
+
+void CCivetHttpServer::OnWebSocketReady(mg_connection* connection, void* server)
+{
+    auto client = std::make_shared<CWebSocketClient>(connection);
+    // Owned by the connection until it closes.
+    mg_set_user_connection_data(connection, new std::shared_ptr<CWebSocketClient>(client));
+    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "connect", "");
+}
+
+int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char* data, size_t length, void* server)
+{
+    auto* client = static_cast<std::shared_ptr<CWebSocketClient>*>(mg_get_user_connection_data(connection));
+    const int opcode = bits & 0x0F;
+    if (!client || opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE)
+        return 0;
+    if (opcode == MG_WEBSOCKET_OPCODE_PING || opcode == MG_WEBSOCKET_OPCODE_PONG)
+        return 1;
+
+    const bool bFinal = (bits & 0x80) != 0;
+    const CWebSocketClient::CReceived received = (*client)->Receive(opcode, bFinal, std::string_view(data, length));
+    switch (received.m_kind)
+    {
+    case CWebSocketClient::CReceived::ePending:
+        return 1;
+    case CWebSocketClient::CReceived::eText:
+        static_cast<CCivetHttpServer*>(server)->CallHandler(*client, "text", received.m_text);
+        return 1;
+    case CWebSocketClient::CReceived::eBroken:
+        (*client)->Close(received.m_closeCode);
+        return 0;
+    }
+    return 0;
+}
+
+void CCivetHttpServer::OnWebSocketClose(const mg_connection* connection, void* server)
+{
+    std::unique_ptr<std::shared_ptr<CWebSocketClient>> owned(
+        static_cast<std::shared_ptr<CWebSocketClient>*>(mg_get_user_connection_data(connection)));
+    if (!owned)
+        return;
+    const std::shared_ptr<CWebSocketClient> client = *owned;
+    // Gone already: what the handler writes, now or later, goes nowhere.
+    client->Detach();
+    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "disconnect", "");
+}
+}  // namespace PalInternal

@@ -1,0 +1,145 @@
+#include "PAL/Network/Internal/CHttpSession.h"
+
+#include "PAL/Network/Internal/CHttpTransfer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace PalInternal
+{
+namespace
+{
+// The longest sleep of the transfer thread; cancels and new transfers wake it earlier.
+constexpr int kMaxPollMs = 1000;
+}  // namespace
+
+CHttpSession& CHttpSession::Shared()
+{
+    static CHttpSession session;
+    return session;
+}
+
+CHttpSession::CHttpSession()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_pMulti = curl_multi_init();
+    m_thread = std::thread(&CHttpSession::Run, this);
+}
+
+CHttpSession::~CHttpSession()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+    }
+    Wakeup();
+    m_thread.join();
+    for (auto& [easy, transfer] : m_running)
+        curl_multi_remove_handle(m_pMulti, easy);
+    m_running.clear();
+    m_started.clear();
+    curl_multi_cleanup(m_pMulti);
+    curl_global_cleanup();
+}
+
+void CHttpSession::Start(std::unique_ptr<CHttpTransfer> transfer)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_started.push_back(std::move(transfer));
+    }
+    Wakeup();
+}
+
+void CHttpSession::Wakeup()
+{
+    if (m_pMulti)
+        curl_multi_wakeup(m_pMulti);
+}
+
+void CHttpSession::Run()
+{
+    if (!m_pMulti)
+        return;
+    for (;;)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_bStopping)
+                return;
+        }
+        AdoptStarted();
+        EndCancelledAndStalled();
+        int running = 0;
+        curl_multi_perform(m_pMulti, &running);
+        EndFinished();
+        curl_multi_poll(m_pMulti, nullptr, 0, PollTimeoutMs(), nullptr);
+    }
+}
+
+void CHttpSession::AdoptStarted()
+{
+    std::vector<std::unique_ptr<CHttpTransfer>> started;
+    {
+        std::lock_guard lock(m_mutex);
+        started.swap(m_started);
+    }
+    for (auto& transfer : started)
+    {
+        CURL* easy = transfer->Handle();
+        if (!easy || curl_multi_add_handle(m_pMulti, easy) != CURLM_OK)
+        {
+            const CURLcode result = easy ? CURLE_OUT_OF_MEMORY : transfer->SetupResult();
+            m_callbacks.Post(transfer->Finish(result));
+            continue;
+        }
+        m_running.emplace(easy, std::move(transfer));
+    }
+}
+
+void CHttpSession::EndCancelledAndStalled()
+{
+    const auto now = CHttpTransfer::Clock::now();
+    for (auto it = m_running.begin(); it != m_running.end();)
+    {
+        CHttpTransfer& transfer = *it->second;
+        CURL* easy = (it++)->first;
+        if (transfer.IsCancelled())
+            End(easy, transfer.Finish(CURLE_ABORTED_BY_CALLBACK));
+        else if (transfer.IsStalled(now))
+            End(easy, transfer.FinishStalled());
+    }
+}
+
+void CHttpSession::EndFinished()
+{
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_pMulti, &queued))
+    {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        const auto found = m_running.find(message->easy_handle);
+        if (found != m_running.end())
+            End(found->first, found->second->Finish(message->data.result));
+    }
+}
+
+void CHttpSession::End(CURL* easy, std::function<void()> delivery)
+{
+    curl_multi_remove_handle(m_pMulti, easy);
+    m_running.erase(easy);
+    m_callbacks.Post(std::move(delivery));
+}
+
+int CHttpSession::PollTimeoutMs() const
+{
+    const auto now = CHttpTransfer::Clock::now();
+    auto timeout = std::chrono::milliseconds(kMaxPollMs);
+    for (const auto& [easy, transfer] : m_running)
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(transfer->StallDeadline() - now);
+        timeout = std::clamp(left, std::chrono::milliseconds(0), timeout);
+    }
+    return static_cast<int>(timeout.count());
+}
+}  // namespace PalInternal

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "PAL/Network/Internal/CCallbackQueue.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <curl/curl.h>
+
+namespace PalInternal
+{
+class CHttpTransfer;
+
+// The process-wide session every request goes through: one transfer thread drives all transfers with a
+// curl multi handle, and completions run on the session's callback thread, never on the caller's.
+class CHttpSession
+{
+public:
+    static CHttpSession& Shared();
+
+    // Takes the transfer over from any thread; its completion comes on the callback thread.
+    void Start(std::unique_ptr<CHttpTransfer> transfer);
+    // A request was cancelled: its transfers end without waiting for the network.
+    void Wakeup();
+    void PostCallback(std::function<void()> callback) { m_callbacks.Post(std::move(callback)); }
+
+    CHttpSession(const CHttpSession&) = delete;
+    CHttpSession& operator=(const CHttpSession&) = delete;
+
+private:
+    CHttpSession();
+    ~CHttpSession();
+
+    void Run();
+    void AdoptStarted();
+    void EndCancelledAndStalled();
+    void EndFinished();
+    void End(CURL* easy, std::function<void()> delivery);
+    int PollTimeoutMs() const;
+
+    CURLM* m_pMulti = nullptr;
+    CCallbackQueue m_callbacks;
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<CHttpTransfer>> m_started;
+    bool m_bStopping = false;
+
+    // Touched by the transfer thread only.
+    std::map<CURL*, std::unique_ptr<CHttpTransfer>> m_running;
+    std::thread m_thread;
+};
+}  // namespace PalInternal

@@ -1,0 +1,27 @@
+#include "PAL/Network/Internal/HttpText.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace PalInternal
+{
+bool IsHttpToken(std::string_view text)
+{
+    constexpr std::string_view kSymbols = "!#$%&'*+-.^_`|~";
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(),
+                       [&](unsigned char c)
+                       { return std::isalnum(c) || kSymbols.find(static_cast<char>(c)) != std::string_view::npos; });
+}
+
+bool IsHeaderValue(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+}  // namespace PalInternal

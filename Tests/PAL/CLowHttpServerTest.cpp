@@ -1,0 +1,338 @@
+#include "PAL/Network/CLowHttp.h"
+
+#include "Support/LoopbackSocket.h"
+#include "Support/RawHttpExchange.h"
+#include "Support/WebSocketTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+using MorvaTest::RawHttpExchange;
+using MorvaTest::RawHttpGet;
+using MorvaTest::WebSocketTestClient;
+
+// What handlers saw, in order; they run on the server's threads.
+class CEventLog
+{
+public:
+    void Add(const std::string& event)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_events.push_back(event);
+        }
+        m_added.notify_all();
+    }
+
+    // The events once there are at least count of them (or what there is after the time).
+    std::vector<std::string> WaitFor(size_t count, std::chrono::milliseconds timeout = 5s)
+    {
+        std::unique_lock lock(m_mutex);
+        m_added.wait_for(lock, timeout, [&] { return m_events.size() >= count; });
+        return m_events;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_added;
+    std::vector<std::string> m_events;
+};
+
+class CLowHttpServerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { CLowHttp::HttpServerStop(m_server); }
+
+    void Start(CLowHttp::EHttpServer kind)
+    {
+        m_port = MorvaTest::UnusedLoopbackPort();
+        m_server = CLowHttp::HttpServerStart(static_cast<int>(m_port), kind);
+    }
+
+    void Handle(const std::string& pattern, CLowHttp::HttpHandler handler)
+    {
+        CLowHttp::HttpServerAddHandler(m_server, pattern, std::move(handler));
+    }
+
+    // A handler that logs the event as "name:text" and answers with the given text.
+    CLowHttp::HttpHandler Logging(const std::string& name, const std::string& answer = "")
+    {
+        return [this, name, answer](std::shared_ptr<CLowHttpConnection> connection)
+        {
+            m_log.Add(name + ":" + connection->Get("text"));
+            *connection << answer;
+        };
+    }
+
+    uint16_t m_port = 0;
+    std::shared_ptr<CLowHttpServer> m_server;
+    CEventLog m_log;
+    std::shared_ptr<CLowHttpConnection> m_kept;  // set by a handler before it logs
+};
+
+CLowHttp::HttpHandler Answering(const std::string& text)
+{
+    return [text](std::shared_ptr<CLowHttpConnection> connection) { *connection << text; };
+}
+}  // namespace
+
+TEST_F(CLowHttpServerTest, PathsReachTheFirstMatchingPatternInByteOrder)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/a", Answering("plain a"));
+    Handle(".*\\/b", Answering("ends in b"));
+    Handle("\\/p.*", Answering("p anything"));
+    Handle("\\/pa.*", Answering("pa anything"));
+    Handle("/[\\", Answering("broken expression"));
+
+    struct Case
+    {
+        std::string target;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/a", 200, "plain a"},
+        {"/x/b", 200, "ends in b"},
+        {"/path", 200, "p anything"},
+        {"/a?x=1", 200, "plain a"},
+        {"/x/../a", 200, "plain a"},
+        {"/a/", 404, "No handler specified for this path"},
+        {"/A", 404, "No handler specified for this path"},
+        {"/[\\", 404, "No handler specified for this path"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        const auto answer = RawHttpGet(m_port, c.target);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.body, c.body);
+        EXPECT_NE(answer.head.find("Content-Type: text/html"), std::string::npos);
+    }
+}
+
+TEST_F(CLowHttpServerTest, HandlerSeesQueryPathAndMimeTypeAndMaySetTheType)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/v",
+           [this](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               m_log.Add(connection->Get("name") + "|" + connection->Get("path") + "|" + connection->Get("mimeType") +
+                         "|" + connection->Get("flag") + "|" + connection->Get("missing"));
+               connection->Set("mimeType", "application/json");
+               *connection << "{\"ok\":"
+                           << "true}";
+           });
+    const auto answer = RawHttpGet(m_port, "/v?name=a%20b%2Bc&path=/evil&flag");
+    EXPECT_EQ(m_log.WaitFor(1), std::vector<std::string>{"a b+c|/v|text/html||"});
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, "{\"ok\":true}");
+    EXPECT_NE(answer.head.find("Content-Type: application/json"), std::string::npos);
+}
+
+TEST_F(CLowHttpServerTest, BindingAPatternAgainReplacesItsHandler)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/r", Answering("first"));
+    Handle("/r", Answering("second"));
+    EXPECT_EQ(RawHttpGet(m_port, "/r").body, "second");
+}
+
+TEST_F(CLowHttpServerTest, BadRequestsGetAnErrorAndServingGoesOn)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/a", Logging("a", "ok"));
+    struct Case
+    {
+        const char* name;
+        std::string request;
+        int status;  // 0: any error status
+    };
+    const Case cases[] = {
+        {"post", "POST /a HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\nhi", 405},
+        {"head", "HEAD /a HTTP/1.1\r\nHost: x\r\n\r\n", 405},
+        {"relative path", "GET a HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"oversized header", "GET /a HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(64 * 1024, 'b') + "\r\n\r\n", 0},
+        {"not http", "\x01\x02\x03 garbage\r\n\r\n", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto answer = RawHttpExchange(m_port, c.request);
+        if (c.status != 0)
+            EXPECT_EQ(answer.status, c.status);
+        else
+            EXPECT_GE(answer.status, 400);
+    }
+    EXPECT_EQ(RawHttpGet(m_port, "/a").body, "ok");
+    EXPECT_EQ(m_log.WaitFor(1), std::vector<std::string>{"a:"});
+}
+
+TEST_F(CLowHttpServerTest, OverlongPathMatchesNoExpression)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("\\/x(a|b)*y", Answering("matched"));
+    EXPECT_EQ(RawHttpGet(m_port, "/x" + std::string(2000, 'a') + "y").body, "matched");
+    const auto overlong = RawHttpGet(m_port, "/x" + std::string(12000, 'a') + "y");
+    EXPECT_EQ(overlong.status, 404);
+    EXPECT_EQ(overlong.body, "No handler specified for this path");
+}
+
+TEST_F(CLowHttpServerTest, UnknownKindRegistersHandlersButNeverServes)
+{
+    Start(static_cast<CLowHttp::EHttpServer>(2));
+    ASSERT_NE(m_server, nullptr);
+    Handle("/a", Logging("a"));
+    EXPECT_FALSE(MorvaTest::LoopbackConnection::Connect(m_port).IsOpen());
+    CLowHttp::HttpServerStop(m_server);
+    CLowHttp::HttpServerAddHandler(nullptr, "/a", Answering(""));
+    CLowHttp::HttpServerStop(nullptr);
+}
+
+TEST_F(CLowHttpServerTest, StoppedServerNoLongerListens)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/a", Answering("ok"));
+    EXPECT_EQ(RawHttpGet(m_port, "/a").body, "ok");
+    CLowHttp::HttpServerStop(m_server);
+    EXPECT_FALSE(MorvaTest::LoopbackConnection::Connect(m_port).IsOpen());
+}
+
+TEST_F(CLowHttpServerTest, HandlerMayStopItsOwnServer)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    std::weak_ptr<CLowHttpServer> weakServer = m_server;
+    Handle("/stop",
+           [weakServer](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               CLowHttp::HttpServerStop(weakServer.lock());
+               *connection << "stopping";
+           });
+    EXPECT_EQ(RawHttpGet(m_port, "/stop").body, "stopping");
+}
+
+TEST_F(CLowHttpServerTest, SecondServerOnABusyPortServesNothing)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    Handle("/a", Answering("first"));
+    auto second = CLowHttp::HttpServerStart(m_port, CLowHttp::eHttpServerWeb);
+    CLowHttp::HttpServerAddHandler(second, "/a", Answering("second"));
+    EXPECT_EQ(RawHttpGet(m_port, "/a").body, "first");
+    CLowHttp::HttpServerStop(second);
+}
+
+TEST_F(CLowHttpServerTest, WebSocketConnectTextAndDisconnectReachTheirHandlers)
+{
+    Start(CLowHttp::eHttpServerWebSocket);
+    Handle("connect", Logging("connect", "welcome"));
+    Handle("text",
+           [this](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               const std::string text = connection->Get("text");
+               m_log.Add("text:" + text);
+               if (text != "quiet")
+                   *connection << "echo " << text;
+           });
+    Handle("disconnect", Logging("disconnect", "nobody reads this"));
+
+    WebSocketTestClient client(m_port, "/any/path");
+    ASSERT_TRUE(client.IsOpen());
+    EXPECT_EQ(client.ReceiveText(), "welcome");
+    ASSERT_TRUE(client.SendText("quiet"));
+    ASSERT_TRUE(client.SendText("héllo"));
+    // Nothing for "quiet": the next message is the echo of the second one.
+    EXPECT_EQ(client.ReceiveText(), "echo héllo");
+
+    // One message in two frames.
+    ASSERT_TRUE(client.SendFrame(WebSocketTestClient::eText, "frag", /*bFinal=*/false));
+    ASSERT_TRUE(client.SendFrame(WebSocketTestClient::eContinuation, "mented"));
+    EXPECT_EQ(client.ReceiveText(), "echo fragmented");
+    client.Close();
+
+    const std::vector<std::string> expected = {"connect:", "text:quiet", "text:héllo", "text:fragmented",
+                                               "disconnect:"};
+    EXPECT_EQ(m_log.WaitFor(expected.size()), expected);
+}
+
+TEST_F(CLowHttpServerTest, KeptWebSocketConnectionSendsEachWriteAsAMessage)
+{
+    Start(CLowHttp::eHttpServerWebSocket);
+    Handle("connect",
+           [this](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               m_kept = connection;
+               m_log.Add("connect");
+           });
+    Handle("disconnect", Logging("disconnect"));
+
+    auto client = std::make_unique<WebSocketTestClient>(m_port);
+    ASSERT_TRUE(client->IsOpen());
+    ASSERT_EQ(m_log.WaitFor(1).size(), 1u);
+    *m_kept << "first"
+            << "second";
+    EXPECT_EQ(client->ReceiveText(), "first");
+    EXPECT_EQ(client->ReceiveText(), "second");
+
+    client.reset();
+    EXPECT_EQ(m_log.WaitFor(2).size(), 2u);
+    // The client is gone: the write goes nowhere.
+    *m_kept << "too late";
+}
+
+TEST_F(CLowHttpServerTest, BrokenWebSocketInputClosesThatClientOnly)
+{
+    Start(CLowHttp::eHttpServerWebSocket);
+    Handle("text", Logging("text", "ok"));
+    struct Case
+    {
+        const char* name;
+        uint8_t opcode;
+        std::string payload;
+        bool bFinal;
+    };
+    const Case cases[] = {
+        {"invalid UTF-8", WebSocketTestClient::eText, "\xC3\x28", true},
+        {"reserved opcode", 0x3, "x", true},
+        {"continuation without a start", WebSocketTestClient::eContinuation, "x", true},
+        {"message over the size limit", WebSocketTestClient::eBinary, std::string(1024 * 1024 + 1, 'x'), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WebSocketTestClient client(m_port);
+        ASSERT_TRUE(client.IsOpen());
+        client.SendFrame(c.opcode, c.payload, c.bFinal);
+        EXPECT_TRUE(client.WaitForClose());
+    }
+    // A frame claiming an impossible length.
+    WebSocketTestClient huge(m_port);
+    ASSERT_TRUE(huge.IsOpen());
+    huge.SendRaw(std::string("\x81\xFF\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01\x02\x03\x04", 14));
+    EXPECT_TRUE(huge.WaitForClose());
+
+    WebSocketTestClient healthy(m_port);
+    ASSERT_TRUE(healthy.IsOpen());
+    ASSERT_TRUE(healthy.SendText("still there"));
+    EXPECT_EQ(healthy.ReceiveText(), "ok");
+    EXPECT_EQ(m_log.WaitFor(1), std::vector<std::string>{"text:still there"});
+}
+
+TEST_F(CLowHttpServerTest, StoppingDisconnectsWebSocketClients)
+{
+    Start(CLowHttp::eHttpServerWebSocket);
+    Handle("connect", Logging("connect"));
+    Handle("disconnect", Logging("disconnect"));
+    WebSocketTestClient client(m_port);
+    ASSERT_TRUE(client.IsOpen());
+    EXPECT_EQ(m_log.WaitFor(1).size(), 1u);
+    CLowHttp::HttpServerStop(m_server);
+    EXPECT_TRUE(client.WaitForClose());
+    EXPECT_EQ(m_log.WaitFor(2), (std::vector<std::string>{"connect:", "disconnect:"}));
+}

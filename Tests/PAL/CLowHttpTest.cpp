@@ -1,0 +1,362 @@
+#include "PAL/Network/CLowHttp.h"
+
+#include "Support/LoopbackHttpServer.h"
+#include "Support/TestCertificate.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+using MorvaTest::HttpReply;
+using MorvaTest::LoopbackHttpServer;
+
+// Records the calls of one completion; shared with it, so a late call cannot outlive the record.
+class CCompletionProbe
+{
+public:
+    CLowHttp::HttpCompletion Callback()
+    {
+        return [state = m_state](std::shared_ptr<CLowHttpResponse> response, ELowHttpResponseStatus status)
+        {
+            std::lock_guard lock(state->m_mutex);
+            ++state->m_calls;
+            state->m_response = std::move(response);
+            state->m_status = status;
+            state->m_thread = std::this_thread::get_id();
+            state->m_called.notify_all();
+        };
+    }
+
+    bool WaitForCall(std::chrono::milliseconds timeout = 10s)
+    {
+        std::unique_lock lock(m_state->m_mutex);
+        return m_state->m_called.wait_for(lock, timeout, [&] { return m_state->m_calls > 0; });
+    }
+
+    int Calls() const
+    {
+        std::lock_guard lock(m_state->m_mutex);
+        return m_state->m_calls;
+    }
+    std::shared_ptr<CLowHttpResponse> Response() const { return m_state->m_response; }
+    ELowHttpResponseStatus Status() const { return m_state->m_status; }
+    std::thread::id Thread() const { return m_state->m_thread; }
+
+    std::string Body() const
+    {
+        std::vector<unsigned char> data;
+        CLowHttp::HttpResponseReadData(Response(), data);
+        return std::string(data.begin(), data.end());
+    }
+
+private:
+    struct CState
+    {
+        mutable std::mutex m_mutex;
+        std::condition_variable m_called;
+        int m_calls = 0;
+        std::shared_ptr<CLowHttpResponse> m_response;
+        ELowHttpResponseStatus m_status = eLowHttpStatusUnknown;
+        std::thread::id m_thread;
+    };
+    std::shared_ptr<CState> m_state = std::make_shared<CState>();
+};
+
+std::shared_ptr<CLowHttpRequest> Send(const std::string& url, CCompletionProbe& probe,
+                                      const std::string& method = "GET")
+{
+    auto request = CLowHttp::HttpRequestCreate(url, method);
+    CLowHttp::HttpRequestSend(request, probe.Callback());
+    return request;
+}
+
+// A request the server received and keeps waiting for an answer.
+std::shared_ptr<CLowHttpRequest> SendUnanswered(LoopbackHttpServer& server, CCompletionProbe& probe)
+{
+    server.Serve("/silent", HttpReply::Act(HttpReply::EAction::Silence));
+    const size_t before = server.Requests().size();
+    auto request = Send(server.Url("/silent"), probe);
+    EXPECT_TRUE(server.WaitForRequests(before + 1));
+    return request;
+}
+
+// Completions run one after another on one thread: once a later request completed, an earlier one that
+// was going to call its completion has done so.
+void WaitForEarlierCompletions(LoopbackHttpServer& server)
+{
+    server.Serve("/barrier", HttpReply::Answer(200, ""));
+    CCompletionProbe barrier;
+    Send(server.Url("/barrier"), barrier);
+    ASSERT_TRUE(barrier.WaitForCall());
+}
+
+std::vector<unsigned char> Bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+}  // namespace
+
+TEST(CLowHttp, AnyHttpAnswerIsSuccessWithItsCodeBodyAndHeaders)
+{
+    struct Case
+    {
+        int code;
+        std::string body;
+    };
+    LoopbackHttpServer server;
+    for (const Case& c : {Case{200, "tile bytes"}, Case{404, "missing"}, Case{503, ""}})
+    {
+        SCOPED_TRACE(c.code);
+        server.Serve("/answer", HttpReply::Answer(c.code, c.body,
+                                                  {{"X-Tile", "7"}, {"Set-Cookie", "a=1"}, {"Set-Cookie", "b=2"}}));
+        CCompletionProbe probe;
+        Send(server.Url("/answer?x=1"), probe);
+        ASSERT_TRUE(probe.WaitForCall());
+        EXPECT_EQ(probe.Status(), eLowHttpStatusSuccess);
+        EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), c.code);
+        EXPECT_EQ(probe.Body(), c.body);
+        EXPECT_EQ(CLowHttp::HttpResponseReadHeaderVariable(probe.Response(), "x-tile"), "7");
+        EXPECT_EQ(CLowHttp::HttpResponseReadHeaderVariable(probe.Response(), "Set-Cookie"), "a=1, b=2");
+        EXPECT_EQ(CLowHttp::HttpResponseReadHeaderVariable(probe.Response(), "X-Missing"), "");
+        EXPECT_EQ(CLowHttp::HttpResponseErrorMessage(probe.Response()), "");
+        EXPECT_NE(probe.Thread(), std::this_thread::get_id());
+    }
+    EXPECT_EQ(server.Requests().back().target, "/answer?x=1");
+}
+
+TEST(CLowHttp, SendsMethodHeadersAndBodyAsSet)
+{
+    LoopbackHttpServer server;
+    server.Serve("/upload", HttpReply::Answer(201, "stored"));
+    auto request = CLowHttp::HttpRequestCreate(server.Url("/upload"), "PUT");
+    CLowHttp::HttpRequestSetHeaderVariable(request, "Content-Type", "text/plain");
+    CLowHttp::HttpRequestSetHeaderVariable(request, "content-type", "application/json");
+    CLowHttp::HttpRequestSetHeaderVariable(request, "X-Empty", "");
+    // Neither may smuggle a header line of its own into the request.
+    CLowHttp::HttpRequestSetHeaderVariable(request, "X-Evil", "1\r\nX-Injected: yes");
+    CLowHttp::HttpRequestSetHeaderVariable(request, "X-Evil: 1\r\nX-Injected", "yes");
+    CLowHttp::HttpRequestSetContent(request, Bytes("{\"a\":1}"));
+    CCompletionProbe probe;
+    CLowHttp::HttpRequestSend(request, probe.Callback());
+    ASSERT_TRUE(probe.WaitForCall());
+    EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), 201);
+
+    const auto sent = server.Requests().at(0);
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_EQ(sent.body, "{\"a\":1}");
+    EXPECT_EQ(sent.Header("content-type"), "application/json");
+    EXPECT_EQ(sent.Header("x-empty"), "");
+    EXPECT_EQ(sent.Header("x-evil"), "");
+    EXPECT_EQ(sent.Header("x-injected"), "");
+    EXPECT_EQ(sent.Header("expect"), "");
+}
+
+TEST(CLowHttp, MethodsWithAndWithoutBody)
+{
+    struct Case
+    {
+        std::string method;
+        std::string content;
+        std::string sentLength;  // the Content-Length the server saw
+    };
+    LoopbackHttpServer server;
+    server.Serve("/m", HttpReply::Answer(200, "answer body"));
+    for (const Case& c : {Case{"HEAD", "", ""}, Case{"POST", "", "0"}, Case{"POST", "abc", "3"}, Case{"DELETE", "", ""},
+                          Case{"GET", "", ""}})
+    {
+        SCOPED_TRACE(c.method + " " + c.content);
+        auto request = CLowHttp::HttpRequestCreate(server.Url("/m"), c.method);
+        CLowHttp::HttpRequestSetContent(request, Bytes(c.content));
+        CCompletionProbe probe;
+        CLowHttp::HttpRequestSend(request, probe.Callback());
+        ASSERT_TRUE(probe.WaitForCall());
+        EXPECT_EQ(probe.Status(), eLowHttpStatusSuccess);
+        EXPECT_EQ(probe.Body(), c.method == "HEAD" ? "" : "answer body");
+        const auto sent = server.Requests().back();
+        EXPECT_EQ(sent.method, c.method);
+        EXPECT_EQ(sent.Header("content-length"), c.sentLength);
+        EXPECT_EQ(sent.body, c.content);
+    }
+}
+
+TEST(CLowHttp, FollowsRedirectsAndKeepsTheLastAnswer)
+{
+    LoopbackHttpServer server;
+    server.Serve("/old", HttpReply::Answer(302, "", {{"Location", "/new"}, {"X-Hop", "first"}}));
+    server.Serve("/new", HttpReply::Answer(200, "moved here"));
+    CCompletionProbe probe;
+    Send(server.Url("/old"), probe);
+    ASSERT_TRUE(probe.WaitForCall());
+    EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), 200);
+    EXPECT_EQ(probe.Body(), "moved here");
+    EXPECT_EQ(CLowHttp::HttpResponseReadHeaderVariable(probe.Response(), "X-Hop"), "");
+}
+
+TEST(CLowHttp, HostileServerGivesAnErrorWithReason)
+{
+    struct Case
+    {
+        const char* name;
+        HttpReply reply;
+    };
+    const Case cases[] = {
+        {"reset", HttpReply::Act(HttpReply::EAction::Reset)},
+        {"truncated body", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nshort")},
+        {"not http", HttpReply::Raw("this is not http at all\r\n\r\n")},
+        {"broken status line", HttpReply::Raw("HTTP/1.1 2x0 What\r\n\x01\x02\r\n\r\n")},
+        {"broken chunks", HttpReply::Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n")},
+        {"closed without answer", HttpReply::Act(HttpReply::EAction::Close)},
+    };
+    LoopbackHttpServer server;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        server.Serve("/hostile", c.reply);
+        CCompletionProbe probe;
+        Send(server.Url("/hostile"), probe);
+        ASSERT_TRUE(probe.WaitForCall());
+        EXPECT_EQ(probe.Status(), eLowHttpStatusError);
+        EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), 0);
+        EXPECT_NE(CLowHttp::HttpResponseErrorMessage(probe.Response()), "");
+        EXPECT_EQ(probe.Body(), "");
+    }
+}
+
+TEST(CLowHttp, ServerThatNeverAnswersTimesOutWith599)
+{
+    LoopbackHttpServer server;
+    server.Serve("/silent", HttpReply::Act(HttpReply::EAction::Silence));
+    auto request = CLowHttp::HttpRequestCreate(server.Url("/silent"), "GET");
+    CLowHttp::HttpRequestSetTimeout(request, 300);
+    CCompletionProbe probe;
+    CLowHttp::HttpRequestSend(request, probe.Callback());
+    ASSERT_TRUE(probe.WaitForCall());
+    EXPECT_EQ(probe.Status(), eLowHttpStatusError);
+    EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), 599);
+    EXPECT_NE(CLowHttp::HttpResponseErrorMessage(probe.Response()), "");
+}
+
+TEST(CLowHttp, CancelledRequestNeverCompletes)
+{
+    LoopbackHttpServer server;
+    CCompletionProbe during;
+    auto inFlight = SendUnanswered(server, during);
+    CLowHttp::HttpRequestCancel(inFlight);
+
+    server.Serve("/ok", HttpReply::Answer(200, "fine"));
+    auto early = CLowHttp::HttpRequestCreate(server.Url("/ok"), "GET");
+    CLowHttp::HttpRequestCancel(early);
+    CCompletionProbe before;
+    CLowHttp::HttpRequestSend(early, before.Callback());
+    CCompletionProbe resent;
+    CLowHttp::HttpRequestSend(early, resent.Callback());
+
+    WaitForEarlierCompletions(server);
+    EXPECT_EQ(during.Calls(), 0);
+    EXPECT_EQ(before.Calls(), 0);
+    EXPECT_EQ(resent.Calls(), 0);
+    // A request cancelled before its send never went out.
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST(CLowHttp, CancelWithTimeoutCompletesWithStatusTimeout)
+{
+    LoopbackHttpServer server;
+    CCompletionProbe during;
+    auto inFlight = SendUnanswered(server, during);
+    CLowHttp::HttpRequestCancelWithTimeout(inFlight);
+
+    auto early = CLowHttp::HttpRequestCreate(server.Url("/silent"), "GET");
+    CLowHttp::HttpRequestCancelWithTimeout(early);
+    CCompletionProbe before;
+    CLowHttp::HttpRequestSend(early, before.Callback());
+
+    for (CCompletionProbe* probe : {&during, &before})
+    {
+        ASSERT_TRUE(probe->WaitForCall());
+        EXPECT_EQ(probe->Status(), eLowHttpStatusTimeout);
+        EXPECT_EQ(CLowHttp::HttpReponseCode(probe->Response()), 0);
+        EXPECT_EQ(CLowHttp::HttpResponseErrorMessage(probe->Response()), "cancelled");
+        EXPECT_EQ(CLowHttp::HttpResponseReadHeaderVariable(probe->Response(), "Content-Length"), "");
+    }
+    WaitForEarlierCompletions(server);
+    EXPECT_EQ(during.Calls(), 1);
+    EXPECT_EQ(before.Calls(), 1);
+}
+
+TEST(CLowHttp, UrlsThatCannotBeFetchedFail)
+{
+    LoopbackHttpServer server;
+    const std::string base = server.Url("");
+    for (const std::string& url : {base + "/with space", std::string("file:///etc/hostname"),
+                                   std::string("ftp://127.0.0.1:1/"), std::string("")})
+    {
+        SCOPED_TRACE(url);
+        CCompletionProbe probe;
+        Send(url, probe);
+        ASSERT_TRUE(probe.WaitForCall());
+        EXPECT_EQ(probe.Status(), eLowHttpStatusError);
+        EXPECT_NE(CLowHttp::HttpResponseErrorMessage(probe.Response()), "");
+        EXPECT_EQ(probe.Body(), "");
+    }
+    CCompletionProbe badMethod;
+    Send(server.Url("/"), badMethod, "GET /other HTTP/1.1\r\nX:");
+    ASSERT_TRUE(badMethod.WaitForCall());
+    EXPECT_EQ(badMethod.Status(), eLowHttpStatusError);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST(CLowHttp, SelfSignedCertificateIsRejected)
+{
+    auto certificate = std::make_shared<MorvaTest::TestCertificate>();
+    ASSERT_NE(certificate->ServerContext(), nullptr);
+    LoopbackHttpServer server(certificate);
+    CCompletionProbe probe;
+    Send(server.Url("/secret"), probe);
+    ASSERT_TRUE(probe.WaitForCall());
+    EXPECT_EQ(probe.Status(), eLowHttpStatusError);
+    EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), 0);
+    EXPECT_NE(CLowHttp::HttpResponseErrorMessage(probe.Response()), "");
+    EXPECT_EQ(server.CompletedHandshakes(), 0);
+}
+
+TEST(CLowHttp, ReadingAnEmptyBodyClearsTheVector)
+{
+    LoopbackHttpServer server;
+    server.Serve("/empty", HttpReply::Answer(204, ""));
+    CCompletionProbe probe;
+    Send(server.Url("/empty"), probe);
+    ASSERT_TRUE(probe.WaitForCall());
+    std::vector<unsigned char> data = Bytes("old");
+    CLowHttp::HttpResponseReadData(probe.Response(), data);
+    EXPECT_TRUE(data.empty());
+}
+
+TEST(CLowHttp, EmptyHandlesDoNothing)
+{
+    const std::shared_ptr<CLowHttpRequest> noRequest;
+    const std::shared_ptr<CLowHttpResponse> noResponse;
+    CLowHttp::HttpRequestSetHeaderVariable(noRequest, "A", "b");
+    CLowHttp::HttpRequestSetContent(noRequest, Bytes("x"));
+    CLowHttp::HttpRequestSetTimeout(noRequest, 100);
+    CLowHttp::HttpRequestCancel(noRequest);
+    CLowHttp::HttpRequestCancelWithTimeout(noRequest);
+    CCompletionProbe probe;
+    CLowHttp::HttpRequestSend(noRequest, probe.Callback());
+
+    EXPECT_EQ(CLowHttp::HttpReponseCode(noResponse), 0);
+    EXPECT_EQ(CLowHttp::HttpResponseReadHeaderVariable(noResponse, "A"), "");
+    EXPECT_EQ(CLowHttp::HttpResponseErrorMessage(noResponse), "");
+    std::vector<unsigned char> data = Bytes("kept");
+    CLowHttp::HttpResponseReadData(noResponse, data);
+    EXPECT_EQ(data, Bytes("kept"));
+
+    LoopbackHttpServer server;
+    WaitForEarlierCompletions(server);
+    EXPECT_EQ(probe.Calls(), 0);
+}

@@ -1,0 +1,231 @@
+#include "Support/LoopbackHttpServer.h"
+
+#include "Support/TestCertificate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
+namespace MorvaTest
+{
+namespace
+{
+constexpr size_t kMaxHeadBytes = 64 * 1024;
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::optional<HttpRecordedRequest> ParseHead(const std::string& head)
+{
+    std::istringstream lines(head);
+    std::string line;
+    HttpRecordedRequest request;
+    if (!std::getline(lines, line) || !(std::istringstream(line) >> request.method >> request.target))
+        return std::nullopt;
+    while (std::getline(lines, line))
+    {
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos)
+            request.headers.emplace_back(Lower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    return request;
+}
+
+std::string ReasonPhrase(int status)
+{
+    switch (status)
+    {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+std::string FormatAnswer(const HttpReply& reply, bool bWithBody)
+{
+    std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        answer += name + ": " + value + "\r\n";
+    answer += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (bWithBody)
+        answer += reply.body;
+    return answer;
+}
+}  // namespace
+
+HttpReply HttpReply::Answer(int status, std::string body, std::vector<std::pair<std::string, std::string>> headers)
+{
+    HttpReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.headers = std::move(headers);
+    return reply;
+}
+
+HttpReply HttpReply::Raw(std::string bytes)
+{
+    HttpReply reply;
+    reply.raw = std::move(bytes);
+    return reply;
+}
+
+HttpReply HttpReply::Act(EAction action)
+{
+    HttpReply reply;
+    reply.action = action;
+    return reply;
+}
+
+std::string HttpRecordedRequest::Header(const std::string& name) const
+{
+    const auto found = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == name; });
+    return found == headers.end() ? std::string() : found->second;
+}
+
+LoopbackHttpServer::LoopbackHttpServer() : LoopbackHttpServer(nullptr) {}
+
+LoopbackHttpServer::LoopbackHttpServer(std::shared_ptr<TestCertificate> certificate)
+    : m_certificate(std::move(certificate)), m_acceptor(&LoopbackHttpServer::AcceptLoop, this)
+{
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+    }
+    m_stopped.notify_all();
+    m_listener.Stop();
+    m_acceptor.join();
+    for (auto& connection : m_connections)
+        connection.join();
+}
+
+std::string LoopbackHttpServer::Url(const std::string& pathAndQuery) const
+{
+    return std::string(m_certificate ? "https" : "http") + "://127.0.0.1:" + std::to_string(Port()) + pathAndQuery;
+}
+
+void LoopbackHttpServer::Serve(const std::string& path, HttpReply reply)
+{
+    std::lock_guard lock(m_mutex);
+    m_replies[path] = std::move(reply);
+}
+
+std::vector<HttpRecordedRequest> LoopbackHttpServer::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+bool LoopbackHttpServer::WaitForRequests(size_t count, std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    return m_requestArrived.wait_for(lock, timeout, [&] { return m_requests.size() >= count; });
+}
+
+int LoopbackHttpServer::CompletedHandshakes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_completedHandshakes;
+}
+
+void LoopbackHttpServer::AcceptLoop()
+{
+    for (;;)
+    {
+        LoopbackConnection connection = m_listener.Accept(std::chrono::hours(1));
+        std::lock_guard lock(m_mutex);
+        if (m_bStopping)
+            return;
+        if (!connection.IsOpen())
+            continue;
+        auto handler = m_certificate ? &LoopbackHttpServer::HandleTls : &LoopbackHttpServer::Handle;
+        m_connections.emplace_back(handler, this, std::move(connection));
+    }
+}
+
+void LoopbackHttpServer::Handle(LoopbackConnection connection)
+{
+    const auto head = connection.ReceiveThrough("\r\n\r\n", kMaxHeadBytes);
+    auto request = head ? ParseHead(*head) : std::nullopt;
+    if (!request)
+        return;
+    const size_t length = std::strtoul(request->Header("content-length").c_str(), nullptr, 10);
+    const auto body = connection.ReceiveExact(length);
+    if (!body)
+        return;
+    request->body = *body;
+    const HttpReply reply = ReplyFor(request->target);
+    const bool bHead = request->method == "HEAD";
+    {
+        std::lock_guard lock(m_mutex);
+        m_requests.push_back(std::move(*request));
+    }
+    m_requestArrived.notify_all();
+
+    if (!Wait(reply.delay))
+        return;
+    switch (reply.action)
+    {
+    case HttpReply::EAction::Answer:
+        connection.SendAll(reply.raw.empty() ? FormatAnswer(reply, !bHead) : reply.raw);
+        break;
+    case HttpReply::EAction::Close:
+        break;
+    case HttpReply::EAction::Reset:
+        connection.Reset();
+        break;
+    case HttpReply::EAction::Silence:
+        Wait(std::chrono::hours(1));
+        break;
+    }
+}
+
+void LoopbackHttpServer::HandleTls(LoopbackConnection connection)
+{
+    const timeval timeout{5, 0};
+    setsockopt(connection.Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    SSL* ssl = SSL_new(m_certificate->ServerContext());
+    if (!ssl)
+        return;
+    if (SSL_set_fd(ssl, connection.Descriptor()) == 1 && SSL_accept(ssl) == 1)
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_completedHandshakes;
+    }
+    SSL_free(ssl);
+}
+
+HttpReply LoopbackHttpServer::ReplyFor(const std::string& target) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_replies.find(target.substr(0, target.find('?')));
+    return found != m_replies.end() ? found->second : HttpReply::Answer(404, "not served");
+}
+
+bool LoopbackHttpServer::Wait(std::chrono::milliseconds delay)
+{
+    std::unique_lock lock(m_mutex);
+    return !m_stopped.wait_for(lock, delay, [this] { return m_bStopping; });
+}
+}  // namespace MorvaTest
