@@ -3,6 +3,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 
 #include "CCountdown.h"
+#include "CLogCapture.h"
 #include "DispatcherTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -206,14 +207,12 @@ TEST_F(CDispatcherTest, RunSyncHandsTheHandlersExceptionToItsCaller)
 TEST_F(CDispatcherTest, QueuedHandlerThatThrowsDoesNotStopTheLoop)
 {
     CTrace trace;
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     Dispatcher().RunAsync(CDispatchedHandler::Create("Broken", [] { throw std::runtime_error("no tile"); }));
     Dispatcher().RunAsync(CDispatchedHandler::Create("Next", trace.Step("next")));
     OnDispatcher([] {});
-    const std::string output = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Steps{"next"}, trace.Steps());
-    EXPECT_NE(std::string::npos, output.find("Broken")) << output;
-    EXPECT_NE(std::string::npos, output.find("no tile")) << output;
+    EXPECT_EQ(Steps{"E Dispatched handler Broken failed: no tile"}, log.Lines());
 }
 
 TEST_F(CDispatcherTest, EmitSignalRunsSlotsOnTheDispatcherWithCopies)
@@ -277,10 +276,10 @@ TEST_F(CDispatcherTest, TerminateInsideAHandlerDropsEverythingQueued)
                                                              CDispatchedHandler::Create("late", trace.Step("late")));
                                                      }));
     Dispatcher().RunAsync(CDispatchedHandler::Create("queued after", trace.Step("queued after")));
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     release.CountDown();
     CDispatcher::WaitForTermination();
-    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Dispatcher thread handle is empty"));
+    EXPECT_EQ(Steps{"E Dispatcher thread handle is empty"}, log.Lines());
     EXPECT_EQ(Steps{"rest of shutdown"}, trace.Steps());
     EXPECT_FALSE(CLowThread::ThreadIsMain());
 }
@@ -290,27 +289,18 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
     StopDispatcher();
     CTrace trace;
     const size_t jobs = Dispatcher().JobCounter();
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     Dispatcher().RunAsync(CDispatchedHandler::Create("dropped", trace.Step("async")));
     Dispatcher().Post("dropped", 0, 0, trace.Step("post"));
     Dispatcher().RunSync(CDispatchedHandler::Create("dropped", trace.Step("sync")));
-    const std::string output = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(3u, [&] {
-        size_t count = 0;
-        for (size_t at = output.find("Dispatcher thread handle is empty"); at != std::string::npos;
-             at = output.find("Dispatcher thread handle is empty", at + 1))
-            ++count;
-        return count;
-    }());
+    EXPECT_EQ(3u, log.Count("E Dispatcher thread handle is empty"));
     EXPECT_TRUE(trace.Steps().empty());
     EXPECT_EQ(jobs, Dispatcher().JobCounter());
 
     // A continuation on the stopped dispatcher never runs: its future breaks instead of hanging.
     auto promise = std::make_shared<Library::CPromise<int>>();
     auto dropped = promise->GetFuture().Then("Dropped", [](Library::CFuture<int>) { return 1; }, Dispatcher());
-    testing::internal::CaptureStderr();
     promise->SetValue(1);
-    testing::internal::GetCapturedStderr();
     EXPECT_THROW(dropped.GetValue(), Library::CFutureError);
 
     // The same dispatcher starts anew.

@@ -2,8 +2,8 @@
 
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Dispatcher/Internal/CSyncCall.h"
-#include "PAL/System/CLowSystem.h"
 #include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
 
 #include <exception>
 
@@ -27,12 +27,12 @@ void RunReportingFailure(CDispatchedHandler& handler)
     }
     catch (const std::exception& exception)
     {
-        CLowSystem::SysDbg("E Dispatched handler %s failed: %s", handler.GetName() ? handler.GetName() : "",
-                           exception.what());
+        MORVA_LOG(Error) << "Dispatched handler " << (handler.GetName() ? handler.GetName() : "")
+                         << " failed: " << exception.what();
     }
     catch (...)
     {
-        CLowSystem::SysDbg("E Dispatched handler %s failed", handler.GetName() ? handler.GetName() : "");
+        MORVA_LOG(Error) << "Dispatched handler " << (handler.GetName() ? handler.GetName() : "") << " failed";
     }
 }
 }  // namespace
@@ -96,7 +96,7 @@ void CDispatcher::RunAsync(std::shared_ptr<CDispatchedHandler> handler)
 {
     if (!ms_bRunning.load())
     {
-        CLowSystem::SysDbg("E Dispatcher thread handle is empty");
+        MORVA_LOG(Error) << "Dispatcher thread handle is empty";
         return;
     }
     ++m_nJobCounter;

@@ -2,9 +2,9 @@
 
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Dispatcher/Internal/TimerTick.h"
-#include "PAL/System/CLowSystem.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
 
 #include <limits>
 #include <utility>
@@ -97,7 +97,7 @@ void CTimerEvent::RunStep()
     if (callbackEx)
     {
         if (!bFirstFiring && args.m_nElapsed < 0)
-            CLowSystem::SysDbg("W %u Negative elapsed time, timer id %u", g_negativeElapsedReports++, m_nId);
+            MORVA_LOG(Warn) << g_negativeElapsedReports++ << " Negative elapsed time, timer id " << m_nId;
         (*callbackEx)(args);
     }
     else if (callback)
