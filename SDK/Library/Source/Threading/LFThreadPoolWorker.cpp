@@ -1,0 +1,168 @@
+#include "Library/Source/Threading/LFThreadPool.h"
+
+#include "Library/Source/Internal/CoreLog.h"
+#include "Library/Source/Threading/Internal/LFThreadState.h"
+
+#include "PAL/System/CLowThread.h"
+
+#include <exception>
+#include <latch>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The worker side of LFThreadPool: the worker loop, and code run on the workers' own threads.
+namespace Library
+{
+namespace
+{
+// Which pool's worker the current thread is, if any.
+struct TWorkerIdentity
+{
+    const LFThreadPool* m_pPool = nullptr;
+    int m_nIndex = -1;
+};
+thread_local TWorkerIdentity t_worker;
+
+// Tasks are expected to keep their failures (in a promise, say); one that escapes is reported and the
+// worker goes on.
+void ReportEscapedException(const Root::CString& poolName, const char* taskName, const char* what)
+{
+    Internal::CoreLog(Internal::ECoreLogLevel::Error, "void Library::LFThreadPool::Worker()",
+                      std::string("Task ") + (taskName ? taskName : "(unnamed)") + " of " + poolName.GetBuffer() +
+                          " threw: " + what);
+}
+
+// Counts the latch down when the last copy of the collection task that owns it goes, run or dropped.
+class CLatchRelease
+{
+public:
+    explicit CLatchRelease(std::latch& latch) : m_latch(latch) {}
+    CLatchRelease(const CLatchRelease&) = delete;
+    CLatchRelease& operator=(const CLatchRelease&) = delete;
+    ~CLatchRelease() { m_latch.count_down(); }
+
+private:
+    std::latch& m_latch;
+};
+}  // namespace
+
+void LFThreadPool::CollectAllOutLock(const StateVisitor& fn) const
+{
+    std::shared_lock statesLock(m_statesMutex);
+    const int workers = static_cast<int>(m_vecStates.size());
+    if (workers < 1)
+    {
+        return;
+    }
+    std::latch done(workers);
+    const int ownIndex = CurrentWorkerIndex();
+    for (int i = 0; i < workers; ++i)
+    {
+        ThreadState& state = *m_vecStates[i];
+        if (i == ownIndex)
+        {
+            fn(i, state);
+            done.count_down();
+            continue;
+        }
+        auto release = std::make_shared<CLatchRelease>(done);
+        TThreadTask task;
+        task.m_fnWork = [release, &fn, i, &state] { fn(i, state); };
+        std::unique_lock workerLock(state.m_mutex);
+        if (m_state.m_bQueueDone)
+        {
+            // Stopped workers would never run it; the release counts down as the task goes.
+            continue;
+        }
+        const bool wasIdle = state.HasNoTasks();
+        state.m_pinnedQueue.Push(std::move(task));
+        workerLock.unlock();
+        if (wasIdle)
+        {
+            state.m_cvWork.notify_one();
+        }
+    }
+    statesLock.unlock();
+    done.wait();
+}
+
+LFThreadPool::TThreadTask LFThreadPool::PopShared(ThreadState& state)
+{
+    --m_state.m_nSharedTasks;
+    return state.m_sharedQueue.Pop();
+}
+
+int LFThreadPool::CurrentWorkerIndex() const
+{
+    return t_worker.m_pPool == this ? t_worker.m_nIndex : -1;
+}
+
+void LFThreadPool::Worker(int index)
+{
+    t_worker = {this, index};
+    while (!m_state.m_bQueueDone)
+    {
+        CLowThread::ThreadRunAutoreleasedImpl([this, index] { RunOneStep(index); });
+    }
+    t_worker = {};
+}
+
+void LFThreadPool::RunOneStep(int index)
+{
+    const int workers = static_cast<int>(m_vecStates.size());
+    std::optional<TThreadTask> task;
+
+    // Look through every worker's queues, four rounds, without blocking.
+    for (int k = 0; k < 4 * workers && !task; ++k)
+    {
+        const int j = (index + k) % workers;
+        ThreadState& state = *m_vecStates[j];
+        std::unique_lock lock(state.m_mutex, std::try_to_lock);
+        if (!lock.owns_lock())
+        {
+            continue;
+        }
+        if (j == index && !state.m_pinnedQueue.IsEmpty())
+        {
+            task = state.m_pinnedQueue.Pop();
+        }
+        else if (!state.m_sharedQueue.IsEmpty())
+        {
+            task = PopShared(state);
+        }
+    }
+
+    if (!task)
+    {
+        ThreadState& own = *m_vecStates[index];
+        std::unique_lock lock(own.m_mutex);
+        // Shared work anywhere is a reason to look again rather than sleep: a post that landed behind a
+        // busy worker meanwhile wakes only workers already waiting.
+        own.m_bWaiting = true;
+        ++m_state.m_nWaitingWorkers;
+        own.m_cvWork.wait(lock, [&]
+                          { return !own.HasNoTasks() || m_state.m_bQueueDone || m_state.m_nSharedTasks > 0; });
+        --m_state.m_nWaitingWorkers;
+        own.m_bWaiting = false;
+        if (m_state.m_bQueueDone || own.HasNoTasks())
+        {
+            return;
+        }
+        task = own.m_pinnedQueue.IsEmpty() ? PopShared(own) : own.m_pinnedQueue.Pop();
+    }
+
+    try
+    {
+        task->m_fnWork();
+    }
+    catch (const std::exception& error)
+    {
+        ReportEscapedException(m_state.m_strName, task->m_szName, error.what());
+    }
+    catch (...)
+    {
+        ReportEscapedException(m_state.m_strName, task->m_szName, "a non-standard exception");
+    }
+}
+}  // namespace Library
