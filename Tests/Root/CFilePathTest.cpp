@@ -42,9 +42,8 @@ TEST(CFilePath, AddPathJoinsWithOneSeparator)
         const char* expected;
     };
     const Case cases[] = {
-        {"maps", "de", "maps/de"},   {"maps/", "/de", "maps/de"}, {"maps", "//de", "maps//de"},
-        {"maps", "", "maps"},        {"", "de", "de"},            {"", "/de", "/de"},
-        {"/", "de", "/de"},          {"a\\", "b\\c", "a/b/c"},
+        {"maps", "de", "maps/de"}, {"maps/", "/de", "maps/de"}, {"maps", "//de", "maps//de"}, {"maps", "", "maps"},
+        {"", "de", "de"},          {"", "/de", "/de"},          {"/", "de", "/de"},           {"a\\", "b\\c", "a/b/c"},
     };
     for (const Case& c : cases)
     {
@@ -66,10 +65,21 @@ TEST(CFilePath, SimplifyPath)
         const char* expected;
     };
     const Case cases[] = {
-        {"a/./b/../c", "a/c"}, {"./a/b/..", "./a"},   {"../../a", "../../a"}, {"/x//y/", "/x/y"},
-        {"a/..", ""},          {"", ""},              {"/", "/"},             {"///", "///"},
-        {"./.", "."},          {"./..", ".."},        {"a/../..", ".."},      {"//a/./b", "//a/b"},
-        {"/../a", "/../a"},    {"a/b/../../c", "c"},  {"..\\x\\..", ".."},
+        {"a/./b/../c", "a/c"},
+        {"./a/b/..", "./a"},
+        {"../../a", "../../a"},
+        {"/x//y/", "/x/y"},
+        {"a/..", ""},
+        {"", ""},
+        {"/", "/"},
+        {"///", "///"},
+        {"./.", "."},
+        {"./..", ".."},
+        {"a/../..", ".."},
+        {"//a/./b", "//a/b"},
+        {"/../a", "/../a"},
+        {"a/b/../../c", "c"},
+        {"..\\x\\..", ".."},
     };
     for (const Case& c : cases)
     {

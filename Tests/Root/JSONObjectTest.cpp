@@ -22,8 +22,7 @@ std::string PrintedAfterLoad(const char* text)
     return Printed(node);
 }
 
-template <typename Call>
-void ExpectMissing(Call call)
+template <typename Call> void ExpectMissing(Call call)
 {
     try
     {
@@ -113,8 +112,22 @@ TEST(JSONObject, EscapingRoundTrips)
 TEST(JSONObject, BrokenTextReturnsFalseAndLeavesTheNodeAlone)
 {
     const char* const broken[] = {
-        nullptr, "", "   ", "{", R"({"a":)", R"({"a":1)", "[1,2", R"({"a":1}})", R"({"a":1} x)", "nul",
-        R"("open)", R"({"a" 1})", R"({a:1})", "[1,]", R"({"a":"\ud800"})", "\xFF",
+        nullptr,
+        "",
+        "   ",
+        "{",
+        R"({"a":)",
+        R"({"a":1)",
+        "[1,2",
+        R"({"a":1}})",
+        R"({"a":1} x)",
+        "nul",
+        R"("open)",
+        R"({"a" 1})",
+        R"({a:1})",
+        "[1,]",
+        R"({"a":"\ud800"})",
+        "\xFF",
     };
     for (const char* text : broken)
     {
@@ -225,7 +238,8 @@ TEST(JSONObject, CopiesAreDeepAndSafeAgainstOverlap)
     EXPECT_EQ(Printed(root), R"({"b" : ["1",{"c" : "2"},"3"]})");
     root["b"][1ul] = root;
     root["b"].AddToArray(root["b"]);
-    EXPECT_EQ(Printed(root), R"({"b" : ["1",{"b" : ["1",{"c" : "2"},"3"]},"3",["1",{"b" : ["1",{"c" : "2"},"3"]},"3"]]})");
+    EXPECT_EQ(Printed(root),
+              R"({"b" : ["1",{"b" : ["1",{"c" : "2"},"3"]},"3",["1",{"b" : ["1",{"c" : "2"},"3"]},"3"]]})");
 
     JSONObject& self = root["b"];
     self = root["b"];

@@ -2,7 +2,9 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 // Reading parsed cJSON items into nodes, and printing nodes as JSON text.
@@ -12,32 +14,36 @@ namespace
 {
 using ParsedJson = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
+struct ShortEscape
+{
+    char m_cCharacter;
+    const char* m_szEscape;
+};
+constexpr ShortEscape kShortEscapes[] = {
+    {'\\', "\\\\"}, {'"', "\\\""}, {'\b', "\\b"}, {'\f', "\\f"}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"},
+};
+
+// Escapes the backslash, the double quote and the control characters; UTF-8 passes through.
 void AppendQuoted(const CString& text, std::string& out)
 {
     out += '"';
     for (const char* p = text.GetBuffer(); *p != '\0'; ++p)
     {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        switch (c)
+        const auto escape = std::find_if(std::begin(kShortEscapes), std::end(kShortEscapes),
+                                         [p](const ShortEscape& e) { return e.m_cCharacter == *p; });
+        if (escape != std::end(kShortEscapes))
         {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20)
-            {
-                char escape[8];
-                std::snprintf(escape, sizeof(escape), "\\u%04x", unsigned(c));
-                out += escape;
-            }
-            else
-            {
-                out += char(c);
-            }
+            out += escape->m_szEscape;
+        }
+        else if (static_cast<unsigned char>(*p) < 0x20)
+        {
+            char unicode[8];
+            std::snprintf(unicode, sizeof(unicode), "\\u%04x", unsigned(*p));
+            out += unicode;
+        }
+        else
+        {
+            out += *p;
         }
     }
     out += '"';
