@@ -1,5 +1,7 @@
 #include "MapFileTestKit.h"
 
+#include "Library/Source/File/CFile.h"
+
 #include <zstd.h>
 
 #include <cstring>
@@ -53,6 +55,13 @@ void ZstdDictionaryDeleter::operator()(ZSTD_DDict* dictionary) const
 ZstdDictionaryPtr DigestDictionary(const Bytes& dictionary)
 {
     return ZstdDictionaryPtr(ZSTD_createDDict(dictionary.data(), dictionary.size()));
+}
+
+Library::CFuture<ZSTD_DDict*> CFolderDictProvider::Provide(const Root::CString& name)
+{
+    const std::vector<uint8_t> bytes =
+        Library::CFile::GetFileContents(Root::CFilePath((m_strFolder + "/" + name.GetBuffer() + ".dict").c_str()));
+    return Library::MakeReadyFuture(bytes.empty() ? nullptr : DigestDictionary(bytes).release());
 }
 
 const std::vector<MapFileCase>& AllMapFileCases()

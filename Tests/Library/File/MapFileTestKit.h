@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/File/CCustomDecoder.h"
+#include "Library/Source/File/IDictProvider.h"
 #include "Support/MapFileWriter.h"
 
 #include <atomic>
@@ -30,6 +31,17 @@ struct ZstdDictionaryDeleter
 };
 using ZstdDictionaryPtr = std::unique_ptr<ZSTD_DDict, ZstdDictionaryDeleter>;
 ZstdDictionaryPtr DigestDictionary(const Bytes& dictionary);
+
+// Loads folder/name + ".dict" and digests it, as the map folder's provider does; null when there is none.
+class CFolderDictProvider : public Library::IDictProvider
+{
+public:
+    explicit CFolderDictProvider(std::string folder) : m_strFolder(std::move(folder)) {}
+    Library::CFuture<ZSTD_DDict*> Provide(const Root::CString& name) override;
+
+private:
+    std::string m_strFolder;
+};
 
 struct MapFileCase
 {
