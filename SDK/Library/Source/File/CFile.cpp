@@ -1,9 +1,12 @@
 #include "Library/Source/File/CFile.h"
 
+#include "Library/Source/Async/WhenAll.h"
+
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Root/Source/String/CStringConversion.h"
 
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace Library
@@ -130,15 +133,27 @@ CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, un
 
 CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& request)
 {
-    MultiReadAsyncDesc reads(std::move(request));
-    reads.Prepare();
-    for (ReadDescriptor& read : reads.m_reads)
-    {
-        const AsyncReadResult result = ReadRange(read.m_pData, read.m_nOffset, read.m_nSize);
-        read.m_nBytesRead = result.m_nBytesRead;
-        read.m_bFailed = !result.m_bSuccess;
-    }
-    return MakeReadyFuture(std::move(reads));
+    // Shared with the finishing step, which runs when the last part is read: at once for a local file.
+    auto reads = std::make_shared<MultiReadAsyncDesc>(std::move(request));
+    reads->Prepare();
+    std::vector<CFuture<AsyncReadResult>> parts;
+    parts.reserve(reads->m_reads.size());
+    for (ReadDescriptor& read : reads->m_reads)
+        parts.push_back(ReadAsync(read.m_pData, read.m_nOffset, read.m_nSize));
+    return WhenAll(parts.begin(), parts.end())
+        .Then(
+            [reads](CFuture<std::vector<CFuture<AsyncReadResult>>> all)
+            {
+                std::vector<CFuture<AsyncReadResult>> results = all.GetValue();
+                for (size_t i = 0; i < results.size(); ++i)
+                {
+                    // A part that failed with an exception fails the whole request with it.
+                    const AsyncReadResult result = results[i].GetValue();
+                    reads->m_reads[i].m_nBytesRead = result.m_nBytesRead;
+                    reads->m_reads[i].m_bFailed = !result.m_bSuccess;
+                }
+                return std::move(*reads);
+            });
 }
 
 bool CFile::ReadString(Root::CString& text)

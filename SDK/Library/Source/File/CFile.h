@@ -126,6 +126,8 @@ public:
     virtual bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten);
     virtual CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size);
     virtual CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer);
+    // Prepares the request and reads every part through the buffer form of ReadAsync; resolves when all parts
+    // have, with each part's count and failed flag, or with the exception of a part that threw.
     virtual CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request);
     // A u16 little-endian count of UTF-16 units, then the units.
     virtual bool ReadString(Root::CString& text);

@@ -47,6 +47,10 @@ public:
     // count then holds the bytes delivered before it).
     CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead) override;
     bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten) override;
+    // Fails unless all size bytes came; the buffer then holds the bytes that did. Resolves when the range has
+    // been read through the buffer form of ReadAsync: at once for a local file.
+    CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer) override;
+    using CFile::ReadAsync;
 
     // The calling thread's state for this path. Its position survives reopening the path; its block does not.
     CFileState& GetCurrentFileStateRef();
