@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Root/Source/String/CString.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace Library
+{
+// The outcome of an asynchronous task: a kind and a message. Success is kind Success with no message.
+class AsyncTaskStatus
+{
+public:
+    enum Status : uint32_t
+    {
+        Unknown = 0,
+        Success = 1,
+        Error = 2,
+        Cancelled = 3,
+        NoInternetConnection = 4,
+        HttpConnectionError = 5,  // the message holds the HTTP code
+        HttpRequestError = 6,     // the request was not accepted for sending
+        HttpResponseError = 7,    // the answer could not be used
+        Timeout = 8,
+    };
+
+    AsyncTaskStatus() = default;
+    AsyncTaskStatus(Status status, Root::CString message = {}) : m_eStatus(status), m_strMessage(std::move(message)) {}
+
+    Status GetStatus() const { return m_eStatus; }
+    const Root::CString& GetMessage() const { return m_strMessage; }
+    bool IsSuccess() const { return m_eStatus == Success && m_strMessage.IsEmpty(); }
+
+    bool operator==(const AsyncTaskStatus& other) const
+    {
+        return m_eStatus == other.m_eStatus && m_strMessage == other.m_strMessage;
+    }
+
+private:
+    Status m_eStatus = Unknown;
+    Root::CString m_strMessage;
+};
+}  // namespace Library

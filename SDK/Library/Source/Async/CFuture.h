@@ -1,0 +1,218 @@
+#pragma once
+
+// Futures and promises. A promise resolves its future once, with a value or an exception; continuations
+// attached with Then run when the future holds a value and are skipped (the exception passes on) when it
+// failed; OnFailure handlers run only on a failure. A continuation runs on the executor given with it (a
+// pool or the dispatcher) or, without one, on the thread that resolves the future (at once on the
+// attaching thread when it is already resolved). A continuation's result, or the outcome of the future it
+// returns, resolves the future that Then returns; an exception it throws fails that future.
+//
+//   auto promise = std::make_shared<Library::CPromise<int>>();
+//   promise->GetFuture()
+//       .Then("Parse", [](Library::CFuture<int> f) { return f.GetValue() * 2; }, pool)
+//       .Then([](Library::CFuture<int> f) { Publish(f.GetValue()); })
+//       .OnFailure([](std::exception_ptr e) { Report(e); });
+//   promise->SetValue(21);
+//
+// A future is a handle: copies share one state. The value is taken once (GetValue moves it out); a stored
+// exception is rethrown on every read.
+
+#include "Library/Source/Async/CFutureError.h"
+#include "Library/Source/Async/CVoid.h"
+#include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Async/Internal/CSharedState.h"
+#include "Library/Source/Async/Internal/FutureSupport.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace Library
+{
+enum class EFutureStatus
+{
+    Ready,
+    Timeout,
+};
+
+template <class T>
+class CFuture
+{
+public:
+    using ValueType = T;
+
+    // A future without state: every use throws CFutureError "no_state".
+    CFuture() = default;
+
+    bool IsValid() const { return m_pState != nullptr; }
+    // Neither call waits.
+    bool IsReady() const { return State().IsReady(); }
+    bool HasException() const { return State().HasException(); }
+
+    void Wait() const { State().Wait(); }
+    EFutureStatus WaitFor(std::chrono::milliseconds timeout) const
+    {
+        return State().WaitFor(timeout) ? EFutureStatus::Ready : EFutureStatus::Timeout;
+    }
+
+    // Waits; then moves the value out (a second take throws "future_already_retrieved") or rethrows.
+    T GetValue() { return State().TakeValue(); }
+    // Waits; the stored exception, or null when the future holds a value.
+    std::exception_ptr GetException() const { return State().GetException(); }
+    // Waits and rethrows a stored exception; the value stays in place.
+    void CheckFutureState() const
+    {
+        if (const std::exception_ptr exception = GetException())
+        {
+            std::rethrow_exception(exception);
+        }
+    }
+
+    // continuation(CFuture<T>) -> R; gives CFuture<R> (CFuture<CVoid> for void, flattened for a future).
+    template <class F>
+    auto Then(F&& continuation) const
+    {
+        return ThenImpl(nullptr, std::forward<F>(continuation), nullptr);
+    }
+    template <class F>
+    auto Then(const char* name, F&& continuation, IExecutor& executor) const
+    {
+        return ThenImpl(name, std::forward<F>(continuation), &executor);
+    }
+
+    // handler(CFuture<T>) or handler(std::exception_ptr), returning nothing or a replacement T. On success
+    // a replacement handler passes the value through (taking it); a handler returning nothing leaves the
+    // value for other continuations and its future just resolves.
+    template <class F>
+    auto OnFailure(F&& handler) const
+    {
+        return OnFailureImpl(nullptr, std::forward<F>(handler), nullptr);
+    }
+    template <class F>
+    auto OnFailure(const char* name, F&& handler, IExecutor& executor) const
+    {
+        return OnFailureImpl(name, std::forward<F>(handler), &executor);
+    }
+
+private:
+    friend struct Internal::CFutureAccess;
+
+    explicit CFuture(Internal::SharedStatePtr<T> state) : m_pState(std::move(state)) {}
+
+    Internal::CSharedState<T>& State() const
+    {
+        if (!m_pState)
+        {
+            throw CFutureError(EFutureError::NoState);
+        }
+        return *m_pState;
+    }
+
+    template <class F>
+    auto ThenImpl(const char* name, F&& continuation, IExecutor* executor) const;
+    template <class F>
+    auto OnFailureImpl(const char* name, F&& handler, IExecutor* executor) const;
+
+    Internal::SharedStatePtr<T> m_pState;
+};
+
+template <class T>
+template <class F>
+auto CFuture<T>::ThenImpl(const char* name, F&& continuation, IExecutor* executor) const
+{
+    using Continuation = std::decay_t<F>;
+    static_assert(std::is_invocable_v<Continuation&, CFuture<T>>, "a continuation takes the resolved future");
+    using U = Internal::FutureValueT<std::invoke_result_t<Continuation&, CFuture<T>>>;
+
+    Internal::CSharedState<T>& source = State();
+    auto promise = std::make_shared<CPromise<U>>();
+    CFuture<U> result = promise->GetFuture();
+    source.AddCallback(
+        [promise, name, executor, function = Continuation(std::forward<F>(continuation))](
+            const Internal::SharedStatePtr<T>& state) mutable
+        {
+            if (state->HasException())
+            {
+                promise->SetException(state->GetException());
+                return;
+            }
+            MovableFunc<void()> work = [promise, state, function = std::move(function)]() mutable
+            { Internal::ResolveWithCall(promise, function, CFuture<T>(state)); };
+            Internal::RunOn(executor, name, std::move(work), *promise);
+        });
+    return result;
+}
+
+template <class T>
+template <class F>
+auto CFuture<T>::OnFailureImpl(const char* name, F&& handler, IExecutor* executor) const
+{
+    using Handler = std::decay_t<F>;
+    constexpr bool kTakesFuture = std::is_invocable_v<Handler&, CFuture<T>>;
+    static_assert(kTakesFuture || std::is_invocable_v<Handler&, std::exception_ptr>,
+                  "a failure handler takes the failed future or its std::exception_ptr");
+    using Argument = std::conditional_t<kTakesFuture, CFuture<T>, std::exception_ptr>;
+    using U = Internal::FutureValueT<std::invoke_result_t<Handler&, Argument>>;
+    static_assert(std::is_same_v<U, CVoid> || std::is_same_v<U, T>,
+                  "a failure handler returns nothing or a replacement value");
+
+    Internal::CSharedState<T>& source = State();
+    auto promise = std::make_shared<CPromise<U>>();
+    CFuture<U> result = promise->GetFuture();
+    source.AddCallback(
+        [promise, name, executor, function = Handler(std::forward<F>(handler))](
+            const Internal::SharedStatePtr<T>& state) mutable
+        {
+            if (!state->HasException())
+            {
+                if constexpr (std::is_same_v<U, CVoid>)
+                {
+                    promise->SetValue(CVoid{});
+                }
+                else
+                {
+                    Internal::ForwardOutcome(state, promise);
+                }
+                return;
+            }
+            MovableFunc<void()> work = [promise, state, function = std::move(function)]() mutable
+            {
+                if constexpr (kTakesFuture)
+                {
+                    Internal::ResolveWithCall(promise, function, CFuture<T>(state));
+                }
+                else
+                {
+                    Internal::ResolveWithCall(promise, function, state->GetException());
+                }
+            };
+            Internal::RunOn(executor, name, std::move(work), *promise);
+        });
+    return result;
+}
+
+template <class T>
+CFuture<std::decay_t<T>> MakeReadyFuture(T&& value)
+{
+    auto state = std::make_shared<Internal::CSharedState<std::decay_t<T>>>();
+    state->SetValue(std::decay_t<T>(std::forward<T>(value)));
+    return Internal::CFutureAccess::Make(std::move(state));
+}
+
+inline CFuture<CVoid> MakeReadyFuture()
+{
+    return MakeReadyFuture(CVoid{});
+}
+
+template <class T>
+CFuture<T> MakeExceptionalFuture(std::exception_ptr exception)
+{
+    auto state = std::make_shared<Internal::CSharedState<T>>();
+    state->SetException(std::move(exception));
+    return Internal::CFutureAccess::Make(std::move(state));
+}
+}  // namespace Library
+
+#include "Library/Source/Async/CPromise.h"

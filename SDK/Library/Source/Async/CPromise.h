@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/CFutureError.h"
+#include "Library/Source/Async/Internal/CSharedState.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace Library
+{
+// The producing side of a CFuture, usually held by a shared pointer so that whoever finishes the work can
+// fulfil it. Fulfilled once, with SetValue or SetException; a promise destroyed unfulfilled fails its
+// future with CFutureError "broken_promise", so no waiter waits forever.
+template <class T>
+class CPromise
+{
+public:
+    CPromise() : m_pState(std::make_shared<Internal::CSharedState<T>>()) {}
+
+    CPromise(CPromise&& other) noexcept = default;
+    CPromise& operator=(CPromise&& other) noexcept
+    {
+        if (this != &other)
+        {
+            Abandon();
+            m_pState = std::move(other.m_pState);
+            m_bFutureRetrieved = other.m_bFutureRetrieved;
+        }
+        return *this;
+    }
+    CPromise(const CPromise&) = delete;
+    CPromise& operator=(const CPromise&) = delete;
+
+    ~CPromise() { Abandon(); }
+
+    // Once: a second call throws "future_already_retrieved".
+    CFuture<T> GetFuture()
+    {
+        RequireState();
+        if (m_bFutureRetrieved)
+        {
+            throw CFutureError(EFutureError::FutureAlreadyRetrieved);
+        }
+        m_bFutureRetrieved = true;
+        return Internal::CFutureAccess::Make(m_pState);
+    }
+
+    // Resolves the future, wakes its waiters and runs its continuations on this thread (after the state's
+    // lock is released). A second fulfilment throws "promise_already_satisfied".
+    void SetValue(T value)
+    {
+        RequireState();
+        if (!m_pState->SetValue(std::move(value)))
+        {
+            throw CFutureError(EFutureError::PromiseAlreadySatisfied);
+        }
+    }
+
+    void SetException(std::exception_ptr exception)
+    {
+        RequireState();
+        if (!m_pState->SetException(std::move(exception)))
+        {
+            throw CFutureError(EFutureError::PromiseAlreadySatisfied);
+        }
+    }
+
+private:
+    void RequireState() const
+    {
+        if (!m_pState)
+        {
+            throw CFutureError(EFutureError::NoState);
+        }
+    }
+
+    void Abandon() noexcept
+    {
+        if (m_pState && !m_pState->IsReady())
+        {
+            m_pState->SetException(std::make_exception_ptr(CFutureError(EFutureError::BrokenPromise)));
+        }
+    }
+
+    Internal::SharedStatePtr<T> m_pState;
+    bool m_bFutureRetrieved = false;
+};
+}  // namespace Library

@@ -1,0 +1,79 @@
+#include "Library/Source/Threading/CThreadPoolManager.h"
+
+#include "Library/Source/Threading/ILockableThreadPool.h"
+#include "Library/Source/Threading/IThreadPoolStats.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+namespace Library
+{
+LFThreadPool& CThreadPoolManager::CommonThreadPool()
+{
+    // Built after the manager it registers with, so destroyed before it at exit.
+    static LFThreadPool commonThreadpool("Common threadpool");
+    return commonThreadpool;
+}
+
+void CThreadPoolManager::Initialize()
+{
+    CommonThreadPool().TryCreate();
+}
+
+void CThreadPoolManager::Deinitialize()
+{
+    CommonThreadPool().TryInvalidateAndDestroy();
+}
+
+void CThreadPoolManager::RegisterStats(IThreadPool* pool)
+{
+    std::lock_guard lock(m_statsMutex);
+    m_mapStats[pool->GetName()] = pool->GetStats();
+}
+
+void CThreadPoolManager::UnregisterStats(const IThreadPool* pool)
+{
+    std::lock_guard lock(m_statsMutex);
+    m_mapStats.erase(pool->GetName());
+}
+
+void CThreadPoolManager::RegisterLockable(ILockableThreadPool* pool)
+{
+    std::lock_guard lock(m_lockableMutex);
+    m_mapLockable[pool->GetName()] = pool;
+}
+
+void CThreadPoolManager::UnregisterLockable(const ILockableThreadPool* pool)
+{
+    std::lock_guard lock(m_lockableMutex);
+    m_mapLockable.erase(pool->GetName());
+}
+
+CThreadPoolManager::StatsRegistry CThreadPoolManager::GetThreadPoolsStats() const
+{
+    std::lock_guard lock(m_statsMutex);
+    return m_mapStats;
+}
+
+void CThreadPoolManager::LockThreadPools()
+{
+    std::lock_guard lock(m_lockableMutex);
+    m_bLocked = true;
+    for (const auto& [name, pool] : m_mapLockable)
+    {
+        pool->TryInvalidateWorkContainer();
+    }
+    for (const auto& [name, pool] : m_mapLockable)
+    {
+        pool->TryDestroy();
+    }
+}
+
+void CThreadPoolManager::UnlockThreadPools()
+{
+    std::lock_guard lock(m_lockableMutex);
+    m_bLocked = false;
+    for (const auto& [name, pool] : m_mapLockable)
+    {
+        pool->Renew();
+    }
+}
+}  // namespace Library

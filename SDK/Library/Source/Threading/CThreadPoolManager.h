@@ -1,0 +1,67 @@
+#pragma once
+
+// The process-wide registry of worker pools. It owns the "Common threadpool", keeps every pool's
+// statistics and every lockable pool by name, and offers the stop-the-world lock taken around loading
+// and unloading maps: LockThreadPools stops every lockable pool (queued tasks dropped, workers joined),
+// UnlockThreadPools starts them again with empty queues.
+//
+//   CThreadPoolManager::Initialize();  // engine start-up
+//   CThreadPoolManager::CommonThreadPool().Post("Decode", 0, 0, [] { ... });
+//   Root::CSingleton<CThreadPoolManager>::ref().LockThreadPools();  ... load maps ...  (and UnlockThreadPools)
+//   CThreadPoolManager::Deinitialize();  // engine shut-down
+
+#include "Root/Source/String/CString.h"
+
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
+namespace Library
+{
+class ILockableThreadPool;
+class IThreadPool;
+class IThreadPoolStats;
+class LFThreadPool;
+
+// Reached through Root::CSingleton<CThreadPoolManager>::ref().
+class CThreadPoolManager
+{
+public:
+    using StatsRegistry = std::unordered_map<Root::CString, const IThreadPoolStats*>;
+
+    CThreadPoolManager() = default;
+    CThreadPoolManager(const CThreadPoolManager&) = delete;
+    CThreadPoolManager& operator=(const CThreadPoolManager&) = delete;
+
+    // "Common threadpool", max(4, hardware threads) workers; built on first use, stopped and joined at
+    // process exit at the latest.
+    static LFThreadPool& CommonThreadPool();
+    // Starts the common pool (engine start-up).
+    static void Initialize();
+    // Stops and joins the common pool unless that is done already (engine shut-down).
+    static void Deinitialize();
+
+    // A later pool of the same name replaces the entry, and unregistering either erases it.
+    void RegisterStats(IThreadPool* pool);
+    void UnregisterStats(const IThreadPool* pool);
+    void RegisterLockable(ILockableThreadPool* pool);
+    void UnregisterLockable(const ILockableThreadPool* pool);
+
+    StatsRegistry GetThreadPoolsStats() const;
+
+    // Tells every lockable pool to stop before joining any. Not from a worker of a lockable pool (it
+    // would join itself), and pools must not be built or destroyed by work running meanwhile.
+    void LockThreadPools();
+    void UnlockThreadPools();
+    bool IsTPsLocked() const { return m_bLocked; }
+
+private:
+    mutable std::mutex m_statsMutex;
+    StatsRegistry m_mapStats;
+    // Held through the lock walks, so a pool built or destroyed meanwhile waits for them; the statistics
+    // have their own mutex, so tasks that read them while pools stop do not block the walk.
+    std::mutex m_lockableMutex;
+    std::unordered_map<Root::CString, ILockableThreadPool*> m_mapLockable;
+    std::atomic<bool> m_bLocked{false};
+};
+}  // namespace Library

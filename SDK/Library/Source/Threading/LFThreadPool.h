@@ -1,0 +1,125 @@
+#pragma once
+
+// A named pool of N worker threads without a shared queue: every worker owns a mutex, a queue of tasks
+// any worker may take and a queue of tasks pinned to it. A post picks a worker by rotation (passing over
+// busy ones with a try-lock); an idle worker looks through the other workers' queues before it sleeps, so
+// work queued behind a busy worker is taken over. Higher priorities run first, equal ones in posting order.
+//
+//   Library::LFThreadPool pool("MapReader ThreadPool", 4);
+//   pool.TryCreate();
+//   pool.Post("ReadBlock", blockId, 0, [=] { ReadBlock(blockId); });
+//   pool.Post("Urgent", 0, 0, /*priority=*/5, /*threadIndex=*/2, [] { ... });  // pinned to worker 2
+//   pool.TryInvalidateAndDestroy();
+//
+// Lifecycle: built (not started) -> TryCreate -> running -> InvalidateWorkContainer (queued tasks are
+// destroyed unrun; running ones finish) -> Destroy (workers joined) -> TryCreate/Renew -> running ...
+// The pool registers itself with the pool manager as a lockable pool for its whole life.
+
+#include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Threading/ILockableThreadPool.h"
+#include "Library/Source/Threading/ISynchronizationContext.h"
+#include "Library/Source/Threading/LFThreadPoolStats.h"
+
+#include "Root/Source/String/CString.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
+
+class CThreadHandle;
+
+namespace Library
+{
+class LFThreadPool : public ISynchronizationContext, public virtual ILockableThreadPool, public IExecutor
+{
+public:
+    struct ThreadState;
+
+    // max(4, hardware threads) workers.
+    explicit LFThreadPool(const Root::CString& name);
+    LFThreadPool(const Root::CString& name, size_t workers);
+    ~LFThreadPool() override;
+
+    LFThreadPool(const LFThreadPool&) = delete;
+    LFThreadPool& operator=(const LFThreadPool&) = delete;
+
+    // Queues fn; throws work_queue_done once the queue is stopped or before the pool was started.
+    // 1 <= threadIndex < Size() pins the task to that worker; any other index lets any worker run it
+    // (so nothing can be pinned to worker 0). taskData only labels the post and is not kept.
+    void Post(const char* name, unsigned long taskId, unsigned long taskData, int priority, int threadIndex,
+              std::function<void()>&& fn);
+    void Post(const char* name, unsigned long taskId, unsigned long taskData, int priority,
+              std::function<void()>&& fn);
+    void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& fn) override;
+    void Post(std::function<void()>&& fn) override;
+    void Post(std::shared_ptr<ITask> task) override;
+
+    // Starts the workers; false (and nothing changes) while they run. A worker that cannot be started is
+    // logged and the failure thrown on as a std::exception_ptr; workers started before it keep running.
+    bool TryCreate();
+    void InvalidateWorkContainer() override;
+    bool TryInvalidateWorkContainer() override;
+    // Joins the workers, stopping the queue first if nobody did. Must not be called from this pool's own
+    // workers (std::logic_error).
+    void Destroy() override;
+    bool TryDestroy() override;
+    bool Renew() override { return TryCreate(); }
+    void TryInvalidateAndDestroy();
+
+    const Root::CString& GetName() const override { return m_state.m_strName; }
+    bool IsEmpty() const override { return GetPendingTasks() == 0; }
+    size_t Size() const override;
+    // Tasks waiting in both queues of every worker.
+    size_t GetPendingTasks() const override;
+    const IThreadPoolStats* GetStats() const override { return &m_stats; }
+
+    bool QueueDone() const { return m_state.m_bQueueDone; }
+    bool ThreadsJoined() const { return m_state.m_bThreadsJoined; }
+    void ExceptionalCheckQueueState() const;
+    void ExceptionalCheckThreadsState() const;
+
+    using StateVisitor = std::function<void(int, ThreadState&)>;
+    // fn(i, state) for every worker, on the calling thread under that worker's lock.
+    void CollectAllInLock(const StateVisitor& fn) const;
+    // fn(i, state) for every worker on that worker's own thread, after the task it is running; returns
+    // when all have run (or were dropped by a stop). Workers of this pool must not call it.
+    void CollectAllOutLock(const StateVisitor& fn) const;
+
+private:
+    struct TState
+    {
+        std::atomic<uint64_t> m_nRotation{0};
+        std::atomic<bool> m_bQueueDone{false};
+        std::atomic<bool> m_bThreadsJoined{true};
+        // Tasks in all shared queues, and workers asleep on their own queue.
+        std::atomic<size_t> m_nSharedTasks{0};
+        std::atomic<size_t> m_nWaitingWorkers{0};
+        std::mutex m_mutex;  // creation and tear-down of the workers
+        size_t m_nWorkers;
+        Root::CString m_strName;
+    };
+    struct TThreadTask;
+
+    void PostTask(TThreadTask&& task, int threadIndex);
+    void WakeOneWaitingWorker(const ThreadState* except);
+    // Under the worker's lock.
+    TThreadTask PopShared(ThreadState& state);
+    // The calling thread's worker index in this pool, -1 elsewhere.
+    int CurrentWorkerIndex() const;
+    void Worker(int index);
+    void RunOneStep(int index);
+
+    TState m_state;
+    std::vector<std::shared_ptr<CThreadHandle>> m_vecThreads;
+    // Replaced only by TryCreate and Destroy; posts and queries read it under a shared lock, the pool's
+    // own workers without one (it does not change while they run).
+    std::vector<std::unique_ptr<ThreadState>> m_vecStates;
+    mutable std::shared_mutex m_statesMutex;
+    LFThreadPoolStats m_stats;
+};
+}  // namespace Library

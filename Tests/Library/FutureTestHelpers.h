@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Library/Source/Async/CFutureError.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+// The failure the future tests send through their chains.
+struct read_error : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+inline std::exception_ptr ReadError(const std::string& message)
+{
+    return std::make_exception_ptr(read_error(message));
+}
+
+// what() of the stored exception.
+inline std::string MessageOf(std::exception_ptr exception)
+{
+    try
+    {
+        std::rethrow_exception(exception);
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+}
