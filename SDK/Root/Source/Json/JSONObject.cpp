@@ -1,0 +1,229 @@
+#include "Root/Source/Json/JSONObject.h"
+
+#include "Root/Source/String/CStringConversion.h"
+
+#include "PAL/System/CLowString.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Root
+{
+namespace
+{
+constexpr const char* kMissingMessage = "key:value does not exist!";
+}  // namespace
+
+JSONObject::JSONObject(const JSONObject& other)
+{
+    other.ThrowIfPlaceholder();
+    CopyContentFrom(other);
+}
+
+JSONObject& JSONObject::operator=(const JSONObject& other)
+{
+    if (this == &other)
+    {
+        return *this;
+    }
+    other.ThrowIfPlaceholder();
+    CopyContentFrom(other);
+    MarkStored();
+    return *this;
+}
+
+JSONObject::~JSONObject()
+{
+    m_mapMembers.clear();
+    m_arrElements.clear();
+}
+
+JSONObject& JSONObject::operator[](const CString& key)
+{
+    auto found = m_mapMembers.find(key);
+    if (found == m_mapMembers.end())
+    {
+        auto member = std::make_unique<JSONObject>();
+        member->m_strKey = key;
+        member->m_pParent = this;
+        member->m_bPlaceholder = true;
+        found = m_mapMembers.emplace(key, std::move(member)).first;
+    }
+    return *found->second;
+}
+
+JSONObject& JSONObject::operator[](unsigned long index)
+{
+    return *m_arrElements.at(index);
+}
+
+JSONObject* JSONObject::GetNode(const CString& key) const
+{
+    const auto found = m_mapMembers.find(key);
+    return found == m_mapMembers.end() ? nullptr : found->second.get();
+}
+
+const CString& JSONObject::GetKey() const
+{
+    ThrowIfPlaceholder();
+    return m_strKey;
+}
+
+const CString& JSONObject::GetValue() const
+{
+    ThrowIfPlaceholder();
+    return m_strValue;
+}
+
+const JSONObject::ElementList& JSONObject::GetArray() const
+{
+    ThrowIfPlaceholder();
+    return m_arrElements;
+}
+
+const JSONObject::MemberMap& JSONObject::GetMap() const
+{
+    ThrowIfPlaceholder();
+    return m_mapMembers;
+}
+
+int JSONObject::GetValueAsInt(bool* ok) const
+{
+    return CStringConversion::ToInt(m_strValue, ok);
+}
+
+unsigned int JSONObject::GetValueAsUInt(bool* ok) const
+{
+    return CStringConversion::ToUInt(m_strValue, ok);
+}
+
+long long JSONObject::GetValueAsLongLong(bool* ok) const
+{
+    return CStringConversion::ToLongLong(m_strValue, ok);
+}
+
+double JSONObject::GetValueAsDouble(bool* ok) const
+{
+    return CStringConversion::ToDouble(m_strValue, ok);
+}
+
+bool JSONObject::GetValueAsBool(bool* ok) const
+{
+    if (CLowString::StrICmpA(m_strValue.GetBuffer(), "true") == 0)
+    {
+        if (ok != nullptr)
+        {
+            *ok = true;
+        }
+        return true;
+    }
+    if (ok != nullptr)
+    {
+        *ok = CLowString::StrICmpA(m_strValue.GetBuffer(), "false") == 0;
+    }
+    return false;
+}
+
+JSONObject& JSONObject::operator=(const char* value)
+{
+    return SetValue(CString(value));
+}
+
+JSONObject& JSONObject::operator=(int value)
+{
+    return SetValue(CStringConversion::ToString(value));
+}
+
+JSONObject& JSONObject::operator=(unsigned int value)
+{
+    return SetValue(CStringConversion::ToString(value));
+}
+
+JSONObject& JSONObject::operator=(double value)
+{
+    CString text;
+    text.Format("%lf", value);
+    return SetValue(std::move(text));
+}
+
+JSONObject& JSONObject::operator=(bool value)
+{
+    return SetValue(CString(value ? "true" : "false"));
+}
+
+void JSONObject::AddToArray(const CString& value)
+{
+    AppendElement(std::make_unique<JSONObject>()).m_strValue = value;
+}
+
+void JSONObject::AddToArray(const JSONObject& node)
+{
+    node.ThrowIfPlaceholder();
+    // Copied before anything is added: node may be this node or one of its ancestors.
+    AppendElement(DeepCopy(node, this));
+}
+
+JSONObject& JSONObject::SetValue(CString value)
+{
+    m_strValue = std::move(value);
+    MarkStored();
+    return *this;
+}
+
+void JSONObject::MarkStored()
+{
+    for (JSONObject* node = this; node != nullptr; node = node->m_pParent)
+    {
+        node->m_bPlaceholder = false;
+    }
+}
+
+JSONObject& JSONObject::AppendElement(std::unique_ptr<JSONObject> element)
+{
+    element->m_pParent = this;
+    m_arrElements.push_back(std::move(element));
+    MarkStored();
+    return *m_arrElements.back();
+}
+
+void JSONObject::ThrowIfPlaceholder() const
+{
+    if (m_bPlaceholder)
+    {
+        throw std::runtime_error(kMissingMessage);
+    }
+}
+
+std::unique_ptr<JSONObject> JSONObject::DeepCopy(const JSONObject& source, JSONObject* parent)
+{
+    auto copy = std::make_unique<JSONObject>();
+    copy->CopyContentFrom(source);
+    copy->m_pParent = parent;
+    return copy;
+}
+
+void JSONObject::CopyContentFrom(const JSONObject& other)
+{
+    // Everything is copied before anything is replaced: other may lie below this node.
+    ElementList elements;
+    elements.reserve(other.m_arrElements.size());
+    for (const auto& element : other.m_arrElements)
+    {
+        elements.push_back(DeepCopy(*element, this));
+    }
+    MemberMap members;
+    for (const auto& [key, member] : other.m_mapMembers)
+    {
+        members.emplace(key, DeepCopy(*member, this));
+    }
+    CString value = other.m_strValue;
+    CString key = other.m_strKey;
+    const bool placeholder = other.m_bPlaceholder;
+
+    m_arrElements = std::move(elements);
+    m_mapMembers = std::move(members);
+    m_strValue = std::move(value);
+    m_strKey = std::move(key);
+    m_bPlaceholder = placeholder;
+}
+}  // namespace Root

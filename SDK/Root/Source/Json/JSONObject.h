@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Root/Source/String/CString.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct cJSON;
+
+namespace Root
+{
+// A JSON document as a tree of nodes that hold every scalar as text. A node is an object when it has members,
+// an array when it has elements only, and a scalar otherwise. Indexing by key creates a missing member as a
+// placeholder, so that nested members can be assigned directly; a placeholder that nothing was stored in never
+// prints, and reading it throws std::runtime_error "key:value does not exist!".
+//
+//   Root::JSONObject doc;
+//   doc["route"]["length"] = 1200;                     // {"route" : {"length" : "1200"}}
+//   if (doc.Load(reply.GetBuffer()))
+//       int port = doc["server"]["port"].GetValueAsInt(&ok);
+//   Root::CString text = doc.ToCString();
+class JSONObject
+{
+public:
+    using ElementList = std::vector<std::unique_ptr<JSONObject>>;
+    using MemberMap = std::map<CString, std::unique_ptr<JSONObject>>;
+
+    JSONObject() = default;
+    // A deep copy that is a root of its own; throws when other is a placeholder.
+    JSONObject(const JSONObject& other);
+    // Replaces this node's content by a deep copy of other's (key included); this node keeps its parent.
+    // Throws when other is a placeholder.
+    JSONObject& operator=(const JSONObject& other);
+    virtual ~JSONObject();
+
+    // The member with this key, created as a placeholder when missing.
+    JSONObject& operator[](const CString& key);
+    // Throws std::out_of_range when index is not below the element count.
+    JSONObject& operator[](unsigned long index);
+    // The member with this key, or null; creates nothing.
+    JSONObject* GetNode(const CString& key) const;
+
+    // Each throws on a placeholder.
+    const CString& GetKey() const;
+    const CString& GetValue() const;
+    const ElementList& GetArray() const;
+    const MemberMap& GetMap() const;
+
+    // Never throw: a placeholder reads as empty text, bad text reports through ok.
+    CString GetValueAsString() const { return m_strValue; }
+    int GetValueAsInt(bool* ok = nullptr) const;
+    unsigned int GetValueAsUInt(bool* ok = nullptr) const;
+    long long GetValueAsLongLong(bool* ok = nullptr) const;
+    double GetValueAsDouble(bool* ok = nullptr) const;
+    // "true" in any case is true; with ok, "false" in any case sets it and anything else clears it.
+    bool GetValueAsBool(bool* ok = nullptr) const;
+
+    JSONObject& operator=(const char* value);
+    JSONObject& operator=(int value);
+    JSONObject& operator=(unsigned int value);
+    // Stored with six decimals: 2.5 becomes "2.500000".
+    JSONObject& operator=(double value);
+    JSONObject& operator=(bool value);
+    void AddToArray(const CString& value);
+    // Appends a deep copy of node, its key included.
+    void AddToArray(const JSONObject& node);
+
+    // Parses text and adds its content to this node (nothing is cleared first). False, with the node left as it
+    // was, for null or malformed text, trailing garbage included.
+    bool Load(const char* text);
+    // Every scalar prints as a JSON string; placeholders are left out.
+    CString ToCString() const;
+
+private:
+    JSONObject& SetValue(CString value);
+    // The node and every ancestor now hold something.
+    void MarkStored();
+    JSONObject& AppendElement(std::unique_ptr<JSONObject> element);
+    void ThrowIfPlaceholder() const;
+    static std::unique_ptr<JSONObject> DeepCopy(const JSONObject& source, JSONObject* parent);
+    // Takes other's value, key, flag and deep copies of its children; the parent stays.
+    void CopyContentFrom(const JSONObject& other);
+
+    static void ParseJsonObj(const cJSON* first, JSONObject& node);
+    static void ParseArray(const cJSON* array, JSONObject& node);
+    static void AddValue(const cJSON* item, JSONObject& node);
+
+    // A member prints behind its key; elements and the node printed at the top print without one.
+    static void Print(const JSONObject& node, const CString* key, std::string& out);
+
+    CString m_strValue;
+    CString m_strKey;
+    ElementList m_arrElements;
+    MemberMap m_mapMembers;
+    JSONObject* m_pParent = nullptr;
+    bool m_bPlaceholder = false;
+};
+}  // namespace Root

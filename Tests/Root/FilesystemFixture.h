@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Root/Source/FileSystem/Filesystem.h"
+
+#include "Support/ScopedMorvaRoots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The file layer over fresh platform roots, with the SDK root "res" and the application root "app", both in the
+// working folder.
+class FilesystemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app")); }
+    void TearDown() override { Library::Filesystem::FileInitialize("", ""); }
+
+    // Writes a file below the working folder.
+    void WriteFile(const std::string& path, const std::string& content) const
+    {
+        m_roots.Folder().WriteFile("cwd/" + path, content);
+    }
+
+    // Everything from the calling thread's position on, read in steps of chunk bytes.
+    static std::string ReadRest(Library::Filesystem::FileHandle file, uint32_t chunk = 64)
+    {
+        std::string text;
+        std::string buffer(chunk, '\0');
+        uint32_t got = 0;
+        while (Library::Filesystem::FileRead(file, buffer.data(), chunk, &got))
+        {
+            text.append(buffer, 0, got);
+        }
+        EXPECT_EQ(got, 0u);
+        return text;
+    }
+
+    // The whole content behind path, or "<none>" when it does not open.
+    static std::string ReadPath(const char* path)
+    {
+        const Library::Filesystem::FileHandle file = Library::Filesystem::FileOpen(path, 1);
+        if (file == Library::Filesystem::InvalidFileHandle())
+        {
+            return "<none>";
+        }
+        std::string text = ReadRest(file);
+        Library::Filesystem::FileClose(file);
+        return text;
+    }
+
+    MorvaTest::ScopedMorvaRoots m_roots;
+};

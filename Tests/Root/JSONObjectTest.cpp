@@ -1,0 +1,266 @@
+#include "Root/Source/Json/JSONObject.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+using Root::CString;
+using Root::JSONObject;
+
+namespace
+{
+std::string Printed(const JSONObject& node)
+{
+    return node.ToCString().GetBuffer();
+}
+
+std::string PrintedAfterLoad(const char* text)
+{
+    JSONObject node;
+    EXPECT_TRUE(node.Load(text)) << text;
+    return Printed(node);
+}
+
+template <typename Call> void ExpectMissing(Call call)
+{
+    try
+    {
+        call();
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "key:value does not exist!");
+    }
+}
+}  // namespace
+
+TEST(JSONObject, PlaceholdersNeverPrintAndThrowOnRead)
+{
+    JSONObject root;
+    root["a"]["b"] = 5;
+    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"}})");
+
+    JSONObject& x = root["x"];
+    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"}})");
+    EXPECT_EQ(root.GetNode("x"), &x);
+    EXPECT_EQ(root.GetNode("y"), nullptr);
+    EXPECT_EQ(x.GetValueAsString(), "");
+    EXPECT_EQ(x.GetValueAsInt(), 0);
+    ExpectMissing([&] { x.GetValue(); });
+    ExpectMissing([&] { x.GetKey(); });
+    ExpectMissing([&] { x.GetArray(); });
+    ExpectMissing([&] { x.GetMap(); });
+    ExpectMissing([&] { JSONObject copy(x); });
+    ExpectMissing([&] { root["a"] = x; });
+    ExpectMissing([&] { root.AddToArray(x); });
+    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"}})");
+
+    // Storing below a placeholder makes it and its ancestors real.
+    x["deep"]["er"].AddToArray(CString("v"));
+    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"},"x" : {"deep" : {"er" : ["v"]}}})");
+    EXPECT_EQ(x.GetKey(), "x");
+}
+
+TEST(JSONObject, PrintsEveryScalarAsAString)
+{
+    struct Case
+    {
+        const char* json;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {R"([1,[2,3],{"k":"v"}])", R"(["1",["2","3"],{"k" : "v"}])"},
+        {R"({"a":1,"b":true})", R"({"a" : "1","b" : "true"})"},
+        {R"({"z":null,"y":false,"x":2.5,"w":-3,"v":1e10,"u":-0.0})",
+         R"({"u" : "0","v" : "10000000000.000000","w" : "-3","x" : "2.500000","y" : "false","z" : "null"})"},
+        {R"({"a":{}})", "{}"},
+        {R"({"b":[]})", R"({"b" : ""})"},
+        {R"({"a":{"b":[],"c":{}}})", "{}"},
+        {R"({"k":1,"k":2})", R"({"k" : "2"})"},
+        {R"({"k":[1],"k":[2]})", R"({"k" : ["1","2"]})"},
+        {R"({"o":{"x":1},"o":{"y":2}})", R"({"o" : {"x" : "1","y" : "2"}})"},
+        {R"([{},[]])", R"(["",""])"},
+        {R"({"":1})", R"({"" : "1"})"},
+        {"5", R"("")"},
+        {"  {}  ", R"("")"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(PrintedAfterLoad(c.json), c.printed);
+    }
+    EXPECT_EQ(Printed(JSONObject()), R"("")");
+}
+
+TEST(JSONObject, EscapingRoundTrips)
+{
+    const char* const value = "say \"hi\" \\ path\n\ttab\x01 caf\xC3\xA9 /";
+    JSONObject root;
+    root["k\"ey"] = value;
+    const std::string printed = Printed(root);
+    EXPECT_EQ(printed, R"({"k\"ey" : "say \"hi\" \\ path\n\ttab\u0001 caf)"
+                       "\xC3\xA9"
+                       R"( /"})");
+
+    JSONObject loaded;
+    ASSERT_TRUE(loaded.Load(printed.c_str()));
+    EXPECT_EQ(loaded["k\"ey"].GetValue(), value);
+}
+
+TEST(JSONObject, BrokenTextReturnsFalseAndLeavesTheNodeAlone)
+{
+    const char* const broken[] = {
+        nullptr,
+        "",
+        "   ",
+        "{",
+        R"({"a":)",
+        R"({"a":1)",
+        "[1,2",
+        R"({"a":1}})",
+        R"({"a":1} x)",
+        "nul",
+        R"("open)",
+        R"({"a" 1})",
+        R"({a:1})",
+        "[1,]",
+        R"({"a":"\ud800"})",
+        "\xFF",
+    };
+    for (const char* text : broken)
+    {
+        SCOPED_TRACE(text == nullptr ? "null" : text);
+        JSONObject node;
+        node["kept"].AddToArray(CString("1"));
+        EXPECT_FALSE(node.Load(text));
+        EXPECT_EQ(Printed(node), R"({"kept" : ["1"]})");
+    }
+}
+
+TEST(JSONObject, DeepNestingLoadsUpToTheParserLimitAndFailsBeyond)
+{
+    constexpr int kDepth = 900;
+    const std::string deep = std::string(kDepth, '[') + "1" + std::string(kDepth, ']');
+    JSONObject node;
+    ASSERT_TRUE(node.Load(deep.c_str()));
+    EXPECT_EQ(Printed(node), std::string(kDepth, '[') + R"("1")" + std::string(kDepth, ']'));
+
+    std::string deepObjects;
+    for (int i = 0; i < kDepth; ++i)
+    {
+        deepObjects += R"({"a":)";
+    }
+    deepObjects += "1" + std::string(kDepth, '}');
+    JSONObject objects;
+    ASSERT_TRUE(objects.Load(deepObjects.c_str()));
+    std::string expected;
+    for (int i = 0; i < kDepth; ++i)
+    {
+        expected += R"({"a" : )";
+    }
+    EXPECT_EQ(Printed(objects), expected + R"("1")" + std::string(kDepth, '}'));
+
+    const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
+    JSONObject untouched;
+    EXPECT_FALSE(untouched.Load(tooDeep.c_str()));
+    EXPECT_EQ(Printed(untouched), R"("")");
+}
+
+TEST(JSONObject, LoadAddsToWhatTheNodeHolds)
+{
+    JSONObject node;
+    ASSERT_TRUE(node.Load(R"({"list":[1,2],"name":"a"})"));
+    ASSERT_TRUE(node.Load(R"({"list":[1,2],"name":"b"})"));
+    EXPECT_EQ(Printed(node), R"({"list" : ["1","2","1","2"],"name" : "b"})");
+    EXPECT_EQ(node["list"].GetArray().size(), 4u);
+    EXPECT_EQ(node["list"][3ul].GetValueAsInt(), 2);
+    EXPECT_THROW(node["list"][4ul], std::out_of_range);
+}
+
+TEST(JSONObject, StoresTypedValuesAsText)
+{
+    JSONObject node;
+    EXPECT_EQ((node = 2.5).GetValue(), "2.500000");
+    EXPECT_EQ((node = -7).GetValue(), "-7");
+    EXPECT_EQ((node = 4000000000u).GetValue(), "4000000000");
+    EXPECT_EQ((node = true).GetValue(), "true");
+    EXPECT_EQ((node = "text").GetValue(), "text");
+
+    bool ok = false;
+    node = "4000000000";
+    EXPECT_EQ(node.GetValueAsUInt(&ok), 4000000000u);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(node.GetValueAsLongLong(&ok), 4000000000LL);
+    node = "2.25";
+    EXPECT_DOUBLE_EQ(node.GetValueAsDouble(&ok), 2.25);
+    node = "abc";
+    EXPECT_EQ(node.GetValueAsInt(&ok), 0);
+    EXPECT_FALSE(ok);
+}
+
+TEST(JSONObject, GetValueAsBool)
+{
+    struct Case
+    {
+        const char* value;
+        bool result;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"TRUE", true, true}, {"true", true, true}, {"False", false, true},
+        {"1", false, false},  {"", false, false},   {"truex", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        JSONObject node;
+        node = c.value;
+        bool ok = !c.ok;
+        EXPECT_EQ(node.GetValueAsBool(&ok), c.result);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(node.GetValueAsBool(), c.result);
+    }
+}
+
+TEST(JSONObject, CopiesAreDeepAndSafeAgainstOverlap)
+{
+    JSONObject root;
+    ASSERT_TRUE(root.Load(R"({"a":{"b":[1,{"c":2}]},"s":"x"})"));
+
+    JSONObject copy(root["a"]);
+    root["a"]["b"].AddToArray(CString("3"));
+    EXPECT_EQ(Printed(copy), R"({"b" : ["1",{"c" : "2"}]})");
+
+    // The source lies below, then above, the assigned node.
+    root = root["a"];
+    EXPECT_EQ(Printed(root), R"({"b" : ["1",{"c" : "2"},"3"]})");
+    root["b"][1ul] = root;
+    root["b"].AddToArray(root["b"]);
+    EXPECT_EQ(Printed(root),
+              R"({"b" : ["1",{"b" : ["1",{"c" : "2"},"3"]},"3",["1",{"b" : ["1",{"c" : "2"},"3"]},"3"]]})");
+
+    JSONObject& self = root["b"];
+    self = root["b"];
+    EXPECT_EQ(root["b"].GetArray().size(), 4u);
+}
+
+TEST(JSONObject, PrintsValidJsonWhateverKeysNodesCarry)
+{
+    JSONObject item;
+    item["name"] = "n";
+    JSONObject list;
+    list.AddToArray(item["name"]);  // an element that keeps the key "name"
+    list["x"] = item;               // a member that takes the key "" from item
+    EXPECT_EQ(Printed(list), R"({"x" : {"name" : "n"}})");
+    EXPECT_EQ(list.GetArray()[0]->GetKey(), "name");
+    EXPECT_EQ(Printed(*list.GetArray()[0]), R"("n")");
+    EXPECT_EQ(Printed(item["name"]), R"("n")");
+
+    JSONObject arrayOnly;
+    arrayOnly.AddToArray(item["name"]);
+    EXPECT_EQ(Printed(arrayOnly), R"(["n"])");
+    JSONObject reloaded;
+    EXPECT_TRUE(reloaded.Load(Printed(arrayOnly).c_str()));
+}
