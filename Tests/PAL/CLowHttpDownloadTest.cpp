@@ -37,15 +37,22 @@ std::pair<uint64_t, uint64_t> Whole(const std::string& payload)
     return {payload.size(), payload.size()};
 }
 
-// Records what the three signals of one download report.
+// Records what the three signals of one download report. Disconnects before it is taken apart, since the
+// signals come on the HTTP layer's callback thread.
 class CDownloadProbe : public sigslot::has_slots<>
 {
 public:
-    explicit CDownloadProbe(CLowHttpDownload& download)
+    explicit CDownloadProbe(CLowHttpDownload& download) : m_download(download)
     {
         download.m_DownloadProgress.connect(this, &CDownloadProbe::OnProgress);
         download.m_DownloadCompleted.connect(this, &CDownloadProbe::OnCompleted);
         download.m_DownloadError.connect(this, &CDownloadProbe::OnError);
+    }
+    ~CDownloadProbe() override
+    {
+        m_download.m_DownloadProgress.disconnect(this);
+        m_download.m_DownloadCompleted.disconnect(this);
+        m_download.m_DownloadError.disconnect(this);
     }
 
     bool WaitForEnd(std::chrono::milliseconds timeout = 10s)
@@ -83,6 +90,7 @@ private:
         return value;
     }
 
+    CLowHttpDownload& m_download;
     mutable std::mutex m_mutex;
     std::condition_variable m_ended;
     int m_completions = 0;
