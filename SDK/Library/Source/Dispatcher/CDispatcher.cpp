@@ -1,0 +1,160 @@
+#include "Library/Source/Dispatcher/CDispatcher.h"
+
+#include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/Dispatcher/Internal/CSyncCall.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
+
+#include <exception>
+
+namespace Library
+{
+std::shared_ptr<CThreadHandle> CDispatcher::ms_thread;
+std::shared_ptr<CThreadHandle> CDispatcher::ms_endingThread;
+std::mutex CDispatcher::ms_mutex;
+std::condition_variable CDispatcher::ms_condvar;
+bool CDispatcher::ms_bThreadUp = false;
+std::atomic<bool> CDispatcher::ms_bRunning{false};
+
+namespace
+{
+// An exception that escapes a queued handler has nobody waiting for it: it is reported and the loop goes on.
+void RunReportingFailure(CDispatchedHandler& handler)
+{
+    try
+    {
+        handler.Run();
+    }
+    catch (const std::exception& exception)
+    {
+        MORVA_LOG(Error) << "Dispatched handler " << (handler.GetName() ? handler.GetName() : "")
+                         << " failed: " << exception.what();
+    }
+    catch (...)
+    {
+        MORVA_LOG(Error) << "Dispatched handler " << (handler.GetName() ? handler.GetName() : "") << " failed";
+    }
+}
+}  // namespace
+
+std::shared_ptr<CThreadHandle> CDispatcher::CreateThread()
+{
+    std::unique_lock lock(ms_mutex);
+    if (ms_thread)
+        return ms_thread;
+    // The previous loop must be over before its queue is reused.
+    CLowThread::ThreadJoin(std::move(ms_endingThread));
+    Root::CSingleton<CDispatcher>::ref().m_queue.Reset();
+
+    ms_bThreadUp = false;
+    ms_thread = CLowThread::ThreadCreate(RunThread, "CDispatcher", CLowThread::Priority::High);
+    if (!ms_thread)
+        return nullptr;
+    ms_bRunning = true;
+    ms_condvar.wait(lock, [] { return ms_bThreadUp; });
+    return ms_thread;
+}
+
+void CDispatcher::RunThread()
+{
+    CLowThread::ThreadSetAsMain();
+    CDispatcher* dispatcher = nullptr;
+    {
+        std::lock_guard lock(ms_mutex);
+        dispatcher = &Root::CSingleton<CDispatcher>::ref();
+        ms_bThreadUp = true;
+    }
+    ms_condvar.notify_one();
+    dispatcher->RunLoop();
+    CLowThread::ReleaseMainThread();
+}
+
+void CDispatcher::RunLoop()
+{
+    while (std::shared_ptr<CDispatchedHandler> handler = m_queue.Pop())
+    {
+        if (!m_queue.IsRunning())
+            break;
+        CLowThread::ThreadRunAutoreleasedImpl([&handler] { RunReportingFailure(*handler); });
+    }
+}
+
+void CDispatcher::WaitForTermination()
+{
+    std::shared_ptr<CThreadHandle> thread;
+    {
+        std::lock_guard lock(ms_mutex);
+        thread = ms_thread ? ms_thread : ms_endingThread;
+    }
+    CLowThread::ThreadJoin(thread);
+    std::lock_guard lock(ms_mutex);
+    if (ms_endingThread == thread)
+        ms_endingThread.reset();
+}
+
+void CDispatcher::RunAsync(std::shared_ptr<CDispatchedHandler> handler)
+{
+    if (!ms_bRunning.load())
+    {
+        MORVA_LOG(Error) << "Dispatcher thread handle is empty";
+        return;
+    }
+    ++m_nJobCounter;
+    m_queue.Push(std::move(handler));
+}
+
+void CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)
+{
+    CLowThread::ThreadRunAutoreleasedImpl(
+        [this, &handler]
+        {
+            if (CLowThread::ThreadIsMain())
+            {
+                ++m_nJobCounter;
+                handler->Run();
+                return;
+            }
+            auto call = std::make_shared<Internal::CSyncCall>();
+            auto ticket = std::make_shared<Internal::CSyncCall::CTicket>(call);
+            const char* name = handler->GetName();
+            RunAsync(CDispatchedHandler::Create(name,
+                                                [handler = std::move(handler), ticket = std::move(ticket)]
+                                                {
+                                                    try
+                                                    {
+                                                        handler->Run();
+                                                        ticket->Finish(nullptr);
+                                                    }
+                                                    catch (...)
+                                                    {
+                                                        ticket->Finish(std::current_exception());
+                                                    }
+                                                }));
+            call->Wait();
+        });
+}
+
+void CDispatcher::Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work)
+{
+    Root::CSingleton<CDispatcher>::ref().RunAsync(CDispatchedHandler::Create(name, taskId, taskData, std::move(work)));
+}
+
+void CDispatcher::PopAndExecute()
+{
+    CLowThread::ThreadRunAutoreleasedImpl(
+        [this]
+        {
+            if (std::shared_ptr<CDispatchedHandler> handler = m_queue.Pop())
+                handler->Run();
+        });
+}
+
+void CDispatcher::Terminate()
+{
+    Root::CSingleton<CTimer>::ref().Terminate();
+    m_queue.WakeupAndStop();
+    std::lock_guard lock(ms_mutex);
+    ms_bRunning = false;
+    ms_endingThread = std::move(ms_thread);
+}
+}  // namespace Library

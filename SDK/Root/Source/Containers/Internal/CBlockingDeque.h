@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace Root::Concurrency::Internal
+{
+// The core the engine's blocking queues share: items under one lock, a running flag, and a wait that ends
+// when an item arrives or the queue stops. Dropped items are destroyed after the lock is given up, because
+// what they captured may take locks of its own or queue new work.
+template <class T>
+class CBlockingDeque
+{
+public:
+    CBlockingDeque() = default;
+    CBlockingDeque(const CBlockingDeque&) = delete;
+    CBlockingDeque& operator=(const CBlockingDeque&) = delete;
+
+    bool IsRunning() const { return m_bRunning.load(); }
+
+    size_t Size() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_items.size();
+    }
+
+    // Waits while the queue is empty and running; false once it stops (items may still be queued).
+    bool WaitPop(T& out)
+    {
+        std::unique_lock lock(m_mutex);
+        m_cvWakeup.wait(lock, [this] { return !m_items.empty() || !m_bRunning.load(); });
+        if (!m_bRunning.load())
+            return false;
+        out = std::move(m_items.front());
+        m_items.pop_front();
+        return true;
+    }
+
+    // Clears running under the lock, so that a waiter cannot miss it, and wakes every waiter.
+    void Stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_bRunning = false;
+        }
+        m_cvWakeup.notify_all();
+    }
+
+    // Drops every queued item and wakes every waiter.
+    void Clear()
+    {
+        std::deque<T> dropped;
+        {
+            std::lock_guard lock(m_mutex);
+            dropped.swap(m_items);
+        }
+        m_cvWakeup.notify_all();
+    }
+
+protected:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cvWakeup;
+    std::deque<T> m_items;
+    std::atomic<bool> m_bRunning{true};
+};
+}  // namespace Root::Concurrency::Internal

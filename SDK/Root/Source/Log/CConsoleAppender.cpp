@@ -1,0 +1,12 @@
+#include "Root/Source/Log/CConsoleAppender.h"
+
+#include "PAL/System/CLowSystem.h"
+
+namespace Root
+{
+void CConsoleAppender::WriteMessage(const CString& line, ELogLevel)
+{
+    // As text, never as a pattern: a '%' in a message prints as itself.
+    CLowSystem::SysDbg("%s", line.GetBuffer());
+}
+}  // namespace Root

@@ -1,0 +1,78 @@
+#include "Root/Source/Containers/CQueue.h"
+#include "Root/Source/Containers/CSynchronizedQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+TEST(CSynchronizedQueueTest, StoppedQueueRefusesPushesAndDropsItsItemsUntilReset)
+{
+    Root::CSynchronizedQueue<std::shared_ptr<int>> queue;
+    auto kept = std::make_shared<int>(1);
+    queue.Push(std::shared_ptr<int>(kept));
+    queue.Push(std::make_shared<int>(2));
+    EXPECT_EQ(2u, queue.Size());
+    EXPECT_EQ(1, *queue.Pop());
+
+    queue.WakeupAndStop();
+    EXPECT_EQ(1, kept.use_count());
+    EXPECT_EQ(0u, queue.Size());
+    EXPECT_EQ(nullptr, queue.Pop());
+    try
+    {
+        queue.Push(std::make_shared<int>(3));
+        ADD_FAILURE() << "a stopped queue took an item";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_EQ(std::string("Dispatcher not running anymore."), error.what());
+    }
+
+    queue.Reset();
+    queue.Push(std::make_shared<int>(4));
+    EXPECT_EQ(4, *queue.Pop());
+}
+
+TEST(CSynchronizedQueueTest, StopWakesTheWaitingConsumer)
+{
+    Root::CSynchronizedQueue<std::shared_ptr<int>> queue;
+    std::shared_ptr<int> popped = std::make_shared<int>(0);
+    std::thread consumer([&] { popped = queue.Pop(); });
+    queue.WakeupAndStop();
+    consumer.join();
+    EXPECT_EQ(nullptr, popped);
+}
+
+TEST(CQueueTest, WorkersTakeItemsInArrivalOrderUntilStopped)
+{
+    Root::Concurrency::CQueue<int> queue;
+    queue.Push(1);
+    queue.Push(2);
+    int item = 0;
+    ASSERT_TRUE(queue.WaitPop(item));
+    EXPECT_EQ(1, item);
+
+    bool bWorkerGotOne = true;
+    std::thread worker(
+        [&]
+        {
+            int first = 0;
+            int second = 0;
+            bWorkerGotOne = queue.WaitPop(first) && first == 2 && !queue.WaitPop(second);
+        });
+    while (queue.Size() != 0)
+        std::this_thread::yield();
+    queue.Stop();
+    worker.join();
+    EXPECT_TRUE(bWorkerGotOne);
+
+    // A stopped queue keeps what is pushed but hands nothing out; Clear drops it.
+    queue.Push(3);
+    EXPECT_FALSE(queue.WaitPop(item));
+    EXPECT_EQ(1u, queue.Size());
+    queue.Clear();
+    EXPECT_EQ(0u, queue.Size());
+}
