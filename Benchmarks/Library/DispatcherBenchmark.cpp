@@ -31,14 +31,12 @@ struct CBaseline
 
 int64_t NowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 // Returns once everything this thread posted before has run.
-template <class QUEUE>
-void Flush()
+template <class QUEUE> void Flush()
 {
     std::promise<void> done;
     QUEUE::Post([&done] { done.set_value(); });
@@ -49,8 +47,7 @@ std::atomic<uint64_t> g_ran{0};
 
 // One handler at a time: each post finds the consumer idle or about to sleep, as a setter from the user
 // interface does. The counter is the time from the post to the start of the handler.
-template <class QUEUE>
-void PostToRunLatency(benchmark::State& state)
+template <class QUEUE> void PostToRunLatency(benchmark::State& state)
 {
     int64_t totalNs = 0;
     for (auto _ : state)
@@ -64,12 +61,12 @@ void PostToRunLatency(benchmark::State& state)
         }
         totalNs += ran - postedAt;
     }
-    state.counters["post_to_run_ns"] = benchmark::Counter(static_cast<double>(totalNs), benchmark::Counter::kAvgIterations);
+    state.counters["post_to_run_ns"] =
+        benchmark::Counter(static_cast<double>(totalNs), benchmark::Counter::kAvgIterations);
 }
 
 // Batches of small handlers from every benchmark thread, each batch waited for to the end.
-template <class QUEUE>
-void Throughput(benchmark::State& state)
+template <class QUEUE> void Throughput(benchmark::State& state)
 {
     constexpr int kBatch = 1000;
     for (auto _ : state)

@@ -51,23 +51,22 @@ void RepeatingTimer(benchmark::State& state)
         std::vector<Clock::time_point> firings;
         std::promise<void> done;
         uint32_t id = 0;
-        dispatcher.RunSync(Library::CDispatchedHandler::Create(
-            "Start",
-            [&]
-            {
-                id = timer.Schedule(
-                    "Tick", kPeriodMs,
-                    [&]
-                    {
-                        firings.push_back(Clock::now());
-                        if (firings.size() == kFirings)
-                        {
-                            timer.Cancel(id);
-                            done.set_value();
-                        }
-                    },
-                    true);
-            }));
+        dispatcher.RunSync(Library::CDispatchedHandler::Create("Start",
+                                                               [&]
+                                                               {
+                                                                   id = timer.Schedule(
+                                                                       "Tick", kPeriodMs,
+                                                                       [&]
+                                                                       {
+                                                                           firings.push_back(Clock::now());
+                                                                           if (firings.size() == kFirings)
+                                                                           {
+                                                                               timer.Cancel(id);
+                                                                               done.set_value();
+                                                                           }
+                                                                       },
+                                                                       true);
+                                                               }));
         done.get_future().wait();
         ReportIntervals(state, firings);
     }

@@ -11,13 +11,13 @@ class CCountdown
 public:
     explicit CCountdown(int count = 1) : m_nRemaining(count) {}
 
+    // Notifies under the lock, so that a waiter cannot return and destroy the countdown before this call is
+    // done with it.
     void CountDown()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_nRemaining > 0)
-                --m_nRemaining;
-        }
+        std::lock_guard lock(m_mutex);
+        if (m_nRemaining > 0)
+            --m_nRemaining;
         m_cv.notify_all();
     }
 

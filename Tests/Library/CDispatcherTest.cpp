@@ -1,6 +1,6 @@
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
-#include "Library/Source/Dispatcher/CDispatcher.h"
 
 #include "CCountdown.h"
 #include "CLogCapture.h"
@@ -255,9 +255,8 @@ TEST_F(CDispatcherTest, EmitSignalRunsSlotsOnTheDispatcherWithCopies)
 TEST_F(CDispatcherTest, FutureContinuationsRunOnTheDispatcher)
 {
     auto promise = std::make_shared<Library::CPromise<int>>();
-    Library::CFuture<bool> onDispatcher =
-        promise->GetFuture().Then("Check", [](Library::CFuture<int> f)
-                                  { return f.GetValue() == 5 && CLowThread::ThreadIsMain(); }, Dispatcher());
+    Library::CFuture<bool> onDispatcher = promise->GetFuture().Then(
+        "Check", [](Library::CFuture<int> f) { return f.GetValue() == 5 && CLowThread::ThreadIsMain(); }, Dispatcher());
     std::thread([promise] { promise->SetValue(5); }).join();
     EXPECT_TRUE(onDispatcher.GetValue());
 }
@@ -299,7 +298,8 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
 
     // A continuation on the stopped dispatcher never runs: its future breaks instead of hanging.
     auto promise = std::make_shared<Library::CPromise<int>>();
-    auto dropped = promise->GetFuture().Then("Dropped", [](Library::CFuture<int>) { return 1; }, Dispatcher());
+    auto dropped = promise->GetFuture().Then(
+        "Dropped", [](Library::CFuture<int>) { return 1; }, Dispatcher());
     promise->SetValue(1);
     EXPECT_THROW(dropped.GetValue(), Library::CFutureError);
 
@@ -311,13 +311,16 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
 
 TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReturnsWhenTheDispatcherStopsBeforeRunningIt)
 {
+    CCountdown running;
     CCountdown release;
     Dispatcher().RunAsync(CDispatchedHandler::Create("Shutdown",
                                                      [&]
                                                      {
+                                                         running.CountDown();
                                                          release.WaitFor();
                                                          Dispatcher().Terminate();
                                                      }));
+    ASSERT_TRUE(running.WaitFor());
     std::atomic<bool> bRan{false};
     std::thread caller([&] { Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&] { bRan = true; })); });
     WaitForQueueSize(1);

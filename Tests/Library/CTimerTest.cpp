@@ -28,7 +28,12 @@ protected:
     void WaitForEventsDueWithin(int32_t period)
     {
         CCountdown fired;
-        OnDispatcher([&] { Timer().Schedule("Sentinel", period, [&] { fired.CountDown(); }, false); });
+        OnDispatcher(
+            [&]
+            {
+                Timer().Schedule(
+                    "Sentinel", period, [&] { fired.CountDown(); }, false);
+            });
         ASSERT_TRUE(fired.WaitFor());
     }
 };
@@ -63,7 +68,12 @@ TEST_F(CTimerTest, OneShotEventFiresOnceAndKeepsItsPeriodUntilCancelled)
 {
     std::atomic<int> count{0};
     uint32_t id = 0;
-    OnDispatcher([&] { id = Timer().Schedule("Once", 5, [&] { ++count; }, false); });
+    OnDispatcher(
+        [&]
+        {
+            id = Timer().Schedule(
+                "Once", 5, [&] { ++count; }, false);
+        });
     WaitForEventsDueWithin(60);
     EXPECT_EQ(1, count.load());
     EXPECT_EQ(5, Timer().GetDelta(id));
@@ -138,9 +148,17 @@ TEST_F(CTimerTest, RepeatingEventNeverHasTwoFiringsQueued)
 TEST_F(CTimerTest, CancelledEventWhoseFiringIsQueuedDoesNotRun)
 {
     std::atomic<int> count{0};
+    CCountdown running;
     CCountdown release;
-    Dispatcher().RunAsync(CDispatchedHandler::Create("blocker", [&] { release.WaitFor(); }));
-    const uint32_t id = Timer().Schedule("Queued", 1, [&] { ++count; }, true);
+    Dispatcher().RunAsync(CDispatchedHandler::Create("blocker",
+                                                     [&]
+                                                     {
+                                                         running.CountDown();
+                                                         release.WaitFor();
+                                                     }));
+    ASSERT_TRUE(running.WaitFor());
+    const uint32_t id = Timer().Schedule(
+        "Queued", 1, [&] { ++count; }, true);
     while (Dispatcher().QueueSize() == 0)
         std::this_thread::yield();
     Timer().Cancel(id);
@@ -158,8 +176,10 @@ TEST_F(CTimerTest, FireRunsAnEventNowAndAOneShotOnlyThen)
     OnDispatcher(
         [&]
         {
-            onceId = Timer().Schedule("Later", 50, [&] { ++once; }, false);
-            repeatingId = Timer().Schedule("Hourly", 3600000, [&] { ++repeating; }, true);
+            onceId = Timer().Schedule(
+                "Later", 50, [&] { ++once; }, false);
+            repeatingId = Timer().Schedule(
+                "Hourly", 3600000, [&] { ++repeating; }, true);
             Timer().Fire(onceId);
             Timer().Fire(repeatingId);
         });
@@ -221,14 +241,24 @@ TEST_F(CTimerTest, TerminatedTimerRunsNothingAndStartsAgainWithNewIds)
 {
     std::atomic<int> count{0};
     uint32_t id = 0;
-    OnDispatcher([&] { id = Timer().Schedule("Pending", 20, [&] { ++count; }, true); });
+    OnDispatcher(
+        [&]
+        {
+            id = Timer().Schedule(
+                "Pending", 20, [&] { ++count; }, true);
+        });
     StopDispatcher();
     EXPECT_EQ(-1, Timer().GetDelta(id));
 
     ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
     CCountdown fired;
     uint32_t next = 0;
-    OnDispatcher([&] { next = Timer().Schedule("Again", 1, [&] { fired.CountDown(); }, false); });
+    OnDispatcher(
+        [&]
+        {
+            next = Timer().Schedule(
+                "Again", 1, [&] { fired.CountDown(); }, false);
+        });
     ASSERT_TRUE(fired.WaitFor());
     EXPECT_GT(next, id);
     WaitForEventsDueWithin(40);

@@ -3,8 +3,8 @@
 #include "Root/Source/Log/CSocketAppender.h"
 
 #include "CRecordingAppender.h"
-#include "Support/ScreenLogLines.h"
 #include "Support/ScopedMorvaRoots.h"
+#include "Support/ScreenLogLines.h"
 
 #include "PAL/Network/CLowHttp.h"
 
@@ -93,7 +93,7 @@ TEST(LogAppenderTest, AppenderWritesOnlyFromItsLevelUp)
     for (ELogLevel level : {ELogLevel::Trace, ELogLevel::Info, ELogLevel::Warn, ELogLevel::Error})
         appender.LogMessage(Root::CLogLevel(level).toString(), level, "f.cpp", 1, "f", "global");
     const std::vector<std::pair<std::string, ELogLevel>> expected{{"Warn", ELogLevel::Warn},
-                                                                   {"Error", ELogLevel::Error}};
+                                                                  {"Error", ELogLevel::Error}};
     EXPECT_EQ(expected, appender.m_lines);
 }
 
@@ -142,8 +142,11 @@ TEST(LogAppenderTest, FileAppenderStartsEmptyOrAppends)
     };
     write(false, "first");
     EXPECT_EQ("first\n", roots.Folder().ReadFile("data/logs/engine.log"));
-    write(true, "Stra\xC3\x9F" "e");
-    EXPECT_EQ("first\nStra\xC3\x9F" "e\n", roots.Folder().ReadFile("data/logs/engine.log"));
+    write(true, "Stra\xC3\x9F"
+                "e");
+    EXPECT_EQ("first\nStra\xC3\x9F"
+              "e\n",
+              roots.Folder().ReadFile("data/logs/engine.log"));
     write(false, "again");
     EXPECT_EQ("again\n", roots.Folder().ReadFile("data/logs/engine.log"));
 }

@@ -1,8 +1,8 @@
 #include "Root/Source/Log/CLogManager.h"
 #include "Root/Source/Log/CLogger.h"
 
-#include "Support/ScreenLogLines.h"
 #include "Support/ScopedMorvaRoots.h"
+#include "Support/ScreenLogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +50,16 @@ std::string Screen(const char* level)
 TEST_F(CLogConfigTest, LocalFileIsLoadedOnTopOfTheMainOne)
 {
     WriteConfig("logging.json", R"([
-        {"name": "global", "appenders": [)" + Screen("Error") + R"(]},
-        {"name": "audio", "classpath": "sdk.audio", "appenders": [)" + Screen("Debug") + R"(]},
-        {"name": "map", "classpath": "sdk.map", "appenders": [)" + Screen("Info") + R"(]}
+        {"name": "global", "appenders": [)" +
+                                    Screen("Error") + R"(]},
+        {"name": "audio", "classpath": "sdk.audio", "appenders": [)" +
+                                    Screen("Debug") + R"(]},
+        {"name": "map", "classpath": "sdk.map", "appenders": [)" +
+                                    Screen("Info") + R"(]}
     ])");
     WriteConfig("logging_local.json", R"([
-        {"name": "audio-local", "classpath": "sdk.audio", "appenders": [)" + Screen("trace") + R"(]}
+        {"name": "audio-local", "classpath": "sdk.audio", "appenders": [)" +
+                                          Screen("trace") + R"(]}
     ])");
     m_manager.Initialize("res");
 
@@ -96,7 +100,8 @@ TEST_F(CLogConfigTest, BrokenFilesLeaveTheDefaults)
 TEST_F(CLogConfigTest, EntriesOfWrongShapeFallBackPerField)
 {
     WriteConfig("logging.json", R"([
-        {"name": "first", "classpath": "sdk.a", "appenders": [)" + Screen("Warn") + R"(]},
+        {"name": "first", "classpath": "sdk.a", "appenders": [)" +
+                                    Screen("Warn") + R"(]},
         {"name": "no appenders", "classpath": "sdk.b"},
         {"name": "odd", "classpath": "sdk.c", "appenders": [
             {"class": "CScreenAppender", "level": 4},

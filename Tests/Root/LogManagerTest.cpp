@@ -44,7 +44,7 @@ protected:
 TEST(CLogLevelTest, WordsAndNames)
 {
     const std::pair<const char*, ELogLevel> words[] = {
-        {"warn", ELogLevel::Warn},  {"WARN", ELogLevel::Warn},  {"Warn", ELogLevel::Warn},
+        {"warn", ELogLevel::Warn},   {"WARN", ELogLevel::Warn},   {"Warn", ELogLevel::Warn},
         {"trace", ELogLevel::Trace}, {"Error", ELogLevel::Error}, {"Max", ELogLevel::Max},
         {"verbose", ELogLevel::Max}, {"", ELogLevel::Max},        {"4", ELogLevel::Max},
     };

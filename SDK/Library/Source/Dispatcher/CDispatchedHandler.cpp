@@ -4,17 +4,14 @@
 
 namespace Library
 {
-CDispatchedHandler::CDispatchedHandler(const char* name, Function main) : m_fnMain(std::move(main)), m_szName(name)
-{
-}
+CDispatchedHandler::CDispatchedHandler(const char* name, Function main) : m_fnMain(std::move(main)), m_szName(name) {}
 
 CDispatchedHandler::CDispatchedHandler(const char* name, Function main, Function after)
     : m_fnMain(std::move(main)), m_fnAfter(std::move(after)), m_szName(name)
 {
 }
 
-CDispatchedHandler::CDispatchedHandler(const char* name, unsigned long taskId, unsigned long taskData,
-                                       Function main)
+CDispatchedHandler::CDispatchedHandler(const char* name, unsigned long taskId, unsigned long taskData, Function main)
     : m_fnMain(std::move(main)), m_szName(name), m_nTaskId(taskId), m_nTaskData(taskData)
 {
 }

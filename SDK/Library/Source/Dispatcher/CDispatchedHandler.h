@@ -23,8 +23,8 @@ public:
     // Object and reference count in one allocation.
     static std::shared_ptr<CDispatchedHandler> Create(const char* name, Function main);
     static std::shared_ptr<CDispatchedHandler> Create(const char* name, Function main, Function after);
-    static std::shared_ptr<CDispatchedHandler> Create(const char* name, unsigned long taskId,
-                                                      unsigned long taskData, Function main);
+    static std::shared_ptr<CDispatchedHandler> Create(const char* name, unsigned long taskId, unsigned long taskData,
+                                                      Function main);
 
     // The main function, then the after-function if there is one. An empty main function throws
     // std::bad_function_call.

@@ -124,8 +124,9 @@ void CDispatcher::EmitSignal(sigslot::signal_with_thread_policy<Policy, SignalAr
         signal.emit(std::forward<Args>(args)...);
         return;
     }
-    RunAsync(CDispatchedHandler::Create(
-        "EmitSignal #TODO missing tag",
-        [&signal, ... copies = std::decay_t<SignalArgs>(std::forward<Args>(args))]() mutable { signal.emit(copies...); }));
+    RunAsync(
+        CDispatchedHandler::Create("EmitSignal #TODO missing tag",
+                                   [&signal, ... copies = std::decay_t<SignalArgs>(std::forward<Args>(args))]() mutable
+                                   { signal.emit(copies...); }));
 }
 }  // namespace Library

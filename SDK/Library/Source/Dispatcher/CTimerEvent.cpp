@@ -24,22 +24,25 @@ CTimer& Timer()
 }  // namespace
 
 CTimerEvent::CTimerEvent(const char* name, int32_t period, std::function<void()> callback, bool repeat)
-    : CDispatchedHandler(name, [this] { RunStep(); }, [this] { RearmStep(); }),
-      m_pCallback(std::make_shared<std::function<void()>>(std::move(callback))), m_bRepeat(repeat),
-      m_nPeriod(period), m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
+    : CDispatchedHandler(
+          name, [this] { RunStep(); }, [this] { RearmStep(); }),
+      m_pCallback(std::make_shared<std::function<void()>>(std::move(callback))), m_bRepeat(repeat), m_nPeriod(period),
+      m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
 {
 }
 
 CTimerEvent::CTimerEvent(const char* name, int32_t period, TimerIdDeltaFunction callback, bool repeat)
-    : CDispatchedHandler(name, [this] { RunStep(); }, [this] { RearmStep(); }),
-      m_pCallbackEx(std::make_shared<TimerIdDeltaFunction>(std::move(callback))), m_bRepeat(repeat),
-      m_nPeriod(period), m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
+    : CDispatchedHandler(
+          name, [this] { RunStep(); }, [this] { RearmStep(); }),
+      m_pCallbackEx(std::make_shared<TimerIdDeltaFunction>(std::move(callback))), m_bRepeat(repeat), m_nPeriod(period),
+      m_nDue(Internal::TimerNow() + period), m_nId(++m_snTimerId)
 {
 }
 
 CTimerEvent::CTimerEvent(CPassKey, int32_t period, CTimerEvent& old)
-    : CDispatchedHandler(old.GetName(), [this] { RunStep(); }, [this] { RearmStep(); }), m_bRepeat(old.m_bRepeat),
-      m_nPeriod(period), m_nDue(0), m_nId(old.m_nId)
+    : CDispatchedHandler(
+          old.GetName(), [this] { RunStep(); }, [this] { RearmStep(); }),
+      m_bRepeat(old.m_bRepeat), m_nPeriod(period), m_nDue(0), m_nId(old.m_nId)
 {
     std::lock_guard lock(old.m_mutex);
     m_pCallback = std::move(old.m_pCallback);

@@ -14,8 +14,7 @@ namespace Root::Concurrency
 //   queue.Push(task);                                  // producer
 //   std::shared_ptr<Library::ITask> next;
 //   while (queue.WaitPop(next)) next->Execute();      // each worker
-template <class T>
-class CQueue : private Internal::CBlockingDeque<T>
+template <class T> class CQueue : private Internal::CBlockingDeque<T>
 {
     using Base = Internal::CBlockingDeque<T>;
 

@@ -15,8 +15,7 @@ namespace Root
 //   Root::CSynchronizedQueue<std::shared_ptr<CDispatchedHandler>> queue;
 //   queue.Push(std::move(handler));            // producer
 //   while (auto next = queue.Pop()) Run(next);  // consumer, until WakeupAndStop
-template <class T>
-class CSynchronizedQueue : private Concurrency::Internal::CBlockingDeque<T>
+template <class T> class CSynchronizedQueue : private Concurrency::Internal::CBlockingDeque<T>
 {
     using Base = Concurrency::Internal::CBlockingDeque<T>;
 

@@ -2,8 +2,8 @@
 
 namespace Root
 {
-CFileAppender::CFileAppender(const CString& format, const CString& timeFormat, ELogLevel level,
-                             const CFilePath& path, bool append, int flushInterval)
+CFileAppender::CFileAppender(const CString& format, const CString& timeFormat, ELogLevel level, const CFilePath& path,
+                             bool append, int flushInterval)
     : CLogAppender(format, timeFormat, level), m_hFile(OpenFile(path, append)), m_nFlushInterval(flushInterval)
 {
 }

@@ -12,8 +12,8 @@ namespace Root
 class CFileAppender : public CLogAppender
 {
 public:
-    CFileAppender(const CString& format, const CString& timeFormat, ELogLevel level, const CFilePath& path,
-                  bool append, int flushInterval);
+    CFileAppender(const CString& format, const CString& timeFormat, ELogLevel level, const CFilePath& path, bool append,
+                  int flushInterval);
     ~CFileAppender() override;
 
 protected:

@@ -31,8 +31,8 @@ CLogAppender::CLogAppender(const CString& format, const CString& timeFormat, ELo
 {
 }
 
-void CLogAppender::LogMessage(const CString& text, ELogLevel level, const char* file, int line,
-                              const char* function, const CString& loggerName)
+void CLogAppender::LogMessage(const CString& text, ELogLevel level, const char* file, int line, const char* function,
+                              const CString& loggerName)
 {
     if (level < m_eLevel)
         return;
@@ -47,8 +47,8 @@ size_t CLogAppender::GetLogTime(char* buffer, size_t size) const
     return std::strftime(buffer, size, m_strTimeFormat.GetBuffer(), &local);
 }
 
-CString CLogAppender::BuildLine(const CString& text, ELogLevel level, const char* file, int line,
-                                const char* function, const CString& loggerName) const
+CString CLogAppender::BuildLine(const CString& text, ELogLevel level, const char* file, int line, const char* function,
+                                const CString& loggerName) const
 {
     const CLogLevel named(level);
     CString built = m_strFormat;

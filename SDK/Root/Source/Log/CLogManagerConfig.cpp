@@ -73,7 +73,8 @@ void CLogManager::LoadLoggerFromJson(const JSONObject* node)
     const JSONObject* appenders = node->GetNode("appenders");
     if (!IsArray(appenders))
     {
-        CLowSystem::SysDbg("Logging configuration: logger \"%s\" has no \"appenders\" array, skipped", name.GetBuffer());
+        CLowSystem::SysDbg("Logging configuration: logger \"%s\" has no \"appenders\" array, skipped",
+                           name.GetBuffer());
         return;
     }
     auto logger = std::make_unique<CLogger>(name);
@@ -118,9 +119,8 @@ void CLogManager::LoadAppenderFromJson(CLogger& logger, const JSONObject* node)
             path = m_sdkRootPath;
         }
         path.AddPath(CFilePath(file));
-        logger.InsertAppender(std::make_unique<CFileAppender>(format, time, level, path,
-                                                              append && append->GetValueAsBool(),
-                                                              flush ? flush->GetValueAsInt() : 0));
+        logger.InsertAppender(std::make_unique<CFileAppender>(
+            format, time, level, path, append && append->GetValueAsBool(), flush ? flush->GetValueAsInt() : 0));
     }
 }
 }  // namespace Root

@@ -6,8 +6,7 @@
 
 namespace Root
 {
-CMessageBuilder::CMessageBuilder(CLogger& logger, ELogLevel level, const char* file, int line,
-                                 const char* function)
+CMessageBuilder::CMessageBuilder(CLogger& logger, ELogLevel level, const char* file, int line, const char* function)
     : m_logger(logger), m_eLevel(level), m_szFile(file), m_nLine(line), m_szFunction(function)
 {
     m_stream << std::fixed;

@@ -21,16 +21,14 @@ public:
     CMessageBuilder(const CMessageBuilder&) = delete;
     CMessageBuilder& operator=(const CMessageBuilder&) = delete;
 
-    template <class T>
-    CMessageBuilder& operator<<(const T& value)
+    template <class T> CMessageBuilder& operator<<(const T& value)
     {
         m_stream << value;
         return *this;
     }
 
     // printf-style through CString::Format; a pattern the C library refuses is appended as it stands.
-    template <class... Args>
-    CMessageBuilder& Format(const char* pattern, const Args&... args)
+    template <class... Args> CMessageBuilder& Format(const char* pattern, const Args&... args)
     {
         CString text;
         try

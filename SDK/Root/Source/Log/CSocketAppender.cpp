@@ -37,6 +37,7 @@ void CSocketAppender::WriteMessage(const CString& line, ELogLevel level)
     const std::shared_ptr<CLowHttpConnection> connection = SocketConnection();
     if (!connection || !line.StartsWith(kScriptPrefix))
         return;
-    *connection << std::string(line.GetBuffer() + std::strlen(kScriptPrefix), line.GetBufferSize() - std::strlen(kScriptPrefix));
+    *connection << std::string(line.GetBuffer() + std::strlen(kScriptPrefix),
+                               line.GetBufferSize() - std::strlen(kScriptPrefix));
 }
 }  // namespace Root

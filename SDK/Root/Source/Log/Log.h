@@ -18,8 +18,8 @@
 
 // level is one of Trace, Debug, Info, Warn, Error. The loop runs at most once; the builder delivers the
 // message at the end of the statement.
-#define MORVA_LOG(level)                                                                                         \
-    for (std::shared_ptr<::Root::CLogger> morvaLogger_ =                                                         \
-             ::Root::CLogManager::LoggerIfEnabled(::Root::ELogLevel::level, __FILE__);                           \
-         morvaLogger_; morvaLogger_.reset())                                                                     \
+#define MORVA_LOG(level)                                                                                               \
+    for (std::shared_ptr<::Root::CLogger> morvaLogger_ =                                                               \
+             ::Root::CLogManager::LoggerIfEnabled(::Root::ELogLevel::level, __FILE__);                                 \
+         morvaLogger_; morvaLogger_.reset())                                                                           \
     ::Root::CMessageBuilder(*morvaLogger_, ::Root::ELogLevel::level, __FILE__, __LINE__, __PRETTY_FUNCTION__)

@@ -12,8 +12,7 @@ namespace Root::Concurrency::Internal
 // The core the engine's blocking queues share: items under one lock, a running flag, and a wait that ends
 // when an item arrives or the queue stops. Dropped items are destroyed after the lock is given up, because
 // what they captured may take locks of its own or queue new work.
-template <class T>
-class CBlockingDeque
+template <class T> class CBlockingDeque
 {
 public:
     CBlockingDeque() = default;

@@ -1,0 +1,107 @@
+#pragma once
+
+// A fixed number of worker threads sharing one blocking first-in first-out queue. Workers are named after
+// the pool with " #" and their index; each task runs on one worker in its own autorelease scope, in arrival
+// order.
+//
+//   Library::CThreadPool<> pool("Route compute thread pool", 4);
+//   pool.TryCreate();
+//   pool.Post("ComputeRoute", jobId, 0, [job] { job->Run(); });
+//   auto route = Library::Async("Compute", pool, [=] { return Compute(request); });   // a futures executor
+//
+// Lifecycle: created (no workers; Post throws work_queue_done) -> TryCreate -> running ->
+// InvalidateWorkContainer (waiting tasks dropped unrun, Post throws) -> Destroy (workers joined) ->
+// TryCreate -> running with a fresh queue. The destructor stops and joins. The queue type is a template
+// argument (the online map cache brings its own); see Internal/CThreadPoolImpl.h to instantiate another.
+
+#include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Threading/CThreadPoolStats.h"
+#include "Library/Source/Threading/ISynchronizationContext.h"
+#include "Library/Source/Threading/ITask.h"
+#include "Library/Source/Threading/IThreadPool.h"
+#include "Root/Source/Containers/CQueue.h"
+#include "Root/Source/String/CString.h"
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CThreadHandle;
+
+namespace Library
+{
+using TaskQueue = Root::Concurrency::CQueue<std::shared_ptr<ITask>>;
+
+template <class QUEUE = TaskQueue>
+class CThreadPool : public ISynchronizationContext, public virtual IThreadPool, public IExecutor
+{
+public:
+    // The task made of a posted function; what the function throws is dropped.
+    class CThreadTask : public ITask
+    {
+    public:
+        CThreadTask(std::function<void()>&& function, const char* tag, unsigned long id)
+            : m_function(std::move(function)), m_szTag(tag), m_nId(id)
+        {
+        }
+        void Execute() override;
+        const char* GetTag() const override { return m_szTag; }
+        unsigned long GetId() const override { return m_nId; }
+
+    private:
+        std::function<void()> m_function;
+        const char* m_szTag;
+        unsigned long m_nId;
+    };
+
+    // A stopped pool, registered with the pool manager's statistics.
+    CThreadPool(const Root::CString& name, unsigned long workers);
+    ~CThreadPool() override;
+    CThreadPool(const CThreadPool&) = delete;
+    CThreadPool& operator=(const CThreadPool&) = delete;
+
+    // Starts the workers with a fresh queue; false while they run. A worker that cannot be started is
+    // logged and thrown on as a std::exception_ptr; the workers started before it keep running.
+    bool TryCreate();
+
+    // Each throws work_queue_done unless the pool runs.
+    void Post(std::function<void()>&& function) override;
+    // taskData is accepted and not kept.
+    void Post(const char* tag, unsigned long id, unsigned long taskData, std::function<void()>&& function) override;
+    void Post(std::shared_ptr<ITask> task) override;
+
+    // Stops the queue and drops the waiting tasks; running ones finish. work_queue_done when done before.
+    void InvalidateWorkContainer();
+    // Joins the workers, stopping the queue first if nobody did. threads_joined when done before.
+    void Destroy();
+
+    const Root::CString& GetName() const override { return m_strName; }
+    bool IsEmpty() const override { return GetPendingTasks() == 0; }
+    size_t Size() const override { return m_nWorkers; }
+    size_t GetPendingTasks() const override;
+    const IThreadPoolStats* GetStats() const override { return &m_stats; }
+
+protected:
+    bool TryInvalidate();
+    bool TryJoin();
+
+private:
+    void RunWorker(QUEUE& queue);
+    // Stops the queue under the pool's lock; what it held is dropped by the caller once unlocked.
+    std::shared_ptr<QUEUE> StopLocked();
+
+    std::atomic<std::shared_ptr<QUEUE>> m_pQueue;
+    std::vector<std::shared_ptr<CThreadHandle>> m_workers;
+    std::atomic<bool> m_bInvalidated{false};
+    std::atomic<bool> m_bDestroyed{true};
+    std::mutex m_mutex;
+    const size_t m_nWorkers;
+    const Root::CString m_strName;
+    CThreadPoolStats m_stats;
+};
+
+extern template class CThreadPool<TaskQueue>;
+}  // namespace Library
