@@ -11,7 +11,6 @@
 
 namespace Library
 {
-namespace Filesystem = Library::Filesystem;
 
 void* CFile::InvalidHandle()
 {
