@@ -4,7 +4,7 @@
 #include "Library/Source/File/CFileMapReaderBase.h"
 #include "Library/Source/File/DataBlock.h"
 #include "Library/Source/File/IDictProvider.h"
-#include "Library/Source/OnlineMaps/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 
 #include <atomic>
 #include <memory>

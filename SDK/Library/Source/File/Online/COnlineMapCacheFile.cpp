@@ -1,8 +1,8 @@
-#include "Library/Source/OnlineMaps/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 
 #include "Library/Source/Crypto/CCrc32.h"
 #include "Library/Source/File/CMapFileLayout.h"
-#include "Library/Source/OnlineMaps/COnlineHeaderStorage.h"
+#include "Library/Source/File/Online/COnlineHeaderStorage.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Root/Source/Log/Log.h"

@@ -1,9 +1,11 @@
-#include "Library/Source/OnlineMaps/COnlineMapManager.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
 
 #include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/Debug/CFileOpStats.h"
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/OnlineMaps/COnlineHeaderStorage.h"
-#include "Library/Source/OnlineMaps/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineHeaderStorage.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
 
@@ -104,6 +106,7 @@ void COnlineMapManager::DeleteCachedMaps()
     Append(files, MapsPath("info"));
     EraseFiles(files);
     EraseEmptyFolders(MapsPath(""));
+    Root::CSingleton<CFileOpStats>::ref().ResetFilteredStats();
 }
 
 void COnlineMapManager::GetOnlineFilePaths(const Root::CFilePath& folder, Root::CArray<Root::CFilePath>& files)

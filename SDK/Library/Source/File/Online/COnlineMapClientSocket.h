@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Library/Source/OnlineMaps/COnlineMapClient.h"
+#include "Library/Source/File/Online/COnlineMapClient.h"
 
 namespace Library
 {

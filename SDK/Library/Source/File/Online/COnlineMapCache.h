@@ -21,8 +21,8 @@
 
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/File/CReadState.h"
-#include "Library/Source/OnlineMaps/COnlineMapClient.h"
-#include "Library/Source/OnlineMaps/OnlineMapKeys.h"
+#include "Library/Source/File/Online/COnlineMapClient.h"
+#include "Library/Source/File/Online/TOnlineMapChunkKey.h"
 #include "PAL/Network/CLowHttp.h"
 
 #include <atomic>

@@ -1,12 +1,15 @@
-#include "Library/Source/OnlineMaps/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 
+#include "Library/Source/Debug/CFileOpStats.h"
+#include "Library/Source/Debug/CStatOnline.h"
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
 #include "Library/Source/File/CFileMapReaderMT.h"
-#include "Library/Source/OnlineMaps/COnlineMapJob.h"
-#include "Library/Source/OnlineMaps/COnlineMapManager.h"
-#include "Library/Source/OnlineMaps/CSyncJob.h"
-#include "Library/Source/OnlineMaps/OnlineMapQueue.h"
+#include "Library/Source/File/Online/COnlineMapJob.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
+#include "Library/Source/File/Online/CSyncJob.h"
+#include "Library/Source/File/Online/OnlineMapQueue.h"
 #include "PAL/System/CLowThread.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Root/Source/Log/Log.h"
 
@@ -15,7 +18,6 @@ namespace Library
 namespace
 {
 constexpr size_t kPromiseKeys = 997;
-constexpr uint32_t kCancelledSize = 0xFFFFFFFF;
 
 COnlineMapManager& Manager()
 {
@@ -26,8 +28,9 @@ void TraceChunk(const char* handler, const TOnlineMapChunkKey& key, uint32_t siz
 {
     if (!Manager().IsLogEnabled())
         return;
-    MORVA_LOG(Trace) << "js:handlers.onlineio." << handler << "({file:'" << key.m_file.GetText()
-                     << "', chunk:" << key.m_nChunk << ", size:" << size << ", level: " << 0 << "});\n";
+    MORVA_LOG(Trace) << "js:handlers.onlineio." << handler << "({file:'" << key.m_fileKey.GetText()
+                     << "', chunk:" << key.m_nIndex << ", size:" << size
+                     << ", level: " << CStatOnline::GetLevelOfDetail() << "});\n";
 }
 }  // namespace
 
@@ -121,7 +124,18 @@ uint32_t COnlineMapCache::Sync()
     if (CLowThread::ThreadIsMain())
     {
         if (!COnlineMapJob::IsEmpty())
+        {
             ms_pOnlineMapThreadPool->Post(std::make_shared<CSyncJob>());
+            return 0;
+        }
+        // The activity statistics are kept on the engine thread only.
+        size_t pending = 0;
+        {
+            std::lock_guard lock(ms_hOnlineCacheAccess);
+            pending = ms_setPendingRequests.size();
+        }
+        CStatOnline::ActivityMonitor(pending);
+        Root::CSingleton<CFileOpStats>::ref().SetNumOfPendingRequests(pending);
         return 0;
     }
     if (ms_bExiting)
@@ -142,14 +156,17 @@ void COnlineMapCache::ProcessDownloadedPackets(PacketMap& packets)
         if (!packet.m_pData)
         {
             TraceChunk("onChunkTimedOut", key, packet.m_nSize);
+            CStatOnline::OnFailedRequest();
             continue;
         }
-        const TOnlineFile* file = RegisteredFile(key.m_file, key.m_nChunk);
-        if (packet.m_nSize == kCancelledSize || !file)
+        const TOnlineFile* file = RegisteredFile(key.m_fileKey, key.m_nIndex);
+        if (packet.m_nSize == COnlineMapJob::kCancelledSize || !file)
             continue;
         // A write that fails leaves the chunk absent; the next read fetches it again.
-        WriteChunk(*file, key.m_nChunk, packet.m_pData.get(), static_cast<uint16_t>(packet.m_nSize));
+        WriteChunk(*file, key.m_nIndex, packet.m_pData.get(), static_cast<uint16_t>(packet.m_nSize));
+        CStatOnline::OnHandledRequest();
         TraceChunk("onChunkReceived", key, packet.m_nSize);
+        Root::CSingleton<CFileOpStats>::ref().AddRecieved(key, packet.m_nSize);
     }
 }
 

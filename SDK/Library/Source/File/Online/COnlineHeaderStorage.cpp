@@ -1,4 +1,4 @@
-#include "Library/Source/OnlineMaps/COnlineHeaderStorage.h"
+#include "Library/Source/File/Online/COnlineHeaderStorage.h"
 
 #include "Library/Source/File/CFile.h"
 
@@ -18,7 +18,7 @@ bool ReadRecord(CFile& file, TOnlineMapFileKey& key, COnlineMapClient::TOnlineFi
     if (!file.ReadData(name).IsSuccess() || !file.ReadData(extension).IsSuccess())
         return false;
     name[3] = extension[3] = '\0';
-    char text[TOnlineMapFileKey::kSize];
+    char text[sizeof(TOnlineMapFileKey::m_szName)];
     std::snprintf(text, sizeof(text), "%s.%s", name, extension);
     key = TOnlineMapFileKey(text);
     return file.ReadData(header.tag).IsSuccess() && file.ReadData(header.length).IsSuccess() &&

@@ -7,7 +7,7 @@
 //   Library::COnlineMapClient::ref().GetPacket(chunk,
 //       [](ELowHttpResponseStatus status, const Library::COnlineMapClient::TPacket& packet) { ... });
 
-#include "Library/Source/OnlineMaps/OnlineMapKeys.h"
+#include "Library/Source/File/Online/TOnlineMapChunkKey.h"
 #include "PAL/Network/CLowHttp.h"
 #include "Root/Source/Base/CBaseObject.h"
 

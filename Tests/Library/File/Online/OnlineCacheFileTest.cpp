@@ -2,7 +2,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include "../CLogCapture.h"
+#include "../../CLogCapture.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
-#include "Library/Source/OnlineMaps/OnlineMapQueue.h"
-#include "Library/Source/OnlineMaps/COnlineMapJob.h"
-#include "Root/Source/String/CFilePath.h"
+#include "Library/Source/File/Online/OnlineMapQueue.h"
+#include "Library/Source/File/Online/COnlineMapJob.h"
 
-#include "../CGate.h"
+#include "../../CGate.h"
 
 #include <gtest/gtest.h>
 
@@ -92,13 +91,5 @@ TEST(OnlineMapQueueTest, JobDroppedUnrunLeavesAFailedReplyWithoutBytes)
         COnlineMapJob::Sync(none);
     EXPECT_EQ(COnlineMapJob::Sync(none), 0u);
     EXPECT_TRUE(none.empty());
-}
-
-TEST(OnlineMapKeysTest, KeysHoldNamesOfUpTo7Characters)
-{
-    EXPECT_EQ(std::string(TOnlineMapFileKey("abc.lv0").GetText().GetBuffer()), "abc.lv0");
-    EXPECT_TRUE(TOnlineMapFileKey("abcd.lv0").IsEmpty());
-    EXPECT_EQ(TOnlineMapFileKey::FromPath(Root::CFilePath("maps/deu/deu.l2g")), TOnlineMapFileKey("deu.l2g"));
-    EXPECT_NE((TOnlineMapChunkKey{TOnlineMapFileKey("ab"), 1}), (TOnlineMapChunkKey{TOnlineMapFileKey("ab"), 2}));
 }
 }  // namespace

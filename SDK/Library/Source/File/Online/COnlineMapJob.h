@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Library/Source/OnlineMaps/COnlineMapClient.h"
-#include "Library/Source/OnlineMaps/COnlineMapTaskBase.h"
-#include "Library/Source/OnlineMaps/OnlineMapKeys.h"
+#include "Library/Source/File/Online/COnlineMapClient.h"
+#include "Library/Source/File/Online/COnlineMapTaskBase.h"
+#include "Library/Source/File/Online/TOnlineMapChunkKey.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,9 @@ class COnlineMapJob : public COnlineMapTaskBase
 {
 public:
     using PacketMap = std::unordered_map<TOnlineMapChunkKey, COnlineMapClient::TPacket>;
+
+    // The size of the packet of a job that never ran; the synchronisation step writes nothing for it.
+    static constexpr uint32_t kCancelledSize = 0xFFFFFFFF;
 
     explicit COnlineMapJob(const TOnlineMapChunkKey& key) : m_key(key) {}
     ~COnlineMapJob() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Library/Source/OnlineMaps/COnlineMapClient.h"
-#include "Library/Source/OnlineMaps/OnlineMapKeys.h"
+#include "Library/Source/File/Online/COnlineMapClient.h"
+#include "Library/Source/File/Online/TOnlineMapChunkKey.h"
 
 #include <mutex>
 #include <unordered_map>

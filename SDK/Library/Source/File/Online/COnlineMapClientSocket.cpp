@@ -1,10 +1,11 @@
-#include "Library/Source/OnlineMaps/COnlineMapClientSocket.h"
+#include "Library/Source/File/Online/COnlineMapClientSocket.h"
 
-#include "Library/Source/OnlineMaps/COnlineMapsTLSServer.h"
+#include "Library/Source/File/Online/COnlineMapsTLSServer.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace Library
@@ -18,7 +19,7 @@ COnlineMapClient& COnlineMapClient::ref()
 void COnlineMapClientSocket::GetPacket(const TOnlineMapChunkKey& key, PacketHandler handler)
 {
     Root::CString path;
-    path.Format("/%s/%d", key.m_file.GetText(), key.m_nChunk);
+    path.Format("/%s/%d", std::string(key.m_fileKey.GetText()).c_str(), key.m_nIndex);
     path.ReplaceAll(U'.', U'/');
     GetData(path, std::move(handler));
 }

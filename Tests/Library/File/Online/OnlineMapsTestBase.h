@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Library/Source/File/CFileMapReaderMT.h"
-#include "Library/Source/OnlineMaps/COnlineHeaderStorage.h"
-#include "Library/Source/OnlineMaps/COnlineMapCache.h"
-#include "Library/Source/OnlineMaps/COnlineMapManager.h"
+#include "Library/Source/File/Online/COnlineHeaderStorage.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
 #include "PAL/Network/CLowNet.h"
 #include "Support/LoopbackHttpServer.h"
 
-#include "../File/MapReaderTestBase.h"
+#include "../MapReaderTestBase.h"
 
 #include <chrono>
 #include <map>

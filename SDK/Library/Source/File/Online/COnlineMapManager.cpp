@@ -1,4 +1,4 @@
-#include "Library/Source/OnlineMaps/COnlineMapManager.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Library/Source/OnlineMaps/COnlineMapTaskBase.h"
+#include "Library/Source/File/Online/COnlineMapTaskBase.h"
 
 #include <cstdint>
 

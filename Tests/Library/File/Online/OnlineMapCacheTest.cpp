@@ -1,10 +1,11 @@
 #include "Library/Source/Async/CFutureError.h"
+#include "Library/Source/Debug/CFileOpStats.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include "../CLogCapture.h"
-#include "../DispatcherTestSupport.h"
+#include "../../CLogCapture.h"
+#include "../../DispatcherTestSupport.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,36 @@ TEST_F(OnlineMapCacheTest, WhileThePoolsAreLockedNoChunkIsLeftWaiting)
     std::vector<ChunkFuture> later = RequestChunks(map, 0, 1);
     EXPECT_EQ(Await(later[0]), eLowHttpStatusSuccess);
     EXPECT_EQ(Await(later[1]), eLowHttpStatusSuccess);
+}
+
+TEST_F(OnlineMapCacheTest, StepsTraceEveryChunkWhileTheLogSwitchIsOnAndCountTheStoredOnes)
+{
+    const StreamedMap map = Stream();
+    ServeChunk(map, 1, HttpReply::Answer(500, ""));
+    std::vector<ChunkFuture> futures = RequestChunks(map, 0, 1);
+    Await(futures[0]);
+    Await(futures[1]);
+    Library::CFileOpStats& stats = Root::CSingleton<Library::CFileOpStats>::ref();
+    const unsigned long stored = stats.GetFilteredStats(Library::CFileOpStats::TotalChunks);
+    CLogCapture log;
+    COnlineMapCache::Sync();
+    const std::string size = std::to_string(ChunkBytes(map, 0).size());
+    EXPECT_EQ(log.Count("T js:handlers.onlineio.onChunkReceived({file:'" + map.key + "', chunk:0, size:" + size +
+                        ", level: 0});\n"),
+              1u);
+    EXPECT_EQ(
+        log.Count("T js:handlers.onlineio.onChunkTimedOut({file:'" + map.key + "', chunk:1, size:0, level: 0});\n"),
+        1u);
+    EXPECT_EQ(stats.GetFilteredStats(Library::CFileOpStats::TotalChunks), stored + 1);
+
+    Manager().SetLogEnabled(false);
+    ServeChunk(map, 1, Chunk(map, 1));
+    Await(RequestChunks(map, 1, 1)[0]);
+    log.Take();
+    COnlineMapCache::Sync();
+    Manager().SetLogEnabled(true);
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("js:"), std::string::npos) << line;
 }
 
 TEST_F(OnlineMapCacheTest, SyncOnTheEngineThreadLeavesTheWritingToThePool)

@@ -1,6 +1,6 @@
-#include "Library/Source/OnlineMaps/COnlineMapJob.h"
+#include "Library/Source/File/Online/COnlineMapJob.h"
 
-#include "Library/Source/OnlineMaps/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Root/Source/Base/CSingleton.h"
 
@@ -11,8 +11,6 @@ namespace Library
 {
 namespace
 {
-// The size of a packet that stands for a job that never ran; the synchronisation step writes nothing for it.
-constexpr uint32_t kCancelledSize = 0xFFFFFFFF;
 constexpr uint32_t kMaxChunkSize = 0xFFFF;
 
 COnlineMapClient::TPacket FailedPacket(uint32_t size)

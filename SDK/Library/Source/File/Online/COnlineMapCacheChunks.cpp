@@ -1,10 +1,12 @@
-#include "Library/Source/OnlineMaps/COnlineMapCache.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 
+#include "Library/Source/Debug/CFileOpStats.h"
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
-#include "Library/Source/OnlineMaps/COnlineMapJob.h"
-#include "Library/Source/OnlineMaps/COnlineMapManager.h"
-#include "Library/Source/OnlineMaps/OnlineMapQueue.h"
+#include "Library/Source/File/Online/COnlineMapJob.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
+#include "Library/Source/File/Online/OnlineMapQueue.h"
 #include "PAL/Network/CLowNet.h"
+#include "Root/Source/Base/CSingleton.h"
 
 namespace Library
 {
@@ -27,6 +29,7 @@ CReadState COnlineMapCache::GetChunk(std::vector<uint8_t>& buffer, bool& custom,
     if (!CanDownload())
         return EReadState::Error;
     RequestChunk(key);
+    Root::CSingleton<CFileOpStats>::ref().AddRequested(key);
     return EReadState::Pending;
 }
 
@@ -53,12 +56,12 @@ CReadState COnlineMapCache::GetChunkFutures(const TOnlineFile& file, int32_t fir
                 return EReadState::Error;
             continue;
         }
-        const TOnlineFile* registered = RegisteredFile(file.m_key, key.m_nChunk);
+        const TOnlineFile* registered = RegisteredFile(file.m_key, key.m_nIndex);
         if (!registered)
             return EReadState::Error;
         bool custom = false;
         uint16_t size = 0;
-        if (ReadChunk(custom, size, *registered, key.m_nChunk, nullptr))
+        if (ReadChunk(custom, size, *registered, key.m_nIndex, nullptr))
             continue;
         if (!CanDownload())
             return EReadState::Error;

@@ -1,4 +1,4 @@
-#include "Library/Source/OnlineMaps/COnlineMapClientSocket.h"
+#include "Library/Source/File/Online/COnlineMapClientSocket.h"
 
 #include "OnlineMapsTestBase.h"
 

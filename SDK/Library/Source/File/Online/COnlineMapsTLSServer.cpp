@@ -1,7 +1,7 @@
-#include "Library/Source/OnlineMaps/COnlineMapsTLSServer.h"
+#include "Library/Source/File/Online/COnlineMapsTLSServer.h"
 
+#include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
-#include "Library/Source/OnlineMaps/COnlineMapManager.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Library/Source/OnlineMaps/OnlineMapQueue.h"
+#include "Library/Source/File/Online/OnlineMapQueue.h"
 
 #include "Library/Source/Dispatcher/Internal/CThreadPoolImpl.h"
 
