@@ -270,18 +270,22 @@ TEST_F(CLowHttpServerTest, KeptWebSocketConnectionSendsEachWriteAsAMessage)
                m_kept = connection;
                m_log.Add("connect");
            });
+    Handle("text", Logging("text"));
     Handle("disconnect", Logging("disconnect"));
 
     auto client = std::make_unique<WebSocketTestClient>(m_port);
     ASSERT_TRUE(client->IsOpen());
-    ASSERT_EQ(m_log.WaitFor(1).size(), 1u);
+    // Events of one client are handled in order: once its text is logged, the connect handler has returned
+    // and writes no longer join its answer.
+    ASSERT_TRUE(client->SendText("ready"));
+    ASSERT_EQ(m_log.WaitFor(2).size(), 2u);
     *m_kept << "first"
             << "second";
     EXPECT_EQ(client->ReceiveText(), "first");
     EXPECT_EQ(client->ReceiveText(), "second");
 
     client.reset();
-    EXPECT_EQ(m_log.WaitFor(2).size(), 2u);
+    EXPECT_EQ(m_log.WaitFor(3).size(), 3u);
     // The client is gone: the write goes nowhere.
     *m_kept << "too late";
 }

@@ -50,8 +50,12 @@ std::string ReasonPhrase(int status)
     {
     case 200:
         return "OK";
+    case 206:
+        return "Partial Content";
     case 404:
         return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
     case 500:
         return "Internal Server Error";
     default:
@@ -64,10 +68,34 @@ std::string FormatAnswer(const HttpReply& reply, bool bWithBody)
     std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         answer += name + ": " + value + "\r\n";
-    answer += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (!reply.noLength)
+        answer += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    answer += "Connection: close\r\n\r\n";
     if (bWithBody)
-        answer += reply.body;
+        answer += reply.body.substr(0, reply.cutAfter.value_or(reply.body.size()));
     return answer;
+}
+
+// The part of a whole answer that "Range: bytes=FIRST-" asks for.
+HttpReply RangeOf(HttpReply reply, const std::string& range)
+{
+    constexpr std::string_view kUnit = "bytes=";
+    if (!reply.ranges || reply.status != 200 || !range.starts_with(kUnit) || !range.ends_with("-"))
+        return reply;
+    const size_t first = std::strtoul(range.c_str() + kUnit.size(), nullptr, 10);
+    const size_t size = reply.body.size();
+    if (first >= size)
+    {
+        reply.status = 416;
+        reply.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+        reply.body.clear();
+        return reply;
+    }
+    reply.status = 206;
+    reply.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(size - 1) +
+                                                    "/" + std::to_string(size));
+    reply.body.erase(0, first);
+    return reply;
 }
 }  // namespace
 
@@ -175,7 +203,7 @@ void LoopbackHttpServer::Handle(LoopbackConnection connection)
     if (!body)
         return;
     request->body = *body;
-    const HttpReply reply = ReplyFor(request->target);
+    const HttpReply reply = ReplyFor(*request);
     const bool bHead = request->method == "HEAD";
     {
         std::lock_guard lock(m_mutex);
@@ -216,11 +244,12 @@ void LoopbackHttpServer::HandleTls(LoopbackConnection connection)
     SSL_free(ssl);
 }
 
-HttpReply LoopbackHttpServer::ReplyFor(const std::string& target) const
+HttpReply LoopbackHttpServer::ReplyFor(const HttpRecordedRequest& request) const
 {
     std::lock_guard lock(m_mutex);
-    const auto found = m_replies.find(target.substr(0, target.find('?')));
-    return found != m_replies.end() ? found->second : HttpReply::Answer(404, "not served");
+    const auto found = m_replies.find(request.target.substr(0, request.target.find('?')));
+    return found != m_replies.end() ? RangeOf(found->second, request.Header("range"))
+                                    : HttpReply::Answer(404, "not served");
 }
 
 bool LoopbackHttpServer::Wait(std::chrono::milliseconds delay)

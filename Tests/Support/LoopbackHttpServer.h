@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -40,6 +41,12 @@ struct HttpReply
     std::chrono::milliseconds delay{0};  // waited before the action
     std::string raw;                     // sent as is instead of a formatted answer (garbage, truncations)
     EAction action = EAction::Answer;
+    // A 200 answer to "Range: bytes=FIRST-" becomes 206 with the rest of the body (416 past its end).
+    bool ranges = false;
+    // Announces the whole body but sends only this many bytes of it, then closes: a transfer cut mid-body.
+    std::optional<size_t> cutAfter;
+    // No Content-Length: the body ends when the connection closes.
+    bool noLength = false;
 };
 
 struct HttpRecordedRequest
@@ -82,7 +89,7 @@ private:
     void AcceptLoop();
     void Handle(LoopbackConnection connection);
     void HandleTls(LoopbackConnection connection);
-    HttpReply ReplyFor(const std::string& target) const;
+    HttpReply ReplyFor(const HttpRecordedRequest& request) const;
     // Waits for the time or until the server stops; false when it stopped.
     bool Wait(std::chrono::milliseconds delay);
 

@@ -16,6 +16,16 @@
 //       if (status == eLowHttpStatusSuccess && CLowHttp::HttpReponseCode(response) == 200) ...
 //   });
 //
+// A download fetches a URL into a file below the writable root, survives a restart of the program through its
+// stored record, and continues where it stopped when started again (see CLowHttpDownload.h).
+//
+//   CLowHttp::HttpDownloadInitialize([] {});
+//   auto download = CLowHttp::HttpDownloadCreate("https://example.org/at.zip", "maps/at.zip", /*bPersistent=*/true);
+//   download->m_DownloadCompleted.connect(&receiver, &CReceiver::OnCompleted);
+//   CLowHttp::HttpDownloadStart(download, /*bBackground=*/true);
+//   ...
+//   CLowHttp::HttpDownloadClose(download);
+//
 // A local server hands every request or WebSocket event to the handler bound to its path; the handler
 // reads the variables and writes its answer through the connection it gets.
 //
@@ -47,6 +57,8 @@ class CLowHttpResponse
 public:
     virtual ~CLowHttpResponse() = default;
 };
+
+class CLowHttpDownload;
 
 class CLowHttpServer
 {
@@ -99,6 +111,22 @@ public:
     static std::string HttpResponseReadHeaderVariable(const std::shared_ptr<CLowHttpResponse>& response,
                                                       const std::string& name);
     static std::string HttpResponseErrorMessage(const std::shared_ptr<CLowHttpResponse>& response);
+
+    // Restores the downloads of the previous run (once per process), then calls ready on the calling thread.
+    static void HttpDownloadInitialize(std::function<void()>&& ready);
+    // Stops the running transfers, keeping what they fetched for a later start; the list of downloads is kept.
+    static void HttpDownloadDeinitialize();
+    // Not started; a persistent download keeps a stored record until it is closed.
+    static std::shared_ptr<CLowHttpDownload> HttpDownloadCreate(const std::string& url, const std::string& path,
+                                                                bool bPersistent);
+    // True when a transfer runs for it afterwards (also when one ran already). A download that stopped on a
+    // transport failure continues from the bytes it kept. False before HttpDownloadInitialize, after
+    // HttpDownloadDeinitialize, for a URL that does not parse and when the file cannot be written.
+    static bool HttpDownloadStart(const std::shared_ptr<CLowHttpDownload>& download, bool bBackground);
+    // Cancels a running transfer without a signal, drops the fetched bytes and the stored record.
+    static void HttpDownloadClose(const std::shared_ptr<CLowHttpDownload>& download);
+    // Appends every started or restored download that was not closed since, nor ended by a transport failure.
+    static void HttpGetAllDownloads(std::vector<std::shared_ptr<CLowHttpDownload>>& downloads);
 
     enum EHttpServer : int32_t
     {

@@ -1,43 +1,22 @@
 #include "PAL/System/CValueStore.h"
 
+#include "PAL/Filesystem/Internal/WriteAll.h"
 #include "PAL/System/CLowSystem.h"
+#include "PAL/System/Internal/JsonPtr.h"
 
-#include <cjson/cJSON.h>
-
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-struct JsonDeleter
-{
-    void operator()(cJSON* item) const { cJSON_Delete(item); }
-    void operator()(char* text) const { cJSON_free(text); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
-using JsonText = std::unique_ptr<char, JsonDeleter>;
-
-bool WriteAll(int descriptor, const char* data, size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t put = write(descriptor, data, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
-}
+using PAL::Filesystem::WriteAll;
+using PalInternal::JsonPtr;
+using PalInternal::JsonText;
 
 // Writes the whole text to a new file in the target's folder, then renames it over the target.
 bool ReplaceFileAtomically(const std::string& path, const char* text, size_t size)

@@ -5,21 +5,8 @@
 
 #include <cstdio>
 
-#include <curl/curl.h>
-
 namespace PalInternal
 {
-namespace
-{
-bool ParsesAsUrl(const std::string& url)
-{
-    CURLU* parsed = curl_url();
-    const bool bParsed = parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
-    curl_url_cleanup(parsed);
-    return bParsed;
-}
-}  // namespace
-
 CCurlHttpRequest::CCurlHttpRequest(const std::string& url, const std::string& method)
 {
     if (ParsesAsUrl(url))

@@ -1,6 +1,6 @@
 #include "PAL/Network/Internal/CHttpSession.h"
 
-#include "PAL/Network/Internal/CHttpTransfer.h"
+#include "PAL/Network/Internal/CCurlTransfer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +42,7 @@ CHttpSession::~CHttpSession()
     curl_global_cleanup();
 }
 
-void CHttpSession::Start(std::unique_ptr<CHttpTransfer> transfer)
+void CHttpSession::Start(std::unique_ptr<CCurlTransfer> transfer)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -79,7 +79,7 @@ void CHttpSession::Run()
 
 void CHttpSession::AdoptStarted()
 {
-    std::vector<std::unique_ptr<CHttpTransfer>> started;
+    std::vector<std::unique_ptr<CCurlTransfer>> started;
     {
         std::lock_guard lock(m_mutex);
         started.swap(m_started);
@@ -99,10 +99,10 @@ void CHttpSession::AdoptStarted()
 
 void CHttpSession::EndCancelledAndStalled()
 {
-    const auto now = CHttpTransfer::Clock::now();
+    const auto now = CCurlTransfer::Clock::now();
     for (auto it = m_running.begin(); it != m_running.end();)
     {
-        CHttpTransfer& transfer = *it->second;
+        CCurlTransfer& transfer = *it->second;
         CURL* easy = (it++)->first;
         if (transfer.IsCancelled())
             End(easy, transfer.Finish(CURLE_ABORTED_BY_CALLBACK));
@@ -133,7 +133,7 @@ void CHttpSession::End(CURL* easy, std::function<void()> delivery)
 
 int CHttpSession::PollTimeoutMs() const
 {
-    const auto now = CHttpTransfer::Clock::now();
+    const auto now = CCurlTransfer::Clock::now();
     auto timeout = std::chrono::milliseconds(kMaxPollMs);
     for (const auto& [easy, transfer] : m_running)
     {

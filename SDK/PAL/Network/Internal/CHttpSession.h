@@ -12,18 +12,18 @@
 
 namespace PalInternal
 {
-class CHttpTransfer;
+class CCurlTransfer;
 
-// The process-wide session every request goes through: one transfer thread drives all transfers with a
-// curl multi handle, and completions run on the session's callback thread, never on the caller's.
+// The process-wide session every request and download goes through: one transfer thread drives all transfers
+// with a curl multi handle, and completions run on the session's callback thread, never on the caller's.
 class CHttpSession
 {
 public:
     static CHttpSession& Shared();
 
     // Takes the transfer over from any thread; its completion comes on the callback thread.
-    void Start(std::unique_ptr<CHttpTransfer> transfer);
-    // A request was cancelled: its transfers end without waiting for the network.
+    void Start(std::unique_ptr<CCurlTransfer> transfer);
+    // A transfer was cancelled: it ends without waiting for the network.
     void Wakeup();
     void PostCallback(std::function<void()> callback) { m_callbacks.Post(std::move(callback)); }
 
@@ -45,11 +45,11 @@ private:
     CCallbackQueue m_callbacks;
 
     std::mutex m_mutex;
-    std::vector<std::unique_ptr<CHttpTransfer>> m_started;
+    std::vector<std::unique_ptr<CCurlTransfer>> m_started;
     bool m_bStopping = false;
 
     // Touched by the transfer thread only.
-    std::map<CURL*, std::unique_ptr<CHttpTransfer>> m_running;
+    std::map<CURL*, std::unique_ptr<CCurlTransfer>> m_running;
     std::thread m_thread;
 };
 }  // namespace PalInternal

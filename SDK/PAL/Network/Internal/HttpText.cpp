@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <curl/curl.h>
+
 namespace PalInternal
 {
 bool IsHttpToken(std::string_view text)
@@ -23,5 +25,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+bool ParsesAsUrl(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    const bool bParsed = parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    curl_url_cleanup(parsed);
+    return bParsed;
 }
 }  // namespace PalInternal

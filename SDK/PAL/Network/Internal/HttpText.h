@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace PalInternal
@@ -9,4 +10,6 @@ bool IsHttpToken(std::string_view text);
 // A header value that cannot end the header line early: no CR, LF or NUL.
 bool IsHeaderValue(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Whether curl can take the text as a URL.
+bool ParsesAsUrl(const std::string& url);
 }  // namespace PalInternal

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PAL/System/Sigslot.h"
+
+#include <cstdint>
+#include <string>
+
+// A background download of one URL into one file, made and driven through CLowHttp's download calls. Its users
+// read the members and connect to the signals directly. The signals come on the HTTP layer's callback thread,
+// while the download layer's lock is held: a slot may call the download operations (the lock is recursive), but
+// should hand longer work to a thread of its own.
+class CLowHttpDownload
+{
+public:
+    enum EHttpDownloadError : int32_t
+    {
+        eHttpDownloadFailed = 1,  // transport error, HTTP status outside 200 to 299, or the file could not be placed
+    };
+
+    virtual ~CLowHttpDownload() = default;
+
+    // (download, bytes written so far, bytes expected); an unknown size is reported as the bytes written.
+    sigslot::signal<CLowHttpDownload*, uint64_t, uint64_t> m_DownloadProgress;
+    // The file is at its destination.
+    sigslot::signal<CLowHttpDownload*> m_DownloadCompleted;
+    // (download, error, detail); the detail is always -1.
+    sigslot::signal<CLowHttpDownload*, const EHttpDownloadError&, int32_t> m_DownloadError;
+
+    // The transfer has ended (the file was delivered, or the server answered with a status outside 200 to 299),
+    // or the download is a record of an earlier run whose transfer ended then.
+    bool m_bFinished = false;
+    // The destination relative to the storage roots; the file is written below the writable root.
+    std::string m_strPath;
+    std::string m_strUrl;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <curl/curl.h>
+
+namespace PalInternal
+{
+// One curl easy handle driven by the HTTP session's transfer thread: the settings every web transfer shares
+// (http and https only, verified TLS, redirects), the watch for a transfer that makes no progress, and the
+// hooks through which a kind of transfer takes the answer in.
+class CCurlTransfer
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    virtual ~CCurlTransfer();
+    CCurlTransfer(const CCurlTransfer&) = delete;
+    CCurlTransfer& operator=(const CCurlTransfer&) = delete;
+
+    // Null when the transfer could not be set up: Finish it at once with SetupResult().
+    CURL* Handle() const { return m_pEasy; }
+    CURLcode SetupResult() const { return m_setupResult; }
+
+    virtual bool IsCancelled() const = 0;
+    // Whether it made no progress for longer than its time-out.
+    bool IsStalled(Clock::time_point now) const { return now - m_lastActivity > m_timeout; }
+    Clock::time_point StallDeadline() const { return m_lastActivity + m_timeout; }
+
+    // Turns the result into the work to run on the session's callback thread.
+    virtual std::function<void()> Finish(CURLcode result) = 0;
+    // As Finish, for a transfer stopped because it stalled.
+    virtual std::function<void()> FinishStalled() = 0;
+
+protected:
+    // An empty URL is left unset, so that the transfer fails when it runs.
+    CCurlTransfer(const std::string& url, std::chrono::milliseconds timeout);
+
+    // Ends the set-up with a failure: the handle is released and the session finishes the transfer at once.
+    void FailSetup(CURLcode result, const std::string& message = {});
+    // The error buffer's text when curl filled it, else curl's text for the result.
+    std::string ErrorText(CURLcode result) const;
+    std::string StallText() const;
+    // The status code of the last answer; 0 when none came.
+    long ResponseCode() const;
+    void NoteActivity() { m_lastActivity = Clock::now(); }
+
+    // A piece of the body; a return other than size stops the transfer with CURLE_WRITE_ERROR.
+    virtual size_t OnBody(const char* data, size_t size) = 0;
+    // One header line, line break removed; a status line starts the fields of a new answer.
+    virtual void OnHeaderLine(const std::string& line) = 0;
+
+private:
+    static size_t BodyCallback(char* data, size_t size, size_t count, void* transfer);
+    static size_t HeaderCallback(char* data, size_t size, size_t count, void* transfer);
+    static int ProgressCallback(void* transfer, curl_off_t downloaded, curl_off_t, curl_off_t, curl_off_t uploaded);
+
+    CURL* m_pEasy = nullptr;
+    CURLcode m_setupResult = CURLE_OK;
+    char m_errorBuffer[CURL_ERROR_SIZE] = {};
+    std::chrono::milliseconds m_timeout;
+    Clock::time_point m_lastActivity;
+    curl_off_t m_progress = 0;
+};
+}  // namespace PalInternal

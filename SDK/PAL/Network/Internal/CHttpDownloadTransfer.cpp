@@ -1,0 +1,184 @@
+#include "PAL/Network/Internal/CHttpDownloadTransfer.h"
+
+#include "PAL/Filesystem/Internal/WriteAll.h"
+#include "PAL/Network/Internal/CCurlHttpDownload.h"
+#include "PAL/Network/Internal/CHttpSession.h"
+#include "PAL/Network/Internal/HttpText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace PalInternal
+{
+namespace
+{
+constexpr long kPartialContent = 206;
+
+struct TContentRange
+{
+    uint64_t m_first = 0;
+    int64_t m_total = -1;  // -1 when the server gives "*"
+};
+
+std::optional<uint64_t> ParseNumber(std::string_view text)
+{
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// "bytes FIRST-LAST/TOTAL" or "bytes FIRST-LAST/*".
+std::optional<TContentRange> ParseContentRange(std::string_view value)
+{
+    constexpr std::string_view kUnit = "bytes ";
+    if (!value.starts_with(kUnit))
+        return std::nullopt;
+    value.remove_prefix(kUnit.size());
+    const size_t dash = value.find('-');
+    const size_t slash = value.find('/');
+    if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash)
+        return std::nullopt;
+    const auto first = ParseNumber(value.substr(0, dash));
+    const auto last = ParseNumber(value.substr(dash + 1, slash - dash - 1));
+    const std::string_view totalText = value.substr(slash + 1);
+    const auto total = totalText == "*" ? std::optional<uint64_t>(0) : ParseNumber(totalText);
+    if (!first || !last || !total || *last < *first)
+        return std::nullopt;
+    return TContentRange{*first, totalText == "*" ? -1 : static_cast<int64_t>(*total)};
+}
+
+}  // namespace
+
+CHttpDownloadTransfer::CHttpDownloadTransfer(std::shared_ptr<const CHttpDownloadTask> task, const std::string& url,
+                                             const std::string& partialFile, std::chrono::milliseconds stallTimeout,
+                                             THttpDownloadEvents events)
+    : CCurlTransfer(url, stallTimeout), m_task(std::move(task)), m_events(std::move(events))
+{
+    if (!Handle())
+        return;
+    m_file = open(partialFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const off_t size = m_file < 0 ? -1 : lseek(m_file, 0, SEEK_END);
+    if (size < 0)
+    {
+        FailSetup(CURLE_WRITE_ERROR, "Cannot write " + partialFile);
+        return;
+    }
+    m_offset = m_written = static_cast<uint64_t>(size);
+    if (m_offset > 0)
+        curl_easy_setopt(Handle(), CURLOPT_RANGE, (std::to_string(m_offset) + "-").c_str());
+}
+
+CHttpDownloadTransfer::~CHttpDownloadTransfer()
+{
+    if (m_file >= 0)
+        close(m_file);
+}
+
+bool CHttpDownloadTransfer::IsCancelled() const
+{
+    return m_task->m_bCancelled.load();
+}
+
+void CHttpDownloadTransfer::OnHeaderLine(const std::string& line)
+{
+    // Each status line starts a new answer (after a redirect): only the last one's range counts.
+    if (line.starts_with("HTTP/"))
+        m_contentRange.clear();
+    constexpr std::string_view kName = "Content-Range:";
+    if (line.size() >= kName.size() && EqualsIgnoringCase(std::string_view(line).substr(0, kName.size()), kName))
+        m_contentRange = line.substr(std::min(line.find_first_not_of(" \t", kName.size()), line.size()));
+}
+
+void CHttpDownloadTransfer::AcceptAnswer()
+{
+    m_bAnswerAccepted = true;
+    const long code = ResponseCode();
+    if (code < 200 || code > 299)
+    {
+        m_bHttpFailure = true;
+        return;
+    }
+    curl_off_t length = -1;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (code != kPartialContent)
+    {
+        // The whole body came, whatever the file held.
+        m_bHttpFailure = !StartFileAnew();
+        m_expected = length;
+        return;
+    }
+    // Only the rest that was asked for fits onto the file's bytes.
+    const auto range = ParseContentRange(m_contentRange);
+    if (!range || range->m_first != m_offset)
+    {
+        m_bHttpFailure = true;
+        return;
+    }
+    m_expected = range->m_total >= 0 ? range->m_total : (length < 0 ? -1 : static_cast<int64_t>(m_offset) + length);
+}
+
+bool CHttpDownloadTransfer::StartFileAnew()
+{
+    if (m_written == 0)
+        return true;
+    if (ftruncate(m_file, 0) != 0 || lseek(m_file, 0, SEEK_SET) != 0)
+        return false;
+    m_offset = m_written = 0;
+    return true;
+}
+
+size_t CHttpDownloadTransfer::OnBody(const char* data, size_t size)
+{
+    if (!m_bAnswerAccepted)
+        AcceptAnswer();
+    // A refused answer's body is not wanted: stopping here ends the transfer at once.
+    if (m_bHttpFailure || !PAL::Filesystem::WriteAll(m_file, data, size))
+        return 0;
+    m_written += size;
+    ReportProgress();
+    return size;
+}
+
+void CHttpDownloadTransfer::ReportProgress()
+{
+    // An expected size of 0 forms no percentage: every such report counts as a change.
+    if (m_expected != 0)
+    {
+        const auto percentage = static_cast<int32_t>(static_cast<int64_t>(m_written) * 100 / m_expected);
+        if (m_lastPercentage == percentage)
+            return;
+        m_lastPercentage = percentage;
+    }
+    const uint64_t expected = m_expected < 0 ? m_written : static_cast<uint64_t>(m_expected);
+    CHttpSession::Shared().PostCallback([progress = m_events.m_progress, written = m_written, expected]
+                                        { progress(written, expected); });
+}
+
+std::function<void()> CHttpDownloadTransfer::Finish(CURLcode result)
+{
+    // An answer without a body is judged here: it may still have to empty the file.
+    if (result == CURLE_OK && !m_bAnswerAccepted)
+        AcceptAnswer();
+    if (m_bHttpFailure)
+        return Ended(EHttpDownloadOutcome::HttpFailure);
+    return Ended(result == CURLE_OK ? EHttpDownloadOutcome::Delivered : EHttpDownloadOutcome::TransportFailure);
+}
+
+std::function<void()> CHttpDownloadTransfer::FinishStalled()
+{
+    return Ended(EHttpDownloadOutcome::TransportFailure);
+}
+
+std::function<void()> CHttpDownloadTransfer::Ended(EHttpDownloadOutcome outcome)
+{
+    // Closed before the outcome is handled, which may move or delete the file.
+    if (m_file >= 0)
+        close(m_file);
+    m_file = -1;
+    return [ended = m_events.m_ended, outcome] { ended(outcome); };
+}
+}  // namespace PalInternal

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PAL/Network/Internal/CCurlTransfer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace PalInternal
+{
+struct CHttpDownloadTask;
+
+enum class EHttpDownloadOutcome
+{
+    Delivered,         // the whole body is in the partial file
+    HttpFailure,       // the server refused: a status outside 200 to 299, or a range it was not asked for
+    TransportFailure,  // the transfer broke off; the bytes so far are kept for a later start
+};
+
+// What a download transfer reports, each call on the session's callback thread.
+struct THttpDownloadEvents
+{
+    // (bytes in the file, bytes expected); only when the whole percentage changed.
+    std::function<void(uint64_t, uint64_t)> m_progress;
+    std::function<void(EHttpDownloadOutcome)> m_ended;
+};
+
+// One transfer of a download: appends the body to the partial file, asking only for the bytes it lacks
+// ("Range") when the file already holds some. An answer with the whole body (200) starts the file anew.
+class CHttpDownloadTransfer final : public CCurlTransfer
+{
+public:
+    // The partial file is opened (created when missing) before this returns: a failure leaves no handle.
+    // A transfer without progress for the stall time-out breaks off.
+    CHttpDownloadTransfer(std::shared_ptr<const CHttpDownloadTask> task, const std::string& url,
+                          const std::string& partialFile, std::chrono::milliseconds stallTimeout,
+                          THttpDownloadEvents events);
+    ~CHttpDownloadTransfer() override;
+
+    bool IsCancelled() const override;
+    std::function<void()> Finish(CURLcode result) override;
+    std::function<void()> FinishStalled() override;
+
+private:
+    size_t OnBody(const char* data, size_t size) override;
+    void OnHeaderLine(const std::string& line) override;
+
+    // Decides once, from the final answer's status, whether its body belongs in the file.
+    void AcceptAnswer();
+    bool StartFileAnew();
+    void ReportProgress();
+    std::function<void()> Ended(EHttpDownloadOutcome outcome);
+
+    std::shared_ptr<const CHttpDownloadTask> m_task;
+    THttpDownloadEvents m_events;
+    int m_file = -1;
+    uint64_t m_offset = 0;   // bytes the file held when this transfer asked for the rest
+    uint64_t m_written = 0;  // bytes the file holds now
+    int64_t m_expected = -1;
+    std::string m_contentRange;
+    bool m_bAnswerAccepted = false;
+    bool m_bHttpFailure = false;
+    std::optional<int32_t> m_lastPercentage;
+};
+}  // namespace PalInternal
