@@ -11,8 +11,6 @@
 
 namespace Library
 {
-namespace Filesystem = Library::Filesystem;
-
 void* CFile::InvalidHandle()
 {
     return Filesystem::InvalidFileHandle();
