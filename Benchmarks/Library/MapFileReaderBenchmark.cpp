@@ -27,6 +27,12 @@ constexpr int kRandomReads = 512;
 
 struct MapFixture
 {
+    ~MapFixture()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path(), error);
+    }
+
     Bytes content;
     std::vector<Bytes> packedBlocks;  // as in the file
     std::string path;

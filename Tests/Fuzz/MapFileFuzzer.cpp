@@ -29,16 +29,33 @@ public:
     }
 };
 
+// A folder of its own for the input file, removed at exit.
+class CInputFolder
+{
+public:
+    CInputFolder() : m_strFolder((std::filesystem::temp_directory_path() / "morva-fuzz-XXXXXX").string())
+    {
+        if (mkdtemp(m_strFolder.data()) == nullptr)
+            std::abort();
+        m_strPath = m_strFolder + "/" + kFileName;
+    }
+    ~CInputFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_strFolder, error);
+    }
+
+    const std::string& Path() const { return m_strPath; }
+
+private:
+    std::string m_strFolder;
+    std::string m_strPath;
+};
+
 const std::string& InputPath()
 {
-    static const std::string path = []
-    {
-        std::string folder = (std::filesystem::temp_directory_path() / "morva-fuzz-XXXXXX").string();
-        if (mkdtemp(folder.data()) == nullptr)
-            std::abort();
-        return folder + "/" + kFileName;
-    }();
-    return path;
+    static const CInputFolder folder;
+    return folder.Path();
 }
 
 void WriteInput(const uint8_t* data, size_t size)
