@@ -1,4 +1,5 @@
 #include "Library/Source/Base/CSerializeXml.h"
+#include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/DoublePosition.h"
 #include "Library/Source/Geo/Heading.h"
 #include "Library/Source/Geo/LongPosition.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <functional>
 #include <string>
 
 // Every shared value type as a member of one reflected object, so that a settings or skin file can hold it.
@@ -43,6 +45,8 @@ public:
     Library::Timestamp::Runtime_t m_runtime;
     Library::Timestamp::MorvaUtc_t m_utc;
     Library::Timestamp::MorvaLocal_t m_local;
+    Library::CIso m_country;
+    Library::CIso m_region;
 };
 }  // namespace ValueXmlTest
 
@@ -60,6 +64,8 @@ REGISTER_MEMBER_ALIAS(m_matrix, "matrix", Root::MfSer | Root::MfOptional)
 REGISTER_MEMBER_ALIAS(m_runtime, "runtime", Root::MfSer | Root::MfOptional)
 REGISTER_MEMBER_ALIAS(m_utc, "utc", Root::MfSer | Root::MfOptional)
 REGISTER_MEMBER_ALIAS(m_local, "local", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_country, "country", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_region, "region", Root::MfSer | Root::MfOptional)
 END_REGISTER_CLASS()
 
 namespace
@@ -89,6 +95,8 @@ CValueTypes MakeValues()
     values.m_runtime = Runtime_t::FromNumber(-5);  // past the wrap of the tick
     values.m_utc = MorvaUtc_t::FromNumber(86400);
     values.m_local = MorvaLocal_t::FromNumber(978307200);
+    values.m_country = Library::CIso("USA");
+    values.m_region = Library::CIso("deu05");
     return values;
 }
 
@@ -137,6 +145,8 @@ TEST_F(ValueTypesXmlTest, EveryValueTypeSurvivesARoundTrip)
     EXPECT_EQ(loaded.m_runtime, saved.m_runtime);
     EXPECT_EQ(loaded.m_utc, saved.m_utc);
     EXPECT_EQ(loaded.m_local, saved.m_local);
+    EXPECT_EQ(loaded.m_country, saved.m_country);
+    EXPECT_EQ(loaded.m_region, saved.m_region);
 }
 
 TEST_F(ValueTypesXmlTest, RecordsAreStoredUnderTheirMemberKeys)
@@ -160,6 +170,8 @@ TEST_F(ValueTypesXmlTest, RecordsAreStoredUnderTheirMemberKeys)
         {"point4", "w", "0.750000"},
         {"runtime", nullptr, "-5"},
         {"utc", nullptr, "86400"},
+        {"country", nullptr, "usa"},
+        {"region", nullptr, "deu05"},
     };
     for (const auto& entry : cases)
     {
@@ -199,25 +211,34 @@ TEST_F(ValueTypesXmlTest, BrokenValuesFailTheLoad)
         const char* name;
         std::string members;
         bool loads;
-        float last;  // the matrix's element 15 after a load that succeeds; it starts as 1
+        std::function<bool(const CValueTypes&)> check;  // after a load that succeeds
     } const cases[] = {
-        {"matrix of 16", "<matrix><values size=\"16\">" + MatrixData(16) + "</values></matrix>", true, 15.0f},
-        {"matrix of 3 keeps the rest", "<matrix><values>" + MatrixData(3) + "</values></matrix>", true, 1.0f},
-        {"matrix size 12", "<matrix><values size=\"12\">" + MatrixData(12) + "</values></matrix>", false, 0.0f},
-        {"matrix of 17 without size", "<matrix><values>" + MatrixData(17) + "</values></matrix>", false, 0.0f},
-        {"position without y", "<position><x value=\"1\"/></position>", false, 0.0f},
-        {"stamp that is no number", "<runtime value=\"soon\"/>", false, 0.0f},
-        {"stamp without value", "<utc/>", false, 0.0f},
+        {"matrix of 16", "<matrix><values size=\"16\">" + MatrixData(16) + "</values></matrix>", true,
+         [](const CValueTypes& v) { return v.m_matrix.m_m[15] == 15.0f; }},
+        {"matrix of 3 keeps the rest", "<matrix><values>" + MatrixData(3) + "</values></matrix>", true,
+         [](const CValueTypes& v) { return v.m_matrix.m_m[2] == 2.0f && v.m_matrix.m_m[15] == 1.0f; }},
+        {"matrix size 12", "<matrix><values size=\"12\">" + MatrixData(12) + "</values></matrix>", false, nullptr},
+        {"matrix of 17 without size", "<matrix><values>" + MatrixData(17) + "</values></matrix>", false, nullptr},
+        {"position without y", "<position><x value=\"1\"/></position>", false, nullptr},
+        {"stamp that is no number", "<runtime value=\"soon\"/>", false, nullptr},
+        {"stamp without value", "<utc/>", false, nullptr},
+        {"empty code is the invalid one", "<country value=\"\"/>", true,
+         [](const CValueTypes& v) { return v.m_country == Library::CIso::GetInvalid(); }},
+        {"code of six characters", "<country value=\"deu051\"/>", false, nullptr},
+        {"code of four characters", "<country value=\"deu0\"/>", false, nullptr},
+        {"code with a sign", "<country value=\"u-a\"/>", false, nullptr},
+        {"code of three letters beyond ASCII", "<country value=\"\xC3\xA4\xC3\xB6\xC3\xBC\"/>", false, nullptr},
     };
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.name);
         CValueTypes values;
         values.m_matrix = Library::Matrix4::m_Identity;
-        EXPECT_EQ(LoadMembers(entry.members, values), entry.loads);
-        if (entry.loads)
+        values.m_country = Library::CIso("can");
+        ASSERT_EQ(LoadMembers(entry.members, values), entry.loads);
+        if (entry.check)
         {
-            EXPECT_EQ(values.m_matrix.m_m[15], entry.last);
+            EXPECT_TRUE(entry.check(values));
         }
     }
 }
