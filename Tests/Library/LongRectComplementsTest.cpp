@@ -120,8 +120,10 @@ TEST(LONGRECT, ComplementsOnOneSideOfTheMeridian)
         {"a covers b", LONGRECT::World, b, {}},
         {"a misses b", LONGRECT(Deg(20), 400, Deg(30), -400), b, {b}},
         {"a invalid", LONGRECT::Invalid, b, {b}},
-        // A zero-width a leaves nothing common: the south strip spans b.
-        {"a of zero width", LONGRECT(Deg(5), 200, Deg(5), -100), b,
+        // A zero-width a has no common width: the strips south and north of it span b.
+        {"a of zero width",
+         LONGRECT(Deg(5), 200, Deg(5), -100),
+         b,
          {LONGRECT(0, 400, Deg(5), -400), LONGRECT(Deg(5), 400, Deg(10), -400), LONGRECT(0, -100, Deg(10), -400),
           LONGRECT(0, 400, Deg(10), 200)}},
     };
