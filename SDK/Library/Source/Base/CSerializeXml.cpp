@@ -3,6 +3,7 @@
 #include "Library/Source/Base/Internal/XmlFiles.h"
 #include "Library/Source/Base/Internal/XmlNames.h"
 #include "Library/Source/Base/Internal/XmlRepository.h"
+#include "Library/Source/Codes/CIso.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/String/CStringTokenizer.h"
 
@@ -172,3 +173,5 @@ bool CSerializeXml::SimpleSave(Root::CFilePath const& path, ElementPath const& e
 
 BEGIN_REGISTER_CLASS(Library::CSerializeXml, Root::CSerialize)
 END_REGISTER_CLASS()
+
+IMPLEMENT_CUSTOM_TYPE(Library::CIso)
