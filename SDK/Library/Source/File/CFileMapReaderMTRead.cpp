@@ -1,8 +1,8 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
-#include "Library/Source/File/Internal/FileLog.h"
 #include "Library/Source/File/MapBlockLoader.h"
 #include "Library/Source/File/ZSTDObjectHolder.h"
+#include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ bool CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
                                               ThreadScratch(), decoded);
     if (error != EMapBlockError::None)
     {
-        Detail::LogFileError("CFileMapReaderMT: block %u of %s %s\n", index, m_strPath.GetBuffer(),
+        MORVA_LOG(Error).Format("CFileMapReaderMT: block %u of %s %s", index, m_strPath.GetBuffer(),
                              DescribeBlockError(error));
         return false;
     }
