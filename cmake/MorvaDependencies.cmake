@@ -5,6 +5,8 @@ find_package(PkgConfig REQUIRED)
 find_package(utf8cpp CONFIG REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+# Dear ImGui (libimgui-dev): the in-map log window's text buffer and filter, and the developer GUI.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(CURL REQUIRED)
 # TLS for sockets, digests, HMAC and random bytes.
 find_package(OpenSSL REQUIRED)
