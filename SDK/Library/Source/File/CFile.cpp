@@ -1,0 +1,188 @@
+#include "Library/Source/File/CFile.h"
+
+#include "Library/Source/Async/WhenAll.h"
+
+#include "Root/Source/FileSystem/Filesystem.h"
+#include "Root/Source/String/CStringConversion.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace Library
+{
+namespace Filesystem = Library::Filesystem;
+
+void* CFile::InvalidHandle()
+{
+    return Filesystem::InvalidFileHandle();
+}
+
+CFile::~CFile()
+{
+    // Not the virtual Close: a subclass is gone by now.
+    if (m_hFile != InvalidHandle())
+        Filesystem::FileClose(m_hFile);
+}
+
+CReadState CFile::Open(const Root::CFilePath& path, EAccessMode mode)
+{
+    Close();
+    m_hFile = Filesystem::FileOpen(path, static_cast<uint32_t>(mode));
+    if (m_hFile == InvalidHandle())
+        return EReadState::Error;
+    m_strPath = path;
+    return EReadState::Success;
+}
+
+bool CFile::Create(const Root::CFilePath& path, EAccessMode mode)
+{
+    Close();
+    m_hFile = Filesystem::FileCreate(path, static_cast<uint32_t>(mode));
+    if (m_hFile == InvalidHandle())
+        return false;
+    m_strPath = path;
+    return true;
+}
+
+void CFile::Close()
+{
+    if (m_hFile == InvalidHandle())
+        return;
+    Filesystem::FileClose(m_hFile);
+    m_hFile = InvalidHandle();
+}
+
+bool CFile::IsOpen() const
+{
+    return m_hFile != InvalidHandle();
+}
+
+uint32_t CFile::GetPosition()
+{
+    return Filesystem::FileGetPos(m_hFile);
+}
+
+uint32_t CFile::GetLength()
+{
+    return Filesystem::FileGetSize(m_hFile);
+}
+
+void CFile::SetLength(unsigned int length)
+{
+    Filesystem::FileSetSize(m_hFile, length);
+}
+
+void CFile::Flush()
+{
+    Filesystem::FileFlush(m_hFile);
+}
+
+bool CFile::Seek(int offset, ESeekMode mode)
+{
+    Filesystem::FileSetPointer(m_hFile, offset, static_cast<uint32_t>(mode));
+    return true;
+}
+
+CReadState CFile::Read(void* buffer, unsigned int size, unsigned int* bytesRead)
+{
+    uint32_t got = 0;
+    const bool read = size != 0 && Filesystem::FileRead(m_hFile, buffer, size, &got);
+    if (bytesRead)
+        *bytesRead = read ? got : 0;
+    return read && got != 0;
+}
+
+bool CFile::Write(const void* buffer, unsigned int size, unsigned int* bytesWritten)
+{
+    if (bytesWritten)
+        *bytesWritten = 0;
+    if (!IsOpen() || size == 0)
+        return false;
+    return Filesystem::FileWrite(m_hFile, buffer, size, bytesWritten);
+}
+
+CFile::AsyncReadResult CFile::ReadRange(void* buffer, unsigned int offset, unsigned int size)
+{
+    unsigned int got = 0;
+    Seek(static_cast<int>(offset), ESeekMode::Begin);
+    const bool success = Read(buffer, size, &got).IsSuccess();
+    return AsyncReadResult(success, buffer, got);
+}
+
+CFuture<CFile::AsyncReadResult> CFile::ReadAsync(void* buffer, unsigned int offset, unsigned int size)
+{
+    return MakeReadyFuture(ReadRange(buffer, offset, size));
+}
+
+CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, unsigned int size,
+                                                         DataBuffer&& buffer)
+{
+    DataBuffer data(std::move(buffer));
+    data.Resize(size);
+    const AsyncReadResult read = ReadRange(data.m_pData, offset, size);
+    if (!read.m_bSuccess)
+        data.Resize(read.m_nBytesRead);
+    return MakeReadyFuture(AsyncReadBufferedResult(read.m_bSuccess, std::move(data)));
+}
+
+CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, unsigned int size)
+{
+    return ReadAsync(offset, size, DataBuffer());
+}
+
+CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& request)
+{
+    // Shared with the finishing step, which runs when the last part is read: at once for a local file.
+    auto reads = std::make_shared<MultiReadAsyncDesc>(std::move(request));
+    reads->Prepare();
+    std::vector<CFuture<AsyncReadResult>> parts;
+    parts.reserve(reads->m_reads.size());
+    for (ReadDescriptor& read : reads->m_reads)
+        parts.push_back(ReadAsync(read.m_pData, read.m_nOffset, read.m_nSize));
+    return WhenAll(parts.begin(), parts.end())
+        .Then(
+            [reads](CFuture<std::vector<CFuture<AsyncReadResult>>> all)
+            {
+                std::vector<CFuture<AsyncReadResult>> results = all.GetValue();
+                for (size_t i = 0; i < results.size(); ++i)
+                {
+                    // A part that failed with an exception fails the whole request with it.
+                    const AsyncReadResult result = results[i].GetValue();
+                    reads->m_reads[i].m_nBytesRead = result.m_nBytesRead;
+                    reads->m_reads[i].m_bFailed = !result.m_bSuccess;
+                }
+                return std::move(*reads);
+            });
+}
+
+bool CFile::ReadString(Root::CString& text)
+{
+    text = Root::CString();
+    uint16_t count = 0;
+    if (!ReadData(count).IsSuccess())
+        return false;
+    if (count == 0)
+        return true;
+    std::u16string units(count, u'\0');
+    const unsigned int bytes = 2u * count;
+    unsigned int got = 0;
+    if (!Read(units.data(), bytes, &got).IsSuccess() || got != bytes)
+        return false;
+    // The text ends at the first zero unit.
+    units.resize(std::char_traits<char16_t>::length(units.c_str()));
+    text = Root::CStringConversion::ToUtf8(units);
+    return true;
+}
+
+bool CFile::WriteString(const Root::CString& text)
+{
+    const std::u16string units = Root::CStringConversion::ToUtf16(text);
+    if (units.size() > std::numeric_limits<uint16_t>::max())
+        return false;
+    const uint16_t count = static_cast<uint16_t>(units.size());
+    if (!Write(&count, sizeof(count), nullptr))
+        return false;
+    return count == 0 || Write(units.data(), 2u * count, nullptr);
+}
+}  // namespace Library

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/File/CReadState.h"
+#include "Root/Source/String/CFilePath.h"
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+namespace Library
+{
+// The engine's file object over the package-aware file layer. Positions are kept per thread, so many threads
+// may seek and read one open file at once. Subclasses serve files held in memory and block-compressed map
+// files through the same calls; the asynchronous reads of this class run at once and return resolved futures.
+//
+//   Library::CFile file;
+//   if (file.Open("maps/usa.idx", Library::CFile::EAccessMode::Read).IsSuccess())
+//       file.ReadAsync(128, 64).Then([](auto read) { read.GetValue().CheckResult(); ... });
+class CFile
+{
+public:
+    // Bits; Read | Write opens for update.
+    enum class EAccessMode : uint32_t
+    {
+        Read = 1,
+        Write = 2,
+        Append = 4,  // the calling thread's position starts at the end
+    };
+
+    enum class ESeekMode : uint32_t
+    {
+        Begin = 1,
+        Current = 2,
+        End = 4,
+    };
+
+    // What a failed asynchronous read turns into when its result is checked.
+    class read_error : public std::exception
+    {
+    public:
+        const char* what() const noexcept override { return "read_error"; }
+    };
+
+    // An owned byte array that moves and never copies.
+    class DataBuffer
+    {
+    public:
+        DataBuffer() = default;
+        explicit DataBuffer(uint64_t size);
+        DataBuffer(DataBuffer&& other) noexcept;
+        DataBuffer& operator=(DataBuffer&& other) noexcept;
+        ~DataBuffer();
+
+        // Reallocates, without keeping the contents, only when the capacity is too small.
+        void Resize(uint64_t size);
+
+        unsigned char* m_pData = nullptr;
+        uint64_t m_nSize = 0;
+        uint64_t m_nCapacity = 0;
+    };
+
+    struct AsyncReadResult
+    {
+        AsyncReadResult(bool success, void* buffer, uint32_t bytesRead)
+            : m_bSuccess(success), m_pBuffer(buffer), m_nBytesRead(bytesRead)
+        {
+        }
+        void CheckResult() const;
+
+        bool m_bSuccess;
+        void* m_pBuffer;  // the caller's
+        uint32_t m_nBytesRead;
+    };
+
+    struct AsyncReadBufferedResult
+    {
+        // Allocates size bytes unless size is 0.
+        AsyncReadBufferedResult(bool success, uint32_t size);
+        AsyncReadBufferedResult(bool success, DataBuffer&& data);
+        void CheckResult() const;
+
+        bool m_bSuccess;
+        DataBuffer m_data;
+    };
+
+    struct ReadDescriptor
+    {
+        void CheckResult() const;
+
+        bool m_bFailed = true;
+        unsigned char* m_pData = nullptr;  // a slice of the request's buffer
+        uint32_t m_nOffset = 0;
+        uint32_t m_nSize = 0;
+        uint32_t m_nBytesRead = 0;
+    };
+
+    // Reads that share one buffer. The caller fills offset and size of every read; Prepare gives each a
+    // 4-byte-aligned slice of the buffer, in order.
+    struct MultiReadAsyncDesc
+    {
+        void Prepare();
+
+        std::vector<ReadDescriptor> m_reads;
+        DataBuffer m_buffer;
+    };
+
+    CFile() = default;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+    virtual ~CFile();
+
+    // An open file is closed first.
+    virtual CReadState Open(const Root::CFilePath& path, EAccessMode mode);
+    virtual bool Create(const Root::CFilePath& path, EAccessMode mode);
+    virtual void Close();
+    virtual bool IsOpen() const;
+    virtual uint32_t GetPosition();
+    virtual uint32_t GetLength();
+    virtual void SetLength(unsigned int length);
+    virtual void Flush();
+    // Any mode but Current and End counts from the beginning.
+    virtual bool Seek(int offset, ESeekMode mode);
+    // Success when at least one byte was read.
+    virtual CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead);
+    virtual bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten);
+    virtual CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size);
+    virtual CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer);
+    // Prepares the request and reads every part through the buffer form of ReadAsync; resolves when all parts
+    // have, with each part's count and failed flag, or with the exception of a part that threw.
+    virtual CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request);
+    // A u16 little-endian count of UTF-16 units, then the units.
+    virtual bool ReadString(Root::CString& text);
+    // False, writing nothing, for a text of more than 65535 UTF-16 units.
+    virtual bool WriteString(const Root::CString& text);
+
+    CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size);
+    const Root::CFilePath& GetFilename() const { return m_strPath; }
+
+    // Error unless all sizeof(T) bytes came.
+    template <class T>
+    CReadState ReadData(T& value)
+    {
+        unsigned int got = 0;
+        const CReadState state = Read(&value, sizeof(T), &got);
+        if (!state.IsSuccess())
+            return state;
+        return got == sizeof(T);
+    }
+
+    static bool Exists(const Root::CFilePath& path);
+    // Empty when the file cannot be opened or is empty.
+    static std::vector<uint8_t> GetFileContents(const Root::CFilePath& path);
+    static bool PutFileContents(const Root::CFilePath& path, const std::vector<uint8_t>& bytes);
+    // True when the copy has the source's length.
+    static bool Copy(const Root::CFilePath& from, const Root::CFilePath& to);
+    static bool Rename(const Root::CFilePath& from, const Root::CFilePath& to);
+    static bool Remove(const Root::CFilePath& path);
+    static bool CreateDirectory(const Root::CFilePath& path);
+    // Removes the folder with everything in it, children first.
+    static bool RemoveDirectory(const Root::CFilePath& path);
+    static bool GetDirectorySize(const Root::CFilePath& path, uint64_t& size);
+    // Appends to files. extension: with its dot, compared ignoring case; "" lists names without a dot.
+    static void GetFilesInDirectory(const Root::CFilePath& path, std::vector<Root::CFilePath>& files,
+                                    const char* extension, bool recursive, bool withOverrides);
+    static void GetDirectoriesInDirectory(const Root::CFilePath& path, std::vector<Root::CFilePath>& directories,
+                                          bool recursive, bool withOverrides);
+
+protected:
+    void* m_hFile = InvalidHandle();
+    Root::CFilePath m_strPath;
+
+    static void* InvalidHandle();
+    // Reads one range through the virtual Seek and Read.
+    AsyncReadResult ReadRange(void* buffer, unsigned int offset, unsigned int size);
+};
+constexpr CFile::EAccessMode operator|(CFile::EAccessMode a, CFile::EAccessMode b)
+{
+    return static_cast<CFile::EAccessMode>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
+}  // namespace Library

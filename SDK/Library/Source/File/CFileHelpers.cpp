@@ -1,0 +1,96 @@
+#include "Library/Source/File/CFile.h"
+
+#include "PAL/Filesystem/CLowIO.h"
+#include "Root/Source/FileSystem/Filesystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace Library
+{
+namespace
+{
+constexpr uint32_t kCopyChunk = 16384;
+
+bool NamesPackage(const Root::CFilePath& path)
+{
+    std::string text = path.GetBuffer();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find(".pak") != std::string::npos;
+}
+
+// Closes a file layer handle at the end of the scope.
+class CScopedHandle
+{
+public:
+    explicit CScopedHandle(Filesystem::FileHandle handle) : m_hFile(handle) {}
+    ~CScopedHandle()
+    {
+        if (IsValid())
+            Filesystem::FileClose(m_hFile);
+    }
+    CScopedHandle(const CScopedHandle&) = delete;
+    CScopedHandle& operator=(const CScopedHandle&) = delete;
+
+    bool IsValid() const { return m_hFile != Filesystem::InvalidFileHandle(); }
+    Filesystem::FileHandle Get() const { return m_hFile; }
+
+private:
+    Filesystem::FileHandle m_hFile;
+};
+}  // namespace
+
+bool CFile::Exists(const Root::CFilePath& path)
+{
+    if (NamesPackage(path))
+        return CScopedHandle(Filesystem::FileOpen(path, static_cast<uint32_t>(EAccessMode::Read))).IsValid();
+    return CLowIO::LowFileExists(path.GetBuffer());
+}
+
+std::vector<uint8_t> CFile::GetFileContents(const Root::CFilePath& path)
+{
+    const CScopedHandle file(Filesystem::FileOpen(path, static_cast<uint32_t>(EAccessMode::Read)));
+    if (!file.IsValid())
+        return {};
+    std::vector<uint8_t> bytes(Filesystem::FileGetSize(file.Get()));
+    if (!bytes.empty())
+        Filesystem::FileRead(file.Get(), bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr);
+    return bytes;
+}
+
+bool CFile::PutFileContents(const Root::CFilePath& path, const std::vector<uint8_t>& bytes)
+{
+    const CScopedHandle file(Filesystem::FileCreate(path, static_cast<uint32_t>(EAccessMode::Write)));
+    if (!file.IsValid())
+        return false;
+    if (!bytes.empty())
+        Filesystem::FileWrite(file.Get(), bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr);
+    return true;
+}
+
+bool CFile::Copy(const Root::CFilePath& from, const Root::CFilePath& to)
+{
+    const CScopedHandle source(Filesystem::FileOpen(from, static_cast<uint32_t>(EAccessMode::Read)));
+    if (!source.IsValid())
+        return false;
+    const CScopedHandle target(Filesystem::FileCreate(to, static_cast<uint32_t>(EAccessMode::Write)));
+    if (!target.IsValid())
+        return false;
+    std::vector<unsigned char> buffer(kCopyChunk);
+    uint32_t got = 0;
+    while (Filesystem::FileRead(source.Get(), buffer.data(), kCopyChunk, &got))
+        Filesystem::FileWrite(target.Get(), buffer.data(), got, nullptr);
+    return Filesystem::FileGetSize(source.Get()) == Filesystem::FileGetSize(target.Get());
+}
+
+bool CFile::Rename(const Root::CFilePath& from, const Root::CFilePath& to)
+{
+    return CLowIO::LowFileRename(from.GetBuffer(), to.GetBuffer());
+}
+
+bool CFile::Remove(const Root::CFilePath& path)
+{
+    return CLowIO::LowFileDelete(path.GetBuffer());
+}
+}  // namespace Library

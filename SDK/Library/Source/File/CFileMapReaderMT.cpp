@@ -1,0 +1,131 @@
+#include "Library/Source/File/CFileMapReaderMT.h"
+
+#include "Library/Source/File/Internal/FileLog.h"
+#include "Library/Source/File/ZSTDObjectHolder.h"
+#include "Root/Source/FileSystem/Filesystem.h"
+
+#include <atomic>
+#include <unordered_map>
+
+namespace Library
+{
+namespace
+{
+using CFileStateMap = std::unordered_map<FilePathHash, CFileMapReaderMT::CFileState>;
+
+std::atomic<uint64_t> g_nextOpenId{1};
+
+CFileStateMap& GetThreadLocalFileStateMap()
+{
+    thread_local CFileStateMap states;
+    return states;
+}
+
+// Asks the provider for the file's dictionary; one that arrives later is stored when it comes.
+void RequestDictionary(IDictProvider& provider, const Root::CString& name,
+                       const std::shared_ptr<ZSTDObjectHolder>& holder)
+{
+    CFuture<ZSTD_DDict*> dictionary = provider.Provide(name);
+    if (dictionary.IsReady())
+    {
+        if (!dictionary.HasException())
+            holder->Set(dictionary.GetValue());
+        return;
+    }
+    // The holder, not the reader, is captured: the reader may be gone when the dictionary comes.
+    dictionary.Then([holder](CFuture<ZSTD_DDict*> arrived) { holder->Set(arrived.GetValue()); });
+}
+}  // namespace
+
+CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache) : m_cache(cache)
+{
+}
+
+CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache, std::unique_ptr<IDictProvider> provider)
+    : m_cache(cache), m_pDictionaryProvider(std::move(provider))
+{
+}
+
+CFileMapReaderMT::~CFileMapReaderMT() = default;
+
+CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
+{
+    Close();
+    m_hFile = Filesystem::FileOpen(path, static_cast<uint32_t>(mode));
+    if (m_hFile == InvalidHandle())
+        return EReadState::Error;
+    if (!ReadLayout())
+    {
+        Close();
+        return EReadState::Error;
+    }
+    if (GetMode() == ModeZlib)
+        Detail::LogFileWarning("CFileMapReader Warning: Reading MAP1 (zlib) Archive: %s\n", path.GetBuffer());
+
+    m_strPath = path;
+    m_pathHash = FilePathHash(path);
+    const Root::CString name = path.GetFileName();
+    m_pDictionary = std::make_shared<ZSTDObjectHolder>();
+    if (GetMode() != ModeZstd)
+        m_pDictionaryProvider.reset();
+    else if (m_pDictionaryProvider)
+        RequestDictionary(*m_pDictionaryProvider, name, m_pDictionary);
+    m_chunkId = CChunkUid(name, 0);
+    m_nOpenId = g_nextOpenId++;
+    return EReadState::Success;
+}
+
+bool CFileMapReaderMT::Create(const Root::CFilePath&, EAccessMode)
+{
+    return false;
+}
+
+CFileMapReaderMT::CFileState& CFileMapReaderMT::GetCurrentFileStateRef()
+{
+    CFileState& state = GetThreadLocalFileStateMap()[m_pathHash];
+    if (state.m_nOpenId != m_nOpenId)
+    {
+        state.m_pBlock.reset();
+        state.m_nBlockStart = state.m_nBlockEnd = 0;
+        state.m_nOpenId = m_nOpenId;
+    }
+    return state;
+}
+
+uint32_t CFileMapReaderMT::GetPosition()
+{
+    return GetCurrentFileStateRef().m_nPosition;
+}
+
+uint32_t CFileMapReaderMT::GetLength()
+{
+    return m_layout.GetLength();
+}
+
+void CFileMapReaderMT::Flush()
+{
+}
+
+bool CFileMapReaderMT::Seek(int offset, ESeekMode mode)
+{
+    CFileState& state = GetCurrentFileStateRef();
+    const uint32_t base = mode == ESeekMode::Begin ? 0 : mode == ESeekMode::End ? GetLength() : state.m_nPosition;
+    state.m_nPosition = base + static_cast<uint32_t>(offset);
+    if (state.m_nPosition > GetLength())
+    {
+        Detail::LogFileError("CFileMapReaderMT::Seek: offset outside the file\n");
+        return false;
+    }
+    if (state.m_nPosition == UINT32_MAX)
+    {
+        Detail::LogFileError("CFileMapReaderMT::Seek: offset -1\n");
+        return false;
+    }
+    return true;
+}
+
+bool CFileMapReaderMT::Write(const void*, unsigned int, unsigned int*)
+{
+    return false;
+}
+}  // namespace Library

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Library/Source/File/CCustomDecoder.h"
+#include "Library/Source/File/CFileMapReaderBase.h"
+#include "Library/Source/File/DataBlock.h"
+#include "Library/Source/File/IDictProvider.h"
+
+#include <memory>
+
+namespace Library
+{
+class ZSTDObjectHolder;
+
+// Reads a block-compressed map file like a plain file, from many threads at once. Each thread has its own
+// position and current block per file path; blocks are located, decoded and shared through a block cache on
+// the reading thread. A block that cannot be read or decoded whole is a read error and is never cached.
+//
+//   Library::CFileMapReaderMT reader(Root::CSingleton<Library::CDataBlockCache>::ref());
+//   if (reader.Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
+//       reader.Read(buffer, size, &got);  // on any thread
+class CFileMapReaderMT : public CFileMapReaderBase
+{
+public:
+    // One thread's state for one file path.
+    struct CFileState
+    {
+        uint32_t m_nBlockStart = 0;
+        uint32_t m_nBlockEnd = 0;  // the current block's decoded range
+        std::shared_ptr<const DataBlock> m_pBlock;
+        uint32_t m_nPosition = 0;
+        uint64_t m_nOpenId = 0;  // the open that the block belongs to
+    };
+
+    explicit CFileMapReaderMT(CDataBlockCache& cache);
+    CFileMapReaderMT(CDataBlockCache& cache, std::unique_ptr<IDictProvider> provider);
+    ~CFileMapReaderMT() override;
+
+    // Refuses files whose header is no container or does not fit the file.
+    CReadState Open(const Root::CFilePath& path, EAccessMode mode) override;
+    bool Create(const Root::CFilePath& path, EAccessMode mode) override;
+    uint32_t GetPosition() override;
+    uint32_t GetLength() override;
+    void Flush() override;
+    // Any mode but Begin and End counts from the current position. A position past the length is kept but fails.
+    bool Seek(int offset, ESeekMode mode) override;
+    // Success when at least one byte came; Error at the end, for 0 bytes, and at a block that is corrupt (the
+    // count then holds the bytes delivered before it).
+    CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead) override;
+    bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten) override;
+    // Fails unless all size bytes came; the buffer then holds the bytes that did. Resolves when the range has
+    // been read through the buffer form of ReadAsync: at once for a local file.
+    CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer) override;
+    using CFile::ReadAsync;
+
+    // The calling thread's state for this path. Its position survives reopening the path; its block does not.
+    CFileState& GetCurrentFileStateRef();
+
+    // Set by the owner of a "MAPC" file before its first read; not owned.
+    CCustomDecoder* m_pCustomDecoder = nullptr;
+
+private:
+    // Makes block index the state's block, from the cache or the file; false when it is corrupt.
+    bool LoadBlock(CFileState& state, uint32_t index);
+
+    CChunkUid m_chunkId;
+    FilePathHash m_pathHash;
+    // Tells this open's blocks from those a thread kept of an earlier file at the same path.
+    uint64_t m_nOpenId = 0;
+    CDataBlockCache& m_cache;
+    std::shared_ptr<ZSTDObjectHolder> m_pDictionary;
+    std::unique_ptr<IDictProvider> m_pDictionaryProvider;
+};
+
+namespace Detail
+{
+// Copies from the thread's current block at its position: min(what the block holds from there, remaining)
+// bytes, advancing position, destination and the count. False without copying when the position lies outside
+// the block; else true when nothing remains.
+bool ReadActualBlock(CFileMapReaderMT::CFileState& state, unsigned int& remaining, unsigned char*& destination,
+                     unsigned int* bytesRead);
+}  // namespace Detail
+}  // namespace Library

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+typedef struct ZSTD_DDict_s ZSTD_DDict;
+
+namespace Library
+{
+class CCustomDecoder;
+class CMapFileLayout;
+
+// Where the bytes of a map file come from: a file handle, a cache file, memory.
+class IMapFileSource
+{
+public:
+    virtual ~IMapFileSource() = default;
+    // Exactly size bytes at the file offset, or false.
+    virtual bool ReadAt(uint32_t offset, void* buffer, uint32_t size) = 0;
+};
+
+enum class EMapBlockError
+{
+    None,
+    ReadFailed,    // the entry or the record could not be read whole
+    BadRecord,     // the entry points outside the file, or its record overlaps the header or the table
+    DecodeFailed,  // the codec refused the data, or a custom block has no decoder
+    WrongLength,   // the block decoded to fewer bytes than the stream needs from it
+};
+
+struct TMapBlockCodec
+{
+    const ZSTD_DDict* dictionary = nullptr;
+    CCustomDecoder* customDecoder = nullptr;
+};
+
+// Reads block index's table entry and record from source and decodes it into block: blockLength bytes, the
+// decoded ones followed by zeros. scratch holds the compressed bytes and only grows. A block is accepted only
+// when it decoded without error to at least the bytes of the stream it covers.
+EMapBlockError LoadMapBlock(IMapFileSource& source, const CMapFileLayout& layout, uint32_t index,
+                            const TMapBlockCodec& codec, std::vector<unsigned char>& scratch,
+                            std::vector<unsigned char>& block);
+}  // namespace Library

@@ -1,0 +1,18 @@
+#include "Library/Source/File/ZSTDObjectHolder.h"
+
+#include <zstd.h>
+
+namespace Library
+{
+ZSTDObjectHolder::~ZSTDObjectHolder()
+{
+    ZSTD_freeDDict(m_pDictionary.load());
+}
+
+void ZSTDObjectHolder::Set(ZSTD_DDict* dictionary)
+{
+    ZSTD_DDict* none = nullptr;
+    if (!m_pDictionary.compare_exchange_strong(none, dictionary, std::memory_order_acq_rel))
+        ZSTD_freeDDict(dictionary);
+}
+}  // namespace Library

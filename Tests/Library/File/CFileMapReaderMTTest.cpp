@@ -1,0 +1,261 @@
+#include "MapReaderTestBase.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+using Library::CFile;
+using Library::CFileMapReaderMT;
+using MorvaTest::Bytes;
+using MorvaTest::EMapFileTag;
+using MorvaTest::MapFileCase;
+using MorvaTest::MapFileWriter;
+using Seek = CFile::ESeekMode;
+
+const MapFileCase kMap1{"Map1", EMapFileTag::Map1};
+const MapFileCase kMapC{"MapCCustom", EMapFileTag::MapC, false, false, /*custom=*/true};
+
+class CFileMapReaderMTTest : public MapReaderTestBase
+{
+};
+
+class MapReaderRoundTrip : public MapReaderTestBase, public testing::WithParamInterface<MapFileCase>
+{
+};
+
+TEST_P(MapReaderRoundTrip, ReadsTheDecodedStreamInPiecesOfAnySize)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 11);
+    auto reader = OpenReader(WriteMap(std::string("maps/") + GetParam().name + ".map", GetParam(), content));
+    EXPECT_EQ(reader->GetLength(), 10000u);
+
+    Bytes stream;
+    Bytes piece(999);
+    unsigned int got = 0;
+    while (reader->Read(piece.data(), static_cast<unsigned int>(piece.size()), &got).IsSuccess())
+        stream.insert(stream.end(), piece.begin(), piece.begin() + got);
+    EXPECT_EQ(stream, content);
+    EXPECT_EQ(ReadAt(*reader, 8190, 5), Slice(content, 8190, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTag, MapReaderRoundTrip, testing::ValuesIn(MorvaTest::AllMapFileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CFileMapReaderMTTest, PositionsStopAtTheLength)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 2);
+    auto reader = OpenReader(WriteMap("ten.map", kMap1, content));
+    char buffer[100];
+    unsigned int got = 7;
+    EXPECT_TRUE(reader->Read(buffer, 0, &got).IsError());
+    EXPECT_EQ(got, 0u);
+
+    ASSERT_TRUE(reader->Seek(9990, Seek::Begin));
+    EXPECT_TRUE(reader->Read(buffer, 100, &got).IsSuccess());
+    EXPECT_EQ(got, 10u);
+    EXPECT_EQ(reader->GetPosition(), 10000u);
+    EXPECT_TRUE(reader->Read(buffer, 100, &got).IsError());
+
+    EXPECT_TRUE(reader->Seek(0, Seek::End));
+    EXPECT_EQ(reader->GetPosition(), 10000u);
+    reader->Seek(0, Seek::Begin);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(reader->Seek(-1, Seek::Current));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("CFileMapReaderMT::Seek: offset outside the file"),
+              std::string::npos);
+    EXPECT_EQ(reader->GetPosition(), 4294967295u);
+    EXPECT_TRUE(reader->Read(buffer, 1, &got).IsError());
+
+    EXPECT_FALSE(reader->Write("x", 1, nullptr));
+    EXPECT_FALSE(reader->Create("new.map", CFile::EAccessMode::Write));
+}
+
+TEST_F(CFileMapReaderMTTest, ThreadsAndReopenedPathsKeepTheirPositions)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 4);
+    auto reader = OpenReader(WriteMap("pos.map", kMap1, content));
+    reader->Seek(4990, Seek::Begin);
+    ASSERT_EQ(ReadAt(*reader, 4990, 10), Slice(content, 4990, 10));
+    uint32_t otherPosition = 1;
+    std::thread([&] { otherPosition = reader->GetPosition(); }).join();
+    EXPECT_EQ(otherPosition, 0u);
+
+    // The position outlives the reader; the block it held does not serve another file at the same path.
+    reader.reset();
+    const Bytes changed = MorvaTest::SampleText(10000, 5);
+    WriteMap("pos.map", kMap1, changed);
+    Library::CDataBlockCache fresh(4);
+    CFileMapReaderMT again(fresh);
+    ASSERT_TRUE(again.Open("pos.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(again.GetPosition(), 5000u);
+    char byte = 0;
+    EXPECT_TRUE(again.Read(&byte, 1, nullptr).IsSuccess());
+    EXPECT_EQ(byte, char(changed[5000]));
+}
+
+TEST_F(CFileMapReaderMTTest, BlocksAreDecodedOnceAndSharedThroughTheCache)
+{
+    const Bytes content = MorvaTest::SampleText(3 * kBlockLength, 6);
+    MapFileWriter writer(EMapFileTag::MapC, kBlockLength);
+    writer.SetContent(content).SetCustomBlocks({0, 1, 2}, MorvaTest::XorEncode);
+    auto reader = OpenReader(Write("shared.map", writer));
+
+    // One read over three blocks loads each; the last stays the thread's current block.
+    EXPECT_EQ(ReadAt(*reader, 100, 2 * kBlockLength), Slice(content, 100, 2 * kBlockLength));
+    EXPECT_EQ(m_decoder.m_nCalls, 3);
+    EXPECT_EQ(m_cache.GetCount(), 3u);
+    EXPECT_NE(reader->GetCurrentFileStateRef().m_pBlock, nullptr);
+    EXPECT_EQ(reader->GetCurrentFileStateRef().m_nBlockStart, 2 * kBlockLength);
+
+    // Another thread and another reader of the same name in another folder find the blocks cached.
+    Write("other/shared.map", MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(Bytes(content.size(), 0)));
+    auto namesake = OpenReader("other/shared.map");
+    Bytes seen;
+    std::thread([&] { seen = ReadAt(*namesake, 0, 3 * kBlockLength); }).join();
+    EXPECT_EQ(seen, content);
+    EXPECT_EQ(m_decoder.m_nCalls, 3);
+}
+
+TEST_F(CFileMapReaderMTTest, EvictedCurrentBlockStaysReadable)
+{
+    Library::CDataBlockCache small(1);
+    const Bytes content = MorvaTest::SampleText(2 * kBlockLength, 8);
+    Write("evict.map", MapFileWriter(EMapFileTag::Map3, kBlockLength).SetContent(content));
+    CFileMapReaderMT first(small), second(small);
+    ASSERT_TRUE(first.Open("evict.map", CFile::EAccessMode::Read).IsSuccess());
+    ASSERT_TRUE(second.Open("evict.map", CFile::EAccessMode::Read).IsSuccess());
+
+    EXPECT_EQ(ReadAt(first, 0, 10), Slice(content, 0, 10));
+    Bytes evicting;
+    std::thread([&] { evicting = ReadAt(second, kBlockLength, 10); }).join();
+    EXPECT_EQ(evicting, Slice(content, kBlockLength, 10));
+    EXPECT_EQ(small.GetCount(), 1u);
+    EXPECT_FALSE(small.Lookup(Library::CChunkUid("evict.map", 0)).has_value());
+    EXPECT_EQ(ReadAt(first, 4000, 96), Slice(content, 4000, 96));
+}
+
+TEST_F(CFileMapReaderMTTest, FourThreadsReadExactBytes)
+{
+    const Bytes content = MorvaTest::SampleText(64 * kBlockLength + 123, 9);
+    auto reader = OpenReader(WriteMap("many.map", {"Map5", EMapFileTag::Map5}, content));
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (uint32_t t = 0; t < 4; ++t)
+    {
+        threads.emplace_back(
+            [&, t]
+            {
+                uint32_t seed = t + 1;
+                for (int i = 0; i < 300; ++i)
+                {
+                    seed = seed * 1664525u + 1013904223u;
+                    const uint32_t offset = (seed >> 8) % static_cast<uint32_t>(content.size());
+                    const uint32_t size = 1 + (seed >> 4) % 9000;
+                    if (ReadAt(*reader, offset, size) != Slice(content, offset, size))
+                        ++mismatches;
+                }
+            });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(CFileMapReaderMTTest, HeadersThatLieAreRefusedAtOpen)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 12);
+    WriteFile("short.map", "1PAM");
+    Write("badtag.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
+                            .SetContent(content)
+                            .SetHeaderField(MorvaTest::EMapHeaderField::Tag, 0x3150414D));
+    Write("table.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
+                           .SetContent(content)
+                           .SetHeaderField(MorvaTest::EMapHeaderField::BlockCount, 100000));
+    for (const char* name : {"missing.map", "short.map", "badtag.map", "table.map"})
+    {
+        SCOPED_TRACE(name);
+        CFileMapReaderMT reader(m_cache);
+        EXPECT_TRUE(reader.Open(name, CFile::EAccessMode::Read).IsError());
+        EXPECT_FALSE(reader.IsOpen());
+        EXPECT_EQ(reader.GetMode(), Library::TFileMapCompression::ModeNone);
+        char byte;
+        EXPECT_TRUE(reader.Read(&byte, 1, nullptr).IsError());
+    }
+}
+
+TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)
+{
+    const Bytes content = MorvaTest::SampleText(3 * kBlockLength, 13);
+    Write("corrupt.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
+                             .SetContent(content)
+                             .SetBlockPlain(1, Bytes(content.begin(), content.begin() + 100)));
+    auto reader = OpenReader("corrupt.map");
+    Bytes buffer(2 * kBlockLength);
+    unsigned int got = 0;
+    reader->Seek(kBlockLength - 10, Seek::Begin);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(reader->Read(buffer.data(), kBlockLength, &got).IsError());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("block 1 of corrupt.map decodes to too few bytes"),
+              std::string::npos);
+    EXPECT_EQ(got, 10u);
+    EXPECT_EQ(reader->GetPosition(), kBlockLength);
+    EXPECT_FALSE(m_cache.Lookup(Library::CChunkUid("corrupt.map", 1)).has_value());
+    EXPECT_TRUE(ReadAt(*reader, kBlockLength + 5, 1).empty());
+    EXPECT_EQ(ReadAt(*reader, 2 * kBlockLength, 5), Slice(content, 2 * kBlockLength, 5));
+}
+
+TEST_F(CFileMapReaderMTTest, CustomBlocksWaitForTheirDecoder)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 14);
+    WriteMap("terrain.map", kMapC, content);
+    CFileMapReaderMT reader(m_cache);
+    ASSERT_TRUE(reader.Open("terrain.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(ReadAt(reader, 10, 10), Slice(content, 10, 10));  // block 0 is LZMA
+    EXPECT_TRUE(ReadAt(reader, kBlockLength, 10).empty());
+    reader.m_pCustomDecoder = &m_decoder;
+    EXPECT_EQ(ReadAt(reader, kBlockLength, 10), Slice(content, kBlockLength, 10));
+}
+}  // namespace
+
+namespace
+{
+class CScriptedDictProvider : public Library::IDictProvider
+{
+public:
+    explicit CScriptedDictProvider(std::function<Library::CFuture<ZSTD_DDict*>()> answer) : m_answer(std::move(answer))
+    {
+    }
+    Library::CFuture<ZSTD_DDict*> Provide(const Root::CString& name) override
+    {
+        m_names.push_back(name.GetBuffer());
+        return m_answer();
+    }
+
+    std::function<Library::CFuture<ZSTD_DDict*>()> m_answer;
+    std::vector<std::string> m_names;
+};
+
+TEST_F(CFileMapReaderMTTest, DictionaryMayFailOrArriveAfterOpen)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 15);
+    WriteMap("maps/dict.map", {"Map5Dictionary", EMapFileTag::Map5, false, /*dictionary=*/true}, content);
+
+    auto failing = std::make_unique<CScriptedDictProvider>(
+        [] { return Library::MakeExceptionalFuture<ZSTD_DDict*>(std::make_exception_ptr(std::runtime_error("x"))); });
+    CScriptedDictProvider& failingRef = *failing;
+    CFileMapReaderMT without(m_cache, std::move(failing));
+    ASSERT_TRUE(without.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(failingRef.m_names, std::vector<std::string>{"dict.map"});
+    EXPECT_TRUE(ReadAt(without, 0, 10).empty());
+
+    auto promise = std::make_shared<Library::CPromise<ZSTD_DDict*>>();
+    CFileMapReaderMT later(m_cache, std::make_unique<CScriptedDictProvider>([&] { return promise->GetFuture(); }));
+    ASSERT_TRUE(later.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_TRUE(ReadAt(later, 0, 10).empty());
+    std::thread([&] { promise->SetValue(MorvaTest::DigestDictionary(MorvaTest::SampleDictionary()).release()); })
+        .join();
+    EXPECT_EQ(ReadAt(later, 0, 10), Slice(content, 0, 10));
+}
+}  // namespace

@@ -1,0 +1,186 @@
+#include "Library/Source/File/CFile.h"
+
+#include "FileTestBase.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+using Library::CFile;
+using Mode = CFile::EAccessMode;
+using Seek = CFile::ESeekMode;
+
+class CFileTest : public FileTestBase
+{
+protected:
+    void OpenDigits(CFile& file)
+    {
+        WriteFile("digits.txt", "0123456789");
+        ASSERT_TRUE(file.Open("digits.txt", Mode::Read).IsSuccess());
+    }
+};
+
+TEST_F(CFileTest, FailedOpenLeavesTheFileClosed)
+{
+    CFile file;
+    EXPECT_TRUE(file.Open("missing.txt", Mode::Read).IsError());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(file.GetFilename().IsEmpty());
+    OpenDigits(file);
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.GetFilename(), Root::CFilePath("digits.txt"));
+}
+
+TEST_F(CFileTest, ReadsCountWhatMoved)
+{
+    CFile file;
+    OpenDigits(file);
+    char buffer[16] = {};
+    unsigned int got = 99;
+    EXPECT_TRUE(file.Read(buffer, 0, &got).IsError());
+    EXPECT_EQ(got, 0u);
+    ASSERT_TRUE(file.Seek(-3, Seek::End));
+    EXPECT_TRUE(file.Read(buffer, sizeof(buffer), &got).IsSuccess());
+    EXPECT_EQ(std::string(buffer, got), "789");
+    EXPECT_TRUE(file.Read(buffer, 1, &got).IsError());
+    EXPECT_EQ(got, 0u);
+
+    // A short read is Success for Read and Error for ReadData.
+    uint32_t value = 0;
+    file.Seek(8, Seek::Begin);
+    EXPECT_TRUE(file.ReadData(value).IsError());
+    file.Seek(2, Seek::Begin);
+    EXPECT_TRUE(file.ReadData(value).IsSuccess());
+    EXPECT_EQ(value, 0x35343332u);
+    EXPECT_EQ(file.GetPosition(), 6u);
+}
+
+TEST_F(CFileTest, ThreadsKeepTheirOwnPositions)
+{
+    CFile file;
+    OpenDigits(file);
+    file.Seek(7, Seek::Begin);
+    std::string other;
+    std::thread([&]
+                {
+                    char buffer[3];
+                    unsigned int got = 0;
+                    file.Read(buffer, 3, &got);
+                    other.assign(buffer, got);
+                })
+        .join();
+    EXPECT_EQ(other, "012");
+    EXPECT_EQ(file.GetPosition(), 7u);
+}
+
+TEST_F(CFileTest, WritesGoToPlainFilesOnly)
+{
+    CFile file;
+    ASSERT_TRUE(file.Create("out.bin", Mode::Write));
+    unsigned int written = 0;
+    EXPECT_FALSE(file.Write("x", 0, &written));
+    EXPECT_TRUE(file.Write("abc", 3, &written));
+    EXPECT_EQ(written, 3u);
+    file.Close();
+    EXPECT_FALSE(file.Write("abc", 3, &written));
+    EXPECT_EQ(ReadWritable("out.bin"), "abc");
+
+    ASSERT_TRUE(file.Open("out.bin", Mode::Append).IsSuccess());
+    EXPECT_EQ(file.GetPosition(), 3u);
+}
+
+TEST_F(CFileTest, AsynchronousReadsAreResolvedAtOnce)
+{
+    CFile file;
+    OpenDigits(file);
+    char buffer[4] = {};
+    auto direct = file.ReadAsync(buffer, 8, 4);
+    ASSERT_TRUE(direct.IsReady());
+    const CFile::AsyncReadResult read = direct.GetValue();
+    EXPECT_TRUE(read.m_bSuccess);
+    EXPECT_EQ(read.m_nBytesRead, 2u);
+    EXPECT_EQ(std::string(buffer, 2), "89");
+
+    // Past the end the owned buffer keeps its capacity and shrinks to what came.
+    CFile::AsyncReadBufferedResult buffered = file.ReadAsync(12, 5).GetValue();
+    EXPECT_FALSE(buffered.m_bSuccess);
+    EXPECT_EQ(buffered.m_data.m_nSize, 0u);
+    EXPECT_EQ(buffered.m_data.m_nCapacity, 5u);
+    EXPECT_THROW(buffered.CheckResult(), CFile::read_error);
+
+    CFile::AsyncReadBufferedResult whole = file.ReadAsync(1, 3).GetValue();
+    EXPECT_NO_THROW(whole.CheckResult());
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(whole.m_data.m_pData), whole.m_data.m_nSize), "123");
+}
+
+TEST_F(CFileTest, MultiReadLaysPartsIntoOneAlignedBuffer)
+{
+    CFile file;
+    OpenDigits(file);
+    CFile::MultiReadAsyncDesc request;
+    for (auto [offset, size] : {std::pair{0u, 1u}, {2u, 4u}, {4u, 6u}, {9u, 0u}, {20u, 2u}})
+    {
+        request.m_reads.push_back({});
+        request.m_reads.back().m_nOffset = offset;
+        request.m_reads.back().m_nSize = size;
+    }
+    CFile::MultiReadAsyncDesc result = file.MultiReadAsync(std::move(request)).GetValue();
+    ASSERT_EQ(result.m_reads.size(), 5u);
+    const unsigned char* base = result.m_buffer.m_pData;
+    EXPECT_EQ(result.m_buffer.m_nSize, 20u);
+    EXPECT_EQ(result.m_reads[1].m_pData - base, 4);
+    EXPECT_EQ(result.m_reads[2].m_pData - base, 8);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(result.m_reads[2].m_pData), 6), "456789");
+    EXPECT_FALSE(result.m_reads[0].m_bFailed);
+    EXPECT_TRUE(result.m_reads[3].m_bFailed);  // nothing asked is nothing read
+    EXPECT_TRUE(result.m_reads[4].m_bFailed);
+    EXPECT_THROW(result.m_reads[4].CheckResult(), CFile::read_error);
+
+    auto none = file.MultiReadAsync({});
+    ASSERT_TRUE(none.IsReady());
+    EXPECT_TRUE(none.GetValue().m_reads.empty());
+}
+
+TEST_F(CFileTest, StringsAreCountedUtf16)
+{
+    struct Case
+    {
+        const char* name;
+        Root::CString text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", "", std::string(2, '\0')},
+        {"ascii", "ab", std::string("\x02\x00" "a\x00" "b\x00", 6)},
+        {"beyond U+FFFF", "\xF0\x9F\x98\x80", std::string("\x02\x00\x3D\xD8\x00\xDE", 6)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFile file;
+        ASSERT_TRUE(file.Create("text.bin", Mode::Write));
+        ASSERT_TRUE(file.WriteString(c.text));
+        file.Close();
+        EXPECT_EQ(ReadWritable("text.bin"), c.bytes);
+        ASSERT_TRUE(file.Open("text.bin", Mode::Read).IsSuccess());
+        Root::CString back = "stale";
+        EXPECT_TRUE(file.ReadString(back));
+        EXPECT_EQ(back, c.text);
+    }
+
+    CFile file;
+    ASSERT_TRUE(file.Create("long.bin", Mode::Write));
+    EXPECT_FALSE(file.WriteString(Root::CString(std::string(70000, 'a'))));
+    EXPECT_EQ(file.GetLength(), 0u);
+
+    // A count that promises more units than the file holds.
+    WriteFile("cut.bin", std::string("\x05\x00" "a\x00", 4));
+    ASSERT_TRUE(file.Open("cut.bin", Mode::Read).IsSuccess());
+    Root::CString text = "stale";
+    EXPECT_FALSE(file.ReadString(text));
+    EXPECT_TRUE(text.IsEmpty());
+}
+}  // namespace

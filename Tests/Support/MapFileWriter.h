@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Support/Compressed/CompressedFixtures.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+// Writes block-compressed map files for the map reader tests, compressing every block with the real library:
+//
+//   Bytes file = MapFileWriter(EMapFileTag::Map5, 4096).SetContent(SampleText(10000)).Build();
+//   MapFileWriter(EMapFileTag::Map2, 4096).SetContent(text).SetEntry(1, 7).WriteTo(folder.Path("bad.map"));
+//
+// Layout: the 20-byte header, the block records in block order, then the block table. The knobs below make
+// files whose header or table lie; Build applies them after laying out the honest file.
+namespace MorvaTest
+{
+// The tags as stored (little-endian u32).
+enum class EMapFileTag : uint32_t
+{
+    Map1 = 0x4D415031,  // zlib
+    Map2 = 0x4D415032,  // raw LZMA, lc 0, lp 2, pb 0
+    Map3 = 0x4D415033,  // Brotli
+    Map4 = 0x4D415034,  // JPEG 2000: every block is an 8-bit grey image one row high
+    Map5 = 0x4D415035,  // Zstandard, with a dictionary when one is set
+    MapC = 0x4D415043,  // per block: the custom encoder (entry bit 31 set) or raw LZMA
+};
+
+enum class EMapHeaderField
+{
+    Tag,
+    TableOffset,
+    Length,
+    BlockLength,
+    BlockCount,
+};
+
+class MapFileWriter
+{
+public:
+    using CustomEncoder = std::function<Bytes(const Bytes& plain)>;
+
+    static constexpr uint32_t kHeaderSize = 20;
+    static constexpr uint32_t kCustomFlag = 0x80000000u;
+
+    MapFileWriter(EMapFileTag tag, uint32_t blockLength);
+
+    // The decoded stream; cut into blocks of the block length, the last one shorter.
+    MapFileWriter& SetContent(Bytes content);
+    // Map5: every block is compressed with this raw or trained Zstandard dictionary.
+    MapFileWriter& SetDictionary(Bytes dictionary);
+    // MapC: these blocks are encoded by encoder and flagged in the table.
+    MapFileWriter& SetCustomBlocks(std::set<uint32_t> blocks, CustomEncoder encoder);
+    // Map4: JP2 files instead of bare codestreams.
+    MapFileWriter& UseJp2Files(bool jp2);
+
+    // Knobs that corrupt the file.
+    MapFileWriter& SetHeaderField(EMapHeaderField field, uint32_t value);
+    MapFileWriter& SetEntry(uint32_t block, uint32_t rawEntry);
+    // The block's entry points into the middle of the previous block's compressed bytes.
+    MapFileWriter& PointIntoPreviousRecord(uint32_t block);
+    // The record's 16-bit compressed length.
+    MapFileWriter& SetRecordLength(uint32_t block, uint16_t length);
+    // The block is encoded from these bytes instead of its part of the content, so it decodes to another size.
+    MapFileWriter& SetBlockPlain(uint32_t block, Bytes plain);
+    MapFileWriter& TruncateTo(size_t size);
+
+    uint32_t GetBlockCount() const;
+
+    Bytes Build() const;
+    void WriteTo(const std::string& path) const;
+
+private:
+    struct Layout
+    {
+        Bytes file;
+        std::vector<uint32_t> recordOffsets;
+        uint32_t tableOffset = 0;
+    };
+
+    Bytes PlainBlock(uint32_t block) const;
+    Bytes Encode(uint32_t block, const Bytes& plain) const;
+    Layout LayOut() const;
+    uint32_t HonestEntry(const Layout& layout, uint32_t block) const;
+
+    EMapFileTag m_eTag;
+    uint32_t m_nBlockLength;
+    Bytes m_content;
+    std::optional<Bytes> m_dictionary;
+    std::set<uint32_t> m_customBlocks;
+    CustomEncoder m_customEncoder;
+    bool m_bJp2 = false;
+
+    std::map<EMapHeaderField, uint32_t> m_headerFields;
+    std::map<uint32_t, uint32_t> m_entries;
+    std::set<uint32_t> m_overlapping;
+    std::map<uint32_t, uint16_t> m_recordLengths;
+    std::map<uint32_t, Bytes> m_blockPlains;
+    std::optional<size_t> m_truncateTo;
+};
+}  // namespace MorvaTest
