@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "../Base/XmlTestTypes.h"
+#include "../CLogCapture.h"
 #include "Library/Source/App/CGlobalSettings.h"
 #include "Support/ScopedMorvaRoots.h"
 
@@ -62,7 +63,13 @@ TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
 {
     XmlTest::CQuiet quiet;
     quiet.m_nLevel = 9;
-    EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));  // no file at all
+    {
+        CLogCapture log;
+        EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));  // no file at all
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_EQ(log.Lines().back(),
+                  "E Serialization failed to open '" + std::string((Root() / "settings.xml").GetBuffer()) + "' file\n");
+    }
 
     m_folder.WriteFile("settings.xml", "<Root><Quiet><object><level value=\"1\"/>");
     Settings().Deinitialize();

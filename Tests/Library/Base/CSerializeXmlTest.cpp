@@ -1,3 +1,4 @@
+#include "../CLogCapture.h"
 #include "XmlTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
@@ -7,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -215,6 +217,43 @@ TEST_F(CSerializeXmlTest, BrokenOrMissingFilesFailAndKeepDefaults)
     EXPECT_EQ(m_folder.ReadFile("no_section.xml"), "<Root><Other><object><level value=\"4\"/></object></Other></Root>");
 }
 
+TEST_F(CSerializeXmlTest, FailedLoadsSayWhy)
+{
+    std::string const brokenPath = PathOf("broken.xml");
+    std::string const otherPath = PathOf("other.xml");
+    std::string const memberPath = PathOf("member.xml");
+    m_folder.WriteFile("broken.xml", "level = 4");
+    m_folder.WriteFile("other.xml", "<Root><Other/></Root>");
+    m_folder.WriteFile("member.xml", "<Root><Routing><object><level/></object></Routing></Root>");
+    struct
+    {
+        char const* name;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"missing.xml", {}},
+        {"broken.xml",
+         {"I XMLDocument error 'XML_ERROR_PARSING_TEXT' str1=Error=XML_ERROR_PARSING_TEXT ErrorID=8 (0x8) Line "
+          "number=1str2=nullptr",
+          "E Deserialization error: Cannot load file \"" + brokenPath + "\"",
+          "E Unable to access xml file " + brokenPath}},
+        {"other.xml",
+         {"E Unable to read data from " + otherPath +
+          " file or data are incorrect! (object name =\"XmlTest::CQuiet\")"}},
+        {"member.xml",
+         {"E Cannot load member m_nLevel", "E Cannot load object \"XmlTest::CQuiet\" (XmlTest::CQuiet)",
+          "E Unable to read data from " + memberPath +
+              " file or data are incorrect! (object name =\"XmlTest::CQuiet\")"}},
+    };
+    for (auto const& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        CLogCapture log;
+        CQuiet quiet;
+        EXPECT_FALSE(Load(entry.name, kRouting, quiet));
+        EXPECT_EQ(log.Lines(), entry.lines);
+    }
+}
+
 TEST_F(CSerializeXmlTest, BaseWithoutSerializableMembersHasNoParentBlock)
 {
     CQuiet quiet;
@@ -344,8 +383,11 @@ TEST_F(CSerializeXmlTest, FindXmlElementWalksSiblingsAndChecksTheirType)
     EXPECT_STREQ(cursor->Attribute("type"), "x");
     cursor = cursor->NextSiblingElement();
     // The next "b" has another type: refused, the cursor already past it.
+    CLogCapture log;
     EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString("x")));
     EXPECT_EQ(cursor, nullptr);
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"E Deserialization error: Member types doesn't match! name=\"b\" type=\"x\""});
     EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString()));
 }
 

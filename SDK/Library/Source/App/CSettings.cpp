@@ -4,6 +4,7 @@
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Log/Log.h"
 
 BEGIN_REGISTER_ENUM(Library::ESetting)
 ENUM_CONST(OnlineAccessToken)
@@ -117,8 +118,9 @@ CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
         return *m_pSerializer;
     if (!m_pSerializer)
         m_pSerializer = std::make_unique<CSerializeXml>(Root::CSerialize::FilterSerializable);
-    // TODO(logging): Error "Serialization failed to open '<path>' file\n" once the log manager exists.
-    m_pSerializer->Open(ChooseFile(), mode);
+    CFilePath const path = ChooseFile();
+    if (!m_pSerializer->Open(path, mode))
+        MORVA_LOG(Error) << "Serialization failed to open '" << path << "' file\n";
     return *m_pSerializer;
 }
 

@@ -32,9 +32,9 @@ bool CreateFolders(Root::CString const& path)
     return std::filesystem::is_directory(ToPath(path), error);
 }
 
-bool Load(tinyxml2::XMLDocument& document, Root::CString const& path)
+tinyxml2::XMLError Load(tinyxml2::XMLDocument& document, Root::CString const& path)
 {
-    return document.LoadFile(path.GetBuffer()) == tinyxml2::XML_SUCCESS;
+    return document.LoadFile(path.GetBuffer());
 }
 
 bool Save(tinyxml2::XMLDocument& document, Root::CString const& path)

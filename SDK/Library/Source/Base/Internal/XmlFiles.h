@@ -2,10 +2,7 @@
 
 #include "Root/Source/String/CString.h"
 
-namespace tinyxml2
-{
-class XMLDocument;
-}  // namespace tinyxml2
+#include <tinyxml2.h>
 
 // How the XML serializer reaches its files. Until the engine's file layer is in place, paths are used as
 // given; this is the one place that changes when it arrives.
@@ -15,8 +12,8 @@ namespace Library::Details::XmlFiles
 bool Exists(Root::CString const& path);
 // Creates the folder and every missing folder above it.
 bool CreateFolders(Root::CString const& path);
-// False when the file is missing or not well-formed; the document then holds the error.
-bool Load(tinyxml2::XMLDocument& document, Root::CString const& path);
+// Not XML_SUCCESS when the file is missing or not well-formed; the document then holds the error.
+tinyxml2::XMLError Load(tinyxml2::XMLDocument& document, Root::CString const& path);
 // Indented. The old file is replaced only once the new one is complete.
 bool Save(tinyxml2::XMLDocument& document, Root::CString const& path);
 
