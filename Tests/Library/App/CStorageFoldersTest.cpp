@@ -61,7 +61,7 @@ TEST_F(CStorageFoldersTest, SectionWithoutARequiredFolderCountsAsUnreadable)
 
 TEST_F(CStorageFoldersTest, ReadsFromAGivenSerializer)
 {
-    m_folder.WriteFile("folders.xml", R"(<Root><StorageFolders><object><maps value="m"/><cache value="c"/>
+    Ship("folders.xml", R"(<Root><StorageFolders><object><maps value="m"/><cache value="c"/>
         <binaries value="b"/><sounds value="s"/></object></StorageFolders></Root>)");
     Library::CSerializeXml serializer(Root::CSerialize::FilterSerializable);
     ASSERT_TRUE(serializer.Open(Root() / "folders.xml", Root::CSerialize::ModeRead));

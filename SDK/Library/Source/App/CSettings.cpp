@@ -1,6 +1,6 @@
 #include "Library/Source/App/CSettings.h"
 
-#include "Library/Source/Base/Internal/XmlFiles.h"
+#include "Library/Source/File/CFile.h"
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/RTTIRegistration.h"
@@ -109,7 +109,7 @@ CSettings::CSettingValue CSettings::operator[](ESetting setting) const
 CFilePath CSettings::ChooseFile() const
 {
     CFilePath const local = m_pathRoot / kLocalSettingsFile;
-    return Details::XmlFiles::Exists(local) ? local : m_pathRoot / kSettingsFile;
+    return CFile::Exists(local) ? local : m_pathRoot / kSettingsFile;
 }
 
 CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)

@@ -3,6 +3,7 @@
 #include "Library/Source/Base/Internal/XmlFiles.h"
 #include "Library/Source/Base/Internal/XmlNames.h"
 #include "Library/Source/Base/Internal/XmlRepository.h"
+#include "Library/Source/File/CFile.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Base/Serialize/BaseObjectTypeSerializer.h"
 #include "Root/Source/Log/Log.h"
@@ -88,7 +89,7 @@ void CSerializeXml::SetMode(EMode mode)
 bool CSerializeXml::Flush()
 {
     Root::CFilePath const folder = m_path.GetPath();
-    if (!folder.IsEmpty() && !Details::XmlFiles::Exists(folder) && !Details::XmlFiles::CreateFolders(folder))
+    if (!folder.IsEmpty() && !CFile::Exists(folder) && !CFile::CreateDirectory(folder))
         return false;
     return Details::XmlFiles::Save(*m_pDocument, m_path);
 }
@@ -177,7 +178,7 @@ CSerializeXml::ElementPath CSerializeXml::ConvertKey(CString const& key)
 
 bool CSerializeXml::SimpleLoad(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object)
 {
-    if (!Details::XmlFiles::Exists(path))
+    if (!CFile::Exists(path))
         return false;
     return SimpleSerialize(path, ModeRead, elementPath, object);
 }
