@@ -17,6 +17,16 @@ std::string WritablePathOf(const char* path)
     return path ? CMorvaWritable::realMorvaPath(path, EPathDestination::Writable) : std::string{};
 }
 
+// Between writable-root paths; a file at the destination is replaced atomically.
+bool MoveItem(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (from.empty() || to.empty())
+        return false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
 bool RemoveItem(const char* path)
 {
     const std::string target = WritablePathOf(path);
@@ -47,14 +57,14 @@ void CLowIO::LowFileGetAttributes(const char* path, LowIOFindData& data)
 
 bool CLowIO::LowFileRename(const char* oldPath, const char* newPath)
 {
-    const std::string from = WritablePathOf(oldPath);
     const std::string to = WritablePathOf(newPath);
     // Like the platform's move: an existing destination is never replaced.
-    if (from.empty() || to.empty() || PAL::Filesystem::ItemExists(to))
-        return false;
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return !error;
+    return !PAL::Filesystem::ItemExists(to) && MoveItem(WritablePathOf(oldPath), to);
+}
+
+bool CLowIO::LowFileReplace(const char* oldPath, const char* newPath)
+{
+    return MoveItem(WritablePathOf(oldPath), WritablePathOf(newPath));
 }
 
 bool CLowIO::LowFileDelete(const char* path)

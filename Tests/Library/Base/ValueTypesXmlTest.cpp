@@ -14,7 +14,7 @@
 #include "Library/Source/Time/Runtime.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Support/RegistryEnvironment.h"
-#include "Support/TempFolder.h"
+#include "Support/ScopedMorvaRoots.h"
 
 #include "../GeoPrinters.h"
 
@@ -103,23 +103,24 @@ CValueTypes MakeValues()
 class ValueTypesXmlTest : public testing::Test
 {
 protected:
-    CString Path() const { return CString(m_folder.Path("values.xml").c_str()); }
+    // Saves land in the writable root; reads find the file there too.
+    static CString Path() { return CString("values.xml"); }
 
     // The member's element in the saved file.
     const tinyxml2::XMLElement* SavedMember(const char* key)
     {
-        EXPECT_EQ(m_document.LoadFile(m_folder.Path("values.xml").c_str()), tinyxml2::XML_SUCCESS);
+        EXPECT_EQ(m_document.LoadFile(m_roots.Writable("values.xml").c_str()), tinyxml2::XML_SUCCESS);
         const tinyxml2::XMLElement* object = m_document.FirstChildElement("Root")->FirstChildElement("Values");
         return object->FirstChildElement("object")->FirstChildElement(key);
     }
 
     bool LoadMembers(const std::string& members, CValueTypes& values) const
     {
-        m_folder.WriteFile("values.xml", "<Root><Values><object>" + members + "</object></Values></Root>");
+        m_roots.Folder().WriteFile("data/values.xml", "<Root><Values><object>" + members + "</object></Values></Root>");
         return CSerializeXml::SimpleLoad(Path(), kSection, values);
     }
 
-    MorvaTest::TempFolder m_folder;
+    MorvaTest::ScopedMorvaRoots m_roots;
     tinyxml2::XMLDocument m_document;
 };
 

@@ -1,7 +1,6 @@
 #include "Library/Source/Async/AsyncTaskStatus.h"
 
-#include "Library/Source/Internal/CoreLog.h"
-
+#include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
 
 #include "PAL/Network/CLowHttp.h"
@@ -21,8 +20,7 @@ AsyncTaskStatus AsyncTaskStatus::ConvertELowHttpResponseStatus(const ELowHttpRes
     case eLowHttpStatusOffline:
         return AsyncTaskStatus(NoInternetConnection);
     case eLowHttpStatusUnknown:
-        Internal::CoreLog(Internal::ECoreLogLevel::Warn, "Library::AsyncTaskStatus::ConvertELowHttpResponseStatus",
-                          "Unknown HttpResponseStatus");
+        MORVA_LOG(Warn) << "Unknown HttpResponseStatus";
         return AsyncTaskStatus(Unknown);
     }
     return AsyncTaskStatus(Unknown);
