@@ -170,6 +170,18 @@ TEST_F(CLowIOItemsTest, DeleteRemovesOnlyWritableItems)
     EXPECT_FALSE(CLowIO::LowFileDeleteDir("tree"));
 }
 
+TEST_F(CLowIOItemsTest, DeleteNeverRemovesTheWritableRootItself)
+{
+    Files().WriteFile("data/kept.txt", "x");
+    for (const char* name : {"", ".", "./", "d/..", "/"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(CLowIO::LowFileDelete(name));
+        EXPECT_FALSE(CLowIO::LowFileDeleteDir(name));
+    }
+    EXPECT_TRUE(Files().Exists("data/kept.txt"));
+}
+
 TEST_F(CLowIOItemsTest, CreateFolder)
 {
     Files().WriteFile("data/plain", "x");

@@ -27,11 +27,25 @@ bool MoveItem(const std::string& from, const std::string& to)
     return !error;
 }
 
+// Without "." parts or a trailing separator, so that equal folders compare equal.
+std::filesystem::path NormalFolder(const std::string& text)
+{
+    const auto path = std::filesystem::path(text).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
+bool IsWritableRoot(const std::string& target)
+{
+    return NormalFolder(target) == NormalFolder(CMorvaWritable::rootPath(EPathDestination::Writable));
+}
+
+// Removes a file or a whole folder below the writable root, never the root itself: an empty name or "."
+// maps onto the root, and deleting it would wipe every stored file.
 bool RemoveItem(const char* path)
 {
     const std::string target = WritablePathOf(path);
     std::error_code error;
-    return !target.empty() && std::filesystem::remove_all(target, error) > 0 && !error;
+    return !target.empty() && !IsWritableRoot(target) && std::filesystem::remove_all(target, error) > 0 && !error;
 }
 }  // namespace
 
