@@ -1,5 +1,7 @@
 #include "Library/Source/Async/CAsyncTask.h"
 
+#include "CLogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,9 +14,11 @@ using Library::ECallbackContext;
 
 namespace
 {
-const char* const kNoHandlerWarning =
-    "W Library::CAsyncTask::Completed: Completion block was already called or is not set yet! If you are calling "
-    "Completed(...) inside your task creation function, use CDispatcher to call it after function returns!\n";
+using LogLines = std::vector<std::string>;
+
+const LogLines kNoHandlerWarning = {
+    "W Completion block was already called or is not set yet! If you are calling Completed(...) inside your task "
+    "creation function, use CDispatcher to call it after function returns!"};
 
 // A task whose work is started by the test: RunWithCompletion only stores the handler.
 class CDownloadTask : public Library::CAsyncTask<std::vector<int>, float>
@@ -50,12 +54,12 @@ CDownloadTask::CompletionHandler Record(TDelivery& delivery)
     };
 }
 
-// What Completed writes to the error stream.
-std::string CompleteCapturingLog(CDownloadTask& task, std::vector<int> result, const AsyncTaskStatus& status)
+// What Completed logs.
+LogLines CompleteCapturingLog(CDownloadTask& task, std::vector<int> result, const AsyncTaskStatus& status)
 {
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     task.Completed(std::move(result), status);
-    return testing::internal::GetCapturedStderr();
+    return log.Lines();
 }
 }  // namespace
 
@@ -65,7 +69,7 @@ TEST(CAsyncTaskTest, CompletesOnceWithResultAndStatus)
     TDelivery delivery;
     task.RunWithCompletion(Record(delivery), ECallbackContext::Dispatcher);
 
-    EXPECT_EQ("", CompleteCapturingLog(task, {1, 2}, AsyncTaskStatus(AsyncTaskStatus::Success)));
+    EXPECT_EQ(LogLines{}, CompleteCapturingLog(task, {1, 2}, AsyncTaskStatus(AsyncTaskStatus::Success)));
     EXPECT_EQ(1, delivery.m_nCalls);
     EXPECT_EQ((std::vector<int>{1, 2}), delivery.m_vecResult);
     EXPECT_TRUE(delivery.m_status.IsSuccess());
@@ -82,7 +86,7 @@ TEST(CAsyncTaskTest, CancelledTaskCompletesNobodySilently)
     task.RunWithCompletion(Record(delivery), ECallbackContext::Dispatcher);
     task.Cancel();
     EXPECT_TRUE(task.IsCancelled());
-    EXPECT_EQ("", CompleteCapturingLog(task, {1}, AsyncTaskStatus(AsyncTaskStatus::Cancelled)));
+    EXPECT_EQ(LogLines{}, CompleteCapturingLog(task, {1}, AsyncTaskStatus(AsyncTaskStatus::Cancelled)));
     EXPECT_EQ(0, delivery.m_nCalls);
 }
 

@@ -3,9 +3,15 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 
+#include "CLogCapture.h"
+
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace Library;
@@ -73,6 +79,49 @@ TEST(Geometry, InvalidPositionsStillGiveANumber)
 {
     EXPECT_FALSE(std::isnan(Geometry::HaversineDistance(LONGPOSITION::Invalid, kParis)));
     EXPECT_GT(Geometry::EuclideanDistance(LONGPOSITION::Invalid, kParis), 0.0);
+}
+
+TEST(Geometry, InvalidOperandsAreLoggedOncePerCall)
+{
+    const LONGPOSITION halfInvalid(INT32_MIN, 5);
+    const DOUBLEPOSITION oneCoordinateInvalid(-DBL_MAX, 5.0);  // only both coordinates make it invalid
+    struct Case
+    {
+        const char* name;
+        std::function<double()> call;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"valid", [] { return Geometry::EuclideanDistance(kParis, kLondon); }, false},
+        {"euclidean", [&] { return Geometry::EuclideanDistance(kParis, halfInvalid); }, true},
+        {"squared", [&] { return Geometry::SquaredEuclideanDistance(halfInvalid, kParis); }, true},
+        {"haversine", [] { return Geometry::HaversineDistance(LONGPOSITION::Invalid, kParis); }, true},
+        {"haversine of doubles", [] { return Geometry::HaversineDistance(kParis.d(), DOUBLEPOSITION::Invalid); }, true},
+        {"one double coordinate", [&] { return Geometry::EuclideanDistance(oneCoordinateInvalid, kParis.d()); }, false},
+        {"default xyz", [] { return Geometry::EuclideanDistance(LONGPOSITION_XYZ(1, 2, INT32_MIN), {}); }, true},
+        {"xyz missing only its height",
+         [] {
+             return Geometry::EuclideanDistance(LONGPOSITION_XYZ(1, 2, INT32_MIN), {3, 4, 0});
+         },
+         false},
+        {"projected point", [] { return Geometry::LineProject(kParis, kLondon, DOUBLEPOSITION::Invalid).t; }, true},
+        {"segment end", [] { return Geometry::LineProject(kParis, LONGPOSITION::Invalid, kLondon.d()).t; }, true},
+        {"polyline without segments",
+         []
+         {
+             const std::vector<LONGPOSITION> single{kParis};
+             return Geometry::PolyProject(single.begin(), single.end(), DOUBLEPOSITION::Invalid, true).distance;
+         },
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CLogCapture log;
+        EXPECT_FALSE(std::isnan(c.call()));
+        EXPECT_EQ(log.Lines(), c.logged ? std::vector<std::string>{"E EuclideanDistance invalid point"}
+                                        : std::vector<std::string>{});
+    }
 }
 
 TEST(Geometry, EuclideanInPositionUnits)

@@ -3,8 +3,9 @@
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
 #include "CGate.h"
-#include "FutureTestHelpers.h"
+#include "CLogCapture.h"
 #include "CTaskProbe.h"
+#include "FutureTestHelpers.h"
 
 #include "PAL/System/CLowThread.h"
 
@@ -265,12 +266,14 @@ TEST(LFThreadPoolTest, DestroyFromItsOwnWorkerIsRefused)
 
 TEST(LFThreadPoolTest, TaskThatThrowsDoesNotStopItsWorker)
 {
+    CLogCapture log;
     LFThreadPool pool("Throwing", 1);
     pool.TryCreate();
     pool.Post("Throws", 0, 0, [] { throw std::runtime_error("task failed"); });
     std::latch next(1);
     pool.Post("Next", 0, 0, [&next] { next.count_down(); });
     next.wait();
+    EXPECT_EQ(std::vector<std::string>{"E Task Throws of Throwing threw: task failed"}, log.Lines());
 }
 
 TEST(LFThreadPoolTest, CollectAllOutLockVisitsEveryWorkerOnItsOwnThread)

@@ -4,6 +4,7 @@
 #include "Library/Source/Math/Point4.h"
 
 #include "ExpectNear.h"
+#include "Support/ScopedDebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,18 @@ TEST(Point3, GLCoordsRoundTrip)
     Point3::FromGLCoords(back, gl, 2);
     EXPECT_EQ(back[0], map[0]);
     EXPECT_EQ(back[1], map[1]);
+}
+
+TEST(Point3, PrintsThreeDecimalsOnTheDebugOutput)
+{
+    {
+        ScopedDebugCapture output(/*enabled=*/false);
+        Point3(1, 2, 3).Print();
+        EXPECT_EQ(output.Take(), "");
+    }
+    ScopedDebugCapture output;
+    Point3(1.5f, -0.25f, 1234.5678f).Print();
+    EXPECT_EQ(output.Take(), "[1.500, -0.250, 1234.568]\r\n");
 }
 
 TEST(Point4, UnpacksColourLowestByteRed)

@@ -134,6 +134,25 @@ TEST_F(CLowIOItemsTest, RenameMovesWithinTheWritableRootAndNeverReplaces)
     EXPECT_EQ(Files().ReadFile("data/r2/b.txt"), "a");
 }
 
+TEST_F(CLowIOItemsTest, ReplaceMovesOverAnExistingWritableFile)
+{
+    Files().WriteFile("data/r/new.txt", "new");
+    Files().WriteFile("data/r/old.txt", "old");
+    Files().WriteFile("bundle/r/shipped.txt", "shipped");
+
+    EXPECT_TRUE(CLowIO::LowFileReplace("r/new.txt", "r/old.txt"));
+    EXPECT_FALSE(Files().Exists("data/r/new.txt"));
+    EXPECT_EQ(Files().ReadFile("data/r/old.txt"), "new");
+
+    EXPECT_FALSE(CLowIO::LowFileReplace("r/missing.txt", "r/old.txt"));
+    EXPECT_EQ(Files().ReadFile("data/r/old.txt"), "new");
+    // Only the writable copy moves: a shipped file is never taken away.
+    EXPECT_FALSE(CLowIO::LowFileReplace("r/shipped.txt", "r/old.txt"));
+    EXPECT_TRUE(CLowIO::LowFileReplace("r/old.txt", "r/shipped.txt"));
+    EXPECT_EQ(Files().ReadFile("data/r/shipped.txt"), "new");
+    EXPECT_EQ(Files().ReadFile("bundle/r/shipped.txt"), "shipped");
+}
+
 TEST_F(CLowIOItemsTest, DeleteRemovesOnlyWritableItems)
 {
     Files().WriteFile("data/d/file.txt", "x");
@@ -149,6 +168,18 @@ TEST_F(CLowIOItemsTest, DeleteRemovesOnlyWritableItems)
     EXPECT_TRUE(CLowIO::LowFileDeleteDir("tree"));
     EXPECT_FALSE(Files().Exists("data/tree"));
     EXPECT_FALSE(CLowIO::LowFileDeleteDir("tree"));
+}
+
+TEST_F(CLowIOItemsTest, DeleteNeverRemovesTheWritableRootItself)
+{
+    Files().WriteFile("data/kept.txt", "x");
+    for (const char* name : {"", ".", "./", "d/..", "/"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(CLowIO::LowFileDelete(name));
+        EXPECT_FALSE(CLowIO::LowFileDeleteDir(name));
+    }
+    EXPECT_TRUE(Files().Exists("data/kept.txt"));
 }
 
 TEST_F(CLowIOItemsTest, CreateFolder)

@@ -63,17 +63,14 @@ std::string ReasonPhrase(int status)
     }
 }
 
-std::string FormatAnswer(const HttpReply& reply, bool bWithBody)
+std::string FormatHead(const HttpReply& reply)
 {
-    std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) + "\r\n";
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
-        answer += name + ": " + value + "\r\n";
+        head += name + ": " + value + "\r\n";
     if (!reply.noLength)
-        answer += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    answer += "Connection: close\r\n\r\n";
-    if (bWithBody)
-        answer += reply.body.substr(0, reply.cutAfter.value_or(reply.body.size()));
-    return answer;
+        head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    return head + "Connection: close\r\n\r\n";
 }
 
 // The part of a whole answer that "Range: bytes=FIRST-" asks for.
@@ -119,6 +116,14 @@ HttpReply HttpReply::Act(EAction action)
 {
     HttpReply reply;
     reply.action = action;
+    return reply;
+}
+
+HttpReply HttpReply::Paced(std::string body, size_t pieceBytes, std::chrono::milliseconds pieceDelay)
+{
+    HttpReply reply = Answer(200, std::move(body));
+    reply.pieceBytes = pieceBytes;
+    reply.pieceDelay = pieceDelay;
     return reply;
 }
 
@@ -216,7 +221,10 @@ void LoopbackHttpServer::Handle(LoopbackConnection connection)
     switch (reply.action)
     {
     case HttpReply::EAction::Answer:
-        connection.SendAll(reply.raw.empty() ? FormatAnswer(reply, !bHead) : reply.raw);
+        if (reply.raw.empty())
+            SendAnswer(connection, reply, !bHead);
+        else
+            connection.SendAll(reply.raw);
         break;
     case HttpReply::EAction::Close:
         break;
@@ -242,6 +250,19 @@ void LoopbackHttpServer::HandleTls(LoopbackConnection connection)
         ++m_completedHandshakes;
     }
     SSL_free(ssl);
+}
+
+void LoopbackHttpServer::SendAnswer(LoopbackConnection& connection, const HttpReply& reply, bool bWithBody)
+{
+    const std::string body = bWithBody ? reply.body.substr(0, reply.cutAfter.value_or(reply.body.size())) : "";
+    if (reply.pieceBytes == 0)
+    {
+        connection.SendAll(FormatHead(reply) + body);
+        return;
+    }
+    bool bSending = connection.SendAll(FormatHead(reply));
+    for (size_t sent = 0; bSending && sent < body.size(); sent += reply.pieceBytes)
+        bSending = (sent == 0 || Wait(reply.pieceDelay)) && connection.SendAll(body.substr(sent, reply.pieceBytes));
 }
 
 HttpReply LoopbackHttpServer::ReplyFor(const HttpRecordedRequest& request) const

@@ -34,6 +34,8 @@ struct HttpReply
     // Bytes sent as they are: garbage, truncated or otherwise broken answers.
     static HttpReply Raw(std::string bytes);
     static HttpReply Act(EAction action);
+    // A 200 answer whose body goes out in pieces of pieceBytes, each pieceDelay after the last.
+    static HttpReply Paced(std::string body, size_t pieceBytes, std::chrono::milliseconds pieceDelay);
 
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -47,6 +49,9 @@ struct HttpReply
     std::optional<size_t> cutAfter;
     // No Content-Length: the body ends when the connection closes.
     bool noLength = false;
+    // The body goes out in pieces of this many bytes, the next one pieceDelay after the last (0: in one go).
+    size_t pieceBytes = 0;
+    std::chrono::milliseconds pieceDelay{0};
 };
 
 struct HttpRecordedRequest
@@ -90,6 +95,7 @@ private:
     void Handle(LoopbackConnection connection);
     void HandleTls(LoopbackConnection connection);
     HttpReply ReplyFor(const HttpRecordedRequest& request) const;
+    void SendAnswer(LoopbackConnection& connection, const HttpReply& reply, bool bWithBody);
     // Waits for the time or until the server stops; false when it stopped.
     bool Wait(std::chrono::milliseconds delay);
 

@@ -93,6 +93,12 @@ MapFileWriter& MapFileWriter::SetBlockPlain(uint32_t block, Bytes plain)
     return *this;
 }
 
+MapFileWriter& MapFileWriter::SetBlockPacked(uint32_t block, Bytes packed)
+{
+    m_blockPacked[block] = std::move(packed);
+    return *this;
+}
+
 MapFileWriter& MapFileWriter::TruncateTo(size_t size)
 {
     m_truncateTo = size;
@@ -149,7 +155,8 @@ MapFileWriter::Layout MapFileWriter::LayOut() const
     layout.file.assign(kHeaderSize, 0);
     for (uint32_t block = 0; block < GetBlockCount(); ++block)
     {
-        const Bytes packed = Encode(block, PlainBlock(block));
+        const auto given = m_blockPacked.find(block);
+        const Bytes packed = given != m_blockPacked.end() ? given->second : Encode(block, PlainBlock(block));
         if (packed.size() > UINT16_MAX)
             throw std::length_error("MapFileWriter: a compressed block exceeds 65535 bytes");
         const size_t at = layout.file.size();

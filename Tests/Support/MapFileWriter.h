@@ -71,6 +71,8 @@ public:
     MapFileWriter& SetRecordLength(uint32_t block, uint16_t length);
     // The block is encoded from these bytes instead of its part of the content, so it decodes to another size.
     MapFileWriter& SetBlockPlain(uint32_t block, Bytes plain);
+    // The block's record carries these bytes as its compressed data.
+    MapFileWriter& SetBlockPacked(uint32_t block, Bytes packed);
     MapFileWriter& TruncateTo(size_t size);
 
     uint32_t GetBlockCount() const;
@@ -109,6 +111,7 @@ private:
     std::set<uint32_t> m_overlapping;
     std::map<uint32_t, uint16_t> m_recordLengths;
     std::map<uint32_t, Bytes> m_blockPlains;
+    std::map<uint32_t, Bytes> m_blockPacked;
     std::optional<size_t> m_truncateTo;
 };
 

@@ -77,7 +77,10 @@ public:
 
     static bool LowFileExists(const char* path);
     static void LowFileGetAttributes(const char* path, LowIOFindData& data);
+    // Never replaces an existing item.
     static bool LowFileRename(const char* oldPath, const char* newPath);
+    // Like LowFileRename, but a file at newPath is replaced in one step: readers find the old file or the new.
+    static bool LowFileReplace(const char* oldPath, const char* newPath);
     static bool LowFileDelete(const char* path);
     static bool LowFileDeleteDir(const char* path);
     static bool LowFileCreateFolder(const char* path);

@@ -17,11 +17,35 @@ std::string WritablePathOf(const char* path)
     return path ? CMorvaWritable::realMorvaPath(path, EPathDestination::Writable) : std::string{};
 }
 
+// Between writable-root paths; a file at the destination is replaced atomically.
+bool MoveItem(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (from.empty() || to.empty())
+        return false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+// Without "." parts or a trailing separator, so that equal folders compare equal.
+std::filesystem::path NormalFolder(const std::string& text)
+{
+    const auto path = std::filesystem::path(text).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
+bool IsWritableRoot(const std::string& target)
+{
+    return NormalFolder(target) == NormalFolder(CMorvaWritable::rootPath(EPathDestination::Writable));
+}
+
+// Removes a file or a whole folder below the writable root, never the root itself: an empty name or "."
+// maps onto the root, and deleting it would wipe every stored file.
 bool RemoveItem(const char* path)
 {
     const std::string target = WritablePathOf(path);
     std::error_code error;
-    return !target.empty() && std::filesystem::remove_all(target, error) > 0 && !error;
+    return !target.empty() && !IsWritableRoot(target) && std::filesystem::remove_all(target, error) > 0 && !error;
 }
 }  // namespace
 
@@ -47,14 +71,14 @@ void CLowIO::LowFileGetAttributes(const char* path, LowIOFindData& data)
 
 bool CLowIO::LowFileRename(const char* oldPath, const char* newPath)
 {
-    const std::string from = WritablePathOf(oldPath);
     const std::string to = WritablePathOf(newPath);
     // Like the platform's move: an existing destination is never replaced.
-    if (from.empty() || to.empty() || PAL::Filesystem::ItemExists(to))
-        return false;
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return !error;
+    return !PAL::Filesystem::ItemExists(to) && MoveItem(WritablePathOf(oldPath), to);
+}
+
+bool CLowIO::LowFileReplace(const char* oldPath, const char* newPath)
+{
+    return MoveItem(WritablePathOf(oldPath), WritablePathOf(newPath));
 }
 
 bool CLowIO::LowFileDelete(const char* path)

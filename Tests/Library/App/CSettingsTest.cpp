@@ -1,8 +1,8 @@
 #include "SettingsFixture.h"
 
 #include "../Base/XmlTestTypes.h"
+#include "../CLogCapture.h"
 #include "Library/Source/App/CGlobalSettings.h"
-#include "Support/ScopedMorvaRoots.h"
 
 namespace
 {
@@ -62,9 +62,15 @@ TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
 {
     XmlTest::CQuiet quiet;
     quiet.m_nLevel = 9;
-    EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));  // no file at all
+    {
+        CLogCapture log;
+        EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));  // no file at all
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_EQ(log.Lines().back(),
+                  "E Serialization failed to open '" + std::string((Root() / "settings.xml").GetBuffer()) + "' file\n");
+    }
 
-    m_folder.WriteFile("settings.xml", "<Root><Quiet><object><level value=\"1\"/>");
+    Ship("settings.xml", "<Root><Quiet><object><level value=\"1\"/>");
     Settings().Deinitialize();
     Settings().Initialize(Root());
     EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));
@@ -86,15 +92,35 @@ TEST_F(CSettingsTest, SaveWritesTheSectionTheNextLoadReads)
     quiet.m_nLevel = 4;
     ASSERT_TRUE(Settings().Save({CString("Audio"), CString("Quiet")}, quiet));
 
+    EXPECT_TRUE(m_roots.Folder().Exists(FileIn("data", "settings.xml")));
+    EXPECT_EQ(m_roots.Folder().ReadFile(FileIn("bundle", "settings.xml")),
+              "<Root>" + QuietSection("Other", 5) + "</Root>");
+
     XmlTest::CQuiet loaded;
     ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Quiet")}, loaded));
     EXPECT_EQ(loaded.m_nLevel, 4);
     EXPECT_FALSE(Settings().Load(CString("Other"), loaded));
+
+    // Read back by a store started afresh: the writable file shadows the shipped one.
+    Settings().Deinitialize();
+    Settings().Initialize(Root());
+    loaded.m_nLevel = 0;
+    ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Quiet")}, loaded));
+    EXPECT_EQ(loaded.m_nLevel, 4);
+}
+
+TEST_F(CSettingsTest, OverrideFolderWinsOverTheWritableAndShippedFiles)
+{
+    WriteSettings("settings.xml", QuietSection("Quiet", 1));
+    WriteSettings("settings.xml", QuietSection("Quiet", 2), "data");
+    WriteSettings("settings.xml", QuietSection("Quiet", 3), "override");
+    XmlTest::CQuiet quiet;
+    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
+    EXPECT_EQ(quiet.m_nLevel, 3);
 }
 
 TEST_F(CSettingsTest, SingleValuesLiveInTheStoredValues)
 {
-    MorvaTest::ScopedMorvaRoots roots;
     CSettings::CSettingValue root = Settings()[Library::OnlineMapsCurrentContentRoot];
     EXPECT_EQ(root.GetKey(), CString("Library::ESetting::OnlineMapsCurrentContentRoot"));
     EXPECT_EQ(CString(root), CString());

@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 
+#include "../CLogCapture.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Support/ScopedDebugCapture.h"
 
@@ -20,6 +21,7 @@ protected:
 
 TEST_F(CStorageFoldersTest, DefaultsWithAMessageWithoutASection)
 {
+    CLogCapture log;  // the store's own messages go to the log, not the debug output
     ScopedDebugCapture output;
     CStorageFolders const folders;
     EXPECT_EQ(output.Take(), kDefaultsMessage);
@@ -46,6 +48,7 @@ TEST_F(CStorageFoldersTest, ReadSectionKeepsMissingOptionalFoldersEmpty)
 
 TEST_F(CStorageFoldersTest, SectionWithoutARequiredFolderCountsAsUnreadable)
 {
+    CLogCapture log;  // the store's own messages go to the log, not the debug output
     WriteSettings("settings.xml", R"(<StorageFolders><object><maps value="data/maps"/><cache value="tmp"/>
         <skin value="looks"/></object></StorageFolders>)");
     ScopedDebugCapture output;
@@ -58,7 +61,7 @@ TEST_F(CStorageFoldersTest, SectionWithoutARequiredFolderCountsAsUnreadable)
 
 TEST_F(CStorageFoldersTest, ReadsFromAGivenSerializer)
 {
-    m_folder.WriteFile("folders.xml", R"(<Root><StorageFolders><object><maps value="m"/><cache value="c"/>
+    Ship("folders.xml", R"(<Root><StorageFolders><object><maps value="m"/><cache value="c"/>
         <binaries value="b"/><sounds value="s"/></object></StorageFolders></Root>)");
     Library::CSerializeXml serializer(Root::CSerialize::FilterSerializable);
     ASSERT_TRUE(serializer.Open(Root() / "folders.xml", Root::CSerialize::ModeRead));

@@ -1,12 +1,14 @@
+#include "../CLogCapture.h"
 #include "XmlTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
-#include "Support/TempFolder.h"
+#include "Support/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -42,31 +44,35 @@ CRouting MakeRouting()
     return routing;
 }
 
+// Documents the tests ship lie in the bundle root; saves land in the writable root.
 class CSerializeXmlTest : public testing::Test
 {
 protected:
-    std::string PathOf(char const* name) const { return m_folder.Path(name); }
+    void Ship(char const* name, std::string const& content) const
+    {
+        m_roots.Folder().WriteFile(std::string("bundle/") + name, content);
+    }
 
     bool Load(char const* name, CSerializeXml::ElementPath const& path, Root::CBaseObject& object) const
     {
-        return CSerializeXml::SimpleLoad(CString(PathOf(name).c_str()), path, object);
+        return CSerializeXml::SimpleLoad(CString(name), path, object);
     }
 
     bool Save(char const* name, CSerializeXml::ElementPath const& path, Root::CBaseObject& object) const
     {
-        return CSerializeXml::SimpleSave(CString(PathOf(name).c_str()), path, object);
+        return CSerializeXml::SimpleSave(CString(name), path, object);
     }
 
     // The "object" element under Root/Routing of a saved file.
     tinyxml2::XMLElement const* SavedObject(char const* name)
     {
-        EXPECT_EQ(m_document.LoadFile(PathOf(name).c_str()), tinyxml2::XML_SUCCESS);
+        EXPECT_EQ(m_document.LoadFile(m_roots.Writable(name).c_str()), tinyxml2::XML_SUCCESS);
         tinyxml2::XMLElement const* root = m_document.FirstChildElement("Root");
         tinyxml2::XMLElement const* section = root ? root->FirstChildElement("Routing") : nullptr;
         return section ? section->FirstChildElement("object") : nullptr;
     }
 
-    MorvaTest::TempFolder m_folder;
+    MorvaTest::ScopedMorvaRoots m_roots;
     tinyxml2::XMLDocument m_document;
 };
 
@@ -146,7 +152,7 @@ TEST_F(CSerializeXmlTest, LoadsBackEverySerializedMember)
 
 TEST_F(CSerializeXmlTest, ReadsAnyRootElementAndIgnoresUnknownMembers)
 {
-    m_folder.WriteFile("other.xml", R"(<Settings><Routing><object name="XmlTest::CQuiet">
+    Ship("other.xml", R"(<Settings><Routing><object name="XmlTest::CQuiet">
         <level value="4"/><unknown value="x"/></object></Routing></Settings>)");
     CQuiet quiet;
     ASSERT_TRUE(Load("other.xml", kRouting, quiet));
@@ -155,7 +161,7 @@ TEST_F(CSerializeXmlTest, ReadsAnyRootElementAndIgnoresUnknownMembers)
 
 TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
 {
-    m_folder.WriteFile("hooked.xml", R"(<Root><Routing><object><first value="5"/></object></Routing></Root>)");
+    Ship("hooked.xml", R"(<Root><Routing><object><first value="5"/></object></Routing></Root>)");
     CHooked hooked;
     hooked.m_nSecond = 2;
     EXPECT_FALSE(Load("hooked.xml", kRouting, hooked));
@@ -163,7 +169,7 @@ TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
     EXPECT_EQ(hooked.m_nSecond, 2);
     EXPECT_EQ(hooked.m_nPostLoads, 0);
 
-    m_folder.WriteFile("hooked.xml", R"(<Root><Routing><object><first value="6"/><second value="7"/></object>
+    Ship("hooked.xml", R"(<Root><Routing><object><first value="6"/><second value="7"/></object>
         </Routing></Root>)");
     hooked.m_bAcceptLoad = false;
     EXPECT_FALSE(Load("hooked.xml", kRouting, hooked));
@@ -173,7 +179,7 @@ TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
     EXPECT_EQ(hooked.m_nSecond, 7);
     EXPECT_EQ(hooked.m_nPostLoads, 1);
 
-    m_folder.WriteFile("routing.xml", R"(<Root><Routing><object><parent type="XmlTest::CRoutingBase">
+    Ship("routing.xml", R"(<Root><Routing><object><parent type="XmlTest::CRoutingBase">
         <version value="3"/></parent><road_kind value="XmlTest::ERoadKind::Track"/><avoid_tolls value="TRUE"/>
         <factor value="2"/><color value="0x01020304"/><label value="x"/><data_path value=""/><limits/><weights/><tolls/><zones/>
         <avoid/><profile><speed value="1"/></profile><profiles/><origin><x value="1"/><y value="2"/></origin>
@@ -205,14 +211,47 @@ TEST_F(CSerializeXmlTest, BrokenOrMissingFilesFailAndKeepDefaults)
     {
         SCOPED_TRACE(file.name);
         if (file.content)
-            m_folder.WriteFile(file.name, file.content);
+            Ship(file.name, file.content);
         CQuiet quiet;
         quiet.m_nLevel = 11;
         EXPECT_FALSE(Load(file.name, kRouting, quiet));
         EXPECT_EQ(quiet.m_nLevel, 11);
     }
     // Reading creates nothing.
-    EXPECT_EQ(m_folder.ReadFile("no_section.xml"), "<Root><Other><object><level value=\"4\"/></object></Other></Root>");
+    EXPECT_EQ(m_roots.Folder().ReadFile("bundle/no_section.xml"),
+              "<Root><Other><object><level value=\"4\"/></object></Other></Root>");
+    EXPECT_FALSE(m_roots.Folder().Exists("data/no_section.xml"));
+}
+
+TEST_F(CSerializeXmlTest, FailedLoadsSayWhy)
+{
+    Ship("broken.xml", "level = 4");
+    Ship("other.xml", "<Root><Other/></Root>");
+    Ship("member.xml", "<Root><Routing><object><level/></object></Routing></Root>");
+    struct
+    {
+        char const* name;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"missing.xml", {}},
+        {"broken.xml",
+         {"I XMLDocument error 'XML_ERROR_PARSING_TEXT' str1=Error=XML_ERROR_PARSING_TEXT ErrorID=8 (0x8) Line "
+          "number=1str2=nullptr",
+          "E Deserialization error: Cannot load file \"broken.xml\"", "E Unable to access xml file broken.xml"}},
+        {"other.xml",
+         {"E Unable to read data from other.xml file or data are incorrect! (object name =\"XmlTest::CQuiet\")"}},
+        {"member.xml",
+         {"E Cannot load member m_nLevel", "E Cannot load object \"XmlTest::CQuiet\" (XmlTest::CQuiet)",
+          "E Unable to read data from member.xml file or data are incorrect! (object name =\"XmlTest::CQuiet\")"}},
+    };
+    for (auto const& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        CLogCapture log;
+        CQuiet quiet;
+        EXPECT_FALSE(Load(entry.name, kRouting, quiet));
+        EXPECT_EQ(log.Lines(), entry.lines);
+    }
 }
 
 TEST_F(CSerializeXmlTest, BaseWithoutSerializableMembersHasNoParentBlock)
@@ -228,7 +267,7 @@ TEST_F(CSerializeXmlTest, BaseWithoutSerializableMembersHasNoParentBlock)
 
 TEST_F(CSerializeXmlTest, ObjectsAreFoundByNameOrAcceptedWithoutOne)
 {
-    m_folder.WriteFile("named.xml", R"(<Root><Routing>
+    Ship("named.xml", R"(<Root><Routing>
         <object name="left"><level value="1"/></object>
         <object name="XmlTest::CQuiet"><level value="2"/></object>
         <object><level value="3"/></object></Routing></Root>)");
@@ -245,7 +284,7 @@ TEST_F(CSerializeXmlTest, ObjectsAreFoundByNameOrAcceptedWithoutOne)
 TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
 {
     CSerializeXml writer(Root::CSerialize::FilterSerializable, /*typeCheck=*/false);
-    ASSERT_TRUE(writer.Open(CString(PathOf("two.xml").c_str()), Root::CSerialize::ModeWrite));
+    ASSERT_TRUE(writer.Open(CString("two.xml"), Root::CSerialize::ModeWrite));
     ASSERT_TRUE(writer.SetXmlSerializationElement(kRouting));
     CQuiet first;
     first.m_nLevel = 1;
@@ -271,7 +310,7 @@ TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
 TEST_F(CSerializeXmlTest, TypeCheckComparesTypeTexts)
 {
     CSerializeXml writer(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
-    ASSERT_TRUE(writer.Open(CString(PathOf("typed.xml").c_str()), Root::CSerialize::ModeWrite));
+    ASSERT_TRUE(writer.Open(CString("typed.xml"), Root::CSerialize::ModeWrite));
     ASSERT_TRUE(writer.SetXmlSerializationElement(kRouting));
     CRouting routing = MakeRouting();
     ASSERT_TRUE(writer.Serialize(routing));
@@ -298,9 +337,9 @@ TEST_F(CSerializeXmlTest, TypeCheckComparesTypeTexts)
     for (auto const& entry : cases)
     {
         SCOPED_TRACE(entry.level);
-        m_folder.WriteFile("check.xml", std::string("<Root><object>") + entry.level + "</object></Root>");
+        Ship("check.xml", std::string("<Root><object>") + entry.level + "</object></Root>");
         CSerializeXml reader(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
-        ASSERT_TRUE(reader.Open(CString(PathOf("check.xml").c_str()), Root::CSerialize::ModeRead));
+        ASSERT_TRUE(reader.Open(CString("check.xml"), Root::CSerialize::ModeRead));
         CQuiet quiet;
         EXPECT_EQ(reader.Serialize(quiet), entry.loads);
         EXPECT_EQ(quiet.m_nLevel, entry.loads ? 4 : 0);
@@ -318,7 +357,25 @@ TEST_F(CSerializeXmlTest, FlushCreatesTheFolderAndReplacesTheFile)
     CQuiet loaded;
     ASSERT_TRUE(Load("new/folder/quiet.xml", kRouting, loaded));
     EXPECT_EQ(loaded.m_nLevel, 2);
-    EXPECT_FALSE(m_folder.Exists("new/folder/quiet.xml.saving"));
+    EXPECT_FALSE(m_roots.Folder().Exists("data/new/folder/quiet.xml.saving"));
+}
+
+TEST_F(CSerializeXmlTest, ShippedDocumentIsReadAndASaveShadowsIt)
+{
+    Ship("shipped.xml", "<Root><Routing><object><level value=\"1\"/></object></Routing></Root>");
+    CQuiet quiet;
+    ASSERT_TRUE(Load("shipped.xml", kRouting, quiet));
+    EXPECT_EQ(quiet.m_nLevel, 1);
+
+    quiet.m_nLevel = 2;
+    ASSERT_TRUE(Save("shipped.xml", kRouting, quiet));
+    EXPECT_STREQ(SavedObject("shipped.xml")->FirstChildElement("level")->Attribute("value"), "2");
+    EXPECT_EQ(m_roots.Folder().ReadFile("bundle/shipped.xml"),
+              "<Root><Routing><object><level value=\"1\"/></object></Routing></Root>");
+
+    CQuiet loaded;
+    ASSERT_TRUE(Load("shipped.xml", kRouting, loaded));
+    EXPECT_EQ(loaded.m_nLevel, 2);
 }
 
 TEST_F(CSerializeXmlTest, ClosedSerializerRefusesWork)
@@ -328,24 +385,27 @@ TEST_F(CSerializeXmlTest, ClosedSerializerRefusesWork)
     EXPECT_EQ(serializer.GetXmlDocument(), nullptr);
     EXPECT_FALSE(serializer.Serialize(quiet));
     EXPECT_FALSE(serializer.SetXmlSerializationElement(kRouting));
-    EXPECT_FALSE(serializer.Open(CString(PathOf("x.xml").c_str()), Root::CSerialize::ModeNone));
-    EXPECT_FALSE(serializer.Open(CString(PathOf("x.xml").c_str()), Root::CSerialize::ModeRead));
+    EXPECT_FALSE(serializer.Open(CString("x.xml"), Root::CSerialize::ModeNone));
+    EXPECT_FALSE(serializer.Open(CString("x.xml"), Root::CSerialize::ModeRead));
     EXPECT_EQ(serializer.GetMode(), Root::CSerialize::ModeNone);
 }
 
 TEST_F(CSerializeXmlTest, FindXmlElementWalksSiblingsAndChecksTheirType)
 {
-    m_folder.WriteFile("find.xml", R"(<Root><a/><b type="x"/><c/><b type="y"/></Root>)");
+    Ship("find.xml", R"(<Root><a/><b type="x"/><c/><b type="y"/></Root>)");
     CSerializeXml reader(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
-    ASSERT_TRUE(reader.Open(CString(PathOf("find.xml").c_str()), Root::CSerialize::ModeRead));
+    ASSERT_TRUE(reader.Open(CString("find.xml"), Root::CSerialize::ModeRead));
     tinyxml2::XMLElement* cursor = reader.GetXmlDocument()->RootElement()->FirstChildElement();
 
     ASSERT_TRUE(reader.FindXmlElement(cursor, CString("b"), CString("x")));
     EXPECT_STREQ(cursor->Attribute("type"), "x");
     cursor = cursor->NextSiblingElement();
     // The next "b" has another type: refused, the cursor already past it.
+    CLogCapture log;
     EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString("x")));
     EXPECT_EQ(cursor, nullptr);
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"E Deserialization error: Member types doesn't match! name=\"b\" type=\"x\""});
     EXPECT_FALSE(reader.FindXmlElement(cursor, CString("b"), CString()));
 }
 

@@ -1,7 +1,7 @@
 #include "XmlTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
-#include "Support/TempFolder.h"
+#include "Support/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,14 @@ using namespace XmlTest;
 
 CSerializeXml::ElementPath const kSection{CString("Section")};
 
+// The document lives in the writable root, where saves land too.
 class StringTreeXmlTest : public testing::Test
 {
 protected:
     // Loads a CContainers object from one member's XML.
     bool LoadMember(std::string const& member, CContainers& containers) const
     {
-        m_folder.WriteFile("doc.xml", "<Root><Section><object>" + member + "</object></Section></Root>");
+        m_roots.Folder().WriteFile("data/doc.xml", "<Root><Section><object>" + member + "</object></Section></Root>");
         return CSerializeXml::SimpleLoad(Path(), kSection, containers);
     }
 
@@ -35,9 +36,9 @@ protected:
         return loaded;
     }
 
-    CString Path() const { return CString(m_folder.Path("doc.xml").c_str()); }
+    static CString Path() { return CString("doc.xml"); }
 
-    MorvaTest::TempFolder m_folder;
+    MorvaTest::ScopedMorvaRoots m_roots;
 };
 
 std::string Children(char const* element, int count)
@@ -109,7 +110,7 @@ TEST_F(StringTreeXmlTest, EnumerationMemberNeedsAKnownConstant)
     // A value without constant is written as the empty text, which does not load.
     containers.m_eKind = static_cast<ERoadKind>(42);
     ASSERT_TRUE(CSerializeXml::SimpleSave(Path(), kSection, containers));
-    EXPECT_NE(m_folder.ReadFile("doc.xml").find("<kind value=\"\"/>"), std::string::npos);
+    EXPECT_NE(m_roots.Folder().ReadFile("data/doc.xml").find("<kind value=\"\"/>"), std::string::npos);
     CContainers loaded;
     EXPECT_FALSE(CSerializeXml::SimpleLoad(Path(), kSection, loaded));
 }

@@ -34,6 +34,7 @@ TEST(CMD5, Encrypt4FingerprintsTheUtf16Form)
         {"abc", "CE14-73CF"},
         {"\xC3\xA9", "ED71-E8FF"},  // é, one UTF-16 unit
         {"\xC3", "9AE2-9661"},      // a cut sequence counts as U+FFFD
+        {"\x80", "9AE2-9661"},      // and so does a stray continuation byte
         {"", ""},
     };
     for (const auto& [text, fingerprint] : cases)

@@ -2,9 +2,11 @@
 #include "Library/Source/File/MapBlockLoader.h"
 
 #include "MapFileTestKit.h"
+#include "Support/Compressed/ImageFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace
@@ -253,6 +255,41 @@ TEST(MapBlockLoader, MissingCodecPartsFailTheBlock)
         Bytes scratch, block;
         Library::TMapBlockCodec codec;
         EXPECT_EQ(Library::LoadMapBlock(source, layout, 0, codec, scratch, block), EMapBlockError::DecodeFailed);
+    }
+}
+}  // namespace
+
+namespace
+{
+// Found by the fuzzer: image headers that make the decoder allocate for far more than the block before it
+// decodes anything must be refused from the header alone.
+TEST(MapBlockLoader, ImageHeadersBeyondTheBlockAreRefusedUndecoded)
+{
+    const Bytes row = MorvaTest::SampleText(512, 17);
+    const Bytes codestream = MorvaTest::EncodeJpeg2000(512, 1, 8, {std::vector<int>(row.begin(), row.end())},
+                                                       MorvaTest::EJpeg2000Container::Codestream);
+    struct Case
+    {
+        const char* name;
+        uint32_t blockLength;
+        Bytes packed;
+    };
+    const Case cases[] = {
+        {"a row of tiles per line of 64513 lines", 512, MorvaTest::WithJpeg2000Grid(codestream, 512, 64513, 512, 1)},
+        {"a tile for every pixel", 128 * 128, MorvaTest::WithJpeg2000Grid(codestream, 128, 128, 1, 1)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MapFileWriter writer(EMapFileTag::Map4, c.blockLength);
+        writer.SetContent(Bytes(c.blockLength, 7)).SetBlockPacked(0, c.packed);
+        CMemorySource source(writer.Build());
+        CMapFileLayout layout;
+        ASSERT_EQ(MakeLayout(source.File(), layout), EHeaderError::None);
+        Bytes scratch, block;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Library::LoadMapBlock(source, layout, 0, {}, scratch, block), EMapBlockError::DecodeFailed);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }
 }
 }  // namespace

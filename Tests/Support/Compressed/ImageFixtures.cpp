@@ -130,6 +130,24 @@ Bytes EncodeJpeg(unsigned int width, unsigned int height, int components, const 
     return file;
 }
 
+Bytes WithJpeg2000Grid(const Bytes& codestream, uint32_t width, uint32_t height, uint32_t tileWidth,
+                       uint32_t tileHeight)
+{
+    // SOC, SIZ, Lsiz, Rsiz, then Xsiz, Ysiz, XOsiz, YOsiz, XTsiz, YTsiz big-endian.
+    Require(codestream.size() > 32 && codestream[0] == 0xFF && codestream[1] == 0x4F, "a codestream");
+    Bytes patched = codestream;
+    const auto put = [&](size_t at, uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            patched[at + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+    };
+    put(8, width);
+    put(12, height);
+    put(24, tileWidth);
+    put(28, tileHeight);
+    return patched;
+}
+
 Bytes EncodeJpeg2000(unsigned int width, unsigned int height, unsigned int precision,
                      const std::vector<std::vector<int>>& samples, EJpeg2000Container container)
 {

@@ -29,6 +29,10 @@ enum class EJpeg2000Container
     Codestream,
 };
 
+// The codestream (not a JP2 file) with another image and tile size in its SIZ segment, the rest left as it was.
+Bytes WithJpeg2000Grid(const Bytes& codestream, uint32_t width, uint32_t height, uint32_t tileWidth,
+                       uint32_t tileHeight);
+
 // Lossless. samples: per component, rows top to bottom, each within the precision.
 Bytes EncodeJpeg2000(unsigned int width, unsigned int height, unsigned int precision,
                      const std::vector<std::vector<int>>& samples, EJpeg2000Container container);

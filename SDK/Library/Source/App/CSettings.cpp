@@ -1,9 +1,10 @@
 #include "Library/Source/App/CSettings.h"
 
-#include "Library/Source/Base/Internal/XmlFiles.h"
+#include "Library/Source/File/CFile.h"
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Log/Log.h"
 
 BEGIN_REGISTER_ENUM(Library::ESetting)
 ENUM_CONST(OnlineAccessToken)
@@ -108,7 +109,7 @@ CSettings::CSettingValue CSettings::operator[](ESetting setting) const
 CFilePath CSettings::ChooseFile() const
 {
     CFilePath const local = m_pathRoot / kLocalSettingsFile;
-    return Details::XmlFiles::Exists(local) ? local : m_pathRoot / kSettingsFile;
+    return CFile::Exists(local) ? local : m_pathRoot / kSettingsFile;
 }
 
 CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
@@ -117,8 +118,9 @@ CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
         return *m_pSerializer;
     if (!m_pSerializer)
         m_pSerializer = std::make_unique<CSerializeXml>(Root::CSerialize::FilterSerializable);
-    // TODO(logging): Error "Serialization failed to open '<path>' file\n" once the log manager exists.
-    m_pSerializer->Open(ChooseFile(), mode);
+    CFilePath const path = ChooseFile();
+    if (!m_pSerializer->Open(path, mode))
+        MORVA_LOG(Error) << "Serialization failed to open '" << path << "' file\n";
     return *m_pSerializer;
 }
 

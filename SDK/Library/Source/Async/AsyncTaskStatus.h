@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+enum ELowHttpResponseStatus : int32_t;
+
 namespace Library
 {
 // The outcome of an asynchronous task: a kind and a message. Success is kind Success with no message.
@@ -26,6 +28,10 @@ public:
 
     AsyncTaskStatus() = default;
     AsyncTaskStatus(Status status, Root::CString message = {}) : m_eStatus(status), m_strMessage(std::move(message)) {}
+
+    // The platform's HTTP outcome as a task status: ok is Success, an error HttpConnectionError with the HTTP
+    // code as message, a time-out Timeout, offline NoInternetConnection, anything else Unknown.
+    static AsyncTaskStatus ConvertELowHttpResponseStatus(const ELowHttpResponseStatus& status, int httpCode);
 
     Status GetStatus() const { return m_eStatus; }
     const Root::CString& GetMessage() const { return m_strMessage; }

@@ -12,7 +12,6 @@
 //   task->Cancel();
 
 #include "Library/Source/Async/AsyncTaskStatus.h"
-#include "Library/Source/Internal/CoreLog.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +39,10 @@ public:
     // Drops the handlers; the task goes on and its completion reaches nobody.
     virtual void RemoveHandlers() = 0;
     virtual void Run() = 0;
+
+protected:
+    // The warning for a completion that reaches no handler although the task was not cancelled.
+    static void ReportCompletionWithoutHandler();
 };
 
 template <class Result, class Progress = float>
@@ -81,10 +84,7 @@ public:
         }
         else if (!cancelled)
         {
-            Internal::CoreLog(Internal::ECoreLogLevel::Warn, "Library::CAsyncTask::Completed",
-                              "Completion block was already called or is not set yet! If you are calling "
-                              "Completed(...) inside your task creation function, use CDispatcher to call it after "
-                              "function returns!");
+            ReportCompletionWithoutHandler();
         }
     }
 

@@ -3,7 +3,11 @@
 #include "Library/Source/Base/Internal/XmlFiles.h"
 #include "Library/Source/Base/Internal/XmlNames.h"
 #include "Library/Source/Base/Internal/XmlRepository.h"
+#include "Library/Source/Codes/CIso.h"
+#include "Library/Source/File/CFile.h"
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Base/Serialize/BaseObjectTypeSerializer.h"
+#include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringTokenizer.h"
 
 #include <tinyxml2.h>
@@ -12,6 +16,25 @@ namespace Library
 {
 
 using Root::CString;
+
+namespace
+{
+
+CString StoredName(Root::CBaseObject const& object)
+{
+    return Root::Serialize::StringTree::BaseObjectTypeSerializer::StoredName(object);
+}
+
+void LogLoadFailure(tinyxml2::XMLDocument const& document, tinyxml2::XMLError error, Root::CFilePath const& path)
+{
+    // TinyXML-2 keeps one error text; the second is always absent.
+    char const* detail = document.ErrorStr();
+    MORVA_LOG(Info) << "XMLDocument error '" << tinyxml2::XMLDocument::ErrorIDToName(error)
+                    << "' str1=" << (detail && *detail ? detail : "nullptr") << "str2=nullptr";
+    MORVA_LOG(Error) << "Deserialization error: Cannot load file \"" << path << "\"";
+}
+
+}  // namespace
 
 CSerializeXml::CSerializeXml(uint32_t memberFilter, bool typeCheck)
     : CSerialize(ModeNone, memberFilter, typeCheck),
@@ -31,10 +54,10 @@ bool CSerializeXml::Open(Root::CFilePath const& path, EMode mode)
 
     if (mode == ModeRead)
     {
-        if (!Details::XmlFiles::Load(*m_pDocument, path))
+        tinyxml2::XMLError const error = Details::XmlFiles::Load(*m_pDocument, path);
+        if (error != tinyxml2::XML_SUCCESS)
         {
-            // TODO(logging): Info "XMLDocument error '<name>' str1=<text>str2=<text>" and Error
-            // "Deserialization error: Cannot load file \"<path>\"" once the log manager exists.
+            LogLoadFailure(*m_pDocument, error, path);
             m_pCurrentElement = nullptr;
             m_pDocument->Clear();
             m_eMode = ModeNone;
@@ -67,7 +90,7 @@ void CSerializeXml::SetMode(EMode mode)
 bool CSerializeXml::Flush()
 {
     Root::CFilePath const folder = m_path.GetPath();
-    if (!folder.IsEmpty() && !Details::XmlFiles::Exists(folder) && !Details::XmlFiles::CreateFolders(folder))
+    if (!folder.IsEmpty() && !CFile::Exists(folder) && !CFile::CreateDirectory(folder))
         return false;
     return Details::XmlFiles::Save(*m_pDocument, m_path);
 }
@@ -78,8 +101,11 @@ bool CSerializeXml::Serialize(Root::CBaseObject& object)
         return false;
     Details::XmlRepository repository(m_pCurrentElement, *this);
     auto const& serializer = Root::Serialize::StringTree::GetTypeSerializer<Root::CBaseObject>::instance;
-    // TODO(logging): Error "Cannot load object \"<name>\" (<class>)" on failure once the log manager exists.
-    return m_eMode == ModeRead ? serializer.LoadObject(object, repository) : serializer.StoreObject(object, repository);
+    if (m_eMode == ModeRead ? serializer.LoadObject(object, repository) : serializer.StoreObject(object, repository))
+        return true;
+    MORVA_LOG(Error) << "Cannot load object \"" << StoredName(object) << "\" (" << object.GetClassInfo()->GetClassName()
+                     << ")";
+    return false;
 }
 
 uint32_t CSerializeXml::GetMemorySize() const
@@ -131,9 +157,11 @@ bool CSerializeXml::FindXmlElement(tinyxml2::XMLElement*& cursor, CString const&
             continue;
         CString const found(element->Attribute(Details::ATTR_TYPE_STR));
         if (!type.IsEmpty() && found != type && m_bTypeCheck)
-            // TODO(logging): Error "Deserialization error: Member types doesn't match! name=..." once the log
-            // manager exists.
+        {
+            MORVA_LOG(Error) << "Deserialization error: Member types doesn't match! name=\"" << name << "\" type=\""
+                             << type << "\"";
             return false;
+        }
         cursor = element;
         return true;
     }
@@ -151,24 +179,37 @@ CSerializeXml::ElementPath CSerializeXml::ConvertKey(CString const& key)
 
 bool CSerializeXml::SimpleLoad(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object)
 {
-    if (!Details::XmlFiles::Exists(path))
+    if (!CFile::Exists(path))
         return false;
-    CSerializeXml serializer(FilterSerializable, /*typeCheck=*/false);
-    // TODO(logging): Error "Unable to access xml file <path>" when opening fails, and "Unable to read data
-    // from <path> file or data are incorrect! (object name =\"<name>\")" when the object fails.
-    return serializer.Open(path, ModeRead) && serializer.SetXmlSerializationElement(elementPath) &&
-           serializer.Serialize(object);
+    return SimpleSerialize(path, ModeRead, elementPath, object);
 }
 
 bool CSerializeXml::SimpleSave(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object)
 {
+    return SimpleSerialize(path, ModeWrite, elementPath, object);
+}
+
+bool CSerializeXml::SimpleSerialize(Root::CFilePath const& path, EMode mode, ElementPath const& elementPath,
+                                    Root::CBaseObject& object)
+{
     CSerializeXml serializer(FilterSerializable, /*typeCheck=*/false);
-    // TODO(logging): the same two Error lines as SimpleLoad.
-    return serializer.Open(path, ModeWrite) && serializer.SetXmlSerializationElement(elementPath) &&
-           serializer.Serialize(object) && serializer.Flush();
+    if (!serializer.Open(path, mode))
+    {
+        MORVA_LOG(Error) << "Unable to access xml file " << path;
+        return false;
+    }
+    if (!serializer.SetXmlSerializationElement(elementPath) || !serializer.Serialize(object))
+    {
+        MORVA_LOG(Error) << "Unable to read data from " << path << " file or data are incorrect! (object name =\""
+                         << StoredName(object) << "\")";
+        return false;
+    }
+    return mode == ModeRead || serializer.Flush();
 }
 
 }  // namespace Library
 
 BEGIN_REGISTER_CLASS(Library::CSerializeXml, Root::CSerialize)
 END_REGISTER_CLASS()
+
+IMPLEMENT_CUSTOM_TYPE(Library::CIso)

@@ -68,6 +68,10 @@ public:
     static bool SimpleSave(Root::CFilePath const& path, ElementPath const& elementPath, Root::CBaseObject& object);
 
 private:
+    // One object through a local serializer in the mode: open, find or create the path, serialize, and write.
+    static bool SimpleSerialize(Root::CFilePath const& path, EMode mode, ElementPath const& elementPath,
+                                Root::CBaseObject& object);
+
     std::unique_ptr<tinyxml2::XMLDocument> m_pDocument;
     tinyxml2::XMLElement* m_pCurrentElement = nullptr;
     Root::CFilePath m_path;

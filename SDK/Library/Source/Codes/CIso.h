@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Library/Source/Codes/CIsoTypeSerializer.h"
+
 #include <cstdint>
 #include <functional>
 

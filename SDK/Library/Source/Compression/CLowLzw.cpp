@@ -184,6 +184,12 @@ std::unique_ptr<CLowLzw::IPixmapDescriptor> CLowLzw::Jpeg2000Uncompress(const vo
     return Library::Detail::Jpeg2000Descriptor::Decode(data, size);
 }
 
+std::unique_ptr<CLowLzw::IPixmapDescriptor> CLowLzw::Jpeg2000UncompressBounded(const void* data, unsigned int size,
+                                                                             unsigned int maxDataSize)
+{
+    return Library::Detail::Jpeg2000Descriptor::Decode(data, size, maxDataSize);
+}
+
 std::unique_ptr<CLowLzw::IPixmapDescriptor> CLowLzw::PngUncompress(const void* data, unsigned int size)
 {
     return Library::Detail::PngDescriptor::Decode(data, size);

@@ -67,6 +67,10 @@ public:
     static std::unique_ptr<IPixmapDescriptor> JpegUncompress(const void* data, unsigned int size);
     // A JP2 file or a raw codestream; the first component's samples.
     static std::unique_ptr<IPixmapDescriptor> Jpeg2000Uncompress(const void* data, unsigned int size);
+    // The same for a target of maxDataSize bytes: empty, without decoding, when the header is unreadable,
+    // promises more pixels than that or a grid of thousands of tiles.
+    static std::unique_ptr<IPixmapDescriptor> Jpeg2000UncompressBounded(const void* data, unsigned int size,
+                                                                        unsigned int maxDataSize);
     // 32 bits per pixel, blue, green, red, alpha, bottom row first.
     static std::unique_ptr<IPixmapDescriptor> PngUncompress(const void* data, unsigned int size);
 };

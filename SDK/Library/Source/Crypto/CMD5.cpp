@@ -1,11 +1,9 @@
 #include "Library/Source/Crypto/CMD5.h"
 
 #include "Library/Source/Crypto/Internal/Digest.h"
-
-#include <utf8.h>
+#include "Root/Source/String/CStringConversion.h"
 
 #include <cstdio>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,13 +13,12 @@ namespace
 {
 constexpr size_t kMd5Size = 16;
 
+// Malformed sequences count as U+FFFD.
 std::vector<unsigned char> Utf16LittleEndian(const Root::CString& text)
 {
-    const std::string_view bytes(text.GetBuffer(), text.GetBufferSize());
-    std::string valid;
-    utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(valid));
-    std::u16string units;
-    utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(units));
+    using Root::CStringConversion;
+    const std::u16string units = CStringConversion::ToUtf16(
+        CStringConversion::ReplaceInvalid(text.GetBuffer(), static_cast<int>(text.GetBufferSize())));
     std::vector<unsigned char> pairs;
     pairs.reserve(units.size() * 2);
     for (const char16_t unit : units)
@@ -38,7 +35,7 @@ Root::CString CMD5::ConvertToMd5(const unsigned char* data, int length)
     unsigned char digest[kMd5Size];
     if (length < 0 || (length > 0 && !data) || !Detail::Digest(EVP_md5(), data, size_t(length), digest))
         return Root::CString();
-    return Detail::ToLowerHex(digest, kMd5Size);
+    return Root::CStringConversion::ToHexString(digest, kMd5Size);
 }
 
 Root::CString CMD5::ConvertToMd5(const Root::CString& text)

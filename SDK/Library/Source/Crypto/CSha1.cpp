@@ -2,6 +2,7 @@
 
 #include "Library/Source/Crypto/CBase64.h"
 #include "Library/Source/Crypto/Internal/Digest.h"
+#include "Root/Source/String/CStringConversion.h"
 
 #include <cstdio>
 #include <string>
@@ -24,7 +25,7 @@ Root::CString CSha1::GenerateHash(const Root::CString& text)
     unsigned char digest[kDigestSize];
     if (text.IsEmpty() || !Detail::Digest(EVP_sha1(), text.GetBuffer(), text.GetBufferSize(), digest))
         return Root::CString();
-    return Detail::ToLowerHex(digest, kDigestSize);
+    return Root::CStringConversion::ToHexString(digest, kDigestSize);
 }
 
 Root::CString CSha1::GenerateHMACHash(const Root::CString& message, const Root::CString& key)

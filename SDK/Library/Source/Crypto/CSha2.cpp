@@ -2,6 +2,7 @@
 
 #include "Library/Source/Crypto/CBase64.h"
 #include "Library/Source/Crypto/Internal/Digest.h"
+#include "Root/Source/String/CStringConversion.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,7 +51,7 @@ template <unsigned int DigestSize>
 Root::CString HexDigest(const Root::CString& text)
 {
     unsigned char digest[DigestSize];
-    return DigestOfText(text, digest) ? Detail::ToLowerHex(digest, DigestSize) : Root::CString();
+    return DigestOfText(text, digest) ? Root::CStringConversion::ToHexString(digest, DigestSize) : Root::CString();
 }
 
 template <unsigned int DigestSize>
@@ -109,7 +110,7 @@ template <unsigned int DigestSize>
 Root::CString Generator(const Root::CString& key, const Root::CString& message)
 {
     unsigned char mac[DigestSize];
-    return HmacOfText(key, message, mac) ? Detail::ToLowerHex(mac, DigestSize) : Root::CString();
+    return HmacOfText(key, message, mac) ? Root::CStringConversion::ToHexString(mac, DigestSize) : Root::CString();
 }
 
 template <unsigned int DigestSize>

@@ -11,7 +11,6 @@
 
 namespace Library
 {
-
 void* CFile::InvalidHandle()
 {
     return Filesystem::InvalidFileHandle();

@@ -155,7 +155,10 @@ public:
     static bool PutFileContents(const Root::CFilePath& path, const std::vector<uint8_t>& bytes);
     // True when the copy has the source's length.
     static bool Copy(const Root::CFilePath& from, const Root::CFilePath& to);
+    // Never replaces an existing file.
     static bool Rename(const Root::CFilePath& from, const Root::CFilePath& to);
+    // Like Rename, but a file at to is replaced in one step: readers find the old file or the new one.
+    static bool Replace(const Root::CFilePath& from, const Root::CFilePath& to);
     static bool Remove(const Root::CFilePath& path);
     static bool CreateDirectory(const Root::CFilePath& path);
     // Removes the folder with everything in it, children first.

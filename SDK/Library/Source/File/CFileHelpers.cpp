@@ -89,6 +89,11 @@ bool CFile::Rename(const Root::CFilePath& from, const Root::CFilePath& to)
     return CLowIO::LowFileRename(from.GetBuffer(), to.GetBuffer());
 }
 
+bool CFile::Replace(const Root::CFilePath& from, const Root::CFilePath& to)
+{
+    return CLowIO::LowFileReplace(from.GetBuffer(), to.GetBuffer());
+}
+
 bool CFile::Remove(const Root::CFilePath& path)
 {
     return CLowIO::LowFileDelete(path.GetBuffer());

@@ -1,7 +1,7 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
-#include "Library/Source/File/Internal/FileLog.h"
 #include "Library/Source/File/ZSTDObjectHolder.h"
+#include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <atomic>
@@ -60,7 +60,7 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
         return EReadState::Error;
     }
     if (GetMode() == ModeZlib)
-        Detail::LogFileWarning("CFileMapReader Warning: Reading MAP1 (zlib) Archive: %s\n", path.GetBuffer());
+        MORVA_LOG(Warn).Format("CFileMapReader Warning: Reading MAP1 (zlib) Archive: %s", path.GetBuffer());
 
     m_strPath = path;
     m_pathHash = FilePathHash(path);
@@ -113,12 +113,12 @@ bool CFileMapReaderMT::Seek(int offset, ESeekMode mode)
     state.m_nPosition = base + static_cast<uint32_t>(offset);
     if (state.m_nPosition > GetLength())
     {
-        Detail::LogFileError("CFileMapReaderMT::Seek: offset outside the file\n");
+        MORVA_LOG(Error).Format("CFileMapReaderMT::Seek: offset outside the file");
         return false;
     }
     if (state.m_nPosition == UINT32_MAX)
     {
-        Detail::LogFileError("CFileMapReaderMT::Seek: offset -1\n");
+        MORVA_LOG(Error).Format("CFileMapReaderMT::Seek: offset -1");
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
+#include "Root/Source/Log/Log.h"
+
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/File/Internal/FileLog.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowTime.h"
@@ -30,7 +31,7 @@ void ReportStreamingError(std::atomic<uint32_t>& lastReport, const Root::CFilePa
     if (now - lastReport.load(std::memory_order_relaxed) <= kReportInterval)
         return;
     lastReport.store(now, std::memory_order_relaxed);
-    Detail::LogFileWarning("(File Reader) Online maps streaming is disabled or network error %s\n", path.GetBuffer());
+    MORVA_LOG(Warn).Format("(File Reader) Online maps streaming is disabled or network error %s", path.GetBuffer());
 }
 
 // Throws read_error unless every chunk arrived; a chunk future's own exception passes on.
@@ -59,7 +60,7 @@ CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadOnlineAsync(void* buffer, 
     const uint32_t length = GetLength();
     if (offset >= length)
     {
-        Detail::LogFileError("%s", outsideMessage);
+        MORVA_LOG(Error).Format("%s", outsideMessage);
         return ReadErrorFuture<AsyncReadResult>();
     }
     // The chunks of the blocks that hold the range's bytes; an empty range needs none.

@@ -1,9 +1,9 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
-#include "Library/Source/File/Internal/FileLog.h"
 #include "Library/Source/File/MapBlockLoader.h"
 #include "Library/Source/File/ZSTDObjectHolder.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
+#include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
             LoadMapBlock(source, m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder}, ThreadScratch(), decoded);
         if (error != EMapBlockError::None)
         {
-            Detail::LogFileError("CFileMapReaderMT: block %u of %s %s\n", index, m_strPath.GetBuffer(),
+            MORVA_LOG(Error).Format("CFileMapReaderMT: block %u of %s %s", index, m_strPath.GetBuffer(),
                                  DescribeBlockError(error));
             return EReadState::Error;
         }
@@ -140,7 +140,7 @@ CReadState CFileMapReaderMT::LoadOnlineBlock(uint32_t index, std::vector<uint8_t
                                                 scratch.data(), length, custom, block);
     if (error == EMapBlockError::None)
         return EReadState::Success;
-    Detail::LogFileError("CFileMapReaderMT: streamed block %u of %s %s\n", index, m_strPath.GetBuffer(),
+    MORVA_LOG(Error).Format("CFileMapReaderMT: streamed block %u of %s %s", index, m_strPath.GetBuffer(),
                          DescribeBlockError(error));
     // What the server sent is no block of this file: fetch it again next time.
     COnlineMapCache::DiscardChunk(m_onlineFile, static_cast<int32_t>(index));

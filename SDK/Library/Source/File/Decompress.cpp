@@ -9,7 +9,8 @@ namespace
 {
 bool DecodeImage(void* dst, unsigned int& dstLength, const void* src, unsigned int srcLength)
 {
-    const std::unique_ptr<CLowLzw::IPixmapDescriptor> image = CLowLzw::Jpeg2000Uncompress(src, srcLength);
+    const std::unique_ptr<CLowLzw::IPixmapDescriptor> image =
+        CLowLzw::Jpeg2000UncompressBounded(src, srcLength, dstLength);
     if (!image || image->GetDataSize() > dstLength)
         return false;
     dstLength = image->GetDataSize();

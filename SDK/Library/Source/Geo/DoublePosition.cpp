@@ -4,6 +4,8 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Math/MathConstants.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,3 +66,8 @@ void DOUBLEPOSITION::MoveByHeading(Heading heading, double metres)
     lY = phi2 * GeoUnits::kHalfTurn / kPi;
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::DOUBLEPOSITION)
+REGISTER_MEMBER_ALIAS(lX, "x", Root::MfSer)
+REGISTER_MEMBER_ALIAS(lY, "y", Root::MfSer)
+END_REGISTER_POD()

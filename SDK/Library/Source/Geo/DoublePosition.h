@@ -3,6 +3,8 @@
 #include "Library/Source/Geo/Heading.h"
 #include "Library/Source/Math/AngleDegrees.h"
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 #include <cfloat>
 
 namespace Library
@@ -38,3 +40,5 @@ struct DOUBLEPOSITION
 inline constexpr DOUBLEPOSITION DOUBLEPOSITION::Invalid{-DBL_MAX, -DBL_MAX};
 inline constexpr DOUBLEPOSITION DOUBLEPOSITION::Null{0.0, 0.0};
 }  // namespace Library
+
+DECLARE_POD(Library::DOUBLEPOSITION)

@@ -3,6 +3,7 @@
 #include "Library/Source/Geo/GeoUnits.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Library/Source/Math/MathConstants.h"
+#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -36,21 +37,52 @@ bool NearZero(double v)
 {
     return std::fabs(v) <= DBL_EPSILON * std::max(1.0, std::fabs(v));
 }
+
+// The height of LONGPOSITION_XYZ plays no part.
+bool IsInvalid(const LONGPOSITION& p)
+{
+    return !p.IsValid();
+}
+
+bool IsInvalid(const DOUBLEPOSITION& p)
+{
+    return p == DOUBLEPOSITION::Invalid;
+}
+
+void ReportInvalidPoint()
+{
+    MORVA_LOG(Error) << "EuclideanDistance invalid point";
+}
+
+template <class TPosition> void CheckOperands(const TPosition& a, const TPosition& b)
+{
+    if (IsInvalid(a) || IsInvalid(b))
+        ReportInvalidPoint();
+}
 }  // namespace
+
+void ReportIfInvalid(const DOUBLEPOSITION& p)
+{
+    if (IsInvalid(p))
+        ReportInvalidPoint();
+}
 
 template <class TPosition> double SquaredEuclideanDistance(const TPosition& a, const TPosition& b)
 {
+    CheckOperands(a, b);
     const Delta d = Difference(a, b);
     return d.x * d.x + d.y * d.y;
 }
 
 template <class TPosition> double EuclideanDistance(const TPosition& a, const TPosition& b)
 {
+    CheckOperands(a, b);
     return Difference(a, b).Length();
 }
 
 template <class TPosition> double HaversineDistance(const TPosition& a, const TPosition& b)
 {
+    CheckOperands(a, b);
     if (a == b)
         return 0.0;
     using MathConstants::kPi;
@@ -66,6 +98,8 @@ template <class TPosition> double HaversineDistance(const TPosition& a, const TP
 
 template <class TPosition> LineProjection LineProject(const TPosition& a, const TPosition& b, const DOUBLEPOSITION& p)
 {
+    if (IsInvalid(a) || IsInvalid(b) || IsInvalid(p))
+        ReportInvalidPoint();
     const DOUBLEPOSITION start = ToDoublePosition(a);
     const Delta v = Difference(p, start);
     const double vLength = v.Length();

@@ -15,6 +15,9 @@
 // DOUBLEPOSITION end points).
 namespace Library::Geometry
 {
+// Every function here logs an error for an invalid operand and computes its result from the raw fields all
+// the same.
+
 // Planar, in position units.
 template <class TPosition> double EuclideanDistance(const TPosition& a, const TPosition& b);
 template <class TPosition> double SquaredEuclideanDistance(const TPosition& a, const TPosition& b);
@@ -41,6 +44,9 @@ struct PolyLineProjection
     DOUBLEPOSITION point = DOUBLEPOSITION::Invalid;
 };
 
+// Logs the invalid-point error when p is DOUBLEPOSITION::Invalid; the caller computes all the same.
+void ReportIfInvalid(const DOUBLEPOSITION& p);
+
 inline DOUBLEPOSITION ToDoublePosition(const DOUBLEPOSITION& p)
 {
     return p;
@@ -59,6 +65,7 @@ template <class TIterator>
 PolyLineProjection PolyProject(TIterator begin, TIterator end, const DOUBLEPOSITION& p, bool clampEnds)
 {
     PolyLineProjection result;
+    ReportIfInvalid(p);
     if (begin == end)
         return result;
     TIterator next = std::next(begin);

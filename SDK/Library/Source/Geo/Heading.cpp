@@ -3,6 +3,8 @@
 #include "Library/Source/Math/AngleRange.h"
 #include "Library/Source/Math/MathConstants.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include <cmath>
 
 namespace Library
@@ -31,3 +33,7 @@ float Heading::FromPoints(double x1, double y1, double x2, double y2, double x3,
     return AngleRange360(AngleRange180(towardsFirst - towardsThird));
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::Heading)
+REGISTER_MEMBER_ALIAS(mHeading, "heading", Root::MfSer)
+END_REGISTER_POD()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 #include <cfloat>
 #include <compare>
 
@@ -31,8 +33,12 @@ public:
     static const Heading Invalid;
 
 private:
+    friend struct Root::CPodRegistration<Heading>;
+
     float mHeading = -FLT_MAX;
 };
 
 inline constexpr Heading Heading::Invalid{-FLT_MAX};
 }  // namespace Library
+
+DECLARE_POD(Library::Heading)

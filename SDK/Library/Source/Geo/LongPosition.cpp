@@ -5,6 +5,8 @@
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Library/Source/Math/MathConstants.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,3 +106,8 @@ void LONGPOSITION::GetDistanceInDegrees(const LONGPOSITION& pos, double metres, 
     out.lY = CoordinateFromDouble(std::fabs((std::atan2(s, c) + std::acos(k)) * kHalfTurn / kPi - pos.lY));
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::LONGPOSITION)
+REGISTER_MEMBER_ALIAS(lX, "x", Root::MfSer)
+REGISTER_MEMBER_ALIAS(lY, "y", Root::MfSer)
+END_REGISTER_POD()

@@ -3,6 +3,8 @@
 #include "Library/Source/Geo/Heading.h"
 #include "Library/Source/Math/AngleDegrees.h"
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 #include <cstdint>
 
 namespace Library
@@ -86,3 +88,5 @@ struct LONGPOSITION
 inline constexpr LONGPOSITION LONGPOSITION::Invalid{INT32_MIN, INT32_MIN};
 inline constexpr LONGPOSITION LONGPOSITION::Null{0, 0};
 }  // namespace Library
+
+DECLARE_POD(Library::LONGPOSITION)

@@ -8,6 +8,8 @@
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Screen/CRect.h"
 
+#include "Root/Source/Containers/CArray.h"
+
 #include <algorithm>
 
 namespace Library
@@ -181,6 +183,51 @@ LONGRECT LONGRECT::GetAlignedDenormalized(int stepX, int stepY) const
 std::pair<int32_t, int32_t> LONGRECT::GetSize() const
 {
     return {lRight - lLeft, lTop - lBottom};
+}
+
+void LONGRECT::GetComplements(const LONGRECT& a, const LONGRECT& b, Root::CArray<LONGRECT, const LONGRECT&>& out)
+{
+    out.SetSize(0);
+    const auto append = [&out](const LONGRECT& r)
+    {
+        const int index = out.GetSize();
+        out.SetSize(index + 1);
+        out[index] = r;
+    };
+    if (!a.IsValid() || !a.Intersects(b))
+    {
+        append(b);
+        return;
+    }
+    LONGRECT common = a.GetIntersectionRect(b);
+    if (common.lRight <= common.lLeft || common.lTop <= common.lBottom)
+    {
+        common.lLeft = b.lLeft;
+        common.lRight = b.lRight;
+    }
+
+    // Longitudes as eastward offsets from b's west edge, whichever side of the meridian either rectangle is
+    // stored on: a covers [aStart, aEnd] and, when it runs past a full turn, [0, aEnd - full turn] as well.
+    const int64_t width = int64_t{b.lRight} - b.lLeft;
+    const int64_t aStart = ((int64_t{a.lLeft} - b.lLeft) % kFullTurn + kFullTurn) % kFullTurn;
+    const int64_t aEnd = aStart + (int64_t{a.lRight} - a.lLeft);
+    const int64_t wrappedEnd = std::max<int64_t>(aEnd - kFullTurn, 0);
+    const auto strip = [&b](int64_t from, int64_t to)
+    { return LONGRECT(static_cast<int32_t>(b.lLeft + from), b.lTop, static_cast<int32_t>(b.lLeft + to), b.lBottom); };
+    if (aStart <= width)
+    {
+        if (aStart > wrappedEnd)
+            append(strip(wrappedEnd, aStart));
+        if (aEnd < width)
+            append(strip(aEnd, width));
+    }
+    else if (wrappedEnd < width)
+        append(strip(wrappedEnd, width));  // a reaches in across b's west edge only
+
+    if (a.lBottom > b.lBottom)
+        append(LONGRECT(common.lLeft, a.lBottom, common.lRight, b.lBottom));
+    if (a.lTop < b.lTop)
+        append(LONGRECT(common.lLeft, b.lTop, common.lRight, a.lTop));
 }
 
 bool LONGRECT::InRange() const

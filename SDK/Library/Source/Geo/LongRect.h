@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <utility>
 
+namespace Root
+{
+template <class TYPE, class ARG_TYPE> class CArray;
+}  // namespace Root
+
 namespace Library
 {
 class CRect;
@@ -83,6 +88,11 @@ struct LONGRECT
     static bool PointOverlap(int32_t a1, int32_t a2, int32_t p);
     static bool ArcsOverlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2);
     static bool ArcIncludesAllOfOther(int32_t a1, int32_t a2, int32_t b1, int32_t b2);
+
+    // The parts of b outside a: strips west and east of a at b's full height, then south and north of a over
+    // their common longitudes, each only where it exists; just b when a is invalid or misses b. Either rectangle
+    // may cross the 180th meridian.
+    static void GetComplements(const LONGRECT& a, const LONGRECT& b, Root::CArray<LONGRECT, const LONGRECT&>& out);
 
     // The screen rectangle of b when a covers `screen`; one scale for both axes, screen y growing downward.
     static CRect GetScreenRect(const CRect& screen, const LONGRECT& a, const LONGRECT& b);

@@ -2,6 +2,8 @@
 
 #include "Library/Source/Math/AngleRange.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include <cmath>
 
 namespace Library
@@ -41,3 +43,7 @@ AngleDegrees AngleDegrees::Interpolate(AngleDegrees a, AngleDegrees b, float t)
     return a.mAngle + AngleRange180(b.mAngle - a.mAngle) * t;
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::AngleDegrees)
+REGISTER_MEMBER_ALIAS(mAngle, "angle", Root::MfSer)
+END_REGISTER_POD()

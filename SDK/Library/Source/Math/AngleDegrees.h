@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 #include <cfloat>
 #include <compare>
 
@@ -34,8 +36,12 @@ public:
     static const AngleDegrees Invalid;
 
 private:
+    friend struct Root::CPodRegistration<AngleDegrees>;
+
     float mAngle = -FLT_MAX;
 };
 
 inline constexpr AngleDegrees AngleDegrees::Invalid{-FLT_MAX};
 }  // namespace Library
+
+DECLARE_POD(Library::AngleDegrees)

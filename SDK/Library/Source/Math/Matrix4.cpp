@@ -4,6 +4,8 @@
 #include "Library/Source/Math/Point3.h"
 #include "Library/Source/Math/Point4.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -284,3 +286,7 @@ bool Matrix4::IsZeroRotationAndScaleYZ43(bool useTolerance, float tolerance) con
            RowMatches(m_m, 2, Point3::AxisZ, useTolerance, tolerance);
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::Matrix4)
+REGISTER_MEMBER_ALIAS(m_m, "values", Root::MfSer)
+END_REGISTER_POD()

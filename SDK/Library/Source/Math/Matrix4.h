@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 namespace Library
 {
 struct Point2;
@@ -75,3 +77,5 @@ struct Matrix4
 inline constexpr Matrix4 Matrix4::m_Identity{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
 inline constexpr Matrix4 Matrix4::m_matIdentity = Matrix4::m_Identity;
 }  // namespace Library
+
+DECLARE_POD(Library::Matrix4)

@@ -2,6 +2,8 @@
 
 #include "Library/Source/Math/Point3.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 namespace Library
 {
 Point2d Point2::d() const
@@ -19,3 +21,13 @@ Point3d Point2d::xyz(double z) const
     return Point3d(x, y, z);
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::Point2)
+REGISTER_MEMBER(x, Root::MfSer)
+REGISTER_MEMBER(y, Root::MfSer)
+END_REGISTER_POD()
+
+BEGIN_REGISTER_POD(Library::Point2i)
+REGISTER_MEMBER(x, Root::MfSer)
+REGISTER_MEMBER(y, Root::MfSer)
+END_REGISTER_POD()

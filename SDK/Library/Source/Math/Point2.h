@@ -2,6 +2,8 @@
 
 #include "Library/Source/Math/Vector2.h"
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 #include <cfloat>
 #include <cstdint>
 
@@ -59,3 +61,6 @@ inline constexpr Point2d Point2d::Invalid{-DBL_MAX, -DBL_MAX};
 inline constexpr Point2i Point2i::Null{0, 0};
 inline constexpr Point2i Point2i::Invalid{INT32_MIN, INT32_MIN};
 }  // namespace Library
+
+DECLARE_POD(Library::Point2)
+DECLARE_POD(Library::Point2i)

@@ -2,6 +2,9 @@
 
 #include "Library/Source/Math/Point4.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Debug/CDebug.h"
+
 #include <algorithm>
 
 namespace Library
@@ -15,6 +18,12 @@ Point3::Point3(const Point3d& p) : TVector3(static_cast<float>(p.x), static_cast
 Point3d Point3::d() const
 {
     return Point3d(x, y, z);
+}
+
+void Point3::Print() const
+{
+    Root::CDebug::OutputPrint("[%3.3f, %3.3f, %3.3f]\r\n", static_cast<double>(x), static_cast<double>(y),
+                              static_cast<double>(z));
 }
 
 void Point3::Rotate(Point3& p, float ax, float ay, float az)
@@ -65,3 +74,9 @@ void Point3::GetExtremes(Point3& min, Point3& max, const Point3* points, int n)
     }
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::Point3)
+REGISTER_MEMBER(x, Root::MfSer)
+REGISTER_MEMBER(y, Root::MfSer)
+REGISTER_MEMBER(z, Root::MfSer)
+END_REGISTER_POD()

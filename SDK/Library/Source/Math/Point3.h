@@ -2,6 +2,8 @@
 
 #include "Library/Source/Math/Vector3.h"
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 #include <cfloat>
 
 namespace Library
@@ -18,6 +20,8 @@ struct Point3 : TVector3<float, Point3>
     explicit Point3(const Point3d& p);
 
     Point3d d() const;
+    // "[x, y, z]" on the debug output.
+    void Print() const;
 
     // Right-handed rotations in radians, about x first, then y, then z; the zero vector stays as it is.
     static void Rotate(Point3& p, float ax, float ay, float az);
@@ -60,3 +64,5 @@ inline constexpr Point3d Point3d::AxisY{0.0, 1.0, 0.0};
 inline constexpr Point3d Point3d::AxisZ{0.0, 0.0, 1.0};
 inline constexpr Point3d Point3d::Invalid{-DBL_MAX, -DBL_MAX, -DBL_MAX};
 }  // namespace Library
+
+DECLARE_POD(Library::Point3)

@@ -1,5 +1,7 @@
 #include "Library/Source/Math/Point4.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,3 +46,10 @@ bool Point4::GetLineIntersection(Point3* point, float* t, const CLineTemplate<Po
     return true;
 }
 }  // namespace Library
+
+BEGIN_REGISTER_POD(Library::Point4)
+REGISTER_MEMBER(x, Root::MfSer)
+REGISTER_MEMBER(y, Root::MfSer)
+REGISTER_MEMBER(z, Root::MfSer)
+REGISTER_MEMBER(w, Root::MfSer)
+END_REGISTER_POD()

@@ -3,6 +3,8 @@
 #include "Library/Source/Math/LineTemplate.h"
 #include "Library/Source/Math/Point3.h"
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 namespace Library
 {
 // Four floats in three roles: a homogeneous point; an RGBA colour (x red .. w alpha, each in [0, 1]); a plane
@@ -50,3 +52,5 @@ inline constexpr Point4 Point4::XY{0.0f, 0.0f, 1.0f, 0.0f};
 inline constexpr Point4 Point4::XZ{0.0f, 1.0f, 0.0f, 0.0f};
 inline constexpr Point4 Point4::YZ{1.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace Library
+
+DECLARE_POD(Library::Point4)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Root/Source/Base/RTTIDeclareValue.h"
+
 #include <cstdint>
 
 namespace Library
@@ -13,3 +15,5 @@ struct CSize
     constexpr bool operator==(const CSize&) const = default;
 };
 }  // namespace Library
+
+DECLARE_POD(Library::CSize)

@@ -1,12 +1,12 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 
-#include "Library/Source/Internal/CoreLog.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/ITask.h"
 #include "Library/Source/Threading/Internal/LFThreadState.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
 #include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
 
 #include "PAL/System/CLowThread.h"
 
@@ -204,8 +204,7 @@ bool LFThreadPool::TryCreate()
     }
     catch (...)
     {
-        Internal::CoreLog(Internal::ECoreLogLevel::Error, "bool Library::LFThreadPool::TryCreate()",
-                          "Worker can not be added to threadpool " + std::string(m_state.m_strName.GetBuffer()));
+        MORVA_LOG(Error) << "Worker can not be added to threadpool " << m_state.m_strName;
         throw std::current_exception();
     }
     return true;

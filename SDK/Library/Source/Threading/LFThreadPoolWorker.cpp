@@ -1,15 +1,14 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 
-#include "Library/Source/Internal/CoreLog.h"
 #include "Library/Source/Threading/Internal/LFThreadState.h"
 
 #include "PAL/System/CLowThread.h"
+#include "Root/Source/Log/Log.h"
 
 #include <exception>
 #include <latch>
 #include <memory>
 #include <optional>
-#include <string>
 
 // The worker side of LFThreadPool: the worker loop, and code run on the workers' own threads.
 namespace Library
@@ -28,9 +27,7 @@ thread_local TWorkerIdentity t_worker;
 // worker goes on.
 void ReportEscapedException(const Root::CString& poolName, const char* taskName, const char* what)
 {
-    Internal::CoreLog(Internal::ECoreLogLevel::Error, "void Library::LFThreadPool::Worker()",
-                      std::string("Task ") + (taskName ? taskName : "(unnamed)") + " of " + poolName.GetBuffer() +
-                          " threw: " + what);
+    MORVA_LOG(Error) << "Task " << (taskName ? taskName : "(unnamed)") << " of " << poolName << " threw: " << what;
 }
 
 // Counts the latch down when the last copy of the collection task that owns it goes, run or dropped.

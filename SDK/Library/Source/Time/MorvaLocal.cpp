@@ -2,6 +2,8 @@
 
 #include "Library/Source/Time/MorvaUtc.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include "PAL/System/CLowTime.h"
 
 namespace Library::Timestamp
@@ -22,3 +24,5 @@ MorvaLocal_t::operator Datetime_t() const
     return Datetime_t::FromEngineTime(Get(), /*utc=*/true);
 }
 }  // namespace Library::Timestamp
+
+IMPLEMENT_CUSTOM_TYPE(Library::Timestamp::MorvaLocal_t)

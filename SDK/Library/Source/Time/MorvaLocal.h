@@ -2,6 +2,7 @@
 
 #include "Library/Source/Time/Datetime.h"
 #include "Library/Source/Time/NumericValue.h"
+#include "Library/Source/Time/TimestampTypeSerializer.h"
 
 namespace Library::Timestamp
 {
@@ -22,3 +23,5 @@ public:
     explicit operator Datetime_t() const;
 };
 }  // namespace Library::Timestamp
+
+DECLARE_TIMESTAMP_TYPE(Library::Timestamp::MorvaLocal_t)

@@ -2,6 +2,8 @@
 
 #include "Library/Source/Time/MorvaLocal.h"
 
+#include "Root/Source/Base/RTTIRegistration.h"
+
 #include "PAL/System/CLowTime.h"
 
 namespace Library::Timestamp
@@ -21,3 +23,5 @@ MorvaUtc_t::operator Datetime_t() const
     return Datetime_t::FromEngineTime(Get(), /*utc=*/true);
 }
 }  // namespace Library::Timestamp
+
+IMPLEMENT_CUSTOM_TYPE(Library::Timestamp::MorvaUtc_t)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/Time/NumericValue.h"
+#include "Library/Source/Time/TimestampTypeSerializer.h"
 
 namespace Library::Timestamp
 {
@@ -27,3 +28,5 @@ public:
     }
 };
 }  // namespace Library::Timestamp
+
+DECLARE_TIMESTAMP_TYPE(Library::Timestamp::Runtime_t)

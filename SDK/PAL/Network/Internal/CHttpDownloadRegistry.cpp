@@ -182,6 +182,12 @@ void CHttpDownloadRegistry::AppendAll(std::vector<std::shared_ptr<CLowHttpDownlo
     downloads.insert(downloads.end(), m_downloads.begin(), m_downloads.end());
 }
 
+void CHttpDownloadRegistry::SetStallTimeout(std::chrono::milliseconds stallTimeout)
+{
+    std::lock_guard lock(m_mutex);
+    m_stallTimeout = stallTimeout;
+}
+
 void CHttpDownloadRegistry::StopTransfers()
 {
     for (const auto& [identifier, download] : m_tasks)

@@ -40,6 +40,8 @@ public:
     bool Start(const std::shared_ptr<CLowHttpDownload>& download);
     void Close(const std::shared_ptr<CLowHttpDownload>& download);
     void AppendAll(std::vector<std::shared_ptr<CLowHttpDownload>>& downloads);
+    // For the transfers started from now on.
+    void SetStallTimeout(std::chrono::milliseconds stallTimeout);
 
 private:
     void Restore();
@@ -50,7 +52,7 @@ private:
     void Unlist(const CLowHttpDownload* download);
     void WriteRecord(CCurlHttpDownload& download, const std::string& key);
 
-    const std::chrono::milliseconds m_stallTimeout;
+    std::chrono::milliseconds m_stallTimeout;
     std::recursive_mutex m_mutex;
     bool m_bInitialized = false;
     bool m_bRestored = false;

@@ -15,6 +15,7 @@
 // are taken from the start of the object.
 
 #include "Root/Source/Base/CInterfaceInfo.h"
+#include "Root/Source/Base/RTTIDeclareValue.h"
 
 #include <vector>
 
@@ -23,10 +24,8 @@ namespace Root
 
 class CBaseObject;
 class CClassInfo;
-class CCustomType;
 class CEnumInfo;
 class CInterfaceInfo;
-class CPodType;
 class TMember;
 
 template <class T> class CClassInfoRegistrationClass
@@ -39,18 +38,8 @@ private:
     static bool const ms_bRegistered;
 };
 
-// Specialised by DECLARE_ENUM, DECLARE_POD and DECLARE_CUSTOM_TYPE.
+// Specialised by DECLARE_ENUM.
 template <class E> struct CEnumRegistration
-{
-    static constexpr bool IsRegistered = false;
-};
-
-template <class T> struct CPodRegistration
-{
-    static constexpr bool IsRegistered = false;
-};
-
-template <class T> struct CCustomRegistration
 {
     static constexpr bool IsRegistered = false;
 };
@@ -80,36 +69,6 @@ private:
         static constexpr char const* GetName() { return #E; }                                                          \
         static CEnumInfo m_enumInfo;                                                                                   \
         static void Register();                                                                                        \
-                                                                                                                       \
-    private:                                                                                                           \
-        static bool const ms_bRegistered;                                                                              \
-    };                                                                                                                 \
-    }
-
-#define DECLARE_POD(T)                                                                                                 \
-    namespace Root                                                                                                     \
-    {                                                                                                                  \
-    template <> struct CPodRegistration<T>                                                                             \
-    {                                                                                                                  \
-        static constexpr bool IsRegistered = true;                                                                     \
-        static constexpr char const* GetName() { return #T; }                                                          \
-        static CPodType m_podType;                                                                                     \
-        static std::vector<TMember> m_vecMembers;                                                                      \
-        static void BuildVecMembers();                                                                                 \
-                                                                                                                       \
-    private:                                                                                                           \
-        static bool const ms_bRegistered;                                                                              \
-    };                                                                                                                 \
-    }
-
-#define DECLARE_CUSTOM_TYPE(T)                                                                                         \
-    namespace Root                                                                                                     \
-    {                                                                                                                  \
-    template <> struct CCustomRegistration<T>                                                                          \
-    {                                                                                                                  \
-        static constexpr bool IsRegistered = true;                                                                     \
-        static constexpr char const* GetName() { return #T; }                                                          \
-        static CCustomType m_customType;                                                                               \
                                                                                                                        \
     private:                                                                                                           \
         static bool const ms_bRegistered;                                                                              \

@@ -71,7 +71,12 @@ public:
 #define BEGIN_REGISTER_CLASS(T, BASE) BEGIN_REGISTER_CLASS_FLAGS(T, BASE, 0)
 
 // FLAGS: the descriptor's flag word (1 for the skin style classes).
-#define BEGIN_REGISTER_CLASS_FLAGS(T, BASE, FLAGS)                                                                     \
+#define BEGIN_REGISTER_CLASS_FLAGS(T, BASE, FLAGS) BEGIN_REGISTER_CLASS_FULL(T, BASE, FLAGS, nullptr)
+
+// A class with one shared instance: INSTANCE is the expression that GetStaticInstance returns.
+#define BEGIN_REGISTER_SINGLETON_CLASS(T, BASE, INSTANCE) BEGIN_REGISTER_CLASS_FULL(T, BASE, 0, INSTANCE)
+
+#define BEGIN_REGISTER_CLASS_FULL(T, BASE, FLAGS, INSTANCE)                                                            \
     template <> std::vector<Root::TMember> Root::CClassInfoRegistrationClass<T>::m_vecMembers{};                       \
     template <> void Root::CClassInfoRegistrationClass<T>::BuildVecMembers();                                          \
     bool T::ms_bDebugging = false;                                                                                     \
@@ -83,7 +88,7 @@ public:
     }                                                                                                                  \
     Root::CBaseObject* T::GetStaticInstance()                                                                          \
     {                                                                                                                  \
-        return nullptr;                                                                                                \
+        return INSTANCE;                                                                                               \
     }                                                                                                                  \
     bool T::Debugging() const                                                                                          \
     {                                                                                                                  \

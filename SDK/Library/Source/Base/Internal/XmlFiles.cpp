@@ -1,10 +1,8 @@
 #include "Library/Source/Base/Internal/XmlFiles.h"
 
-#include <tinyxml2.h>
+#include "Library/Source/File/CFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <vector>
 
 namespace Library::Details::XmlFiles
 {
@@ -12,44 +10,56 @@ namespace Library::Details::XmlFiles
 namespace
 {
 
-std::filesystem::path ToPath(Root::CString const& path)
+// False when the file ends early.
+bool ReadAll(CFile& file, std::vector<char>& text)
 {
-    return std::filesystem::path(path.GetBuffer());
+    text.resize(file.GetLength());
+    for (size_t done = 0; done < text.size();)
+    {
+        unsigned int got = 0;
+        if (!file.Read(text.data() + done, static_cast<unsigned int>(text.size() - done), &got).IsSuccess())
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+bool WriteAll(Root::CFilePath const& path, char const* text, unsigned int size)
+{
+    CFile file;
+    if (!file.Create(path, CFile::EAccessMode::Write))
+        return false;
+    unsigned int written = 0;
+    bool const complete = size == 0 || (file.Write(text, size, &written) && written == size);
+    // On the disk before it replaces the old file.
+    file.Flush();
+    return complete;
 }
 
 }  // namespace
 
-bool Exists(Root::CString const& path)
+tinyxml2::XMLError Load(tinyxml2::XMLDocument& document, Root::CFilePath const& path)
 {
-    std::error_code error;
-    return !path.IsEmpty() && std::filesystem::exists(ToPath(path), error);
+    CFile file;
+    if (!file.Open(path, CFile::EAccessMode::Read).IsSuccess())
+        return tinyxml2::XML_ERROR_FILE_NOT_FOUND;
+    std::vector<char> text;
+    if (!ReadAll(file, text))
+        return tinyxml2::XML_ERROR_FILE_READ_ERROR;
+    return document.Parse(text.data(), text.size());
 }
 
-bool CreateFolders(Root::CString const& path)
+bool Save(tinyxml2::XMLDocument const& document, Root::CFilePath const& path)
 {
-    std::error_code error;
-    std::filesystem::create_directories(ToPath(path), error);
-    return std::filesystem::is_directory(ToPath(path), error);
-}
-
-bool Load(tinyxml2::XMLDocument& document, Root::CString const& path)
-{
-    return document.LoadFile(path.GetBuffer()) == tinyxml2::XML_SUCCESS;
-}
-
-bool Save(tinyxml2::XMLDocument& document, Root::CString const& path)
-{
-    Root::CString const pending = path + ".saving";
-    if (document.SaveFile(pending.GetBuffer(), /*compact=*/false) != tinyxml2::XML_SUCCESS)
-    {
-        std::remove(pending.GetBuffer());
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(ToPath(pending), ToPath(path), error);
-    if (error)
-        std::remove(pending.GetBuffer());
-    return !error;
+    tinyxml2::XMLPrinter printer(nullptr, /*compact=*/false);
+    document.Print(&printer);
+    // The printer counts the terminating zero.
+    unsigned int const size = static_cast<unsigned int>(printer.CStrSize() - 1);
+    Root::CFilePath const pending(path + ".saving");
+    if (WriteAll(pending, printer.CStr(), size) && CFile::Replace(pending, path))
+        return true;
+    CFile::Remove(pending);
+    return false;
 }
 
 }  // namespace Library::Details::XmlFiles

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "Root/Source/String/CString.h"
+#include "Root/Source/String/CFilePath.h"
 
-namespace tinyxml2
-{
-class XMLDocument;
-}  // namespace tinyxml2
+#include <tinyxml2.h>
 
-// How the XML serializer reaches its files. Until the engine's file layer is in place, paths are used as
-// given; this is the one place that changes when it arrives.
+// How the XML serializer reaches its files: through the engine's file layer, so that a document is read from
+// the override, the path as given, the writable root or the bundle, the first that has it, and written below
+// the writable root.
 namespace Library::Details::XmlFiles
 {
 
-bool Exists(Root::CString const& path);
-// Creates the folder and every missing folder above it.
-bool CreateFolders(Root::CString const& path);
-// False when the file is missing or not well-formed; the document then holds the error.
-bool Load(tinyxml2::XMLDocument& document, Root::CString const& path);
+// XML_ERROR_FILE_NOT_FOUND or XML_ERROR_FILE_READ_ERROR when the file cannot be read; otherwise the result
+// of parsing it, the document holding the error.
+tinyxml2::XMLError Load(tinyxml2::XMLDocument& document, Root::CFilePath const& path);
 // Indented. The old file is replaced only once the new one is complete.
-bool Save(tinyxml2::XMLDocument& document, Root::CString const& path);
+bool Save(tinyxml2::XMLDocument const& document, Root::CFilePath const& path);
 
 }  // namespace Library::Details::XmlFiles

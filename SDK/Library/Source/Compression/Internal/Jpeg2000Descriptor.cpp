@@ -1,5 +1,6 @@
 #include "Library/Source/Compression/Internal/Jpeg2000Descriptor.h"
 
+#include "Library/Source/Compression/Internal/Jpeg2000Header.h"
 #include "Library/Source/Compression/Internal/Jpeg2000MemoryStream.h"
 
 #include <cstdint>
@@ -11,6 +12,17 @@ namespace
 constexpr unsigned char kJp2Signature[12] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50, 0x20, 0x20, 0x0D, 0x0A, 0x87, 0x0A};
 // Start of codestream, then image and tile size.
 constexpr unsigned char kCodestreamStart[4] = {0xFF, 0x4F, 0xFF, 0x51};
+
+// More tiles than this make OpenJPEG allocate for each before any pixel is decoded.
+constexpr uint64_t kMaxTilesOfBoundedImage = 4096;
+
+// A bounded decode refuses headers it cannot read, too many pixels for the bound and tile-grid bombs.
+bool FitsBound(const void* data, unsigned int size, unsigned int maxDataSize)
+{
+    Library::Detail::Jpeg2000Header header;
+    return maxDataSize == 0 || (Library::Detail::Jpeg2000Header::Read(static_cast<const unsigned char*>(data), size, header) &&
+                                header.firstComponentPixels <= maxDataSize && header.tiles <= kMaxTilesOfBoundedImage);
+}
 
 bool Detect(const unsigned char* data, unsigned int size, OPJ_CODEC_FORMAT& format)
 {
@@ -49,10 +61,11 @@ bool FitsDescriptor(const opj_image_t& image)
 
 namespace Library::Detail
 {
-std::unique_ptr<CLowLzw::IPixmapDescriptor> Jpeg2000Descriptor::Decode(const void* data, unsigned int size)
+std::unique_ptr<CLowLzw::IPixmapDescriptor> Jpeg2000Descriptor::Decode(const void* data, unsigned int size,
+                                                                    unsigned int maxDataSize)
 {
     OPJ_CODEC_FORMAT format = OPJ_CODEC_UNKNOWN;
-    if (!data || !Detect(static_cast<const unsigned char*>(data), size, format))
+    if (!data || !Detect(static_cast<const unsigned char*>(data), size, format) || !FitsBound(data, size, maxDataSize))
         return nullptr;
 
     Jpeg2000MemoryStream stream(data, size);
@@ -68,6 +81,9 @@ std::unique_ptr<CLowLzw::IPixmapDescriptor> Jpeg2000Descriptor::Decode(const voi
     const bool headerRead = opj_read_header(stream.Get(), codec.get(), &header);
     ImagePtr image(header);
     if (!headerRead || !image || !FitsDescriptor(*image))
+        return nullptr;
+    // Decoding an image too large for its target would only cost time and memory.
+    if (maxDataSize != 0 && DataSizeOf(*image) > maxDataSize)
         return nullptr;
     if (!opj_set_decode_area(codec.get(), image.get(), 0, 0, 0, 0))
     {
@@ -106,18 +122,18 @@ unsigned int Jpeg2000Descriptor::GetHeight() const
 
 unsigned int Jpeg2000Descriptor::GetBpp() const
 {
-    return IsGrey() ? m_pImage->comps[0].prec : 8;
+    return IsGrey(*m_pImage) ? m_pImage->comps[0].prec : 8;
 }
 
 unsigned int Jpeg2000Descriptor::GetDataSize() const
 {
-    return BytesPerPixel() * GetWidth() * GetHeight();
+    return static_cast<unsigned int>(DataSizeOf(*m_pImage));
 }
 
 void Jpeg2000Descriptor::GetData(void* target) const
 {
     const opj_image_comp_t& first = m_pImage->comps[0];
-    const unsigned int bytes = BytesPerPixel();
+    const unsigned int bytes = BytesPerPixel(*m_pImage);
     const unsigned int dropped = first.prec > 8 * bytes ? first.prec - 8 * bytes : 0;
     auto* out = static_cast<unsigned char*>(target);
     const size_t pixels = size_t(first.w) * first.h;
@@ -129,15 +145,20 @@ void Jpeg2000Descriptor::GetData(void* target) const
     }
 }
 
-bool Jpeg2000Descriptor::IsGrey() const
+bool Jpeg2000Descriptor::IsGrey(const opj_image_t& image)
 {
-    return m_pImage->numcomps == 1 || m_pImage->color_space == OPJ_CLRSPC_GRAY;
+    return image.numcomps == 1 || image.color_space == OPJ_CLRSPC_GRAY;
 }
 
-unsigned int Jpeg2000Descriptor::BytesPerPixel() const
+uint64_t Jpeg2000Descriptor::DataSizeOf(const opj_image_t& image)
+{
+    return uint64_t(BytesPerPixel(image)) * image.comps[0].w * image.comps[0].h;
+}
+
+unsigned int Jpeg2000Descriptor::BytesPerPixel(const opj_image_t& image)
 {
     // Precisions below 8 bits still take a byte rather than none.
-    const unsigned int bytes = IsGrey() ? m_pImage->comps[0].prec / 8 : 1;
+    const unsigned int bytes = IsGrey(image) ? image.comps[0].prec / 8 : 1;
     return bytes == 0 ? 1 : bytes;
 }
 }  // namespace Library::Detail

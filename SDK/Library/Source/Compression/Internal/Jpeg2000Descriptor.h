@@ -2,6 +2,7 @@
 
 #include "Library/Source/Compression/CLowLzw.h"
 
+#include <cstdint>
 #include <memory>
 
 typedef struct opj_image opj_image_t;
@@ -13,8 +14,10 @@ namespace Library::Detail
 class Jpeg2000Descriptor : public CLowLzw::IPixmapDescriptor
 {
 public:
-    // A JP2 file (by its signature box) or a raw codestream (by its first two markers); empty otherwise.
-    static std::unique_ptr<CLowLzw::IPixmapDescriptor> Decode(const void* data, unsigned int size);
+    // A JP2 file (by its signature box) or a raw codestream (by its first two markers); empty otherwise, and
+    // empty without decoding when the header promises more than maxDataSize bytes of pixel data (0: no limit).
+    static std::unique_ptr<CLowLzw::IPixmapDescriptor> Decode(const void* data, unsigned int size,
+                                                              unsigned int maxDataSize = 0);
 
     explicit Jpeg2000Descriptor(opj_image_t* image);
     ~Jpeg2000Descriptor() override;
@@ -29,8 +32,9 @@ public:
     void GetData(void* target) const override;
 
 private:
-    bool IsGrey() const;
-    unsigned int BytesPerPixel() const;
+    static bool IsGrey(const opj_image_t& image);
+    static unsigned int BytesPerPixel(const opj_image_t& image);
+    static uint64_t DataSizeOf(const opj_image_t& image);
 
     opj_image_t* m_pImage;
 };

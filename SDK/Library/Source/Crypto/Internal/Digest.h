@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Root/Source/String/CString.h"
-
 #include <openssl/evp.h>
 
 #include <cstddef>
@@ -13,7 +11,4 @@ namespace Library::Detail
 bool Digest(const EVP_MD* md, const void* data, size_t length, unsigned char* digest);
 // Writes EVP_MD_size(md) bytes; a key longer than the block is replaced by its digest, as HMAC does.
 bool Hmac(const EVP_MD* md, const void* key, size_t keyLength, const void* data, size_t length, unsigned char* mac);
-
-// Two lower-case hexadecimal digits a byte.
-Root::CString ToLowerHex(const unsigned char* bytes, size_t length);
 }  // namespace Library::Detail

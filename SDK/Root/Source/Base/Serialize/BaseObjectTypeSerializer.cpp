@@ -20,12 +20,12 @@ void* StartOf(CBaseObject& object)
     return dynamic_cast<void*>(&object);
 }
 
-CString NameOf(CBaseObject const& object)
+}  // namespace
+
+CString BaseObjectTypeSerializer::StoredName(CBaseObject const& object)
 {
     return object.GetObjectName().IsEmpty() ? object.GetClassInfo()->GetClassName() : object.GetObjectName();
 }
-
-}  // namespace
 
 CString BaseObjectTypeSerializer::GetTypeName() const
 {
@@ -35,7 +35,7 @@ CString BaseObjectTypeSerializer::GetTypeName() const
 
 bool BaseObjectTypeSerializer::StoreObject(CBaseObject const& object, ISerializerRepository& repository) const
 {
-    CString name = NameOf(object);
+    CString name = StoredName(object);
     if (name == CBaseObject::m_ClassInfo.GetClassName())
         name.Clear();
     ISerializerRepository::Ptr block = repository.CreateObjectBlock(name, CString(object.GetClassInfo()->GetName()));
@@ -44,7 +44,7 @@ bool BaseObjectTypeSerializer::StoreObject(CBaseObject const& object, ISerialize
 
 bool BaseObjectTypeSerializer::LoadObject(CBaseObject& object, ISerializerRepository& repository) const
 {
-    CString const name = NameOf(object);
+    CString const name = StoredName(object);
     CString const type(object.GetClassInfo()->GetName());
     CBlockIterator children;
     while (ISerializerRepository::Ptr block = repository.GetChildBlock(children))

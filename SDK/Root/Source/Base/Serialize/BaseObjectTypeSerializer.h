@@ -28,6 +28,9 @@ public:
     bool StoreSuperClass(CBaseObject const& object, CClassInfo const* info, ISerializerRepository& repository) const;
     bool LoadSuperClass(CBaseObject& object, CClassInfo const* info, ISerializerRepository& repository) const;
 
+    // The name an object is stored and found under: its object name, else its class name.
+    static CString StoredName(CBaseObject const& object);
+
 protected:
     // The object at the address of a value of the serializer's type.
     virtual CBaseObject* ToObject(void* value) const;

@@ -2,6 +2,7 @@
 
 #include "Root/Source/Base/CClassyType.h"
 #include "Root/Source/Base/TMember.h"
+#include "Root/Source/Log/Log.h"
 
 namespace Root::Serialize::StringTree
 {
@@ -19,9 +20,12 @@ bool CBaseTypeSerializer::LoadMember(TMember const& member, void* object, ISeria
     CBlockIterator children;
     while (ISerializerRepository::Ptr block = repository.GetChildBlock(children))
     {
-        if (block->GetBlockName() == key)
-            // TODO(logging): Error "Cannot load member <name>" once the log manager exists.
-            return LoadMemberValue(member, member.GetRealAddress(object), *block);
+        if (block->GetBlockName() != key)
+            continue;
+        if (LoadMemberValue(member, member.GetRealAddress(object), *block))
+            return true;
+        MORVA_LOG(Error) << "Cannot load member " << (member.GetName() ? member.GetName() : "nullptr");
+        return false;
     }
     return member.HasFlag(MfOptional);
 }
