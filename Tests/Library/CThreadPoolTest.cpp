@@ -147,7 +147,7 @@ TEST(CThreadPoolTest, PoolThatDoesNotRunRefusesTasks)
 
 TEST(CThreadPoolTest, StoppingDropsWaitingTasksAndLetsTheRunningOneFinish)
 {
-    CLockableThreadPool<> pool("Online map thread pool", 1);
+    CLockableThreadPool<> pool("Stopping test pool", 1);  // not the online map cache's own
     ASSERT_TRUE(pool.TryCreate());
     CTaskProbe probe;
     auto blocked = std::make_unique<CBlockedWorker>(pool);

@@ -110,6 +110,11 @@ uint32_t MapFileWriter::GetBlockCount() const
     return static_cast<uint32_t>((m_content.size() + m_nBlockLength - 1) / m_nBlockLength);
 }
 
+Bytes MapFileWriter::BuildChunk(uint32_t block) const
+{
+    return Encode(block, PlainBlock(block));
+}
+
 Bytes MapFileWriter::PlainBlock(uint32_t block) const
 {
     if (auto replaced = m_blockPlains.find(block); replaced != m_blockPlains.end())
@@ -203,6 +208,56 @@ Bytes MapFileWriter::Build() const
     if (m_truncateTo && *m_truncateTo < file.size())
         file.resize(*m_truncateTo);
     return std::move(file);
+}
+
+OnlineHeaderRecord::OnlineHeaderRecord(std::string name, std::string extension, const MapFileWriter& writer)
+    : OnlineHeaderRecord(std::move(name), std::move(extension), writer.m_eTag,
+                         static_cast<uint32_t>(writer.m_content.size()), writer.m_nBlockLength, writer.GetBlockCount())
+{
+}
+
+OnlineHeaderRecord::OnlineHeaderRecord(std::string name, std::string extension, EMapFileTag tag, uint32_t length,
+                                       uint32_t blockLength, uint32_t blockCount)
+    : name(std::move(name)), extension(std::move(extension)), tag(static_cast<uint32_t>(tag)), length(length),
+      blockLength(blockLength), blockCount(blockCount)
+{
+}
+
+Bytes BuildOnlineHeaderList(const std::vector<OnlineHeaderRecord>& records, std::optional<uint32_t> count)
+{
+    Bytes list(4 + 24 * records.size(), 0);
+    PutU32(list, 0, count.value_or(static_cast<uint32_t>(records.size())));
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        const OnlineHeaderRecord& record = records[i];
+        const size_t at = 4 + 24 * i;
+        std::copy_n(record.name.begin(), std::min<size_t>(record.name.size(), 4), list.begin() + at);
+        std::copy_n(record.extension.begin(), std::min<size_t>(record.extension.size(), 4), list.begin() + at + 4);
+        PutU32(list, at + 8, record.tag);
+        PutU32(list, at + 12, record.length);
+        PutU32(list, at + 16, record.blockLength);
+        PutU32(list, at + 20, record.blockCount);
+    }
+    return list;
+}
+
+Bytes BuildOnlineMapList(const std::string& version, const std::vector<OnlineMapRecord>& records,
+                         std::optional<int32_t> count)
+{
+    constexpr size_t kRecordSize = 488;
+    Bytes list(36, 0);
+    std::copy_n(version.begin(), std::min<size_t>(version.size(), 32), list.begin());
+    PutU32(list, 32, static_cast<uint32_t>(count.value_or(static_cast<int32_t>(records.size()))));
+    for (const OnlineMapRecord& record : records)
+    {
+        const size_t at = list.size();
+        list.resize(at + kRecordSize, 0);
+        PutU32(list, at, record.tag);
+        for (size_t unit = 0; unit < std::min<size_t>(record.name.size(), 14); ++unit)
+            PutU16(list, at + 4 + 2 * unit, static_cast<uint16_t>(record.name[unit]));
+        std::copy_n(record.header.begin(), std::min<size_t>(record.header.size(), 456), list.begin() + at + 32);
+    }
+    return list;
 }
 
 void MapFileWriter::WriteTo(const std::string& path) const

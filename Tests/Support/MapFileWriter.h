@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 // Writes block-compressed map files for the map reader tests, compressing every block with the real library:
 //
@@ -16,6 +17,10 @@
 //
 // Layout: the 20-byte header, the block records in block order, then the block table. The knobs below make
 // files whose header or table lie; Build applies them after laying out the honest file.
+//
+// The same writer gives what the online map server serves for a streamed map file: its chunks (BuildChunk)
+// and its record in the header list "info" (OnlineHeaderRecord, BuildOnlineHeaderList); BuildOnlineMapList writes the
+// map list "maps" of an online-map version.
 namespace MorvaTest
 {
 // The tags as stored (little-endian u32).
@@ -72,6 +77,9 @@ public:
 
     uint32_t GetBlockCount() const;
 
+    // The encoded block exactly as the file stores it after its 16-bit length: one chunk of a streamed file.
+    Bytes BuildChunk(uint32_t block) const;
+
     Bytes Build() const;
     void WriteTo(const std::string& path) const;
 
@@ -82,6 +90,8 @@ private:
         std::vector<uint32_t> recordOffsets;
         uint32_t tableOffset = 0;
     };
+
+    friend struct OnlineHeaderRecord;
 
     Bytes PlainBlock(uint32_t block) const;
     Bytes Encode(uint32_t block, const Bytes& plain) const;
@@ -104,4 +114,37 @@ private:
     std::map<uint32_t, Bytes> m_blockPacked;
     std::optional<size_t> m_truncateTo;
 };
+
+// One record of the header list "info": a map file's name split at its dot (3 characters each at most) and
+// its container header.
+struct OnlineHeaderRecord
+{
+    OnlineHeaderRecord(std::string name, std::string extension, const MapFileWriter& writer);
+    OnlineHeaderRecord(std::string name, std::string extension, EMapFileTag tag, uint32_t length, uint32_t blockLength,
+                       uint32_t blockCount);
+
+    std::string name;
+    std::string extension;
+    uint32_t tag;
+    uint32_t length;
+    uint32_t blockLength;
+    uint32_t blockCount;
+};
+
+// The count (the number of records unless given), then 24 bytes per record.
+Bytes BuildOnlineHeaderList(const std::vector<OnlineHeaderRecord>& records, std::optional<uint32_t> count = {});
+
+// One record of the map list "maps": its tag, the name in UTF-16 (at most 14 units) and the 456-byte header
+// block.
+struct OnlineMapRecord
+{
+    std::u16string name;
+    Bytes header = Bytes(456, 0);
+    uint32_t tag = 0x43545259;
+};
+
+// The 32-byte version text (zero-padded, cut to 32 bytes), the count (the number of records unless given), then
+// 488 bytes per record.
+Bytes BuildOnlineMapList(const std::string& version, const std::vector<OnlineMapRecord>& records,
+                         std::optional<int32_t> count = {});
 }  // namespace MorvaTest

@@ -22,6 +22,9 @@ protected:
     }
     ~CStatOnlineTest() override { Manager().SetLogEnabled(true); }
 
+    // The manager reads its settings when first made; those messages are not the statistics' own.
+    static void SetUpTestSuite() { Manager(); }
+
     static Library::COnlineMapManager& Manager()
     {
         return Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref();

@@ -40,18 +40,6 @@ protected:
         return std::string(slice.begin(), slice.end());
     }
 
-    static CFile::MultiReadAsyncDesc Request(std::initializer_list<std::pair<uint32_t, uint32_t>> parts)
-    {
-        CFile::MultiReadAsyncDesc request;
-        for (auto [offset, size] : parts)
-        {
-            request.m_reads.emplace_back();
-            request.m_reads.back().m_nOffset = offset;
-            request.m_reads.back().m_nSize = size;
-        }
-        return request;
-    }
-
     Bytes m_content;
     std::unique_ptr<CFileMapReaderMT> m_reader;
 };

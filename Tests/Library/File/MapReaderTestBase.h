@@ -5,8 +5,10 @@
 #include "FileTestBase.h"
 #include "MapFileTestKit.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 // Map files written below the working folder with the fixture writer and read back through CFileMapReaderMT
 // over a private block cache.
@@ -54,6 +56,19 @@ protected:
             return {};
         bytes.resize(got);
         return bytes;
+    }
+
+    // A multi-part read of (offset, size) parts.
+    static Library::CFile::MultiReadAsyncDesc Request(std::initializer_list<std::pair<uint32_t, uint32_t>> parts)
+    {
+        Library::CFile::MultiReadAsyncDesc request;
+        for (auto [offset, size] : parts)
+        {
+            request.m_reads.emplace_back();
+            request.m_reads.back().m_nOffset = offset;
+            request.m_reads.back().m_nSize = size;
+        }
+        return request;
     }
 
     static MorvaTest::Bytes Slice(const MorvaTest::Bytes& bytes, size_t offset, size_t size)

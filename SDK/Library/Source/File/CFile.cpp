@@ -138,6 +138,12 @@ CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& re
     parts.reserve(reads->m_reads.size());
     for (ReadDescriptor& read : reads->m_reads)
         parts.push_back(ReadAsync(read.m_pData, read.m_nOffset, read.m_nSize));
+    return JoinReads(std::move(reads), std::move(parts));
+}
+
+CFuture<CFile::MultiReadAsyncDesc> CFile::JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,
+                                                    std::vector<CFuture<AsyncReadResult>> parts)
+{
     return WhenAll(parts.begin(), parts.end())
         .Then(
             [reads](CFuture<std::vector<CFuture<AsyncReadResult>>> all)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace Library
@@ -176,6 +177,10 @@ protected:
     static void* InvalidHandle();
     // Reads one range through the virtual Seek and Read.
     AsyncReadResult ReadRange(void* buffer, unsigned int offset, unsigned int size);
+    // The prepared request once every part has resolved: each part's count and failed flag, or the exception
+    // of a part that threw. At once when the parts are.
+    static CFuture<MultiReadAsyncDesc> JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,
+                                                 std::vector<CFuture<AsyncReadResult>> parts);
 };
 constexpr CFile::EAccessMode operator|(CFile::EAccessMode a, CFile::EAccessMode b)
 {

@@ -4,7 +4,9 @@
 #include "Library/Source/File/CFileMapReaderBase.h"
 #include "Library/Source/File/DataBlock.h"
 #include "Library/Source/File/IDictProvider.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
 
+#include <atomic>
 #include <memory>
 
 namespace Library
@@ -14,6 +16,9 @@ class ZSTDObjectHolder;
 // Reads a block-compressed map file like a plain file, from many threads at once. Each thread has its own
 // position and current block per file path; blocks are located, decoded and shared through a block cache on
 // the reading thread. A block that cannot be read or decoded whole is a read error and is never cached.
+// A reader bound to the online map cache (COnlineMapCache::AttachOnlineMap) reads a streamed map file: it takes
+// its blocks from the cache instead of its file; a block still on its way makes Read answer Pending, and the
+// asynchronous reads wait for their chunks without blocking and finish on the common pool.
 //
 //   Library::CFileMapReaderMT reader(Root::CSingleton<Library::CDataBlockCache>::ref());
 //   if (reader.Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
@@ -47,10 +52,16 @@ public:
     // count then holds the bytes delivered before it).
     CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead) override;
     bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten) override;
+    // At once for a local file and for chunks at hand. A streamed file waits for its missing chunks and reads on
+    // the common pool; a range starting at or past the end, streaming not available or a chunk that could not
+    // be fetched fail the future with read_error. The reader and the buffer must outlive the future.
+    CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size) override;
     // Fails unless all size bytes came; the buffer then holds the bytes that did. Resolves when the range has
     // been read through the buffer form of ReadAsync: at once for a local file.
     CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer) override;
     using CFile::ReadAsync;
+    // For a streamed file any part that fails as ReadAsync fails makes the whole request fail.
+    CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request) override;
 
     // The calling thread's state for this path. Its position survives reopening the path; its block does not.
     CFileState& GetCurrentFileStateRef();
@@ -58,9 +69,20 @@ public:
     // Set by the owner of a "MAPC" file before its first read; not owned.
     CCustomDecoder* m_pCustomDecoder = nullptr;
 
+    bool IsOnline() const { return !m_onlineFile.m_key.IsEmpty(); }
+
 private:
-    // Makes block index the state's block, from the cache or the file; false when it is corrupt.
-    bool LoadBlock(CFileState& state, uint32_t index);
+    friend class COnlineMapCache;
+
+    // Makes block index the state's block, from the block cache, the file or the online map cache: Error when it
+    // is corrupt, Pending while a streamed block is on its way.
+    CReadState LoadBlock(CFileState& state, uint32_t index);
+    // The compressed block of a streamed file, decoded into block.
+    CReadState LoadOnlineBlock(uint32_t index, std::vector<uint8_t>& block);
+    // A streamed range: resolved at once when its chunks are at hand, failed at once (the failure of a whole
+    // multi-part read) when they cannot be had, else once they arrived.
+    CFuture<AsyncReadResult> ReadOnlineAsync(void* buffer, unsigned int offset, unsigned int size,
+                                             const char* outsideMessage, std::atomic<uint32_t>& lastReport);
 
     CChunkUid m_chunkId;
     FilePathHash m_pathHash;
@@ -69,6 +91,8 @@ private:
     CDataBlockCache& m_cache;
     std::shared_ptr<ZSTDObjectHolder> m_pDictionary;
     std::unique_ptr<IDictProvider> m_pDictionaryProvider;
+    // The streamed file's cache file; the empty key for a local file.
+    COnlineMapCache::TOnlineFile m_onlineFile;
 };
 
 namespace Detail

@@ -1,9 +1,101 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
+#include "Root/Source/Log/Log.h"
+
+#include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "PAL/System/CLowTime.h"
+
+#include <algorithm>
 #include <memory>
 
 namespace Library
 {
+namespace
+{
+constexpr uint32_t kReportInterval = 5000;
+
+// Last warnings about streaming errors, in application ticks; one per kind of read in any 5 s.
+std::atomic<uint32_t> g_lastReadAsyncReport{0};
+std::atomic<uint32_t> g_lastMultiReadReport{0};
+
+template <class T> CFuture<T> ReadErrorFuture()
+{
+    return MakeExceptionalFuture<T>(std::make_exception_ptr(CFile::read_error()));
+}
+
+void ReportStreamingError(std::atomic<uint32_t>& lastReport, const Root::CFilePath& path)
+{
+    const uint32_t now = CLowTime::TimeGetTickApp();
+    if (now - lastReport.load(std::memory_order_relaxed) <= kReportInterval)
+        return;
+    lastReport.store(now, std::memory_order_relaxed);
+    MORVA_LOG(Warn).Format("(File Reader) Online maps streaming is disabled or network error %s", path.GetBuffer());
+}
+
+// Throws read_error unless every chunk arrived; a chunk future's own exception passes on.
+void RequireChunks(std::vector<COnlineMapCache::ChunkFuture> chunks)
+{
+    for (COnlineMapCache::ChunkFuture& chunk : chunks)
+    {
+        if (chunk.GetValue() != eLowHttpStatusSuccess)
+            throw CFile::read_error();
+    }
+}
+}  // namespace
+
+CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadAsync(void* buffer, unsigned int offset, unsigned int size)
+{
+    if (!IsOnline())
+        return CFile::ReadAsync(buffer, offset, size);
+    return ReadOnlineAsync(buffer, offset, size, "CFileMapReaderMT::ReadAsync reading out of file boundaries\n",
+                           g_lastReadAsyncReport);
+}
+
+CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadOnlineAsync(void* buffer, unsigned int offset, unsigned int size,
+                                                                  const char* outsideMessage,
+                                                                  std::atomic<uint32_t>& lastReport)
+{
+    const uint32_t length = GetLength();
+    if (offset >= length)
+    {
+        MORVA_LOG(Error).Format("%s", outsideMessage);
+        return ReadErrorFuture<AsyncReadResult>();
+    }
+    // The chunks of the blocks that hold the range's bytes; an empty range needs none.
+    const uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(uint64_t(offset) + size, length));
+    const int32_t first = static_cast<int32_t>(m_layout.BlockOf(offset));
+    const int32_t last = end > offset ? static_cast<int32_t>(m_layout.BlockOf(end - 1)) : first - 1;
+    std::vector<COnlineMapCache::ChunkFuture> chunks;
+    CReadState state = EReadState::Error;
+    try
+    {
+        state = COnlineMapCache::GetChunkFutures(m_onlineFile, first, last, chunks);
+    }
+    catch (...)
+    {
+        return MakeExceptionalFuture<AsyncReadResult>(std::current_exception());
+    }
+    if (state.IsSuccess())
+        return MakeReadyFuture(ReadRange(buffer, offset, size));
+    if (state.IsError())
+    {
+        ReportStreamingError(lastReport, m_strPath);
+        return ReadErrorFuture<AsyncReadResult>();
+    }
+    // Chunk futures are fulfilled under the cache's locks: the read goes on on the common pool.
+    return WhenAll(chunks.begin(), chunks.end())
+        .Then(
+            nullptr,
+            [this, buffer, offset, size](CFuture<std::vector<COnlineMapCache::ChunkFuture>> arrived)
+            {
+                RequireChunks(arrived.GetValue());
+                return ReadRange(buffer, offset, size);
+            },
+            CThreadPoolManager::CommonThreadPool());
+}
+
 CFuture<CFile::AsyncReadBufferedResult> CFileMapReaderMT::ReadAsync(unsigned int offset, unsigned int size,
                                                                     DataBuffer&& buffer)
 {
@@ -19,5 +111,26 @@ CFuture<CFile::AsyncReadBufferedResult> CFileMapReaderMT::ReadAsync(unsigned int
                     data->Resize(result.m_nBytesRead);
                 return AsyncReadBufferedResult(whole, std::move(*data));
             });
+}
+
+CFuture<CFile::MultiReadAsyncDesc> CFileMapReaderMT::MultiReadAsync(MultiReadAsyncDesc&& request)
+{
+    if (!IsOnline())
+        return CFile::MultiReadAsync(std::move(request));
+    auto reads = std::make_shared<MultiReadAsyncDesc>(std::move(request));
+    reads->Prepare();
+    std::vector<CFuture<AsyncReadResult>> parts;
+    parts.reserve(reads->m_reads.size());
+    for (ReadDescriptor& read : reads->m_reads)
+    {
+        CFuture<AsyncReadResult> part =
+            ReadOnlineAsync(read.m_pData, read.m_nOffset, read.m_nSize,
+                            "CFileMapReaderMT::MultiReadAsync reading out of file boundaries\n", g_lastMultiReadReport);
+        // A part that cannot be read fails the whole request; the parts started before are dropped.
+        if (part.IsReady() && part.HasException())
+            return MakeExceptionalFuture<MultiReadAsyncDesc>(part.GetException());
+        parts.push_back(std::move(part));
+    }
+    return JoinReads(std::move(reads), std::move(parts));
 }
 }  // namespace Library

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/MapBlockLoader.h"
 #include "Library/Source/File/ZSTDObjectHolder.h"
+#include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
@@ -84,7 +85,7 @@ bool ReadActualBlock(CFileMapReaderMT::CFileState& state, unsigned int& remainin
 }
 }  // namespace Detail
 
-bool CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
+CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
 {
     const CChunkUid id = m_chunkId + static_cast<int>(index);
     const uint32_t start = m_layout.BlockStart(index);
@@ -93,21 +94,57 @@ bool CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
         cached && (*cached)->Data().size() == m_layout.GetBlockLength())
     {
         SetBlock(state, std::move(*cached), start);
-        return true;
+        return EReadState::Success;
     }
 
-    CHandleSource source(m_hFile);
     std::vector<uint8_t> decoded;
-    const EMapBlockError error = LoadMapBlock(source, m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder},
-                                              ThreadScratch(), decoded);
-    if (error != EMapBlockError::None)
+    if (IsOnline())
     {
-        MORVA_LOG(Error).Format("CFileMapReaderMT: block %u of %s %s", index, m_strPath.GetBuffer(),
-                             DescribeBlockError(error));
-        return false;
+        const CReadState loaded = LoadOnlineBlock(index, decoded);
+        if (!loaded.IsSuccess())
+            return loaded;
+    }
+    else
+    {
+        CHandleSource source(m_hFile);
+        const EMapBlockError error =
+            LoadMapBlock(source, m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder}, ThreadScratch(), decoded);
+        if (error != EMapBlockError::None)
+        {
+            MORVA_LOG(Error).Format("CFileMapReaderMT: block %u of %s %s", index, m_strPath.GetBuffer(),
+                                 DescribeBlockError(error));
+            return EReadState::Error;
+        }
     }
     SetBlock(state, m_cache.Insert(id, std::make_shared<const DataBlock>(std::move(decoded), id)), start);
-    return true;
+    return EReadState::Success;
+}
+
+CReadState CFileMapReaderMT::LoadOnlineBlock(uint32_t index, std::vector<uint8_t>& block)
+{
+    std::vector<unsigned char>& scratch = ThreadScratch();
+    bool custom = false;
+    uint16_t length = 0;
+    CReadState chunk = EReadState::Error;
+    try
+    {
+        chunk = COnlineMapCache::GetChunk(scratch, custom, length, static_cast<int32_t>(index), m_onlineFile);
+    }
+    catch (const work_queue_done&)
+    {
+        // The pools are stopped while maps load: the chunk cannot be fetched now.
+    }
+    if (!chunk.IsSuccess())
+        return chunk;
+    const EMapBlockError error = DecodeMapBlock(m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder},
+                                                scratch.data(), length, custom, block);
+    if (error == EMapBlockError::None)
+        return EReadState::Success;
+    MORVA_LOG(Error).Format("CFileMapReaderMT: streamed block %u of %s %s", index, m_strPath.GetBuffer(),
+                         DescribeBlockError(error));
+    // What the server sent is no block of this file: fetch it again next time.
+    COnlineMapCache::DiscardChunk(m_onlineFile, static_cast<int32_t>(index));
+    return EReadState::Error;
 }
 
 CReadState CFileMapReaderMT::Read(void* buffer, unsigned int size, unsigned int* bytesRead)
@@ -123,8 +160,9 @@ CReadState CFileMapReaderMT::Read(void* buffer, unsigned int size, unsigned int*
     auto* destination = static_cast<unsigned char*>(buffer);
     while (!Detail::ReadActualBlock(state, remaining, destination, bytesRead))
     {
-        if (!LoadBlock(state, m_layout.BlockOf(state.m_nPosition)))
-            return EReadState::Error;
+        const CReadState loaded = LoadBlock(state, m_layout.BlockOf(state.m_nPosition));
+        if (!loaded.IsSuccess())
+            return loaded;
     }
     return EReadState::Success;
 }

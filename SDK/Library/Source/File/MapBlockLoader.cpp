@@ -25,11 +25,18 @@ EMapBlockError LoadMapBlock(IMapFileSource& source, const CMapFileLayout& layout
     if (!source.ReadAt(entry.offset + CMapFileLayout::kRecordLengthSize, scratch.data(), packedLength))
         return EMapBlockError::ReadFailed;
 
+    return DecodeMapBlock(layout, index, codec, scratch.data(), packedLength, entry.custom, block);
+}
+
+EMapBlockError DecodeMapBlock(const CMapFileLayout& layout, uint32_t index, const TMapBlockCodec& codec,
+                              unsigned char* packed, uint32_t packedLength, bool custom,
+                              std::vector<unsigned char>& block)
+{
     const uint32_t capacity = layout.GetBlockLength();
     block.assign(capacity, 0);
     unsigned int decoded = capacity;
-    if (!Detail::Decompress(layout.GetMode(), block.data(), decoded, scratch.data(), packedLength, codec.dictionary,
-                            entry.custom, codec.customDecoder))
+    if (!Detail::Decompress(layout.GetMode(), block.data(), decoded, packed, packedLength, codec.dictionary, custom,
+                            codec.customDecoder))
         return EMapBlockError::DecodeFailed;
     if (decoded < layout.UsedLength(index) || decoded > capacity)
         return EMapBlockError::WrongLength;

@@ -34,6 +34,12 @@ struct TMapBlockCodec
     CCustomDecoder* customDecoder = nullptr;
 };
 
+// Decodes the compressed bytes of block index into block: blockLength bytes, the decoded ones followed by zeros.
+// Accepted only when it decoded without error to at least the bytes of the stream the block covers.
+EMapBlockError DecodeMapBlock(const CMapFileLayout& layout, uint32_t index, const TMapBlockCodec& codec,
+                              unsigned char* packed, uint32_t packedLength, bool custom,
+                              std::vector<unsigned char>& block);
+
 // Reads block index's table entry and record from source and decodes it into block: blockLength bytes, the
 // decoded ones followed by zeros. scratch holds the compressed bytes and only grows. A block is accepted only
 // when it decoded without error to at least the bytes of the stream it covers.

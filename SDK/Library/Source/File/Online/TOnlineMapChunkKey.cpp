@@ -1,5 +1,7 @@
 #include "Library/Source/File/Online/TOnlineMapChunkKey.h"
 
+#include "Root/Source/String/CFilePath.h"
+
 #include <cstring>
 
 namespace Library
@@ -8,6 +10,11 @@ TOnlineMapFileKey::TOnlineMapFileKey(std::string_view name)
 {
     if (name.size() < sizeof(m_szName))
         std::memcpy(m_szName, name.data(), name.size());
+}
+
+TOnlineMapFileKey TOnlineMapFileKey::FromPath(const Root::CFilePath& path)
+{
+    return TOnlineMapFileKey(path.GetFileName().GetBuffer());
 }
 
 std::string_view TOnlineMapFileKey::GetText() const

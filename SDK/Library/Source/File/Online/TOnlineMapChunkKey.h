@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+
+namespace Root
+{
+class CFilePath;
+}
 
 namespace Library
 {
@@ -11,11 +18,14 @@ struct TOnlineMapFileKey
 {
     TOnlineMapFileKey() = default;
     explicit TOnlineMapFileKey(std::string_view name);
+    // The key of the path's file name (the part after the last "/").
+    static TOnlineMapFileKey FromPath(const Root::CFilePath& path);
 
     // Up to the first zero byte.
     std::string_view GetText() const;
     // The 8 bytes as stored, read as one little-endian number.
     uint64_t GetValue() const;
+    bool IsEmpty() const { return GetValue() == 0; }
 
     bool operator==(const TOnlineMapFileKey& other) const { return GetValue() == other.GetValue(); }
 
@@ -38,3 +48,22 @@ struct TOnlineMapChunkKey
     int32_t m_nIndex = 0;
 };
 }  // namespace Library
+
+template <> struct std::hash<Library::TOnlineMapFileKey>
+{
+    size_t operator()(const Library::TOnlineMapFileKey& key) const
+    {
+        const uint64_t value = key.GetValue();
+        return static_cast<size_t>(value ^ (value >> 31));
+    }
+};
+
+template <> struct std::hash<Library::TOnlineMapChunkKey>
+{
+    // The index is sign-extended; the sum wraps.
+    size_t operator()(const Library::TOnlineMapChunkKey& key) const
+    {
+        return static_cast<size_t>(std::hash<Library::TOnlineMapFileKey>()(key.m_fileKey) +
+                                   static_cast<uint64_t>(static_cast<int64_t>(key.m_nIndex)));
+    }
+};

@@ -1,0 +1,218 @@
+#include "Library/Source/App/CSettings.h"
+#include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/File/CFile.h"
+#include "PAL/System/CLowThread.h"
+
+#include "../../CLogCapture.h"
+#include "../../DispatcherTestSupport.h"
+#include "OnlineMapsTestBase.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace
+{
+using Library::CFile;
+using Library::COnlineMapManager;
+using MorvaTest::Bytes;
+using MorvaTest::HttpReply;
+
+Root::CFilePath MapsFile(const char* name)
+{
+    return Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath(name));
+}
+
+std::string Contents(const char* name)
+{
+    const std::vector<uint8_t> bytes = CFile::GetFileContents(MapsFile(name));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void Put(const char* name, const std::string& content)
+{
+    ASSERT_TRUE(CFile::PutFileContents(MapsFile(name), std::vector<uint8_t>(content.begin(), content.end())));
+}
+
+Root::CString Setting(Library::ESetting setting)
+{
+    return Root::CSingleton<Library::CSettings>::ref()[setting];
+}
+
+// The version files of the maps storage folder over a running engine thread and a content server.
+class OnlineMapManagerTest : public OnlineMapsTestBase
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
+        OnlineMapsTestBase::SetUp();
+        m_root = m_server.Url("/v2/");
+        m_list = MorvaTest::BuildOnlineMapList("OM 1.0 v2", {});
+        ServeVersion();
+    }
+    void TearDown() override
+    {
+        OnlineMapsTestBase::TearDown();
+        StopDispatcher();
+    }
+
+    void ServeVersion()
+    {
+        m_server.Serve("/v2/maps", HttpReply::Answer(200, std::string(m_list.begin(), m_list.end())));
+        m_server.Serve("/v2/info", HttpReply::Answer(200, "header list"));
+    }
+
+    // What the preparation reported; fails the test when the callback did not come on the engine thread.
+    bool Prepare()
+    {
+        auto promise = std::make_shared<Library::CPromise<bool>>();
+        Library::CFuture<bool> prepared = promise->GetFuture();
+        Manager().PrepareForVersion(Root::CString(m_root.c_str()),
+                                    [promise](bool result)
+                                    {
+                                        EXPECT_TRUE(CLowThread::ThreadIsMain());
+                                        promise->SetValue(result);
+                                    });
+        EXPECT_EQ(prepared.WaitFor(std::chrono::seconds(10)), Library::EFutureStatus::Ready);
+        return prepared.GetValue();
+    }
+
+    std::string m_root;
+    Bytes m_list;
+};
+
+TEST_F(OnlineMapManagerTest, EveryRequestHasItsOwnSixDigitSuffix)
+{
+    const std::regex pattern(R"(\?[1-9][0-9]{5})");
+    for (int i = 0; i < 50; ++i)
+    {
+        const std::string suffix = Manager().GetUniqueSuffix().GetBuffer();
+        EXPECT_TRUE(std::regex_match(suffix, pattern)) << suffix;
+    }
+}
+
+TEST_F(OnlineMapManagerTest, VersionIsThePrintableTextOfTheFirst32BytesStartingWithOm10)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::string version;
+    };
+    const Case cases[] = {
+        {"OM 1.0", "OM 1.0"},
+        {"OM 1.0abcd", "OM 1.0abcd"},
+        {"OM 1.0 release z" + std::string(40, '\0'), "OM 1.0 release z"},
+        {"OM 1.0x{yz", "OM 1.0x"},
+        {"OM 1.0x\nyz", "OM 1.0x"},
+        {"OM 1.0" + std::string(40, 'a'), "OM 1.0" + std::string(25, 'a')},
+        {" OM 1.0", ""},
+        {"OM 1.1", ""},
+        {"om 1.0", ""},
+        {"OM 1.", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        Put("list", c.bytes);
+        EXPECT_EQ(std::string(COnlineMapManager::GetOnlineMapsVersion(MapsFile("list")).GetBuffer()), c.version);
+    }
+    EXPECT_TRUE(COnlineMapManager::GetOnlineMapsVersion(MapsFile("no-list")).IsEmpty());
+}
+
+TEST_F(OnlineMapManagerTest, ValidVersionNeedsBothFilesAndAValidList)
+{
+    EXPECT_TRUE(COnlineMapManager::HasValidVersion());
+    CFile::Remove(MapsFile("info"));
+    EXPECT_FALSE(COnlineMapManager::HasValidVersion());
+    Put("info", "");
+    Put("maps", "OM 2.0");
+    EXPECT_FALSE(COnlineMapManager::HasValidVersion());
+}
+
+TEST_F(OnlineMapManagerTest, PreparedVersionIsInstalledBySwitching)
+{
+    const Root::CString installedRoot = Manager().GetCurrentContentRootUrl();
+    EXPECT_FALSE(Manager().PreparedForNewVersion());
+    ASSERT_TRUE(Prepare());
+    EXPECT_EQ(Contents("maps.ready"), std::string(m_list.begin(), m_list.end()));
+    EXPECT_EQ(Contents("info.ready"), "header list");
+    EXPECT_TRUE(Manager().PreparedForNewVersion());
+    EXPECT_EQ(Manager().GetCurrentContentRootUrl(), installedRoot);
+    const std::vector<MorvaTest::HttpRecordedRequest> requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const std::regex maps(R"(/v2/maps\?[0-9]{6})");
+    const std::regex info(R"(/v2/info\?[0-9]{6})");
+    EXPECT_TRUE(std::regex_match(requests[0].target, maps)) << requests[0].target;
+    EXPECT_TRUE(std::regex_match(requests[1].target, info)) << requests[1].target;
+
+    EXPECT_TRUE(Manager().SwitchToNewVersion());
+    EXPECT_EQ(std::string(Manager().GetCurrentContentRootUrl().GetBuffer()), m_root);
+    EXPECT_EQ(std::string(Setting(Library::OnlineMapsCurrentContentRoot).GetBuffer()), m_root);
+    EXPECT_TRUE(Setting(Library::OnlineMapsAvailableContentRoot).IsEmpty());
+    EXPECT_FALSE(Manager().PreparedForNewVersion());
+    EXPECT_EQ(Contents("maps"), std::string(m_list.begin(), m_list.end()));
+    EXPECT_EQ(Contents("info"), "header list");
+    EXPECT_FALSE(CFile::Exists(MapsFile("maps.ready")));
+    EXPECT_TRUE(COnlineMapManager::HasValidVersion());
+}
+
+TEST_F(OnlineMapManagerTest, FailedPreparationChangesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* path;
+        HttpReply reply;
+    };
+    const Case cases[] = {
+        {"info fails", "/v2/info", HttpReply::Answer(500, "busy")},
+        {"info missing", "/v2/info", HttpReply::Answer(404, "")},
+        {"maps missing", "/v2/maps", HttpReply::Answer(404, "OM 1.0 error page")},
+        {"maps reset", "/v2/maps", HttpReply::Act(HttpReply::EAction::Reset)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ServeVersion();
+        m_server.Serve(c.path, c.reply);
+        EXPECT_FALSE(Prepare());
+        EXPECT_FALSE(CFile::Exists(MapsFile("maps.ready")));
+        EXPECT_FALSE(CFile::Exists(MapsFile("info.ready")));
+        EXPECT_FALSE(Manager().PreparedForNewVersion());
+    }
+}
+
+TEST_F(OnlineMapManagerTest, CorruptedListIsDroppedWithAWarning)
+{
+    m_server.Serve("/v2/maps", HttpReply::Answer(200, "OM 1.1 not ours"));
+    CLogCapture log;
+    EXPECT_FALSE(Prepare());
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "W Corrupted online maps 'maps' file"), lines.end());
+    EXPECT_FALSE(CFile::Exists(MapsFile("maps.ready")));
+    EXPECT_FALSE(Manager().PreparedForNewVersion());
+}
+
+TEST_F(OnlineMapManagerTest, SwitchWithoutBothReadyFilesDropsThePreparation)
+{
+    const Root::CString installedRoot = Manager().GetCurrentContentRootUrl();
+    const std::string installedList = Contents("maps");
+    ASSERT_TRUE(Prepare());
+    CFile::Remove(MapsFile("info.ready"));
+    EXPECT_FALSE(Manager().SwitchToNewVersion());
+    EXPECT_FALSE(Manager().PreparedForNewVersion());
+    EXPECT_EQ(Manager().GetCurrentContentRootUrl(), installedRoot);
+    EXPECT_EQ(Contents("maps"), installedList);
+    EXPECT_TRUE(CFile::Exists(MapsFile("info")));
+}
+
+TEST_F(OnlineMapManagerTest, NewManagerStreamsNothingAndLogs)
+{
+    const COnlineMapManager fresh;
+    EXPECT_FALSE(fresh.IsStreamingEnabled());
+    EXPECT_TRUE(fresh.IsLogEnabled());
+    EXPECT_EQ(COnlineMapManager::GetCachedFileExtension(), Root::CString("online"));
+}
+}  // namespace
