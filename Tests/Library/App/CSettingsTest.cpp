@@ -1,7 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "../Base/XmlTestTypes.h"
-#include "../CLogCapture.h"
+#include "Support/CLogCapture.h"
 #include "Library/Source/App/CGlobalSettings.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "../CLogCapture.h"
+#include "Support/CLogCapture.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Support/ScopedDebugCapture.h"
 

@@ -5,8 +5,8 @@
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/CRTTI.h"
 
-#include "../CLogCapture.h"
-#include "Library/File/FileTestBase.h"
+#include "Support/CLogCapture.h"
+#include "Support/FileLayerFixture.h"
 #include "Support/ScopedDebugCapture.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST(CCompatibilityTest, FeatureItemIsOnlyOnForItsThreeWords)
 }
 
 // Table files are read through the file layer from the working folder.
-class CompatibilityFileTest : public FileTestBase
+class CompatibilityFileTest : public MorvaTest::FileLayerFixture
 {
 protected:
     // Loads the text as "table.xml" and reads it for the model; the lines logged on the way.

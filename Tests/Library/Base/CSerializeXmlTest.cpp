@@ -1,4 +1,4 @@
-#include "../CLogCapture.h"
+#include "Support/CLogCapture.h"
 #include "XmlTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"

@@ -16,7 +16,7 @@
 #include "Support/RegistryEnvironment.h"
 #include "Support/ScopedMorvaRoots.h"
 
-#include "../GeoPrinters.h"
+#include "Support/GeoPrinters.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

@@ -1,7 +1,7 @@
 #include "Library/Source/Debug/CStatOnline.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 
-#include "../CLogCapture.h"
+#include "Support/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

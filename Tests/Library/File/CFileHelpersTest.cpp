@@ -1,6 +1,6 @@
 #include "Library/Source/File/CFile.h"
 
-#include "FileTestBase.h"
+#include "Support/FileLayerFixture.h"
 #include "Support/PakWriter.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace
 {
 using Library::CFile;
 
-class CFileHelpersTest : public FileTestBase
+class CFileHelpersTest : public MorvaTest::FileLayerFixture
 {
 };
 

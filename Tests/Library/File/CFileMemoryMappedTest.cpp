@@ -1,6 +1,6 @@
 #include "Library/Source/File/CFileMemoryMapped.h"
 
-#include "FileTestBase.h"
+#include "Support/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@ using Library::CFileMemoryMapped;
 using Mode = CFile::EAccessMode;
 using Seek = CFile::ESeekMode;
 
-class CFileMemoryMappedTest : public FileTestBase
+class CFileMemoryMappedTest : public MorvaTest::FileLayerFixture
 {
 protected:
     void SetUp() override
     {
-        FileTestBase::SetUp();
+        MorvaTest::FileLayerFixture::SetUp();
         WriteFile("ten.bin", "0123456789");
         WriteFile("empty.bin", "");
         ASSERT_TRUE(m_file.Open("ten.bin", Mode::Read).IsSuccess());

@@ -1,6 +1,6 @@
 #include "Library/Source/File/CFile.h"
 
-#include "FileTestBase.h"
+#include "Support/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using Library::CFile;
 using Mode = CFile::EAccessMode;
 using Seek = CFile::ESeekMode;
 
-class CFileTest : public FileTestBase
+class CFileTest : public MorvaTest::FileLayerFixture
 {
 protected:
     void OpenDigits(CFile& file)

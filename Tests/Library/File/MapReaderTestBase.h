@@ -2,7 +2,7 @@
 
 #include "Library/Source/File/CFileMapReaderMT.h"
 
-#include "FileTestBase.h"
+#include "Support/FileLayerFixture.h"
 #include "MapFileTestKit.h"
 
 #include <initializer_list>
@@ -12,7 +12,7 @@
 
 // Map files written below the working folder with the fixture writer and read back through CFileMapReaderMT
 // over a private block cache.
-class MapReaderTestBase : public FileTestBase
+class MapReaderTestBase : public MorvaTest::FileLayerFixture
 {
 protected:
     static constexpr uint32_t kBlockLength = 4096;

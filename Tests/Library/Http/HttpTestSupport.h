@@ -4,7 +4,7 @@
 #include "PAL/Network/CLowNet.h"
 #include "Support/LoopbackHttpServer.h"
 
-#include "../DispatcherTestSupport.h"
+#include "Support/DispatcherTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Library/Source/Ini/CIniFile.h"
 #include "Library/Source/Geo/LongPosition.h"
 
-#include "../CLogCapture.h"
-#include "Library/File/FileTestBase.h"
+#include "Support/CLogCapture.h"
+#include "Support/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using Library::CIniFile;
 using Mode = Library::CFile::EAccessMode;
 using Root::CString;
 
-class CIniFileTest : public FileTestBase
+class CIniFileTest : public MorvaTest::FileLayerFixture
 {
 protected:
     // Writes the text as "test.ini" and reads it; the result of IniOpen.

@@ -2,7 +2,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include "../../CLogCapture.h"
+#include "Support/CLogCapture.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +31,14 @@ uint32_t U32(const std::string& bytes, size_t at)
 }
 
 // Header lists and cache files below the working folder and the writable root.
-class OnlineCacheFileTest : public FileTestBase
+class OnlineCacheFileTest : public MorvaTest::FileLayerFixture
 {
 protected:
     void TearDown() override
     {
         for (const COnlineMapCache::TOnlineFile& file : m_files)
             Library::Filesystem::FileClose(file.m_hFile);
-        FileTestBase::TearDown();
+        MorvaTest::FileLayerFixture::TearDown();
     }
 
     // Loads the list from a file; the result of LoadHeaders.

@@ -4,8 +4,8 @@
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include "../../CLogCapture.h"
-#include "../../DispatcherTestSupport.h"
+#include "Support/CLogCapture.h"
+#include "Support/DispatcherTestSupport.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>

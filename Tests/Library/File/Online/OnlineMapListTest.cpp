@@ -1,7 +1,7 @@
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
 
-#include "../../CLogCapture.h"
+#include "Support/CLogCapture.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>

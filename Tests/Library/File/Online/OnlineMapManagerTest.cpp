@@ -3,8 +3,8 @@
 #include "Library/Source/File/CFile.h"
 #include "PAL/System/CLowThread.h"
 
-#include "../../CLogCapture.h"
-#include "../../DispatcherTestSupport.h"
+#include "Support/CLogCapture.h"
+#include "Support/DispatcherTestSupport.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>

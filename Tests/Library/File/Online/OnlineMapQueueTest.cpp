@@ -1,7 +1,7 @@
 #include "Library/Source/File/Online/OnlineMapQueue.h"
 #include "Library/Source/File/Online/COnlineMapJob.h"
 
-#include "../../CGate.h"
+#include "Support/CGate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,116 @@
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/CPromise.h"
+
+#include "Support/FutureTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+using Library::CFuture;
+using Library::CFutureError;
+using Library::CPromise;
+using Library::CVoid;
+using Library::EFutureError;
+
+namespace
+{
+// The code of the CFutureError that action throws; fails the test when it throws none.
+template <class Action>
+EFutureError FutureErrorOf(Action&& action)
+{
+    try
+    {
+        action();
+    }
+    catch (const CFutureError& error)
+    {
+        return error.Code();
+    }
+    ADD_FAILURE() << "no CFutureError thrown";
+    return EFutureError::NoState;
+}
+}  // namespace
+
+TEST(CFutureTest, ReadyFutureGivesItsValueOnce)
+{
+    CFuture<std::unique_ptr<int>> future = Library::MakeReadyFuture(std::make_unique<int>(7));
+    EXPECT_TRUE(future.IsReady());
+    EXPECT_FALSE(future.HasException());
+    EXPECT_EQ(7, *future.GetValue());
+    EXPECT_EQ(EFutureError::FutureAlreadyRetrieved, FutureErrorOf([&] { future.GetValue(); }));
+}
+
+TEST(CFutureTest, FailedFutureRethrowsOnEveryRead)
+{
+    CFuture<int> future = Library::MakeExceptionalFuture<int>(ReadError("block 3"));
+    EXPECT_TRUE(future.IsReady());
+    EXPECT_TRUE(future.HasException());
+    EXPECT_THROW(future.GetValue(), read_error);
+    EXPECT_THROW(future.CheckFutureState(), read_error);
+    EXPECT_EQ("block 3", MessageOf(future.GetException()));
+}
+
+TEST(CFutureTest, FutureWithoutStateRefusesEveryUse)
+{
+    CFuture<int> future;
+    EXPECT_FALSE(future.IsValid());
+    EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.IsReady(); }));
+    EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.GetValue(); }));
+    EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.Then([](CFuture<int>) {}); }));
+    EXPECT_EQ(EFutureError::NoState, FutureErrorOf([&] { future.OnFailure([](std::exception_ptr) {}); }));
+    EXPECT_STREQ("no_state", CFutureError(EFutureError::NoState).what());
+}
+
+TEST(CPromiseTest, FulfilsOnceAndHandsOutOneFuture)
+{
+    CPromise<int> promise;
+    CFuture<int> future = promise.GetFuture();
+    EXPECT_EQ(EFutureError::FutureAlreadyRetrieved, FutureErrorOf([&] { promise.GetFuture(); }));
+    EXPECT_FALSE(future.IsReady());
+    EXPECT_EQ(Library::EFutureStatus::Timeout, future.WaitFor(std::chrono::milliseconds(0)));
+
+    promise.SetValue(5);
+    EXPECT_EQ(EFutureError::PromiseAlreadySatisfied, FutureErrorOf([&] { promise.SetValue(6); }));
+    EXPECT_EQ(EFutureError::PromiseAlreadySatisfied,
+              FutureErrorOf([&] { promise.SetException(ReadError("late")); }));
+    EXPECT_EQ(Library::EFutureStatus::Ready, future.WaitFor(std::chrono::milliseconds(0)));
+    EXPECT_EQ(5, future.GetValue());
+}
+
+TEST(CPromiseTest, AbandonedPromiseBreaksItsFuture)
+{
+    CFuture<int> future;
+    {
+        CPromise<int> promise;
+        future = promise.GetFuture();
+        CPromise<int> movedTo = std::move(promise);
+    }
+    ASSERT_TRUE(future.HasException());
+    EXPECT_EQ(EFutureError::BrokenPromise, FutureErrorOf([&] { future.GetValue(); }));
+    EXPECT_EQ("broken_promise", MessageOf(future.GetException()));
+    EXPECT_EQ(0, static_cast<int>(EFutureError::BrokenPromise));
+}
+
+TEST(CPromiseTest, GetValueWaitsForAnotherThread)
+{
+    auto promise = std::make_shared<CPromise<std::string>>();
+    CFuture<std::string> future = promise->GetFuture();
+    std::thread producer([promise] { promise->SetValue("tile"); });
+    EXPECT_EQ("tile", future.GetValue());
+    producer.join();
+}
+
+TEST(CPromiseTest, FulfilledPromiseKeepsItsValueWhenDestroyed)
+{
+    CFuture<int> future;
+    {
+        CPromise<int> promise;
+        future = promise.GetFuture();
+        promise.SetValue(1);
+    }
+    EXPECT_EQ(1, future.GetValue());
+}

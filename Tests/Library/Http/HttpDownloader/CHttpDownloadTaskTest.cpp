@@ -1,0 +1,206 @@
+#include "PAL/Network/Internal/CHttpDownloadRecords.h"
+
+#include "../HttpDownloadTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using Library::AsyncTaskStatus;
+using Library::CHttpDownloader;
+using Library::CHttpDownloadResult;
+using MorvaTest::HttpReply;
+using PalInternal::CHttpDownloadRecords;
+using namespace std::chrono_literals;
+
+namespace
+{
+constexpr const char* kDestination = "maps/at.map";
+const std::string kPartial = std::string(kDestination) + ".partial";
+// Where the platform collects the bytes of the partial file until its transfer has ended.
+const std::string kPlatformPart = kPartial + ".part";
+
+class CHttpDownloadTaskTest : public CHttpDownloadTest
+{
+protected:
+    void SetUp() override
+    {
+        CHttpDownloadTest::SetUp();
+        m_downloader.Initialize();
+    }
+
+    CHttpDownloader m_downloader;
+};
+
+TEST_F(CHttpDownloadTaskTest, DeliversTheExactBytesWithSizeAndProgressOnTheEngineThread)
+{
+    const std::string payload = Payload(256 * 1024);
+    m_server.Serve("/at", HttpReply::Paced(payload, 16 * 1024, 150ms));
+    m_roots.Folder().WriteFile(std::string("data/") + kDestination, "the older map");
+
+    const auto group = m_downloader.CreateDownloadGroup();
+    const auto started = std::chrono::steady_clock::now();
+    const auto task = m_downloader.CreateDownload(m_server.Url("/at"), kDestination, group);
+    // A new download replaces the file at once and writes beside it.
+    EXPECT_FALSE(Exists(kDestination));
+    EXPECT_EQ(task->DestinationFile(), kPartial.c_str());
+    const auto probe = CDownloadProbe::Run(task);
+    ASSERT_TRUE(probe->WaitForCompletion());
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+
+    EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::Downloaded, 0}));
+    EXPECT_TRUE(probe->Status().IsSuccess());
+    EXPECT_TRUE(probe->OnEngineThread());
+    EXPECT_EQ(task->DownloadSizeInBytes(), payload.size());
+    const auto requests = m_server.Requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& r) { return r.method == "HEAD"; }));
+    EXPECT_EQ(Stored(kPartial), payload);
+
+    // Rising fractions, at most one per 500 ms.
+    const std::vector<float> progress = probe->Progress();
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_LE(progress.size(), static_cast<size_t>(elapsed / 500ms) + 1);
+    EXPECT_GT(progress.front(), 0.0f);
+    EXPECT_LE(progress.back(), 1.0f);
+    // Strictly rising.
+    EXPECT_EQ(std::adjacent_find(progress.begin(), progress.end(), std::greater_equal<float>()), progress.end())
+        << testing::PrintToString(progress);
+
+    task->CloseDownload();
+    EXPECT_EQ(Stored(kDestination), payload);
+    EXPECT_FALSE(Exists(kPartial));
+    EXPECT_TRUE(GroupTasks(m_downloader, group).empty());
+    EXPECT_TRUE(CHttpDownloadRecords::Load().empty());
+}
+
+TEST_F(CHttpDownloadTaskTest, FailuresCompleteWithTheirResultAndLeaveNoFile)
+{
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        CHttpDownloadResult result;
+        AsyncTaskStatus status;
+    };
+    m_server.Serve("/missing", HttpReply::Answer(404, "no such map"));
+    m_server.Serve("/broken", HttpReply::Answer(500, "server error"));
+    m_server.Serve("/busy", HttpReply::Answer(503, "try later"));
+    const CHttpDownloadResult failed{CHttpDownloadResult::DownloadFailed, -1};
+    const Case cases[] = {
+        {"404", m_server.Url("/missing"), failed, AsyncTaskStatus::Error},
+        {"500", m_server.Url("/broken"), failed, AsyncTaskStatus::Error},
+        {"503", m_server.Url("/busy"), failed, AsyncTaskStatus::Error},
+        {"no URL",
+         "http://exa mple.org/at",
+         {CHttpDownloadResult::StartFailed, 0},
+         {AsyncTaskStatus::Error, "Failed to start download"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto task = m_downloader.CreateDownload(c.url, kDestination, CHttpDownloader::InvalidDownloadGroup);
+        const auto probe = CDownloadProbe::Run(task);
+        ASSERT_TRUE(probe->WaitForCompletion());
+        EXPECT_EQ(probe->Result(), c.result);
+        EXPECT_EQ(probe->Status(), c.status);
+        EXPECT_TRUE(probe->OnEngineThread());
+        EXPECT_FALSE(Exists(kPartial));
+        EXPECT_FALSE(Exists(kPlatformPart));
+        EXPECT_FALSE(Exists(kDestination));
+        task->Cancel();
+    }
+}
+
+TEST_F(CHttpDownloadTaskTest, FailedTransferRunsAgainAndDeliversTheExactBytes)
+{
+    struct Case
+    {
+        const char* name;
+        HttpReply failing;
+        std::string kept;   // the bytes the failed transfer leaves for the next run
+        std::string range;  // what the next run asks for
+    };
+    Registry().SetStallTimeout(400ms);
+    const std::string payload = Payload(100 * 1024);
+    const Case cases[] = {
+        {"refused", HttpReply::Answer(404, "not yet"), "", ""},
+        // No byte for longer than the stall time-out.
+        {"timed out", HttpReply::Paced(payload, 30000, 1h), payload.substr(0, 30000), "bytes=30000-"},
+    };
+    HttpReply whole = HttpReply::Answer(200, payload);
+    whole.ranges = true;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_server.Serve("/at", c.failing);
+        const auto task =
+            m_downloader.CreateDownload(m_server.Url("/at"), kDestination, m_downloader.CreateDownloadGroup());
+        auto probe = CDownloadProbe::Run(task);
+        ASSERT_TRUE(probe->WaitForCompletion());
+        EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1}));
+        EXPECT_EQ(probe->Status(), AsyncTaskStatus(AsyncTaskStatus::Error));
+        EXPECT_EQ(Stored(kPlatformPart), c.kept);
+
+        m_server.Serve("/at", whole);
+        probe = CDownloadProbe::Run(task);
+        ASSERT_TRUE(probe->WaitForCompletion());
+        EXPECT_TRUE(probe->Status().IsSuccess());
+        EXPECT_EQ(m_server.Requests().back().Header("range"), c.range);
+        task->CloseDownload();
+        EXPECT_EQ(Stored(kDestination), payload);
+    }
+}
+
+TEST_F(CHttpDownloadTaskTest, NewDownloadStartsFromNothingWhateverAnEarlierOneLeft)
+{
+    const std::string payload = Payload(40 * 1024);
+    HttpReply reply = HttpReply::Answer(200, payload);
+    reply.ranges = true;
+    m_server.Serve("/at", reply);
+    // Bytes of an older version that a cut transfer left behind.
+    m_roots.Folder().WriteFile("data/" + kPlatformPart, std::string(5000, 'x'));
+
+    const auto task =
+        m_downloader.CreateDownload(m_server.Url("/at"), kDestination, CHttpDownloader::InvalidDownloadGroup);
+    const auto probe = CDownloadProbe::Run(task);
+    ASSERT_TRUE(probe->WaitForCompletion());
+    EXPECT_TRUE(probe->Status().IsSuccess());
+    EXPECT_EQ(m_server.Requests().back().Header("range"), "");
+    task->CloseDownload();
+    EXPECT_EQ(Stored(kDestination), payload);
+}
+
+TEST_F(CHttpDownloadTaskTest, CancelDeletesTheFilesAndRecordsAndReportsNothing)
+{
+    const std::string payload = Payload(200 * 1024);
+    m_server.Serve("/slow", HttpReply::Paced(payload, 20 * 1024, 300ms));
+    m_server.Serve("/fast", HttpReply::Answer(200, payload));
+
+    for (const bool bFinished : {false, true})
+    {
+        SCOPED_TRACE(bFinished ? "finished" : "running");
+        const size_t requestsBefore = m_server.Requests().size();
+        const auto group = m_downloader.CreateDownloadGroup();
+        const auto task = m_downloader.CreateDownload(m_server.Url(bFinished ? "/fast" : "/slow"), kDestination, group);
+        const auto probe = CDownloadProbe::Run(task);
+        if (bFinished)
+            ASSERT_TRUE(probe->WaitForCompletion());
+        else
+            ASSERT_TRUE(m_server.WaitForRequests(requestsBefore + 2));  // the size and the body
+        EXPECT_EQ(CHttpDownloadRecords::Load().size(), 1u);
+
+        task->Cancel();
+        EXPECT_FALSE(Exists(kPartial));
+        EXPECT_FALSE(Exists(kPlatformPart));
+        EXPECT_TRUE(CHttpDownloadRecords::Load().empty());
+        EXPECT_TRUE(GroupTasks(m_downloader, group).empty());
+        CHttpDownloader nextRun;
+        nextRun.LoadGroupsQueue();
+        EXPECT_TRUE(GroupTasks(nextRun, group).empty());
+        if (!bFinished)
+        {
+            EXPECT_FALSE(probe->WaitForCompletion(700ms));
+        }
+    }
+}
+}  // namespace

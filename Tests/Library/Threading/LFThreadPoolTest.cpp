@@ -1,0 +1,361 @@
+#include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "Library/Source/Threading/ThreadPoolErrors.h"
+
+#include "Support/CGate.h"
+#include "Support/CLogCapture.h"
+#include "Support/CTaskProbe.h"
+#include "Support/FutureTestHelpers.h"
+
+#include "PAL/System/CLowThread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <latch>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using Library::LFThreadPool;
+
+namespace
+{
+// Occupies one worker until the gate opens; returns once the worker is inside.
+void BlockWorker(LFThreadPool& pool, CGate& gate, int threadIndex)
+{
+    std::latch entered(1);
+    pool.Post("Block", 0, 0, 0, threadIndex,
+              [&gate, &entered]
+              {
+                  entered.count_down();
+                  gate.Wait();
+              });
+    entered.wait();
+}
+
+// Records the order in which tasks run and on which worker.
+class CRunLog
+{
+public:
+    std::function<void()> Task(std::string label)
+    {
+        return [this, label]
+        {
+            std::lock_guard lock(m_mutex);
+            m_vecLabels.push_back(label);
+            m_vecThreads.push_back(CLowThread::GetThreadName());
+        };
+    }
+
+    std::vector<std::string> Labels()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_vecLabels;
+    }
+
+    std::vector<std::string> Threads()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_vecThreads;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_vecLabels;
+    std::vector<std::string> m_vecThreads;
+};
+
+// Waits until every task posted so far has run; only for pools of one worker.
+void Drain(LFThreadPool& pool)
+{
+    std::latch done(1);
+    pool.Post("Drain", 0, 0, -1000, [&done] { done.count_down(); });
+    done.wait();
+}
+}  // namespace
+
+TEST(LFThreadPoolTest, LifecycleStatesAndTheirErrors)
+{
+    LFThreadPool pool("Lifecycle pool", 2);
+    EXPECT_EQ(0u, pool.Size());
+    EXPECT_TRUE(pool.IsEmpty());
+    EXPECT_TRUE(pool.ThreadsJoined());
+    EXPECT_THROW(pool.Post("Early", 0, 0, [] {}), Library::work_queue_done);
+
+    EXPECT_TRUE(pool.TryCreate());
+    EXPECT_FALSE(pool.TryCreate());
+    EXPECT_EQ(2u, pool.Size());
+
+    pool.InvalidateWorkContainer();
+    EXPECT_THROW(pool.Post("Late", 0, 0, [] {}), Library::work_queue_done);
+    EXPECT_THROW(pool.InvalidateWorkContainer(), Library::work_queue_done);
+    EXPECT_FALSE(pool.TryInvalidateWorkContainer());
+
+    pool.Destroy();
+    EXPECT_EQ(0u, pool.Size());
+    EXPECT_THROW(pool.Destroy(), Library::threads_joined);
+    EXPECT_FALSE(pool.TryDestroy());
+    EXPECT_THROW(pool.Post("Joined", 0, 0, [] {}), Library::work_queue_done);
+
+    EXPECT_TRUE(pool.Renew());
+    EXPECT_EQ(2u, pool.Size());
+    std::latch ran(1);
+    pool.Post("Again", 0, 0, [&ran] { ran.count_down(); });
+    ran.wait();
+}
+
+TEST(LFThreadPoolTest, WorkersAreNamedAfterThePool)
+{
+    LFThreadPool pool("Names", 3);
+    pool.TryCreate();
+    CRunLog log;
+    std::latch done(2);
+    for (int index : {1, 2})
+    {
+        pool.Post(nullptr, 0, 0, 0, index,
+                  [&done, task = log.Task("pinned")]
+                  {
+                      task();
+                      done.count_down();
+                  });
+    }
+    done.wait();
+    std::vector<std::string> threads = log.Threads();
+    std::sort(threads.begin(), threads.end());
+    EXPECT_EQ((std::vector<std::string>{"Names #1", "Names #2"}), threads);
+
+    LFThreadPool single("Single", 1);
+    single.TryCreate();
+    CRunLog singleLog;
+    single.Post(nullptr, 0, 0, singleLog.Task("any"));
+    Drain(single);
+    EXPECT_EQ(std::vector<std::string>{"Single #0"}, singleLog.Threads());
+}
+
+TEST(LFThreadPoolTest, PinnedTasksRunOnTheirWorkerByPriority)
+{
+    LFThreadPool pool("Pinned", 2);
+    pool.TryCreate();
+    CGate gate;
+    BlockWorker(pool, gate, 1);
+
+    CRunLog log;
+    std::latch done(3);
+    const auto counted = [&done](std::function<void()> task)
+    {
+        return [&done, task]
+        {
+            task();
+            done.count_down();
+        };
+    };
+    pool.Post("A", 0, 0, 5, 1, counted(log.Task("first 5")));
+    pool.Post("B", 0, 0, 1, 1, counted(log.Task("1")));
+    pool.Post("C", 0, 0, 5, 1, counted(log.Task("second 5")));
+    // Worker 0 is idle all along and must take none of them.
+    EXPECT_EQ(3u + 0u, pool.GetPendingTasks());
+    gate.Open();
+    done.wait();
+
+    EXPECT_EQ((std::vector<std::string>{"first 5", "second 5", "1"}), log.Labels());
+    EXPECT_EQ(std::vector<std::string>(3, "Pinned #1"), log.Threads());
+}
+
+TEST(LFThreadPoolTest, SharedTasksRunByPriorityThenPostingOrder)
+{
+    LFThreadPool pool("Priorities", 1);
+    pool.TryCreate();
+    CGate gate;
+    BlockWorker(pool, gate, -1);
+
+    CRunLog log;
+    struct TPost
+    {
+        const char* label;
+        int priority;
+    };
+    for (const TPost& post : {TPost{"low", -2}, TPost{"high a", 3}, TPost{"normal", 0}, TPost{"high b", 3}})
+    {
+        pool.Post(post.label, 0, 0, post.priority, log.Task(post.label));
+    }
+    EXPECT_EQ(4u, pool.GetPendingTasks());
+    gate.Open();
+    Drain(pool);
+    EXPECT_EQ((std::vector<std::string>{"high a", "high b", "normal", "low"}), log.Labels());
+}
+
+TEST(LFThreadPoolTest, IndexZeroAndOutOfRangeAreNotPinned)
+{
+    LFThreadPool pool("Unpinned", 2);
+    pool.TryCreate();
+    CGate gate;
+    BlockWorker(pool, gate, 1);
+
+    // With worker 1 held, these can only finish when worker 0 may take them.
+    std::latch done(2);
+    pool.Post(nullptr, 0, 0, 0, 0, [&done] { done.count_down(); });
+    pool.Post(nullptr, 0, 0, 0, 2, [&done] { done.count_down(); });
+    done.wait();
+    gate.Open();
+}
+
+TEST(LFThreadPoolTest, StoppingDropsQueuedTasksUnrun)
+{
+    LFThreadPool pool("Dropping", 2);
+    pool.TryCreate();
+    CGate gate;
+    std::atomic<bool> blockerFinished{false};
+    std::latch entered(1);
+    pool.Post("Block", 0, 0, 0, 1,
+              [&]
+              {
+                  entered.count_down();
+                  gate.Wait();
+                  blockerFinished = true;
+              });
+    entered.wait();
+
+    CTaskProbe probe;
+    constexpr int kQueued = 5;
+    for (int i = 0; i < kQueued; ++i)
+    {
+        pool.Post("Queued", 0, 0, 0, 1, probe.MakeTask());
+    }
+    pool.InvalidateWorkContainer();
+    EXPECT_EQ(kQueued, probe.Destroyed());
+    EXPECT_EQ(0u, pool.GetPendingTasks());
+
+    gate.Open();
+    pool.Destroy();
+    EXPECT_TRUE(blockerFinished);
+    EXPECT_EQ(0, probe.Ran());
+}
+
+TEST(LFThreadPoolTest, DestroyStopsARunningQueueFirst)
+{
+    LFThreadPool pool("Destroy running", 2);
+    pool.TryCreate();
+    pool.Destroy();
+    EXPECT_TRUE(pool.QueueDone());
+    EXPECT_TRUE(pool.ThreadsJoined());
+}
+
+TEST(LFThreadPoolTest, DestroyFromItsOwnWorkerIsRefused)
+{
+    LFThreadPool pool("Self join", 1);
+    pool.TryCreate();
+    std::string error;
+    pool.Post("Self", 0, 0,
+              [&pool, &error]
+              {
+                  try
+                  {
+                      pool.Destroy();
+                  }
+                  catch (const std::logic_error& e)
+                  {
+                      error = e.what();
+                  }
+              });
+    Drain(pool);
+    EXPECT_EQ("LFThreadPool Self join joined from its own worker", error);
+}
+
+TEST(LFThreadPoolTest, TaskThatThrowsDoesNotStopItsWorker)
+{
+    CLogCapture log;
+    LFThreadPool pool("Throwing", 1);
+    pool.TryCreate();
+    pool.Post("Throws", 0, 0, [] { throw std::runtime_error("task failed"); });
+    std::latch next(1);
+    pool.Post("Next", 0, 0, [&next] { next.count_down(); });
+    next.wait();
+    EXPECT_EQ(std::vector<std::string>{"E Task Throws of Throwing threw: task failed"}, log.Lines());
+}
+
+TEST(LFThreadPoolTest, CollectAllOutLockVisitsEveryWorkerOnItsOwnThread)
+{
+    LFThreadPool pool("Collect", 3);
+    pool.TryCreate();
+    std::mutex mutex;
+    std::vector<std::string> visited(3);
+    pool.CollectAllOutLock(
+        [&](int index, LFThreadPool::ThreadState&)
+        {
+            std::lock_guard lock(mutex);
+            visited[index] = CLowThread::GetThreadName();
+        });
+    EXPECT_EQ((std::vector<std::string>{"Collect #0", "Collect #1", "Collect #2"}), visited);
+}
+
+// Posters race with stops and restarts; every accepted task either runs or is destroyed unrun, and
+// nothing else happens to it.
+TEST(LFThreadPoolTest, PostsRacingWithStopAndRenew)
+{
+    LFThreadPool pool("Racing", 3);
+    pool.TryCreate();
+    CTaskProbe probe;
+    std::atomic<int> accepted{0};
+    std::atomic<int> refused{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> posters;
+    for (int p = 0; p < 3; ++p)
+    {
+        posters.emplace_back(
+            [&, p]
+            {
+                for (int i = 0; !stop; ++i)
+                {
+                    try
+                    {
+                        pool.Post("Race", 0, 0, i % 3, (i + p) % 4, probe.MakeTask());
+                        ++accepted;
+                    }
+                    catch (const Library::work_queue_done&)
+                    {
+                        ++refused;
+                    }
+                }
+            });
+    }
+    for (int round = 0; round < 50; ++round)
+    {
+        pool.TryInvalidateAndDestroy();
+        pool.Renew();
+    }
+    stop = true;
+    for (std::thread& poster : posters)
+    {
+        poster.join();
+    }
+    pool.TryInvalidateAndDestroy();
+    EXPECT_EQ(accepted + refused, probe.Destroyed());
+    EXPECT_LE(probe.Ran(), accepted.load());
+    EXPECT_GT(accepted.load(), 0);
+}
+
+TEST(LFThreadPoolTest, ContinuationsOnAStoppedPoolFailTheirFutures)
+{
+    LFThreadPool pool("Continuations", 1);
+    pool.TryCreate();
+    CGate gate;
+    BlockWorker(pool, gate, -1);
+
+    bool ran = false;
+    Library::CFuture<Library::CVoid> queued =
+        Library::MakeReadyFuture(1).Then("Queued", [&ran](Library::CFuture<int>) { ran = true; }, pool);
+    pool.InvalidateWorkContainer();
+    ASSERT_TRUE(queued.HasException());
+    EXPECT_EQ("broken_promise", MessageOf(queued.GetException()));
+
+    Library::CFuture<int> refused =
+        Library::MakeReadyFuture(1).Then("Refused", [](Library::CFuture<int>) { return 2; }, pool);
+    EXPECT_THROW(refused.GetValue(), Library::work_queue_done);
+
+    gate.Open();
+    pool.Destroy();
+    EXPECT_FALSE(ran);
+}
