@@ -1,9 +1,12 @@
 # Compiler launcher, warnings and sanitizers shared by every target.
 
+# ccache keys on paths relative to the checkout, so that clones in other folders share one cache.
 find_program(MORVA_CCACHE ccache)
 if(MORVA_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER "${MORVA_CCACHE}")
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${MORVA_CCACHE}")
+  set(MORVA_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=true
+                     "${MORVA_CCACHE}")
+  set(CMAKE_C_COMPILER_LAUNCHER ${MORVA_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${MORVA_LAUNCHER})
 endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
