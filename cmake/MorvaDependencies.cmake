@@ -28,7 +28,7 @@ pkg_check_modules(OPENJPEG REQUIRED IMPORTED_TARGET libopenjp2)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(LZO REQUIRED IMPORTED_TARGET lzo2)
 # The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
-find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATHS /usr/include/lzma NO_DEFAULT_PATH REQUIRED)
+find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATH_SUFFIXES lzma REQUIRED)
 
 if(MORVA_BUILD_TESTS)
   find_package(GTest REQUIRED)

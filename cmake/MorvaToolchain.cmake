@@ -16,8 +16,23 @@ endif()
 # Our own code builds warning-free; third-party sources compiled into a target opt out per file.
 set(MORVA_WARNINGS -Wall -Wextra)
 
+# The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, optimised a little so that tests and fuzzers run
+# at a useful speed, with line tables for the reports.
 if(MORVA_SANITIZE)
   set(MORVA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  add_compile_options(${MORVA_SANITIZER_FLAGS})
+  add_compile_options(${MORVA_SANITIZER_FLAGS} -O1 $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
   add_link_options(${MORVA_SANITIZER_FLAGS})
+endif()
+
+# libFuzzer targets live in the same tree: all code carries the coverage instrumentation, and only the fuzz
+# targets link the fuzzer's main.
+if(MORVA_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT MORVA_SANITIZE)
+    message(FATAL_ERROR "MORVA_BUILD_FUZZERS needs clang (CC=clang CXX=clang++) and MORVA_SANITIZE")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(MORVA_WERROR)
+  list(APPEND MORVA_WARNINGS -Werror)
 endif()

@@ -1,19 +1,61 @@
 #!/usr/bin/env bash
-# Fails when a lower SDK layer includes a higher one. The link graph misses cycles that live only in headers.
+# Refuses an #include between SDK modules that no DEPENDS of the build files allows (directly or through other
+# modules), and an Internal/ header included from outside its module. The link graph alone misses edges that
+# live only in headers.
+#   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
-cd "$(dirname "$0")/../SDK"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+layers="${1:-$root/build/test}/morva-layers.txt"
+[ -f "$layers" ] || { echo "error: $layers not found: configure a build first" >&2; exit 2; }
+cd "$root/SDK"
 
-layers=(PAL Root Library)
+declare -A depends folder_module
+recursive=()
+while IFS='|' read -r name folders deps; do
+  depends[$name]="$deps"
+  read -r -a folders <<<"$folders"
+  for folder in "${folders[@]}"; do
+    if [[ $folder == */\*\* ]]; then recursive+=("${folder%/\*\*}=$name"); else folder_module[$folder]=$name; fi
+  done
+done <"$layers"
+
+# Sets module to the module that compiles a file in folder $1 (its Internal/ folder belongs to it too).
+module_of() {
+  local folder="${1%/Internal}" entry
+  module="${folder_module[$folder]-}"
+  [ -n "$module" ] && return
+  for entry in "${recursive[@]}"; do
+    [[ $folder == "${entry%%=*}" || $folder == "${entry%%=*}"/* ]] && { module="${entry#*=}"; return; }
+  done
+}
+
+declare -A reachable
+reach() {  # every module that $1 may include, itself first
+  local todo=("$1") seen=" " name
+  while [ ${#todo[@]} -gt 0 ]; do
+    name="${todo[0]}"; todo=("${todo[@]:1}")
+    [[ $seen == *" $name "* ]] && continue
+    seen+="$name "
+    todo+=(${depends[$name]})
+  done
+  echo "$seen"
+}
+for name in "${!depends[@]}"; do reachable[$name]="$(reach "$name")"; done
+
 status=0
-for ((i = 0; i < ${#layers[@]}; i++)); do
-  layer="${layers[i]}"
-  [ -d "$layer" ] || continue
-  higher=("${layers[@]:i+1}")
-  [ ${#higher[@]} -eq 0 ] && continue
-  pattern="#include \"($(IFS='|'; echo "${higher[*]}"))/"
-  if grep -rnE "$pattern" "$layer"; then
-    echo "error: $layer must not include ${higher[*]}" >&2
-    status=1
+while IFS= read -r file; do
+  module_of "${file%/*}"; own="$module"
+  if [ -z "$own" ]; then
+    echo "error: $file is in a folder that no module builds" >&2; status=1; continue
   fi
-done
+  while IFS= read -r included; do
+    [ -f "$included" ] || continue
+    module_of "${included%/*}"; other="$module"
+    if [[ $included == */Internal/* && $other != "$own" ]]; then
+      echo "error: $file includes $included, internal to $other" >&2; status=1
+    elif [[ ${reachable[$own]} != *" $other "* ]]; then
+      echo "error: $file includes $included, but $own does not depend on $other" >&2; status=1
+    fi
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done < <(find PAL Root Library -name '*.h' -o -name '*.cpp' -o -name '*.c' | sort)
 exit $status

@@ -14,15 +14,14 @@ configure() {
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-# Builds the map-file fuzzer with clang and runs it for a minute on seeds made by the fixture writer; a finding
-# stops the run with the crashing input in build/fuzz/findings.
+# Runs the map-file fuzzer of the test tree for a minute on seeds made by the fixture writer; a finding stops the
+# run with the crashing input in build/test/fuzz/findings.
 fuzz() {
-  CC=clang CXX=clang++ configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVA_BUILD_FUZZERS=ON
-  cmake --build build/fuzz --target MapFileFuzzer MapFileFuzzSeeds -j "$jobs"
-  rm -rf build/fuzz/seeds && mkdir -p build/fuzz/seeds build/fuzz/corpus build/fuzz/findings
-  build/fuzz/Tests/Fuzz/MapFileFuzzSeeds build/fuzz/seeds
-  UBSAN_OPTIONS=print_stacktrace=1 build/fuzz/Tests/Fuzz/MapFileFuzzer -max_total_time=60 -max_len=65536 \
-    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus build/fuzz/seeds
+  local dir=build/test/fuzz
+  rm -rf $dir/seeds && mkdir -p $dir/seeds $dir/corpus $dir/findings
+  build/test/Tests/Fuzz/MapFileFuzzSeeds $dir/seeds
+  UBSAN_OPTIONS=print_stacktrace=1 build/test/Tests/Fuzz/MapFileFuzzer -max_total_time=60 -max_len=65536 \
+    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=$dir/findings/ $dir/corpus $dir/seeds
 }
 
 case "${1:-}" in
@@ -34,8 +33,10 @@ case "${1:-}" in
     ;;
   test)
     scripts/install-deps.sh
-    scripts/check-layers.sh
-    configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON -DMORVA_BUILD_TESTS=ON
+    # One clang tree for the tests and the fuzz targets, with ASan and UBSan.
+    CC=clang CXX=clang++ configure build/test -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON -DMORVA_BUILD_TESTS=ON \
+      -DMORVA_BUILD_FUZZERS=ON -DMORVA_WERROR=ON
+    scripts/check-layers.sh build/test
     cmake --build build/test -j "$jobs"
     fuzz
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

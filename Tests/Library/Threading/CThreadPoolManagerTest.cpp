@@ -30,13 +30,13 @@ CThreadPoolManager& Manager()
 
 TEST(CThreadPoolManagerTest, LockDropsQueuedTasksAndUnlockRestartsThePools)
 {
+    CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool first("Lock first", 2);
     LFThreadPool second("Lock second", 1);
     first.TryCreate();
     second.TryCreate();
 
     // Work queued behind a busy worker when the lock comes is dropped.
-    CGate gate;
     std::latch entered(1);
     first.Post("Block", 0, 0, 0, 1,
                [&]

@@ -137,9 +137,9 @@ TEST(LFThreadPoolTest, WorkersAreNamedAfterThePool)
 
 TEST(LFThreadPoolTest, PinnedTasksRunOnTheirWorkerByPriority)
 {
+    CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool pool("Pinned", 2);
     pool.TryCreate();
-    CGate gate;
     BlockWorker(pool, gate, 1);
 
     CRunLog log;
@@ -166,9 +166,9 @@ TEST(LFThreadPoolTest, PinnedTasksRunOnTheirWorkerByPriority)
 
 TEST(LFThreadPoolTest, SharedTasksRunByPriorityThenPostingOrder)
 {
+    CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool pool("Priorities", 1);
     pool.TryCreate();
-    CGate gate;
     BlockWorker(pool, gate, -1);
 
     CRunLog log;
@@ -189,9 +189,9 @@ TEST(LFThreadPoolTest, SharedTasksRunByPriorityThenPostingOrder)
 
 TEST(LFThreadPoolTest, IndexZeroAndOutOfRangeAreNotPinned)
 {
+    CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool pool("Unpinned", 2);
     pool.TryCreate();
-    CGate gate;
     BlockWorker(pool, gate, 1);
 
     // With worker 1 held, these can only finish when worker 0 may take them.
@@ -204,9 +204,9 @@ TEST(LFThreadPoolTest, IndexZeroAndOutOfRangeAreNotPinned)
 
 TEST(LFThreadPoolTest, StoppingDropsQueuedTasksUnrun)
 {
+    CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool pool("Dropping", 2);
     pool.TryCreate();
-    CGate gate;
     std::atomic<bool> blockerFinished{false};
     std::latch entered(1);
     pool.Post("Block", 0, 0, 0, 1,
@@ -339,9 +339,9 @@ TEST(LFThreadPoolTest, PostsRacingWithStopAndRenew)
 
 TEST(LFThreadPoolTest, ContinuationsOnAStoppedPoolFailTheirFutures)
 {
+    CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool pool("Continuations", 1);
     pool.TryCreate();
-    CGate gate;
     BlockWorker(pool, gate, -1);
 
     bool ran = false;

@@ -45,9 +45,9 @@ TEST(ThreadPoolStatsTest, PoolNotStartedReportsNothing)
 
 TEST(ThreadPoolStatsTest, RunningPoolCountsTasksWaitingInSharedQueues)
 {
+    CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool pool("Stats busy", 1);
     pool.TryCreate();
-    CGate gate;
     std::latch entered(1);
     pool.Post("Block", 0, 0,
               [&]

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Library/Source/App/CPointerEventArgs.h"
+#include "Library/Source/Input/CPointerEventArgs.h"
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Screen/CPoint.h"
 

@@ -1,4 +1,4 @@
-#include "Library/Source/App/CGestureDetector.h"
+#include "Library/Source/Input/CGestureDetector.h"
 
 #include "PAL/Device/CLowDevice.h"
 

@@ -1,0 +1,19 @@
+# Run by ctest (see morva_add_test_suites): one test per suite that MORVA_TEST_BINARY lists, each run in random
+# order. A binary that cannot list its tests becomes one failing test, never a silently empty run.
+
+execute_process(COMMAND "${MORVA_TEST_BINARY}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result
+                ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  add_test("${MORVA_TEST_PREFIX}.listing" "${MORVA_TEST_BINARY}" --gtest_list_tests)
+  return()
+endif()
+
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  # Suite lines start in the first column: "Suite." or "Prefix/Suite/0.  # TypeParam = int".
+  if(line MATCHES "^([^ #][^ ]*)\\.")
+    set(suite "${CMAKE_MATCH_1}")
+    add_test("${MORVA_TEST_PREFIX}.${suite}" "${MORVA_TEST_BINARY}" "--gtest_filter=${suite}.*" --gtest_shuffle)
+    set_tests_properties("${MORVA_TEST_PREFIX}.${suite}" PROPERTIES TIMEOUT 300)
+  endif()
+endforeach()
