@@ -76,15 +76,15 @@ TEST(CLogManagerTest, SourceFilesFindTheLongestConfiguredClasspath)
     manager.InsertLogger("SDK.Audio", LoggerAt("upper", ELogLevel::Info));
 
     const std::pair<const char*, const char*> cases[] = {
-        {"/work/src/SDK/Routing/Source/Compute/RouteCompute.cpp", "compute"},
-        {"/work/src/SDK/Routing/Source/Graph/Graph.cpp", "routing"},
+        {"/home/dev/src/SDK/Routing/Source/Compute/RouteCompute.cpp", "compute"},
+        {"/home/dev/src/SDK/Routing/Source/Graph/Graph.cpp", "routing"},
         {"C:\\build\\SDK\\Routing\\Guide.cpp", "routing"},
-        {"/work/src/SDK/Routing/./Source/../Cost.cpp", "routing"},
-        {"/work/src/SDK/RoutingExtra/X.cpp", "global"},
-        {"/work/src/SDK/Audio/Sound.cpp", "global"},
-        {"/work/Interface/Map/View.mm", "interface"},
-        {"/work/mysdk/routing/x.cpp", "routing"},
-        {"/work/src/Tools/Main.cpp", "global"},
+        {"/home/dev/src/SDK/Routing/./Source/../Cost.cpp", "routing"},
+        {"/home/dev/src/SDK/RoutingExtra/X.cpp", "global"},
+        {"/home/dev/src/SDK/Audio/Sound.cpp", "global"},
+        {"/home/dev/Interface/Map/View.mm", "interface"},
+        {"/home/dev/mysdk/routing/x.cpp", "routing"},
+        {"/home/dev/src/Tools/Main.cpp", "global"},
     };
     for (const auto& [path, logger] : cases)
     {
