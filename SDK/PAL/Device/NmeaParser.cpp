@@ -17,13 +17,33 @@ namespace
 using Fields = std::vector<std::string_view>;
 
 constexpr double kPositionScale = 100000.0;
-constexpr double kKnotsToKmh = 1.85325;
+constexpr double kKnotsToKmh = 1.852;  // the international knot
 // Metres per unit of horizontal dilution of precision, a single-precision constant.
 constexpr double kDilutionToMetres = double(52.8f);
 
 bool IsAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+bool IsTalkerLetter(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+// Start of the first sentence of the type ("RMC", "GGA") from any talker: GP for GPS alone, GN for several
+// systems, GL, GA, GB and others for one other system.
+size_t FindSentenceStart(std::string_view text, std::string_view type)
+{
+    for (size_t start = text.find('$'); start != std::string_view::npos; start = text.find('$', start + 1))
+    {
+        // "$", two talker letters, the type and a comma.
+        const std::string_view address = text.substr(start + 1, 2 + type.size() + 1);
+        if (address.size() == 2 + type.size() + 1 && IsTalkerLetter(address[0]) && IsTalkerLetter(address[1]) &&
+            address.substr(2, type.size()) == type && address.back() == ',')
+            return start;
+    }
+    return std::string_view::npos;
 }
 
 // The body up to '*', split at commas; field 0 is the tag.
@@ -40,10 +60,10 @@ Fields Split(std::string_view body)
     }
 }
 
-// The first sentence with the tag in the text, when its checksum holds.
-std::optional<Fields> FindSentence(std::string_view text, std::string_view tag)
+// The first sentence of the type in the text, when its checksum holds.
+std::optional<Fields> FindSentence(std::string_view text, std::string_view type)
 {
-    const size_t start = text.find(tag);
+    const size_t start = FindSentenceStart(text, type);
     if (start == std::string_view::npos)
         return std::nullopt;
     const size_t star = text.find('*', start);
@@ -110,9 +130,12 @@ double HemisphereSign(const Fields& fields, size_t index, std::string_view posit
 }
 
 // Fields: 1 time hhmmss.sss (UTC), 2 status, 3 latitude, 4 N/S, 5 longitude, 6 E/W, 7 speed in knots,
-// 8 course in degrees, 9 date ddmmyy.
+// 8 course in degrees, 9 date ddmmyy. A sentence cut short before the date is refused whole.
 bool ReadRmc(const Fields& fields, CGpsDataEntry& entry)
 {
+    constexpr size_t kDateField = 9;
+    if (fields.size() <= kDateField)
+        return false;
     std::optional<int> timeOfDay, date;
     std::optional<double> latitude, longitude, speed, course;
     if (!ReadField(Field(fields, 1), timeOfDay) || !ReadCoordinate(Field(fields, 3), latitude) ||
@@ -126,12 +149,9 @@ bool ReadRmc(const Fields& fields, CGpsDataEntry& entry)
         entry.m_dLatitude = *latitude * kPositionScale * HemisphereSign(fields, 4, "N");
     if (longitude)
         entry.m_dLongitude = *longitude * kPositionScale * HemisphereSign(fields, 6, "E");
-    if (fields.size() > 6)
-    {
-        entry.m_bPositionValid = Field(fields, 2) == "A" && latitude && longitude &&
-                                 std::abs(entry.m_dLatitude) <= 90.0 * kPositionScale &&
-                                 std::abs(entry.m_dLongitude) <= 180.0 * kPositionScale;
-    }
+    entry.m_bPositionValid = Field(fields, 2) == "A" && latitude && longitude &&
+                             std::abs(entry.m_dLatitude) <= 90.0 * kPositionScale &&
+                             std::abs(entry.m_dLongitude) <= 180.0 * kPositionScale;
     if (speed)
         entry.m_dSpeed = *speed * kKnotsToKmh;
     if (course)
@@ -148,9 +168,13 @@ bool ReadRmc(const Fields& fields, CGpsDataEntry& entry)
     return true;
 }
 
-// Fields: 6 fix quality, 8 horizontal dilution of precision, 9 altitude in metres.
+// Fields: 6 fix quality, 8 horizontal dilution of precision, 9 altitude in metres. A sentence cut short
+// before the altitude is refused whole.
 bool ReadGga(const Fields& fields, CGpsDataEntry& entry)
 {
+    constexpr size_t kAltitudeField = 9;
+    if (fields.size() <= kAltitudeField)
+        return false;
     // The fix quality is not used, but like every number field it must hold a number.
     std::optional<int> quality;
     std::optional<double> dilution;
@@ -171,9 +195,9 @@ bool ReadGga(const Fields& fields, CGpsDataEntry& entry)
 
 // The entry changes only when the whole sentence was read.
 template <typename Reader>
-bool ReadSentence(const std::string& text, std::string_view tag, CGpsDataEntry& entry, Reader read)
+bool ReadSentence(const std::string& text, std::string_view type, CGpsDataEntry& entry, Reader read)
 {
-    const std::optional<Fields> fields = FindSentence(text, tag);
+    const std::optional<Fields> fields = FindSentence(text, type);
     CGpsDataEntry result = entry;
     if (!fields || !read(*fields, result))
         return false;
@@ -191,12 +215,12 @@ bool NmeaParser::ParseData(const std::string& text, CGpsDataEntry& entry)
 
 bool NmeaParser::_GetRMCData(const std::string& text, CGpsDataEntry& entry)
 {
-    return ReadSentence(text, "$GPRMC,", entry, ReadRmc);
+    return ReadSentence(text, "RMC", entry, ReadRmc);
 }
 
 bool NmeaParser::_GetGGAData(const std::string& text, CGpsDataEntry& entry)
 {
-    return ReadSentence(text, "$GPGGA,", entry, ReadGga);
+    return ReadSentence(text, "GGA", entry, ReadGga);
 }
 
 int NmeaParser::_GetNmeaCheckSum(const std::string& sentence)

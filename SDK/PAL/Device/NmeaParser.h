@@ -4,9 +4,10 @@
 
 struct CGpsDataEntry;
 
-// Reads position fixes out of NMEA 0183 text: the recommended minimum sentence ($GPRMC) and the fix data
-// sentence ($GPGGA), each only when its checksum holds. The first sentence of each kind in the text is read;
-// a sentence that is rejected leaves the entry untouched, and fields a sentence leaves empty keep their value.
+// Reads position fixes out of NMEA 0183 text: the recommended minimum sentence (RMC) and the fix data
+// sentence (GGA) from any talker ($GPRMC, $GNRMC, $GLGGA...), each only when its checksum holds and it
+// carries every field that is read. The first sentence of each kind in the text is read; a sentence that is
+// rejected leaves the entry untouched, and fields a sentence leaves empty keep their value.
 //
 //   CGpsDataEntry fix;
 //   if (NmeaParser::ParseData(line, fix) && fix.m_bPositionValid)
@@ -19,12 +20,12 @@ public:
     // Both readings always run; true when either accepted its sentence.
     static bool ParseData(const std::string& text, CGpsDataEntry& entry);
 
-    // Time, status, position, speed, course and date of the first $GPRMC sentence; sets the entry's tick.
-    // False without a sentence whose checksum holds, or when a number field holds no number (or one too
-    // large for its type).
+    // Time, status, position, speed (knots to km/h), course and date of the first RMC sentence; sets the
+    // entry's tick. False without a sentence whose checksum holds, when the sentence ends before the date, or
+    // when a number field holds no number (or one too large for its type).
     static bool _GetRMCData(const std::string& text, CGpsDataEntry& entry);
-    // Accuracy (from the horizontal dilution of precision) and altitude of the first $GPGGA sentence; false as
-    // for the RMC reading.
+    // Accuracy (from the horizontal dilution of precision) and altitude of the first GGA sentence; false as
+    // for the RMC reading, and when the sentence ends before the altitude.
     static bool _GetGGAData(const std::string& text, CGpsDataEntry& entry);
 
     // Exclusive-or of the characters after '$' up to the first '*' or the end, each as a signed 8-bit value;

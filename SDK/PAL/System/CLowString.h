@@ -96,6 +96,7 @@ public:
     static std::string StrWideCharToMultiByte(const wchar_t* s, int n);
     // At most n units, up to a zero unit; a surrogate without its partner becomes U+FFFD.
     static std::string StrUtf16CharToMultiByte(const char16_t* s, int n);
+    // One unit per character (see CLowUtf8), U+FFFD for a malformed one.
     static std::wstring StrMultiByteToWideChar(const std::string& s);
     // Unit count written (no terminator), 0 for empty input, -1 when outLen units are not enough.
     static int StrMultiByteToWideChar(const std::string& s, wchar_t* out, int outLen);
@@ -105,7 +106,8 @@ public:
 };
 
 // UTF-16 units held in wide buffers to UTF-8 and back. dstlen 0 asks for the size needed; the result is
-// the count written, -1 when dst is full, -2 for invalid input when the flag asks for it.
+// the count written, -1 when dst is full, -2 for invalid input when the flag asks for it (else it is
+// skipped). UTF-8 is read by the rule of CLowUtf8.
 constexpr int kUtf8FailOnLoneSurrogate = 0x80;
 constexpr int kUtf8FailOnInvalid = 8;
 int utf8_wcstombs(int flags, const wchar_t* src, int srclen, char* dst, int dstlen);

@@ -1,11 +1,11 @@
 #include "PAL/System/CLowString.h"
 
+#include "PAL/System/CLowUtf8.h"
+
 #include <cstdint>
 
 namespace
 {
-constexpr char32_t kReplacement = 0xFFFD;
-
 bool IsLeadSurrogate(uint32_t u)
 {
     return u >= 0xD800 && u <= 0xDBFF;
@@ -46,34 +46,17 @@ void AppendUtf8(std::string& out, uint32_t cp)
     out.append(bytes, size_t(EncodeUtf8(cp, bytes)));
 }
 
-// Lead-byte decoding of StrMultiByteToWideChar: continuation bytes are taken by position, unchecked.
-// A sequence cut off by the end of the input leaves its lead byte to stand for itself.
-template <typename Sink> bool DecodeLoose(const std::string& s, Sink put)
+// One unit per character, U+FFFD for a malformed one; stops with false when put refuses a unit.
+template <typename Sink> bool DecodeToUnits(const std::string& s, Sink put)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
     for (size_t i = 0; i < s.size();)
     {
-        const unsigned char lead = bytes[i];
-        const size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
-        if (extra == 0 || i + extra >= s.size())
-        {
-            if (!put(wchar_t(lead)))
-            {
-                return false;
-            }
-            ++i;
-            continue;
-        }
-        uint32_t cp = lead & (0x7Fu >> (extra + 1));
-        for (size_t k = 1; k <= extra; ++k)
-        {
-            cp = (cp << 6) | (bytes[i + k] & 0x3F);
-        }
-        if (!put(wchar_t(cp)))
+        const CLowUtf8::CCharacter c = CLowUtf8::Decode(s.data() + i, s.size() - i);
+        if (!put(wchar_t(c.m_code)))
         {
             return false;
         }
-        i += extra + 1;
+        i += c.m_nLength;
     }
     return true;
 }
@@ -105,7 +88,7 @@ std::string CLowString::StrUtf16CharToMultiByte(const char16_t* s, int n)
         }
         else if (IsLeadSurrogate(cp) || IsTrailSurrogate(cp))
         {
-            cp = kReplacement;
+            cp = CLowUtf8::kReplacement;
         }
         AppendUtf8(out, cp);
     }
@@ -115,28 +98,28 @@ std::string CLowString::StrUtf16CharToMultiByte(const char16_t* s, int n)
 std::wstring CLowString::StrMultiByteToWideChar(const std::string& s)
 {
     std::wstring out;
-    DecodeLoose(s,
-                [&out](wchar_t unit)
-                {
-                    out.push_back(unit);
-                    return true;
-                });
+    DecodeToUnits(s,
+                  [&out](wchar_t unit)
+                  {
+                      out.push_back(unit);
+                      return true;
+                  });
     return out;
 }
 
 int CLowString::StrMultiByteToWideChar(const std::string& s, wchar_t* out, int outLen)
 {
     int written = 0;
-    const bool fits = DecodeLoose(s,
-                                  [&](wchar_t unit)
-                                  {
-                                      if (written >= outLen)
-                                      {
-                                          return false;
-                                      }
-                                      out[written++] = unit;
-                                      return true;
-                                  });
+    const bool fits = DecodeToUnits(s,
+                                    [&](wchar_t unit)
+                                    {
+                                        if (written >= outLen)
+                                        {
+                                            return false;
+                                        }
+                                        out[written++] = unit;
+                                        return true;
+                                    });
     return fits ? written : -1;
 }
 
@@ -174,28 +157,12 @@ int utf8_wcstombs(int flags, const wchar_t* src, int srclen, char* dst, int dstl
 
 int utf8_mbstowcs(int flags, const char* src, int srclen, wchar_t* dst, int dstlen)
 {
-    static constexpr uint32_t kSmallest[] = {0x0, 0x80, 0x800, 0x10000};
-    const auto* bytes = reinterpret_cast<const unsigned char*>(src);
     int written = 0;
     for (int i = 0; i < srclen;)
     {
-        const unsigned char lead = bytes[i];
-        const int extra = lead < 0x80 ? 0 : lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF5 ? 3 : -1;
-        int examined = 1;
-        uint32_t cp = extra <= 0 ? lead : lead & (0x7Fu >> (extra + 1));
-        bool valid = extra >= 0;
-        for (int k = 1; valid && k <= extra; ++k)
-        {
-            valid = i + k < srclen && (bytes[i + k] & 0xC0) == 0x80;
-            if (valid)
-            {
-                cp = (cp << 6) | (bytes[i + k] & 0x3F);
-                examined = k + 1;
-            }
-        }
-        valid = valid && cp <= 0x10FFFF && cp >= kSmallest[extra];
-        i += examined;
-        if (!valid)
+        const CLowUtf8::CCharacter c = CLowUtf8::Decode(src + i, size_t(srclen - i));
+        i += int(c.m_nLength);
+        if (!c.m_bValid)
         {
             if ((flags & kUtf8FailOnInvalid) != 0)
             {
@@ -203,7 +170,7 @@ int utf8_mbstowcs(int flags, const char* src, int srclen, wchar_t* dst, int dstl
             }
             continue;
         }
-        const int units = cp > 0xFFFF ? 2 : 1;
+        const int units = c.m_code > 0xFFFF ? 2 : 1;
         if (dstlen <= 0 || dst == nullptr)
         {
             written += units;
@@ -215,12 +182,12 @@ int utf8_mbstowcs(int flags, const char* src, int srclen, wchar_t* dst, int dstl
         }
         if (units == 2)
         {
-            dst[written++] = wchar_t(0xD800 | ((cp - 0x10000) >> 10));
-            dst[written++] = wchar_t(0xDC00 | ((cp - 0x10000) & 0x3FF));
+            dst[written++] = wchar_t(0xD800 | ((c.m_code - 0x10000) >> 10));
+            dst[written++] = wchar_t(0xDC00 | ((c.m_code - 0x10000) & 0x3FF));
         }
         else
         {
-            dst[written++] = wchar_t(cp);
+            dst[written++] = wchar_t(c.m_code);
         }
     }
     return written;

@@ -70,7 +70,6 @@ TEST(CBase64, DecodeChecksLengthAndPadding)
     const Case cases[] = {
         {"QQ==", true, {0x41}},
         {"QUI=", true, {0x41, 0x42}},
-        {"A*A=", true, {0x00, 0x00}},  // "*" decodes like "A"
         {"QQ=A", false, {}},
         {"Q===", false, {}},
         {"=QQQ", false, {}},
@@ -88,6 +87,37 @@ TEST(CBase64, DecodeChecksLengthAndPadding)
     }
 }
 
+TEST(CBase64, DecodeRejectsCharactersOutsideTheAlphabet)
+{
+    const Root::CString cases[] = {
+        "A*A=", "QUJ*", "QU J", "QUJ\n", "QQ\r\n", "-_-_", "Zm9v.mFy", std::string("QUJ\0", 4),
+    };
+    for (const Root::CString& text : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text.GetBuffer(), text.GetBufferSize())));
+        EXPECT_FALSE(DecodeBytes(text).ok);
+        EXPECT_EQ(CBase64::Decode(text), "");
+    }
+}
+
+TEST(CBase64, DecodeRejectsPaddingBitsThatAreNotZero)
+{
+    // The vectors of RFC 4648 with the bits that the padding drops set: each would decode like the canonical text.
+    struct Case
+    {
+        const char* canonical;
+        const char* altered;
+    };
+    const Case cases[] = {
+        {"Zg==", "Zh=="}, {"Zg==", "Zv=="}, {"Zm8=", "Zm9="}, {"Zm9vYg==", "Zm9vYh=="}, {"Zm9vYmE=", "Zm9vYmF="}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.altered);
+        EXPECT_TRUE(DecodeBytes(c.canonical).ok);
+        EXPECT_FALSE(DecodeBytes(c.altered).ok);
+    }
+}
+
 TEST(CBase64, DecodeToTextStopsAtTheFirstZeroByte)
 {
     EXPECT_EQ(CBase64::Decode(Root::CString("QQBC")), "A");  // 41 00 42
@@ -96,8 +126,9 @@ TEST(CBase64, DecodeToTextStopsAtTheFirstZeroByte)
 
 TEST(CBase64, PositionsInTheAlphabet)
 {
-    const std::pair<char, int> cases[] = {{'A', 0},  {'Z', 25}, {'a', 26}, {'z', 51}, {'0', 52},
-                                          {'9', 61}, {'+', 62}, {'/', 63}, {'=', -1}, {'*', 0}};
+    const std::pair<char, int> cases[] = {{'A', 0},  {'Z', 25}, {'a', 26}, {'z', 51},  {'0', 52},
+                                          {'9', 61}, {'+', 62}, {'/', 63}, {'=', -1},  {'*', -1},
+                                          {'-', -1}, {'_', -1}, {' ', -1}, {'\0', -1}, {'\xC3', -1}};
     for (const auto& [c, position] : cases)
         EXPECT_EQ(CBase64::POS(c), position) << c;
 }

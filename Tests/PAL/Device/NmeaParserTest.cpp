@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <tuple>
 
@@ -49,6 +50,19 @@ auto AllFields(const CGpsDataEntry& e)
     return std::tie(e.m_dCourse, e.m_bCourseValid, e.m_dSpeed, e.m_dLongitude, e.m_dLatitude, e.m_bPositionValid,
                     e.m_fAltitude, e.m_bAltitudeValid, e.m_dAccuracy, e.m_dwTime, e.m_dwTick);
 }
+
+// "$", the body, "*" and the checksum of the body in two hexadecimal digits.
+std::string Sentence(const std::string& body)
+{
+    int checksum = 0;
+    for (const char c : body)
+    {
+        checksum ^= static_cast<unsigned char>(c);
+    }
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", checksum);
+    return "$" + body + "*" + digits;
+}
 }  // namespace
 
 TEST(NmeaParser, ReadsTheRecommendedMinimumSentence)
@@ -59,7 +73,7 @@ TEST(NmeaParser, ReadsTheRecommendedMinimumSentence)
     EXPECT_NEAR(fix.m_dLatitude, kLatitude, 1e-3);
     EXPECT_NEAR(fix.m_dLongitude, kLongitude, 1e-3);
     EXPECT_TRUE(fix.m_bPositionValid);
-    EXPECT_DOUBLE_EQ(fix.m_dSpeed, 41.5128);
+    EXPECT_DOUBLE_EQ(fix.m_dSpeed, 41.4848);  // 22.4 international knots of 1.852 km/h
     EXPECT_DOUBLE_EQ(fix.m_dCourse, 84.4);
     EXPECT_TRUE(fix.m_bCourseValid);
     EXPECT_EQ(fix.m_dwTime, kFixTime2018);
@@ -124,6 +138,7 @@ TEST(NmeaParser, RejectedTextLeavesTheEntryUntouched)
         "$GPGGA,123519,4807.038,N,01131.000,E,1,08,nan,545.4,M,46.9,M,,*01",    // dilution not a number
         "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,1e39,M,46.9,M,,*37",     // altitude beyond a float
         std::string(1 << 20, '*') + "$GPGGA,$GPRMC,",                           // a megabyte of noise
+        "$G1RMC,,A,,,,,,,230318*4C",                                            // a talker that is no two letters
     };
     for (const std::string& text : cases)
     {
@@ -160,8 +175,6 @@ TEST(NmeaParser, AcceptedSentencesChangeOnlyWhatTheyCarry)
          true, kFixTime2018},
         {"any other hemisphere text turns the sign", "$GPRMC,123519,A,4807.038,SX,01131.000,EW,,,*00", -kLatitude,
          -kLongitude, true, true, kOldTime},
-        {"sentence ends after the latitude", "$GPRMC,123519,A,4807.038,N*57", kLatitude, kOldLongitude, true, true,
-         kOldTime},
         {"time without a date", "$GPRMC,123519.50,A,,,,,,,*00", kOldLatitude, kOldLongitude, false, true, kOldTime},
         {"date without a time", "$GPRMC,,A,,,,,,,230318*2D", kOldLatitude, kOldLongitude, false, true, kOldTime},
     };
@@ -176,6 +189,59 @@ TEST(NmeaParser, AcceptedSentencesChangeOnlyWhatTheyCarry)
         EXPECT_EQ(entry.m_bCourseValid, c.courseValid);
         EXPECT_EQ(entry.m_dwTime, c.time);
         EXPECT_NE(entry.m_dwTick, Earlier().m_dwTick);
+    }
+}
+
+TEST(NmeaParser, ReadsTheSentencesOfEveryTalker)
+{
+    MorvaTest::ScopedTimeZone zone("UTC0");
+    // GPS alone, several systems combined, GLONASS, Galileo, BeiDou (both of its talkers) and QZSS.
+    for (const char* talker : {"GP", "GN", "GL", "GA", "GB", "BD", "GQ"})
+    {
+        SCOPED_TRACE(talker);
+        const std::string rmc =
+            Sentence(std::string(talker) + "RMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230318,,");
+        const std::string gga =
+            Sentence(std::string(talker) + "GGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+        CGpsDataEntry fix;
+        ASSERT_TRUE(NmeaParser::ParseData(rmc + "\r\n" + gga, fix));
+        EXPECT_TRUE(fix.m_bPositionValid);
+        EXPECT_NEAR(fix.m_dLatitude, kLatitude, 1e-3);
+        EXPECT_EQ(fix.m_dwTime, kFixTime2018);
+        EXPECT_TRUE(fix.m_bAltitudeValid);
+        EXPECT_EQ(fix.m_fAltitude, 545.4f);
+    }
+}
+
+TEST(NmeaParser, SpeedIsInInternationalKnots)
+{
+    const std::pair<const char*, double> cases[] = {{"1", 1.852}, {"10", 18.52}, {"0.5", 0.926}, {"022.4", 41.4848}};
+    for (const auto& [knots, kmh] : cases)
+    {
+        SCOPED_TRACE(knots);
+        CGpsDataEntry fix;
+        ASSERT_TRUE(NmeaParser::ParseData(
+            Sentence(std::string("GNRMC,123519,A,4807.038,N,01131.000,E,") + knots + ",084.4,230318,,"), fix));
+        EXPECT_NEAR(fix.m_dSpeed, kmh, 1e-9);
+    }
+}
+
+TEST(NmeaParser, SentenceCutShortIsRefusedWhole)
+{
+    // Each holds a checksum that fits what is left, and a coordinate no fix can have.
+    const std::string cases[] = {
+        Sentence("GPRMC,123519,A,9999.999,N"),
+        Sentence("GPRMC,123519,A,4807.038,N,99999.999,E"),
+        Sentence("GPRMC,123519,A,9999.999,N,01131.000,E,022.4"),
+        Sentence("GPRMC,123519,A,9999.999,N,01131.000,E,022.4,084.4"),
+        Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9"),
+    };
+    for (const std::string& text : cases)
+    {
+        SCOPED_TRACE(text);
+        CGpsDataEntry entry = Earlier();
+        EXPECT_FALSE(NmeaParser::ParseData(text, entry));
+        EXPECT_EQ(AllFields(entry), AllFields(Earlier()));
     }
 }
 

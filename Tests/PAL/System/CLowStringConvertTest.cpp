@@ -1,5 +1,7 @@
 #include "PAL/System/CLowString.h"
 
+#include "Support/Utf8StressCases.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,17 +33,42 @@ TEST(CLowStringConvert, WideToUtf8)
                                                                  "A\xEF\xBF\xBD");
 }
 
-TEST(CLowStringConvert, Utf8ToWideByLeadByte)
+TEST(CLowStringConvert, Utf8ToWide)
 {
     EXPECT_EQ(CLowString::StrMultiByteToWideChar("a\xC3\xA9\xF0\x9F\x98\x80"), L"a\u00E9\U0001F600");
-    EXPECT_EQ(CLowString::StrMultiByteToWideChar("\x80z"), std::wstring(L"\x80z"));
-    EXPECT_EQ(CLowString::StrMultiByteToWideChar("a\xE2\x82"), std::wstring(L"a\xE2\x82"));  // cut off
+    EXPECT_EQ(CLowString::StrMultiByteToWideChar("\x80z"), L"\uFFFDz");
+    EXPECT_EQ(CLowString::StrMultiByteToWideChar("a\xE2\x82"), L"a\uFFFD");  // cut off
 
     wchar_t out[2];
     EXPECT_EQ(CLowString::StrMultiByteToWideChar("a\xC3\xA9", out, 2), 2);
     EXPECT_EQ(out[1], L'\u00E9');
     EXPECT_EQ(CLowString::StrMultiByteToWideChar("abc", out, 2), -1);
     EXPECT_EQ(CLowString::StrMultiByteToWideChar("", out, 2), 0);
+}
+
+TEST(CLowStringConvert, Utf8DecodersReadTheStressCasesAlike)
+{
+    for (const auto& c : MorvaTest::Utf8StressCases())
+    {
+        SCOPED_TRACE(c.name);
+        const std::wstring decoded(c.decoded.begin(), c.decoded.end());
+        EXPECT_EQ(CLowString::StrMultiByteToWideChar(c.bytes), decoded);
+        std::wstring buffer(c.bytes.size(), L'\0');
+        ASSERT_EQ(CLowString::StrMultiByteToWideChar(c.bytes, buffer.data(), int(buffer.size())), int(decoded.size()));
+        EXPECT_EQ(buffer.substr(0, decoded.size()), decoded);
+
+        // The wide-buffer routine skips what the others replace, or fails on it when asked to.
+        const int size = int(c.bytes.size());
+        EXPECT_EQ(utf8_mbstowcs(kUtf8FailOnInvalid, c.bytes.data(), size, nullptr, 0) == -2, !c.wellFormed);
+        std::u16string kept = MorvaTest::ToUtf16Units(c.decoded);
+        if (!c.wellFormed)
+        {
+            std::erase(kept, u'\uFFFD');
+        }
+        std::wstring units(c.bytes.size(), L'\0');
+        ASSERT_EQ(utf8_mbstowcs(0, c.bytes.data(), size, units.data(), int(units.size())), int(kept.size()));
+        EXPECT_EQ(units.substr(0, kept.size()), std::wstring(kept.begin(), kept.end()));
+    }
 }
 
 TEST(CLowStringConvert, MbsToWcsValidatesAndSplitsPairs)
@@ -64,6 +91,7 @@ TEST(CLowStringConvert, MbsToWcsValidatesAndSplitsPairs)
         {"\xE0\x80\x80", 0},      // overlong
         {"\xF4\x90\x80\x80", 0},  // above U+10FFFF
         {"\xF5\x80", 0},          // no such lead
+        {"\xED\xA0\x80", 0},      // a surrogate
         {"\xC3", 0},              // cut off
         {"\xC3"
          "a",

@@ -2,6 +2,7 @@
 
 #include "PAL/System/CLowTime.h"
 #include "Support/ScopedTimeZone.h"
+#include "Support/Utf8StressCases.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,21 @@ TEST(CStringConversionEncodings, Utf16Utf32AndWide)
     const char truncated[] = {'a', '\xF0', '\x9F'};
     EXPECT_EQ(CStringConversion::ToUtf16(truncated, 3).size(), 2u);
     EXPECT_EQ(CStringConversion::ToUtf32(CString(std::string(truncated, 3))).size(), 2u);
+}
+
+TEST(CStringConversionEncodings, DecodersReadTheStressCasesAlike)
+{
+    for (const auto& c : MorvaTest::Utf8StressCases())
+    {
+        SCOPED_TRACE(c.name);
+        const CString text(c.bytes);
+        EXPECT_EQ(CStringConversion::ToUtf32(text), c.decoded);
+        EXPECT_EQ(CStringConversion::ToUtf16(text), MorvaTest::ToUtf16Units(c.decoded));
+        EXPECT_EQ(CStringConversion::ToUtf16(c.bytes.data(), int(c.bytes.size())), MorvaTest::ToUtf16Units(c.decoded));
+        EXPECT_EQ(CStringConversion::ToWideString(text), std::wstring(c.decoded.begin(), c.decoded.end()));
+        EXPECT_EQ(CStringConversion::ReplaceInvalid(c.bytes.data(), int(c.bytes.size())),
+                  CStringConversion::ToUtf8(c.decoded));
+    }
 }
 
 TEST(CStringConversionEncodings, ReplaceInvalidUsesTheReplacementCharacter)

@@ -30,11 +30,12 @@ TEST(CStringSearch, FindsCharactersAndBytes)
     EXPECT_EQ(s.Left(s.begin() + 2), "a\xC3\xA9");
     EXPECT_EQ(s.Right(s.begin() + 2), "b\xC3\xA9");
 
-    // "\xC3" "A" is one character: its 'A' is not found as a character, only as a byte.
+    // A lead byte cut short never hides the character after it, and an overlong '/' is no '/'.
     const CString malformed("\xC3"
-                            "A");
-    EXPECT_EQ(malformed.Find(U'A'), malformed.end());
-    EXPECT_EQ(ByteOffset(malformed, malformed.Find("A")), 1u);
+                            "A\xC0\xAF");
+    EXPECT_EQ(ByteOffset(malformed, malformed.Find(U'A')), 1u);
+    EXPECT_EQ(malformed.Find(U'/'), malformed.end());
+    EXPECT_EQ(ByteOffset(malformed, malformed.Find(U'\uFFFD', malformed.begin() + 1)), 2u);
 }
 
 TEST(CStringSearch, FindNoCaseAcrossMultiByteCharacters)
@@ -68,7 +69,7 @@ TEST(CStringCase, MakeUpperAndLower)
          "e"},
         {"\xC4\xB0", "\xC4\xB0", "i"},                                    // U+0130
         {"a\xF0\x9F\x98\x80", "A\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"},  // emoji kept
-        {"\x80", "\xC2\x80", "\xC2\x80"},                                 // stray byte re-encoded
+        {"\x80", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},                         // stray byte replaced
         {"", "", ""},
     };
     for (const Case& c : cases)

@@ -7,7 +7,7 @@
 
 using Root::CString;
 
-TEST(CString, LengthCountsCharactersByLeadByte)
+TEST(CString, LengthCountsCharacters)
 {
     struct Case
     {
@@ -25,7 +25,8 @@ TEST(CString, LengthCountsCharactersByLeadByte)
         {"\xFF\xF8\x80\x80", 4, 4},   // bytes that never lead
         {"\xE2\x82"
          "a",
-         1, 3},  // continuation bytes are taken by position
+         2, 3},              // a cut sequence ends before the byte that cannot continue it
+        {"\xC0\xAF", 1, 2},  // an overlong '/'
     };
     for (const Case& c : cases)
     {
@@ -147,18 +148,19 @@ TEST(CString, IteratorsStepDecodeAndMeasure)
     EXPECT_EQ((it + 1).GetData(length), s.GetBuffer() + 3);
     EXPECT_EQ(length, 4);
 
-    // A bare position into a std::string steps by the same rule and stops at the terminator.
+    // A position into a std::string steps by the same rule and stops at the terminator.
     const std::string bytes("\xC3\xA9"
                             "b\xE2");
-    Root::Utf8Iterator bare(bytes.cbegin());
-    EXPECT_EQ(*bare, U'\u00E9');
-    EXPECT_EQ(*++bare, U'b');
-    EXPECT_EQ(++bare, Root::Utf8Iterator(bytes.cbegin() + 3));
-    EXPECT_EQ(++bare, Root::Utf8Iterator(bytes.cend()));
-    EXPECT_EQ(--bare, Root::Utf8Iterator(bytes.cbegin() + 3));
+    Root::Utf8Iterator plain(bytes.cbegin(), bytes.cbegin());
+    EXPECT_EQ(*plain, U'\u00E9');
+    EXPECT_EQ(*++plain, U'b');
+    EXPECT_EQ(++plain, Root::Utf8Iterator(bytes.cbegin() + 3, bytes.cbegin()));
+    EXPECT_EQ(++plain, Root::Utf8Iterator(bytes.cend(), bytes.cbegin()));
+    EXPECT_EQ(--plain, Root::Utf8Iterator(bytes.cbegin() + 3, bytes.cbegin()));
 
+    // Malformed text is counted as it is stepped through.
     const CString invalid("a\xC3");
-    EXPECT_ANY_THROW(static_cast<void>(invalid.end() - invalid.begin()));
+    EXPECT_EQ(invalid.end() - invalid.begin(), 2);
 }
 
 TEST(CString, ReverseIteratorsMirrorForwardOnes)
@@ -175,10 +177,10 @@ TEST(CString, ReverseIteratorsMirrorForwardOnes)
     EXPECT_EQ(it + 1, s.rend());
     EXPECT_EQ(s.rend() - 2, s.rbegin());
 
-    // Backward steps never pass the first byte, whatever the bytes are.
+    // Backward steps count stray bytes as forward steps do, and never pass the first byte.
     const CString stray("\x80\x80");
-    EXPECT_EQ(stray.rbegin() + 1, stray.rend());
-    EXPECT_EQ(stray.end() - 1, stray.begin());
+    EXPECT_EQ(stray.rbegin() + 2, stray.rend());
+    EXPECT_EQ(stray.end() - 2, stray.begin());
 }
 
 TEST(CString, AppendsValuesAsAnOstreamWritesThem)

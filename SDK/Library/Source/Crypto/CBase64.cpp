@@ -11,16 +11,6 @@ namespace
 {
 constexpr char kPad = '=';
 
-bool IsAscii(const char* text, size_t length)
-{
-    for (size_t i = 0; i < length; ++i)
-    {
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Padding only ends the text: "xx==" or "xxx=" as its last group.
 bool ValidPadding(const char* group, bool last)
 {
@@ -29,6 +19,20 @@ bool ValidPadding(const char* group, bool last)
     if (group[2] == kPad && group[3] != kPad)
         return false;
     return last || group[3] != kPad;
+}
+
+// The four 6-bit values of a group, those of its padding taken as 0. False for a character outside the
+// alphabet, and for bits the padding drops that are not 0 (RFC 4648 3.5), so that no two texts decode alike.
+bool ReadGroup(const char* group, int padding, int (&values)[4])
+{
+    for (int k = 0; k < 4; ++k)
+    {
+        values[k] = k < 4 - padding ? CBase64::POS(group[k]) : 0;
+        if (values[k] < 0)
+            return false;
+    }
+    const int droppedBits = padding == 2 ? values[1] & 0x0F : padding == 1 ? values[2] & 0x03 : 0;
+    return droppedBits == 0;
 }
 }  // namespace
 
@@ -51,7 +55,7 @@ bool CBase64::Decode(const Root::CString& text, unsigned char** out, int& length
 {
     const char* input = text.GetBuffer();
     const size_t size = text.GetBufferSize();
-    if (!out || size % 4 != 0 || !IsAscii(input, size))
+    if (!out || size % 4 != 0)
         return false;
     if (size > 0 && !*out)
         return false;
@@ -63,15 +67,16 @@ bool CBase64::Decode(const Root::CString& text, unsigned char** out, int& length
         const char* group = input + 4 * g;
         if (!ValidPadding(group, g + 1 == groups))
             return false;
-        const int p[4] = {POS(group[0]), POS(group[1]), group[2] == kPad ? 0 : POS(group[2]),
-                          group[3] == kPad ? 0 : POS(group[3])};
+        padding = (group[2] == kPad) + (group[3] == kPad);
+        int p[4];
+        if (!ReadGroup(group, padding, p))
+            return false;
         unsigned char* bytes = *out + 3 * g;
         bytes[0] = static_cast<unsigned char>(p[0] << 2 | p[1] >> 4);
-        if (group[2] != kPad)
+        if (padding < 2)
             bytes[1] = static_cast<unsigned char>((p[1] & 15) << 4 | p[2] >> 2);
-        if (group[3] != kPad)
+        if (padding < 1)
             bytes[2] = static_cast<unsigned char>((p[2] & 3) << 6 | p[3]);
-        padding = (group[2] == kPad) + (group[3] == kPad);
     }
     length = static_cast<int>(3 * groups) - padding;
     return true;
@@ -100,8 +105,6 @@ int CBase64::POS(char c)
         return 62;
     if (c == '/')
         return 63;
-    if (c == kPad)
-        return -1;
-    return 0;
+    return -1;
 }
 }  // namespace Library

@@ -158,13 +158,7 @@ CString CString::operator+(char32_t c) const
 
 uint32_t CString::GetLength() const
 {
-    uint32_t count = 0;
-    const char* end = m_str.data() + m_str.size();
-    for (const char* p = m_str.data(); p < end; p += Utf8Codec::StepLength(p))
-    {
-        ++count;
-    }
-    return count;
+    return uint32_t(end() - begin());
 }
 
 Utf8Iterator CString::begin() const

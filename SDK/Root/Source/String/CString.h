@@ -14,8 +14,8 @@
 #include <vector>
 
 // The engine's text type: bytes that are UTF-8 by convention, never validated. Lengths, positions and
-// iterator steps count characters: a UTF-8 sequence by its lead byte, any other byte (a stray continuation
-// byte, 0xF8-0xFF) as one character. Equality, ordering, hashing and substring search work on bytes;
+// iterator steps count characters as CLowUtf8 reads them: a malformed sequence, or a byte of one, is one
+// character that decodes as U+FFFD. Equality, ordering, hashing and substring search work on bytes;
 // case-insensitive operations use the Unicode 5.0 simple case maps of U+0000..U+FFFF.
 //
 //   Root::CString name("Stra\xC3\x9F" "e");

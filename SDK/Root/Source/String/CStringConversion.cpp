@@ -3,17 +3,12 @@
 #include "Root/Source/String/Internal/CCharacterWalk.h"
 #include "Root/Source/String/Internal/Utf8Codec.h"
 
-#include <utf8/checked.h>
-
 #include <cstring>
-#include <iterator>
 
 namespace Root
 {
 namespace
 {
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 template <typename Unit> CString EncodeUnits(const Unit* s, int n)
 {
     std::string bytes;
@@ -24,8 +19,6 @@ template <typename Unit> CString EncodeUnits(const Unit* s, int n)
     return CString(std::move(bytes));
 }
 
-// Decodes by CString's character rule, which matches a plain UTF-8 decoder on valid text and stays
-// inside the bytes on malformed text.
 template <typename Sink> void DecodeCharacters(const char* begin, size_t size, Sink sink)
 {
     for (CCharacterWalk walk(begin, begin + size); !walk.AtEnd(); walk.Advance())
@@ -80,8 +73,8 @@ CString CStringConversion::ToUtf8(const std::u16string& s)
 CString CStringConversion::ReplaceInvalid(const char* s, int n)
 {
     std::string out;
-    const size_t length = BoundedLength(s, n);
-    utf8::replace_invalid(s, s + length, std::back_inserter(out), uint32_t(kReplacementCharacter));
+    // Valid characters encode back to their own bytes.
+    DecodeCharacters(s, BoundedLength(s, n), [&out](char32_t c) { Utf8Codec::Append(out, c); });
     return CString(std::move(out));
 }
 

@@ -32,7 +32,7 @@ public:
     // A lead surrogate joins the trail after it; a surrogate without its partner becomes U+FFFD.
     static CString ToUtf8(const char16_t* s, int n);
     static CString ToUtf8(const std::u16string& s);
-    // Malformed sequences become U+FFFD.
+    // Decoding reads characters by the rule of CLowUtf8: a malformed one becomes U+FFFD.
     static CString ReplaceInvalid(const char* s, int n);
     static std::u16string ToUtf16(const CString& s);
     static std::u16string ToUtf16(const char* s, int n);

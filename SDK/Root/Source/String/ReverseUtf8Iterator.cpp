@@ -45,7 +45,7 @@ ReverseUtf8Iterator ReverseUtf8Iterator::operator-(int n) const
 char32_t ReverseUtf8Iterator::operator*() const
 {
     const char* start = CharacterStart();
-    return Utf8Codec::Decode(start, size_t(m_pPos - start));
+    return CLowUtf8::Decode(start, size_t(m_pPos - start)).m_code;
 }
 
 std::string ReverseUtf8Iterator::GetUtf8() const
@@ -74,6 +74,6 @@ const char* ReverseUtf8Iterator::GetEfectiveIndex() const
 
 const char* ReverseUtf8Iterator::CharacterStart() const
 {
-    return Utf8Codec::StartOfPrevious(m_pPos, m_pBegin);
+    return CLowUtf8::StartOfPrevious(m_pPos, m_pBegin);
 }
 }  // namespace Root

@@ -2,20 +2,15 @@
 
 #include "Root/Source/String/Internal/Utf8Codec.h"
 
-#include <utf8/checked.h>
-
 #include <memory>
 #include <stdexcept>
 
 namespace Root
 {
-namespace
+Utf8Iterator::Utf8Iterator(std::string::const_iterator position, std::string::const_iterator begin)
+    : Utf8Iterator(std::to_address(position), std::to_address(begin))
 {
-// A bare position does not know where its text starts: no character has more than three continuation bytes.
-constexpr int kMaxContinuationBytes = 3;
-}  // namespace
-
-Utf8Iterator::Utf8Iterator(std::string::const_iterator position) : m_pPos(std::to_address(position)) {}
+}
 
 Utf8Iterator::Utf8Iterator(const char* position, const char* begin) : m_pPos(position), m_pBegin(begin) {}
 
@@ -34,16 +29,7 @@ Utf8Iterator Utf8Iterator::operator++(int)
 
 Utf8Iterator& Utf8Iterator::operator--()
 {
-    if (m_pBegin != nullptr)
-    {
-        m_pPos = Utf8Codec::StartOfPrevious(m_pPos, m_pBegin);
-        return *this;
-    }
-    --m_pPos;
-    for (int k = 0; k < kMaxContinuationBytes && Utf8Codec::IsContinuation(*m_pPos); ++k)
-    {
-        --m_pPos;
-    }
+    m_pPos = CLowUtf8::StartOfPrevious(m_pPos, m_pBegin);
     return *this;
 }
 
@@ -66,7 +52,7 @@ Utf8Iterator Utf8Iterator::operator-(int n) const
 
 char32_t Utf8Iterator::operator*() const
 {
-    return Utf8Codec::DecodeAt(m_pPos);
+    return Utf8Codec::CharacterAt(m_pPos).m_code;
 }
 
 int Utf8Iterator::operator-(const Utf8Iterator& other) const
@@ -75,7 +61,12 @@ int Utf8Iterator::operator-(const Utf8Iterator& other) const
     {
         throw std::invalid_argument("Invalid iterators: left is greater then right!");
     }
-    return int(utf8::distance(other.m_pPos, m_pPos));
+    int count = 0;
+    for (const char* p = other.m_pPos; p < m_pPos; p += Utf8Codec::StepLength(p))
+    {
+        ++count;
+    }
+    return count;
 }
 
 std::string Utf8Iterator::GetUtf8() const

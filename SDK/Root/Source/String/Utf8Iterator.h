@@ -4,8 +4,9 @@
 
 namespace Root
 {
-// Steps through UTF-8 text one character at a time (see CString for what a character is). An iterator
-// is a plain byte position: it stays valid while its string is not modified.
+// Steps through UTF-8 text one character at a time (see CLowUtf8 for what a character is). An iterator
+// is a byte position and the start of its text: it stays valid while its string is not modified, and a
+// step back meets the same characters as the steps forward and never passes the start.
 //
 //   for (Root::Utf8Iterator it = text.begin(); it != text.end(); ++it)
 //       Use(*it);   // char32_t
@@ -13,9 +14,8 @@ class Utf8Iterator
 {
 public:
     Utf8Iterator() = default;
-    // A bare position into a std::string; stepping back from it stops after three continuation bytes.
-    explicit Utf8Iterator(std::string::const_iterator position);
-    // A position in text that starts at begin; stepping back never passes begin.
+    // A position in text that starts at begin.
+    Utf8Iterator(std::string::const_iterator position, std::string::const_iterator begin);
     Utf8Iterator(const char* position, const char* begin);
 
     Utf8Iterator& operator++();
@@ -26,8 +26,7 @@ public:
     Utf8Iterator operator-(int n) const;
 
     char32_t operator*() const;
-    // Characters from other up to this one, counted by a validating decoder: throws std::invalid_argument
-    // when other lies after this, and utfcpp's exceptions on malformed UTF-8.
+    // Forward steps from other up to this one; throws std::invalid_argument when other lies after this.
     int operator-(const Utf8Iterator& other) const;
 
     std::string GetUtf8() const;

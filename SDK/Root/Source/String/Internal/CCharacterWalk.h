@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Root/Source/String/Internal/Utf8Codec.h"
+#include "PAL/System/CLowUtf8.h"
 
 #include <string>
 
 namespace Root
 {
-// Walks the characters of a byte range: position, decoded code point and byte length.
+// Walks the characters of a byte range (see CLowUtf8): position, decoded code point and byte length.
 class CCharacterWalk
 {
 public:
@@ -14,25 +14,23 @@ public:
 
     bool AtEnd() const { return m_pPos >= m_pEnd; }
     const char* Position() const { return m_pPos; }
-    const char* Next() const { return m_pPos + m_nLength; }
-    char32_t Code() const { return m_code; }
+    const char* Next() const { return m_pPos + m_character.m_nLength; }
+    char32_t Code() const { return m_character.m_code; }
     void Advance()
     {
-        m_pPos += m_nLength;
+        m_pPos += m_character.m_nLength;
         Load();
     }
 
 private:
     void Load()
     {
-        m_nLength = AtEnd() ? 0 : Utf8Codec::StepLength(m_pPos, m_pEnd);
-        m_code = AtEnd() ? 0 : Utf8Codec::Decode(m_pPos, m_nLength);
+        m_character = AtEnd() ? CLowUtf8::CCharacter{0, 0, true} : CLowUtf8::Decode(m_pPos, size_t(m_pEnd - m_pPos));
     }
 
     const char* m_pPos;
     const char* m_pEnd;
-    size_t m_nLength = 0;
-    char32_t m_code = 0;
+    CLowUtf8::CCharacter m_character{};
 };
 
 inline CCharacterWalk Walk(const std::string& s, size_t from = 0)
