@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -53,6 +54,19 @@ TEST_F(CFileHelpersTest, WholeFilesAndCopies)
     EXPECT_TRUE(CFile::Rename("copy.bin", "moved.bin"));
     EXPECT_TRUE(CFile::Remove("moved.bin"));
     EXPECT_FALSE(CFile::Remove("moved.bin"));
+}
+
+// Every write to /dev/full is refused as on a full disk; the file layer reaches it through a link in the
+// writable root.
+TEST_F(CFileHelpersTest, AFullDiskFailsWholeFilesAndCopies)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    std::filesystem::create_symlink("/dev/full", m_roots.Writable("full.bin"));
+    WriteWritable("source.bin", std::string(40000, 's'));
+
+    EXPECT_FALSE(CFile::PutFileContents("full.bin", {1, 2, 3}));
+    EXPECT_FALSE(CFile::Copy("source.bin", "full.bin"));
 }
 
 TEST_F(CFileHelpersTest, DirectoriesAreCreatedListedMeasuredAndRemoved)
