@@ -1,9 +1,11 @@
 #include "Library/Source/Compression/CLowLzw.h"
 
 #include "Support/Compressed/ImageFixtures.h"
+#include "Support/ResultWithin.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -83,6 +85,13 @@ void ExpectRefused(const ImageDecoder& decode, const std::vector<BadImage>& case
         SCOPED_TRACE(bad.what);
         EXPECT_FALSE(Decode(decode, bad.file));
     }
+}
+
+// Whether the decoder gives an image; nullopt when it has not ended within a deadline far beyond any real
+// decoding of a test file.
+std::optional<bool> DecodesInTime(const ImageDecoder& decode, const Bytes& file)
+{
+    return MorvaTest::ResultWithin(std::chrono::seconds(20), [decode, file] { return Decode(decode, file) != nullptr; });
 }
 
 const Bytes& SmallPng()
@@ -220,4 +229,30 @@ TEST(CLowLzwJpeg2000, RefusesDamagedAndForeignFiles)
                       {"codestream after its markers scrambled", Scrambled(codestream, 4, 40)},
                       {"a PNG file", SmallPng()},
                   });
+}
+
+// Box lengths come from the file: whatever they claim, the walk over the boxes ends within the data.
+TEST(CLowLzwJpeg2000, BoxLengthsBoundTheWalkByTheData)
+{
+    const Bytes jp2 = MorvaTest::EncodeJpeg2000(2, 2, 8, {{0, 10, 200, 255}}, MorvaTest::EJpeg2000Container::Jp2);
+    const ImageDecoder bounded = [](const void* data, unsigned int size)
+    { return CLowLzw::Jpeg2000UncompressBounded(data, size, 4); };
+    struct Case
+    {
+        const char* what;
+        uint64_t length;
+    };
+    const Case cases[] = {
+        {"wrapping back to the signature box", ~uint64_t{0} - 11},
+        {"past the end", uint64_t{1} << 40},
+        {"zero, where only the last box may run to the end", 0},
+        {"shorter than its header", 15},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::optional<bool> decoded = DecodesInTime(bounded, MorvaTest::WithJp2ExtendedBox(jp2, c.length));
+        ASSERT_TRUE(decoded.has_value()) << "the box walk did not end";
+        EXPECT_FALSE(*decoded);
+    }
 }

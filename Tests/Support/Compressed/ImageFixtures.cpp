@@ -148,6 +148,18 @@ Bytes WithJpeg2000Grid(const Bytes& codestream, uint32_t width, uint32_t height,
     return patched;
 }
 
+Bytes WithJp2ExtendedBox(const Bytes& jp2, uint64_t length)
+{
+    constexpr size_t kSignatureBox = 12;
+    Require(jp2.size() > kSignatureBox && jp2[4] == 'j' && jp2[5] == 'P', "a JP2 file");
+    Bytes box = {0, 0, 0, 1, 'f', 'r', 'e', 'e'};
+    for (int shift = 56; shift >= 0; shift -= 8)
+        box.push_back(static_cast<unsigned char>(length >> shift));
+    Bytes patched = jp2;
+    patched.insert(patched.begin() + kSignatureBox, box.begin(), box.end());
+    return patched;
+}
+
 Bytes EncodeJpeg2000(unsigned int width, unsigned int height, unsigned int precision,
                      const std::vector<std::vector<int>>& samples, EJpeg2000Container container)
 {

@@ -33,6 +33,10 @@ enum class EJpeg2000Container
 Bytes WithJpeg2000Grid(const Bytes& codestream, uint32_t width, uint32_t height, uint32_t tileWidth,
                        uint32_t tileHeight);
 
+// The JP2 file with an empty "free" box put right after its signature box, whose length is given in the
+// extended (64-bit) length field. A length of 2^64 - 12 takes a reader that adds it back to the signature box.
+Bytes WithJp2ExtendedBox(const Bytes& jp2, uint64_t length);
+
 // Lossless. samples: per component, rows top to bottom, each within the precision.
 Bytes EncodeJpeg2000(unsigned int width, unsigned int height, unsigned int precision,
                      const std::vector<std::vector<int>>& samples, EJpeg2000Container container);
