@@ -23,6 +23,9 @@ Bytes WithPngHeaderSize(const Bytes& png, uint32_t width, uint32_t height);
 // pixels: rows top to bottom, 1 (grey) or 3 (RGB) bytes a pixel.
 Bytes EncodeJpeg(unsigned int width, unsigned int height, int components, const Bytes& pixels, int quality = 95);
 
+// The JPEG file with other dimensions in its frame header, the scan data left as it was.
+Bytes WithJpegHeaderSize(const Bytes& jpeg, uint16_t width, uint16_t height);
+
 enum class EJpeg2000Container
 {
     Jp2,

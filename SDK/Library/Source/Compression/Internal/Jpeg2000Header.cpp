@@ -77,8 +77,9 @@ bool Jpeg2000Header::Read(const unsigned char* data, unsigned int size, Jpeg2000
     if (width <= left || height <= top || tileWidth == 0 || tileHeight == 0 || tileLeft > left || tileTop > top ||
         dx == 0 || dy == 0)
         return false;
-    header.firstComponentPixels =
-        (CeilDiv(width, dx) - CeilDiv(left, dx)) * (CeilDiv(height, dy) - CeilDiv(top, dy));
+    header.width = width - left;
+    header.height = height - top;
+    header.firstComponentPixels = (CeilDiv(width, dx) - CeilDiv(left, dx)) * (CeilDiv(height, dy) - CeilDiv(top, dy));
     header.tiles = CeilDiv(width - tileLeft, tileWidth) * CeilDiv(height - tileTop, tileHeight);
     return true;
 }
