@@ -13,17 +13,17 @@ namespace MorvaTest
 {
 
 // The file layer over fresh platform roots, with the SDK root "res" and the application root "app". Relative
-// paths resolve in the working folder "cwd" for reading and in the writable root "data" for writing.
+// paths are read from the writable root "data", else from the bundle root "bundle", and written in "data".
 class FileLayerFixture : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app")); }
     void TearDown() override { Library::Filesystem::FileInitialize("", ""); }
 
-    // A file below the working folder.
+    // A shipped file, below the bundle root.
     void WriteFile(const std::string& path, const std::string& content) const
     {
-        m_roots.Folder().WriteFile("cwd/" + path, content);
+        m_roots.Folder().WriteFile("bundle/" + path, content);
     }
     // A file below the writable root, where the platform creates, lists and removes.
     void WriteWritable(const std::string& path, const std::string& content) const

@@ -7,8 +7,8 @@
 namespace MorvaTest
 {
 // Gives the file layer fresh roots in a temporary folder for the lifetime of the object:
-// "bundle", "data" (writable) and "override", with the working folder moved to "cwd" so that paths
-// "as given" resolve there. Everything is undone at the end.
+// "bundle", "data" (writable) and "override", with the working folder moved to "cwd", which lies under no
+// root: no path of the file layer may resolve there. Everything is undone at the end.
 class ScopedMorvaRoots
 {
 public:

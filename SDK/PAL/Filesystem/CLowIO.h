@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The lowest file layer: plain calls by path and by handle. Reads look for a path under the override root,
-// as given, under the writable root, then under the bundle root; writes, creations, renames and deletions
+// under the writable root, then under the bundle root (never elsewhere); writes, creations, renames and deletions
 // act under the writable root only, and a read-only root's file opened for writing is copied there first
 // (see CMorvaWritable). Failures come back as results: the invalid handle, false, or a short count.
 //

@@ -31,16 +31,32 @@ bool StartsWithRoot(std::string_view path, std::string_view root)
     return path.size() == root.size() || root.back() == '/' || path[root.size()] == '/';
 }
 
+// The part of the path below the root it begins with (the longest such root); nullopt when it begins with none.
 // Only a root at the front of the path is a root: the same text further in is an ordinary part of the path.
+std::optional<std::string_view> BelowRoot(std::string_view path, const TMorvaRoots& roots)
+{
+    const std::string* found = nullptr;
+    for (const std::string* root : {&roots.writable, &roots.bundle, &roots.override})
+    {
+        if (StartsWithRoot(path, *root) && (found == nullptr || root->size() > found->size()))
+            found = root;
+    }
+    if (found == nullptr)
+        return std::nullopt;
+    return path.substr(found->size());
+}
+
 std::string_view StripRoot(std::string_view path, const TMorvaRoots& roots)
 {
-    const bool underWritable = StartsWithRoot(path, roots.writable);
-    const bool underBundle = StartsWithRoot(path, roots.bundle);
-    if (underWritable && (!underBundle || roots.writable.size() >= roots.bundle.size()))
-        return path.substr(roots.writable.size());
-    if (underBundle)
-        return path.substr(roots.bundle.size());
-    return path;
+    return BelowRoot(path, roots).value_or(path);
+}
+
+// The path relative to the roots. A "file://" path names a place on the disk: it must lie under a root.
+std::optional<std::string_view> EnginePath(std::string_view path, const TMorvaRoots& roots)
+{
+    if (path.starts_with(kFileScheme))
+        return BelowRoot(path.substr(kFileScheme.size()), roots);
+    return StripRoot(path, roots);
 }
 
 // Resolves "." and ".." within the root; nullopt when the path would leave it.
@@ -102,12 +118,10 @@ std::string CMorvaWritable::rootPath(EPathDestination destination)
 
 std::string CMorvaWritable::realMorvaPath(std::string_view path, EPathDestination destination)
 {
-    if (path.starts_with(kFileScheme))
-        return std::string(path.substr(kFileScheme.size()));
-
     const TMorvaRoots roots = Roots();
     const std::string& root = RootOf(roots, destination);
-    const std::optional<std::string> relative = ConfinedRelativePath(StripRoot(path, roots));
+    const std::optional<std::string_view> enginePath = EnginePath(path, roots);
+    const std::optional<std::string> relative = enginePath ? ConfinedRelativePath(*enginePath) : std::nullopt;
     if (root.empty() || !relative)
         return {};
     if (relative->empty())

@@ -7,7 +7,8 @@
 //   - the bundle root: the shipped, read-only resources;
 //   - the writable root: where everything the engine writes lands, overlaying the bundle;
 //   - the override root (optional): files the host application ships in place of bundle files.
-// Engine paths are relative ("res/skin/x") or absolute under a root; both map onto any root.
+// Engine paths are relative ("res/skin/x"), absolute under a root, or "file://" followed by an absolute path
+// under a root; all map onto any root, and no path reaches outside the roots.
 //
 //   CMorvaWritable::setupMorvaPaths({.bundle = "/opt/morva/resources", .writable = "/home/u/.local/share/morva"});
 //   CMorvaWritable::realMorvaPath("res/skin/x", EPathDestination::Writable);  // ".../morva/res/skin/x"
@@ -36,10 +37,10 @@ public:
     // The root folder itself; empty when that root was not given.
     static std::string rootPath(EPathDestination destination);
 
-    // Maps an engine path onto a root. "file://" paths are returned without the scheme, unmapped.
-    // Empty when the root is not set, or when ".." would climb out of the root.
+    // Maps an engine path onto a root. Empty when the root is not set, when ".." would climb out of the root,
+    // or for a "file://" path that lies under no root.
     static std::string realMorvaPath(std::string_view path, EPathDestination destination);
 
-    // Strips the writable or bundle root from the front of a path; a path under a root keeps its leading "/".
+    // Strips the root a path begins with from its front; a path under a root keeps its leading "/".
     static std::string relativeMorvaPath(std::string_view path);
 };

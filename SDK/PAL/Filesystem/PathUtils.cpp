@@ -67,8 +67,15 @@ std::vector<std::string> ParsePath(const std::string& path)
 std::string GetRealPath(const std::string& path)
 {
     // The empty name is the database library's temporary database: it has no place on disk.
-    if (path.empty() || ItemExists(path))
+    if (path.empty())
         return path;
+    // A file that already lies where a read-only root maps it is used there; every other name, wherever it
+    // points, gets its place under the writable root.
+    for (const EPathDestination root : {EPathDestination::Bundle, EPathDestination::Override})
+    {
+        if (CMorvaWritable::realMorvaPath(path, root) == path && ItemExists(path))
+            return path;
+    }
     return CMorvaWritable::realMorvaPath(path, EPathDestination::Writable);
 }
 

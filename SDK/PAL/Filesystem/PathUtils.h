@@ -21,7 +21,8 @@ void AddPath(std::string& base, const std::string& addition);
 // The parts in order, without empty and "." parts.
 std::vector<std::string> ParsePath(const std::string& path);
 
-// The path itself when something exists there, else its place under the writable root (empty when it has none).
+// The path itself when it names an existing item under the bundle or override root, else its place under the
+// writable root (empty when it has none).
 std::string GetRealPath(const std::string& path);
 // GetRealPath for the database library: the text ends in two NUL characters, so that no URI parameters follow.
 // A name that would leave the writable root gives the empty text (one NUL).

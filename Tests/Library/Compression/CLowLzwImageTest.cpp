@@ -1,9 +1,11 @@
 #include "Library/Source/Compression/CLowLzw.h"
 
 #include "Support/Compressed/ImageFixtures.h"
+#include "Support/ResultWithin.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -83,6 +85,14 @@ void ExpectRefused(const ImageDecoder& decode, const std::vector<BadImage>& case
         SCOPED_TRACE(bad.what);
         EXPECT_FALSE(Decode(decode, bad.file));
     }
+}
+
+// Whether the decoder gives an image; nullopt when it has not ended within a deadline far beyond any real
+// decoding of a test file.
+std::optional<bool> DecodesInTime(const ImageDecoder& decode, const Bytes& file)
+{
+    return MorvaTest::ResultWithin(std::chrono::seconds(20),
+                                   [decode, file] { return Decode(decode, file) != nullptr; });
 }
 
 const Bytes& SmallPng()
@@ -220,4 +230,83 @@ TEST(CLowLzwJpeg2000, RefusesDamagedAndForeignFiles)
                       {"codestream after its markers scrambled", Scrambled(codestream, 4, 40)},
                       {"a PNG file", SmallPng()},
                   });
+}
+
+// Box lengths come from the file: whatever they claim, the walk over the boxes ends within the data.
+TEST(CLowLzwJpeg2000, BoxLengthsBoundTheWalkByTheData)
+{
+    const Bytes jp2 = MorvaTest::EncodeJpeg2000(2, 2, 8, {{0, 10, 200, 255}}, MorvaTest::EJpeg2000Container::Jp2);
+    const ImageDecoder bounded = [](const void* data, unsigned int size)
+    { return CLowLzw::Jpeg2000UncompressBounded(data, size, 4); };
+    struct Case
+    {
+        const char* what;
+        uint64_t length;
+    };
+    const Case cases[] = {
+        {"wrapping back to the signature box", ~uint64_t{0} - 11},
+        {"past the end", uint64_t{1} << 40},
+        {"zero, where only the last box may run to the end", 0},
+        {"shorter than its header", 15},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const ImageDecoder& decode : {ImageDecoder(CLowLzw::Jpeg2000Uncompress), bounded})
+        {
+            const std::optional<bool> decoded = DecodesInTime(decode, MorvaTest::WithJp2ExtendedBox(jp2, c.length));
+            ASSERT_TRUE(decoded.has_value()) << "the box walk did not end";
+            EXPECT_FALSE(*decoded);
+        }
+    }
+}
+
+// The limits every image decoder shares: 16384 pixels a side, 16 Mi pixels, 4096 JPEG 2000 tiles. Images
+// within them decode; larger ones, whole files or a few bytes of header claiming gigabytes, are refused from
+// the header.
+TEST(CLowLzwImageLimits, LargerImagesAreRefusedFromTheirHeaders)
+{
+    const auto blankPng = [](unsigned int width, unsigned int height)
+    { return MorvaTest::EncodePng(width, height, MorvaTest::EPngLayout::Grey, Bytes(size_t(width) * height)); };
+    const auto blankJpeg = [](unsigned int width, unsigned int height)
+    { return MorvaTest::EncodeJpeg(width, height, 1, Bytes(size_t(width) * height)); };
+    const auto blankJpeg2000 = [](unsigned int width, unsigned int height)
+    {
+        return MorvaTest::EncodeJpeg2000(width, height, 8, {std::vector<int>(size_t(width) * height)},
+                                         MorvaTest::EJpeg2000Container::Codestream);
+    };
+    const Bytes codestream = blankJpeg2000(16, 16);
+    struct Case
+    {
+        const char* what;
+        ImageDecoder decode;
+        Bytes file;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"PNG as wide as allowed", CLowLzw::PngUncompress, blankPng(16384, 1), true},
+        {"PNG a pixel wider", CLowLzw::PngUncompress, blankPng(16385, 1), false},
+        {"PNG a pixel higher", CLowLzw::PngUncompress, blankPng(1, 16385), false},
+        {"PNG a row beyond the pixels", CLowLzw::PngUncompress, blankPng(4096, 4097), false},
+        {"PNG header claiming 3.6 GB", CLowLzw::PngUncompress, MorvaTest::WithPngHeaderSize(SmallPng(), 30000, 30000),
+         false},
+        {"JPEG as wide as allowed", CLowLzw::JpegUncompress, blankJpeg(16384, 8), true},
+        {"JPEG a pixel wider", CLowLzw::JpegUncompress, blankJpeg(16385, 8), false},
+        {"JPEG a pixel higher", CLowLzw::JpegUncompress, blankJpeg(8, 16385), false},
+        {"JPEG a row beyond the pixels", CLowLzw::JpegUncompress, blankJpeg(4096, 4097), false},
+        {"JPEG header claiming 2.7 GB", CLowLzw::JpegUncompress,
+         MorvaTest::WithJpegHeaderSize(SmallJpeg(), 30000, 30000), false},
+        {"JPEG 2000 as wide as allowed", CLowLzw::Jpeg2000Uncompress, blankJpeg2000(16384, 1), true},
+        {"JPEG 2000 a pixel wider", CLowLzw::Jpeg2000Uncompress, blankJpeg2000(16385, 1), false},
+        {"JPEG 2000 a pixel higher", CLowLzw::Jpeg2000Uncompress, blankJpeg2000(1, 16385), false},
+        {"JPEG 2000 header claiming 8192 x 4096", CLowLzw::Jpeg2000Uncompress,
+         MorvaTest::WithJpeg2000Grid(codestream, 8192, 4096, 8192, 4096), false},
+        {"JPEG 2000 header with a tile for every pixel", CLowLzw::Jpeg2000Uncompress,
+         MorvaTest::WithJpeg2000Grid(codestream, 128, 128, 1, 1), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Decode(c.decode, c.file) != nullptr, c.decodes);
+    }
 }

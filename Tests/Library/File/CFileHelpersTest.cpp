@@ -2,10 +2,13 @@
 
 #include "Support/FileLayerFixture.h"
 #include "Support/PakWriter.h"
+#include "Support/ResultWithin.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 namespace
 {
@@ -53,6 +56,23 @@ TEST_F(CFileHelpersTest, WholeFilesAndCopies)
     EXPECT_TRUE(CFile::Rename("copy.bin", "moved.bin"));
     EXPECT_TRUE(CFile::Remove("moved.bin"));
     EXPECT_FALSE(CFile::Remove("moved.bin"));
+}
+
+// Every write to /dev/full is refused as on a full disk; the file layer reaches it through a link in the
+// writable root.
+TEST_F(CFileHelpersTest, AFullDiskFailsWholeFilesAndCopies)
+{
+    if (!std::filesystem::exists("/dev/full") || !std::filesystem::exists("/dev/zero"))
+        GTEST_SKIP() << "no /dev/full or /dev/zero";
+    std::filesystem::create_symlink("/dev/full", m_roots.Writable("full.bin"));
+    WriteWritable("source.bin", std::string(40000, 's'));
+
+    EXPECT_FALSE(CFile::PutFileContents("full.bin", {1, 2, 3}));
+    EXPECT_FALSE(CFile::Copy("source.bin", "full.bin"));
+    // A copy ends at the first refused write, not only at the end of its source: this one has none.
+    std::filesystem::create_symlink("/dev/zero", m_roots.Writable("endless.bin"));
+    EXPECT_EQ(MorvaTest::ResultWithin(std::chrono::seconds(20), [] { return CFile::Copy("endless.bin", "full.bin"); }),
+              false);
 }
 
 TEST_F(CFileHelpersTest, DirectoriesAreCreatedListedMeasuredAndRemoved)

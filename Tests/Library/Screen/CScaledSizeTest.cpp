@@ -3,7 +3,7 @@
 #include "Library/Source/Base/CSerializeXml.h"
 #include "Support/RegistryEnvironment.h"
 #include "Support/ScopedEnvironment.h"
-#include "Support/TempFolder.h"
+#include "Support/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,10 @@ TEST(CScaledSize, ConstructionScalesPointsToPixelsTruncating)
 
 TEST(CScaledSize, LoadedPointsAreHeldInPixels)
 {
-    MorvaTest::TempFolder folder;
-    folder.WriteFile("skin.xml", R"(<Root><Skin><object><x value="10"/><y value="20"/></object></Skin></Root>)");
-    const Root::CString path(folder.Path("skin.xml").c_str());
+    const MorvaTest::ScopedMorvaRoots roots;
+    roots.Folder().WriteFile("bundle/skin.xml",
+                             R"(<Root><Skin><object><x value="10"/><y value="20"/></object></Skin></Root>)");
+    const Root::CString path(roots.Bundle("skin.xml").c_str());
     const Library::CSerializeXml::ElementPath section{Root::CString("Skin")};
 
     const MorvaTest::ScopedEnvironment scale = ScaleFactor("2");

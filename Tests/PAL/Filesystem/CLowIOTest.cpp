@@ -38,7 +38,8 @@ protected:
     MorvaTest::ScopedMorvaRoots m_roots;
 };
 
-TEST_F(CLowIOTest, ReadsTryOverrideThenAsGivenThenWritableThenBundle)
+// The working folder lies under no root: a file there is never read.
+TEST_F(CLowIOTest, ReadsTryOverrideThenWritableThenBundle)
 {
     struct Case
     {
@@ -46,9 +47,10 @@ TEST_F(CLowIOTest, ReadsTryOverrideThenAsGivenThenWritableThenBundle)
         const char* expected;
     };
     const Case cases[] = {
-        {true, true, true, true, "override"},   {false, true, true, true, "cwd"},
-        {false, false, true, true, "data"},     {false, false, false, true, "bundle"},
+        {true, true, true, true, "override"},   {false, true, true, true, "data"},
+        {false, false, true, true, "data"},     {false, true, false, true, "bundle"},
         {true, false, false, true, "override"}, {false, false, false, false, "<none>"},
+        {false, true, false, false, "<none>"},
     };
     int index = 0;
     for (const Case& c : cases)
@@ -139,7 +141,6 @@ TEST_F(CLowIOTest, MissingFilesAndFoldersDoNotOpen)
 TEST_F(CLowIOTest, CreateEmptiesTheWritableFileAndMakesItsFolders)
 {
     Files().WriteFile("bundle/res/c.txt", "shipped");
-    Files().WriteFile("cwd/res/c.txt", "working folder");
     Files().WriteFile("data/old.txt", "old content");
     for (const char* path : {"res/c.txt", "old.txt", "new/deeper/n.txt"})
     {
@@ -152,7 +153,6 @@ TEST_F(CLowIOTest, CreateEmptiesTheWritableFileAndMakesItsFolders)
         EXPECT_EQ(Files().ReadFile("data/" + std::string(path)), "fresh");
     }
     EXPECT_EQ(Files().ReadFile("bundle/res/c.txt"), "shipped");
-    EXPECT_EQ(Files().ReadFile("cwd/res/c.txt"), "working folder");
 }
 
 TEST_F(CLowIOTest, SeekSizeAndPosition)
@@ -223,5 +223,32 @@ TEST_F(CLowIOTest, NamesNeverReachOutsideTheWritableRoot)
     EXPECT_NE(inside, LowIOInvalidHandle());
     CLowIO::LowFileClose(inside);
     EXPECT_TRUE(Files().Exists("data/inside.txt"));
+}
+TEST_F(CLowIOTest, ReadsNeverReachOutsideTheRoots)
+{
+    // Beside the roots, and so outside every one of them.
+    Files().WriteFile("outside.txt", "outside");
+    const std::string outside = Files().Path("outside.txt");
+    for (const std::string& path : {outside, "file://" + outside, std::string("../outside.txt"),
+                                    "file://" + m_roots.Bundle("../outside.txt"), m_roots.Writable("../outside.txt")})
+    {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ReadThrough(path), "<none>");
+        EXPECT_EQ(ReadThrough(path, CLowIO::ModeRead | CLowIO::ModeWrite), "<none>");
+        EXPECT_FALSE(CLowIO::LowFileExists(path.c_str()));
+        LowIOFindData data{};
+        EXPECT_EQ(CLowIO::LowFileFindFirst(path.c_str(), data), LowIOInvalidHandle());
+    }
+    EXPECT_EQ(Files().ReadFile("outside.txt"), "outside");
+}
+
+TEST_F(CLowIOTest, FileUrlsUnderARootReadLikeTheirPaths)
+{
+    Files().WriteFile("bundle/res/shipped.txt", "shipped");
+    Files().WriteFile("data/res/stored.txt", "stored");
+    EXPECT_EQ(ReadThrough("file://" + m_roots.Bundle("res/shipped.txt")), "shipped");
+    EXPECT_EQ(ReadThrough("file://" + m_roots.Writable("res/stored.txt")), "stored");
+    // Like every path under a root, it is looked for under each root.
+    EXPECT_EQ(ReadThrough("file://" + m_roots.Bundle("res/stored.txt")), "stored");
 }
 }  // namespace

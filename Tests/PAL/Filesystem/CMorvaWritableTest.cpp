@@ -28,8 +28,15 @@ TEST(CMorvaWritable, MapsPathsOntoEachRoot)
         {writable + "/maps/a", EPathDestination::Bundle, bundle + "/maps/a"},
         {bundle + "/maps/a", EPathDestination::Writable, writable + "/maps/a"},
         {writable, EPathDestination::Bundle, bundle},
-        {"file:///tmp/a", EPathDestination::Writable, "/tmp/a"},
-        {"file:///tmp/a", EPathDestination::Bundle, "/tmp/a"},
+        {roots.Override("maps/a"), EPathDestination::Writable, writable + "/maps/a"},
+        // A file URL names a place on the disk: under a root it maps like that root's path, elsewhere to nothing.
+        {"file://" + bundle + "/maps/a", EPathDestination::Bundle, bundle + "/maps/a"},
+        {"file://" + bundle + "/maps/a", EPathDestination::Writable, writable + "/maps/a"},
+        {"file://" + writable, EPathDestination::Writable, writable},
+        {"file:///tmp/a", EPathDestination::Writable, ""},
+        {"file:///tmp/a", EPathDestination::Bundle, ""},
+        {"file://maps/a", EPathDestination::Writable, ""},
+        {"file://" + writable + "/../x", EPathDestination::Writable, ""},
         // A root's text further inside a path is not a root.
         {"maps" + writable + "/a", EPathDestination::Writable, writable + "/maps" + writable + "/a"},
         // A folder that merely starts with the root's text is not under it.
@@ -63,7 +70,7 @@ TEST(CMorvaWritable, MissingRootMapsToNothing)
     CMorvaWritable::setupMorvaPaths({});
     EXPECT_EQ(CMorvaWritable::realMorvaPath("res/x", EPathDestination::Writable), "");
     EXPECT_EQ(CMorvaWritable::realMorvaPath("res/x", EPathDestination::Override), "");
-    EXPECT_EQ(CMorvaWritable::realMorvaPath("file:///tmp/a", EPathDestination::Writable), "/tmp/a");
+    EXPECT_EQ(CMorvaWritable::realMorvaPath("file:///tmp/a", EPathDestination::Writable), "");
 }
 
 TEST(CMorvaWritable, TrailingSeparatorsOfRootsAreDropped)

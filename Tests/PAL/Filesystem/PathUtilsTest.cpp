@@ -90,6 +90,12 @@ TEST(PathUtils, RealPathOfExistingAndNewFiles)
     EXPECT_EQ(GetRealPath("db/shipped.sqlite"), roots.Writable("db/shipped.sqlite"));
     EXPECT_EQ(GetRealPath(""), "");
     EXPECT_EQ(GetRealPath("../outside.sqlite"), "");
+    // An existing file outside the roots is not used where it lies.
+    roots.Folder().WriteFile("outside.sqlite", "x");
+    EXPECT_EQ(GetRealPath(roots.Folder().Path("outside.sqlite")),
+              roots.Writable(roots.Folder().Path("outside.sqlite").substr(1)));
+    roots.Folder().WriteFile("cwd/here.sqlite", "x");
+    EXPECT_EQ(GetRealPath("here.sqlite"), roots.Writable("here.sqlite"));
 }
 
 TEST(PathUtils, DatabaseNamesEndInTwoNuls)

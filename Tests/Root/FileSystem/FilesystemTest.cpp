@@ -63,7 +63,7 @@ TEST_F(FilesystemTest, PositionsBeyondTheSeekRangeMoveNothing)
     EXPECT_FALSE(Fs::FileWrite(file, "XYZ", 3, &count));
     EXPECT_EQ(count, 0u);
     Fs::FileClose(file);
-    EXPECT_EQ(m_roots.Folder().ReadFile("cwd/big.txt"), "abcdef");
+    EXPECT_EQ(ReadWritable("big.txt"), "abcdef");
 }
 
 TEST_F(FilesystemTest, InvalidHandlesAndEmptyPathsFail)

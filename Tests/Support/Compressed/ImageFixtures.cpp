@@ -130,6 +130,21 @@ Bytes EncodeJpeg(unsigned int width, unsigned int height, int components, const 
     return file;
 }
 
+Bytes WithJpegHeaderSize(const Bytes& jpeg, uint16_t width, uint16_t height)
+{
+    // The baseline or progressive frame header: FF C0 or FF C2, Lf (2), P (1), Y (2), X (2), big-endian.
+    size_t at = 2;
+    while (at + 9 <= jpeg.size() && !(jpeg[at] == 0xFF && (jpeg[at + 1] == 0xC0 || jpeg[at + 1] == 0xC2)))
+        ++at;
+    Require(at + 9 <= jpeg.size(), "a JPEG frame header");
+    Bytes patched = jpeg;
+    patched[at + 5] = static_cast<unsigned char>(height >> 8);
+    patched[at + 6] = static_cast<unsigned char>(height);
+    patched[at + 7] = static_cast<unsigned char>(width >> 8);
+    patched[at + 8] = static_cast<unsigned char>(width);
+    return patched;
+}
+
 Bytes WithJpeg2000Grid(const Bytes& codestream, uint32_t width, uint32_t height, uint32_t tileWidth,
                        uint32_t tileHeight)
 {
@@ -145,6 +160,18 @@ Bytes WithJpeg2000Grid(const Bytes& codestream, uint32_t width, uint32_t height,
     put(12, height);
     put(24, tileWidth);
     put(28, tileHeight);
+    return patched;
+}
+
+Bytes WithJp2ExtendedBox(const Bytes& jp2, uint64_t length)
+{
+    constexpr size_t kSignatureBox = 12;
+    Require(jp2.size() > kSignatureBox && jp2[4] == 'j' && jp2[5] == 'P', "a JP2 file");
+    Bytes box = {0, 0, 0, 1, 'f', 'r', 'e', 'e'};
+    for (int shift = 56; shift >= 0; shift -= 8)
+        box.push_back(static_cast<unsigned char>(length >> shift));
+    Bytes patched = jp2;
+    patched.insert(patched.begin() + kSignatureBox, box.begin(), box.end());
     return patched;
 }
 

@@ -63,12 +63,16 @@ public:
     static bool ZstdUncompress(void* target, unsigned int* length, const void* source, unsigned int sourceLength,
                                const ZSTD_DDict* dictionary = nullptr);
 
-    // Empty on failure. JPEG: 24-bit RGB or 8-bit grey rows, top row first.
+    // Every image decoder is empty on failure, and empty without decoding for an image wider or higher than
+    // 16384 pixels or of more than 16 Mi pixels (JPEG 2000: also of more than 4096 tiles or with an unreadable
+    // header), judged from the header before anything is allocated for the pixels.
+
+    // JPEG: 24-bit RGB or 8-bit grey rows, top row first.
     static std::unique_ptr<IPixmapDescriptor> JpegUncompress(const void* data, unsigned int size);
     // A JP2 file or a raw codestream; the first component's samples.
     static std::unique_ptr<IPixmapDescriptor> Jpeg2000Uncompress(const void* data, unsigned int size);
-    // The same for a target of maxDataSize bytes: empty, without decoding, when the header is unreadable,
-    // promises more pixels than that or a grid of thousands of tiles.
+    // The same for a target of maxDataSize bytes: also empty, without decoding, when the header promises more
+    // pixels than that.
     static std::unique_ptr<IPixmapDescriptor> Jpeg2000UncompressBounded(const void* data, unsigned int size,
                                                                         unsigned int maxDataSize);
     // 32 bits per pixel, blue, green, red, alpha, bottom row first.

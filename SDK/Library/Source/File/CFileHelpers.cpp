@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 namespace Library
@@ -39,6 +40,16 @@ public:
 private:
     Filesystem::FileHandle m_hFile;
 };
+
+// True when every byte reached the file; a full disk refuses the write.
+bool WriteWhole(Filesystem::FileHandle file, const void* data, size_t size)
+{
+    if (size == 0)
+        return true;
+    uint32_t written = 0;
+    return size <= UINT32_MAX && Filesystem::FileWrite(file, data, static_cast<uint32_t>(size), &written) &&
+           written == size;
+}
 }  // namespace
 
 bool CFile::Exists(const Root::CFilePath& path)
@@ -64,9 +75,7 @@ bool CFile::PutFileContents(const Root::CFilePath& path, const std::vector<uint8
     const CScopedHandle file(Filesystem::FileCreate(path, static_cast<uint32_t>(EAccessMode::Write)));
     if (!file.IsValid())
         return false;
-    if (!bytes.empty())
-        Filesystem::FileWrite(file.Get(), bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr);
-    return true;
+    return WriteWhole(file.Get(), bytes.data(), bytes.size());
 }
 
 bool CFile::Copy(const Root::CFilePath& from, const Root::CFilePath& to)
@@ -80,7 +89,10 @@ bool CFile::Copy(const Root::CFilePath& from, const Root::CFilePath& to)
     std::vector<unsigned char> buffer(kCopyChunk);
     uint32_t got = 0;
     while (Filesystem::FileRead(source.Get(), buffer.data(), kCopyChunk, &got))
-        Filesystem::FileWrite(target.Get(), buffer.data(), got, nullptr);
+    {
+        if (!WriteWhole(target.Get(), buffer.data(), got))
+            return false;
+    }
     return Filesystem::FileGetSize(source.Get()) == Filesystem::FileGetSize(target.Get());
 }
 

@@ -28,7 +28,7 @@ bool ItemExists(const std::string& path)
 
 std::string FindForReading(std::string_view path)
 {
-    return FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override), std::string(path),
+    return FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
                           CMorvaWritable::realMorvaPath(path, EPathDestination::Writable),
                           CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)});
 }
@@ -36,8 +36,8 @@ std::string FindForReading(std::string_view path)
 std::string FindForWriting(std::string_view path)
 {
     const std::string writable = CMorvaWritable::realMorvaPath(path, EPathDestination::Writable);
-    if (std::string found = FirstExisting({std::string(path), writable}); !found.empty())
-        return found;
+    if (ItemExists(writable))
+        return writable;
 
     const std::string shipped = FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
                                                CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using Library::AsyncTaskStatus;
 using Library::CHttpDownloader;
@@ -168,6 +169,23 @@ TEST_F(CHttpDownloadTaskTest, NewDownloadStartsFromNothingWhateverAnEarlierOneLe
     EXPECT_EQ(m_server.Requests().back().Header("range"), "");
     task->CloseDownload();
     EXPECT_EQ(Stored(kDestination), payload);
+}
+
+TEST_F(CHttpDownloadTaskTest, AMoveToTheFinalNameThatFailsKeepsTheOlderFile)
+{
+    m_server.Serve("/at", HttpReply::Answer(200, Payload(4096)));
+    const auto task =
+        m_downloader.CreateDownload(m_server.Url("/at"), kDestination, CHttpDownloader::InvalidDownloadGroup);
+    ASSERT_TRUE(CDownloadProbe::Run(task)->WaitForCompletion());
+    // The downloaded file is found, but not in the writable root where it is moved from: the move fails.
+    const std::string downloaded = Stored(kPartial);
+    ASSERT_FALSE(downloaded.empty());
+    m_roots.Folder().WriteFile("bundle/" + kPartial, downloaded);
+    std::filesystem::remove(m_roots.Writable(kPartial));
+    m_roots.Folder().WriteFile(std::string("data/") + kDestination, "the older map");
+
+    task->CloseDownload();
+    EXPECT_EQ(Stored(kDestination), "the older map");
 }
 
 TEST_F(CHttpDownloadTaskTest, CancelDeletesTheFilesAndRecordsAndReportsNothing)

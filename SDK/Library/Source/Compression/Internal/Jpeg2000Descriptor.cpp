@@ -1,5 +1,6 @@
 #include "Library/Source/Compression/Internal/Jpeg2000Descriptor.h"
 
+#include "Library/Source/Compression/Internal/ImageLimits.h"
 #include "Library/Source/Compression/Internal/Jpeg2000Header.h"
 #include "Library/Source/Compression/Internal/Jpeg2000MemoryStream.h"
 
@@ -13,15 +14,14 @@ constexpr unsigned char kJp2Signature[12] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50,
 // Start of codestream, then image and tile size.
 constexpr unsigned char kCodestreamStart[4] = {0xFF, 0x4F, 0xFF, 0x51};
 
-// More tiles than this make OpenJPEG allocate for each before any pixel is decoded.
-constexpr uint64_t kMaxTilesOfBoundedImage = 4096;
-
-// A bounded decode refuses headers it cannot read, too many pixels for the bound and tile-grid bombs.
-bool FitsBound(const void* data, unsigned int size, unsigned int maxDataSize)
+// Read from the header before OpenJPEG sees the data: an unreadable header, an image or tile grid beyond the
+// decoders' limits, or more pixels than the bound (0: none) are refused.
+bool FitsLimits(const void* data, unsigned int size, unsigned int maxDataSize)
 {
     Library::Detail::Jpeg2000Header header;
-    return maxDataSize == 0 || (Library::Detail::Jpeg2000Header::Read(static_cast<const unsigned char*>(data), size, header) &&
-                                header.firstComponentPixels <= maxDataSize && header.tiles <= kMaxTilesOfBoundedImage);
+    return Library::Detail::Jpeg2000Header::Read(static_cast<const unsigned char*>(data), size, header) &&
+           Library::Detail::ImageLimits::Fits(header.width, header.height, header.tiles) &&
+           (maxDataSize == 0 || header.firstComponentPixels <= maxDataSize);
 }
 
 bool Detect(const unsigned char* data, unsigned int size, OPJ_CODEC_FORMAT& format)
@@ -65,7 +65,7 @@ std::unique_ptr<CLowLzw::IPixmapDescriptor> Jpeg2000Descriptor::Decode(const voi
                                                                     unsigned int maxDataSize)
 {
     OPJ_CODEC_FORMAT format = OPJ_CODEC_UNKNOWN;
-    if (!data || !Detect(static_cast<const unsigned char*>(data), size, format) || !FitsBound(data, size, maxDataSize))
+    if (!data || !Detect(static_cast<const unsigned char*>(data), size, format) || !FitsLimits(data, size, maxDataSize))
         return nullptr;
 
     Jpeg2000MemoryStream stream(data, size);

@@ -15,7 +15,8 @@ class Jpeg2000Descriptor : public CLowLzw::IPixmapDescriptor
 {
 public:
     // A JP2 file (by its signature box) or a raw codestream (by its first two markers); empty otherwise, and
-    // empty without decoding when the header promises more than maxDataSize bytes of pixel data (0: no limit).
+    // empty without decoding when the header is unreadable, beyond the decoders' image limits or promises more
+    // than maxDataSize bytes of pixel data (0: no bound beyond the limits).
     static std::unique_ptr<CLowLzw::IPixmapDescriptor> Decode(const void* data, unsigned int size,
                                                               unsigned int maxDataSize = 0);
 

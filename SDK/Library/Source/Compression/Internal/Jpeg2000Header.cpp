@@ -22,31 +22,34 @@ uint64_t CeilDiv(uint64_t value, uint64_t divisor)
     return (value + divisor - 1) / divisor;
 }
 
-// The contents of the first top-level "jp2c" box of a JP2 file, or null.
+// The contents of the first top-level "jp2c" box of a JP2 file, or null. Every box must lie within the data:
+// a length that runs past the end (a 64-bit one would wrap the position) or is shorter than its own header
+// ends the walk. A length of 0 marks the last box, which runs to the end of the data.
 const unsigned char* FindCodestream(const unsigned char* data, unsigned int size, unsigned int& length)
 {
     uint64_t at = 0;
-    while (at + 8 <= size)
+    while (size - at >= 8)
     {
+        const uint64_t left = size - at;
         uint64_t boxLength = ReadU32(data + at);
         const uint32_t type = ReadU32(data + at + 4);
         uint64_t headerLength = 8;
         if (boxLength == 1)
         {
-            if (at + 16 > size)
+            if (left < 16)
                 return nullptr;
             boxLength = uint64_t(ReadU32(data + at + 8)) << 32 | ReadU32(data + at + 12);
             headerLength = 16;
         }
         else if (boxLength == 0)
         {
-            boxLength = size - at;
+            boxLength = left;
         }
-        if (boxLength < headerLength)
+        if (boxLength < headerLength || boxLength > left)
             return nullptr;
         if (type == kCodestreamBox)
         {
-            length = static_cast<unsigned int>(size - at - headerLength);
+            length = static_cast<unsigned int>(boxLength - headerLength);
             return data + at + headerLength;
         }
         at += boxLength;
@@ -74,8 +77,9 @@ bool Jpeg2000Header::Read(const unsigned char* data, unsigned int size, Jpeg2000
     if (width <= left || height <= top || tileWidth == 0 || tileHeight == 0 || tileLeft > left || tileTop > top ||
         dx == 0 || dy == 0)
         return false;
-    header.firstComponentPixels =
-        (CeilDiv(width, dx) - CeilDiv(left, dx)) * (CeilDiv(height, dy) - CeilDiv(top, dy));
+    header.width = width - left;
+    header.height = height - top;
+    header.firstComponentPixels = (CeilDiv(width, dx) - CeilDiv(left, dx)) * (CeilDiv(height, dy) - CeilDiv(top, dy));
     header.tiles = CeilDiv(width - tileLeft, tileWidth) * CeilDiv(height - tileTop, tileHeight);
     return true;
 }

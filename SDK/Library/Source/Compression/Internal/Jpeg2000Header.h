@@ -8,6 +8,8 @@ namespace Library::Detail
 // that a hostile header can be refused before the decoder allocates for it.
 struct Jpeg2000Header
 {
+    uint64_t width = 0;  // of the image area on the reference grid
+    uint64_t height = 0;
     uint64_t firstComponentPixels = 0;  // pixels of the first component, after its subsampling
     uint64_t tiles = 0;
 

@@ -1,7 +1,9 @@
 #include "Library/Source/Compression/Internal/JpegDescriptor.h"
 
+#include "Library/Source/Compression/Internal/ImageLimits.h"
+
 #include <csetjmp>
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -52,12 +54,13 @@ unsigned char* DecodeInto(jpeg_decompress_struct& info, ErrorManager& errors, co
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, static_cast<const unsigned char*>(data), size);
     jpeg_read_header(&info, TRUE);
+    // Before libjpeg allocates for the image: a progressive one takes memory for all of it.
+    if (!Library::Detail::ImageLimits::Fits(info.image_width, info.image_height))
+        return nullptr;
     info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_start_decompress(&info);
 
-    const uint64_t rowBytes = uint64_t(info.output_width) * info.output_components;
-    if (rowBytes * info.output_height > UINT32_MAX)
-        return nullptr;
+    const size_t rowBytes = size_t(info.output_width) * info.output_components;
     pixels = new (std::nothrow) unsigned char[rowBytes * info.output_height];
     if (!pixels)
         return nullptr;

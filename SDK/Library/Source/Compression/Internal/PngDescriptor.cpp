@@ -1,6 +1,8 @@
 #include "Library/Source/Compression/Internal/PngDescriptor.h"
 
-#include <cstdint>
+#include "Library/Source/Compression/Internal/ImageLimits.h"
+
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -51,14 +53,16 @@ unsigned char* DecodeInto(png_structp png, png_infop info, MemoryReader& reader,
         return nullptr;
     png_set_read_fn(png, &reader, ReadFromMemory);
     png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!Library::Detail::ImageLimits::Fits(width, height))
+        return nullptr;
     RequestBgra(png);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    const uint64_t rowBytes = uint64_t(width) * 4;
-    if (png_get_rowbytes(png, info) != rowBytes || rowBytes * height > UINT32_MAX)
+    const size_t rowBytes = size_t(width) * 4;
+    if (png_get_rowbytes(png, info) != rowBytes)
         return nullptr;
     pixels = new (std::nothrow) unsigned char[rowBytes * height];
     if (!pixels)

@@ -1,6 +1,7 @@
 #include "Library/Source/Http/HttpDownloader/CHttpDownloadTask.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/File/CFile.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
 #include "PAL/Filesystem/CLowIO.h"
@@ -63,15 +64,15 @@ std::shared_ptr<CLowHttpDownload> FindSystemDownload(const Root::CString& url, c
     return found == downloads.end() ? nullptr : *found;
 }
 
-// Replaces whatever lies at the destination: the download was asked for that file.
+// Replaces the file at the destination in one step: the download was asked for that file, and a move that
+// fails must leave the older file in place rather than nothing.
 void MoveToFinalName(const Root::CFilePath& file)
 {
     if (file.GetFileNameExt() != CHttpDownloadTask::DOWNLOADPART_EXTENSTION || !CLowIO::LowFileExists(file.GetBuffer()))
         return;
     Root::CFilePath target = file.GetPath();
     target.AddPath(file.GetFileNameNoExt());
-    CLowIO::LowFileDelete(target.GetBuffer());
-    if (!CLowIO::LowFileRename(file.GetBuffer(), target.GetBuffer()))
+    if (!CFile::Replace(file, target))
         MORVA_LOG(Error) << "Downloaded file " << file.GetBuffer() << " could not be moved to " << target.GetBuffer();
 }
 }  // namespace
