@@ -75,6 +75,11 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
     return EReadState::Success;
 }
 
+void CFileMapReaderMT::AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source)
+{
+    m_pStreamedSource = std::move(source);
+}
+
 bool CFileMapReaderMT::Create(const Root::CFilePath&, EAccessMode)
 {
     return false;

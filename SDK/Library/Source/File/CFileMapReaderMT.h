@@ -4,7 +4,7 @@
 #include "Library/Source/File/CFileMapReaderBase.h"
 #include "Library/Source/File/DataBlock.h"
 #include "Library/Source/File/IDictProvider.h"
-#include "Library/Source/File/Online/COnlineMapCache.h"
+#include "Library/Source/File/IStreamedBlockSource.h"
 
 #include <atomic>
 #include <memory>
@@ -16,9 +16,9 @@ class ZSTDObjectHolder;
 // Reads a block-compressed map file like a plain file, from many threads at once. Each thread has its own
 // position and current block per file path; blocks are located, decoded and shared through a block cache on
 // the reading thread. A block that cannot be read or decoded whole is a read error and is never cached.
-// A reader bound to the online map cache (COnlineMapCache::AttachOnlineMap) reads a streamed map file: it takes
-// its blocks from the cache instead of its file; a block still on its way makes Read answer Pending, and the
-// asynchronous reads wait for their chunks without blocking and finish on the common pool.
+// A reader given a block source (AttachStreamedSource; the online map cache's AttachOnlineMap) reads a streamed
+// map file: it takes its blocks from the source instead of its file; a block still on its way makes Read answer
+// Pending, and the asynchronous reads wait for their blocks without blocking and finish on the common pool.
 //
 //   Library::CFileMapReaderMT reader(Root::CSingleton<Library::CDataBlockCache>::ref());
 //   if (reader.Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
@@ -69,20 +69,20 @@ public:
     // Set by the owner of a "MAPC" file before its first read; not owned.
     CCustomDecoder* m_pCustomDecoder = nullptr;
 
-    bool IsOnline() const { return !m_onlineFile.m_key.IsEmpty(); }
+    // From now on the blocks come from source.
+    void AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source);
+    bool IsOnline() const { return m_pStreamedSource != nullptr; }
 
 private:
-    friend class COnlineMapCache;
-
-    // Makes block index the state's block, from the block cache, the file or the online map cache: Error when it
+    // Makes block index the state's block, from the block cache, the file or the block source: Error when it
     // is corrupt, Pending while a streamed block is on its way.
     CReadState LoadBlock(CFileState& state, uint32_t index);
     // The compressed block of a streamed file, decoded into block.
-    CReadState LoadOnlineBlock(uint32_t index, std::vector<uint8_t>& block);
-    // A streamed range: resolved at once when its chunks are at hand, failed at once (the failure of a whole
+    CReadState LoadStreamedBlock(uint32_t index, std::vector<uint8_t>& block);
+    // A streamed range: resolved at once when its blocks are at hand, failed at once (the failure of a whole
     // multi-part read) when they cannot be had, else once they arrived.
-    CFuture<AsyncReadResult> ReadOnlineAsync(void* buffer, unsigned int offset, unsigned int size,
-                                             const char* outsideMessage, std::atomic<uint32_t>& lastReport);
+    CFuture<AsyncReadResult> ReadStreamedAsync(void* buffer, unsigned int offset, unsigned int size,
+                                               const char* outsideMessage, std::atomic<uint32_t>& lastReport);
 
     CChunkUid m_chunkId;
     FilePathHash m_pathHash;
@@ -91,8 +91,8 @@ private:
     CDataBlockCache& m_cache;
     std::shared_ptr<ZSTDObjectHolder> m_pDictionary;
     std::unique_ptr<IDictProvider> m_pDictionaryProvider;
-    // The streamed file's cache file; the empty key for a local file.
-    COnlineMapCache::TOnlineFile m_onlineFile;
+    // Null for a local file.
+    std::unique_ptr<IStreamedBlockSource> m_pStreamedSource;
 };
 
 namespace Detail

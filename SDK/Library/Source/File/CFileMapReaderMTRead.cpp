@@ -2,7 +2,6 @@
 
 #include "Library/Source/File/MapBlockLoader.h"
 #include "Library/Source/File/ZSTDObjectHolder.h"
-#include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
@@ -100,7 +99,7 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
     std::vector<uint8_t> decoded;
     if (IsOnline())
     {
-        const CReadState loaded = LoadOnlineBlock(index, decoded);
+        const CReadState loaded = LoadStreamedBlock(index, decoded);
         if (!loaded.IsSuccess())
             return loaded;
     }
@@ -112,7 +111,7 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
         if (error != EMapBlockError::None)
         {
             MORVA_LOG(Error).Format("CFileMapReaderMT: block %u of %s %s", index, m_strPath.GetBuffer(),
-                                 DescribeBlockError(error));
+                                    DescribeBlockError(error));
             return EReadState::Error;
         }
     }
@@ -120,30 +119,22 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
     return EReadState::Success;
 }
 
-CReadState CFileMapReaderMT::LoadOnlineBlock(uint32_t index, std::vector<uint8_t>& block)
+CReadState CFileMapReaderMT::LoadStreamedBlock(uint32_t index, std::vector<uint8_t>& block)
 {
     std::vector<unsigned char>& scratch = ThreadScratch();
     bool custom = false;
     uint16_t length = 0;
-    CReadState chunk = EReadState::Error;
-    try
-    {
-        chunk = COnlineMapCache::GetChunk(scratch, custom, length, static_cast<int32_t>(index), m_onlineFile);
-    }
-    catch (const work_queue_done&)
-    {
-        // The pools are stopped while maps load: the chunk cannot be fetched now.
-    }
-    if (!chunk.IsSuccess())
-        return chunk;
+    const CReadState packed = m_pStreamedSource->ReadBlock(index, scratch, custom, length);
+    if (!packed.IsSuccess())
+        return packed;
     const EMapBlockError error = DecodeMapBlock(m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder},
                                                 scratch.data(), length, custom, block);
     if (error == EMapBlockError::None)
         return EReadState::Success;
     MORVA_LOG(Error).Format("CFileMapReaderMT: streamed block %u of %s %s", index, m_strPath.GetBuffer(),
-                         DescribeBlockError(error));
-    // What the server sent is no block of this file: fetch it again next time.
-    COnlineMapCache::DiscardChunk(m_onlineFile, static_cast<int32_t>(index));
+                            DescribeBlockError(error));
+    // What the source gave is no block of this file: fetch it again next time.
+    m_pStreamedSource->DiscardBlock(index);
     return EReadState::Error;
 }
 
