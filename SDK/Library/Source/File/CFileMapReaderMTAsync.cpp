@@ -122,10 +122,12 @@ CFuture<CFile::MultiReadAsyncDesc> CFileMapReaderMT::MultiReadAsync(MultiReadAsy
         CFuture<AsyncReadResult> part = ReadStreamedAsync(
             read.m_pData, read.m_nOffset, read.m_nSize,
             "CFileMapReaderMT::MultiReadAsync reading out of file boundaries\n", g_lastMultiReadReport);
-        // A part that cannot be read fails the whole request; the parts started before are dropped.
-        if (part.IsReady() && part.HasException())
-            return MakeExceptionalFuture<MultiReadAsyncDesc>(part.GetException());
+        const bool failed = part.IsReady() && part.HasException();
         parts.push_back(std::move(part));
+        // A part that cannot be read fails the whole request, once the parts started before it have finished:
+        // they still write into the request's buffer.
+        if (failed)
+            break;
     }
     return JoinReads(std::move(reads), std::move(parts));
 }
