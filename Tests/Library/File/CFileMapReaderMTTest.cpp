@@ -109,13 +109,30 @@ TEST_F(CFileMapReaderMTTest, BlocksAreDecodedOnceAndSharedThroughTheCache)
     EXPECT_NE(reader->GetCurrentFileStateRef().m_pBlock, nullptr);
     EXPECT_EQ(reader->GetCurrentFileStateRef().m_nBlockStart, 2 * kBlockLength);
 
-    // Another thread and another reader of the same name in another folder find the blocks cached.
-    Write("other/shared.map", MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(Bytes(content.size(), 0)));
-    auto namesake = OpenReader("other/shared.map");
+    // Another thread finds the blocks cached.
     Bytes seen;
-    std::thread([&] { seen = ReadAt(*namesake, 0, 3 * kBlockLength); }).join();
+    std::thread([&] { seen = ReadAt(*reader, 0, 3 * kBlockLength); }).join();
     EXPECT_EQ(seen, content);
     EXPECT_EQ(m_decoder.m_nCalls, 3);
+}
+
+TEST_F(CFileMapReaderMTTest, BlocksOfAnotherFileAtTheSamePathOrOfTheSameNameAreNotServed)
+{
+    const Bytes first = MorvaTest::SampleText(2 * kBlockLength, 16);
+    const Bytes second = MorvaTest::SampleText(2 * kBlockLength, 17);
+    auto reader = OpenReader(WriteMap("replaced.map", kMap1, first));
+    ASSERT_EQ(ReadAt(*reader, 0, 2 * kBlockLength), first);
+
+    // The file is replaced by one of the same geometry, then read again through the same cache.
+    WriteMap("replaced.map", kMap1, second);
+    ASSERT_TRUE(reader->Open("replaced.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(ReadAt(*reader, 0, 2 * kBlockLength), second);
+    auto another = OpenReader("replaced.map");
+    EXPECT_EQ(ReadAt(*another, kBlockLength + 5, 10), Slice(second, kBlockLength + 5, 10));
+
+    const Bytes third = MorvaTest::SampleText(2 * kBlockLength, 18);
+    auto namesake = OpenReader(WriteMap("other/replaced.map", kMap1, third));
+    EXPECT_EQ(ReadAt(*namesake, 0, 2 * kBlockLength), third);
 }
 
 TEST_F(CFileMapReaderMTTest, EvictedCurrentBlockStaysReadable)
@@ -132,7 +149,7 @@ TEST_F(CFileMapReaderMTTest, EvictedCurrentBlockStaysReadable)
     std::thread([&] { evicting = ReadAt(second, kBlockLength, 10); }).join();
     EXPECT_EQ(evicting, Slice(content, kBlockLength, 10));
     EXPECT_EQ(small.GetCount(), 1u);
-    EXPECT_FALSE(small.Lookup(Library::CChunkUid("evict.map", 0)).has_value());
+    EXPECT_FALSE(small.Lookup(first.BlockId(0)).has_value());
     EXPECT_EQ(ReadAt(first, 4000, 96), Slice(content, 4000, 96));
 }
 
@@ -201,7 +218,7 @@ TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)
               std::string::npos);
     EXPECT_EQ(got, 10u);
     EXPECT_EQ(reader->GetPosition(), kBlockLength);
-    EXPECT_FALSE(m_cache.Lookup(Library::CChunkUid("corrupt.map", 1)).has_value());
+    EXPECT_FALSE(m_cache.Lookup(reader->BlockId(1)).has_value());
     EXPECT_TRUE(ReadAt(*reader, kBlockLength + 5, 1).empty());
     EXPECT_EQ(ReadAt(*reader, 2 * kBlockLength, 5), Slice(content, 2 * kBlockLength, 5));
 }

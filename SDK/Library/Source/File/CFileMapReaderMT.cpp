@@ -70,7 +70,6 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
         m_pDictionaryProvider.reset();
     else if (m_pDictionaryProvider)
         RequestDictionary(*m_pDictionaryProvider, name, m_pDictionary);
-    m_chunkId = CChunkUid(name, 0);
     m_nOpenId = g_nextOpenId++;
     return EReadState::Success;
 }

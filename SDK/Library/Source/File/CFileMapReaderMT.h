@@ -15,7 +15,8 @@ class ZSTDObjectHolder;
 
 // Reads a block-compressed map file like a plain file, from many threads at once. Each thread has its own
 // position and current block per file path; blocks are located, decoded and shared through a block cache on
-// the reading thread. A block that cannot be read or decoded whole is a read error and is never cached.
+// the reading thread, under the identity of this open of the file. A block that cannot be read or decoded whole
+// is a read error and is never cached.
 // A reader given a block source (AttachStreamedSource; the online map cache's AttachOnlineMap) reads a streamed
 // map file: it takes its blocks from the source instead of its file; a block still on its way makes Read answer
 // Pending, and the asynchronous reads wait for their blocks without blocking and finish on the common pool.
@@ -66,6 +67,8 @@ public:
 
     // The calling thread's state for this path. Its position survives reopening the path; its block does not.
     CFileState& GetCurrentFileStateRef();
+    // The block cache's key of block index of this open of the file.
+    CChunkUid BlockId(uint32_t index) const { return CChunkUid(m_nOpenId, static_cast<int32_t>(index)); }
 
     // Set by the owner of a "MAPC" file before its first read; not owned.
     CCustomDecoder* m_pCustomDecoder = nullptr;
@@ -85,9 +88,8 @@ private:
     CFuture<AsyncReadResult> ReadStreamedAsync(void* buffer, unsigned int offset, unsigned int size,
                                                const char* outsideMessage, std::atomic<uint32_t>& lastReport);
 
-    CChunkUid m_chunkId;
     FilePathHash m_pathHash;
-    // Tells this open's blocks from those a thread kept of an earlier file at the same path.
+    // Tells this open's blocks from those of any other file or open, in the block cache and in the threads' states.
     uint64_t m_nOpenId = 0;
     CDataBlockCache& m_cache;
     std::shared_ptr<ZSTDObjectHolder> m_pDictionary;

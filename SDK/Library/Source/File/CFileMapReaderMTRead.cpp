@@ -86,11 +86,9 @@ bool ReadActualBlock(CFileMapReaderMT::CFileState& state, unsigned int& remainin
 
 CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
 {
-    const CChunkUid id = m_chunkId + static_cast<int>(index);
+    const CChunkUid id = BlockId(index);
     const uint32_t start = m_layout.BlockStart(index);
-    // A block of another length is one of a same-named file in another folder: not this file's.
-    if (std::optional<std::shared_ptr<const DataBlock>> cached = m_cache.Lookup(id);
-        cached && (*cached)->Data().size() == m_layout.GetBlockLength())
+    if (std::optional<std::shared_ptr<const DataBlock>> cached = m_cache.Lookup(id))
     {
         SetBlock(state, std::move(*cached), start);
         return EReadState::Success;
