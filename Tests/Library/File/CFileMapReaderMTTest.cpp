@@ -1,3 +1,5 @@
+#include "Support/CLogCapture.h"
+
 #include "MapReaderTestBase.h"
 
 #include <gtest/gtest.h>
@@ -180,26 +182,52 @@ TEST_F(CFileMapReaderMTTest, FourThreadsReadExactBytes)
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(CFileMapReaderMTTest, HeadersThatLieAreRefusedAtOpen)
+TEST_F(CFileMapReaderMTTest, HeadersThatLieAreRefusedAtOpenWithTheirError)
 {
+    using EHeaderError = Library::CMapFileLayout::EHeaderError;
     const Bytes content = MorvaTest::SampleText(10000, 12);
+    const auto lying = [&](MorvaTest::EMapHeaderField field, uint32_t value)
+    { return MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(content).SetHeaderField(field, value); };
     WriteFile("short.map", "1PAM");
-    Write("badtag.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
-                            .SetContent(content)
-                            .SetHeaderField(MorvaTest::EMapHeaderField::Tag, 0x3150414D));
-    Write("table.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
-                           .SetContent(content)
-                           .SetHeaderField(MorvaTest::EMapHeaderField::BlockCount, 100000));
-    for (const char* name : {"missing.map", "short.map", "badtag.map", "table.map"})
+    Write("badtag.map", lying(MorvaTest::EMapHeaderField::Tag, 0x3150414D));
+    Write("block.map", lying(MorvaTest::EMapHeaderField::BlockLength, 0));
+    Write("table.map", lying(MorvaTest::EMapHeaderField::BlockCount, 100000));
+    struct Case
     {
-        SCOPED_TRACE(name);
+        const char* name;
+        EHeaderError error;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"missing.map", EHeaderError::None, {}},
+        {"short.map", EHeaderError::ShortFile, {"E CFileMapReaderMT: header of short.map is cut short"}},
+        {"badtag.map", EHeaderError::UnknownTag, {"E CFileMapReaderMT: header of badtag.map has an unknown tag"}},
+        {"block.map",
+         EHeaderError::BadBlockLength,
+         {"E CFileMapReaderMT: header of block.map has a block length of 0 or above 16 MiB"}},
+        {"table.map",
+         EHeaderError::BadTable,
+         {"E CFileMapReaderMT: header of table.map puts its block table outside the file or gives it too few entries"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         CFileMapReaderMT reader(m_cache);
-        EXPECT_TRUE(reader.Open(name, CFile::EAccessMode::Read).IsError());
+        CLogCapture log;
+        EXPECT_TRUE(reader.Open(c.name, CFile::EAccessMode::Read).IsError());
+        EXPECT_EQ(reader.GetHeaderError(), c.error);
+        EXPECT_EQ(log.Take(), c.log);
         EXPECT_FALSE(reader.IsOpen());
         EXPECT_EQ(reader.GetMode(), Library::TFileMapCompression::ModeNone);
         char byte;
         EXPECT_TRUE(reader.Read(&byte, 1, nullptr).IsError());
     }
+    // A later open that succeeds clears the error.
+    Write("short.map", MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(content));
+    CFileMapReaderMT reader(m_cache);
+    ASSERT_TRUE(reader.Open("table.map", CFile::EAccessMode::Read).IsError());
+    ASSERT_TRUE(reader.Open("short.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(reader.GetHeaderError(), EHeaderError::None);
 }
 
 TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)

@@ -51,11 +51,15 @@ CFileMapReaderMT::~CFileMapReaderMT() = default;
 CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
 {
     Close();
+    m_eHeaderError = CMapFileLayout::EHeaderError::None;
     m_hFile = Filesystem::FileOpen(path, static_cast<uint32_t>(mode));
     if (m_hFile == InvalidHandle())
         return EReadState::Error;
-    if (!ReadLayout())
+    m_eHeaderError = ReadLayout();
+    if (m_eHeaderError != CMapFileLayout::EHeaderError::None)
     {
+        MORVA_LOG(Error).Format("CFileMapReaderMT: header of %s %s", path.GetBuffer(),
+                                CMapFileLayout::DescribeHeaderError(m_eHeaderError));
         Close();
         return EReadState::Error;
     }

@@ -41,7 +41,7 @@ public:
     CFileMapReaderMT(CDataBlockCache& cache, std::unique_ptr<IDictProvider> provider);
     ~CFileMapReaderMT() override;
 
-    // Refuses files whose header is no container or does not fit the file.
+    // Refuses files whose header is no container or does not fit the file, logging why; GetHeaderError tells it.
     CReadState Open(const Root::CFilePath& path, EAccessMode mode) override;
     bool Create(const Root::CFilePath& path, EAccessMode mode) override;
     uint32_t GetPosition() override;
