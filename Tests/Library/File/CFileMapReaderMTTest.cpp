@@ -282,25 +282,53 @@ public:
     std::vector<std::string> m_names;
 };
 
-TEST_F(CFileMapReaderMTTest, DictionaryMayFailOrArriveAfterOpen)
+TEST_F(CFileMapReaderMTTest, DictionaryMayArriveAfterOpen)
 {
     const Bytes content = MorvaTest::SampleText(10000, 15);
     WriteMap("maps/dict.map", {"Map5Dictionary", EMapFileTag::Map5, false, /*dictionary=*/true}, content);
 
-    auto failing = std::make_unique<CScriptedDictProvider>(
-        [] { return Library::MakeExceptionalFuture<ZSTD_DDict*>(std::make_exception_ptr(std::runtime_error("x"))); });
-    CScriptedDictProvider& failingRef = *failing;
-    CFileMapReaderMT without(m_cache, std::move(failing));
-    ASSERT_TRUE(without.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
-    EXPECT_EQ(failingRef.m_names, std::vector<std::string>{"dict.map"});
-    EXPECT_TRUE(ReadAt(without, 0, 10).empty());
-
     auto promise = std::make_shared<Library::CPromise<ZSTD_DDict*>>();
-    CFileMapReaderMT later(m_cache, std::make_unique<CScriptedDictProvider>([&] { return promise->GetFuture(); }));
+    auto provider = std::make_unique<CScriptedDictProvider>([&] { return promise->GetFuture(); });
+    CScriptedDictProvider& providerRef = *provider;
+    CFileMapReaderMT later(m_cache, std::move(provider));
     ASSERT_TRUE(later.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(providerRef.m_names, std::vector<std::string>{"dict.map"});
     EXPECT_TRUE(ReadAt(later, 0, 10).empty());
     std::thread([&] { promise->SetValue(MorvaTest::DigestDictionary(MorvaTest::SampleDictionary()).release()); })
         .join();
     EXPECT_EQ(ReadAt(later, 0, 10), Slice(content, 0, 10));
+    EXPECT_EQ(later.GetDictionaryFailure(), nullptr);
+}
+
+TEST_F(CFileMapReaderMTTest, DictionaryThatFailsToLoadIsReportedAndItsBlocksFail)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 15);
+    WriteMap("maps/dict.map", {"Map5Dictionary", EMapFileTag::Map5, false, /*dictionary=*/true}, content);
+    for (const bool atOnce : {true, false})
+    {
+        SCOPED_TRACE(atOnce ? "failed at once" : "failed after the open");
+        auto promise = std::make_shared<Library::CPromise<ZSTD_DDict*>>();
+        const auto fail = [promise]
+        { promise->SetException(std::make_exception_ptr(std::runtime_error("no such dictionary"))); };
+        CFileMapReaderMT reader(m_cache, std::make_unique<CScriptedDictProvider>([&] { return promise->GetFuture(); }));
+        CLogCapture log;
+        if (atOnce)
+            fail();
+        ASSERT_TRUE(reader.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
+        if (!atOnce)
+        {
+            EXPECT_EQ(reader.GetDictionaryFailure(), nullptr);
+            std::thread(fail).join();
+        }
+
+        const std::exception_ptr failure = reader.GetDictionaryFailure();
+        ASSERT_NE(failure, nullptr);
+        EXPECT_THROW(std::rethrow_exception(failure), std::runtime_error);
+        EXPECT_TRUE(ReadAt(reader, 0, 10).empty());
+        EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                                  "E CFileMapReaderMT: the dictionary of dict.map failed to load: no such dictionary",
+                                  "E CFileMapReaderMT: block 0 of maps/dict.map does not decode: its dictionary "
+                                  "failed to load"}));
+    }
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Library/Source/File/IStreamedBlockSource.h"
 
 #include <atomic>
+#include <exception>
 #include <memory>
 
 namespace Library
@@ -69,6 +70,10 @@ public:
     CFileState& GetCurrentFileStateRef();
     // The block cache's key of block index of this open of the file.
     CChunkUid BlockId(uint32_t index) const { return CChunkUid(m_nOpenId, static_cast<int32_t>(index)); }
+
+    // Why the dictionary of this "MAP5" file could not be loaded; null while it loads, when it came or when the
+    // file needs none. The blocks that need it fail to decode meanwhile.
+    std::exception_ptr GetDictionaryFailure() const;
 
     // Set by the owner of a "MAPC" file before its first read; not owned.
     CCustomDecoder* m_pCustomDecoder = nullptr;

@@ -63,6 +63,16 @@ const char* DescribeBlockError(EMapBlockError error)
     }
     return "is fine";
 }
+
+// kind: "block" or "streamed block".
+void ReportBlockError(const char* kind, uint32_t index, const Root::CFilePath& path, EMapBlockError error,
+                      bool dictionaryFailed)
+{
+    const char* cause =
+        error == EMapBlockError::DecodeFailed && dictionaryFailed ? ": its dictionary failed to load" : "";
+    MORVA_LOG(Error).Format("CFileMapReaderMT: %s %u of %s %s%s", kind, index, path.GetBuffer(),
+                            DescribeBlockError(error), cause);
+}
 }  // namespace
 
 namespace Detail
@@ -108,8 +118,7 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
             LoadMapBlock(source, m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder}, ThreadScratch(), decoded);
         if (error != EMapBlockError::None)
         {
-            MORVA_LOG(Error).Format("CFileMapReaderMT: block %u of %s %s", index, m_strPath.GetBuffer(),
-                                    DescribeBlockError(error));
+            ReportBlockError("block", index, m_strPath, error, GetDictionaryFailure() != nullptr);
             return EReadState::Error;
         }
     }
@@ -129,8 +138,7 @@ CReadState CFileMapReaderMT::LoadStreamedBlock(uint32_t index, std::vector<uint8
                                                 scratch.data(), length, custom, block);
     if (error == EMapBlockError::None)
         return EReadState::Success;
-    MORVA_LOG(Error).Format("CFileMapReaderMT: streamed block %u of %s %s", index, m_strPath.GetBuffer(),
-                            DescribeBlockError(error));
+    ReportBlockError("streamed block", index, m_strPath, error, GetDictionaryFailure() != nullptr);
     // What the source gave is no block of this file: fetch it again next time.
     m_pStreamedSource->DiscardBlock(index);
     return EReadState::Error;
