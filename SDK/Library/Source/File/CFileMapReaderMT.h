@@ -54,9 +54,10 @@ public:
     // count then holds the bytes delivered before it).
     CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead) override;
     bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten) override;
-    // At once for a local file and for chunks at hand. A streamed file waits for its missing chunks and reads on
-    // the common pool; a range starting at or past the end, streaming not available or a chunk that could not
-    // be fetched fail the future with read_error. The reader and the buffer must outlive the future.
+    // At once for a local file and for blocks at hand. A streamed file waits for its missing blocks and reads on
+    // the common pool; a range starting at or past the end or blocks that cannot be had fail the future with
+    // read_error, a block whose future failed with what the source gave. The reader and the buffer must outlive
+    // the future.
     CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size) override;
     // Fails unless all size bytes came; the buffer then holds the bytes that did. Resolves when the range has
     // been read through the buffer form of ReadAsync: at once for a local file.

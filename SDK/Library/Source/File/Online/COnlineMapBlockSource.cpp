@@ -1,6 +1,5 @@
 #include "Library/Source/File/Online/COnlineMapBlockSource.h"
 
-#include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
 namespace Library
@@ -23,15 +22,9 @@ CReadState COnlineMapBlockSource::WaitForBlocks(uint32_t first, uint32_t last, s
     std::vector<COnlineMapCache::ChunkFuture> chunks;
     const CReadState state =
         COnlineMapCache::GetChunkFutures(m_file, static_cast<int32_t>(first), static_cast<int32_t>(last), chunks);
+    // A chunk that could not be fetched fails its block with the reason.
     for (const COnlineMapCache::ChunkFuture& chunk : chunks)
-    {
-        futures.push_back(chunk.Then(
-            [](COnlineMapCache::ChunkFuture arrived)
-            {
-                if (arrived.GetValue() != eLowHttpStatusSuccess)
-                    throw CFile::read_error();
-            }));
-    }
+        futures.push_back(chunk.Then([](COnlineMapCache::ChunkFuture) {}));
     return state;
 }
 

@@ -172,14 +172,19 @@ void COnlineMapCache::ProcessDownloadedPackets(PacketMap& packets)
     }
 }
 
-void COnlineMapCache::SetPromises(const TOnlineMapChunkKey& key, ELowHttpResponseStatus status)
+void COnlineMapCache::SetPromises(const TOnlineMapChunkKey& key, const std::exception_ptr& failure)
 {
     std::lock_guard lock(ms_hOnlinePromisesAccess);
     const auto found = ms_mapPromises.find(key);
     if (found == ms_mapPromises.end())
         return;
     for (const auto& promise : found->second)
-        promise->SetValue(status);
+    {
+        if (failure)
+            promise->SetException(failure);
+        else
+            promise->SetValue(eLowHttpStatusSuccess);
+    }
     ms_mapPromises.erase(found);
 }
 
