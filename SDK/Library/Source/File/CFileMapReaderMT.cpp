@@ -146,12 +146,12 @@ bool CFileMapReaderMT::Seek(int offset, ESeekMode mode)
     state.m_nPosition = base + static_cast<uint32_t>(offset);
     if (state.m_nPosition > GetLength())
     {
-        MORVA_LOG(Error).Format("CFileMapReaderMT::Seek: offset outside the file");
+        MORVA_LOG(Error) << "CFileMapReaderMT::Seek: offset outside the file";
         return false;
     }
     if (state.m_nPosition == UINT32_MAX)
     {
-        MORVA_LOG(Error).Format("CFileMapReaderMT::Seek: offset -1");
+        MORVA_LOG(Error) << "CFileMapReaderMT::Seek: offset -1";
         return false;
     }
     return true;
