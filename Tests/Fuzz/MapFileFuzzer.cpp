@@ -88,8 +88,7 @@ void ReadFrom(Library::CFileMapReaderMT& reader, Library::CDataBlockCache& cache
         const uint32_t position = reader.GetPosition();
         if (!read)
         {
-            if (position < reader.GetLength() &&
-                cache.Lookup(Library::CChunkUid(kFileName, static_cast<int32_t>(position / blockLength))))
+            if (position < reader.GetLength() && cache.Lookup(reader.BlockId(position / blockLength)))
                 std::abort();
             return;
         }

@@ -1,5 +1,4 @@
 #include "Library/Source/Debug/CStatOnline.h"
-#include "Library/Source/File/Online/COnlineMapManager.h"
 
 #include "Support/CLogCapture.h"
 
@@ -20,15 +19,7 @@ protected:
         CStatOnline::m_lFirstRequestTimestamp = 0;
         CStatOnline::m_lLastRequestTimestamp = 0;
     }
-    ~CStatOnlineTest() override { Manager().SetLogEnabled(true); }
-
-    // The manager reads its settings when first made; those messages are not the statistics' own.
-    static void SetUpTestSuite() { Manager(); }
-
-    static Library::COnlineMapManager& Manager()
-    {
-        return Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref();
-    }
+    ~CStatOnlineTest() override { CStatOnline::SetTraceEnabled(true); }
 
     CLogCapture m_log;
 };
@@ -60,9 +51,9 @@ TEST_F(CStatOnlineTest, ActivityEndsOnlyAfterTheQueueStayedEmptyFor5001Milliseco
     EXPECT_TRUE(m_log.Take().empty());
 }
 
-TEST_F(CStatOnlineTest, TraceLinesFollowTheManagersSwitch)
+TEST_F(CStatOnlineTest, TraceLinesFollowTheSwitch)
 {
-    Manager().SetLogEnabled(false);
+    CStatOnline::SetTraceEnabled(false);
     CStatOnline::ActivityMonitor(4, 100);
     CStatOnline::ActivityMonitor(0, 200);
     CStatOnline::ActivityMonitor(0, 5201);

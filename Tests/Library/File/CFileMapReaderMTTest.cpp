@@ -1,3 +1,5 @@
+#include "Support/CLogCapture.h"
+
 #include "MapReaderTestBase.h"
 
 #include <gtest/gtest.h>
@@ -109,13 +111,30 @@ TEST_F(CFileMapReaderMTTest, BlocksAreDecodedOnceAndSharedThroughTheCache)
     EXPECT_NE(reader->GetCurrentFileStateRef().m_pBlock, nullptr);
     EXPECT_EQ(reader->GetCurrentFileStateRef().m_nBlockStart, 2 * kBlockLength);
 
-    // Another thread and another reader of the same name in another folder find the blocks cached.
-    Write("other/shared.map", MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(Bytes(content.size(), 0)));
-    auto namesake = OpenReader("other/shared.map");
+    // Another thread finds the blocks cached.
     Bytes seen;
-    std::thread([&] { seen = ReadAt(*namesake, 0, 3 * kBlockLength); }).join();
+    std::thread([&] { seen = ReadAt(*reader, 0, 3 * kBlockLength); }).join();
     EXPECT_EQ(seen, content);
     EXPECT_EQ(m_decoder.m_nCalls, 3);
+}
+
+TEST_F(CFileMapReaderMTTest, BlocksOfAnotherFileAtTheSamePathOrOfTheSameNameAreNotServed)
+{
+    const Bytes first = MorvaTest::SampleText(2 * kBlockLength, 16);
+    const Bytes second = MorvaTest::SampleText(2 * kBlockLength, 17);
+    auto reader = OpenReader(WriteMap("replaced.map", kMap1, first));
+    ASSERT_EQ(ReadAt(*reader, 0, 2 * kBlockLength), first);
+
+    // The file is replaced by one of the same geometry, then read again through the same cache.
+    WriteMap("replaced.map", kMap1, second);
+    ASSERT_TRUE(reader->Open("replaced.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(ReadAt(*reader, 0, 2 * kBlockLength), second);
+    auto another = OpenReader("replaced.map");
+    EXPECT_EQ(ReadAt(*another, kBlockLength + 5, 10), Slice(second, kBlockLength + 5, 10));
+
+    const Bytes third = MorvaTest::SampleText(2 * kBlockLength, 18);
+    auto namesake = OpenReader(WriteMap("other/replaced.map", kMap1, third));
+    EXPECT_EQ(ReadAt(*namesake, 0, 2 * kBlockLength), third);
 }
 
 TEST_F(CFileMapReaderMTTest, EvictedCurrentBlockStaysReadable)
@@ -132,7 +151,7 @@ TEST_F(CFileMapReaderMTTest, EvictedCurrentBlockStaysReadable)
     std::thread([&] { evicting = ReadAt(second, kBlockLength, 10); }).join();
     EXPECT_EQ(evicting, Slice(content, kBlockLength, 10));
     EXPECT_EQ(small.GetCount(), 1u);
-    EXPECT_FALSE(small.Lookup(Library::CChunkUid("evict.map", 0)).has_value());
+    EXPECT_FALSE(small.Lookup(first.BlockId(0)).has_value());
     EXPECT_EQ(ReadAt(first, 4000, 96), Slice(content, 4000, 96));
 }
 
@@ -163,26 +182,52 @@ TEST_F(CFileMapReaderMTTest, FourThreadsReadExactBytes)
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(CFileMapReaderMTTest, HeadersThatLieAreRefusedAtOpen)
+TEST_F(CFileMapReaderMTTest, HeadersThatLieAreRefusedAtOpenWithTheirError)
 {
+    using EHeaderError = Library::CMapFileLayout::EHeaderError;
     const Bytes content = MorvaTest::SampleText(10000, 12);
+    const auto lying = [&](MorvaTest::EMapHeaderField field, uint32_t value)
+    { return MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(content).SetHeaderField(field, value); };
     WriteFile("short.map", "1PAM");
-    Write("badtag.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
-                            .SetContent(content)
-                            .SetHeaderField(MorvaTest::EMapHeaderField::Tag, 0x3150414D));
-    Write("table.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
-                           .SetContent(content)
-                           .SetHeaderField(MorvaTest::EMapHeaderField::BlockCount, 100000));
-    for (const char* name : {"missing.map", "short.map", "badtag.map", "table.map"})
+    Write("badtag.map", lying(MorvaTest::EMapHeaderField::Tag, 0x3150414D));
+    Write("block.map", lying(MorvaTest::EMapHeaderField::BlockLength, 0));
+    Write("table.map", lying(MorvaTest::EMapHeaderField::BlockCount, 100000));
+    struct Case
     {
-        SCOPED_TRACE(name);
+        const char* name;
+        EHeaderError error;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"missing.map", EHeaderError::None, {}},
+        {"short.map", EHeaderError::ShortFile, {"E CFileMapReaderMT: header of short.map is cut short"}},
+        {"badtag.map", EHeaderError::UnknownTag, {"E CFileMapReaderMT: header of badtag.map has an unknown tag"}},
+        {"block.map",
+         EHeaderError::BadBlockLength,
+         {"E CFileMapReaderMT: header of block.map has a block length of 0 or above 16 MiB"}},
+        {"table.map",
+         EHeaderError::BadTable,
+         {"E CFileMapReaderMT: header of table.map puts its block table outside the file or gives it too few entries"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         CFileMapReaderMT reader(m_cache);
-        EXPECT_TRUE(reader.Open(name, CFile::EAccessMode::Read).IsError());
+        CLogCapture log;
+        EXPECT_TRUE(reader.Open(c.name, CFile::EAccessMode::Read).IsError());
+        EXPECT_EQ(reader.GetHeaderError(), c.error);
+        EXPECT_EQ(log.Take(), c.log);
         EXPECT_FALSE(reader.IsOpen());
         EXPECT_EQ(reader.GetMode(), Library::TFileMapCompression::ModeNone);
         char byte;
         EXPECT_TRUE(reader.Read(&byte, 1, nullptr).IsError());
     }
+    // A later open that succeeds clears the error.
+    Write("short.map", MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(content));
+    CFileMapReaderMT reader(m_cache);
+    ASSERT_TRUE(reader.Open("table.map", CFile::EAccessMode::Read).IsError());
+    ASSERT_TRUE(reader.Open("short.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(reader.GetHeaderError(), EHeaderError::None);
 }
 
 TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)
@@ -201,7 +246,7 @@ TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)
               std::string::npos);
     EXPECT_EQ(got, 10u);
     EXPECT_EQ(reader->GetPosition(), kBlockLength);
-    EXPECT_FALSE(m_cache.Lookup(Library::CChunkUid("corrupt.map", 1)).has_value());
+    EXPECT_FALSE(m_cache.Lookup(reader->BlockId(1)).has_value());
     EXPECT_TRUE(ReadAt(*reader, kBlockLength + 5, 1).empty());
     EXPECT_EQ(ReadAt(*reader, 2 * kBlockLength, 5), Slice(content, 2 * kBlockLength, 5));
 }
@@ -237,25 +282,53 @@ public:
     std::vector<std::string> m_names;
 };
 
-TEST_F(CFileMapReaderMTTest, DictionaryMayFailOrArriveAfterOpen)
+TEST_F(CFileMapReaderMTTest, DictionaryMayArriveAfterOpen)
 {
     const Bytes content = MorvaTest::SampleText(10000, 15);
     WriteMap("maps/dict.map", {"Map5Dictionary", EMapFileTag::Map5, false, /*dictionary=*/true}, content);
 
-    auto failing = std::make_unique<CScriptedDictProvider>(
-        [] { return Library::MakeExceptionalFuture<ZSTD_DDict*>(std::make_exception_ptr(std::runtime_error("x"))); });
-    CScriptedDictProvider& failingRef = *failing;
-    CFileMapReaderMT without(m_cache, std::move(failing));
-    ASSERT_TRUE(without.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
-    EXPECT_EQ(failingRef.m_names, std::vector<std::string>{"dict.map"});
-    EXPECT_TRUE(ReadAt(without, 0, 10).empty());
-
     auto promise = std::make_shared<Library::CPromise<ZSTD_DDict*>>();
-    CFileMapReaderMT later(m_cache, std::make_unique<CScriptedDictProvider>([&] { return promise->GetFuture(); }));
+    auto provider = std::make_unique<CScriptedDictProvider>([&] { return promise->GetFuture(); });
+    CScriptedDictProvider& providerRef = *provider;
+    CFileMapReaderMT later(m_cache, std::move(provider));
     ASSERT_TRUE(later.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
+    EXPECT_EQ(providerRef.m_names, std::vector<std::string>{"dict.map"});
     EXPECT_TRUE(ReadAt(later, 0, 10).empty());
     std::thread([&] { promise->SetValue(MorvaTest::DigestDictionary(MorvaTest::SampleDictionary()).release()); })
         .join();
     EXPECT_EQ(ReadAt(later, 0, 10), Slice(content, 0, 10));
+    EXPECT_EQ(later.GetDictionaryFailure(), nullptr);
+}
+
+TEST_F(CFileMapReaderMTTest, DictionaryThatFailsToLoadIsReportedAndItsBlocksFail)
+{
+    const Bytes content = MorvaTest::SampleText(10000, 15);
+    WriteMap("maps/dict.map", {"Map5Dictionary", EMapFileTag::Map5, false, /*dictionary=*/true}, content);
+    for (const bool atOnce : {true, false})
+    {
+        SCOPED_TRACE(atOnce ? "failed at once" : "failed after the open");
+        auto promise = std::make_shared<Library::CPromise<ZSTD_DDict*>>();
+        const auto fail = [promise]
+        { promise->SetException(std::make_exception_ptr(std::runtime_error("no such dictionary"))); };
+        CFileMapReaderMT reader(m_cache, std::make_unique<CScriptedDictProvider>([&] { return promise->GetFuture(); }));
+        CLogCapture log;
+        if (atOnce)
+            fail();
+        ASSERT_TRUE(reader.Open("maps/dict.map", CFile::EAccessMode::Read).IsSuccess());
+        if (!atOnce)
+        {
+            EXPECT_EQ(reader.GetDictionaryFailure(), nullptr);
+            std::thread(fail).join();
+        }
+
+        const std::exception_ptr failure = reader.GetDictionaryFailure();
+        ASSERT_NE(failure, nullptr);
+        EXPECT_THROW(std::rethrow_exception(failure), std::runtime_error);
+        EXPECT_TRUE(ReadAt(reader, 0, 10).empty());
+        EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                                  "E CFileMapReaderMT: the dictionary of dict.map failed to load: no such dictionary",
+                                  "E CFileMapReaderMT: block 0 of maps/dict.map does not decode: its dictionary "
+                                  "failed to load"}));
+    }
 }
 }  // namespace

@@ -15,9 +15,9 @@ int64_t WallClockMilliseconds()
 }
 
 // The counters of a chunk's kind, from the first letter of its file's extension ("cze.lv1").
-CFileOpStats::StatsFilter ChunksOfKind(const TOnlineMapFileKey& file)
+CFileOpStats::StatsFilter ChunksOfKind(const std::string& file)
 {
-    switch (file.m_szName[4])
+    switch (file.size() > 4 ? file[4] : '\0')
     {
     case 'l':
         return CFileOpStats::RoadsChunks;
@@ -39,14 +39,14 @@ CFileOpStats::StatsFilter BytesOf(CFileOpStats::StatsFilter chunks)
 }
 }  // namespace
 
-void CFileOpStats::AddRequested(TOnlineMapChunkKey key)
+void CFileOpStats::AddRequested(const TChunk& chunk)
 {
     const int64_t now = WallClockMilliseconds();
     std::lock_guard lock(m_requestsLock);
-    m_mapRequested[key] = now;
+    m_mapRequested[chunk] = now;
 }
 
-void CFileOpStats::AddRecieved(TOnlineMapChunkKey key, unsigned long size)
+void CFileOpStats::AddRecieved(const TChunk& chunk, unsigned long size)
 {
     const int64_t now = WallClockMilliseconds();
     std::lock_guard lock(m_requestsLock);
@@ -56,13 +56,13 @@ void CFileOpStats::AddRecieved(TOnlineMapChunkKey key, unsigned long size)
         m_mapFiltered[BytesOf(chunks)] += size;
     };
     count(TotalChunks);
-    count(ChunksOfKind(key.m_fileKey));
+    count(ChunksOfKind(chunk.m_strFile));
     const int level = CStatOnline::GetLevelOfDetail();
     if (level >= 0 && level <= 3)
         count(static_cast<StatsFilter>(Level0Chunks + 2 * level));
 
     m_nLatencyCount += 1;
-    const auto requested = m_mapRequested.find(key);
+    const auto requested = m_mapRequested.find(chunk);
     // A wall clock set back would make the wait negative: count it as none.
     if (requested != m_mapRequested.end() && now > requested->second)
         m_nLatencySum += static_cast<unsigned long>(now - requested->second);

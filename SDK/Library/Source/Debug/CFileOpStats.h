@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Library/Source/File/Online/TOnlineMapChunkKey.h"
-
 #include <atomic>
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -17,13 +16,22 @@ namespace Library
 // on every chunk; it changes nothing in the engine.
 //
 //   Library::CFileOpStats& stats = Root::CSingleton<Library::CFileOpStats>::ref();
-//   stats.AddRequested(key);
+//   stats.AddRequested({"cze.lv1", 12});
 //   ...
-//   stats.AddRecieved(key, bytes);
+//   stats.AddRecieved({"cze.lv1", 12}, bytes);
 //   stats.GetFilteredStats(Library::CFileOpStats::TotalBytes);
 class CFileOpStats
 {
 public:
+    // One chunk of a streamed map file: the file's name ("cze.lv1") and the chunk's index.
+    struct TChunk
+    {
+        std::string m_strFile;
+        int32_t m_nIndex = 0;
+
+        auto operator<=>(const TChunk&) const = default;
+    };
+
     // Counters of received chunks, a chunk count and a byte count each.
     enum StatsFilter : uint32_t
     {
@@ -49,8 +57,8 @@ public:
         Level3Bytes = 19,
     };
 
-    void AddRequested(TOnlineMapChunkKey key);
-    void AddRecieved(TOnlineMapChunkKey key, unsigned long size);
+    void AddRequested(const TChunk& chunk);
+    void AddRecieved(const TChunk& chunk, unsigned long size);
     void AddRead(const std::pair<std::string, int>& read);
     // Fed from the engine thread only.
     void SetNumOfPendingRequests(unsigned long pending);
@@ -67,7 +75,7 @@ public:
 
 private:
     // Wall-clock milliseconds of the latest request of each chunk.
-    std::map<TOnlineMapChunkKey, int64_t> m_mapRequested;
+    std::map<TChunk, int64_t> m_mapRequested;
     std::map<StatsFilter, unsigned long> m_mapFiltered;
     std::set<std::pair<std::string, int>> m_setRead;
     std::atomic<unsigned long> m_nPending{0};

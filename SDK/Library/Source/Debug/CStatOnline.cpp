@@ -1,6 +1,5 @@
 #include "Library/Source/Debug/CStatOnline.h"
 
-#include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Root/Source/Log/Log.h"
 
 #include "PAL/System/CLowTime.h"
@@ -17,11 +16,6 @@ uint32_t HandledRequests()
     std::lock_guard lock(CStatOnline::m_hRequestsMutex);
     return CStatOnline::m_nHandledRequests;
 }
-
-bool OnlineTraceEnabled()
-{
-    return Root::CDeletableBaseObjectSingleton<COnlineMapManager>::ref().IsLogEnabled();
-}
 }  // namespace
 
 uint32_t CStatOnline::m_dwIncommingData = 0;
@@ -35,6 +29,7 @@ uint32_t CStatOnline::m_lLastRequestTimestamp = 0;
 uint32_t CStatOnline::m_nFirstRequestNum = 0;
 uint32_t CStatOnline::m_nHandledRequests = 0;
 std::mutex CStatOnline::m_hRequestsMutex;
+std::atomic<bool> CStatOnline::ms_bTraceEnabled{true};
 
 void CStatOnline::AddData(const Root::CString& name, int sent, int received, int time)
 {
@@ -70,7 +65,7 @@ void CStatOnline::ActivityMonitor(unsigned long pending, uint32_t now)
         m_lLastRequestTimestamp = 0;
         m_lFirstRequestTimestamp = now;
         MORVA_LOG(Info) << "ONLINE-Activity: Started";
-        if (OnlineTraceEnabled())
+        if (IsTraceEnabled())
             MORVA_LOG(Trace) << "js:"
                              << "handlers.onlineio.activityStarted();\n";
     }
@@ -88,7 +83,7 @@ void CStatOnline::ActivityMonitor(unsigned long pending, uint32_t now)
     const uint32_t took = m_lLastRequestTimestamp - m_lFirstRequestTimestamp;
     const uint32_t handled = HandledRequests() - m_nFirstRequestNum;
     MORVA_LOG(Info) << "ONLINE-Activity: Finished, Took " << took << "ms, total " << handled << " requests";
-    if (OnlineTraceEnabled())
+    if (IsTraceEnabled())
         MORVA_LOG(Trace) << "js:"
                          << "handlers.onlineio.activityFinished({time:" << took << ", requests: " << handled << "});\n";
     m_lFirstRequestTimestamp = 0;

@@ -2,6 +2,7 @@
 
 #include "Root/Source/String/CString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -9,7 +10,8 @@ namespace Library
 {
 // The map view's level of detail and camera height as the online statistics see them, a count of handled
 // chunk requests, and a log line when a burst of online activity starts and once it has finished: when the
-// request queue has stayed empty for more than 5 seconds. Level, height and activity are written on the engine
+// request queue has stayed empty for more than 5 seconds; and the switch of the online input and output trace
+// (the "js:" lines of a log viewer), on until switched off. Level, height and activity are written on the engine
 // thread.
 //
 //   Library::CStatOnline::SetLevelOfDetail(lod);      // every map view update
@@ -22,6 +24,8 @@ public:
     static void SetLevelOfDetail(int level) { m_iLevelOfDetail = level; }
     static int GetLevelOfDetail() { return m_iLevelOfDetail; }
     static void SetHeight(float height) { m_fHeight = height; }
+    static void SetTraceEnabled(bool enable) { ms_bTraceEnabled = enable; }
+    static bool IsTraceEnabled() { return ms_bTraceEnabled; }
     // Totals and an Info line per call.
     static void AddData(const Root::CString& name, int sent, int received, int time);
     // A Trace line; nothing is counted.
@@ -45,5 +49,8 @@ public:
     static uint32_t m_nFirstRequestNum;
     static uint32_t m_nHandledRequests;  // guarded by m_hRequestsMutex
     static std::mutex m_hRequestsMutex;
+
+private:
+    static std::atomic<bool> ms_bTraceEnabled;
 };
 }  // namespace Library

@@ -7,32 +7,24 @@
 
 namespace Library
 {
-// Identity of one decoded block of a map file: the file's name (no folder) and the block index. Files of the
-// same name in different folders share their blocks' identities.
+// Identity of one decoded block of a map file: the open of the file it came from and the block index. Every open
+// of a map file gets an id of its own, so a file replaced at the same path, or a namesake in another folder, never
+// meets the blocks of another file.
 class CChunkUid
 {
 public:
-    CChunkUid() : CChunkUid(Root::CString(), 0) {}
-    CChunkUid(const Root::CString& fileName, int32_t index);
+    CChunkUid() = default;
+    CChunkUid(uint64_t fileId, int32_t index) : m_nFileId(fileId), m_nIndex(index) {}
 
-    // The same file, n blocks further.
-    CChunkUid operator+(int n) const { return CChunkUid(m_strFileName, m_nNameHash, m_nIndex + n); }
-    bool operator==(const CChunkUid& other) const
-    {
-        return m_nIndex == other.m_nIndex && m_nNameHash == other.m_nNameHash && m_strFileName == other.m_strFileName;
-    }
+    bool operator==(const CChunkUid& other) const = default;
 
-    const Root::CString& GetFileName() const { return m_strFileName; }
+    uint64_t GetFileId() const { return m_nFileId; }
     int32_t GetIndex() const { return m_nIndex; }
-    uint64_t GetHash() const { return m_nHash; }
+    uint64_t GetHash() const;
 
 private:
-    CChunkUid(const Root::CString& fileName, uint32_t nameHash, int32_t index);
-
-    Root::CString m_strFileName;
-    uint32_t m_nNameHash;
-    int32_t m_nIndex;
-    uint64_t m_nHash;
+    uint64_t m_nFileId = 0;
+    int32_t m_nIndex = 0;
 };
 
 // Key of the per-thread read states: the full path as opened.

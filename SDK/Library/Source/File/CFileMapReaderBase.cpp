@@ -4,7 +4,7 @@
 
 namespace Library
 {
-bool CFileMapReaderBase::ReadLayout()
+CMapFileLayout::EHeaderError CFileMapReaderBase::ReadLayout()
 {
     unsigned char bytes[CMapFileLayout::kHeaderSize] = {};
     uint32_t got = 0;
@@ -12,7 +12,6 @@ bool CFileMapReaderBase::ReadLayout()
     Filesystem::FileRead(m_hFile, bytes, sizeof(bytes), &got);
     const uint64_t fileSize = got == sizeof(bytes) ? Filesystem::FileGetSize(m_hFile) : got;
     m_layout = CMapFileLayout();
-    return CMapFileLayout::Make(CMapFileLayout::ParseHeader(bytes), fileSize, m_layout) ==
-           CMapFileLayout::EHeaderError::None;
+    return CMapFileLayout::Make(CMapFileLayout::ParseHeader(bytes), fileSize, m_layout);
 }
 }  // namespace Library

@@ -11,11 +11,14 @@ class CFileMapReaderBase : public CFile, public TFileMapCompression
 {
 public:
     EMode GetMode() const { return m_layout.GetMode(); }
+    // Why the last Open refused the file's header; None when it was accepted or the file did not open at all.
+    CMapFileLayout::EHeaderError GetHeaderError() const { return m_eHeaderError; }
 
 protected:
-    // Reads and checks the header through the open handle; false for anything but a container that fits its file.
-    bool ReadLayout();
+    // Reads and checks the header through the open handle: None for a container that fits its file, else why not.
+    CMapFileLayout::EHeaderError ReadLayout();
 
     CMapFileLayout m_layout;
+    CMapFileLayout::EHeaderError m_eHeaderError = CMapFileLayout::EHeaderError::None;
 };
 }  // namespace Library

@@ -5,6 +5,8 @@
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <atomic>
+#include <exception>
+#include <string>
 #include <unordered_map>
 
 namespace Library
@@ -21,19 +23,37 @@ CFileStateMap& GetThreadLocalFileStateMap()
     return states;
 }
 
-// Asks the provider for the file's dictionary; one that arrives later is stored when it comes.
+std::string WhatOf(const std::exception_ptr& failure)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+    catch (...)
+    {
+        return "an unknown error";
+    }
+}
+
+// Asks the provider for the file's dictionary; one that arrives later is stored when it comes, and one that
+// fails to load is reported and kept as the holder's failure.
 void RequestDictionary(IDictProvider& provider, const Root::CString& name,
                        const std::shared_ptr<ZSTDObjectHolder>& holder)
 {
-    CFuture<ZSTD_DDict*> dictionary = provider.Provide(name);
-    if (dictionary.IsReady())
-    {
-        if (!dictionary.HasException())
-            holder->Set(dictionary.GetValue());
-        return;
-    }
     // The holder, not the reader, is captured: the reader may be gone when the dictionary comes.
+    const CFuture<ZSTD_DDict*> dictionary = provider.Provide(name);
     dictionary.Then([holder](CFuture<ZSTD_DDict*> arrived) { holder->Set(arrived.GetValue()); });
+    dictionary.OnFailure(
+        [holder, name](std::exception_ptr failure)
+        {
+            MORVA_LOG(Error).Format("CFileMapReaderMT: the dictionary of %s failed to load: %s", name.GetBuffer(),
+                                    WhatOf(failure).c_str());
+            holder->SetFailure(std::move(failure));
+        });
 }
 }  // namespace
 
@@ -51,11 +71,15 @@ CFileMapReaderMT::~CFileMapReaderMT() = default;
 CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
 {
     Close();
+    m_eHeaderError = CMapFileLayout::EHeaderError::None;
     m_hFile = Filesystem::FileOpen(path, static_cast<uint32_t>(mode));
     if (m_hFile == InvalidHandle())
         return EReadState::Error;
-    if (!ReadLayout())
+    m_eHeaderError = ReadLayout();
+    if (m_eHeaderError != CMapFileLayout::EHeaderError::None)
     {
+        MORVA_LOG(Error).Format("CFileMapReaderMT: header of %s %s", path.GetBuffer(),
+                                CMapFileLayout::DescribeHeaderError(m_eHeaderError));
         Close();
         return EReadState::Error;
     }
@@ -70,9 +94,18 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
         m_pDictionaryProvider.reset();
     else if (m_pDictionaryProvider)
         RequestDictionary(*m_pDictionaryProvider, name, m_pDictionary);
-    m_chunkId = CChunkUid(name, 0);
     m_nOpenId = g_nextOpenId++;
     return EReadState::Success;
+}
+
+void CFileMapReaderMT::AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source)
+{
+    m_pStreamedSource = std::move(source);
+}
+
+std::exception_ptr CFileMapReaderMT::GetDictionaryFailure() const
+{
+    return m_pDictionary ? m_pDictionary->GetFailure() : nullptr;
 }
 
 bool CFileMapReaderMT::Create(const Root::CFilePath&, EAccessMode)

@@ -4,9 +4,10 @@
 #include "Library/Source/File/CFileMapReaderBase.h"
 #include "Library/Source/File/DataBlock.h"
 #include "Library/Source/File/IDictProvider.h"
-#include "Library/Source/File/Online/COnlineMapCache.h"
+#include "Library/Source/File/IStreamedBlockSource.h"
 
 #include <atomic>
+#include <exception>
 #include <memory>
 
 namespace Library
@@ -15,10 +16,11 @@ class ZSTDObjectHolder;
 
 // Reads a block-compressed map file like a plain file, from many threads at once. Each thread has its own
 // position and current block per file path; blocks are located, decoded and shared through a block cache on
-// the reading thread. A block that cannot be read or decoded whole is a read error and is never cached.
-// A reader bound to the online map cache (COnlineMapCache::AttachOnlineMap) reads a streamed map file: it takes
-// its blocks from the cache instead of its file; a block still on its way makes Read answer Pending, and the
-// asynchronous reads wait for their chunks without blocking and finish on the common pool.
+// the reading thread, under the identity of this open of the file. A block that cannot be read or decoded whole
+// is a read error and is never cached.
+// A reader given a block source (AttachStreamedSource; the online map cache's AttachOnlineMap) reads a streamed
+// map file: it takes its blocks from the source instead of its file; a block still on its way makes Read answer
+// Pending, and the asynchronous reads wait for their blocks without blocking and finish on the common pool.
 //
 //   Library::CFileMapReaderMT reader(Root::CSingleton<Library::CDataBlockCache>::ref());
 //   if (reader.Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
@@ -40,7 +42,7 @@ public:
     CFileMapReaderMT(CDataBlockCache& cache, std::unique_ptr<IDictProvider> provider);
     ~CFileMapReaderMT() override;
 
-    // Refuses files whose header is no container or does not fit the file.
+    // Refuses files whose header is no container or does not fit the file, logging why; GetHeaderError tells it.
     CReadState Open(const Root::CFilePath& path, EAccessMode mode) override;
     bool Create(const Root::CFilePath& path, EAccessMode mode) override;
     uint32_t GetPosition() override;
@@ -52,47 +54,54 @@ public:
     // count then holds the bytes delivered before it).
     CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead) override;
     bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten) override;
-    // At once for a local file and for chunks at hand. A streamed file waits for its missing chunks and reads on
-    // the common pool; a range starting at or past the end, streaming not available or a chunk that could not
-    // be fetched fail the future with read_error. The reader and the buffer must outlive the future.
+    // At once for a local file and for blocks at hand. A streamed file waits for its missing blocks and reads on
+    // the common pool; a range starting at or past the end or blocks that cannot be had fail the future with
+    // read_error, a block whose future failed with what the source gave. The reader and the buffer must outlive
+    // the future.
     CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size) override;
     // Fails unless all size bytes came; the buffer then holds the bytes that did. Resolves when the range has
     // been read through the buffer form of ReadAsync: at once for a local file.
     CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer) override;
     using CFile::ReadAsync;
-    // For a streamed file any part that fails as ReadAsync fails makes the whole request fail.
+    // For a streamed file any part that fails as ReadAsync fails makes the whole request fail, once the parts
+    // before it have finished; the parts after it are not read.
     CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request) override;
 
     // The calling thread's state for this path. Its position survives reopening the path; its block does not.
     CFileState& GetCurrentFileStateRef();
+    // The block cache's key of block index of this open of the file.
+    CChunkUid BlockId(uint32_t index) const { return CChunkUid(m_nOpenId, static_cast<int32_t>(index)); }
+
+    // Why the dictionary of this "MAP5" file could not be loaded; null while it loads, when it came or when the
+    // file needs none. The blocks that need it fail to decode meanwhile.
+    std::exception_ptr GetDictionaryFailure() const;
 
     // Set by the owner of a "MAPC" file before its first read; not owned.
     CCustomDecoder* m_pCustomDecoder = nullptr;
 
-    bool IsOnline() const { return !m_onlineFile.m_key.IsEmpty(); }
+    // From now on the blocks come from source.
+    void AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source);
+    bool IsOnline() const { return m_pStreamedSource != nullptr; }
 
 private:
-    friend class COnlineMapCache;
-
-    // Makes block index the state's block, from the block cache, the file or the online map cache: Error when it
+    // Makes block index the state's block, from the block cache, the file or the block source: Error when it
     // is corrupt, Pending while a streamed block is on its way.
     CReadState LoadBlock(CFileState& state, uint32_t index);
     // The compressed block of a streamed file, decoded into block.
-    CReadState LoadOnlineBlock(uint32_t index, std::vector<uint8_t>& block);
-    // A streamed range: resolved at once when its chunks are at hand, failed at once (the failure of a whole
+    CReadState LoadStreamedBlock(uint32_t index, std::vector<uint8_t>& block);
+    // A streamed range: resolved at once when its blocks are at hand, failed at once (the failure of a whole
     // multi-part read) when they cannot be had, else once they arrived.
-    CFuture<AsyncReadResult> ReadOnlineAsync(void* buffer, unsigned int offset, unsigned int size,
-                                             const char* outsideMessage, std::atomic<uint32_t>& lastReport);
+    CFuture<AsyncReadResult> ReadStreamedAsync(void* buffer, unsigned int offset, unsigned int size,
+                                               const char* outsideMessage, std::atomic<uint32_t>& lastReport);
 
-    CChunkUid m_chunkId;
     FilePathHash m_pathHash;
-    // Tells this open's blocks from those a thread kept of an earlier file at the same path.
+    // Tells this open's blocks from those of any other file or open, in the block cache and in the threads' states.
     uint64_t m_nOpenId = 0;
     CDataBlockCache& m_cache;
     std::shared_ptr<ZSTDObjectHolder> m_pDictionary;
     std::unique_ptr<IDictProvider> m_pDictionaryProvider;
-    // The streamed file's cache file; the empty key for a local file.
-    COnlineMapCache::TOnlineFile m_onlineFile;
+    // Null for a local file.
+    std::unique_ptr<IStreamedBlockSource> m_pStreamedSource;
 };
 
 namespace Detail

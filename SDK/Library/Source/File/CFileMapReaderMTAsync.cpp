@@ -34,14 +34,11 @@ void ReportStreamingError(std::atomic<uint32_t>& lastReport, const Root::CFilePa
     MORVA_LOG(Warn).Format("(File Reader) Online maps streaming is disabled or network error %s", path.GetBuffer());
 }
 
-// Throws read_error unless every chunk arrived; a chunk future's own exception passes on.
-void RequireChunks(std::vector<COnlineMapCache::ChunkFuture> chunks)
+// Rethrows what kept a block away.
+void RequireBlocks(std::vector<IStreamedBlockSource::BlockFuture> blocks)
 {
-    for (COnlineMapCache::ChunkFuture& chunk : chunks)
-    {
-        if (chunk.GetValue() != eLowHttpStatusSuccess)
-            throw CFile::read_error();
-    }
+    for (const IStreamedBlockSource::BlockFuture& block : blocks)
+        block.CheckFutureState();
 }
 }  // namespace
 
@@ -49,13 +46,13 @@ CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadAsync(void* buffer, unsign
 {
     if (!IsOnline())
         return CFile::ReadAsync(buffer, offset, size);
-    return ReadOnlineAsync(buffer, offset, size, "CFileMapReaderMT::ReadAsync reading out of file boundaries\n",
-                           g_lastReadAsyncReport);
+    return ReadStreamedAsync(buffer, offset, size, "CFileMapReaderMT::ReadAsync reading out of file boundaries\n",
+                             g_lastReadAsyncReport);
 }
 
-CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadOnlineAsync(void* buffer, unsigned int offset, unsigned int size,
-                                                                  const char* outsideMessage,
-                                                                  std::atomic<uint32_t>& lastReport)
+CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadStreamedAsync(void* buffer, unsigned int offset,
+                                                                    unsigned int size, const char* outsideMessage,
+                                                                    std::atomic<uint32_t>& lastReport)
 {
     const uint32_t length = GetLength();
     if (offset >= length)
@@ -63,15 +60,14 @@ CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadOnlineAsync(void* buffer, 
         MORVA_LOG(Error).Format("%s", outsideMessage);
         return ReadErrorFuture<AsyncReadResult>();
     }
-    // The chunks of the blocks that hold the range's bytes; an empty range needs none.
+    // The blocks that hold the range's bytes; an empty range needs none.
     const uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(uint64_t(offset) + size, length));
-    const int32_t first = static_cast<int32_t>(m_layout.BlockOf(offset));
-    const int32_t last = end > offset ? static_cast<int32_t>(m_layout.BlockOf(end - 1)) : first - 1;
-    std::vector<COnlineMapCache::ChunkFuture> chunks;
-    CReadState state = EReadState::Error;
+    std::vector<IStreamedBlockSource::BlockFuture> blocks;
+    CReadState state = EReadState::Success;
     try
     {
-        state = COnlineMapCache::GetChunkFutures(m_onlineFile, first, last, chunks);
+        if (end > offset)
+            state = m_pStreamedSource->WaitForBlocks(m_layout.BlockOf(offset), m_layout.BlockOf(end - 1), blocks);
     }
     catch (...)
     {
@@ -84,13 +80,13 @@ CFuture<CFile::AsyncReadResult> CFileMapReaderMT::ReadOnlineAsync(void* buffer, 
         ReportStreamingError(lastReport, m_strPath);
         return ReadErrorFuture<AsyncReadResult>();
     }
-    // Chunk futures are fulfilled under the cache's locks: the read goes on on the common pool.
-    return WhenAll(chunks.begin(), chunks.end())
+    // Block futures may be fulfilled under the source's locks: the read goes on on the common pool.
+    return WhenAll(blocks.begin(), blocks.end())
         .Then(
             nullptr,
-            [this, buffer, offset, size](CFuture<std::vector<COnlineMapCache::ChunkFuture>> arrived)
+            [this, buffer, offset, size](CFuture<std::vector<IStreamedBlockSource::BlockFuture>> arrived)
             {
-                RequireChunks(arrived.GetValue());
+                RequireBlocks(arrived.GetValue());
                 return ReadRange(buffer, offset, size);
             },
             CThreadPoolManager::CommonThreadPool());
@@ -123,13 +119,15 @@ CFuture<CFile::MultiReadAsyncDesc> CFileMapReaderMT::MultiReadAsync(MultiReadAsy
     parts.reserve(reads->m_reads.size());
     for (ReadDescriptor& read : reads->m_reads)
     {
-        CFuture<AsyncReadResult> part =
-            ReadOnlineAsync(read.m_pData, read.m_nOffset, read.m_nSize,
-                            "CFileMapReaderMT::MultiReadAsync reading out of file boundaries\n", g_lastMultiReadReport);
-        // A part that cannot be read fails the whole request; the parts started before are dropped.
-        if (part.IsReady() && part.HasException())
-            return MakeExceptionalFuture<MultiReadAsyncDesc>(part.GetException());
+        CFuture<AsyncReadResult> part = ReadStreamedAsync(
+            read.m_pData, read.m_nOffset, read.m_nSize,
+            "CFileMapReaderMT::MultiReadAsync reading out of file boundaries\n", g_lastMultiReadReport);
+        const bool failed = part.IsReady() && part.HasException();
         parts.push_back(std::move(part));
+        // A part that cannot be read fails the whole request, once the parts started before it have finished:
+        // they still write into the request's buffer.
+        if (failed)
+            break;
     }
     return JoinReads(std::move(reads), std::move(parts));
 }

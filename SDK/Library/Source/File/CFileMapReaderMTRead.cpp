@@ -2,7 +2,6 @@
 
 #include "Library/Source/File/MapBlockLoader.h"
 #include "Library/Source/File/ZSTDObjectHolder.h"
-#include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
@@ -64,6 +63,16 @@ const char* DescribeBlockError(EMapBlockError error)
     }
     return "is fine";
 }
+
+// kind: "block" or "streamed block".
+void ReportBlockError(const char* kind, uint32_t index, const Root::CFilePath& path, EMapBlockError error,
+                      bool dictionaryFailed)
+{
+    const char* cause =
+        error == EMapBlockError::DecodeFailed && dictionaryFailed ? ": its dictionary failed to load" : "";
+    MORVA_LOG(Error).Format("CFileMapReaderMT: %s %u of %s %s%s", kind, index, path.GetBuffer(),
+                            DescribeBlockError(error), cause);
+}
 }  // namespace
 
 namespace Detail
@@ -87,11 +96,9 @@ bool ReadActualBlock(CFileMapReaderMT::CFileState& state, unsigned int& remainin
 
 CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
 {
-    const CChunkUid id = m_chunkId + static_cast<int>(index);
+    const CChunkUid id = BlockId(index);
     const uint32_t start = m_layout.BlockStart(index);
-    // A block of another length is one of a same-named file in another folder: not this file's.
-    if (std::optional<std::shared_ptr<const DataBlock>> cached = m_cache.Lookup(id);
-        cached && (*cached)->Data().size() == m_layout.GetBlockLength())
+    if (std::optional<std::shared_ptr<const DataBlock>> cached = m_cache.Lookup(id))
     {
         SetBlock(state, std::move(*cached), start);
         return EReadState::Success;
@@ -100,7 +107,7 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
     std::vector<uint8_t> decoded;
     if (IsOnline())
     {
-        const CReadState loaded = LoadOnlineBlock(index, decoded);
+        const CReadState loaded = LoadStreamedBlock(index, decoded);
         if (!loaded.IsSuccess())
             return loaded;
     }
@@ -111,8 +118,7 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
             LoadMapBlock(source, m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder}, ThreadScratch(), decoded);
         if (error != EMapBlockError::None)
         {
-            MORVA_LOG(Error).Format("CFileMapReaderMT: block %u of %s %s", index, m_strPath.GetBuffer(),
-                                 DescribeBlockError(error));
+            ReportBlockError("block", index, m_strPath, error, GetDictionaryFailure() != nullptr);
             return EReadState::Error;
         }
     }
@@ -120,30 +126,21 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
     return EReadState::Success;
 }
 
-CReadState CFileMapReaderMT::LoadOnlineBlock(uint32_t index, std::vector<uint8_t>& block)
+CReadState CFileMapReaderMT::LoadStreamedBlock(uint32_t index, std::vector<uint8_t>& block)
 {
     std::vector<unsigned char>& scratch = ThreadScratch();
     bool custom = false;
     uint16_t length = 0;
-    CReadState chunk = EReadState::Error;
-    try
-    {
-        chunk = COnlineMapCache::GetChunk(scratch, custom, length, static_cast<int32_t>(index), m_onlineFile);
-    }
-    catch (const work_queue_done&)
-    {
-        // The pools are stopped while maps load: the chunk cannot be fetched now.
-    }
-    if (!chunk.IsSuccess())
-        return chunk;
+    const CReadState packed = m_pStreamedSource->ReadBlock(index, scratch, custom, length);
+    if (!packed.IsSuccess())
+        return packed;
     const EMapBlockError error = DecodeMapBlock(m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder},
                                                 scratch.data(), length, custom, block);
     if (error == EMapBlockError::None)
         return EReadState::Success;
-    MORVA_LOG(Error).Format("CFileMapReaderMT: streamed block %u of %s %s", index, m_strPath.GetBuffer(),
-                         DescribeBlockError(error));
-    // What the server sent is no block of this file: fetch it again next time.
-    COnlineMapCache::DiscardChunk(m_onlineFile, static_cast<int32_t>(index));
+    ReportBlockError("streamed block", index, m_strPath, error, GetDictionaryFailure() != nullptr);
+    // What the source gave is no block of this file: fetch it again next time.
+    m_pStreamedSource->DiscardBlock(index);
     return EReadState::Error;
 }
 

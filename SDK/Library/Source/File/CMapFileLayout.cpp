@@ -9,6 +9,24 @@ constexpr uint32_t kTagMap5 = 0x4D415035;
 constexpr uint32_t kTagMapC = 0x4D415043;
 }  // namespace
 
+const char* CMapFileLayout::DescribeHeaderError(EHeaderError error)
+{
+    switch (error)
+    {
+    case EHeaderError::ShortFile:
+        return "is cut short";
+    case EHeaderError::UnknownTag:
+        return "has an unknown tag";
+    case EHeaderError::BadBlockLength:
+        return "has a block length of 0 or above 16 MiB";
+    case EHeaderError::BadTable:
+        return "puts its block table outside the file or gives it too few entries";
+    case EHeaderError::None:
+        break;
+    }
+    return "is fine";
+}
+
 TFileMapCompression::EMode CMapFileLayout::ModeFromTag(uint32_t tag)
 {
     if (tag >= kTagMap1 && tag <= kTagMap5)

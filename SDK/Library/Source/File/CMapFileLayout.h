@@ -52,6 +52,8 @@ public:
         BadTable,      // the table lies outside the file, over the header, or lacks entries for the stream
     };
 
+    // What the error says of a header, to follow "header of <file> ".
+    static const char* DescribeHeaderError(EHeaderError error);
     static TFileMapCompression::EMode ModeFromTag(uint32_t tag);
     static THeader ParseHeader(const unsigned char (&bytes)[kHeaderSize]);
     static uint32_t ReadU32(const unsigned char* bytes);

@@ -16,6 +16,7 @@ namespace
 {
 using Library::COnlineMapCache;
 using Library::EReadState;
+using EReason = Library::COnlineChunkError::EReason;
 using MorvaTest::Bytes;
 using MorvaTest::HttpReply;
 
@@ -101,26 +102,28 @@ TEST_F(OnlineMapCacheTest, SynchronousReadRequestsOnceAndAnswersPendingMeanwhile
     EXPECT_EQ(RequestsFor(map, 2), 1u);
 }
 
-TEST_F(OnlineMapCacheTest, BadAnswersFailTheirWaitersAndAreFetchedAgain)
+TEST_F(OnlineMapCacheTest, BadAnswersFailTheirWaitersWithTheReasonAndAreFetchedAgain)
 {
     struct Case
     {
         const char* name;
         HttpReply reply;
+        EReason reason;
+        int32_t httpCode = 0;
     };
     HttpReply truncated = HttpReply::Answer(200, std::string(500, 'x'));
     truncated.cutAfter = 100;
     HttpReply dropped = HttpReply::Act(HttpReply::EAction::Close);
     dropped.delay = std::chrono::milliseconds(50);
     const Case cases[] = {
-        {"not found", HttpReply::Answer(404, "no such chunk")},
-        {"server error", HttpReply::Answer(503, "busy")},
-        {"reset", HttpReply::Act(HttpReply::EAction::Reset)},
-        {"dropped", dropped},
-        {"truncated", truncated},
-        {"garbage", HttpReply::Raw("HTTP/1.1 banana\r\n\r\n")},
-        {"empty", HttpReply::Answer(200, "")},
-        {"oversized", HttpReply::Answer(200, std::string(70000, 'x'))},
+        {"not found", HttpReply::Answer(404, "no such chunk"), EReason::HttpStatus, 404},
+        {"server error", HttpReply::Answer(503, "busy"), EReason::HttpStatus, 503},
+        {"reset", HttpReply::Act(HttpReply::EAction::Reset), EReason::ConnectionFailed},
+        {"dropped", dropped, EReason::ConnectionFailed},
+        {"truncated", truncated, EReason::ConnectionFailed},
+        {"garbage", HttpReply::Raw("HTTP/1.1 banana\r\n\r\n"), EReason::ConnectionFailed},
+        {"empty", HttpReply::Answer(200, ""), EReason::EmptyBody},
+        {"oversized", HttpReply::Answer(200, std::string(70000, 'x')), EReason::OversizedBody},
     };
     for (const Case& c : cases)
     {
@@ -129,7 +132,10 @@ TEST_F(OnlineMapCacheTest, BadAnswersFailTheirWaitersAndAreFetchedAgain)
         ServeChunk(map, 1, c.reply);
         std::vector<ChunkFuture> futures = RequestChunks(map, 0, 1);
         EXPECT_EQ(Await(futures[0]), eLowHttpStatusSuccess);
-        EXPECT_EQ(Await(futures[1]), eLowHttpStatusError);
+        const std::optional<Library::COnlineChunkError> failure = AwaitChunkError(futures[1]);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->Reason(), c.reason);
+        EXPECT_EQ(failure->HttpCode(), c.httpCode);
 
         // Until the next step the failure stands: no second request.
         std::vector<ChunkFuture> again;
@@ -156,8 +162,9 @@ TEST_F(OnlineMapCacheTest, ServerThatNeverAnswersTimesOut)
     const StreamedMap map = Stream();
     ServeChunk(map, 0, HttpReply::Act(HttpReply::EAction::Silence));
     std::vector<ChunkFuture> futures = RequestChunks(map, 0, 0);
-    const ELowHttpResponseStatus status = Await(futures[0], std::chrono::seconds(20));
-    EXPECT_TRUE(status == eLowHttpStatusError || status == eLowHttpStatusTimeout) << status;
+    const std::optional<Library::COnlineChunkError> failure = AwaitChunkError(futures[0], std::chrono::seconds(20));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Reason(), EReason::TimedOut);
     EXPECT_GE(COnlineMapCache::Sync(), 1u);
     EXPECT_FALSE(IsStored(map, 0));
 }
@@ -288,12 +295,14 @@ TEST_F(OnlineMapCacheTest, WhileThePoolsAreLockedNoChunkIsLeftWaiting)
     Library::CThreadPoolManager& pools = Root::CSingleton<Library::CThreadPoolManager>::ref();
     pools.LockThreadPools();
     // The reply that comes meanwhile is not kept, but its reader learns of it.
-    EXPECT_EQ(Await(arriving[0]), eLowHttpStatusError);
+    const std::optional<Library::COnlineChunkError> dropped = AwaitChunkError(arriving[0]);
+    EXPECT_TRUE(dropped && dropped->Reason() == EReason::NotFetched);
     // A refused request reaches the caller; the chunk's waiters fail with it.
     std::vector<ChunkFuture> refused;
     EXPECT_THROW(COnlineMapCache::GetChunkFutures(map.file, 1, 1, refused), Library::work_queue_done);
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(Await(refused[0]), eLowHttpStatusError);
+    const std::optional<Library::COnlineChunkError> unsent = AwaitChunkError(refused[0]);
+    EXPECT_TRUE(unsent && unsent->Reason() == EReason::NotFetched);
     pools.UnlockThreadPools();
 
     EXPECT_GE(COnlineMapCache::Sync(), 2u);
@@ -308,7 +317,7 @@ TEST_F(OnlineMapCacheTest, StepsTraceEveryChunkWhileTheLogSwitchIsOnAndCountTheS
     ServeChunk(map, 1, HttpReply::Answer(500, ""));
     std::vector<ChunkFuture> futures = RequestChunks(map, 0, 1);
     Await(futures[0]);
-    Await(futures[1]);
+    AwaitChunkError(futures[1]);
     Library::CFileOpStats& stats = Root::CSingleton<Library::CFileOpStats>::ref();
     const unsigned long stored = stats.GetFilteredStats(Library::CFileOpStats::TotalChunks);
     CLogCapture log;

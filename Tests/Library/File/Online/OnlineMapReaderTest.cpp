@@ -173,7 +173,11 @@ TEST_F(OnlineMapReaderTest, StreamingErrorsFailEveryReadAndWarnOnceIn5Seconds)
 TEST_F(OnlineMapReaderTest, OneFailedChunkFailsTheReadOfItsRange)
 {
     ServeChunk(m_map, 1, HttpReply::Act(HttpReply::EAction::Reset));
-    EXPECT_THROW(Take(m_reader->ReadAsync(m_buffer, 4000, 200)), CFile::read_error);
+    auto failed = m_reader->ReadAsync(m_buffer, 4000, 200);
+    // The read fails with why the chunk could not be fetched, a read error.
+    const std::optional<Library::COnlineChunkError> failure = AwaitChunkError(failed);
+    EXPECT_TRUE(failure && failure->Reason() == Library::COnlineChunkError::EReason::ConnectionFailed);
+    EXPECT_THROW(failed.GetValue(), CFile::read_error);
     EXPECT_EQ(RequestsFor(m_map, 0), 1u);
 
     // Once the step forgot the failure, the chunk is fetched again.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/File/CFileMapReaderMT.h"
+#include "Library/Source/File/Online/COnlineChunkError.h"
 #include "Library/Source/File/Online/COnlineHeaderStorage.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
@@ -10,8 +11,10 @@
 #include "../MapReaderTestBase.h"
 
 #include <chrono>
+#include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,32 @@ protected:
     // The status the future resolved with; fails the test when it did not resolve within the time.
     static ELowHttpResponseStatus Await(ChunkFuture future,
                                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // What the future (of a chunk, or of a read that needed one) failed with; empty, failing the test, when it did
+    // not resolve within the time or resolved otherwise.
+    template <class T>
+    static std::optional<Library::COnlineChunkError>
+    AwaitChunkError(Library::CFuture<T> future, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        if (future.WaitFor(timeout) != Library::EFutureStatus::Ready)
+        {
+            ADD_FAILURE() << "the future did not resolve";
+            return std::nullopt;
+        }
+        try
+        {
+            future.CheckFutureState();
+            ADD_FAILURE() << "the future resolved with a value";
+        }
+        catch (const Library::COnlineChunkError& error)
+        {
+            return error;
+        }
+        catch (const std::exception& error)
+        {
+            ADD_FAILURE() << "the future failed with " << error.what();
+        }
+        return std::nullopt;
+    }
     // The futures of the chunks, which must all be missing.
     static std::vector<ChunkFuture> RequestChunks(const StreamedMap& map, int32_t first, int32_t last);
 

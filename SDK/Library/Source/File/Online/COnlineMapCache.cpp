@@ -4,6 +4,7 @@
 #include "Library/Source/Debug/CStatOnline.h"
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
 #include "Library/Source/File/CFileMapReaderMT.h"
+#include "Library/Source/File/Online/COnlineMapBlockSource.h"
 #include "Library/Source/File/Online/COnlineMapJob.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/File/Online/CSyncJob.h"
@@ -116,7 +117,7 @@ CReadState COnlineMapCache::CreateOnlineMap(const Root::CFilePath& mapPath, Root
 
 void COnlineMapCache::AttachOnlineMap(CFileMapReaderMT* reader, const TOnlineFile& file)
 {
-    reader->m_onlineFile = file;
+    reader->AttachStreamedSource(std::make_unique<COnlineMapBlockSource>(file));
 }
 
 uint32_t COnlineMapCache::Sync()
@@ -166,18 +167,24 @@ void COnlineMapCache::ProcessDownloadedPackets(PacketMap& packets)
         WriteChunk(*file, key.m_nIndex, packet.m_pData.get(), static_cast<uint16_t>(packet.m_nSize));
         CStatOnline::OnHandledRequest();
         TraceChunk("onChunkReceived", key, packet.m_nSize);
-        Root::CSingleton<CFileOpStats>::ref().AddRecieved(key, packet.m_nSize);
+        Root::CSingleton<CFileOpStats>::ref().AddRecieved({std::string(key.m_fileKey.GetText()), key.m_nIndex},
+                                                          packet.m_nSize);
     }
 }
 
-void COnlineMapCache::SetPromises(const TOnlineMapChunkKey& key, ELowHttpResponseStatus status)
+void COnlineMapCache::SetPromises(const TOnlineMapChunkKey& key, const std::exception_ptr& failure)
 {
     std::lock_guard lock(ms_hOnlinePromisesAccess);
     const auto found = ms_mapPromises.find(key);
     if (found == ms_mapPromises.end())
         return;
     for (const auto& promise : found->second)
-        promise->SetValue(status);
+    {
+        if (failure)
+            promise->SetException(failure);
+        else
+            promise->SetValue(eLowHttpStatusSuccess);
+    }
     ms_mapPromises.erase(found);
 }
 

@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -78,6 +79,8 @@ public:
         uint32_t GetBlockCount() const;
     };
 
+    // Resolves with eLowHttpStatusSuccess once the chunk arrived; fails with a COnlineChunkError that says why it
+    // could not be fetched, or with "broken_promise" when the cache stopped first.
     using ChunkFuture = CFuture<ELowHttpResponseStatus>;
 
     COnlineMapCache() = delete;
@@ -110,8 +113,8 @@ public:
     // On the engine thread: posts a synchronisation step when replies wait, returns 0. On any other thread:
     // writes the waiting replies into the cache files and returns their number.
     static uint32_t Sync();
-    // Fulfils and forgets every promise waiting for the key.
-    static void SetPromises(const TOnlineMapChunkKey& key, ELowHttpResponseStatus status);
+    // Resolves and forgets every promise waiting for the key: with success when failure is null, else failed with it.
+    static void SetPromises(const TOnlineMapChunkKey& key, const std::exception_ptr& failure);
     // Forgets a stored chunk that turned out unusable, so that the next read fetches it again.
     static void DiscardChunk(const TOnlineFile& file, int32_t index);
 

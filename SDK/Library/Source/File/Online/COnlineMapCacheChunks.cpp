@@ -29,7 +29,7 @@ CReadState COnlineMapCache::GetChunk(std::vector<uint8_t>& buffer, bool& custom,
     if (!CanDownload())
         return EReadState::Error;
     RequestChunk(key);
-    Root::CSingleton<CFileOpStats>::ref().AddRequested(key);
+    Root::CSingleton<CFileOpStats>::ref().AddRequested({std::string(key.m_fileKey.GetText()), key.m_nIndex});
     return EReadState::Pending;
 }
 

@@ -29,6 +29,7 @@ public:
     struct TPacket
     {
         ELowHttpResponseStatus m_eStatus = eLowHttpStatusError;
+        int32_t m_nHttpCode = 0;  // of the server's answer; 0 without one, 599 when the request timed out
         uint32_t m_nSize = 0;
         std::shared_ptr<const uint8_t[]> m_pData;  // null when there are no bytes
     };

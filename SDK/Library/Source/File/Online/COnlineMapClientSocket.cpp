@@ -39,10 +39,11 @@ void COnlineMapClientSocket::GetData(const Root::CString& path, PacketHandler ha
 {
     GetServer().SendAsyncRequest(
         path,
-        [handler = std::move(handler)](ELowHttpResponseStatus status, std::vector<uint8_t>& body)
+        [handler = std::move(handler)](ELowHttpResponseStatus status, int32_t httpCode, std::vector<uint8_t>& body)
         {
             // The receiver sets the packet's own status from the reply's.
             TPacket packet;
+            packet.m_nHttpCode = httpCode;
             if (status == eLowHttpStatusSuccess && !body.empty())
             {
                 auto bytes = std::make_shared<uint8_t[]>(body.size());

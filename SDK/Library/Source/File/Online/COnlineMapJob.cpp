@@ -1,5 +1,6 @@
 #include "Library/Source/File/Online/COnlineMapJob.h"
 
+#include "Library/Source/File/Online/COnlineChunkError.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -12,6 +13,8 @@ namespace Library
 namespace
 {
 constexpr uint32_t kMaxChunkSize = 0xFFFF;
+// The request layer's code of a request that timed out.
+constexpr int32_t kTimedOutCode = 599;
 
 COnlineMapClient::TPacket FailedPacket(uint32_t size)
 {
@@ -19,6 +22,36 @@ COnlineMapClient::TPacket FailedPacket(uint32_t size)
     packet.m_eStatus = eLowHttpStatusError;
     packet.m_nSize = size;
     return packet;
+}
+
+std::exception_ptr Failure(COnlineChunkError::EReason reason, int32_t httpCode = 0)
+{
+    return std::make_exception_ptr(COnlineChunkError(reason, httpCode));
+}
+
+// Why the reply is no chunk; null for a whole chunk.
+std::exception_ptr ReplyFailure(ELowHttpResponseStatus status, const COnlineMapClient::TPacket& packet)
+{
+    using EReason = COnlineChunkError::EReason;
+    switch (status)
+    {
+    case eLowHttpStatusSuccess:
+        // Only a whole chunk is a chunk: a record holds at most 65535 bytes, and no block is empty.
+        if (!packet.m_pData || packet.m_nSize == 0)
+            return Failure(EReason::EmptyBody);
+        return packet.m_nSize > kMaxChunkSize ? Failure(EReason::OversizedBody) : nullptr;
+    case eLowHttpStatusOffline:
+        return Failure(EReason::Offline);
+    case eLowHttpStatusTimeout:
+        return Failure(EReason::TimedOut);
+    default:
+        break;
+    }
+    if (packet.m_nHttpCode == kTimedOutCode)
+        return Failure(EReason::TimedOut);
+    if (packet.m_nHttpCode != 0)
+        return Failure(EReason::HttpStatus, packet.m_nHttpCode);
+    return Failure(EReason::ConnectionFailed);
 }
 }  // namespace
 
@@ -37,7 +70,7 @@ void COnlineMapJob::Execute()
 
 void COnlineMapJob::Cancel()
 {
-    Store(m_key, eLowHttpStatusError, FailedPacket(kCancelledSize));
+    Store(m_key, eLowHttpStatusError, FailedPacket(kCancelledSize), Failure(COnlineChunkError::EReason::NotFetched));
 }
 
 void COnlineMapJob::ReceiveChunk(const TOnlineMapChunkKey& key)
@@ -52,25 +85,25 @@ void COnlineMapJob::OnReply(const TOnlineMapChunkKey& key, ELowHttpResponseStatu
     // While maps load the pools are stopped: the reply is not kept, but its waiters must not wait forever.
     if (Root::CSingleton<CThreadPoolManager>::ref().IsTPsLocked())
     {
-        Store(key, eLowHttpStatusError, FailedPacket(kCancelledSize));
+        Store(key, eLowHttpStatusError, FailedPacket(kCancelledSize), Failure(COnlineChunkError::EReason::NotFetched));
         return;
     }
-    // Only a whole chunk is a chunk: a record holds at most 65535 bytes, and no block is empty.
-    if (status == eLowHttpStatusSuccess && (!packet.m_pData || packet.m_nSize == 0 || packet.m_nSize > kMaxChunkSize))
+    const std::exception_ptr failure = ReplyFailure(status, packet);
+    if (failure && status == eLowHttpStatusSuccess)
     {
         status = eLowHttpStatusError;
         packet = FailedPacket(0);
     }
-    Store(key, status, std::move(packet));
+    Store(key, status, std::move(packet), failure);
 }
 
 void COnlineMapJob::Store(const TOnlineMapChunkKey& key, ELowHttpResponseStatus status,
-                          COnlineMapClient::TPacket packet)
+                          COnlineMapClient::TPacket packet, const std::exception_ptr& failure)
 {
     std::lock_guard lock(ms_hPacketsAccess);
     packet.m_eStatus = status;
     ms_mapPacketsReceived[key] = std::move(packet);
-    COnlineMapCache::SetPromises(key, status);
+    COnlineMapCache::SetPromises(key, failure);
 }
 
 bool COnlineMapJob::IsEmpty()

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -14,8 +15,9 @@
 namespace Library
 {
 // Downloads one chunk through the chunk client. The reply handler keeps the reply in the received-packet store
-// and fulfils the futures waiting for the chunk; the next synchronisation step of the cache takes the store.
-// A job dropped before it ran (pool stopped) counts as cancelled.
+// and resolves the futures waiting for the chunk, failing them with the reason when the reply is no chunk; the
+// next synchronisation step of the cache takes the store. A job dropped before it ran (pool stopped) counts as
+// cancelled.
 class COnlineMapJob : public COnlineMapTaskBase
 {
 public:
@@ -31,7 +33,8 @@ public:
     void Execute() override;
     const char* GetTag() const override { return "COnlineMapJob"; }
     unsigned long GetId() const override { return static_cast<unsigned long>(m_nId); }
-    // Stores a failed reply (status 2, size 0xFFFFFFFF, no bytes) and fails the futures waiting for the chunk.
+    // Stores a failed reply (status 2, size 0xFFFFFFFF, no bytes) and fails the futures waiting for the chunk
+    // (NotFetched).
     void Cancel() override;
     void ReceiveChunk(const TOnlineMapChunkKey& key);
 
@@ -49,7 +52,9 @@ public:
 
 private:
     static void OnReply(const TOnlineMapChunkKey& key, ELowHttpResponseStatus status, COnlineMapClient::TPacket packet);
-    static void Store(const TOnlineMapChunkKey& key, ELowHttpResponseStatus status, COnlineMapClient::TPacket packet);
+    // failure: why the reply is no chunk (a COnlineChunkError), null for a chunk.
+    static void Store(const TOnlineMapChunkKey& key, ELowHttpResponseStatus status, COnlineMapClient::TPacket packet,
+                      const std::exception_ptr& failure);
 
     TOnlineMapChunkKey m_key;
     uint64_t m_nId = 0;

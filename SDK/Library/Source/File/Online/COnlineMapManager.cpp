@@ -44,6 +44,7 @@ COnlineMapManager::COnlineMapManager()
 {
     Settings().Load(Root::CString("OnlineMaps"), *this);
     m_strContentRootUrl = Settings()[OnlineMapsCurrentContentRoot];
+    SetLogEnabled(true);
     std::srand(CLowTime::TimeGetCurrentTime());
 }
 

@@ -13,6 +13,7 @@
 //   maps.GetAvailableOnlineMapsList(list);
 
 #include "Library/Source/Codes/CIso.h"
+#include "Library/Source/Debug/CStatOnline.h"
 #include "Library/Source/Http/HttpClient/HttpClient.h"
 #include "Root/Source/Base/CBaseObject.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
@@ -68,8 +69,9 @@ public:
 
     void EnableStreaming(bool enable) { m_bStreamingEnabled = enable; }
     bool IsStreamingEnabled() const { return m_bStreamingEnabled; }
-    void SetLogEnabled(bool enable) { m_bLogEnabled = enable; }
-    bool IsLogEnabled() const { return m_bLogEnabled; }
+    // The trace switch of the online statistics: it is one for the process.
+    void SetLogEnabled(bool enable) { CStatOnline::SetTraceEnabled(enable); }
+    bool IsLogEnabled() const { return CStatOnline::IsTraceEnabled(); }
 
     // Loads the headers of "info" and appends a record per entry of "maps"; true when the whole list was read.
     // Records read before a failure stay appended.
@@ -96,6 +98,5 @@ private:
     mutable std::mutex m_hContentRootAccess;
     Root::CString m_strContentRootUrl;
     std::atomic<bool> m_bStreamingEnabled{false};
-    std::atomic<bool> m_bLogEnabled{true};
 };
 }  // namespace Library

@@ -21,16 +21,18 @@ void COnlineMapsTLSServer::SendAsyncRequest(const Root::CString& path, Completio
                                                    {
                                                        std::vector<uint8_t> body;
                                                        ELowHttpResponseStatus status = eLowHttpStatusError;
+                                                       int32_t httpCode = 0;
                                                        if (response)
                                                        {
                                                            status = response->GetStatus();
+                                                           httpCode = response->GetHttpCode();
                                                            if (response->IsSuccess())
                                                                response->GetContent(body);
                                                            // An error page is no chunk: the download failed.
                                                            else if (status == eLowHttpStatusSuccess)
                                                                status = eLowHttpStatusError;
                                                        }
-                                                       completion(status, body);
+                                                       completion(status, httpCode, body);
                                                    });
     request->SetHttpRequestHeaderVariable("Connection", "keep-alive");
     request->SetUrl(url);

@@ -13,8 +13,9 @@ namespace Library
 class COnlineMapsTLSServer
 {
 public:
-    // The body is that of a reply with an HTTP code from 200 to 299; any other code is a failed exchange.
-    using Completion = std::function<void(ELowHttpResponseStatus, std::vector<uint8_t>&)>;
+    // The body is that of a reply with an HTTP code from 200 to 299; any other code is a failed exchange. The code
+    // is the answer's, 0 without one.
+    using Completion = std::function<void(ELowHttpResponseStatus, int32_t httpCode, std::vector<uint8_t>&)>;
 
     virtual ~COnlineMapsTLSServer() = default;
 
