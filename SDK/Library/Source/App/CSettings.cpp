@@ -94,8 +94,10 @@ bool CSettings::Save(CSerializeXml::ElementPath const& sectionPath, Root::CBaseO
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CSerializeXml& serializer = Serializer(Root::CSerialize::ModeWrite);
-    bool const saved =
-        serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object) && serializer.Flush();
+    bool const placed = serializer.SetXmlSerializationElement(sectionPath);
+    if (placed)
+        serializer.RemoveStoredObjects();
+    bool const saved = placed && serializer.Serialize(object) && serializer.Flush();
     // Dropped without closing: a document that failed half way must never reach the file.
     m_pSerializer.reset();
     return saved;
@@ -119,7 +121,9 @@ CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
     if (!m_pSerializer)
         m_pSerializer = std::make_unique<CSerializeXml>(Root::CSerialize::FilterSerializable);
     CFilePath const path = ChooseFile();
-    if (!m_pSerializer->Open(path, mode))
+    bool const opened =
+        mode == Root::CSerialize::ModeWrite ? m_pSerializer->OpenForUpdate(path) : m_pSerializer->Open(path, mode);
+    if (!opened)
         MORVA_LOG(Error) << "Serialization failed to open '" << path << "' file\n";
     return *m_pSerializer;
 }
