@@ -79,6 +79,18 @@ TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
     EXPECT_FALSE(Library::CGlobalSettings().m_isOnServer);
 }
 
+TEST_F(CSettingsTest, AFailedLoadLeavesTheObjectAsItWas)
+{
+    // "first" loads, then the missing "second" fails the section.
+    WriteSettings("settings.xml", R"(<Hooked><object><first value="5"/></object></Hooked>)");
+    XmlTest::CHooked hooked;
+    hooked.m_nFirst = 1;
+    hooked.m_nSecond = 2;
+    EXPECT_FALSE(Settings().Load(CString("Hooked"), hooked));
+    EXPECT_EQ(hooked.m_nFirst, 1);
+    EXPECT_EQ(hooked.m_nSecond, 2);
+}
+
 TEST_F(CSettingsTest, GlobalSettingsReadTheirSection)
 {
     WriteSettings("settings.xml", "<GlobalSettings><object><isOnServer value=\"true\"/></object></GlobalSettings>");
