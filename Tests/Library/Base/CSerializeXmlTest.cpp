@@ -165,7 +165,7 @@ TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
     CHooked hooked;
     hooked.m_nSecond = 2;
     EXPECT_FALSE(Load("hooked.xml", kRouting, hooked));
-    EXPECT_EQ(hooked.m_nFirst, 0);  // loaded before the failure, then put back
+    EXPECT_EQ(hooked.m_nFirst, 5);  // loaded before the failure
     EXPECT_EQ(hooked.m_nSecond, 2);
     EXPECT_EQ(hooked.m_nPostLoads, 0);
 
@@ -173,7 +173,7 @@ TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
         </Routing></Root>)");
     hooked.m_bAcceptLoad = false;
     EXPECT_FALSE(Load("hooked.xml", kRouting, hooked));
-    EXPECT_EQ(hooked.m_nFirst, 0);
+    EXPECT_EQ(hooked.m_nFirst, 5);
     hooked.m_bAcceptLoad = true;
     EXPECT_TRUE(Load("hooked.xml", kRouting, hooked));
     EXPECT_EQ(hooked.m_nSecond, 7);

@@ -273,25 +273,4 @@ TEST_F(ValueTypesXmlTest, BrokenValuesFailTheLoad)
         }
     }
 }
-
-TEST_F(ValueTypesXmlTest, AFailedLoadLeavesEveryMemberAsItWas)
-{
-    // Every member before the last one loads; the country code then fails the whole load.
-    CValueTypes values = MakeValues();
-    EXPECT_FALSE(LoadMembers("<position><x value=\"1\"/><y value=\"2\"/></position>"
-                             "<double_position><x value=\"3\"/><y value=\"4\"/></double_position>"
-                             "<heading value=\"10\"/><point2><x value=\"7\"/><y value=\"8\"/></point2>"
-                             "<matrix><values size=\"16\">" +
-                                 MatrixData(16) +
-                                 "</values></matrix><utc value=\"5\"/><country value=\"deu0\"/>",
-                             values));
-    const CValueTypes before = MakeValues();
-    EXPECT_EQ(values.m_position, before.m_position);
-    EXPECT_EQ(values.m_doublePosition.lX, before.m_doublePosition.lX);
-    EXPECT_EQ(values.m_heading, before.m_heading);
-    EXPECT_EQ(values.m_point2, before.m_point2);
-    EXPECT_EQ(std::memcmp(values.m_matrix.m_m, before.m_matrix.m_m, sizeof(before.m_matrix.m_m)), 0);
-    EXPECT_EQ(values.m_utc, before.m_utc);
-    EXPECT_EQ(values.m_country, before.m_country);
-}
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Base/CEnumInfo.h"
+#include "Root/Source/Base/CMemberSnapshot.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -82,7 +83,14 @@ bool CSettings::Load(CSerializeXml::ElementPath const& sectionPath, Root::CBaseO
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CSerializeXml& serializer = Serializer(Root::CSerialize::ModeRead);
-    return serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object);
+    if (!serializer.SetXmlSerializationElement(sectionPath))
+        return false;
+    // A module falls back on its defaults: a section that fails half way must not leave half of it loaded.
+    Root::CMemberSnapshot const before(object);
+    if (serializer.Serialize(object))
+        return true;
+    before.Restore(object);
+    return false;
 }
 
 bool CSettings::Save(CString const& section, Root::CBaseObject& object)

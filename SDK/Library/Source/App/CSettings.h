@@ -65,7 +65,7 @@ public:
     Root::CFilePath GetApplicationRootPath() const;
 
     // False when the file or the section cannot be read; a member missing from the section fails unless it
-    // is optional.
+    // is optional. A failed load leaves every member of the object as it was.
     bool Load(Root::CString const& section, Root::CBaseObject& object);
     bool Load(CSerializeXml::ElementPath const& sectionPath, Root::CBaseObject& object);
     // Replaces the section in the file and keeps the others; false, with the file as it was, when the file

@@ -2,10 +2,6 @@
 
 #include "Root/Source/Base/CBaseObject.h"
 #include "Root/Source/Base/CClassInfo.h"
-#include "Root/Source/Base/TMember.h"
-
-#include <memory>
-#include <vector>
 
 namespace Root::Serialize::StringTree
 {
@@ -23,39 +19,6 @@ void* StartOf(CBaseObject& object)
 {
     return dynamic_cast<void*>(&object);
 }
-
-// Copies of the members a load may change, of the class and of its bases; Restore puts them all back.
-class CMemberSnapshot
-{
-public:
-    CMemberSnapshot(CBaseObject const& object, ISerializerRepository const& repository)
-    {
-        for (CClassInfo const* info = object.GetClassInfo(); info; info = info->GetBase())
-        {
-            for (TMember const& member : info->GetMembers())
-            {
-                if (!repository.IsSerializable(member))
-                    continue;
-                if (std::shared_ptr<void> copy = member.CopyValue(member.GetRealAddress(StartOf(object))))
-                    m_vecCopies.push_back({&member, std::move(copy)});
-            }
-        }
-    }
-
-    void Restore(CBaseObject& object) const
-    {
-        for (TCopy const& copy : m_vecCopies)
-            copy.m_pMember->RestoreValue(copy.m_pMember->GetRealAddress(StartOf(object)), copy.m_pValue.get());
-    }
-
-private:
-    struct TCopy
-    {
-        TMember const* m_pMember;
-        std::shared_ptr<void> m_pValue;
-    };
-    std::vector<TCopy> m_vecCopies;
-};
 
 }  // namespace
 
@@ -91,12 +54,7 @@ bool BaseObjectTypeSerializer::LoadObject(CBaseObject& object, ISerializerReposi
             continue;
         if (!blockName.IsEmpty() && blockName != name)
             continue;
-        // A load that fails half way leaves no member half loaded.
-        CMemberSnapshot const before(object, *block);
-        if (LoadBody(object, *block))
-            return true;
-        before.Restore(object);
-        return false;
+        return LoadBody(object, *block);
     }
     return false;
 }

@@ -20,8 +20,7 @@ public:
 
     CString GetTypeName() const override;
     bool StoreObject(CBaseObject const& object, ISerializerRepository& repository) const override;
-    // The first "object" block of an acceptable type whose name is empty or the object's (class) name. When the
-    // load fails, every member it may have changed is put back as it was.
+    // The first "object" block of an acceptable type whose name is empty or the object's (class) name.
     bool LoadObject(CBaseObject& object, ISerializerRepository& repository) const override;
     bool StoreValue(void const* value, ISerializerRepository& repository) const override;
     bool LoadValue(void* value, ISerializerRepository& repository) const override;
