@@ -15,6 +15,8 @@ CMemberSnapshot::CMemberSnapshot(CBaseObject const& object)
     {
         for (TMember const& member : info->GetMembers())
         {
+            if (!member.HasFlag(MfSer) || member.IsStatic())
+                continue;
             if (std::shared_ptr<void> copy = member.CopyValue(member.GetRealAddress(start)))
                 m_vecCopies.push_back({&member, std::move(copy)});
         }

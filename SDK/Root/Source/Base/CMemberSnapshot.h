@@ -9,8 +9,8 @@ namespace Root
 class CBaseObject;
 class TMember;
 
-// Copies of every registered member of an object, of its class and of its bases, that can be put back: a
-// load that must succeed whole or not at all takes one first and restores it when the load fails.
+// Copies of the serialized instance members (MfSer) of an object, of its class and of its bases: a load that must
+// succeed whole or not at all takes one first and restores it when the load fails.
 //
 //   Root::CMemberSnapshot const before(settings);
 //   if (!serializer.Serialize(settings))
