@@ -5,10 +5,12 @@
 #include "PAL/System/Internal/JsonPtr.h"
 
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +48,52 @@ bool ReplaceFileAtomically(const std::string& path, const char* text, size_t siz
     }
     return true;
 }
+
+// The whole file; nothing when it cannot be opened or a read fails (a folder in its place, an I/O error).
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    char buffer[4096];
+    // The stream turns the file buffer's exceptions into its bad state.
+    while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad() || !in.eof())
+        return std::nullopt;
+    return text;
+}
+
+// "values.json.damaged-20240131T235959Z", with "-2", "-3"... after it when one of that name exists.
+std::string FreeAsideName(const std::string& path)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc = {};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%dT%H%M%SZ", &utc);
+    const std::string first = path + ".damaged-" + stamp;
+    std::string name = first;
+    std::error_code error;
+    for (int counter = 2; std::filesystem::exists(name, error); ++counter)
+        name = first + "-" + std::to_string(counter);
+    return name;
+}
+
+// Renames the file to a free name beside it; false when it stays where it is.
+bool KeepAside(const std::string& path)
+{
+    const std::string aside = FreeAsideName(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error)
+    {
+        CLowSystem::SysDbg("Stored values file '%s' cannot be kept aside (%s); it will not be written over",
+                           path.c_str(), error.message().c_str());
+        return false;
+    }
+    CLowSystem::SysDbg("Stored values file '%s' is kept as '%s'", path.c_str(), aside.c_str());
+    return true;
+}
 }  // namespace
 
 CValueStore::CValueStore(std::string filePath) : m_strPath(std::move(filePath))
@@ -80,19 +128,20 @@ void CValueStore::Load()
     std::error_code error;
     if (!std::filesystem::exists(m_strPath, error) && !error)
         return;
-    std::ifstream in(m_strPath, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> text = ReadWholeFile(m_strPath);
+    if (!text)
     {
         CLowSystem::SysDbg("Stored values file '%s' cannot be read; starting with no values", m_strPath.c_str());
+        m_bFileWritable = KeepAside(m_strPath);
         return;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // The length takes in the terminating NUL: only whitespace may follow the object.
     const JsonPtr root(
-        cJSON_ParseWithLengthOpts(text.c_str(), text.size() + 1, nullptr, /*require_null_terminated=*/1));
+        cJSON_ParseWithLengthOpts(text->c_str(), text->size() + 1, nullptr, /*require_null_terminated=*/1));
     if (!cJSON_IsObject(root.get()))
     {
         CLowSystem::SysDbg("Stored values file '%s' is damaged; starting with no values", m_strPath.c_str());
+        m_bFileWritable = KeepAside(m_strPath);
         return;
     }
     size_t dropped = 0;
@@ -104,7 +153,12 @@ void CValueStore::Load()
             ++dropped;
     }
     if (dropped)
+    {
         CLowSystem::SysDbg("Stored values file '%s' is damaged; %zu entries were dropped", m_strPath.c_str(), dropped);
+        m_bFileWritable = KeepAside(m_strPath);
+        // The file then holds the values that were read.
+        Save();
+    }
 }
 
 bool CValueStore::Save() const
@@ -112,7 +166,7 @@ bool CValueStore::Save() const
     if (m_strPath.empty())
         return true;
     const JsonPtr root(cJSON_CreateObject());
-    bool built = root != nullptr;
+    bool built = m_bFileWritable && root != nullptr;
     for (const auto& [key, value] : m_values)
         built = built && cJSON_AddStringToObject(root.get(), key.c_str(), value.c_str()) != nullptr;
     const JsonText text(built ? cJSON_Print(root.get()) : nullptr);

@@ -7,8 +7,10 @@
 
 // A small persistent map of string values in one file. Every change rewrites the file atomically (a
 // temporary file renamed over it), so a crash leaves either the old or the new content. The file is
-// readable by its owner only. A damaged file reads as empty, with a message, and is replaced by the next
-// change. Safe to use from any thread.
+// readable by its owner only. A file that cannot be read or is damaged is renamed aside first
+// ("<file>.damaged-<UTC time>[-<counter>]", with a message), so that no change ever writes over values it
+// could not read; when it cannot be moved, the store keeps its values in memory only. Safe to use from any
+// thread.
 //
 //   CValueStore store("/home/u/.local/share/morva/Preferences/values.json");
 //   store.Set("volume", "7");
@@ -32,5 +34,7 @@ private:
 
     mutable std::mutex m_mutex;
     const std::string m_strPath;
+    // False when a damaged file could not be moved aside.
+    bool m_bFileWritable = true;
     std::map<std::string, std::string> m_values;
 };

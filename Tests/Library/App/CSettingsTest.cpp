@@ -1,8 +1,8 @@
 #include "SettingsFixture.h"
 
 #include "../Base/XmlTestTypes.h"
-#include "Support/CLogCapture.h"
 #include "Library/Source/App/CGlobalSettings.h"
+#include "Support/CLogCapture.h"
 
 namespace
 {
@@ -79,6 +79,18 @@ TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
     EXPECT_FALSE(Library::CGlobalSettings().m_isOnServer);
 }
 
+TEST_F(CSettingsTest, AFailedLoadLeavesTheObjectAsItWas)
+{
+    // "first" loads, then the missing "second" fails the section.
+    WriteSettings("settings.xml", R"(<Hooked><object><first value="5"/></object></Hooked>)");
+    XmlTest::CHooked hooked;
+    hooked.m_nFirst = 1;
+    hooked.m_nSecond = 2;
+    EXPECT_FALSE(Settings().Load(CString("Hooked"), hooked));
+    EXPECT_EQ(hooked.m_nFirst, 1);
+    EXPECT_EQ(hooked.m_nSecond, 2);
+}
+
 TEST_F(CSettingsTest, GlobalSettingsReadTheirSection)
 {
     WriteSettings("settings.xml", "<GlobalSettings><object><isOnServer value=\"true\"/></object></GlobalSettings>");
@@ -99,7 +111,8 @@ TEST_F(CSettingsTest, SaveWritesTheSectionTheNextLoadReads)
     XmlTest::CQuiet loaded;
     ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Quiet")}, loaded));
     EXPECT_EQ(loaded.m_nLevel, 4);
-    EXPECT_FALSE(Settings().Load(CString("Other"), loaded));
+    ASSERT_TRUE(Settings().Load(CString("Other"), loaded));
+    EXPECT_EQ(loaded.m_nLevel, 5);
 
     // Read back by a store started afresh: the writable file shadows the shipped one.
     Settings().Deinitialize();
@@ -107,6 +120,51 @@ TEST_F(CSettingsTest, SaveWritesTheSectionTheNextLoadReads)
     loaded.m_nLevel = 0;
     ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Quiet")}, loaded));
     EXPECT_EQ(loaded.m_nLevel, 4);
+}
+
+TEST_F(CSettingsTest, SaveReplacesItsSectionAndKeepsTheOthers)
+{
+    WriteSettings("settings_local.xml", QuietSection("Quiet", 1) + "<Audio>" + QuietSection("Quiet", 2) +
+                                            QuietSection("Other", 3) + "</Audio><Unknown keep=\"yes\"/>");
+    XmlTest::CQuiet quiet;
+    for (int level : {4, 6})
+    {
+        quiet.m_nLevel = level;
+        ASSERT_TRUE(Settings().Save({CString("Audio"), CString("Quiet")}, quiet));
+    }
+
+    struct
+    {
+        Library::CSerializeXml::ElementPath section;
+        int level;
+    } const expected[] = {
+        {{CString("Quiet")}, 1},
+        {{CString("Audio"), CString("Quiet")}, 6},
+        {{CString("Audio"), CString("Other")}, 3},
+    };
+    for (auto const& entry : expected)
+    {
+        SCOPED_TRACE(entry.level);
+        XmlTest::CQuiet loaded;
+        ASSERT_TRUE(Settings().Load(entry.section, loaded));
+        EXPECT_EQ(loaded.m_nLevel, entry.level);
+    }
+    std::string const saved = m_roots.Folder().ReadFile(FileIn("data", "settings_local.xml"));
+    EXPECT_NE(saved.find("<Unknown keep=\"yes\"/>"), std::string::npos);
+    EXPECT_EQ(saved.find("level value=\"4\""), std::string::npos) << saved;
+}
+
+TEST_F(CSettingsTest, SaveNeverWritesOverAFileItCannotRead)
+{
+    std::string const broken = "<Root>" + QuietSection("Other", 5) + "<Quiet>";
+    m_roots.Folder().WriteFile(FileIn("data", "settings.xml"), broken);
+    XmlTest::CQuiet quiet;
+    quiet.m_nLevel = 4;
+    {
+        CLogCapture log;
+        EXPECT_FALSE(Settings().Save(CString("Quiet"), quiet));
+    }
+    EXPECT_EQ(m_roots.Folder().ReadFile(FileIn("data", "settings.xml")), broken);
 }
 
 TEST_F(CSettingsTest, OverrideFolderWinsOverTheWritableAndShippedFiles)

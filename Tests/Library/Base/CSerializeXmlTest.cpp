@@ -100,7 +100,7 @@ TEST_F(CSerializeXmlTest, SavesMembersUnderTheirKeysBelowTheSectionPath)
     } const values[] = {
         {"road_kind", "XmlTest::ERoadKind::Street"},
         {"avoid_tolls", "true"},
-        {"factor", "0.250000"},
+        {"factor", "0.25"},
         {"color", "0x11223344"},
         {"label", "StraU+0000DFe"},  // six digits: a hex digit follows
         {"data_path", "res/maps"},

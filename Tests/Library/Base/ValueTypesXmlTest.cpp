@@ -21,7 +21,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cfloat>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 // Every shared value type as a member of one reflected object, so that a settings or skin file can hold it.
@@ -77,7 +80,7 @@ using ValueXmlTest::CValueTypes;
 
 const CSerializeXml::ElementPath kSection{CString("Values")};
 
-// Values the six-decimal text form of float and double members keeps exactly.
+// An ordinary value of every type.
 CValueTypes MakeValues()
 {
     CValueTypes values;
@@ -150,6 +153,33 @@ TEST_F(ValueTypesXmlTest, EveryValueTypeSurvivesARoundTrip)
     EXPECT_EQ(loaded.m_region, saved.m_region);
 }
 
+TEST_F(ValueTypesXmlTest, FloatingPointValuesReadBackExactly)
+{
+    // Members (the position's doubles, the point's floats) and container elements (the matrix's floats).
+    const float floats[] = {FLT_MAX, -FLT_MAX, 1e-40f, 0.1f, -0.0f, 3.4e38f, 16777217.0f, 1e-7f};
+    CValueTypes saved;
+    saved.m_doublePosition = Library::DOUBLEPOSITION::Invalid;
+    saved.m_point2 = {1e30f, -FLT_MAX};
+    for (int i = 0; i < 16; ++i)
+        saved.m_matrix.m_m[i] = floats[i % std::size(floats)] * (i < 8 ? 1.0f : -1.0f);
+    ASSERT_TRUE(CSerializeXml::SimpleSave(Path(), kSection, saved));
+    EXPECT_STREQ(SavedMember("double_position")->FirstChildElement("x")->Attribute("value"),
+                 "-1.7976931348623157e+308");
+
+    CValueTypes loaded;
+    ASSERT_TRUE(CSerializeXml::SimpleLoad(Path(), kSection, loaded));
+    EXPECT_TRUE(loaded.m_doublePosition == Library::DOUBLEPOSITION::Invalid);
+    EXPECT_EQ(loaded.m_doublePosition.lY, -DBL_MAX);
+    EXPECT_EQ(loaded.m_point2, saved.m_point2);
+    EXPECT_EQ(std::memcmp(loaded.m_matrix.m_m, saved.m_matrix.m_m, sizeof(saved.m_matrix.m_m)), 0);
+
+    // Files written with six decimals still read.
+    ASSERT_TRUE(
+        LoadMembers(R"(<double_position><x value="2.500000"/><y value="-0.125000"/></double_position>)", loaded));
+    EXPECT_EQ(loaded.m_doublePosition.lX, 2.5);
+    EXPECT_EQ(loaded.m_doublePosition.lY, -0.125);
+}
+
 TEST_F(ValueTypesXmlTest, RecordsAreStoredUnderTheirMemberKeys)
 {
     CValueTypes saved = MakeValues();
@@ -163,12 +193,12 @@ TEST_F(ValueTypesXmlTest, RecordsAreStoredUnderTheirMemberKeys)
     } const cases[] = {
         {"position", "x", "-17912345"},
         {"position", "y", "4512345"},
-        {"double_position", "y", "-7654321.250000"},
-        {"heading", "heading", "271.500000"},
-        {"angle", "angle", "-45.250000"},
+        {"double_position", "y", "-7654321.25"},
+        {"heading", "heading", "271.5"},
+        {"angle", "angle", "-45.25"},
         {"size", "x", "640"},
         {"point2i", "x", "-2147483648"},
-        {"point4", "w", "0.750000"},
+        {"point4", "w", "0.75"},
         {"runtime", nullptr, "-5"},
         {"utc", nullptr, "86400"},
         {"country", nullptr, "usa"},
@@ -194,7 +224,7 @@ TEST_F(ValueTypesXmlTest, RecordsAreStoredUnderTheirMemberKeys)
          data = data->NextSiblingElement("data"))
         ++count;
     EXPECT_EQ(count, 16);
-    EXPECT_STREQ(values->FirstChildElement("data")->Attribute("value"), "-3.000000");
+    EXPECT_STREQ(values->FirstChildElement("data")->Attribute("value"), "-3");
 }
 
 std::string MatrixData(int count)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -23,6 +25,19 @@ protected:
     {
         const std::filesystem::directory_iterator entries(m_folder.Path(folder));
         return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+    }
+
+    // The contents of the files kept aside beside the store's file.
+    std::multiset<std::string> AsideContents() const
+    {
+        std::multiset<std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path("prefs")))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("values.json.damaged-"))
+                contents.insert(m_folder.ReadFile("prefs/" + name));
+        }
+        return contents;
     }
 
     MorvaTest::TempFolder m_folder;
@@ -55,31 +70,66 @@ TEST_F(CValueStoreTest, FileIsOwnerOnlyAndNoTemporaryFileRemains)
     EXPECT_EQ(EntriesIn("prefs"), 1u);
 }
 
-TEST_F(CValueStoreTest, DamagedFileReadsAsEmptyAndIsReplacedByTheNextChange)
+TEST_F(CValueStoreTest, DamagedFileIsKeptAsideBeforeTheNextChangeReplacesIt)
 {
-    const char* damaged[] = {"", "{\"a\": \"b\"", "garbage", "[\"a\", \"b\"]", "{\"a\": \"b\"} trailing", "\"text\""};
-    for (const char* content : damaged)
+    // All within a second or so: each kept file must get a name of its own.
+    const std::vector<std::string> damaged = {
+        "", "{\"token\": \"b\"", "garbage", "[\"a\", \"b\"]", "{\"token\": \"b\"} trailing", "\"text\""};
+    for (const std::string& content : damaged)
     {
         SCOPED_TRACE(content);
         m_folder.WriteFile("prefs/values.json", content);
         CaptureStderr();
         CValueStore store(StorePath());
-        EXPECT_NE(GetCapturedStderr().find("is damaged"), std::string::npos);
-        EXPECT_EQ(store.Get("a"), std::nullopt);
+        const std::string messages = GetCapturedStderr();
+        EXPECT_NE(messages.find("is damaged"), std::string::npos);
+        EXPECT_NE(messages.find("is kept as '" + StorePath() + ".damaged-"), std::string::npos);
+        EXPECT_EQ(store.Get("token"), std::nullopt);
 
         EXPECT_TRUE(store.Set("fresh", "1"));
         EXPECT_EQ(CValueStore(StorePath()).Get("fresh"), "1");
     }
+    EXPECT_EQ(AsideContents(), std::multiset<std::string>(damaged.begin(), damaged.end()));
 }
 
-TEST_F(CValueStoreTest, EntriesThatAreNotTextAreDropped)
+TEST_F(CValueStoreTest, UnreadableFileIsKeptAside)
 {
-    m_folder.WriteFile("prefs/values.json", R"({"kept": "yes", "number": 5, "nested": {"x": "y"}})");
+    // A folder where the file should be cannot be read as one, even by root.
+    m_folder.WriteFile("prefs/values.json/inside", "x");
+    CaptureStderr();
+    CValueStore store(StorePath());
+    EXPECT_NE(GetCapturedStderr().find("is kept as"), std::string::npos);
+    EXPECT_TRUE(store.Set("fresh", "1"));
+    EXPECT_EQ(CValueStore(StorePath()).Get("fresh"), "1");
+    EXPECT_EQ(EntriesIn("prefs"), 2u);
+}
+
+TEST_F(CValueStoreTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver)
+{
+    // The aside name would pass the file system's limit on the length of a name, so the rename fails.
+    const std::string name = "prefs/" + std::string(240, 'v');
+    m_folder.WriteFile(name, "{\"token\": ");
+    CaptureStderr();
+    CValueStore store(m_folder.Path(name));
+    EXPECT_NE(GetCapturedStderr().find("it will not be written over"), std::string::npos);
+    CaptureStderr();
+    EXPECT_FALSE(store.Set("fresh", "1"));
+    EXPECT_NE(GetCapturedStderr().find("cannot be written"), std::string::npos);
+    EXPECT_EQ(store.Get("fresh"), "1");
+    EXPECT_EQ(m_folder.ReadFile(name), "{\"token\": ");
+}
+
+TEST_F(CValueStoreTest, EntriesThatAreNotTextAreDroppedAndTheFileIsKeptAside)
+{
+    const std::string original = R"({"kept": "yes", "number": 5, "nested": {"x": "y"}})";
+    m_folder.WriteFile("prefs/values.json", original);
     CaptureStderr();
     const CValueStore store(StorePath());
     EXPECT_NE(GetCapturedStderr().find("2 entries were dropped"), std::string::npos);
     EXPECT_EQ(store.Get("kept"), "yes");
     EXPECT_EQ(store.Get("number"), std::nullopt);
+    EXPECT_EQ(AsideContents(), std::multiset<std::string>{original});
+    EXPECT_EQ(CValueStore(StorePath()).Get("kept"), "yes");
 }
 
 TEST_F(CValueStoreTest, AFailedWriteSaysSoAndLeavesNoTemporaryFile)

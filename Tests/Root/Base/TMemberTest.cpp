@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstring>
 
 namespace
@@ -63,8 +64,8 @@ TEST(TMemberTest, WritesEachBaseTypeInItsTextForm)
         {"m_nUInt32", "255"},
         {"m_nHex", "0xff"},
         {"m_nUInt64", "1311768467463790320"},
-        {"m_fFloat", "0.500000"},
-        {"m_dDouble", "-2.250000"},
+        {"m_fFloat", "0.5"},
+        {"m_dDouble", "-2.25"},
         {"m_eColor", ""},  // not a base type
     };
     for (auto const& entry : cases)
@@ -99,8 +100,9 @@ TEST(TMemberTest, ReadsEachBaseTypeFromText)
         {"m_nUInt32", "4294967295", "4294967295"},
         {"m_nHex", "0x1F", "0x1f"},
         {"m_nUInt64", "0xffffffffffffffff", "18446744073709551615"},
-        {"m_fFloat", "1.25", "1.250000"},
-        {"m_dDouble", "abc", "0.000000"},
+        {"m_fFloat", "1.25", "1.25"},
+        {"m_fFloat", "1.250000", "1.25"},
+        {"m_dDouble", "abc", "0"},
     };
     for (auto const& entry : cases)
     {
@@ -109,6 +111,35 @@ TEST(TMemberTest, ReadsEachBaseTypeFromText)
         values.m_bFlag = true;
         Read(values, entry.member, entry.text);
         EXPECT_EQ(Write(values, entry.member), entry.written);
+    }
+}
+
+TEST(TMemberTest, FloatingPointTextReadsBackExactly)
+{
+    // -DBL_MAX marks an invalid position; six decimals in 64 bytes cut it to about -1.8e62.
+    double const doubles[] = {
+        -DBL_MAX, DBL_MAX, 1e56, -1e300, 0.1, 1e-7, DBL_MIN, DBL_TRUE_MIN, -0.0, 123456789.123456789, 1.0 / 3.0};
+    for (double const value : doubles)
+    {
+        SCOPED_TRACE(value);
+        CValues values;
+        values.m_dDouble = value;
+        CString const text = Write(values, "m_dDouble");
+        EXPECT_LE(text.GetBufferSize(), 24u) << text.GetBuffer();
+        values.m_dDouble = 42;
+        Read(values, "m_dDouble", text.GetBuffer());
+        EXPECT_EQ(std::memcmp(&values.m_dDouble, &value, sizeof(value)), 0) << text.GetBuffer();
+    }
+    float const floats[] = {-FLT_MAX, FLT_MAX, 0.1f, 1e-7f, FLT_TRUE_MIN, 16777217.0f, 1.0f / 3.0f};
+    for (float const value : floats)
+    {
+        SCOPED_TRACE(value);
+        CValues values;
+        values.m_fFloat = value;
+        CString const text = Write(values, "m_fFloat");
+        values.m_fFloat = 42;
+        Read(values, "m_fFloat", text.GetBuffer());
+        EXPECT_EQ(values.m_fFloat, value) << text.GetBuffer();
     }
 }
 

@@ -63,6 +63,35 @@ TEST(JSONObject, PlaceholdersNeverPrintAndThrowOnRead)
     EXPECT_EQ(x.GetKey(), "x");
 }
 
+TEST(JSONObject, LookupsNeverChangeWhatIsPrinted)
+{
+    const char* const documents[] = {R"([1,[2,3]])", R"({"list":[1,2],"name":"n"})", R"({"empty":[]})", "{}"};
+    for (const char* text : documents)
+    {
+        SCOPED_TRACE(text);
+        JSONObject root;
+        ASSERT_TRUE(root.Load(text));
+        const std::string before = Printed(root);
+        EXPECT_EQ(root["missing"]["deeper"].GetValueAsString(), "");
+        if (JSONObject* list = root.GetNode("list"))
+        {
+            (*list)["missing"];
+        }
+        if (!root.GetArray().empty())
+        {
+            root[1ul]["missing"];
+        }
+        EXPECT_EQ(Printed(root), before);
+        EXPECT_FALSE(root["missing"].Exists());
+    }
+
+    JSONObject scalar;
+    scalar = 5;
+    scalar["missing"];
+    EXPECT_EQ(Printed(scalar), R"("5")");
+    EXPECT_TRUE(scalar.Exists());
+}
+
 TEST(JSONObject, PrintsEveryScalarAsAString)
 {
     struct Case

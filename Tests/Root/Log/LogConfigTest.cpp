@@ -97,6 +97,51 @@ TEST_F(CLogConfigTest, BrokenFilesLeaveTheDefaults)
     EXPECT_EQ(ELogLevel::Debug, missing.MinimumLogLevel());
 }
 
+TEST_F(CLogConfigTest, MalformedConfigurationsAreRefusedWithAMessage)
+{
+    struct Case
+    {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"appenders":{}}])", "has no \"appenders\" array"},
+        {R"([{"name":"global","appenders":{"a":{}}}])", "has no \"appenders\" array"},
+        {R"([{"name":"global","appenders":{"a":{"b":{}}}}])", "has no \"appenders\" array"},
+        {R"([{"name":{},"classpath":[],"appenders":{"class":{}}}])", "has no \"appenders\" array"},
+        {R"([{}, null, [], [{"name":"global"}]])", "has no \"appenders\" array"},
+        {R"({"name":"global","appenders":[]})", "is not an array of loggers"},
+        {R"({"a":{}})", "is not an array of loggers"},
+        {"[{\"name\":\"global\",\"appenders\":[]}]\f", "is not JSON"},
+        {R"([{"name":"global","appenders":[01]}])", "is not JSON"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        CLogManager manager;
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(manager.LoadConfigFromJson(c.text));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos);
+        EXPECT_EQ(ELogLevel::Debug, manager.MinimumLogLevel());
+        EXPECT_EQ("global", std::string(manager.GetGlobalLogger()->GetName().GetBuffer()));
+    }
+}
+
+TEST_F(CLogConfigTest, WrongTypesInsideAnEntryFallBackWithoutThrowing)
+{
+    WriteConfig("logging.json", R"([{"name": "odd", "classpath": "sdk.e", "appenders": [
+        {"class": "CFileAppender", "file": {}, "level": "Info"},
+        {"class": "CFileAppender", "file": "logs/odd.log", "level": [], "append": {}, "flush": {"x": {}}},
+        {"class": {}, "level": "Info"},
+        {"class": ["CScreenAppender"], "level": "Info"},
+        {"class": "CScreenAppender", "level": "Info", "format": {"a": {}}, "time": []}
+    ]}])");
+    ASSERT_NO_THROW(m_manager.Initialize("res"));
+    const std::vector<std::string> lines = LinesOf("SDK/E/x.cpp", ELogLevel::Info, "e");
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ("I ", lines[0].substr(0, 2));
+}
+
 TEST_F(CLogConfigTest, EntriesOfWrongShapeFallBackPerField)
 {
     WriteConfig("logging.json", R"([

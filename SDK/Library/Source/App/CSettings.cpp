@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Base/CEnumInfo.h"
+#include "Root/Source/Base/CMemberSnapshot.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -82,7 +83,14 @@ bool CSettings::Load(CSerializeXml::ElementPath const& sectionPath, Root::CBaseO
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CSerializeXml& serializer = Serializer(Root::CSerialize::ModeRead);
-    return serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object);
+    if (!serializer.SetXmlSerializationElement(sectionPath))
+        return false;
+    // A module falls back on its defaults: a section that fails half way must not leave half of it loaded.
+    Root::CMemberSnapshot const before(object);
+    if (serializer.Serialize(object))
+        return true;
+    before.Restore(object);
+    return false;
 }
 
 bool CSettings::Save(CString const& section, Root::CBaseObject& object)
@@ -94,8 +102,10 @@ bool CSettings::Save(CSerializeXml::ElementPath const& sectionPath, Root::CBaseO
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CSerializeXml& serializer = Serializer(Root::CSerialize::ModeWrite);
-    bool const saved =
-        serializer.SetXmlSerializationElement(sectionPath) && serializer.Serialize(object) && serializer.Flush();
+    bool const placed = serializer.SetXmlSerializationElement(sectionPath);
+    if (placed)
+        serializer.RemoveStoredObjects();
+    bool const saved = placed && serializer.Serialize(object) && serializer.Flush();
     // Dropped without closing: a document that failed half way must never reach the file.
     m_pSerializer.reset();
     return saved;
@@ -119,7 +129,9 @@ CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
     if (!m_pSerializer)
         m_pSerializer = std::make_unique<CSerializeXml>(Root::CSerialize::FilterSerializable);
     CFilePath const path = ChooseFile();
-    if (!m_pSerializer->Open(path, mode))
+    bool const opened =
+        mode == Root::CSerialize::ModeWrite ? m_pSerializer->OpenForUpdate(path) : m_pSerializer->Open(path, mode);
+    if (!opened)
         MORVA_LOG(Error) << "Serialization failed to open '" << path << "' file\n";
     return *m_pSerializer;
 }

@@ -65,10 +65,11 @@ public:
     Root::CFilePath GetApplicationRootPath() const;
 
     // False when the file or the section cannot be read; a member missing from the section fails unless it
-    // is optional.
+    // is optional. A failed load leaves every member of the object as it was.
     bool Load(Root::CString const& section, Root::CBaseObject& object);
     bool Load(CSerializeXml::ElementPath const& sectionPath, Root::CBaseObject& object);
-    // The file afterwards holds only the saved section.
+    // Replaces the section in the file and keeps the others; false, with the file as it was, when the file
+    // exists but cannot be read as XML.
     bool Save(Root::CString const& section, Root::CBaseObject& object);
     bool Save(CSerializeXml::ElementPath const& sectionPath, Root::CBaseObject& object);
 
@@ -79,7 +80,8 @@ private:
     CSettings();
 
     Root::CFilePath ChooseFile() const;
-    // Open in the mode, reusing a document already read; closed when the file cannot be opened.
+    // Open in the mode, reusing a document already read and writing into the file's document; closed when the
+    // file cannot be opened.
     CSerializeXml& Serializer(Root::CSerialize::EMode mode);
 
     mutable std::mutex m_mutex;

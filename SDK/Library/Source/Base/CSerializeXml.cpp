@@ -73,6 +73,19 @@ bool CSerializeXml::Open(Root::CFilePath const& path, EMode mode)
     return true;
 }
 
+bool CSerializeXml::OpenForUpdate(Root::CFilePath const& path)
+{
+    if (!CFile::Exists(path))
+        return Open(path, ModeWrite);
+    if (!Open(path, ModeRead))
+        return false;
+    if (!m_pCurrentElement)
+        m_pCurrentElement =
+            m_pDocument->InsertEndChild(m_pDocument->NewElement(Details::ROOT_ELEMENT_STR))->ToElement();
+    m_eMode = ModeWrite;
+    return true;
+}
+
 void CSerializeXml::Close()
 {
     if (m_eMode == ModeWrite)
@@ -131,6 +144,14 @@ bool CSerializeXml::SetXmlSerializationElement(ElementPath const& path)
         return false;
     m_pCurrentElement = element;
     return true;
+}
+
+void CSerializeXml::RemoveStoredObjects()
+{
+    if (m_eMode != ModeWrite || !m_pCurrentElement)
+        return;
+    while (tinyxml2::XMLElement* object = m_pCurrentElement->FirstChildElement(Details::NAME_OBJECT_STR))
+        m_pCurrentElement->DeleteChild(object);
 }
 
 tinyxml2::XMLElement* CSerializeXml::GetXmlSerializationElement(ElementPath const& path) const

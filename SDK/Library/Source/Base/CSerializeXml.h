@@ -44,6 +44,9 @@ public:
     // Reading loads the file, its first element becoming the current one; writing starts a document
     // holding "Root". False for ModeNone or a file that cannot be read as XML, which leaves it closed.
     virtual bool Open(Root::CFilePath const& path, EMode mode);
+    // Writing into the file's current document, so that what is not written again stays: a missing file
+    // starts a document holding "Root"; a file that cannot be read as XML fails, and is never written over.
+    bool OpenForUpdate(Root::CFilePath const& path);
 
     // Null while closed.
     tinyxml2::XMLDocument* GetXmlDocument() const;
@@ -54,6 +57,9 @@ public:
     void SetXmlSerializationElement(tinyxml2::XMLElement* element);
     // False when closed, without root or when the path is missing (reading creates nothing).
     bool SetXmlSerializationElement(ElementPath const& path);
+    // While writing: removes the objects stored at the current element and keeps its other children (nested
+    // sections), so that the object written next replaces them.
+    void RemoveStoredObjects();
     // The element at the path below the root; reading gives null for a missing one, writing creates it.
     tinyxml2::XMLElement* GetXmlSerializationElement(ElementPath const& path) const;
     // The first element named name from the cursor on among its siblings; the cursor moves past the ones

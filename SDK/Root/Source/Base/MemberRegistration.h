@@ -10,7 +10,10 @@
 #include "Root/Source/Base/Serialize/IRTTISerializable.h"
 #include "Root/Source/Base/TMember.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <type_traits>
 #include <unordered_map>
@@ -123,6 +126,47 @@ template <class T> CType const* GetTypeDescriptor()
         return CRTTI::Register(sizeof(U));
 }
 
+// Copies of a member's whole value: an array as one block of its elements.
+template <class M> struct CValueCopierOf
+{
+    using Element = std::remove_all_extents_t<M>;
+    static constexpr size_t kCount = sizeof(M) / sizeof(Element);
+    using Copy = std::conditional_t<std::is_array_v<M>, std::array<Element, kCount>, M>;
+
+    static constexpr bool IsCopyable = std::is_copy_assignable_v<Element> && std::is_copy_constructible_v<Element> &&
+                                       (!std::is_array_v<M> || std::is_default_constructible_v<Element>);
+
+    static std::shared_ptr<void> CopyOf(void const* value)
+    {
+        if constexpr (std::is_array_v<M>)
+        {
+            auto copy = std::make_shared<Copy>();
+            std::copy_n(static_cast<Element const*>(value), kCount, copy->begin());
+            return copy;
+        }
+        else
+            return std::make_shared<Copy>(*static_cast<M const*>(value));
+    }
+
+    static void Restore(void* value, void const* copy)
+    {
+        if constexpr (std::is_array_v<M>)
+            std::copy_n(static_cast<Copy const*>(copy)->begin(), kCount, static_cast<Element*>(value));
+        else
+            *static_cast<M*>(value) = *static_cast<M const*>(copy);
+    }
+
+    static constexpr TValueCopier kCopier{&CopyOf, &Restore};
+};
+
+template <class M> constexpr TValueCopier const* ValueCopierOf()
+{
+    if constexpr (CValueCopierOf<M>::IsCopyable)
+        return &CValueCopierOf<M>::kCopier;
+    else
+        return nullptr;
+}
+
 inline uint64_t AddressOf(void const* address)
 {
     return reinterpret_cast<uintptr_t>(address);
@@ -138,7 +182,8 @@ struct CMemberRegistrar
         using Element = std::remove_all_extents_t<M>;
         using Base = typename StripPointers<Element>::Type;
         // Resolved first: describing a container registers its element member, which uses the statics too.
-        TMemberData const data{GetTypeDescriptor<Base>(), enumMaskName, isStatic, location};
+        TMemberData const data{GetTypeDescriptor<Base>(), enumMaskName, isStatic, location,
+                               ValueCopierOf<std::remove_volatile_t<M>>()};
         RecordDimensions<M>();
         TMember::ms_bConst = std::is_const_v<Base>;
         RecordPointers<Element>();

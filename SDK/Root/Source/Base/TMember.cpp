@@ -35,8 +35,19 @@ TMember::TMember(TMemberData const& data, char const* name, char const* alias, u
       m_pPointers(TakeShape(ms_pPointers, ms_nCurrentPointerIndex)), m_bConst(ms_bConst),
       m_pArrayDimensions(TakeShape(ms_pArrayDimensions, ms_nCurrentDimensionIndex)),
       m_szEnumMaskName(data.m_szEnumMaskName), m_nLocation(data.m_nLocation), m_bStatic(data.m_bStatic),
-      m_nFlags(flags), m_pSerializer(serializer)
+      m_nFlags(flags), m_pSerializer(serializer), m_pCopier(data.m_pCopier)
 {
+}
+
+std::shared_ptr<void> TMember::CopyValue(void const* address) const
+{
+    return m_pCopier ? m_pCopier->m_pfnCopy(address) : nullptr;
+}
+
+void TMember::RestoreValue(void* address, void const* copy) const
+{
+    if (m_pCopier && copy)
+        m_pCopier->m_pfnRestore(address, copy);
 }
 
 void* TMember::GetRealAddress(void* object) const

@@ -40,13 +40,21 @@ enum EPointerType : int32_t
     PtConstPointer = 2,
 };
 
+// Copies a value of a member's type aside and back: a load that fails puts the members back as they were.
+struct TValueCopier
+{
+    std::shared_ptr<void> (*m_pfnCopy)(void const* value);
+    void (*m_pfnRestore)(void* value, void const* copy);
+};
+
 // Input of the member record: where the member lives and what it is.
 struct TMemberData
 {
     CType const* m_pType;
     char const* m_szEnumMaskName;  // an unsigned member holding a set of this enumeration's flags
     bool m_bStatic;
-    uint64_t m_nLocation;  // offset inside the object, or the address of a static member
+    uint64_t m_nLocation;                     // offset inside the object, or the address of a static member
+    TValueCopier const* m_pCopier = nullptr;  // null for a type that cannot be assigned (a constant)
 };
 
 // A registered data member of a reflected class or POD record, and the text forms of its value.
@@ -78,6 +86,11 @@ public:
     CEnumInfo const* GetEnumMask() const { return m_pEnumMask; }
     void SetEnumMask(CEnumInfo const* info) { m_pEnumMask = info; }
     Serialize::StringTree::IRTTISerializable const* GetSerializer() const { return m_pSerializer; }
+
+    // A copy of the value at the address, or null for a member that cannot be assigned; RestoreValue puts such
+    // a copy back.
+    std::shared_ptr<void> CopyValue(void const* address) const;
+    void RestoreValue(void* address, void const* copy) const;
 
     void* GetRealAddress(void* object) const;
     void const* GetRealAddress(void const* object) const;
@@ -123,6 +136,7 @@ private:
     bool m_bStatic;
     uint32_t m_nFlags;
     Serialize::StringTree::IRTTISerializable const* m_pSerializer;
+    TValueCopier const* m_pCopier;
 };
 
 // "SER", "HEX", or "unknown" for any other single bit.

@@ -1,5 +1,6 @@
 #include "Root/Source/Base/CBaseType.h"
 #include "Root/Source/Base/CEnumInfo.h"
+#include "Root/Source/Base/FloatingText.h"
 #include "Root/Source/Base/TMember.h"
 
 #include "PAL/System/CLowMem.h"
@@ -104,9 +105,9 @@ CString TMember::ValueToString(void const* address, bool hex) const
     case CBaseType::BtUInt64:
         return unsignedText(hex ? "0x%" PRIx64 : "%" PRIu64, Read<uint64_t>(address));
     case CBaseType::BtFloat:
-        return Format("%f", static_cast<double>(Read<float>(address)));
+        return FloatingToText(Read<float>(address));
     case CBaseType::BtDouble:
-        return Format("%f", Read<double>(address));
+        return FloatingToText(Read<double>(address));
     default:
         return CString();
     }
@@ -156,10 +157,10 @@ void TMember::StringToValue(CString const& text, void* address) const
             Write(address, static_cast<uint64_t>(CStringConversion::ToULongLong(text, nullptr)));
         break;
     case CBaseType::BtFloat:
-        Write(address, static_cast<float>(CStringConversion::ToDouble(text, nullptr)));
+        Write(address, FloatingFromText<float>(text));
         break;
     case CBaseType::BtDouble:
-        Write(address, CStringConversion::ToDouble(text, nullptr));
+        Write(address, FloatingFromText<double>(text));
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 
 #include "PAL/System/CLowString.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -194,6 +195,12 @@ void JSONObject::ThrowIfPlaceholder() const
     }
 }
 
+bool JSONObject::PrintsAsObject() const
+{
+    return m_bParsedObject || std::any_of(m_mapMembers.begin(), m_mapMembers.end(),
+                                          [](const auto& member) { return !member.second->m_bPlaceholder; });
+}
+
 std::unique_ptr<JSONObject> JSONObject::DeepCopy(const JSONObject& source, JSONObject* parent)
 {
     auto copy = std::make_unique<JSONObject>();
@@ -219,11 +226,13 @@ void JSONObject::CopyContentFrom(const JSONObject& other)
     CString value = other.m_strValue;
     CString key = other.m_strKey;
     const bool placeholder = other.m_bPlaceholder;
+    const bool parsedObject = other.m_bParsedObject;
 
     m_arrElements = std::move(elements);
     m_mapMembers = std::move(members);
     m_strValue = std::move(value);
     m_strKey = std::move(key);
     m_bPlaceholder = placeholder;
+    m_bParsedObject = parsedObject;
 }
 }  // namespace Root

@@ -2,6 +2,7 @@
 
 #include "Root/Source/String/CString.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,11 +15,12 @@ namespace Root
 // A JSON document as a tree of nodes that hold every scalar as text. A node is an object when it has members,
 // an array when it has elements only, and a scalar otherwise. Indexing by key creates a missing member as a
 // placeholder, so that nested members can be assigned directly; a placeholder that nothing was stored in never
-// prints, and reading it throws std::runtime_error "key:value does not exist!".
+// prints, and reading it throws std::runtime_error "key:value does not exist!". A lookup never changes what a
+// node prints: an array or a scalar stays one however many missing keys were asked for.
 //
 //   Root::JSONObject doc;
 //   doc["route"]["length"] = 1200;                     // {"route" : {"length" : "1200"}}
-//   if (doc.Load(reply.GetBuffer()))
+//   if (doc.Load(reply.GetBuffer(), reply.GetBufferSize()))
 //       int port = doc["server"]["port"].GetValueAsInt(&ok);
 //   Root::CString text = doc.ToCString();
 class JSONObject
@@ -42,6 +44,8 @@ public:
     // The member with this key, or null; creates nothing.
     JSONObject* GetNode(const CString& key) const;
 
+    // False for a placeholder: a member that was looked up but has never held anything.
+    bool Exists() const { return !m_bPlaceholder; }
     // Each throws on a placeholder.
     const CString& GetKey() const;
     const CString& GetValue() const;
@@ -68,8 +72,10 @@ public:
     void AddToArray(const JSONObject& node);
 
     // Parses text and adds its content to this node (nothing is cleared first). False, with the node left as it
-    // was, for null or malformed text, trailing garbage included.
+    // was, for null text or text that is not strictly JSON (RFC 8259), trailing garbage included.
     bool Load(const char* text);
+    // The same for the length bytes from text; a NUL among them is no JSON.
+    bool Load(const char* text, size_t length);
     // Every scalar prints as a JSON string; placeholders are left out.
     CString ToCString() const;
 
@@ -79,6 +85,9 @@ private:
     void MarkStored();
     JSONObject& AppendElement(std::unique_ptr<JSONObject> element);
     void ThrowIfPlaceholder() const;
+    // A stored member makes a node an object, and so does a parsed object whose members all parsed as
+    // placeholders ({"a":{}}); members that lookups added do not.
+    bool PrintsAsObject() const;
     static std::unique_ptr<JSONObject> DeepCopy(const JSONObject& source, JSONObject* parent);
     // Takes other's value, key, flag and deep copies of its children; the parent stays.
     void CopyContentFrom(const JSONObject& other);
@@ -96,5 +105,6 @@ private:
     MemberMap m_mapMembers;
     JSONObject* m_pParent = nullptr;
     bool m_bPlaceholder = false;
+    bool m_bParsedObject = false;
 };
 }  // namespace Root

@@ -1,11 +1,15 @@
 #include "Root/Source/Json/JSONObject.h"
 
+#include "Root/Source/Json/Internal/JsonSyntax.h"
+
 #include <cjson/cJSON.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <memory>
+#include <string_view>
 
 // Reading parsed cJSON items into nodes, and printing nodes as JSON text.
 namespace Root
@@ -52,12 +56,18 @@ void AppendQuoted(const CString& text, std::string& out)
 
 bool JSONObject::Load(const char* text)
 {
-    if (text == nullptr)
+    return text != nullptr && Load(text, std::strlen(text));
+}
+
+bool JSONObject::Load(const char* text, size_t length)
+{
+    // cJSON alone takes leading zeros, raw control characters and more; it builds from checked text only.
+    if (text == nullptr || !Json::IsStrictJson(std::string_view(text, length)))
     {
         return false;
     }
-    // Nothing may follow the document but white space; cJSON fails beyond CJSON_NESTING_LIMIT levels.
-    const ParsedJson parsed(cJSON_ParseWithOpts(text, nullptr, /*require_null_terminated=*/true), &cJSON_Delete);
+    static_assert(Json::kMaxNesting <= CJSON_NESTING_LIMIT);
+    const ParsedJson parsed(cJSON_ParseWithLength(text, length), &cJSON_Delete);
     if (parsed == nullptr)
     {
         return false;
@@ -68,6 +78,11 @@ bool JSONObject::Load(const char* text)
 
 void JSONObject::ParseJsonObj(const cJSON* first, JSONObject& node)
 {
+    // Keyed items are an object's members; the unkeyed top-level item is walked into node itself.
+    if (first != nullptr && first->string != nullptr)
+    {
+        node.m_bParsedObject = true;
+    }
     for (const cJSON* item = first; item != nullptr; item = item->next)
     {
         const bool keyed = item->string != nullptr;
@@ -159,7 +174,7 @@ void JSONObject::Print(const JSONObject& node, const CString* key, std::string& 
         AppendQuoted(*key, out);
         out += " : ";
     }
-    if (!node.m_mapMembers.empty())
+    if (node.PrintsAsObject())
     {
         out += '{';
         bool first = true;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Root
@@ -56,7 +57,8 @@ public:
     void Initialize(const CFilePath& folder);
     // File appenders of later configurations write below this folder.
     void SetSdkRootPath(const CFilePath& path);
-    // A file that cannot be opened or read, or that is no JSON, changes nothing.
+    // A file that cannot be opened or read changes nothing; one that is no JSON array of loggers changes
+    // nothing either, with a message.
     void LoadConfig(const CFilePath& file);
     void LoadConfigFromJson(const char* text);
     // A "global" entry replaces the global logger, any other the logger of its class path. An entry whose
@@ -83,6 +85,8 @@ public:
     std::shared_ptr<CLogger> GetLoggerByClasspath(const char* classpath) const;
 
 private:
+    // Every logger entry of the configuration text; origin names it in messages.
+    void LoadLoggers(std::string_view text, const char* origin);
     std::shared_ptr<CLogger> FindByFilePathLocked(const char* sourcePath) const;
     std::shared_ptr<CLogger> FindByClasspathLocked(std::string classpath) const;
     void RefreshMinimumLogLevelLocked();

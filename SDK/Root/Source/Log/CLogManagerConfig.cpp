@@ -25,10 +25,12 @@ CString TextOf(const JSONObject& node, const char* key)
     return member ? member->GetValueAsString() : CString();
 }
 
-// An array, or a scalar that holds nothing, which is what an empty array parses to.
+// An array, or a scalar that holds nothing, which is what an empty array parses to. An object whose members
+// are all empty objects parses to a placeholder, which is none.
 bool IsArray(const JSONObject* node)
 {
-    return node && node->GetMap().empty() && (!node->GetArray().empty() || node->GetValueAsString().IsEmpty());
+    return node && node->Exists() && node->GetMap().empty() &&
+           (!node->GetArray().empty() || node->GetValueAsString().IsEmpty());
 }
 
 // The whole file as text; nothing when it cannot be opened or read.
@@ -50,13 +52,23 @@ std::optional<std::string> ReadWholeFile(const CFilePath& file)
 void CLogManager::LoadConfig(const CFilePath& file)
 {
     if (const std::optional<std::string> text = ReadWholeFile(file))
-        LoadConfigFromJson(text->c_str());
+        LoadLoggers(*text, file.GetBuffer());
 }
 
 void CLogManager::LoadConfigFromJson(const char* text)
 {
+    LoadLoggers(text ? std::string_view(text) : std::string_view(), "text");
+}
+
+void CLogManager::LoadLoggers(std::string_view text, const char* origin)
+{
     JSONObject root;
-    if (root.Load(text))
+    if (!root.Load(text.data(), text.size()))
+        CLowSystem::SysDbg("Logging configuration '%s' is not JSON; the loggers stay as they were", origin);
+    else if (!IsArray(&root))
+        CLowSystem::SysDbg("Logging configuration '%s' is not an array of loggers; the loggers stay as they were",
+                           origin);
+    else
     {
         for (const auto& logger : root.GetArray())
             LoadLoggerFromJson(logger.get());

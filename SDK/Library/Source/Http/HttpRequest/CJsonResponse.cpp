@@ -2,7 +2,9 @@
 
 namespace Library
 {
-CJsonResponse::CJsonResponse(const Root::CString& body) : m_bParsed(m_json.Load(body.GetBuffer())) {}
+CJsonResponse::CJsonResponse(const Root::CString& body) : m_bParsed(m_json.Load(body.GetBuffer(), body.GetBufferSize()))
+{
+}
 
 int CJsonResponse::ResultCode() const
 {

@@ -15,7 +15,7 @@ class CJsonResponse
 public:
     explicit CJsonResponse(const Root::CString& body);
 
-    // False for a body that is not JSON.
+    // False for a body that is not strictly JSON, a NUL byte in it included.
     bool IsParsed() const { return m_bParsed; }
     // "result" as an integer; 0 when it is missing or no number.
     int ResultCode() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Root/Source/Base/BaseTypeCode.h"
+#include "Root/Source/Base/FloatingText.h"
 #include "Root/Source/Base/Serialize/CBaseTypeSerializer.h"
 #include "Root/Source/Base/TMember.h"
 #include "Root/Source/String/CStringConversion.h"
@@ -14,7 +15,7 @@ using NativeTextType = std::conditional_t<sizeof(T) == 1 && !std::is_same_v<T, b
                                           std::conditional_t<std::is_signed_v<T>, int, unsigned int>, T>;
 
 // Numbers and bool: members in the text forms of their member record (flags, masks), container elements
-// in the plain stream forms.
+// in the plain stream forms; floating-point values in both in their shortest exact form.
 template <class T> class NativeTypeSerializer : public CBaseTypeSerializer
 {
 public:
@@ -42,8 +43,12 @@ public:
 
     bool StoreValue(void const* value, ISerializerRepository& repository) const override
     {
-        auto const text = static_cast<NativeTextType<T>>(*static_cast<T const*>(value));
-        return repository.StoreValue(CStringConversion::ToString(text), CString());
+        T const& number = *static_cast<T const*>(value);
+        if constexpr (std::is_floating_point_v<T>)
+            return repository.StoreValue(FloatingToText(number), CString());
+        else
+            return repository.StoreValue(CStringConversion::ToString(static_cast<NativeTextType<T>>(number)),
+                                         CString());
     }
 
     bool LoadValue(void* value, ISerializerRepository& repository) const override
@@ -51,7 +56,10 @@ public:
         CString text;
         if (!repository.LoadValue(text, GetTypeName()))
             return false;
-        *static_cast<T*>(value) = static_cast<T>(CStringConversion::FromString<NativeTextType<T>>(text));
+        if constexpr (std::is_floating_point_v<T>)
+            *static_cast<T*>(value) = FloatingFromText<T>(text);
+        else
+            *static_cast<T*>(value) = static_cast<T>(CStringConversion::FromString<NativeTextType<T>>(text));
         return true;
     }
 };
