@@ -1,15 +1,25 @@
 // Feeds arbitrary text to the Base64 decoder into a buffer of exactly the size it asks for, and the bytes to the
-// encoder: what it decodes encodes to text that decodes the same, and what it encodes decodes back.
+// encoder: it takes only text of the alphabet, what it decodes encodes to text that decodes the same, and what it
+// encodes decodes back.
 #include "Library/Source/Crypto/CBase64.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
 {
-// Decodes into a buffer of (length / 4) * 3 bytes; nothing when refused.
+bool InAlphabet(const Root::CString& text)
+{
+    const std::string_view characters = text.GetBuffer();
+    return characters.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") ==
+           std::string_view::npos;
+}
+
+// Decodes into a buffer of (length / 4) * 3 bytes; nothing when refused. A text it takes holds only the alphabet
+// and padding.
 bool Decode(const Root::CString& text, std::vector<unsigned char>& bytes)
 {
     std::vector<unsigned char> buffer(text.GetBufferSize() / 4 * 3);
@@ -17,7 +27,7 @@ bool Decode(const Root::CString& text, std::vector<unsigned char>& bytes)
     int length = -1;
     if (!Library::CBase64::Decode(text, &out, length))
         return false;
-    if (length < 0 || static_cast<size_t>(length) > buffer.size())
+    if (length < 0 || static_cast<size_t>(length) > buffer.size() || !InAlphabet(text))
         std::abort();
     bytes.assign(buffer.begin(), buffer.begin() + length);
     return true;

@@ -9,20 +9,12 @@
 #include "Library/Source/App/CStorageFolders.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace
 {
 Library::CSettings& Settings()
 {
     return Root::CSingleton<Library::CSettings>::ref();
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The document is read once per initialisation: a fresh one reads the file as it is now.
@@ -37,10 +29,11 @@ template <class T> void CheckRoundTrip(const Root::CString& section, T& loaded, 
 {
     if (!Settings().Save(section, loaded))
         std::abort();
-    const std::string saved = ReadFile(file);
+    const std::string saved = MorvaFuzz::ReadFile(file);
     Reinitialize();
     T reloaded;
-    if (!Settings().Load(section, reloaded) || !Settings().Save(section, reloaded) || ReadFile(file) != saved)
+    if (!Settings().Load(section, reloaded) || !Settings().Save(section, reloaded) ||
+        MorvaFuzz::ReadFile(file) != saved)
         std::abort();
 }
 }  // namespace

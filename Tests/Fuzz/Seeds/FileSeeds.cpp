@@ -10,8 +10,6 @@
 #include "Support/PakWriter.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace MorvaFuzz
 {
@@ -39,11 +37,11 @@ constexpr TMapSeed kMapSeeds[] = {{"map1", EMapFileTag::Map1, false},    {"map2"
                                   {"map4-jp2", EMapFileTag::Map4, true}, {"map5", EMapFileTag::Map5, false},
                                   {"mapc", EMapFileTag::MapC, false}};
 
-MapFileWriter Writer(const TMapSeed& seed)
+MapFileWriter Writer(EMapFileTag tag, bool jp2 = false)
 {
-    MapFileWriter writer(seed.tag, 512);
-    writer.SetContent(MorvaTest::SampleText(1500, 3)).UseJp2Files(seed.jp2);
-    if (seed.tag == EMapFileTag::MapC)
+    MapFileWriter writer(tag, 512);
+    writer.SetContent(MorvaTest::SampleText(1500, 3)).UseJp2Files(jp2);
+    if (tag == EMapFileTag::MapC)
         writer.SetCustomBlocks({1}, Stored);
     return writer;
 }
@@ -51,10 +49,10 @@ MapFileWriter Writer(const TMapSeed& seed)
 void WriteMapFiles(const CSeedFolder& seeds)
 {
     for (const TMapSeed& seed : kMapSeeds)
-        seeds.Add("MapFileFuzzer", seed.name, Writer(seed).Build());
+        seeds.Add("MapFileFuzzer", seed.name, Writer(seed.tag, seed.jp2).Build());
     // A table entry pointing into the previous record, and a file cut inside its table.
-    seeds.Add("MapFileFuzzer", "overlap", Writer(kMapSeeds[4]).PointIntoPreviousRecord(2).Build());
-    seeds.Add("MapFileFuzzer", "cut", Writer(kMapSeeds[0]).TruncateTo(1200).Build());
+    seeds.Add("MapFileFuzzer", "overlap", Writer(EMapFileTag::Map4, true).PointIntoPreviousRecord(2).Build());
+    seeds.Add("MapFileFuzzer", "cut", Writer(EMapFileTag::Map1).TruncateTo(1200).Build());
 }
 
 void WritePackages(const CSeedFolder& seeds)
@@ -76,7 +74,7 @@ void WritePackages(const CSeedFolder& seeds)
 void WriteOnlineLists(const CSeedFolder& seeds)
 {
     using MorvaTest::OnlineHeaderRecord;
-    const MapFileWriter map5 = Writer(kMapSeeds[5]);
+    const MapFileWriter map5 = Writer(EMapFileTag::Map5);
     seeds.Add("OnlineHeaderListFuzzer", "two",
               MorvaTest::BuildOnlineHeaderList({OnlineHeaderRecord("fzz", "lv0", map5),
                                                 OnlineHeaderRecord("deu", "lv1", EMapFileTag::Map2, 10, 4, 3)}));
@@ -122,19 +120,18 @@ Bytes CacheFileOf(const MapFileWriter& writer, const std::vector<uint32_t>& chun
             std::abort();
     }
     Library::COnlineMapCache::Destroy();
-    std::ifstream in(roots.Writable("maps/fzz.lv0.online"), std::ios::binary);
-    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = ReadFile(roots.Writable("maps/fzz.lv0.online"));
     roots.ClearWritable();
-    return bytes;
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 void WriteCacheFiles(const CSeedFolder& seeds)
 {
-    seeds.Add("OnlineCacheFileFuzzer", "map5-all", CacheFileOf(Writer(kMapSeeds[5]), {2, 0, 1}));
-    seeds.Add("OnlineCacheFileFuzzer", "map5-some", CacheFileOf(Writer(kMapSeeds[5]), {1}));
-    seeds.Add("OnlineCacheFileFuzzer", "mapc-all", CacheFileOf(Writer(kMapSeeds[6]), {0, 1, 2}));
-    seeds.Add("OnlineCacheFileFuzzer", "map4-jp2", CacheFileOf(Writer(kMapSeeds[4]), {0, 1}));
-    seeds.Add("OnlineCacheFileFuzzer", "map2-none", CacheFileOf(Writer(kMapSeeds[1]), {}));
+    seeds.Add("OnlineCacheFileFuzzer", "map5-all", CacheFileOf(Writer(EMapFileTag::Map5), {2, 0, 1}));
+    seeds.Add("OnlineCacheFileFuzzer", "map5-some", CacheFileOf(Writer(EMapFileTag::Map5), {1}));
+    seeds.Add("OnlineCacheFileFuzzer", "mapc-all", CacheFileOf(Writer(EMapFileTag::MapC), {0, 1, 2}));
+    seeds.Add("OnlineCacheFileFuzzer", "map4-jp2", CacheFileOf(Writer(EMapFileTag::Map4, true), {0, 1}));
+    seeds.Add("OnlineCacheFileFuzzer", "map2-none", CacheFileOf(Writer(EMapFileTag::Map2), {}));
 }
 }  // namespace
 

@@ -12,8 +12,6 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace MorvaFuzz
 {
@@ -23,8 +21,7 @@ using Root::CString;
 
 std::string ReadWritable(const std::string& relative)
 {
-    std::ifstream in(CMorvaWritable::realMorvaPath(relative, EPathDestination::Writable), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFile(CMorvaWritable::realMorvaPath(relative, EPathDestination::Writable));
 }
 
 XmlTest::CRouting Routing()

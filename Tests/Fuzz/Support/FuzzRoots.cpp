@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace MorvaFuzz
 {
@@ -74,5 +76,11 @@ void WriteFile(const std::string& path, const uint8_t* data, size_t size)
 void WriteFile(const std::string& path, std::string_view text)
 {
     WriteFile(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 }  // namespace MorvaFuzz

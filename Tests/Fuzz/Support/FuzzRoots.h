@@ -39,4 +39,6 @@ private:
 // does not hold the input would test nothing.
 void WriteFile(const std::string& path, const uint8_t* data, size_t size);
 void WriteFile(const std::string& path, std::string_view text);
+// The file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
 }  // namespace MorvaFuzz
