@@ -14,15 +14,12 @@ configure() {
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-# Builds the map-file fuzzer with clang and runs it for a minute on seeds made by the fixture writer; a finding
-# stops the run with the crashing input in build/fuzz/findings.
+# Builds the fuzz targets with clang and runs them all within scripts/fuzz.sh's default budget on seeds made by the
+# fixture writers; a finding stops the run with the crashing input in build/fuzz/fuzz/findings.
 fuzz() {
   CC=clang CXX=clang++ configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVA_BUILD_FUZZERS=ON
-  cmake --build build/fuzz --target MapFileFuzzer MapFileFuzzSeeds -j "$jobs"
-  rm -rf build/fuzz/seeds && mkdir -p build/fuzz/seeds build/fuzz/corpus build/fuzz/findings
-  build/fuzz/Tests/Fuzz/MapFileFuzzSeeds build/fuzz/seeds
-  UBSAN_OPTIONS=print_stacktrace=1 build/fuzz/Tests/Fuzz/MapFileFuzzer -max_total_time=60 -max_len=65536 \
-    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus build/fuzz/seeds
+  cmake --build build/fuzz -j "$jobs"
+  scripts/fuzz.sh build/fuzz
 }
 
 case "${1:-}" in
