@@ -54,7 +54,7 @@ for line in "${targets[@]}"; do
     ls "$work/findings/$name"/* >&2 || true
     echo "$log" >&2
     grep -E "ERROR: |SUMMARY: |timeout after|what\(\)" "$log" >&2 || tail -n 20 "$log" >&2
-    grep -m4 -E "^ +#[0-9]+ .* in .*/(SDK|Tests)/" "$log" >&2 || true
+    grep -m4 -E "^ +#[0-9]+ .* in .*/(SDK|Tests)/[^ ]*\.(cpp|h):[0-9]+" "$log" >&2 || true
     exit 1
   fi
   runs="$(awk '/stat::number_of_executed_units:/ { print $2 }' "$log")"
