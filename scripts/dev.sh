@@ -14,16 +14,6 @@ configure() {
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-# Runs the map-file fuzzer of the test tree for a minute on seeds made by the fixture writer; a finding stops the
-# run with the crashing input in build/test/fuzz/findings.
-fuzz() {
-  local dir=build/test/fuzz
-  rm -rf $dir/seeds && mkdir -p $dir/seeds $dir/corpus $dir/findings
-  build/test/Tests/Fuzz/MapFileFuzzSeeds $dir/seeds
-  UBSAN_OPTIONS=print_stacktrace=1 build/test/Tests/Fuzz/MapFileFuzzer -max_total_time=60 -max_len=65536 \
-    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=$dir/findings/ $dir/corpus $dir/seeds
-}
-
 case "${1:-}" in
   run)
     scripts/install-deps.sh
@@ -38,9 +28,9 @@ case "${1:-}" in
       -DMORVA_BUILD_FUZZERS=ON -DMORVA_WERROR=ON
     scripts/check-layers.sh build/test
     cmake --build build/test -j "$jobs"
-    fuzz
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/test --output-on-failure -j "$jobs"
+    scripts/fuzz.sh build/test
     ;;
   bench)
     scripts/install-deps.sh

@@ -1,0 +1,37 @@
+// Writes the seed corpora of every fuzz target into the folder given, one folder per target, from the tests'
+// fixture writers and the engine's own writers.
+#include "Fuzz/Seeds/SeedFolder.h"
+#include "Fuzz/Support/FuzzRoots.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace MorvaFuzz
+{
+void CSeedFolder::Add(std::string_view target, std::string_view name, const MorvaTest::Bytes& bytes) const
+{
+    const std::string folder = m_strFolder + "/" + std::string(target);
+    std::filesystem::create_directories(folder);
+    WriteFile(folder + "/" + std::string(name), bytes.data(), bytes.size());
+}
+
+void CSeedFolder::Add(std::string_view target, std::string_view name, std::string_view text) const
+{
+    Add(target, name, MorvaTest::Bytes(text.begin(), text.end()));
+}
+}  // namespace MorvaFuzz
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    const MorvaFuzz::CSeedFolder seeds(std::filesystem::absolute(argv[1]).string());
+    MorvaFuzz::WriteFileSeeds(seeds);
+    MorvaFuzz::WriteTextSeeds(seeds);
+    MorvaFuzz::WriteStateSeeds(seeds);
+    MorvaFuzz::WriteCodecSeeds(seeds);
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Support/Compressed/CompressedFixtures.h"
+
+#include <string>
+#include <string_view>
+
+namespace MorvaFuzz
+{
+// The seed corpora of the fuzz targets below one folder: a folder named after each target, a file per seed.
+class CSeedFolder
+{
+public:
+    explicit CSeedFolder(std::string folder) : m_strFolder(std::move(folder)) {}
+
+    void Add(std::string_view target, std::string_view name, const MorvaTest::Bytes& bytes) const;
+    void Add(std::string_view target, std::string_view name, std::string_view text) const;
+
+private:
+    std::string m_strFolder;
+};
+
+// Each family of targets; the engine's own writers make the seeds of the formats it writes itself.
+void WriteFileSeeds(const CSeedFolder& seeds);   // map files, packages, online lists and cache files
+void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, logging configuration, stored values, INI, NMEA
+void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the download manager's state file
+void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
+}  // namespace MorvaFuzz

@@ -1,0 +1,90 @@
+// Seeds of the text formats read from files and replies: JSON documents, the logging configuration, the stored
+// values, INI files and NMEA sentences.
+#include "Fuzz/Seeds/SeedFolder.h"
+
+#include <cstdio>
+#include <string>
+
+namespace MorvaFuzz
+{
+namespace
+{
+void WriteJson(const CSeedFolder& seeds)
+{
+    seeds.Add("JsonFuzzer", "reply",
+              R"({"server":{"port":8080,"hosts":["a.example","b.example"],"tls":true},)"
+              R"("route":{"length":1200.5,"legs":[{"to":[14.42,50.08]},{"to":[16.6,49.19]}]},)"
+              R"("note":null,"name":"Stra\u00dfe \ud83d\ude00 \"quoted\"\n"})");
+    seeds.Add("JsonFuzzer", "array", R"([1, -2, 3.5e10, "text", [], {}, [[true, false]], {"k": {"k": {"k": 0}}}])");
+    seeds.Add("JsonFuzzer", "scalar", R"("just text")");
+    seeds.Add("JsonFuzzer", "numbers", R"({"big":18446744073709551616,"neg":-2147483649,"frac":0.1e-400})");
+}
+
+void WriteLoggingConfigurations(const CSeedFolder& seeds)
+{
+    seeds.Add("LoggingConfigFuzzer", "documented",
+              R"([ { "name": "global", "appenders": [ { "class": "CConsoleAppender", "level": "Info" } ] },)"
+              R"( { "name": "routing", "classpath": "sdk.routing",)"
+              R"( "appenders": [ { "class": "CFileAppender", "file": "logs/routing.log", "level": "Debug",)"
+              R"( "format": "%levshort %datetime %msg\n", "append": "true", "flush": 10 } ] } ])");
+    seeds.Add("LoggingConfigFuzzer", "every-appender",
+              R"([{"name":"library","classpath":"sdk.library.source","appenders":[)"
+              R"({"class":"CScreenAppender","level":"Trace","format":"%level %logger %file:%line %func %thread %msg",)"
+              R"("time":"%H:%M:%S"},{"class":"CSocketAppender","level":"warn"},)"
+              R"({"class":"CFileAppender","file":"a/../b.log","level":"Error","append":"false","flush":"x"}]},)"
+              R"({"name":"global","appenders":[]}])");
+}
+
+void WriteStoredValues(const CSeedFolder& seeds)
+{
+    seeds.Add("ValueStoreFuzzer", "values",
+              "{\n\t\"volume\":\t\"7\",\n\t\"Library::ESetting::OnlineAccessToken\":\t\"eyJhbGciOi\",\n"
+              "\t\"\":\t\"empty key\",\n\t\"fuzz\":\t\"caf\\u00e9\"\n}");
+    seeds.Add("ValueStoreFuzzer", "mixed", R"({"volume":7,"list":["a"],"volume":"8"})");
+}
+
+void WriteIni(const CSeedFolder& seeds)
+{
+    const std::string voice = "; voice description\r\n[Voice]\r\nName=Anna\r\nLanguage=en-GB\r\nRate=120\r\n"
+                              "Enabled=yes\r\nVolume=0.75\r\nHome=14.42076,50.08804\r\nLimits=30, 50 ,130\r\n"
+                              "Gains=0.5,1.5,-2\r\nWords=one, two ,three\r\n[Phrases]\r\n0=turn left ;comment\r\n"
+                              "1=turn right\r\n3=skipped index\r\n[voice]\r\nname=Repeated\r\n";
+    seeds.Add("IniFuzzer", "voice", voice);
+    seeds.Add("IniFuzzer", "utf8-bom", "\xEF\xBB\xBF" + voice);
+    seeds.Add("IniFuzzer", "utf16", std::string("\xFF\xFE[\0a\0]\0", 8));
+    seeds.Add("IniFuzzer", "odd", "key=before section\n[ spaced ]\n = no key\nflag=enable this\n[]\nx=y\n[open\n");
+}
+
+// "$" body "*" two hex digits of the exclusive-or of the body.
+std::string Sentence(const std::string& body)
+{
+    unsigned char sum = 0;
+    for (const char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    char checksum[3];
+    std::snprintf(checksum, sizeof(checksum), "%02X", sum);
+    return "$" + body + "*" + checksum + "\r\n";
+}
+
+void WriteNmea(const CSeedFolder& seeds)
+{
+    const std::string rmc = Sentence("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+    const std::string gga = Sentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    seeds.Add("NmeaFuzzer", "rmc-gga", rmc + gga);
+    seeds.Add("NmeaFuzzer", "other-talkers",
+              Sentence("GNRMC,000000.00,A,0000.000,S,00000.000,W,,,010100,,") +
+                  Sentence("GLGGA,235959.99,8959.999,S,17959.999,W,2,12,99.9,-10.0,M,,M,1.0,0001"));
+    seeds.Add("NmeaFuzzer", "void-fix", Sentence("GPRMC,,V,,,,,,,,,,N") + Sentence("GPGGA,,,,,,0,00,,,M,,M,,"));
+    seeds.Add("NmeaFuzzer", "bad-checksum", "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,,*00\r\n");
+}
+}  // namespace
+
+void WriteTextSeeds(const CSeedFolder& seeds)
+{
+    WriteJson(seeds);
+    WriteLoggingConfigurations(seeds);
+    WriteStoredValues(seeds);
+    WriteIni(seeds);
+    WriteNmea(seeds);
+}
+}  // namespace MorvaFuzz
