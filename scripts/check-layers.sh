@@ -5,7 +5,7 @@
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-layers="${1:-$root/build/test}/morva-layers.txt"
+layers="$(cd "${1:-$root/build/test}" && pwd)/morva-layers.txt"
 [ -f "$layers" ] || { echo "error: $layers not found: configure a build first" >&2; exit 2; }
 cd "$root/SDK"
 

@@ -19,7 +19,6 @@ namespace
 using Library::CMapFileLayout;
 
 constexpr const char* kMapPath = "maps/fzz.lv0";
-constexpr const char* kCacheName = "fzz.lv0.online";
 constexpr uint32_t kChecksumOffset = 20;
 constexpr uint32_t kTableOffset = 24;
 constexpr uint32_t kTagMapC = 0x4D415043;
