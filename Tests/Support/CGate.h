@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -16,10 +17,12 @@ public:
         m_cv.notify_all();
     }
 
-    void Wait()
+    // False when the gate stayed shut for the whole time: a test that fails before opening it does not
+    // leave a worker held for ever.
+    bool Wait(std::chrono::milliseconds timeout = std::chrono::seconds(20))
     {
         std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [this] { return m_bOpen; });
+        return m_cv.wait_for(lock, timeout, [this] { return m_bOpen; });
     }
 
 private:

@@ -5,6 +5,8 @@
 #include "Support/CCountdown.h"
 #include "Support/CLogCapture.h"
 #include "Support/DispatcherTestSupport.h"
+#include "Support/FutureTestHelpers.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +52,10 @@ class CDispatcherTest : public CRunningDispatcherTest
 {
 };
 
-// Waits until the dispatcher holds count handlers behind the one running.
-void WaitForQueueSize(size_t count)
+// Waits until the dispatcher holds count handlers behind the one running; false when it never did.
+bool WaitForQueueSize(size_t count)
 {
-    while (Dispatcher().QueueSize() != count)
-        std::this_thread::yield();
+    return WaitUntil([count] { return Dispatcher().QueueSize() == count; });
 }
 }  // namespace
 
@@ -162,11 +163,12 @@ TEST_F(CDispatcherTest, HandlersFromFourThreadsKeepEachThreadsOrder)
 TEST_F(CDispatcherTest, RunSyncCallersOnManyThreadsEachWaitForTheirOwnHandler)
 {
     std::atomic<int> ran{0};
+    CCountdown finished(4);
     std::vector<std::thread> callers;
     for (int t = 0; t < 4; ++t)
     {
         callers.emplace_back(
-            [&ran]
+            [&ran, &finished]
             {
                 for (int i = 0; i < 200; ++i)
                 {
@@ -175,8 +177,10 @@ TEST_F(CDispatcherTest, RunSyncCallersOnManyThreadsEachWaitForTheirOwnHandler)
                     EXPECT_EQ(1, value);
                     ++ran;
                 }
+                finished.CountDown();
             });
     }
+    ASSERT_TRUE(finished.WaitFor());
     for (auto& caller : callers)
         caller.join();
     EXPECT_EQ(800, ran.load());
@@ -258,6 +262,7 @@ TEST_F(CDispatcherTest, FutureContinuationsRunOnTheDispatcher)
     Library::CFuture<bool> onDispatcher = promise->GetFuture().Then(
         "Check", [](Library::CFuture<int> f) { return f.GetValue() == 5 && CLowThread::ThreadIsMain(); }, Dispatcher());
     std::thread([promise] { promise->SetValue(5); }).join();
+    ASSERT_TRUE(ResolvesInTime(onDispatcher));
     EXPECT_TRUE(onDispatcher.GetValue());
 }
 
@@ -301,6 +306,7 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
     auto dropped = promise->GetFuture().Then(
         "Dropped", [](Library::CFuture<int>) { return 1; }, Dispatcher());
     promise->SetValue(1);
+    ASSERT_TRUE(ResolvesInTime(dropped));
     EXPECT_THROW(dropped.GetValue(), Library::CFutureError);
 
     // The same dispatcher starts anew.
@@ -322,9 +328,16 @@ TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReturnsWhenTheDispatcherStopsBef
                                                      }));
     ASSERT_TRUE(running.WaitFor());
     std::atomic<bool> bRan{false};
-    std::thread caller([&] { Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&] { bRan = true; })); });
-    WaitForQueueSize(1);
+    CCountdown returned;
+    std::thread caller(
+        [&]
+        {
+            Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&] { bRan = true; }));
+            returned.CountDown();
+        });
+    EXPECT_TRUE(WaitForQueueSize(1));
     release.CountDown();
+    ASSERT_TRUE(returned.WaitFor());
     caller.join();
     CDispatcher::WaitForTermination();
     EXPECT_FALSE(bRan.load());

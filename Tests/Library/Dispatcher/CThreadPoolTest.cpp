@@ -8,6 +8,8 @@
 #include "Support/CCountdown.h"
 #include "Support/CLogCapture.h"
 #include "Support/CTaskProbe.h"
+#include "Support/FutureTestHelpers.h"
+#include "Support/WaitUntil.h"
 
 #include "PAL/System/CLowThread.h"
 
@@ -208,19 +210,21 @@ TEST(CThreadPoolTest, PoolManagerLocksAndRenewsLockablePools)
     audio.Post("Decode", 0, 0, probe.MakeTask());
     std::thread locker([&] { manager.LockThreadPools(); });
     // The lock joins the workers: the blocked task may end once the queue has stopped taking work.
-    for (;;)
-    {
-        try
+    const bool bStopped = WaitUntil(
+        [&]
         {
-            audio.Post([] {});
-        }
-        catch (const work_queue_done&)
-        {
-            break;
-        }
-        std::this_thread::yield();
-    }
+            try
+            {
+                audio.Post([] {});
+                return false;
+            }
+            catch (const work_queue_done&)
+            {
+                return true;
+            }
+        });
     blocked->Release();
+    EXPECT_TRUE(bStopped);
     locker.join();
     blocked.reset();
     EXPECT_TRUE(manager.IsTPsLocked());
@@ -240,6 +244,7 @@ TEST(CThreadPoolTest, FuturesContinueOnThePoolAndBreakWhenItsWorkIsDropped)
     pool.TryCreate();
     Library::CFuture<std::string> name =
         Library::Async("Name", pool, [] { return std::string(CLowThread::GetThreadName()); });
+    ASSERT_TRUE(ResolvesInTime(name));
     EXPECT_EQ("Futures #0", name.GetValue());
 
     Library::CFuture<int> dropped;

@@ -1,6 +1,8 @@
 #include "Root/Source/Containers/CQueue.h"
 #include "Root/Source/Containers/CSynchronizedQueue.h"
 
+#include "Support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,8 +65,7 @@ TEST(CQueueTest, WorkersTakeItemsInArrivalOrderUntilStopped)
             int second = 0;
             bWorkerGotOne = queue.WaitPop(first) && first == 2 && !queue.WaitPop(second);
         });
-    while (queue.Size() != 0)
-        std::this_thread::yield();
+    ASSERT_TRUE(WaitUntil([&] { return queue.Size() == 0; }));
     queue.Stop();
     worker.join();
     EXPECT_TRUE(bWorkerGotOne);

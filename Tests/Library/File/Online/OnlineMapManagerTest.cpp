@@ -5,6 +5,7 @@
 
 #include "Support/CLogCapture.h"
 #include "Support/DispatcherTestSupport.h"
+#include "Support/FutureTestHelpers.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,11 @@ protected:
                                         EXPECT_TRUE(CLowThread::ThreadIsMain());
                                         promise->SetValue(result);
                                     });
-        EXPECT_EQ(prepared.WaitFor(std::chrono::seconds(10)), Library::EFutureStatus::Ready);
+        if (!ResolvesInTime(prepared, std::chrono::seconds(10)))
+        {
+            ADD_FAILURE() << "the preparation did not report";
+            return false;
+        }
         return prepared.GetValue();
     }
 
