@@ -1,6 +1,7 @@
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
+#include "Library/Source/Dispatcher/Internal/CThreadPoolImpl.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/IThreadPoolStats.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
@@ -50,6 +51,29 @@ public:
 private:
     std::shared_ptr<CCountdown> m_pRunning = std::make_shared<CCountdown>();
     std::shared_ptr<CCountdown> m_pRelease = std::make_shared<CCountdown>();
+};
+
+// The default queue, but a push first waits until the test lets it go on: the post is caught between its
+// look at the pool and the queue, where a stop can overtake it.
+class CHeldPushQueue : public Library::TaskQueue
+{
+public:
+    struct THold
+    {
+        CCountdown arrived;
+        CCountdown resume;
+    };
+    static inline THold* ms_pHold = nullptr;
+
+    bool Push(std::shared_ptr<Library::ITask> task)
+    {
+        if (ms_pHold)
+        {
+            ms_pHold->arrived.CountDown();
+            ms_pHold->resume.WaitFor();
+        }
+        return Library::TaskQueue::Push(std::move(task));
+    }
 };
 
 class CThrowingTask : public Library::ITask
@@ -255,4 +279,22 @@ TEST(CThreadPoolTest, FuturesContinueOnThePoolAndBreakWhenItsWorkIsDropped)
     }
     EXPECT_THROW(dropped.GetValue(), Library::CFutureError);
     EXPECT_THROW(Library::Async("Refused", pool, [] { return 1; }).GetValue(), work_queue_done);
+}
+
+TEST(CThreadPoolTest, PostOvertakenByAStopIsRefusedAndFailsItsFuture)
+{
+    CHeldPushQueue::THold hold;
+    CThreadPool<CHeldPushQueue> pool("Held pushes", 1);
+    ASSERT_TRUE(pool.TryCreate());
+    CHeldPushQueue::ms_pHold = &hold;
+    Library::CFuture<int> late;
+    std::thread poster([&] { late = Library::Async("Late", pool, [] { return 1; }); });
+    EXPECT_TRUE(hold.arrived.WaitFor());
+    pool.InvalidateWorkContainer();
+    hold.resume.CountDown();
+    poster.join();
+    CHeldPushQueue::ms_pHold = nullptr;
+
+    ASSERT_TRUE(ResolvesInTime(late, std::chrono::seconds(5))) << "the task waits in a stopped queue";
+    EXPECT_THROW(late.GetValue(), work_queue_done);
 }

@@ -70,10 +70,18 @@ TEST(CQueueTest, WorkersTakeItemsInArrivalOrderUntilStopped)
     worker.join();
     EXPECT_TRUE(bWorkerGotOne);
 
-    // A stopped queue keeps what is pushed but hands nothing out; Clear drops it.
-    queue.Push(3);
+    // A stopped queue hands nothing out and takes nothing in: an item would wait there unseen.
+    EXPECT_FALSE(queue.Push(3));
     EXPECT_FALSE(queue.WaitPop(item));
-    EXPECT_EQ(1u, queue.Size());
-    queue.Clear();
     EXPECT_EQ(0u, queue.Size());
+}
+
+TEST(CQueueTest, RefusedItemIsReleasedAtOnce)
+{
+    Root::Concurrency::CQueue<std::shared_ptr<int>> queue;
+    queue.Stop();
+    auto item = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = item;
+    EXPECT_FALSE(queue.Push(std::move(item)));
+    EXPECT_TRUE(watch.expired());
 }

@@ -67,7 +67,7 @@ public:
     // logged and thrown on as a std::exception_ptr; the workers started before it keep running.
     bool TryCreate();
 
-    // Each throws work_queue_done unless the pool runs.
+    // Each throws work_queue_done unless the pool runs; a refused task is destroyed unrun.
     void Post(std::function<void()>&& function) override;
     // taskData is accepted and not kept.
     void Post(const char* tag, unsigned long id, unsigned long taskData, std::function<void()>&& function) override;

@@ -95,4 +95,21 @@ TEST(OnlineMapQueueTest, JobDroppedUnrunLeavesAFailedReplyWithoutBytes)
     EXPECT_EQ(COnlineMapJob::Sync(none), 0u);
     EXPECT_TRUE(none.empty());
 }
+
+TEST(OnlineMapQueueTest, StoppedQueueRefusesAJobAndItsChunkFails)
+{
+    const TOnlineMapChunkKey key{TOnlineMapFileKey("q02.lv0"), 1};
+    Library::OnlineMapQueue queue;
+    queue.Stop();
+    queue.Clear();
+    EXPECT_FALSE(queue.Push(std::make_shared<COnlineMapJob>(key)));
+    EXPECT_EQ(queue.Size(), 0u);
+
+    // Nobody will fetch the chunk: its waiters learn it now instead of waiting for ever.
+    ELowHttpResponseStatus status = eLowHttpStatusUnknown;
+    ASSERT_TRUE(COnlineMapJob::GetPacketState(key, status));
+    EXPECT_EQ(status, eLowHttpStatusError);
+    COnlineMapJob::PacketMap packets;
+    COnlineMapJob::Sync(packets);
+}
 }  // namespace

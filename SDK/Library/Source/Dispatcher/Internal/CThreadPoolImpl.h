@@ -110,9 +110,9 @@ void CThreadPool<QUEUE>::Post(const char* tag, unsigned long id, unsigned long, 
 template <class QUEUE> void CThreadPool<QUEUE>::Post(std::shared_ptr<ITask> task)
 {
     const std::shared_ptr<QUEUE> queue = m_bInvalidated ? nullptr : m_pQueue.load();
-    if (!queue)
+    // A stop may come between the look at the flag and the push: the queue itself refuses then.
+    if (!queue || !queue->Push(std::move(task)))
         throw work_queue_done();
-    queue->Push(std::move(task));
 }
 
 template <class QUEUE> size_t CThreadPool<QUEUE>::GetPendingTasks() const
