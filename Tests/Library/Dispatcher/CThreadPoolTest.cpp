@@ -10,6 +10,7 @@
 #include "Support/CLogCapture.h"
 #include "Support/CTaskProbe.h"
 #include "Support/FutureTestHelpers.h"
+#include "Support/ScopedThreadStartRefusal.h"
 #include "Support/WaitUntil.h"
 
 #include "PAL/System/CLowThread.h"
@@ -21,6 +22,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -297,4 +299,21 @@ TEST(CThreadPoolTest, PostOvertakenByAStopIsRefusedAndFailsItsFuture)
 
     ASSERT_TRUE(ResolvesInTime(late, std::chrono::seconds(5))) << "the task waits in a stopped queue";
     EXPECT_THROW(late.GetValue(), work_queue_done);
+}
+
+TEST(CThreadPoolTest, WorkerThatCannotStartLeavesThePoolStopped)
+{
+    CLogCapture log;
+    CCountdown ran;
+    CThreadPool<> pool("Refused start", 3);
+    {
+        MorvaTest::ScopedThreadStartRefusal refusal("Refused start #1");
+        EXPECT_THROW(pool.TryCreate(), std::system_error);
+    }
+    EXPECT_EQ((std::vector<std::string>{"E Worker can not be added to threadpool Refused start"}), log.Lines());
+    EXPECT_THROW(pool.Post([] {}), work_queue_done);
+
+    ASSERT_TRUE(pool.TryCreate());
+    pool.Post([&] { ran.CountDown(); });
+    EXPECT_TRUE(ran.WaitFor());
 }

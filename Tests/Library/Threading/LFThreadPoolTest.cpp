@@ -7,6 +7,7 @@
 #include "Support/CLogCapture.h"
 #include "Support/CTaskProbe.h"
 #include "Support/FutureTestHelpers.h"
+#include "Support/ScopedThreadStartRefusal.h"
 
 #include "PAL/System/CLowThread.h"
 
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -360,4 +362,23 @@ TEST(LFThreadPoolTest, ContinuationsOnAStoppedPoolFailTheirFutures)
     gate.Open();
     pool.Destroy();
     EXPECT_FALSE(ran);
+}
+
+TEST(LFThreadPoolTest, WorkerThatCannotStartLeavesThePoolJoined)
+{
+    CLogCapture log;
+    CCountdown ran;
+    LFThreadPool pool("Refused worker", 3);
+    {
+        MorvaTest::ScopedThreadStartRefusal refusal("Refused worker #2");
+        EXPECT_THROW(pool.TryCreate(), std::system_error);
+    }
+    EXPECT_EQ(std::vector<std::string>{"E Worker can not be added to threadpool Refused worker"}, log.Lines());
+    EXPECT_TRUE(pool.ThreadsJoined());
+    EXPECT_EQ(0u, pool.Size());
+    EXPECT_THROW(pool.Post("Refused", 0, 0, [] {}), Library::work_queue_done);
+
+    ASSERT_TRUE(pool.TryCreate());
+    pool.Post("Pinned", 0, 0, 0, 2, [&ran] { ran.CountDown(); });
+    EXPECT_TRUE(ran.WaitFor());
 }

@@ -64,7 +64,7 @@ public:
     CThreadPool& operator=(const CThreadPool&) = delete;
 
     // Starts the workers with a fresh queue; false while they run. A worker that cannot be started is
-    // logged and thrown on as a std::exception_ptr; the workers started before it keep running.
+    // logged, the workers started before it are joined, and std::system_error leaves the pool stopped.
     bool TryCreate();
 
     // Each throws work_queue_done unless the pool runs; a refused task is destroyed unrun.
