@@ -83,7 +83,7 @@ TEST_F(CDispatcherTest, QueuedHandlersRunInOrderWithTheirAfterFunctions)
     Dispatcher().RunAsync(CDispatchedHandler::Create("A", trace.Step("A"), trace.Step("A after")));
     Dispatcher().RunAsync(CDispatchedHandler::Create("B", 7, 9, trace.Step("B")));
     Dispatcher().Post("C", 0, 0, trace.Step("C"));
-    Dispatcher().RunSync(CDispatchedHandler::Create("D", trace.Step("D"), trace.Step("D after")));
+    EXPECT_TRUE(Dispatcher().RunSync(CDispatchedHandler::Create("D", trace.Step("D"), trace.Step("D after"))));
     EXPECT_EQ((Steps{"A", "A after", "B", "C", "D", "D after"}), trace.Steps());
 }
 
@@ -92,16 +92,18 @@ TEST_F(CDispatcherTest, RunSyncOnTheDispatcherRunsAtOnceAheadOfTheQueue)
     CTrace trace;
     size_t jobsBefore = 0;
     size_t jobsAfter = 0;
+    bool bNestedRan = false;
     OnDispatcher(
         [&]
         {
             Dispatcher().RunAsync(CDispatchedHandler::Create("queued", trace.Step("queued")));
             jobsBefore = Dispatcher().JobCounter();
-            Dispatcher().RunSync(CDispatchedHandler::Create("nested", trace.Step("nested")));
+            bNestedRan = Dispatcher().RunSync(CDispatchedHandler::Create("nested", trace.Step("nested")));
             jobsAfter = Dispatcher().JobCounter();
             trace.Add("outer");
         });
     OnDispatcher([] {});
+    EXPECT_TRUE(bNestedRan);
     EXPECT_EQ((Steps{"nested", "outer", "queued"}), trace.Steps());
     EXPECT_EQ(jobsBefore + 1, jobsAfter);
 }
@@ -173,7 +175,7 @@ TEST_F(CDispatcherTest, RunSyncCallersOnManyThreadsEachWaitForTheirOwnHandler)
                 for (int i = 0; i < 200; ++i)
                 {
                     int value = 0;
-                    Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&value] { value = 1; }));
+                    EXPECT_TRUE(Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&value] { value = 1; })));
                     EXPECT_EQ(1, value);
                     ++ran;
                 }
@@ -296,7 +298,7 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
     CLogCapture log;
     Dispatcher().RunAsync(CDispatchedHandler::Create("dropped", trace.Step("async")));
     Dispatcher().Post("dropped", 0, 0, trace.Step("post"));
-    Dispatcher().RunSync(CDispatchedHandler::Create("dropped", trace.Step("sync")));
+    EXPECT_FALSE(Dispatcher().RunSync(CDispatchedHandler::Create("dropped", trace.Step("sync"))));
     EXPECT_EQ(3u, log.Count("E Dispatcher thread handle is empty"));
     EXPECT_TRUE(trace.Steps().empty());
     EXPECT_EQ(jobs, Dispatcher().JobCounter());
@@ -315,7 +317,7 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
     EXPECT_EQ(Steps{"restarted"}, trace.Steps());
 }
 
-TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReturnsWhenTheDispatcherStopsBeforeRunningIt)
+TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReportsAHandlerThatTheStoppingDispatcherDropped)
 {
     CCountdown running;
     CCountdown release;
@@ -328,11 +330,12 @@ TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReturnsWhenTheDispatcherStopsBef
                                                      }));
     ASSERT_TRUE(running.WaitFor());
     std::atomic<bool> bRan{false};
+    std::atomic<bool> bReportedRun{true};
     CCountdown returned;
     std::thread caller(
         [&]
         {
-            Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&] { bRan = true; }));
+            bReportedRun = Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&] { bRan = true; }));
             returned.CountDown();
         });
     EXPECT_TRUE(WaitForQueueSize(1));
@@ -341,4 +344,5 @@ TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReturnsWhenTheDispatcherStopsBef
     caller.join();
     CDispatcher::WaitForTermination();
     EXPECT_FALSE(bRan.load());
+    EXPECT_FALSE(bReportedRun.load());
 }

@@ -76,7 +76,7 @@ void COnlineMapManager::PrepareForVersion(const Root::CString& contentRoot, std:
 {
     std::vector<CFuture<TAsyncResponse>> responses;
     // The client's queue lives on the engine thread; "maps" is fetched before "info".
-    Dispatcher().RunSync(CDispatchedHandler::Create(
+    const bool sent = Dispatcher().RunSync(CDispatchedHandler::Create(
         "PrepareForVersion",
         [&]
         {
@@ -84,7 +84,7 @@ void COnlineMapManager::PrepareForVersion(const Root::CString& contentRoot, std:
             responses.push_back(AsyncRequest(contentRoot + "info" + GetUniqueSuffix(), nullptr));
         }));
     // Without an engine thread nothing was sent, and there is nowhere to answer.
-    if (responses.size() != 2)
+    if (!sent)
         return;
     WhenAll(responses.begin(), responses.end())
         .Then(
