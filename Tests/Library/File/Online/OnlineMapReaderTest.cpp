@@ -1,6 +1,7 @@
 #include "Library/Source/Async/CFutureError.h"
 
 #include "Support/FutureTestHelpers.h"
+
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>
