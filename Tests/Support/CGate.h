@@ -1,14 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
-// A one-way barrier: Wait blocks until Open. Tests hold pool workers on one to queue work behind them. A gate that
-// is never opened fails the test after a deadline instead of hanging it. Declare a gate before the pools whose
-// workers wait on it, so that it outlives them.
+// A one-way barrier: Wait blocks until Open. Tests hold pool workers on one to queue work behind them. Declare a
+// gate before the pools whose workers wait on it, so that it outlives them.
 class CGate
 {
 public:
@@ -21,13 +18,12 @@ public:
         m_cv.notify_all();
     }
 
-    void Wait()
+    // False when the gate stayed shut for the whole time: a test that fails before opening it does not
+    // leave a worker held for ever.
+    bool Wait(std::chrono::milliseconds timeout = std::chrono::seconds(20))
     {
         std::unique_lock lock(m_mutex);
-        if (!m_cv.wait_for(lock, std::chrono::seconds(60), [this] { return m_bOpen; }))
-        {
-            ADD_FAILURE() << "gate never opened";
-        }
+        return m_cv.wait_for(lock, timeout, [this] { return m_bOpen; });
     }
 
 private:

@@ -20,10 +20,11 @@ inline void StopDispatcher()
     Library::CDispatcher::WaitForTermination();
 }
 
-// Runs fn on the dispatcher thread and returns once it ran.
+// Runs fn on the dispatcher thread and returns once it ran; a dispatcher that drops it fails the test.
 inline void OnDispatcher(std::function<void()> fn)
 {
-    Dispatcher().RunSync(Library::CDispatchedHandler::Create("Test", std::move(fn)));
+    EXPECT_TRUE(Dispatcher().RunSync(Library::CDispatchedHandler::Create("Test", std::move(fn))))
+        << "the dispatcher did not run it";
 }
 
 // Every test starts with a running dispatcher and leaves it stopped, its thread joined.

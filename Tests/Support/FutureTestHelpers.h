@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CFutureError.h"
 
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -28,4 +30,12 @@ inline std::string MessageOf(std::exception_ptr exception)
     {
         return error.what();
     }
+}
+
+// Whether the future resolved in time; tests check it before they take a value that another thread
+// provides, so that a future that never resolves fails the test instead of hanging it.
+template <class T>
+bool ResolvesInTime(const Library::CFuture<T>& future, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    return future.WaitFor(timeout) == Library::EFutureStatus::Ready;
 }

@@ -2,6 +2,11 @@
 
 #include "PAL/System/CLowThread.h"
 
+#include "Support/CCountdown.h"
+
+#include <chrono>
+#include <thread>
+
 namespace MorvaTest
 {
 // A CLowThread event owned by the test, destroyed with the object.
@@ -13,7 +18,25 @@ public:
     ScopedCondition(const ScopedCondition&) = delete;
     ScopedCondition& operator=(const ScopedCondition&) = delete;
 
-    void Wait() { CLowThread::ThreadWaitForCondition(m_condition); }
+    // False when no signal came in time. The event has no timed wait, so a helper thread waits on it; one
+    // that is still waiting when the time is up is released with signals of the test's own, so that the
+    // test fails instead of hanging.
+    bool Wait(std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        CCountdown woke;
+        std::thread waiter(
+            [this, &woke]
+            {
+                CLowThread::ThreadWaitForCondition(m_condition);
+                woke.CountDown();
+            });
+        const bool inTime = woke.WaitFor(timeout);
+        // Other waiters of the event may take a signal first.
+        while (!woke.WaitFor(std::chrono::milliseconds(10)))
+            Signal();
+        waiter.join();
+        return inTime;
+    }
     void Signal() { CLowThread::ThreadSignalCondition(m_condition); }
     void* Get() const { return m_condition; }
 

@@ -1,5 +1,6 @@
 #include "PAL/System/CLowThread.h"
 
+#include "PAL/System/Internal/ThreadStartRefusal.h"
 #include "PAL/System/ThreadPriority.h"
 
 #include <pthread.h>
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 class CThreadHandle
@@ -56,6 +58,15 @@ std::atomic<uintptr_t> g_hMainThreadID{0};
 
 thread_local const char* st_threadName = nullptr;
 
+std::mutex g_startRefusalAccess;
+std::function<bool(const std::string&)> g_startRefusal;
+
+bool IsStartRefused(const std::string& name)
+{
+    std::lock_guard lock(g_startRefusalAccess);
+    return g_startRefusal && g_startRefusal(name);
+}
+
 // The new thread's whole life; the name copy stays alive while fn runs, so its pointer can be the
 // thread's name.
 void RunThread(std::function<void()> fn, std::string name, CLowThread::ProfilerEnter enter,
@@ -67,6 +78,12 @@ void RunThread(std::function<void()> fn, std::string name, CLowThread::ProfilerE
     leave();
 }
 }  // namespace
+
+void SetThreadStartRefusal(std::function<bool(const std::string& name)> refuses)
+{
+    std::lock_guard lock(g_startRefusalAccess);
+    g_startRefusal = std::move(refuses);
+}
 
 void CLowThread::DummyProfilerEnter(const char*) {}
 
@@ -81,7 +98,7 @@ void CLowThread::Initialize(ProfilerEnter enter, ProfilerLeave leave)
 std::shared_ptr<CThreadHandle> CLowThread::ThreadCreate(std::function<void()> fn, const std::string& name,
                                                         Priority priority)
 {
-    if (!fn)
+    if (!fn || IsStartRefused(name))
         return nullptr;
     try
     {

@@ -5,6 +5,8 @@
 #include "Support/CCountdown.h"
 #include "Support/CLogCapture.h"
 #include "Support/DispatcherTestSupport.h"
+#include "Support/FutureTestHelpers.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +52,10 @@ class CDispatcherTest : public CRunningDispatcherTest
 {
 };
 
-// Waits until the dispatcher holds count handlers behind the one running.
-void WaitForQueueSize(size_t count)
+// Waits until the dispatcher holds count handlers behind the one running; false when it never did.
+bool WaitForQueueSize(size_t count)
 {
-    while (Dispatcher().QueueSize() != count)
-        std::this_thread::yield();
+    return WaitUntil([count] { return Dispatcher().QueueSize() == count; });
 }
 }  // namespace
 
@@ -82,7 +83,7 @@ TEST_F(CDispatcherTest, QueuedHandlersRunInOrderWithTheirAfterFunctions)
     Dispatcher().RunAsync(CDispatchedHandler::Create("A", trace.Step("A"), trace.Step("A after")));
     Dispatcher().RunAsync(CDispatchedHandler::Create("B", 7, 9, trace.Step("B")));
     Dispatcher().Post("C", 0, 0, trace.Step("C"));
-    Dispatcher().RunSync(CDispatchedHandler::Create("D", trace.Step("D"), trace.Step("D after")));
+    EXPECT_TRUE(Dispatcher().RunSync(CDispatchedHandler::Create("D", trace.Step("D"), trace.Step("D after"))));
     EXPECT_EQ((Steps{"A", "A after", "B", "C", "D", "D after"}), trace.Steps());
 }
 
@@ -91,16 +92,18 @@ TEST_F(CDispatcherTest, RunSyncOnTheDispatcherRunsAtOnceAheadOfTheQueue)
     CTrace trace;
     size_t jobsBefore = 0;
     size_t jobsAfter = 0;
+    bool bNestedRan = false;
     OnDispatcher(
         [&]
         {
             Dispatcher().RunAsync(CDispatchedHandler::Create("queued", trace.Step("queued")));
             jobsBefore = Dispatcher().JobCounter();
-            Dispatcher().RunSync(CDispatchedHandler::Create("nested", trace.Step("nested")));
+            bNestedRan = Dispatcher().RunSync(CDispatchedHandler::Create("nested", trace.Step("nested")));
             jobsAfter = Dispatcher().JobCounter();
             trace.Add("outer");
         });
     OnDispatcher([] {});
+    EXPECT_TRUE(bNestedRan);
     EXPECT_EQ((Steps{"nested", "outer", "queued"}), trace.Steps());
     EXPECT_EQ(jobsBefore + 1, jobsAfter);
 }
@@ -162,21 +165,24 @@ TEST_F(CDispatcherTest, HandlersFromFourThreadsKeepEachThreadsOrder)
 TEST_F(CDispatcherTest, RunSyncCallersOnManyThreadsEachWaitForTheirOwnHandler)
 {
     std::atomic<int> ran{0};
+    CCountdown finished(4);
     std::vector<std::thread> callers;
     for (int t = 0; t < 4; ++t)
     {
         callers.emplace_back(
-            [&ran]
+            [&ran, &finished]
             {
                 for (int i = 0; i < 200; ++i)
                 {
                     int value = 0;
-                    Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&value] { value = 1; }));
+                    EXPECT_TRUE(Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&value] { value = 1; })));
                     EXPECT_EQ(1, value);
                     ++ran;
                 }
+                finished.CountDown();
             });
     }
+    ASSERT_TRUE(finished.WaitFor());
     for (auto& caller : callers)
         caller.join();
     EXPECT_EQ(800, ran.load());
@@ -258,6 +264,7 @@ TEST_F(CDispatcherTest, FutureContinuationsRunOnTheDispatcher)
     Library::CFuture<bool> onDispatcher = promise->GetFuture().Then(
         "Check", [](Library::CFuture<int> f) { return f.GetValue() == 5 && CLowThread::ThreadIsMain(); }, Dispatcher());
     std::thread([promise] { promise->SetValue(5); }).join();
+    ASSERT_TRUE(ResolvesInTime(onDispatcher));
     EXPECT_TRUE(onDispatcher.GetValue());
 }
 
@@ -291,7 +298,7 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
     CLogCapture log;
     Dispatcher().RunAsync(CDispatchedHandler::Create("dropped", trace.Step("async")));
     Dispatcher().Post("dropped", 0, 0, trace.Step("post"));
-    Dispatcher().RunSync(CDispatchedHandler::Create("dropped", trace.Step("sync")));
+    EXPECT_FALSE(Dispatcher().RunSync(CDispatchedHandler::Create("dropped", trace.Step("sync"))));
     EXPECT_EQ(3u, log.Count("E Dispatcher thread handle is empty"));
     EXPECT_TRUE(trace.Steps().empty());
     EXPECT_EQ(jobs, Dispatcher().JobCounter());
@@ -301,6 +308,7 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
     auto dropped = promise->GetFuture().Then(
         "Dropped", [](Library::CFuture<int>) { return 1; }, Dispatcher());
     promise->SetValue(1);
+    ASSERT_TRUE(ResolvesInTime(dropped));
     EXPECT_THROW(dropped.GetValue(), Library::CFutureError);
 
     // The same dispatcher starts anew.
@@ -309,7 +317,7 @@ TEST_F(CDispatcherTest, HandlersOfAStoppedDispatcherAreDroppedWithAMessage)
     EXPECT_EQ(Steps{"restarted"}, trace.Steps());
 }
 
-TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReturnsWhenTheDispatcherStopsBeforeRunningIt)
+TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReportsAHandlerThatTheStoppingDispatcherDropped)
 {
     CCountdown running;
     CCountdown release;
@@ -322,10 +330,19 @@ TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReturnsWhenTheDispatcherStopsBef
                                                      }));
     ASSERT_TRUE(running.WaitFor());
     std::atomic<bool> bRan{false};
-    std::thread caller([&] { Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&] { bRan = true; })); });
-    WaitForQueueSize(1);
+    std::atomic<bool> bReportedRun{true};
+    CCountdown returned;
+    std::thread caller(
+        [&]
+        {
+            bReportedRun = Dispatcher().RunSync(CDispatchedHandler::Create("Get", [&] { bRan = true; }));
+            returned.CountDown();
+        });
+    EXPECT_TRUE(WaitForQueueSize(1));
     release.CountDown();
+    ASSERT_TRUE(returned.WaitFor());
     caller.join();
     CDispatcher::WaitForTermination();
     EXPECT_FALSE(bRan.load());
+    EXPECT_FALSE(bReportedRun.load());
 }

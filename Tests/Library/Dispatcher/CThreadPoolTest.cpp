@@ -1,6 +1,7 @@
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
+#include "Library/Source/Dispatcher/Internal/CThreadPoolImpl.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/IThreadPoolStats.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
@@ -8,6 +9,9 @@
 #include "Support/CCountdown.h"
 #include "Support/CLogCapture.h"
 #include "Support/CTaskProbe.h"
+#include "Support/FutureTestHelpers.h"
+#include "Support/ScopedThreadStartRefusal.h"
+#include "Support/WaitUntil.h"
 
 #include "PAL/System/CLowThread.h"
 
@@ -18,6 +22,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -48,6 +53,29 @@ public:
 private:
     std::shared_ptr<CCountdown> m_pRunning = std::make_shared<CCountdown>();
     std::shared_ptr<CCountdown> m_pRelease = std::make_shared<CCountdown>();
+};
+
+// The default queue, but a push first waits until the test lets it go on: the post is caught between its
+// look at the pool and the queue, where a stop can overtake it.
+class CHeldPushQueue : public Library::TaskQueue
+{
+public:
+    struct THold
+    {
+        CCountdown arrived;
+        CCountdown resume;
+    };
+    static inline THold* ms_pHold = nullptr;
+
+    bool Push(std::shared_ptr<Library::ITask> task)
+    {
+        if (ms_pHold)
+        {
+            ms_pHold->arrived.CountDown();
+            ms_pHold->resume.WaitFor();
+        }
+        return Library::TaskQueue::Push(std::move(task));
+    }
 };
 
 class CThrowingTask : public Library::ITask
@@ -208,19 +236,21 @@ TEST(CThreadPoolTest, PoolManagerLocksAndRenewsLockablePools)
     audio.Post("Decode", 0, 0, probe.MakeTask());
     std::thread locker([&] { manager.LockThreadPools(); });
     // The lock joins the workers: the blocked task may end once the queue has stopped taking work.
-    for (;;)
-    {
-        try
+    const bool bStopped = WaitUntil(
+        [&]
         {
-            audio.Post([] {});
-        }
-        catch (const work_queue_done&)
-        {
-            break;
-        }
-        std::this_thread::yield();
-    }
+            try
+            {
+                audio.Post([] {});
+                return false;
+            }
+            catch (const work_queue_done&)
+            {
+                return true;
+            }
+        });
     blocked->Release();
+    EXPECT_TRUE(bStopped);
     locker.join();
     blocked.reset();
     EXPECT_TRUE(manager.IsTPsLocked());
@@ -240,6 +270,7 @@ TEST(CThreadPoolTest, FuturesContinueOnThePoolAndBreakWhenItsWorkIsDropped)
     pool.TryCreate();
     Library::CFuture<std::string> name =
         Library::Async("Name", pool, [] { return std::string(CLowThread::GetThreadName()); });
+    ASSERT_TRUE(ResolvesInTime(name));
     EXPECT_EQ("Futures #0", name.GetValue());
 
     Library::CFuture<int> dropped;
@@ -250,4 +281,39 @@ TEST(CThreadPoolTest, FuturesContinueOnThePoolAndBreakWhenItsWorkIsDropped)
     }
     EXPECT_THROW(dropped.GetValue(), Library::CFutureError);
     EXPECT_THROW(Library::Async("Refused", pool, [] { return 1; }).GetValue(), work_queue_done);
+}
+
+TEST(CThreadPoolTest, PostOvertakenByAStopIsRefusedAndFailsItsFuture)
+{
+    CHeldPushQueue::THold hold;
+    CThreadPool<CHeldPushQueue> pool("Held pushes", 1);
+    ASSERT_TRUE(pool.TryCreate());
+    CHeldPushQueue::ms_pHold = &hold;
+    Library::CFuture<int> late;
+    std::thread poster([&] { late = Library::Async("Late", pool, [] { return 1; }); });
+    EXPECT_TRUE(hold.arrived.WaitFor());
+    pool.InvalidateWorkContainer();
+    hold.resume.CountDown();
+    poster.join();
+    CHeldPushQueue::ms_pHold = nullptr;
+
+    ASSERT_TRUE(ResolvesInTime(late, std::chrono::seconds(5))) << "the task waits in a stopped queue";
+    EXPECT_THROW(late.GetValue(), work_queue_done);
+}
+
+TEST(CThreadPoolTest, WorkerThatCannotStartLeavesThePoolStopped)
+{
+    CLogCapture log;
+    CCountdown ran;
+    CThreadPool<> pool("Refused start", 3);
+    {
+        MorvaTest::ScopedThreadStartRefusal refusal("Refused start #1");
+        EXPECT_THROW(pool.TryCreate(), std::system_error);
+    }
+    EXPECT_EQ((std::vector<std::string>{"E Worker can not be added to threadpool Refused start"}), log.Lines());
+    EXPECT_THROW(pool.Post([] {}), work_queue_done);
+
+    ASSERT_TRUE(pool.TryCreate());
+    pool.Post([&] { ran.CountDown(); });
+    EXPECT_TRUE(ran.WaitFor());
 }

@@ -2,12 +2,12 @@
 
 #include "Support/CCountdown.h"
 #include "Support/DispatcherTestSupport.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 using Library::CDispatchedHandler;
@@ -159,8 +159,7 @@ TEST_F(CTimerTest, CancelledEventWhoseFiringIsQueuedDoesNotRun)
     ASSERT_TRUE(running.WaitFor());
     const uint32_t id = Timer().Schedule(
         "Queued", 1, [&] { ++count; }, true);
-    while (Dispatcher().QueueSize() == 0)
-        std::this_thread::yield();
+    EXPECT_TRUE(WaitUntil([] { return Dispatcher().QueueSize() != 0; }));
     Timer().Cancel(id);
     release.CountDown();
     WaitForEventsDueWithin(20);

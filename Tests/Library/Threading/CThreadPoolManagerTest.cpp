@@ -4,8 +4,11 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
+#include "Support/CCountdown.h"
 #include "Support/CGate.h"
 #include "Support/CTaskProbe.h"
+#include "Support/FutureTestHelpers.h"
+#include "Support/WaitUntil.h"
 
 #include "Root/Source/Base/CSingleton.h"
 
@@ -13,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <latch>
 #include <memory>
 #include <string>
+#include <thread>
 
 using Library::CThreadPoolManager;
 using Library::LFThreadPool;
@@ -37,14 +40,14 @@ TEST(CThreadPoolManagerTest, LockDropsQueuedTasksAndUnlockRestartsThePools)
     second.TryCreate();
 
     // Work queued behind a busy worker when the lock comes is dropped.
-    std::latch entered(1);
+    CCountdown entered;
     first.Post("Block", 0, 0, 0, 1,
                [&]
                {
-                   entered.count_down();
+                   entered.CountDown();
                    gate.Wait();
                });
-    entered.wait();
+    ASSERT_TRUE(entered.WaitFor());
     CTaskProbe probe;
     first.Post("Queued", 0, 0, 0, 1, probe.MakeTask());
     first.Post("Queued", 0, 0, 0, 1, probe.MakeTask());
@@ -53,10 +56,7 @@ TEST(CThreadPoolManagerTest, LockDropsQueuedTasksAndUnlockRestartsThePools)
         [&]
         {
             // Lets the blocked task finish once the lock has told the pools to stop.
-            while (!first.QueueDone())
-            {
-                std::this_thread::yield();
-            }
+            EXPECT_TRUE(WaitUntil([&] { return first.QueueDone(); }));
             gate.Open();
         });
     Manager().LockThreadPools();
@@ -76,9 +76,9 @@ TEST(CThreadPoolManagerTest, LockDropsQueuedTasksAndUnlockRestartsThePools)
     EXPECT_EQ(2u, first.Size());
     EXPECT_EQ(1u, second.Size());
     EXPECT_TRUE(first.IsEmpty());
-    std::latch ran(1);
-    first.Post("Again", 0, 0, 0, 1, [&ran] { ran.count_down(); });
-    ran.wait();
+    auto ran = std::make_shared<CCountdown>();
+    first.Post("Again", 0, 0, 0, 1, [ran] { ran->CountDown(); });
+    EXPECT_TRUE(ran->WaitFor());
 }
 
 TEST(CThreadPoolManagerTest, RegistryIsKeyedByPoolName)
@@ -108,6 +108,7 @@ TEST(CThreadPoolManagerTest, CommonThreadPoolStartsAndStopsWithTheEngine)
     // A continuation given the common pool runs on one of its workers.
     Library::CFuture<std::string> ranOn = Library::MakeReadyFuture(1).Then(
         "Where", [](Library::CFuture<int>) { return std::string(CLowThread::GetThreadName()); }, common);
+    ASSERT_TRUE(ResolvesInTime(ranOn));
     EXPECT_EQ(0u, ranOn.GetValue().rfind("Common threadpool #", 0));
 
     CThreadPoolManager::Deinitialize();

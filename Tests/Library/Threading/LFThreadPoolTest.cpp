@@ -2,20 +2,23 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
+#include "Support/CCountdown.h"
 #include "Support/CGate.h"
 #include "Support/CLogCapture.h"
 #include "Support/CTaskProbe.h"
 #include "Support/FutureTestHelpers.h"
+#include "Support/ScopedThreadStartRefusal.h"
 
 #include "PAL/System/CLowThread.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <latch>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -26,14 +29,14 @@ namespace
 // Occupies one worker until the gate opens; returns once the worker is inside.
 void BlockWorker(LFThreadPool& pool, CGate& gate, int threadIndex)
 {
-    std::latch entered(1);
+    auto entered = std::make_shared<CCountdown>();
     pool.Post("Block", 0, 0, 0, threadIndex,
-              [&gate, &entered]
+              [&gate, entered]
               {
-                  entered.count_down();
+                  entered->CountDown();
                   gate.Wait();
               });
-    entered.wait();
+    EXPECT_TRUE(entered->WaitFor());
 }
 
 // Records the order in which tasks run and on which worker.
@@ -68,12 +71,12 @@ private:
     std::vector<std::string> m_vecThreads;
 };
 
-// Waits until every task posted so far has run; only for pools of one worker.
-void Drain(LFThreadPool& pool)
+// Waits until every task posted so far has run; only for pools of one worker. False when they did not in time.
+bool Drain(LFThreadPool& pool)
 {
-    std::latch done(1);
-    pool.Post("Drain", 0, 0, -1000, [&done] { done.count_down(); });
-    done.wait();
+    auto done = std::make_shared<CCountdown>();
+    pool.Post("Drain", 0, 0, -1000, [done] { done->CountDown(); });
+    return done->WaitFor();
 }
 }  // namespace
 
@@ -102,9 +105,9 @@ TEST(LFThreadPoolTest, LifecycleStatesAndTheirErrors)
 
     EXPECT_TRUE(pool.Renew());
     EXPECT_EQ(2u, pool.Size());
-    std::latch ran(1);
-    pool.Post("Again", 0, 0, [&ran] { ran.count_down(); });
-    ran.wait();
+    auto ran = std::make_shared<CCountdown>();
+    pool.Post("Again", 0, 0, [ran] { ran->CountDown(); });
+    EXPECT_TRUE(ran->WaitFor());
 }
 
 TEST(LFThreadPoolTest, WorkersAreNamedAfterThePool)
@@ -112,17 +115,17 @@ TEST(LFThreadPoolTest, WorkersAreNamedAfterThePool)
     LFThreadPool pool("Names", 3);
     pool.TryCreate();
     CRunLog log;
-    std::latch done(2);
+    auto done = std::make_shared<CCountdown>(2);
     for (int index : {1, 2})
     {
         pool.Post(nullptr, 0, 0, 0, index,
-                  [&done, task = log.Task("pinned")]
+                  [done, task = log.Task("pinned")]
                   {
                       task();
-                      done.count_down();
+                      done->CountDown();
                   });
     }
-    done.wait();
+    ASSERT_TRUE(done->WaitFor());
     std::vector<std::string> threads = log.Threads();
     std::sort(threads.begin(), threads.end());
     EXPECT_EQ((std::vector<std::string>{"Names #1", "Names #2"}), threads);
@@ -131,7 +134,7 @@ TEST(LFThreadPoolTest, WorkersAreNamedAfterThePool)
     single.TryCreate();
     CRunLog singleLog;
     single.Post(nullptr, 0, 0, singleLog.Task("any"));
-    Drain(single);
+    ASSERT_TRUE(Drain(single));
     EXPECT_EQ(std::vector<std::string>{"Single #0"}, singleLog.Threads());
 }
 
@@ -143,13 +146,13 @@ TEST(LFThreadPoolTest, PinnedTasksRunOnTheirWorkerByPriority)
     BlockWorker(pool, gate, 1);
 
     CRunLog log;
-    std::latch done(3);
-    const auto counted = [&done](std::function<void()> task)
+    auto done = std::make_shared<CCountdown>(3);
+    const auto counted = [done](std::function<void()> task)
     {
-        return [&done, task]
+        return [done, task]
         {
             task();
-            done.count_down();
+            done->CountDown();
         };
     };
     pool.Post("A", 0, 0, 5, 1, counted(log.Task("first 5")));
@@ -158,7 +161,7 @@ TEST(LFThreadPoolTest, PinnedTasksRunOnTheirWorkerByPriority)
     // Worker 0 is idle all along and must take none of them.
     EXPECT_EQ(3u + 0u, pool.GetPendingTasks());
     gate.Open();
-    done.wait();
+    ASSERT_TRUE(done->WaitFor());
 
     EXPECT_EQ((std::vector<std::string>{"first 5", "second 5", "1"}), log.Labels());
     EXPECT_EQ(std::vector<std::string>(3, "Pinned #1"), log.Threads());
@@ -183,7 +186,7 @@ TEST(LFThreadPoolTest, SharedTasksRunByPriorityThenPostingOrder)
     }
     EXPECT_EQ(4u, pool.GetPendingTasks());
     gate.Open();
-    Drain(pool);
+    ASSERT_TRUE(Drain(pool));
     EXPECT_EQ((std::vector<std::string>{"high a", "high b", "normal", "low"}), log.Labels());
 }
 
@@ -195,11 +198,12 @@ TEST(LFThreadPoolTest, IndexZeroAndOutOfRangeAreNotPinned)
     BlockWorker(pool, gate, 1);
 
     // With worker 1 held, these can only finish when worker 0 may take them.
-    std::latch done(2);
-    pool.Post(nullptr, 0, 0, 0, 0, [&done] { done.count_down(); });
-    pool.Post(nullptr, 0, 0, 0, 2, [&done] { done.count_down(); });
-    done.wait();
+    auto done = std::make_shared<CCountdown>(2);
+    pool.Post(nullptr, 0, 0, 0, 0, [done] { done->CountDown(); });
+    pool.Post(nullptr, 0, 0, 0, 2, [done] { done->CountDown(); });
+    const bool bBothRan = done->WaitFor();
     gate.Open();
+    EXPECT_TRUE(bBothRan) << "a task waits for the held worker";
 }
 
 TEST(LFThreadPoolTest, StoppingDropsQueuedTasksUnrun)
@@ -208,15 +212,15 @@ TEST(LFThreadPoolTest, StoppingDropsQueuedTasksUnrun)
     LFThreadPool pool("Dropping", 2);
     pool.TryCreate();
     std::atomic<bool> blockerFinished{false};
-    std::latch entered(1);
+    CCountdown entered;
     pool.Post("Block", 0, 0, 0, 1,
               [&]
               {
-                  entered.count_down();
+                  entered.CountDown();
                   gate.Wait();
                   blockerFinished = true;
               });
-    entered.wait();
+    ASSERT_TRUE(entered.WaitFor());
 
     CTaskProbe probe;
     constexpr int kQueued = 5;
@@ -260,7 +264,7 @@ TEST(LFThreadPoolTest, DestroyFromItsOwnWorkerIsRefused)
                       error = e.what();
                   }
               });
-    Drain(pool);
+    ASSERT_TRUE(Drain(pool));
     EXPECT_EQ("LFThreadPool Self join joined from its own worker", error);
 }
 
@@ -270,9 +274,9 @@ TEST(LFThreadPoolTest, TaskThatThrowsDoesNotStopItsWorker)
     LFThreadPool pool("Throwing", 1);
     pool.TryCreate();
     pool.Post("Throws", 0, 0, [] { throw std::runtime_error("task failed"); });
-    std::latch next(1);
-    pool.Post("Next", 0, 0, [&next] { next.count_down(); });
-    next.wait();
+    auto next = std::make_shared<CCountdown>();
+    pool.Post("Next", 0, 0, [next] { next->CountDown(); });
+    ASSERT_TRUE(next->WaitFor());
     EXPECT_EQ(std::vector<std::string>{"E Task Throws of Throwing threw: task failed"}, log.Lines());
 }
 
@@ -358,4 +362,23 @@ TEST(LFThreadPoolTest, ContinuationsOnAStoppedPoolFailTheirFutures)
     gate.Open();
     pool.Destroy();
     EXPECT_FALSE(ran);
+}
+
+TEST(LFThreadPoolTest, WorkerThatCannotStartLeavesThePoolJoined)
+{
+    CLogCapture log;
+    CCountdown ran;
+    LFThreadPool pool("Refused worker", 3);
+    {
+        MorvaTest::ScopedThreadStartRefusal refusal("Refused worker #2");
+        EXPECT_THROW(pool.TryCreate(), std::system_error);
+    }
+    EXPECT_EQ(std::vector<std::string>{"E Worker can not be added to threadpool Refused worker"}, log.Lines());
+    EXPECT_TRUE(pool.ThreadsJoined());
+    EXPECT_EQ(0u, pool.Size());
+    EXPECT_THROW(pool.Post("Refused", 0, 0, [] {}), Library::work_queue_done);
+
+    ASSERT_TRUE(pool.TryCreate());
+    pool.Post("Pinned", 0, 0, 0, 2, [&ran] { ran.CountDown(); });
+    EXPECT_TRUE(ran.WaitFor());
 }

@@ -4,12 +4,13 @@
 #include "Library/Source/Threading/LFWorkerStats.h"
 #include "Library/Source/Threading/TaskStatistics.h"
 
+#include "Support/CCountdown.h"
 #include "Support/CGate.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <latch>
 #include <thread>
 
 using Library::LFThreadPool;
@@ -48,27 +49,31 @@ TEST(ThreadPoolStatsTest, RunningPoolCountsTasksWaitingInSharedQueues)
     CGate gate;  // outlives the pool, whose workers may still be leaving Wait
     LFThreadPool pool("Stats busy", 1);
     pool.TryCreate();
-    std::latch entered(1);
+    CCountdown entered;
     pool.Post("Block", 0, 0,
               [&]
               {
-                  entered.count_down();
+                  entered.CountDown();
                   gate.Wait();
               });
-    entered.wait();
+    ASSERT_TRUE(entered.WaitFor());
     for (int i = 0; i < 3; ++i)
     {
         pool.Post("Waiting", 0, 0, [] {});
     }
 
     ThreadPoolStatsData data;
-    std::thread reader([&] { data = pool.GetStats()->GetStatsData(); });
+    CCountdown read;
+    std::thread reader(
+        [&]
+        {
+            data = pool.GetStats()->GetStatsData();
+            read.CountDown();
+        });
     // The reader has counted the queues once its collection task waits pinned behind the blocked task.
-    while (pool.GetPendingTasks() != 4)
-    {
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(WaitUntil([&] { return pool.GetPendingTasks() == 4; }));
     gate.Open();
+    ASSERT_TRUE(read.WaitFor());
     reader.join();
 
     ThreadPoolStatsData expected;

@@ -26,7 +26,7 @@ TEST(CLowThreadCondition, SignalWithNobodyWaitingStaysPending)
 {
     ScopedCondition event;
     event.Signal();
-    event.Wait();  // returns at once
+    EXPECT_TRUE(event.Wait());  // returns at once
 }
 
 TEST(CLowThreadCondition, SignalsDoNotAddUp)
@@ -34,7 +34,7 @@ TEST(CLowThreadCondition, SignalsDoNotAddUp)
     ScopedCondition event;
     event.Signal();
     event.Signal();
-    event.Wait();
+    EXPECT_TRUE(event.Wait());
 
     std::mutex orderLock;
     std::vector<std::string> order;
@@ -46,7 +46,7 @@ TEST(CLowThreadCondition, SignalsDoNotAddUp)
     auto waiter = StartWorker(
         [&]
         {
-            event.Wait();
+            EXPECT_TRUE(event.Wait());
             record("waiter released");
         });
     CLowThread::ThreadSleep(10);  // time for a wrongly counted second signal to release the waiter
@@ -67,7 +67,7 @@ TEST(CLowThreadCondition, EachSignalReleasesOneOfManyWaiters)
         waiters.push_back(StartWorker(
             [&]
             {
-                event.Wait();
+                EXPECT_TRUE(event.Wait());
                 ++released;
                 passed.Signal();
             }));
@@ -75,7 +75,7 @@ TEST(CLowThreadCondition, EachSignalReleasesOneOfManyWaiters)
     for (int round = 1; round <= kWaiters; ++round)
     {
         event.Signal();
-        passed.Wait();
+        EXPECT_TRUE(passed.Wait());
         EXPECT_EQ(released.load(), round);
     }
     for (auto& waiter : waiters)
@@ -109,7 +109,7 @@ TEST(CLowThreadCriticalSection, KeepsConcurrentUpdatesWhole)
         threads.push_back(StartWorker(
             [&]
             {
-                start.Wait();
+                EXPECT_TRUE(start.Wait());
                 start.Signal();  // pass the start on so all threads run together
                 for (int n = 0; n < kIncrements; ++n)
                 {
@@ -135,10 +135,10 @@ TEST(CLowThreadCriticalSection, TryEnterFailsWhileAnotherThreadHoldsIt)
         {
             CLowThread::ThreadEnterCriticalSection(section);
             held.Signal();
-            release.Wait();
+            EXPECT_TRUE(release.Wait());
             CLowThread::ThreadLeaveCriticalSection(section);
         });
-    held.Wait();
+    EXPECT_TRUE(held.Wait());
     EXPECT_EQ(CLowThread::ThreadTryEnterCriticalSection(section), 0);
     release.Signal();
     CLowThread::ThreadJoin(holder);

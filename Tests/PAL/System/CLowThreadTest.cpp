@@ -99,7 +99,7 @@ TEST(CLowThread, ThreadJoiningItselfDoesNotDeadlock)
     thread = CLowThread::ThreadCreate(
         [&]
         {
-            handedOver.Wait();
+            EXPECT_TRUE(handedOver.Wait());
             CLowThread::ThreadJoin(thread);
             returned = true;
         },
@@ -125,14 +125,14 @@ TEST(CLowThread, ThreadMayDropItsOwnLastHandle)
     slot = CLowThread::ThreadCreate(
         [&]
         {
-            handedOver.Wait();
+            EXPECT_TRUE(handedOver.Wait());
             std::shared_ptr<CThreadHandle> own = std::move(slot);
             own.reset();
             dropped.Signal();
         },
         "Worker", CLowThread::Priority::Normal);
     handedOver.Signal();
-    dropped.Wait();
+    EXPECT_TRUE(dropped.Wait());
     EXPECT_EQ(slot, nullptr);
 }
 
@@ -150,13 +150,13 @@ TEST(CLowThread, OnlyTheMarkedThreadIsMain)
             CLowThread::ThreadSetAsMain();
             mainInside = CLowThread::ThreadIsMain();
             marked.Signal();
-            release.Wait();
+            EXPECT_TRUE(release.Wait());
             CLowThread::ReleaseMainThread();
             mainAfterRelease = CLowThread::ThreadIsMain();
         },
         "CDispatcher", CLowThread::Priority::High);
 
-    marked.Wait();
+    EXPECT_TRUE(marked.Wait());
     EXPECT_FALSE(CLowThread::ThreadIsMain());
     bool mainElsewhere = true;
     std::thread other([&] { mainElsewhere = CLowThread::ThreadIsMain(); });

@@ -60,7 +60,7 @@ TEST(ThreadPriority, CreatedThreadTakesItsPriorityWithinTheInheritedPolicy)
                 auto thread = CLowThread::ThreadCreate(
                     [&]
                     {
-                        applied.Wait();
+                        EXPECT_TRUE(applied.Wait());
                         pthread_getschedparam(pthread_self(), &policy, &seen);
                     },
                     "Worker", c.priority);

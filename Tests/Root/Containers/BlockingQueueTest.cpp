@@ -1,6 +1,8 @@
 #include "Root/Source/Containers/CQueue.h"
 #include "Root/Source/Containers/CSynchronizedQueue.h"
 
+#include "Support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,16 +65,23 @@ TEST(CQueueTest, WorkersTakeItemsInArrivalOrderUntilStopped)
             int second = 0;
             bWorkerGotOne = queue.WaitPop(first) && first == 2 && !queue.WaitPop(second);
         });
-    while (queue.Size() != 0)
-        std::this_thread::yield();
+    ASSERT_TRUE(WaitUntil([&] { return queue.Size() == 0; }));
     queue.Stop();
     worker.join();
     EXPECT_TRUE(bWorkerGotOne);
 
-    // A stopped queue keeps what is pushed but hands nothing out; Clear drops it.
-    queue.Push(3);
+    // A stopped queue hands nothing out and takes nothing in: an item would wait there unseen.
+    EXPECT_FALSE(queue.Push(3));
     EXPECT_FALSE(queue.WaitPop(item));
-    EXPECT_EQ(1u, queue.Size());
-    queue.Clear();
     EXPECT_EQ(0u, queue.Size());
+}
+
+TEST(CQueueTest, RefusedItemIsReleasedAtOnce)
+{
+    Root::Concurrency::CQueue<std::shared_ptr<int>> queue;
+    queue.Stop();
+    auto item = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = item;
+    EXPECT_FALSE(queue.Push(std::move(item)));
+    EXPECT_TRUE(watch.expired());
 }

@@ -103,15 +103,17 @@ void CDispatcher::RunAsync(std::shared_ptr<CDispatchedHandler> handler)
     m_queue.Push(std::move(handler));
 }
 
-void CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)
+bool CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)
 {
+    bool ran = false;
     CLowThread::ThreadRunAutoreleasedImpl(
-        [this, &handler]
+        [this, &handler, &ran]
         {
             if (CLowThread::ThreadIsMain())
             {
                 ++m_nJobCounter;
                 handler->Run();
+                ran = true;
                 return;
             }
             auto call = std::make_shared<Internal::CSyncCall>();
@@ -123,15 +125,16 @@ void CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)
                                                     try
                                                     {
                                                         handler->Run();
-                                                        ticket->Finish(nullptr);
+                                                        ticket->Ran(nullptr);
                                                     }
                                                     catch (...)
                                                     {
-                                                        ticket->Finish(std::current_exception());
+                                                        ticket->Ran(std::current_exception());
                                                     }
                                                 }));
-            call->Wait();
+            ran = call->Wait();
         });
+    return ran;
 }
 
 void CDispatcher::Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work)

@@ -66,9 +66,9 @@ public:
     // Terminate, before the thread is released): std::runtime_error "Dispatcher not running anymore.".
     void RunAsync(std::shared_ptr<CDispatchedHandler> handler);
     // Runs the handler and returns after it ran: at once on the dispatcher thread, else queued. An
-    // exception of the handler reaches the caller. When the handler cannot run (not running, or dropped by
-    // a stopping dispatcher) the caller returns without waiting for it.
-    void RunSync(std::shared_ptr<CDispatchedHandler> handler);
+    // exception of the handler reaches the caller. True when it ran; false when it could not run (not
+    // running, or dropped by a stopping dispatcher), and then the caller returns without waiting for it.
+    bool RunSync(std::shared_ptr<CDispatchedHandler> handler);
     // A handler made of the four values, queued on the process-wide dispatcher; this is how futures
     // continue on the dispatcher.
     void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work) override;

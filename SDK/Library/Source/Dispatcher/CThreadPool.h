@@ -64,10 +64,10 @@ public:
     CThreadPool& operator=(const CThreadPool&) = delete;
 
     // Starts the workers with a fresh queue; false while they run. A worker that cannot be started is
-    // logged and thrown on as a std::exception_ptr; the workers started before it keep running.
+    // logged, the workers started before it are joined, and std::system_error leaves the pool stopped.
     bool TryCreate();
 
-    // Each throws work_queue_done unless the pool runs.
+    // Each throws work_queue_done unless the pool runs; a refused task is destroyed unrun.
     void Post(std::function<void()>&& function) override;
     // taskData is accepted and not kept.
     void Post(const char* tag, unsigned long id, unsigned long taskData, std::function<void()>&& function) override;

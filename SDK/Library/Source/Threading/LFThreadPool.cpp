@@ -3,6 +3,7 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/ITask.h"
 #include "Library/Source/Threading/Internal/LFThreadState.h"
+#include "Library/Source/Threading/Internal/WorkerThreads.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
 #include "Root/Source/Base/CSingleton.h"
@@ -11,10 +12,8 @@
 #include "PAL/System/CLowThread.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 
 namespace Library
@@ -168,6 +167,8 @@ bool LFThreadPool::TryCreate()
     {
         return false;
     }
+    // Declared before the lock: tasks a failed start drops are destroyed once it is released.
+    std::vector<TThreadTask> dropped;
     std::lock_guard poolLock(m_state.m_mutex);
     if (!m_state.m_bThreadsJoined)
     {
@@ -187,25 +188,21 @@ bool LFThreadPool::TryCreate()
                 m_vecStates.push_back(std::make_unique<ThreadState>());
             }
         }
-        m_vecThreads.reserve(m_state.m_nWorkers);
-        for (size_t i = 0; i < m_state.m_nWorkers; ++i)
-        {
-            const int index = static_cast<int>(i);
-            auto thread = CLowThread::ThreadCreate([this, index] { Worker(index); },
-                                                   std::string(m_state.m_strName.GetBuffer()) + " #" + std::to_string(i),
-                                                   CLowThread::Priority::Normal);
-            if (!thread)
-            {
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
-                                        "worker thread");
-            }
-            m_vecThreads.push_back(std::move(thread));
-        }
+        m_vecThreads = Internal::StartWorkerThreads(
+            m_state.m_strName, m_state.m_nWorkers, [this](size_t index) { Worker(static_cast<int>(index)); },
+            [this, &dropped] { StopQueuesLocked(dropped); });
     }
     catch (...)
     {
         MORVA_LOG(Error) << "Worker can not be added to threadpool " << m_state.m_strName;
-        throw std::current_exception();
+        // Back to joined: no worker state is left without its thread.
+        StopQueuesLocked(dropped);
+        {
+            std::unique_lock statesLock(m_statesMutex);
+            m_vecStates.clear();
+        }
+        m_state.m_bThreadsJoined = true;
+        throw;
     }
     return true;
 }
@@ -218,20 +215,26 @@ void LFThreadPool::InvalidateWorkContainer()
     std::vector<TThreadTask> dropped;
     {
         std::lock_guard poolLock(m_state.m_mutex);
-        if (m_state.m_bQueueDone.exchange(true))
+        if (m_state.m_bQueueDone)
         {
             throw work_queue_done();
         }
-        for (const std::unique_ptr<ThreadState>& state : m_vecStates)
+        StopQueuesLocked(dropped);
+    }
+}
+
+void LFThreadPool::StopQueuesLocked(std::vector<TThreadTask>& dropped)
+{
+    m_state.m_bQueueDone = true;
+    for (const std::unique_ptr<ThreadState>& state : m_vecStates)
+    {
         {
-            {
-                std::lock_guard workerLock(state->m_mutex);
-                m_state.m_nSharedTasks -= state->m_sharedQueue.Size();
-                state->m_pinnedQueue.MoveAllTo(dropped);
-                state->m_sharedQueue.MoveAllTo(dropped);
-            }
-            state->m_cvWork.notify_all();
+            std::lock_guard workerLock(state->m_mutex);
+            m_state.m_nSharedTasks -= state->m_sharedQueue.Size();
+            state->m_pinnedQueue.MoveAllTo(dropped);
+            state->m_sharedQueue.MoveAllTo(dropped);
         }
+        state->m_cvWork.notify_all();
     }
 }
 

@@ -60,7 +60,7 @@ public:
     void Post(std::shared_ptr<ITask> task) override;
 
     // Starts the workers; false (and nothing changes) while they run. A worker that cannot be started is
-    // logged and the failure thrown on as a std::exception_ptr; workers started before it keep running.
+    // logged, the workers started before it are joined, and std::system_error leaves the pool joined.
     bool TryCreate();
     void InvalidateWorkContainer() override;
     bool TryInvalidateWorkContainer() override;
@@ -106,6 +106,8 @@ private:
     struct TThreadTask;
 
     void PostTask(TThreadTask&& task, int threadIndex);
+    // Under the pool lock: marks the queues done, moves every queued task to dropped and wakes every worker.
+    void StopQueuesLocked(std::vector<TThreadTask>& dropped);
     void WakeOneWaitingWorker(const ThreadState* except);
     // Under the worker's lock.
     TThreadTask PopShared(ThreadState& state);

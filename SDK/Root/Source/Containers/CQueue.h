@@ -2,16 +2,13 @@
 
 #include "Root/Source/Containers/Internal/CBlockingDeque.h"
 
-#include <mutex>
-#include <utility>
-
 namespace Root::Concurrency
 {
 // The blocking first-in first-out queue of a worker pool: any thread pushes, several workers wait for
-// items. Stop ends every wait; the queue stops itself when destroyed.
+// items. Stop ends every wait and refuses later pushes; the queue stops itself when destroyed.
 //
 //   Root::Concurrency::CQueue<std::shared_ptr<Library::ITask>> queue;
-//   queue.Push(task);                                  // producer
+//   if (!queue.Push(task)) ...                         // producer; false once stopped
 //   std::shared_ptr<Library::ITask> next;
 //   while (queue.WaitPop(next)) next->Execute();      // each worker
 template <class T> class CQueue : private Internal::CBlockingDeque<T>
@@ -32,14 +29,7 @@ public:
     using Base::Stop;
     using Base::WaitPop;
 
-    // Wakes one waiting worker.
-    void Push(T item)
-    {
-        {
-            std::lock_guard lock(this->m_mutex);
-            this->m_items.push_back(std::move(item));
-        }
-        this->m_cvWakeup.notify_one();
-    }
+    // Wakes one waiting worker. False once the queue stopped: the item is destroyed on return, unlocked.
+    bool Push(T item) { return this->PushIfRunning(item, Base::EEnd::Back); }
 };
 }  // namespace Root::Concurrency

@@ -3,13 +3,19 @@
 #include "Library/Source/File/CFile.h"
 #include "PAL/System/CLowThread.h"
 
+#include "Support/CCountdown.h"
 #include "Support/CLogCapture.h"
 #include "Support/DispatcherTestSupport.h"
+#include "Support/FutureTestHelpers.h"
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <regex>
+#include <string>
+#include <thread>
 
 namespace
 {
@@ -39,6 +45,47 @@ Root::CString Setting(Library::ESetting setting)
     return Root::CSingleton<Library::CSettings>::ref()[setting];
 }
 
+// While it lives, a thread that logs a line containing the text announces it and waits there for the
+// release: a way to stop work at the point where it logs.
+class CHeldLogLine
+{
+public:
+    CHeldLogLine(std::string text, CCountdown& reached, CCountdown& release)
+    {
+        auto logger = std::make_unique<Root::CLogger>("global");
+        logger->InsertAppender(std::make_unique<CHoldingAppender>(std::move(text), reached, release));
+        Root::CSingleton<Root::CLogManager>::ref().SetGlobalLogger(std::move(logger));
+    }
+    ~CHeldLogLine() { Root::CSingleton<Root::CLogManager>::ref().Reset(); }
+    CHeldLogLine(const CHeldLogLine&) = delete;
+    CHeldLogLine& operator=(const CHeldLogLine&) = delete;
+
+private:
+    class CHoldingAppender : public Root::CLogAppender
+    {
+    public:
+        CHoldingAppender(std::string text, CCountdown& reached, CCountdown& release)
+            : CLogAppender("%msg", "", Root::ELogLevel::Trace), m_strText(std::move(text)), m_reached(reached),
+              m_release(release)
+        {
+        }
+
+    protected:
+        void WriteMessage(const Root::CString& line, Root::ELogLevel) override
+        {
+            if (std::string(line.GetBuffer()).find(m_strText) == std::string::npos)
+                return;
+            m_reached.CountDown();
+            m_release.WaitFor();
+        }
+
+    private:
+        std::string m_strText;
+        CCountdown& m_reached;
+        CCountdown& m_release;
+    };
+};
+
 // The version files of the maps storage folder over a running engine thread and a content server.
 class OnlineMapManagerTest : public OnlineMapsTestBase
 {
@@ -63,18 +110,28 @@ protected:
         m_server.Serve("/v2/info", HttpReply::Answer(200, "header list"));
     }
 
-    // What the preparation reported; fails the test when the callback did not come on the engine thread.
-    bool Prepare()
+    // The report of a preparation started now; the callback must come on the engine thread.
+    Library::CFuture<bool> StartPreparation()
     {
         auto promise = std::make_shared<Library::CPromise<bool>>();
-        Library::CFuture<bool> prepared = promise->GetFuture();
         Manager().PrepareForVersion(Root::CString(m_root.c_str()),
                                     [promise](bool result)
                                     {
                                         EXPECT_TRUE(CLowThread::ThreadIsMain());
                                         promise->SetValue(result);
                                     });
-        EXPECT_EQ(prepared.WaitFor(std::chrono::seconds(10)), Library::EFutureStatus::Ready);
+        return promise->GetFuture();
+    }
+
+    // What the preparation reported; fails the test when it did not report in time.
+    bool Prepare()
+    {
+        Library::CFuture<bool> prepared = StartPreparation();
+        if (!ResolvesInTime(prepared, std::chrono::seconds(10)))
+        {
+            ADD_FAILURE() << "the preparation did not report";
+            return false;
+        }
         return prepared.GetValue();
     }
 
@@ -206,6 +263,62 @@ TEST_F(OnlineMapManagerTest, SwitchWithoutBothReadyFilesDropsThePreparation)
     EXPECT_EQ(Manager().GetCurrentContentRootUrl(), installedRoot);
     EXPECT_EQ(Contents("maps"), installedList);
     EXPECT_TRUE(CFile::Exists(MapsFile("info")));
+}
+
+TEST_F(OnlineMapManagerTest, SwitchWaitsForAPreparationThatIsWritingItsFiles)
+{
+    const Root::CString installedRoot = Manager().GetCurrentContentRootUrl();
+    const std::string installedList = Contents("maps");
+    ASSERT_TRUE(Prepare());
+    // The next preparation writes a list that is no version over the prepared one, and stops where it warns.
+    m_server.Serve("/v2/maps", HttpReply::Answer(200, "OM 1.1 not ours"));
+    CCountdown warned;
+    CCountdown release;
+    CHeldLogLine held("Corrupted online maps", warned, release);
+    Library::CFuture<bool> prepared = StartPreparation();
+    ASSERT_TRUE(warned.WaitFor());
+
+    std::atomic<bool> bSwitched{true};
+    CCountdown switchReturned;
+    std::thread switcher(
+        [&]
+        {
+            bSwitched = Manager().SwitchToNewVersion();
+            switchReturned.CountDown();
+        });
+    // Time for a switch that does not wait to install the unfinished version.
+    switchReturned.WaitFor(std::chrono::milliseconds(200));
+    release.CountDown();
+    ASSERT_TRUE(switchReturned.WaitFor());
+    switcher.join();
+
+    EXPECT_FALSE(bSwitched.load());
+    EXPECT_TRUE(COnlineMapManager::HasValidVersion());
+    EXPECT_EQ(Contents("maps"), installedList);
+    EXPECT_EQ(Manager().GetCurrentContentRootUrl(), installedRoot);
+    ASSERT_TRUE(ResolvesInTime(prepared));
+    EXPECT_FALSE(prepared.GetValue());
+}
+
+TEST_F(OnlineMapManagerTest, SwitchThatCannotMoveTheFilesKeepsTheInstalledVersion)
+{
+    const Root::CString installedRoot = Manager().GetCurrentContentRootUrl();
+    const std::string installedList = Contents("maps");
+    const std::string installedInfo = Contents("info");
+    ASSERT_TRUE(Prepare());
+    // A folder in place of the prepared list cannot be moved over the installed one.
+    CFile::Remove(MapsFile("maps.ready"));
+    ASSERT_TRUE(CFile::CreateDirectory(MapsFile("maps.ready")));
+
+    CLogCapture log;
+    EXPECT_FALSE(Manager().SwitchToNewVersion());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"E Online maps: the prepared version could not be installed"});
+    EXPECT_TRUE(COnlineMapManager::HasValidVersion());
+    EXPECT_EQ(Contents("maps"), installedList);
+    EXPECT_EQ(Contents("info"), installedInfo);
+    EXPECT_EQ(Contents("info.ready"), "header list");
+    EXPECT_EQ(Manager().GetCurrentContentRootUrl(), installedRoot);
+    EXPECT_TRUE(Manager().PreparedForNewVersion());
 }
 
 TEST_F(OnlineMapManagerTest, NewManagerStreamsNothingAndLogs)

@@ -2,12 +2,12 @@
 #include "Library/Source/File/Online/COnlineMapJob.h"
 
 #include "Support/CGate.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -49,8 +49,7 @@ TEST(OnlineMapQueueTest, NewestTaskRunsFirst)
     Library::CThreadPool<Library::OnlineMapQueue> pool("Online map queue test", 1);
     ASSERT_TRUE(pool.TryCreate());
     pool.Post(std::make_shared<CNamedTask>("busy", order, mutex, &gate));
-    while (pool.GetPendingTasks() != 0)
-        std::this_thread::yield();
+    ASSERT_TRUE(WaitUntil([&] { return pool.GetPendingTasks() == 0; }));
     for (const char* name : {"A", "B", "C"})
         pool.Post(std::make_shared<CNamedTask>(name, order, mutex));
     EXPECT_EQ(pool.GetPendingTasks(), 3u);
@@ -60,8 +59,7 @@ TEST(OnlineMapQueueTest, NewestTaskRunsFirst)
         std::lock_guard lock(mutex);
         return order.size();
     };
-    while (ran() < 4)
-        std::this_thread::yield();
+    ASSERT_TRUE(WaitUntil([&] { return ran() == 4; }));
     pool.Destroy();
     EXPECT_EQ(order, (std::vector<std::string>{"busy", "C", "B", "A"}));
 }
@@ -87,9 +85,31 @@ TEST(OnlineMapQueueTest, JobDroppedUnrunLeavesAFailedReplyWithoutBytes)
     EXPECT_FALSE(COnlineMapJob::GetPacketState(key, status));
 
     COnlineMapJob::PacketMap none;
-    while (!COnlineMapJob::IsEmpty())
-        COnlineMapJob::Sync(none);
+    // Replies of other tests may still come in.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            COnlineMapJob::Sync(none);
+            return COnlineMapJob::IsEmpty();
+        }));
     EXPECT_EQ(COnlineMapJob::Sync(none), 0u);
     EXPECT_TRUE(none.empty());
+}
+
+TEST(OnlineMapQueueTest, StoppedQueueRefusesAJobAndItsChunkFails)
+{
+    const TOnlineMapChunkKey key{TOnlineMapFileKey("q02.lv0"), 1};
+    Library::OnlineMapQueue queue;
+    queue.Stop();
+    queue.Clear();
+    EXPECT_FALSE(queue.Push(std::make_shared<COnlineMapJob>(key)));
+    EXPECT_EQ(queue.Size(), 0u);
+
+    // Nobody will fetch the chunk: its waiters learn it now instead of waiting for ever.
+    ELowHttpResponseStatus status = eLowHttpStatusUnknown;
+    ASSERT_TRUE(COnlineMapJob::GetPacketState(key, status));
+    EXPECT_EQ(status, eLowHttpStatusError);
+    COnlineMapJob::PacketMap packets;
+    COnlineMapJob::Sync(packets);
 }
 }  // namespace

@@ -1,9 +1,12 @@
 #include "Library/Source/Async/CFutureError.h"
 
+#include "Support/FutureTestHelpers.h"
+
 #include "OnlineMapsTestBase.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace
@@ -35,7 +38,9 @@ protected:
 
     template <class T> static T Take(Library::CFuture<T> future)
     {
-        EXPECT_EQ(future.WaitFor(kWait), Library::EFutureStatus::Ready);
+        // Thrown on into the test body, which fails.
+        if (!ResolvesInTime(future, kWait))
+            throw std::runtime_error("the read did not complete in time");
         return future.GetValue();
     }
 

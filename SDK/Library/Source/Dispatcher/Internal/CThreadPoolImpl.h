@@ -5,14 +5,13 @@
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/Internal/WorkerThreads.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace Library
@@ -45,27 +44,32 @@ template <class QUEUE> CThreadPool<QUEUE>::~CThreadPool()
 
 template <class QUEUE> bool CThreadPool<QUEUE>::TryCreate()
 {
-    std::lock_guard lock(m_mutex);
-    if (!m_bDestroyed)
-        return false;
     auto queue = std::make_shared<QUEUE>();
-    // The queue is in place before posts are accepted again.
-    m_pQueue.store(queue);
-    m_bInvalidated = false;
-    m_bDestroyed = false;
-    for (size_t i = 0; i < m_nWorkers; ++i)
+    std::exception_ptr failure;
     {
-        auto worker = CLowThread::ThreadCreate([this, queue] { RunWorker(*queue); },
-                                               std::string(m_strName.GetBuffer()) + " #" + std::to_string(i),
-                                               CLowThread::Priority::Normal);
-        if (!worker)
+        std::lock_guard lock(m_mutex);
+        if (!m_bDestroyed)
+            return false;
+        // The queue is in place before posts are accepted again.
+        m_pQueue.store(queue);
+        m_bInvalidated = false;
+        m_bDestroyed = false;
+        try
+        {
+            m_workers = Internal::StartWorkerThreads(
+                m_strName, m_nWorkers, [this, queue](size_t) { RunWorker(*queue); }, [this] { StopLocked(); });
+            return true;
+        }
+        catch (...)
         {
             MORVA_LOG(Error) << "Worker can not be added to threadpool " << m_strName;
-            throw std::make_exception_ptr(std::runtime_error("worker thread of " + std::string(m_strName.GetBuffer())));
+            failure = std::current_exception();
+            m_bDestroyed = true;
         }
-        m_workers.push_back(std::move(worker));
     }
-    return true;
+    // Unlocked, as in TryInvalidate: what was posted meanwhile is dropped.
+    queue->Clear();
+    std::rethrow_exception(failure);
 }
 
 template <class QUEUE> void CThreadPool<QUEUE>::RunWorker(QUEUE& queue)
@@ -110,9 +114,9 @@ void CThreadPool<QUEUE>::Post(const char* tag, unsigned long id, unsigned long, 
 template <class QUEUE> void CThreadPool<QUEUE>::Post(std::shared_ptr<ITask> task)
 {
     const std::shared_ptr<QUEUE> queue = m_bInvalidated ? nullptr : m_pQueue.load();
-    if (!queue)
+    // A stop may come between the look at the flag and the push: the queue itself refuses then.
+    if (!queue || !queue->Push(std::move(task)))
         throw work_queue_done();
-    queue->Push(std::move(task));
 }
 
 template <class QUEUE> size_t CThreadPool<QUEUE>::GetPendingTasks() const

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace Library
 {
@@ -38,7 +40,32 @@ bool IsAnswered(const CHttpClient::TAsyncResponse& response)
 {
     return response.status == eLowHttpStatusSuccess && response.httpCode >= 200 && response.httpCode <= 299;
 }
+
+// Moves that each replace what they find, undone in reverse order when a later one fails.
+class CReplacingMoves
+{
+public:
+    bool Move(const Root::CFilePath& from, const Root::CFilePath& to)
+    {
+        if (!CFile::Replace(from, to))
+            return false;
+        m_vecDone.emplace_back(from, to);
+        return true;
+    }
+
+    void Undo()
+    {
+        for (auto move = m_vecDone.rbegin(); move != m_vecDone.rend(); ++move)
+            CFile::Replace(move->second, move->first);
+        m_vecDone.clear();
+    }
+
+private:
+    std::vector<std::pair<Root::CFilePath, Root::CFilePath>> m_vecDone;
+};
 }  // namespace
+
+std::mutex COnlineMapManager::ms_hVersionFilesAccess;
 
 COnlineMapManager::COnlineMapManager()
 {
@@ -77,7 +104,7 @@ void COnlineMapManager::PrepareForVersion(const Root::CString& contentRoot, std:
 {
     std::vector<CFuture<TAsyncResponse>> responses;
     // The client's queue lives on the engine thread; "maps" is fetched before "info".
-    Dispatcher().RunSync(CDispatchedHandler::Create(
+    const bool sent = Dispatcher().RunSync(CDispatchedHandler::Create(
         "PrepareForVersion",
         [&]
         {
@@ -85,7 +112,7 @@ void COnlineMapManager::PrepareForVersion(const Root::CString& contentRoot, std:
             responses.push_back(AsyncRequest(contentRoot + "info" + GetUniqueSuffix(), nullptr));
         }));
     // Without an engine thread nothing was sent, and there is nowhere to answer.
-    if (responses.size() != 2)
+    if (!sent)
         return;
     WhenAll(responses.begin(), responses.end())
         .Then(
@@ -108,6 +135,7 @@ bool COnlineMapManager::StorePreparedVersion(const Root::CString& contentRoot, c
 {
     if (!IsAnswered(maps) || !IsAnswered(info))
         return false;
+    std::lock_guard lock(ms_hVersionFilesAccess);
     const Root::CFilePath mapsReady = MapsPath("maps.ready");
     if (!CFile::PutFileContents(mapsReady, maps.data) || GetOnlineMapsVersion(mapsReady).IsEmpty())
     {
@@ -161,26 +189,43 @@ Root::CString COnlineMapManager::GetOnlineMapsVersion(const Root::CFilePath& lis
 
 bool COnlineMapManager::SwitchToNewVersion()
 {
-    const Root::CFilePath mapsReady = MapsPath("maps.ready");
-    const Root::CFilePath infoReady = MapsPath("info.ready");
-    if (!CFile::Exists(mapsReady) || !CFile::Exists(infoReady))
+    std::lock_guard lock(ms_hVersionFilesAccess);
+    if (!CFile::Exists(MapsPath("maps.ready")) || !CFile::Exists(MapsPath("info.ready")))
     {
         Settings()[OnlineMapsAvailableContentRoot] = Root::CString();
         return false;
     }
-    const Root::CFilePath maps = MapsPath("maps");
-    const Root::CFilePath info = MapsPath("info");
-    CFile::Remove(maps);
-    CFile::Remove(info);
-    CFile::Rename(mapsReady, maps);
-    CFile::Rename(infoReady, info);
+    if (!InstallPreparedFiles())
+    {
+        MORVA_LOG(Error) << "Online maps: the prepared version could not be installed";
+        return false;
+    }
     const Root::CString root = Settings()[OnlineMapsAvailableContentRoot];
     {
-        std::lock_guard lock(m_hContentRootAccess);
+        std::lock_guard rootLock(m_hContentRootAccess);
         m_strContentRootUrl = root;
     }
     Settings()[OnlineMapsCurrentContentRoot] = root;
     Settings()[OnlineMapsAvailableContentRoot] = Root::CString();
+    return true;
+}
+
+bool COnlineMapManager::InstallPreparedFiles()
+{
+    // "info" goes first, the installed one kept aside until "maps" has followed, so that any failed step can
+    // move every file back.
+    const Root::CFilePath info = MapsPath("info");
+    const Root::CFilePath infoPrevious = MapsPath("info.previous");
+    CReplacingMoves moves;
+    const bool installed = (!CFile::Exists(info) || moves.Move(info, infoPrevious)) &&
+                           moves.Move(MapsPath("info.ready"), info) &&
+                           moves.Move(MapsPath("maps.ready"), MapsPath("maps"));
+    if (!installed)
+    {
+        moves.Undo();
+        return false;
+    }
+    CFile::Remove(infoPrevious);
     return true;
 }
 }  // namespace Library

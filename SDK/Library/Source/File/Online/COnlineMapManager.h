@@ -64,7 +64,9 @@ public:
     static bool HasValidVersion();
     // The version text of a map list file (it begins with "OM 1.0"); empty when missing or not valid.
     static Root::CString GetOnlineMapsVersion(const Root::CFilePath& listFile);
-    // Installs the prepared version; false, dropping the preparation, when its files are not both there.
+    // Installs the prepared version, waiting for a preparation that is writing its files. False, dropping the
+    // preparation, when its files are not both there; false, logged, with the installed version and the
+    // preparation as they were, when the files cannot be moved into place.
     bool SwitchToNewVersion();
 
     void EnableStreaming(bool enable) { m_bStreamingEnabled = enable; }
@@ -94,7 +96,12 @@ private:
     // Writes the ready files of two answered requests; false when either failed or the list is not valid.
     static bool StorePreparedVersion(const Root::CString& contentRoot, const TAsyncResponse& maps,
                                      const TAsyncResponse& info);
+    // Moves the ready files over the installed ones; false, with every file as it was, when a move fails.
+    static bool InstallPreparedFiles();
 
+    // Held while a preparation writes the ready files and while a switch installs them, so that a switch never
+    // takes a half-written version. Static: a preparation may end after the manager is gone.
+    static std::mutex ms_hVersionFilesAccess;
     mutable std::mutex m_hContentRootAccess;
     Root::CString m_strContentRootUrl;
     std::atomic<bool> m_bStreamingEnabled{false};

@@ -25,8 +25,8 @@ public:
     using Base::Stop;
     using Base::WaitPop;
 
-    // To the front; wakes one waiting worker.
-    void Push(std::shared_ptr<ITask> task);
+    // To the front; wakes one waiting worker. False once the queue stopped: the task is destroyed on return.
+    bool Push(std::shared_ptr<ITask> task) { return PushIfRunning(task, EEnd::Front); }
 };
 
 extern template class CThreadPool<OnlineMapQueue>;

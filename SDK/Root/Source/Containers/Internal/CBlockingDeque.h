@@ -61,6 +61,30 @@ public:
     }
 
 protected:
+    enum class EEnd
+    {
+        Front,
+        Back
+    };
+
+    // Moves the item in at end unless the queue stopped, and wakes one waiter. The running flag is read under
+    // the lock that Stop takes, so nothing lands in a queue that a stop has already emptied; a refused item
+    // stays with the caller.
+    bool PushIfRunning(T& item, EEnd end)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_bRunning.load())
+                return false;
+            if (end == EEnd::Front)
+                m_items.push_front(std::move(item));
+            else
+                m_items.push_back(std::move(item));
+        }
+        m_cvWakeup.notify_one();
+        return true;
+    }
+
     mutable std::mutex m_mutex;
     std::condition_variable m_cvWakeup;
     std::deque<T> m_items;
