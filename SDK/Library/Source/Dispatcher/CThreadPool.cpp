@@ -3,4 +3,5 @@
 namespace Library
 {
 template class CThreadPool<TaskQueue>;
+template class CThreadPool<NewestFirstTaskQueue>;
 }  // namespace Library

@@ -12,7 +12,7 @@
 // Lifecycle: created (no workers; Post throws work_queue_done) -> TryCreate -> running ->
 // InvalidateWorkContainer (waiting tasks dropped unrun, Post throws) -> Destroy (workers joined) ->
 // TryCreate -> running with a fresh queue. The destructor stops and joins. The queue type is a template
-// argument (the online map cache brings its own); see Internal/CThreadPoolImpl.h to instantiate another.
+// argument: first-in first-out (TaskQueue) or newest first (NewestFirstTaskQueue).
 
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Threading/CThreadPoolStats.h"
@@ -34,6 +34,8 @@ class CThreadHandle;
 namespace Library
 {
 using TaskQueue = Root::Concurrency::CQueue<std::shared_ptr<ITask>>;
+// For pools whose newest work matters most: the task posted last runs first.
+using NewestFirstTaskQueue = Root::Concurrency::CNewestFirstQueue<std::shared_ptr<ITask>>;
 
 template <class QUEUE = TaskQueue>
 class CThreadPool : public ISynchronizationContext, public virtual IThreadPool, public IExecutor
@@ -104,4 +106,5 @@ private:
 };
 
 extern template class CThreadPool<TaskQueue>;
+extern template class CThreadPool<NewestFirstTaskQueue>;
 }  // namespace Library

@@ -4,14 +4,20 @@
 
 namespace Root::Concurrency
 {
-// The blocking first-in first-out queue of a worker pool: any thread pushes, several workers wait for
-// items. Stop ends every wait and refuses later pushes; the queue stops itself when destroyed.
+enum class EQueueOrder
+{
+    OldestFirst,
+    NewestFirst,
+};
+
+// The blocking queue of a worker pool: any thread pushes, several workers wait for items, taken in arrival order
+// or newest first. Stop ends every wait and refuses later pushes; the queue stops itself when destroyed.
 //
 //   Root::Concurrency::CQueue<std::shared_ptr<Library::ITask>> queue;
 //   if (!queue.Push(task)) ...                         // producer; false once stopped
 //   std::shared_ptr<Library::ITask> next;
 //   while (queue.WaitPop(next)) next->Execute();      // each worker
-template <class T> class CQueue : private Internal::CBlockingDeque<T>
+template <class T, EQueueOrder ORDER = EQueueOrder::OldestFirst> class CQueue : private Internal::CBlockingDeque<T>
 {
     using Base = Internal::CBlockingDeque<T>;
 
@@ -30,6 +36,11 @@ public:
     using Base::WaitPop;
 
     // Wakes one waiting worker. False once the queue stopped: the item is destroyed on return, unlocked.
-    bool Push(T item) { return this->PushIfRunning(item, Base::EEnd::Back); }
+    bool Push(T item)
+    {
+        return this->PushIfRunning(item, ORDER == EQueueOrder::OldestFirst ? Base::EEnd::Back : Base::EEnd::Front);
+    }
 };
+
+template <class T> using CNewestFirstQueue = CQueue<T, EQueueOrder::NewestFirst>;
 }  // namespace Root::Concurrency

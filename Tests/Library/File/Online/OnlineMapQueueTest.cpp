@@ -1,4 +1,4 @@
-#include "Library/Source/File/Online/OnlineMapQueue.h"
+#include "Library/Source/Dispatcher/CThreadPool.h"
 #include "Library/Source/File/Online/COnlineMapJob.h"
 
 #include "Support/CGate.h"
@@ -46,7 +46,7 @@ TEST(OnlineMapQueueTest, NewestTaskRunsFirst)
     std::vector<std::string> order;
     std::mutex mutex;
     CGate gate;
-    Library::CThreadPool<Library::OnlineMapQueue> pool("Online map queue test", 1);
+    Library::CThreadPool<Library::NewestFirstTaskQueue> pool("Online map queue test", 1);
     ASSERT_TRUE(pool.TryCreate());
     pool.Post(std::make_shared<CNamedTask>("busy", order, mutex, &gate));
     ASSERT_TRUE(WaitUntil([&] { return pool.GetPendingTasks() == 0; }));
@@ -99,7 +99,7 @@ TEST(OnlineMapQueueTest, JobDroppedUnrunLeavesAFailedReplyWithoutBytes)
 TEST(OnlineMapQueueTest, StoppedQueueRefusesAJobAndItsChunkFails)
 {
     const TOnlineMapChunkKey key{TOnlineMapFileKey("q02.lv0"), 1};
-    Library::OnlineMapQueue queue;
+    Library::NewestFirstTaskQueue queue;
     queue.Stop();
     queue.Clear();
     EXPECT_FALSE(queue.Push(std::make_shared<COnlineMapJob>(key)));

@@ -8,7 +8,6 @@
 #include "Library/Source/File/Online/COnlineMapJob.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/File/Online/CSyncJob.h"
-#include "Library/Source/File/Online/OnlineMapQueue.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/FileSystem/Filesystem.h"

@@ -24,6 +24,7 @@
 #include "Library/Source/File/Online/COnlineMapClient.h"
 #include "Library/Source/File/Online/TOnlineMapChunkKey.h"
 #include "PAL/Network/CLowHttp.h"
+#include "Root/Source/Containers/CQueue.h"
 
 #include <atomic>
 #include <cstdint>
@@ -43,8 +44,13 @@ class CFilePath;
 namespace Library
 {
 class CFileMapReaderMT;
-class OnlineMapQueue;
+class ITask;
 template <class QUEUE> class CLockableThreadPool;
+
+// The queue of "Online map thread pool": newest first, so that while the map moves the chunks of the newest view
+// are fetched before older requests that still wait, and a synchronisation step runs before the downloads already
+// queued. The priority of a post is not used.
+using OnlineMapQueue = Root::Concurrency::CNewestFirstQueue<std::shared_ptr<ITask>>;
 
 class COnlineMapCache
 {

@@ -4,7 +4,6 @@
 #include "Library/Source/Dispatcher/CLockableThreadPool.h"
 #include "Library/Source/File/Online/COnlineMapJob.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
-#include "Library/Source/File/Online/OnlineMapQueue.h"
 #include "PAL/Network/CLowNet.h"
 #include "Root/Source/Base/CSingleton.h"
 
