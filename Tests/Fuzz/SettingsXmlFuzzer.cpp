@@ -4,7 +4,7 @@
 #include "Fuzz/Support/FuzzRoots.h"
 #include "Fuzz/Support/FuzzSettings.h"
 
-#include "Library/Base/XmlTestTypes.h"
+#include "Support/ReflectedTestTypes.h"
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 
@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MorvaFuzz::WriteFile(file, data, size);
     Reinitialize();
     const Library::CStorageFolders folders;
-    XmlTest::CContainers containers;
+    TestReflection::CContainers containers;
     const bool containersLoaded = Settings().Load(Root::CString("Containers"), containers);
-    XmlTest::CRouting routing;
+    TestReflection::CRouting routing;
     if (Settings().Load(Root::CString("Routing"), routing))
         CheckRoundTrip(Root::CString("Routing"), routing, file);
     else if (containersLoaded)

@@ -4,7 +4,7 @@
 #include "Fuzz/Support/FuzzRoots.h"
 #include "Fuzz/Support/FuzzSettings.h"
 
-#include "Library/Base/XmlTestTypes.h"
+#include "Support/ReflectedTestTypes.h"
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Base/CSerializeXml.h"
@@ -24,11 +24,11 @@ std::string ReadWritable(const std::string& relative)
     return ReadFile(CMorvaWritable::realMorvaPath(relative, EPathDestination::Writable));
 }
 
-XmlTest::CRouting Routing()
+TestReflection::CRouting Routing()
 {
-    XmlTest::CRouting routing;
+    TestReflection::CRouting routing;
     routing.m_nVersion = 3;
-    routing.m_eKind = XmlTest::ERoadKind::Track;
+    routing.m_eKind = TestReflection::ERoadKind::Track;
     routing.m_bAvoidTolls = true;
     routing.m_fFactor = -1.75f;
     routing.m_nColor = 0x80FF2010;
@@ -38,21 +38,21 @@ XmlTest::CRouting Routing()
     routing.m_arrWeights[1] = 0.5f;
     routing.m_mapTolls = {{CString("D1"), 310}};
     routing.m_setZones = {7, 1};
-    routing.m_vecAvoid = {XmlTest::ERoadKind::Motorway};
+    routing.m_vecAvoid = {TestReflection::ERoadKind::Motorway};
     routing.m_vecProfiles.resize(1);
     routing.m_ptOrigin = {100, -200};
     return routing;
 }
 
-XmlTest::CContainers Containers()
+TestReflection::CContainers Containers()
 {
-    XmlTest::CContainers containers;
+    TestReflection::CContainers containers;
     containers.m_vecValues = {1, -1};
     containers.m_arrMatrix[15] = 1.0f;
     containers.m_mapNames = {{4, CString("four")}};
     containers.m_setTags = {CString("a"), CString("b")};
-    containers.m_vecKinds = {XmlTest::ERoadKind::Street};
-    containers.m_eKind = XmlTest::ERoadKind::Track;
+    containers.m_vecKinds = {TestReflection::ERoadKind::Street};
+    containers.m_eKind = TestReflection::ERoadKind::Track;
     containers.m_vecBytes = {0, 255};
     containers.m_vecFlags = {true, false};
     return containers;
@@ -78,8 +78,8 @@ std::string SettingsFile(const std::vector<std::pair<CString, Root::CBaseObject*
 
 void WriteSettings(const CSeedFolder& seeds)
 {
-    XmlTest::CRouting routing = Routing();
-    XmlTest::CContainers containers = Containers();
+    TestReflection::CRouting routing = Routing();
+    TestReflection::CContainers containers = Containers();
     Library::CStorageFolders folders;
     seeds.Add("SettingsXmlFuzzer", "routing", SettingsFile({{"Routing", &routing}}));
     seeds.Add("SettingsXmlFuzzer", "containers", SettingsFile({{"Containers", &containers}}));

@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "../Base/XmlTestTypes.h"
+#include "Support/ReflectedTestTypes.h"
 #include "Library/Source/App/CGlobalSettings.h"
 #include "Support/CLogCapture.h"
 
@@ -10,9 +10,9 @@ namespace
 using Library::CSettings;
 using Root::CString;
 
-std::string QuietSection(char const* section, int level)
+std::string BikeSection(char const* section, int gears)
 {
-    return std::string("<") + section + "><object><level value=\"" + std::to_string(level) + "\"/></object></" +
+    return std::string("<") + section + "><object><gears value=\"" + std::to_string(gears) + "\"/></object></" +
            section + ">";
 }
 
@@ -20,61 +20,61 @@ using CSettingsTest = SettingsFixture;
 
 TEST_F(CSettingsTest, LocalFileReplacesTheSharedOneWhole)
 {
-    WriteSettings("settings.xml", QuietSection("Quiet", 1) + QuietSection("Other", 5));
-    WriteSettings("settings_local.xml", QuietSection("Quiet", 2));
+    WriteSettings("settings.xml", BikeSection("Bikes", 1) + BikeSection("Other", 5));
+    WriteSettings("settings_local.xml", BikeSection("Bikes", 2));
 
-    XmlTest::CQuiet quiet;
-    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
-    EXPECT_EQ(quiet.m_nLevel, 2);
-    XmlTest::CQuiet other;
+    TestReflection::CBike bike;
+    ASSERT_TRUE(Settings().Load(CString("Bikes"), bike));
+    EXPECT_EQ(bike.m_nGears, 2);
+    TestReflection::CBike other;
     EXPECT_FALSE(Settings().Load(CString("Other"), other));
-    EXPECT_EQ(other.m_nLevel, 0);
+    EXPECT_EQ(other.m_nGears, 0);
 }
 
 TEST_F(CSettingsTest, DocumentIsReadOnceUntilInitialisedAgain)
 {
-    WriteSettings("settings.xml", QuietSection("Quiet", 1));
-    XmlTest::CQuiet quiet;
-    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
+    WriteSettings("settings.xml", BikeSection("Bikes", 1));
+    TestReflection::CBike bike;
+    ASSERT_TRUE(Settings().Load(CString("Bikes"), bike));
 
-    WriteSettings("settings_local.xml", QuietSection("Quiet", 2));
-    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
-    EXPECT_EQ(quiet.m_nLevel, 1);
+    WriteSettings("settings_local.xml", BikeSection("Bikes", 2));
+    ASSERT_TRUE(Settings().Load(CString("Bikes"), bike));
+    EXPECT_EQ(bike.m_nGears, 1);
 
     Settings().Deinitialize();
     Settings().Initialize(Root());
-    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
-    EXPECT_EQ(quiet.m_nLevel, 2);
+    ASSERT_TRUE(Settings().Load(CString("Bikes"), bike));
+    EXPECT_EQ(bike.m_nGears, 2);
 }
 
 TEST_F(CSettingsTest, SectionPathMustExistWhole)
 {
-    WriteSettings("settings.xml", "<Audio>" + QuietSection("Other", 3) + "</Audio>");
-    XmlTest::CQuiet quiet;
-    quiet.m_nLevel = 9;
-    EXPECT_FALSE(Settings().Load({CString("Audio"), CString("SoundSettings")}, quiet));
-    EXPECT_EQ(quiet.m_nLevel, 9);
-    EXPECT_TRUE(Settings().Load({CString("Audio"), CString("Other")}, quiet));
-    EXPECT_EQ(quiet.m_nLevel, 3);
+    WriteSettings("settings.xml", "<Audio>" + BikeSection("Other", 3) + "</Audio>");
+    TestReflection::CBike bike;
+    bike.m_nGears = 9;
+    EXPECT_FALSE(Settings().Load({CString("Audio"), CString("SoundSettings")}, bike));
+    EXPECT_EQ(bike.m_nGears, 9);
+    EXPECT_TRUE(Settings().Load({CString("Audio"), CString("Other")}, bike));
+    EXPECT_EQ(bike.m_nGears, 3);
 }
 
 TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
 {
-    XmlTest::CQuiet quiet;
-    quiet.m_nLevel = 9;
+    TestReflection::CBike bike;
+    bike.m_nGears = 9;
     {
         CLogCapture log;
-        EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));  // no file at all
+        EXPECT_FALSE(Settings().Load(CString("Bikes"), bike));  // no file at all
         ASSERT_FALSE(log.Lines().empty());
         EXPECT_EQ(log.Lines().back(),
                   "E Serialization failed to open '" + std::string((Root() / "settings.xml").GetBuffer()) + "' file\n");
     }
 
-    Ship("settings.xml", "<Root><Quiet><object><level value=\"1\"/>");
+    Ship("settings.xml", "<Root><Bikes><object><gears value=\"1\"/>");
     Settings().Deinitialize();
     Settings().Initialize(Root());
-    EXPECT_FALSE(Settings().Load(CString("Quiet"), quiet));
-    EXPECT_EQ(quiet.m_nLevel, 9);
+    EXPECT_FALSE(Settings().Load(CString("Bikes"), bike));
+    EXPECT_EQ(bike.m_nGears, 9);
 
     EXPECT_FALSE(Library::CGlobalSettings().m_isOnServer);
 }
@@ -83,7 +83,7 @@ TEST_F(CSettingsTest, AFailedLoadLeavesTheObjectAsItWas)
 {
     // "first" loads, then the missing "second" fails the section.
     WriteSettings("settings.xml", R"(<Hooked><object><first value="5"/></object></Hooked>)");
-    XmlTest::CHooked hooked;
+    TestReflection::CHooked hooked;
     hooked.m_nFirst = 1;
     hooked.m_nSecond = 2;
     EXPECT_FALSE(Settings().Load(CString("Hooked"), hooked));
@@ -99,82 +99,82 @@ TEST_F(CSettingsTest, GlobalSettingsReadTheirSection)
 
 TEST_F(CSettingsTest, SaveWritesTheSectionTheNextLoadReads)
 {
-    WriteSettings("settings.xml", QuietSection("Other", 5));
-    XmlTest::CQuiet quiet;
-    quiet.m_nLevel = 4;
-    ASSERT_TRUE(Settings().Save({CString("Audio"), CString("Quiet")}, quiet));
+    WriteSettings("settings.xml", BikeSection("Other", 5));
+    TestReflection::CBike bike;
+    bike.m_nGears = 4;
+    ASSERT_TRUE(Settings().Save({CString("Audio"), CString("Bikes")}, bike));
 
     EXPECT_TRUE(m_roots.Folder().Exists(FileIn("data", "settings.xml")));
     EXPECT_EQ(m_roots.Folder().ReadFile(FileIn("bundle", "settings.xml")),
-              "<Root>" + QuietSection("Other", 5) + "</Root>");
+              "<Root>" + BikeSection("Other", 5) + "</Root>");
 
-    XmlTest::CQuiet loaded;
-    ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Quiet")}, loaded));
-    EXPECT_EQ(loaded.m_nLevel, 4);
+    TestReflection::CBike loaded;
+    ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Bikes")}, loaded));
+    EXPECT_EQ(loaded.m_nGears, 4);
     ASSERT_TRUE(Settings().Load(CString("Other"), loaded));
-    EXPECT_EQ(loaded.m_nLevel, 5);
+    EXPECT_EQ(loaded.m_nGears, 5);
 
     // Read back by a store started afresh: the writable file shadows the shipped one.
     Settings().Deinitialize();
     Settings().Initialize(Root());
-    loaded.m_nLevel = 0;
-    ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Quiet")}, loaded));
-    EXPECT_EQ(loaded.m_nLevel, 4);
+    loaded.m_nGears = 0;
+    ASSERT_TRUE(Settings().Load({CString("Audio"), CString("Bikes")}, loaded));
+    EXPECT_EQ(loaded.m_nGears, 4);
 }
 
 TEST_F(CSettingsTest, SaveReplacesItsSectionAndKeepsTheOthers)
 {
-    WriteSettings("settings_local.xml", QuietSection("Quiet", 1) + "<Audio>" + QuietSection("Quiet", 2) +
-                                            QuietSection("Other", 3) + "</Audio><Unknown keep=\"yes\"/>");
-    XmlTest::CQuiet quiet;
-    for (int level : {4, 6})
+    WriteSettings("settings_local.xml", BikeSection("Bikes", 1) + "<Audio>" + BikeSection("Bikes", 2) +
+                                            BikeSection("Other", 3) + "</Audio><Unknown keep=\"yes\"/>");
+    TestReflection::CBike bike;
+    for (int gears : {4, 6})
     {
-        quiet.m_nLevel = level;
-        ASSERT_TRUE(Settings().Save({CString("Audio"), CString("Quiet")}, quiet));
+        bike.m_nGears = gears;
+        ASSERT_TRUE(Settings().Save({CString("Audio"), CString("Bikes")}, bike));
     }
 
     struct
     {
         Library::CSerializeXml::ElementPath section;
-        int level;
+        int gears;
     } const expected[] = {
-        {{CString("Quiet")}, 1},
-        {{CString("Audio"), CString("Quiet")}, 6},
+        {{CString("Bikes")}, 1},
+        {{CString("Audio"), CString("Bikes")}, 6},
         {{CString("Audio"), CString("Other")}, 3},
     };
     for (auto const& entry : expected)
     {
-        SCOPED_TRACE(entry.level);
-        XmlTest::CQuiet loaded;
+        SCOPED_TRACE(entry.gears);
+        TestReflection::CBike loaded;
         ASSERT_TRUE(Settings().Load(entry.section, loaded));
-        EXPECT_EQ(loaded.m_nLevel, entry.level);
+        EXPECT_EQ(loaded.m_nGears, entry.gears);
     }
     std::string const saved = m_roots.Folder().ReadFile(FileIn("data", "settings_local.xml"));
     EXPECT_NE(saved.find("<Unknown keep=\"yes\"/>"), std::string::npos);
-    EXPECT_EQ(saved.find("level value=\"4\""), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("gears value=\"4\""), std::string::npos) << saved;
 }
 
 TEST_F(CSettingsTest, SaveNeverWritesOverAFileItCannotRead)
 {
-    std::string const broken = "<Root>" + QuietSection("Other", 5) + "<Quiet>";
+    std::string const broken = "<Root>" + BikeSection("Other", 5) + "<Bikes>";
     m_roots.Folder().WriteFile(FileIn("data", "settings.xml"), broken);
-    XmlTest::CQuiet quiet;
-    quiet.m_nLevel = 4;
+    TestReflection::CBike bike;
+    bike.m_nGears = 4;
     {
         CLogCapture log;
-        EXPECT_FALSE(Settings().Save(CString("Quiet"), quiet));
+        EXPECT_FALSE(Settings().Save(CString("Bikes"), bike));
     }
     EXPECT_EQ(m_roots.Folder().ReadFile(FileIn("data", "settings.xml")), broken);
 }
 
 TEST_F(CSettingsTest, OverrideFolderWinsOverTheWritableAndShippedFiles)
 {
-    WriteSettings("settings.xml", QuietSection("Quiet", 1));
-    WriteSettings("settings.xml", QuietSection("Quiet", 2), "data");
-    WriteSettings("settings.xml", QuietSection("Quiet", 3), "override");
-    XmlTest::CQuiet quiet;
-    ASSERT_TRUE(Settings().Load(CString("Quiet"), quiet));
-    EXPECT_EQ(quiet.m_nLevel, 3);
+    WriteSettings("settings.xml", BikeSection("Bikes", 1));
+    WriteSettings("settings.xml", BikeSection("Bikes", 2), "data");
+    WriteSettings("settings.xml", BikeSection("Bikes", 3), "override");
+    TestReflection::CBike bike;
+    ASSERT_TRUE(Settings().Load(CString("Bikes"), bike));
+    EXPECT_EQ(bike.m_nGears, 3);
 }
 
 TEST_F(CSettingsTest, SingleValuesLiveInTheStoredValues)

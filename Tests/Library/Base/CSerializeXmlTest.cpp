@@ -1,5 +1,5 @@
 #include "Support/CLogCapture.h"
-#include "XmlTestTypes.h"
+#include "Support/ReflectedTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
 #include "Support/ScopedMorvaRoots.h"
@@ -15,7 +15,7 @@ namespace
 
 using Library::CSerializeXml;
 using Root::CString;
-using namespace XmlTest;
+using namespace TestReflection;
 
 CSerializeXml::ElementPath const kRouting{CString("Routing")};
 
@@ -83,14 +83,14 @@ TEST_F(CSerializeXmlTest, SavesMembersUnderTheirKeysBelowTheSectionPath)
 
     tinyxml2::XMLElement const* object = SavedObject("settings.xml");
     ASSERT_NE(object, nullptr);
-    EXPECT_STREQ(object->Attribute("name"), "XmlTest::CRouting");
+    EXPECT_STREQ(object->Attribute("name"), "TestReflection::CRouting");
     EXPECT_EQ(object->Attribute("type"), nullptr);  // the helpers do not check types
 
     // The base's block comes first, then the class's own members in registration order.
     tinyxml2::XMLElement const* parent = object->FirstChildElement();
     ASSERT_NE(parent, nullptr);
     EXPECT_STREQ(parent->Name(), "parent");
-    EXPECT_STREQ(parent->Attribute("type"), "XmlTest::CRoutingBase");
+    EXPECT_STREQ(parent->Attribute("type"), "TestReflection::CRoutingBase");
     EXPECT_STREQ(parent->FirstChildElement("version")->Attribute("value"), "7");
 
     struct
@@ -98,7 +98,7 @@ TEST_F(CSerializeXmlTest, SavesMembersUnderTheirKeysBelowTheSectionPath)
         char const* element;
         char const* value;
     } const values[] = {
-        {"road_kind", "XmlTest::ERoadKind::Street"},
+        {"road_kind", "TestReflection::ERoadKind::Street"},
         {"avoid_tolls", "true"},
         {"factor", "0.25"},
         {"color", "0x11223344"},
@@ -152,11 +152,11 @@ TEST_F(CSerializeXmlTest, LoadsBackEverySerializedMember)
 
 TEST_F(CSerializeXmlTest, ReadsAnyRootElementAndIgnoresUnknownMembers)
 {
-    Ship("other.xml", R"(<Settings><Routing><object name="XmlTest::CQuiet">
-        <level value="4"/><unknown value="x"/></object></Routing></Settings>)");
-    CQuiet quiet;
-    ASSERT_TRUE(Load("other.xml", kRouting, quiet));
-    EXPECT_EQ(quiet.m_nLevel, 4);
+    Ship("other.xml", R"(<Settings><Routing><object name="TestReflection::CBike">
+        <gears value="4"/><unknown value="x"/></object></Routing></Settings>)");
+    CBike bike;
+    ASSERT_TRUE(Load("other.xml", kRouting, bike));
+    EXPECT_EQ(bike.m_nGears, 4);
 }
 
 TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
@@ -179,8 +179,8 @@ TEST_F(CSerializeXmlTest, MissingRequiredMemberFailsAndOptionalKeepsItsValue)
     EXPECT_EQ(hooked.m_nSecond, 7);
     EXPECT_EQ(hooked.m_nPostLoads, 1);
 
-    Ship("routing.xml", R"(<Root><Routing><object><parent type="XmlTest::CRoutingBase">
-        <version value="3"/></parent><road_kind value="XmlTest::ERoadKind::Track"/><avoid_tolls value="TRUE"/>
+    Ship("routing.xml", R"(<Root><Routing><object><parent type="TestReflection::CRoutingBase">
+        <version value="3"/></parent><road_kind value="TestReflection::ERoadKind::Track"/><avoid_tolls value="TRUE"/>
         <factor value="2"/><color value="0x01020304"/><label value="x"/><data_path value=""/><limits/><weights/><tolls/><zones/>
         <avoid/><profile><speed value="1"/></profile><profiles/><origin><x value="1"/><y value="2"/></origin>
         </object></Routing></Root>)");
@@ -200,34 +200,34 @@ TEST_F(CSerializeXmlTest, BrokenOrMissingFilesFailAndKeepDefaults)
     } const files[] = {
         {"missing.xml", nullptr},
         {"empty.xml", ""},
-        {"truncated.xml", "<Root><Routing><object><level value=\"4\"/>"},
-        {"text.xml", "level = 4"},
+        {"truncated.xml", "<Root><Routing><object><gears value=\"4\"/>"},
+        {"text.xml", "gears = 4"},
         {"binary.xml", "\x01\xff\xfe<\x00>"},
-        {"no_section.xml", "<Root><Other><object><level value=\"4\"/></object></Other></Root>"},
+        {"no_section.xml", "<Root><Other><object><gears value=\"4\"/></object></Other></Root>"},
         {"no_root.xml", "<?xml version=\"1.0\"?><!-- only a comment -->"},
-        {"bad_parent.xml", "<Root><Routing><object><parent><level value=\"4\"/></parent></object></Routing></Root>"},
+        {"bad_parent.xml", "<Root><Routing><object><parent><gears value=\"4\"/></parent></object></Routing></Root>"},
     };
     for (auto const& file : files)
     {
         SCOPED_TRACE(file.name);
         if (file.content)
             Ship(file.name, file.content);
-        CQuiet quiet;
-        quiet.m_nLevel = 11;
-        EXPECT_FALSE(Load(file.name, kRouting, quiet));
-        EXPECT_EQ(quiet.m_nLevel, 11);
+        CBike bike;
+        bike.m_nGears = 11;
+        EXPECT_FALSE(Load(file.name, kRouting, bike));
+        EXPECT_EQ(bike.m_nGears, 11);
     }
     // Reading creates nothing.
     EXPECT_EQ(m_roots.Folder().ReadFile("bundle/no_section.xml"),
-              "<Root><Other><object><level value=\"4\"/></object></Other></Root>");
+              "<Root><Other><object><gears value=\"4\"/></object></Other></Root>");
     EXPECT_FALSE(m_roots.Folder().Exists("data/no_section.xml"));
 }
 
 TEST_F(CSerializeXmlTest, FailedLoadsSayWhy)
 {
-    Ship("broken.xml", "level = 4");
+    Ship("broken.xml", "gears = 4");
     Ship("other.xml", "<Root><Other/></Root>");
-    Ship("member.xml", "<Root><Routing><object><level/></object></Routing></Root>");
+    Ship("member.xml", "<Root><Routing><object><gears/></object></Routing></Root>");
     struct
     {
         char const* name;
@@ -239,46 +239,46 @@ TEST_F(CSerializeXmlTest, FailedLoadsSayWhy)
           "number=1str2=nullptr",
           "E Deserialization error: Cannot load file \"broken.xml\"", "E Unable to access xml file broken.xml"}},
         {"other.xml",
-         {"E Unable to read data from other.xml file or data are incorrect! (object name =\"XmlTest::CQuiet\")"}},
+         {"E Unable to read data from other.xml file or data are incorrect! (object name =\"TestReflection::CBike\")"}},
         {"member.xml",
-         {"E Cannot load member m_nLevel", "E Cannot load object \"XmlTest::CQuiet\" (XmlTest::CQuiet)",
-          "E Unable to read data from member.xml file or data are incorrect! (object name =\"XmlTest::CQuiet\")"}},
+         {"E Cannot load member m_nGears", "E Cannot load object \"TestReflection::CBike\" (TestReflection::CBike)",
+          "E Unable to read data from member.xml file or data are incorrect! (object name =\"TestReflection::CBike\")"}},
     };
     for (auto const& entry : cases)
     {
         SCOPED_TRACE(entry.name);
         CLogCapture log;
-        CQuiet quiet;
-        EXPECT_FALSE(Load(entry.name, kRouting, quiet));
+        CBike bike;
+        EXPECT_FALSE(Load(entry.name, kRouting, bike));
         EXPECT_EQ(log.Lines(), entry.lines);
     }
 }
 
 TEST_F(CSerializeXmlTest, BaseWithoutSerializableMembersHasNoParentBlock)
 {
-    CQuiet quiet;
-    quiet.m_nLevel = 2;
-    ASSERT_TRUE(Save("quiet.xml", kRouting, quiet));
-    tinyxml2::XMLElement const* object = SavedObject("quiet.xml");
+    CBike bike;
+    bike.m_nGears = 2;
+    ASSERT_TRUE(Save("bike.xml", kRouting, bike));
+    tinyxml2::XMLElement const* object = SavedObject("bike.xml");
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->FirstChildElement("parent"), nullptr);
-    EXPECT_STREQ(object->FirstChildElement()->Name(), "level");
+    EXPECT_STREQ(object->FirstChildElement()->Name(), "gears");
 }
 
 TEST_F(CSerializeXmlTest, ObjectsAreFoundByNameOrAcceptedWithoutOne)
 {
     Ship("named.xml", R"(<Root><Routing>
-        <object name="left"><level value="1"/></object>
-        <object name="XmlTest::CQuiet"><level value="2"/></object>
-        <object><level value="3"/></object></Routing></Root>)");
-    CQuiet unnamed;
+        <object name="left"><gears value="1"/></object>
+        <object name="TestReflection::CBike"><gears value="2"/></object>
+        <object><gears value="3"/></object></Routing></Root>)");
+    CBike unnamed;
     ASSERT_TRUE(Load("named.xml", kRouting, unnamed));
-    EXPECT_EQ(unnamed.m_nLevel, 2);
+    EXPECT_EQ(unnamed.m_nGears, 2);
 
-    CQuiet right;
+    CBike right;
     right.SetObjectName(CString("right"));
     ASSERT_TRUE(Load("named.xml", kRouting, right));
-    EXPECT_EQ(right.m_nLevel, 3);
+    EXPECT_EQ(right.m_nGears, 3);
 }
 
 TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
@@ -286,11 +286,11 @@ TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
     CSerializeXml writer(Root::CSerialize::FilterSerializable, /*typeCheck=*/false);
     ASSERT_TRUE(writer.Open(CString("two.xml"), Root::CSerialize::ModeWrite));
     ASSERT_TRUE(writer.SetXmlSerializationElement(kRouting));
-    CQuiet first;
-    first.m_nLevel = 1;
-    CQuiet second;
-    second.m_nLevel = 2;
-    CQuiet other;
+    CBike first;
+    first.m_nGears = 1;
+    CBike second;
+    second.m_nGears = 2;
+    CBike other;
     other.SetObjectName(CString("other"));
     ASSERT_TRUE(writer.Serialize(first));
     writer.GetXmlSerializationElement(kRouting)->FirstChildElement("object")->SetAttribute("kept", "yes");
@@ -301,8 +301,8 @@ TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
     tinyxml2::XMLElement const* object = SavedObject("two.xml");
     ASSERT_NE(object, nullptr);
     EXPECT_STREQ(object->Attribute("kept"), "yes");
-    EXPECT_STREQ(object->FirstChildElement("level")->Attribute("value"), "2");
-    EXPECT_EQ(object->FirstChildElement("level")->NextSiblingElement("level"), nullptr);
+    EXPECT_STREQ(object->FirstChildElement("gears")->Attribute("value"), "2");
+    EXPECT_EQ(object->FirstChildElement("gears")->NextSiblingElement("gears"), nullptr);
     ASSERT_NE(object->NextSiblingElement("object"), nullptr);
     EXPECT_STREQ(object->NextSiblingElement("object")->Attribute("name"), "other");
 }
@@ -319,71 +319,71 @@ TEST_F(CSerializeXmlTest, TypeCheckComparesTypeTexts)
 
     tinyxml2::XMLElement const* object = SavedObject("typed.xml");
     ASSERT_NE(object, nullptr);
-    EXPECT_STREQ(object->Attribute("type"), "XmlTest::CRouting");
+    EXPECT_STREQ(object->Attribute("type"), "TestReflection::CRouting");
     EXPECT_STREQ(object->FirstChildElement("factor")->Attribute("type"), "DtBase::float");
-    EXPECT_STREQ(object->FirstChildElement("road_kind")->Attribute("type"), "DtEnum::XmlTest::ERoadKind");
+    EXPECT_STREQ(object->FirstChildElement("road_kind")->Attribute("type"), "DtEnum::TestReflection::ERoadKind");
     EXPECT_STREQ(object->FirstChildElement("limits")->Attribute("type"), "DtTemplate::std::vector");
     EXPECT_STREQ(object->FirstChildElement("data_path")->Attribute("type"), "DtCustom::Root::CFilePath");
 
     struct
     {
-        char const* level;
+        char const* member;
         bool loads;
     } const cases[] = {
-        {R"(<level value="4" type="DtBase::int32_t"/>)", true},
-        {R"(<level value="4"/>)", true},
-        {R"(<level value="4" type="DtBase::float"/>)", false},
+        {R"(<gears value="4" type="DtBase::int32_t"/>)", true},
+        {R"(<gears value="4"/>)", true},
+        {R"(<gears value="4" type="DtBase::float"/>)", false},
     };
     for (auto const& entry : cases)
     {
-        SCOPED_TRACE(entry.level);
-        Ship("check.xml", std::string("<Root><object>") + entry.level + "</object></Root>");
+        SCOPED_TRACE(entry.member);
+        Ship("check.xml", std::string("<Root><object>") + entry.member + "</object></Root>");
         CSerializeXml reader(Root::CSerialize::FilterSerializable, /*typeCheck=*/true);
         ASSERT_TRUE(reader.Open(CString("check.xml"), Root::CSerialize::ModeRead));
-        CQuiet quiet;
-        EXPECT_EQ(reader.Serialize(quiet), entry.loads);
-        EXPECT_EQ(quiet.m_nLevel, entry.loads ? 4 : 0);
+        CBike bike;
+        EXPECT_EQ(reader.Serialize(bike), entry.loads);
+        EXPECT_EQ(bike.m_nGears, entry.loads ? 4 : 0);
     }
 }
 
 TEST_F(CSerializeXmlTest, FlushCreatesTheFolderAndReplacesTheFile)
 {
-    CQuiet quiet;
-    quiet.m_nLevel = 1;
-    ASSERT_TRUE(Save("new/folder/quiet.xml", kRouting, quiet));
-    quiet.m_nLevel = 2;
-    ASSERT_TRUE(Save("new/folder/quiet.xml", kRouting, quiet));
+    CBike bike;
+    bike.m_nGears = 1;
+    ASSERT_TRUE(Save("new/folder/bike.xml", kRouting, bike));
+    bike.m_nGears = 2;
+    ASSERT_TRUE(Save("new/folder/bike.xml", kRouting, bike));
 
-    CQuiet loaded;
-    ASSERT_TRUE(Load("new/folder/quiet.xml", kRouting, loaded));
-    EXPECT_EQ(loaded.m_nLevel, 2);
-    EXPECT_FALSE(m_roots.Folder().Exists("data/new/folder/quiet.xml.saving"));
+    CBike loaded;
+    ASSERT_TRUE(Load("new/folder/bike.xml", kRouting, loaded));
+    EXPECT_EQ(loaded.m_nGears, 2);
+    EXPECT_FALSE(m_roots.Folder().Exists("data/new/folder/bike.xml.saving"));
 }
 
 TEST_F(CSerializeXmlTest, ShippedDocumentIsReadAndASaveShadowsIt)
 {
-    Ship("shipped.xml", "<Root><Routing><object><level value=\"1\"/></object></Routing></Root>");
-    CQuiet quiet;
-    ASSERT_TRUE(Load("shipped.xml", kRouting, quiet));
-    EXPECT_EQ(quiet.m_nLevel, 1);
+    Ship("shipped.xml", "<Root><Routing><object><gears value=\"1\"/></object></Routing></Root>");
+    CBike bike;
+    ASSERT_TRUE(Load("shipped.xml", kRouting, bike));
+    EXPECT_EQ(bike.m_nGears, 1);
 
-    quiet.m_nLevel = 2;
-    ASSERT_TRUE(Save("shipped.xml", kRouting, quiet));
-    EXPECT_STREQ(SavedObject("shipped.xml")->FirstChildElement("level")->Attribute("value"), "2");
+    bike.m_nGears = 2;
+    ASSERT_TRUE(Save("shipped.xml", kRouting, bike));
+    EXPECT_STREQ(SavedObject("shipped.xml")->FirstChildElement("gears")->Attribute("value"), "2");
     EXPECT_EQ(m_roots.Folder().ReadFile("bundle/shipped.xml"),
-              "<Root><Routing><object><level value=\"1\"/></object></Routing></Root>");
+              "<Root><Routing><object><gears value=\"1\"/></object></Routing></Root>");
 
-    CQuiet loaded;
+    CBike loaded;
     ASSERT_TRUE(Load("shipped.xml", kRouting, loaded));
-    EXPECT_EQ(loaded.m_nLevel, 2);
+    EXPECT_EQ(loaded.m_nGears, 2);
 }
 
 TEST_F(CSerializeXmlTest, ClosedSerializerRefusesWork)
 {
     CSerializeXml serializer;
-    CQuiet quiet;
+    CBike bike;
     EXPECT_EQ(serializer.GetXmlDocument(), nullptr);
-    EXPECT_FALSE(serializer.Serialize(quiet));
+    EXPECT_FALSE(serializer.Serialize(bike));
     EXPECT_FALSE(serializer.SetXmlSerializationElement(kRouting));
     EXPECT_FALSE(serializer.Open(CString("x.xml"), Root::CSerialize::ModeNone));
     EXPECT_FALSE(serializer.Open(CString("x.xml"), Root::CSerialize::ModeRead));

@@ -1,4 +1,4 @@
-#include "XmlTestTypes.h"
+#include "Support/ReflectedTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
 #include "Support/ScopedMorvaRoots.h"
@@ -13,7 +13,7 @@ namespace
 
 using Library::CSerializeXml;
 using Root::CString;
-using namespace XmlTest;
+using namespace TestReflection;
 
 CSerializeXml::ElementPath const kSection{CString("Section")};
 
@@ -86,7 +86,7 @@ TEST_F(StringTreeXmlTest, ContainerSizesAndChildren)
         {"set equal elements against its size", "<tags size=\"2\"><data value=\"x\"/><data value=\"x\"/></tags>", false,
          nullptr},
         {"enumeration element names no constant",
-         "<kinds><data value=\"XmlTest::ERoadKind::Track\"/><data value=\"Track\"/></kinds>", false, nullptr},
+         "<kinds><data value=\"TestReflection::ERoadKind::Track\"/><data value=\"Track\"/></kinds>", false, nullptr},
     };
     for (auto const& entry : cases)
     {
@@ -104,7 +104,7 @@ TEST_F(StringTreeXmlTest, EnumerationMemberNeedsAKnownConstant)
 {
     CContainers containers;
     containers.m_eKind = ERoadKind::Street;
-    EXPECT_FALSE(LoadMember("<kind value=\"XmlTest::ERoadKind::Lane\"/>", containers));
+    EXPECT_FALSE(LoadMember("<kind value=\"TestReflection::ERoadKind::Lane\"/>", containers));
     EXPECT_EQ(containers.m_eKind, ERoadKind::Street);
 
     // A value without constant is written as the empty text, which does not load.

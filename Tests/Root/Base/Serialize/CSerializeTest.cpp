@@ -1,4 +1,4 @@
-#include "../ReflectedTestTypes.h"
+#include "Support/ReflectedTestTypes.h"
 
 #include "Root/Source/Base/CClassInfo.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"

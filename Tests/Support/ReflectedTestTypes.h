@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Root/Source/Base/CBaseObject.h"
+#include "Root/Source/String/CFilePath.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
@@ -8,12 +9,17 @@
 #include <set>
 #include <vector>
 
-// A small reflected family for the registry and serialization tests:
+// The reflected types of the registry, serialization and settings tests and of the fuzz targets:
 //
 //   CBaseObject <- CVehicle (wheels, maker) <- CCar (every member kind) <- CTruck
 //   CBaseObject <- CHiddenBase (nothing serialized) <- CBike (gears)
 //   CBaseObject <- CEngine (power, size), nested in CCar
 //   CBaseObject <- CAbstractPart (no factory)
+//   CBaseObject <- CValues (every base type), CEarly (registered before its enumeration)
+// and, written to and read from XML:
+//   CBaseObject <- CRoutingBase (version) <- CRouting (every member kind, a nested CProfile)
+//   CBaseObject <- CHooked (pre/post hooks that can refuse)
+//   CBaseObject <- CContainers (every container, all optional)
 namespace TestReflection
 {
 
@@ -109,7 +115,7 @@ class CBike : public CHiddenBase
     DECLARE_CLASS(TestReflection::CBike)
 
 public:
-    int32_t m_nGears = 1;
+    int32_t m_nGears = 0;
 };
 
 class CAbstractPart : public Root::CBaseObject
@@ -159,9 +165,98 @@ public:
     ELate m_eLate = ELate::First;
 };
 
+enum class ERoadKind : int32_t
+{
+    Motorway = 1,
+    Street = 2,
+    Track = 3,
+};
+
+struct TOrigin
+{
+    int32_t x;
+    int32_t y;
+};
+
+class CProfile : public Root::CBaseObject
+{
+    DECLARE_CLASS(TestReflection::CProfile)
+
+public:
+    int32_t m_nSpeed = 50;
+    bool operator==(CProfile const& other) const { return m_nSpeed == other.m_nSpeed; }
+};
+
+class CRoutingBase : public Root::CBaseObject
+{
+    DECLARE_CLASS(TestReflection::CRoutingBase)
+
+public:
+    int32_t m_nVersion = 1;
+};
+
+class CRouting : public CRoutingBase
+{
+    DECLARE_CLASS(TestReflection::CRouting)
+
+public:
+    ERoadKind m_eKind = ERoadKind::Motorway;
+    bool m_bAvoidTolls = false;
+    float m_fFactor = 1.0f;
+    uint32_t m_nColor = 0;
+    Root::CString m_strLabel;
+    Root::CFilePath m_pathData;
+    std::vector<int32_t> m_vecLimits;
+    float m_arrWeights[4] = {};
+    std::map<Root::CString, int32_t> m_mapTolls;
+    std::set<int32_t> m_setZones;
+    std::vector<ERoadKind> m_vecAvoid;
+    CProfile m_profile;
+    std::vector<CProfile> m_vecProfiles;
+    TOrigin m_ptOrigin{};
+    int32_t m_nRetries = 3;  // optional
+    int32_t m_nCache = 0;    // not serialized
+};
+
+
+class CHooked : public Root::CBaseObject
+{
+    DECLARE_CLASS(TestReflection::CHooked)
+
+public:
+    bool PreDeserialize() override { return m_bAcceptLoad; }
+    bool PostDeserialize() override
+    {
+        ++m_nPostLoads;
+        return true;
+    }
+
+    int32_t m_nFirst = 0;
+    int32_t m_nSecond = 0;
+    bool m_bAcceptLoad = true;
+    int m_nPostLoads = 0;
+};
+
+// Every member optional, so that a document may hold just the one under test.
+class CContainers : public Root::CBaseObject
+{
+    DECLARE_CLASS(TestReflection::CContainers)
+
+public:
+    std::vector<int32_t> m_vecValues;
+    float m_arrMatrix[16] = {};
+    std::map<int32_t, Root::CString> m_mapNames;
+    std::set<Root::CString> m_setTags;
+    std::vector<ERoadKind> m_vecKinds;
+    ERoadKind m_eKind = ERoadKind::Motorway;
+    std::vector<uint8_t> m_vecBytes;
+    std::vector<bool> m_vecFlags;
+};
 }  // namespace TestReflection
 
 DECLARE_ENUM(TestReflection::EColor)
 DECLARE_ENUM(TestReflection::ESize)
 DECLARE_ENUM(TestReflection::CEarly::ELate)
 DECLARE_POD(TestReflection::TPoint)
+DECLARE_ENUM(TestReflection::ERoadKind)
+DECLARE_POD(TestReflection::TOrigin)
