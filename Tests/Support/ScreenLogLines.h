@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return static_cast<size_t>(std::count(m_lines.begin(), m_lines.end(), line));
+    }
+
+    // How many lines hold part.
+    size_t CountContaining(std::string_view part)
+    {
+        std::lock_guard lock(m_mutex);
+        return static_cast<size_t>(std::count_if(m_lines.begin(), m_lines.end(), [part](const std::string& line)
+                                                 { return line.find(part) != std::string::npos; }));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "Library/Source/Async/AsyncTaskStatus.h"
 
 #include "PAL/Network/CLowHttp.h"
+#include "Support/CLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,10 @@ TEST(AsyncTaskStatus, ConvertsTheHttpOutcome)
     {
         SCOPED_TRACE(testing::Message() << "status " << entry.status << ", HTTP " << entry.httpCode);
         const auto status = static_cast<ELowHttpResponseStatus>(entry.status);
-        testing::internal::CaptureStderr();
+        CLogCapture log;
         const AsyncTaskStatus converted = AsyncTaskStatus::ConvertELowHttpResponseStatus(status, entry.httpCode);
-        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(converted, AsyncTaskStatus(entry.kind, Root::CString(entry.message)));
-        EXPECT_EQ(log.find("Unknown HttpResponseStatus") != std::string::npos, entry.warns) << log;
+        EXPECT_EQ(log.CountContaining("Unknown HttpResponseStatus"), entry.warns ? 1u : 0u);
     }
     EXPECT_TRUE(AsyncTaskStatus::ConvertELowHttpResponseStatus(eLowHttpStatusSuccess, 500).IsSuccess());
 }

@@ -4,6 +4,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 
 #include "MapReaderTestBase.h"
+#include "Support/CLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,9 @@ protected:
 TEST_F(CFileMapReaderMTAsyncTest, LocalReadsResolveBeforeTheCallReturns)
 {
     char buffer[100] = {};
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     auto beyond = m_reader->ReadAsync(buffer, 10001, 5);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("CFileMapReaderMT::Seek: offset outside the file"),
-              std::string::npos);
+    EXPECT_EQ(log.CountContaining("CFileMapReaderMT::Seek: offset outside the file"), 1u);
     ASSERT_TRUE(beyond.IsReady());
     const CFile::AsyncReadResult failed = beyond.GetValue();
     EXPECT_FALSE(failed.m_bSuccess);

@@ -3,6 +3,7 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include "MapReaderTestBase.h"
+#include "Support/CLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -108,9 +109,8 @@ protected:
 TEST_F(CFileMapReaderMTStreamedTest, MultiPartReadThatFailsAtOnceEndsOnlyAfterThePartsBeforeIt)
 {
     Stream({0});
-    testing::internal::CaptureStderr();
+    CLogCapture log;  // keeps the expected out-of-bounds error off the console
     auto read = m_reader->MultiReadAsync(Request({{10, 20}, {m_reader->GetLength(), 4}}));
-    testing::internal::GetCapturedStderr();
     // The first part still writes into the request's buffer once its block comes.
     EXPECT_FALSE(read.IsReady());
     m_pSource->Release(0);

@@ -63,10 +63,9 @@ TEST_F(CFileMapReaderMTTest, PositionsStopAtTheLength)
     EXPECT_TRUE(reader->Seek(0, Seek::End));
     EXPECT_EQ(reader->GetPosition(), 10000u);
     reader->Seek(0, Seek::Begin);
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     EXPECT_FALSE(reader->Seek(-1, Seek::Current));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("CFileMapReaderMT::Seek: offset outside the file"),
-              std::string::npos);
+    EXPECT_EQ(log.CountContaining("CFileMapReaderMT::Seek: offset outside the file"), 1u);
     EXPECT_EQ(reader->GetPosition(), 4294967295u);
     EXPECT_TRUE(reader->Read(buffer, 1, &got).IsError());
 
@@ -240,10 +239,9 @@ TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)
     Bytes buffer(2 * kBlockLength);
     unsigned int got = 0;
     reader->Seek(kBlockLength - 10, Seek::Begin);
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     EXPECT_TRUE(reader->Read(buffer.data(), kBlockLength, &got).IsError());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("block 1 of corrupt.map decodes to too few bytes"),
-              std::string::npos);
+    EXPECT_EQ(log.CountContaining("block 1 of corrupt.map decodes to too few bytes"), 1u);
     EXPECT_EQ(got, 10u);
     EXPECT_EQ(reader->GetPosition(), kBlockLength);
     EXPECT_FALSE(m_cache.Lookup(reader->BlockId(1)).has_value());

@@ -1,5 +1,6 @@
 #include "Library/Source/Async/CFutureError.h"
 
+#include "Support/CLogCapture.h"
 #include "Support/FutureTestHelpers.h"
 
 #include "OnlineMapsTestBase.h"
@@ -132,21 +133,18 @@ TEST_F(OnlineMapReaderTest, MultiPartReadWaitsForEveryPartOrFailsWhole)
                   Expected(read.m_nOffset, read.m_nSize));
     }
 
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     auto failed = m_reader->MultiReadAsync(Request({{10, 20}, {static_cast<uint32_t>(m_map.content.size()), 4}}));
-    EXPECT_NE(
-        testing::internal::GetCapturedStderr().find("CFileMapReaderMT::MultiReadAsync reading out of file boundaries"),
-        std::string::npos);
+    EXPECT_EQ(log.CountContaining("CFileMapReaderMT::MultiReadAsync reading out of file boundaries"), 1u);
     ASSERT_TRUE(failed.IsReady());
     EXPECT_THROW(failed.GetValue(), CFile::read_error);
 }
 
 TEST_F(OnlineMapReaderTest, ReadAtTheEndFailsWithAReadError)
 {
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     auto atEnd = m_reader->ReadAsync(m_buffer, static_cast<uint32_t>(m_map.content.size()), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("CFileMapReaderMT::ReadAsync reading out of file boundaries"),
-              std::string::npos);
+    EXPECT_EQ(log.CountContaining("CFileMapReaderMT::ReadAsync reading out of file boundaries"), 1u);
     ASSERT_TRUE(atEnd.IsReady());
     EXPECT_THROW(atEnd.GetValue(), CFile::read_error);
     EXPECT_TRUE(m_server.Requests().empty());
@@ -156,10 +154,9 @@ TEST_F(OnlineMapReaderTest, StreamingErrorsFailEveryReadAndWarnOnceIn5Seconds)
 {
     // No other test warns from ReadAsync, so the first warning of the process comes here.
     Manager().EnableStreaming(false);
-    testing::internal::CaptureStderr();
+    CLogCapture log;
     auto first = m_reader->ReadAsync(m_buffer, 0, 10);
     auto second = m_reader->ReadAsync(m_buffer, 5000, 10);
-    const std::string output = testing::internal::GetCapturedStderr();
     for (auto* read : {&first, &second})
     {
         ASSERT_TRUE(read->IsReady());
@@ -167,9 +164,7 @@ TEST_F(OnlineMapReaderTest, StreamingErrorsFailEveryReadAndWarnOnceIn5Seconds)
     }
     const std::string warning =
         "(File Reader) Online maps streaming is disabled or network error " + std::string(m_map.cachePath.GetBuffer());
-    const size_t at = output.find(warning);
-    EXPECT_NE(at, std::string::npos) << output;
-    EXPECT_EQ(output.find(warning, at + 1), std::string::npos) << output;
+    EXPECT_EQ(log.CountContaining(warning), 1u);
 
     unsigned int got = 0;
     EXPECT_EQ(m_reader->Read(m_buffer, 10, &got).Get(), EReadState::Error);
