@@ -2,7 +2,7 @@
 
 #include "PAL/Filesystem/Internal/WriteAll.h"
 #include "PAL/System/CLowSystem.h"
-#include "PAL/System/Internal/JsonPtr.h"
+#include "PAL/System/JsonPtr.h"
 
 #include <cstring>
 #include <ctime>
@@ -17,8 +17,8 @@
 namespace
 {
 using PAL::Filesystem::WriteAll;
-using PalInternal::JsonPtr;
-using PalInternal::JsonText;
+using PAL::JsonPtr;
+using PAL::JsonText;
 
 // Writes the whole text to a new file in the target's folder, then renames it over the target.
 bool ReplaceFileAtomically(const std::string& path, const char* text, size_t size)

@@ -1,5 +1,7 @@
 #include "Root/Source/Json/CJson.h"
 
+#include "PAL/System/JsonPtr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,22 +13,21 @@ using Root::CString;
 
 namespace
 {
-using Parsed = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
-Parsed Parse(const char* text)
+PAL::JsonPtr Parse(const char* text)
 {
-    Parsed parsed(cJSON_Parse(text), &cJSON_Delete);
+    PAL::JsonPtr parsed(cJSON_Parse(text));
     EXPECT_NE(parsed, nullptr) << text;
     return parsed;
 }
 
-CJson* Item(const Parsed& root, const char* key)
+CJson* Item(const PAL::JsonPtr& root, const char* key)
 {
     return static_cast<CJson*>(cJSON_GetObjectItemCaseSensitive(root.get(), key));
 }
 
 // The printed form of every item the path reaches, in order.
-std::vector<std::string> Lookup(const Parsed& root, const char* path)
+std::vector<std::string> Lookup(const PAL::JsonPtr& root, const char* path)
 {
     Root::CArray<CJson*, CJson* const&> results;
     EXPECT_EQ(Root::CJsonGetNodeByXPath(static_cast<CJson*>(root.get()), path, results), 0);
@@ -42,7 +43,7 @@ std::vector<std::string> Lookup(const Parsed& root, const char* path)
 
 TEST(CJson, TypedGettersFallBackAcrossNumberAndString)
 {
-    const Parsed root = Parse(R"({"s":"12","i":7,"d":2.5,"z":0,"t":true,"f":false,"neg":-0.5,"big":1e12,"o":{}})");
+    const PAL::JsonPtr root = Parse(R"({"s":"12","i":7,"d":2.5,"z":0,"t":true,"f":false,"neg":-0.5,"big":1e12,"o":{}})");
     struct Case
     {
         const char* key;
@@ -76,7 +77,7 @@ TEST(CJson, TypedGettersFallBackAcrossNumberAndString)
 
 TEST(CJson, PathLookup)
 {
-    const Parsed root = Parse(R"({"a":{"b":1,"x":{"c":2},"y":{"c":3},"z":{"d":4}},
+    const PAL::JsonPtr root = Parse(R"({"a":{"b":1,"x":{"c":2},"y":{"c":3},"z":{"d":4}},
                                   "list":[{"c":"p"},{"c":"q"},5],"Mixed":{"Case":true}})");
     struct Case
     {
@@ -112,7 +113,7 @@ TEST(CJson, PathLookup)
 
 TEST(CJson, PathLookupAppendsToEarlierResults)
 {
-    const Parsed root = Parse(R"({"a":1,"b":2})");
+    const PAL::JsonPtr root = Parse(R"({"a":1,"b":2})");
     Root::CArray<CJson*, CJson* const&> results;
     Root::CJsonGetNodeByXPath(static_cast<CJson*>(root.get()), "a", results);
     Root::CJsonGetNodeByXPath(static_cast<CJson*>(root.get()), "b", results);

@@ -2,7 +2,7 @@
 
 #include "PAL/System/CMorvaUserDefaults.h"
 #include "PAL/System/CValueStore.h"
-#include "PAL/System/Internal/JsonPtr.h"
+#include "PAL/System/JsonPtr.h"
 
 namespace PalInternal
 {

@@ -1,6 +1,7 @@
 #include "Root/Source/Json/JSONObject.h"
 
 #include "Root/Source/Json/Internal/JsonSyntax.h"
+#include "PAL/System/JsonPtr.h"
 
 #include <cjson/cJSON.h>
 
@@ -16,7 +17,6 @@ namespace Root
 {
 namespace
 {
-using ParsedJson = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
 struct ShortEscape
 {
@@ -67,7 +67,7 @@ bool JSONObject::Load(const char* text, size_t length)
         return false;
     }
     static_assert(Json::kMaxNesting <= CJSON_NESTING_LIMIT);
-    const ParsedJson parsed(cJSON_ParseWithLength(text, length), &cJSON_Delete);
+    const PAL::JsonPtr parsed(cJSON_ParseWithLength(text, length));
     if (parsed == nullptr)
     {
         return false;

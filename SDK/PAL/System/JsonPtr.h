@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace PalInternal
+namespace PAL
 {
 struct JsonDeleter
 {
@@ -12,7 +12,7 @@ struct JsonDeleter
     void operator()(char* text) const { cJSON_free(text); }
 };
 
-// A parsed or built cJSON tree, and a text printed by cJSON.
+// A parsed or built cJSON tree, and a text printed by cJSON, each freed the way cJSON allocated it.
 using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
 using JsonText = std::unique_ptr<char, JsonDeleter>;
-}  // namespace PalInternal
+}  // namespace PAL
