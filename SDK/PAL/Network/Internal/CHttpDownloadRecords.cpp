@@ -12,7 +12,7 @@ CHttpDownloadRecords::Table CHttpDownloadRecords::Load()
     const std::optional<std::string> text = CMorvaUserDefaults::morvaUserDefaults()->Get(StoreKey);
     if (!text)
         return records;
-    const JsonPtr root(cJSON_Parse(text->c_str()));
+    const PAL::JsonPtr root(cJSON_Parse(text->c_str()));
     if (!cJSON_IsObject(root.get()))
         return records;
     for (const cJSON* item = root->child; item; item = item->next)
@@ -25,11 +25,11 @@ CHttpDownloadRecords::Table CHttpDownloadRecords::Load()
 
 void CHttpDownloadRecords::Save(const Table& records)
 {
-    const JsonPtr root(cJSON_CreateObject());
+    const PAL::JsonPtr root(cJSON_CreateObject());
     bool bBuilt = root != nullptr;
     for (const auto& [key, value] : records)
         bBuilt = bBuilt && cJSON_AddStringToObject(root.get(), key.c_str(), value.c_str()) != nullptr;
-    const JsonText text(bBuilt ? cJSON_PrintUnformatted(root.get()) : nullptr);
+    const PAL::JsonText text(bBuilt ? cJSON_PrintUnformatted(root.get()) : nullptr);
     if (text)
         CMorvaUserDefaults::morvaUserDefaults()->Set(StoreKey, text.get());
 }
