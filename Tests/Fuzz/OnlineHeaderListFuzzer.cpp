@@ -15,8 +15,7 @@ constexpr const char* kList = "info";
 constexpr size_t kCountSize = 4;
 constexpr size_t kRecordSize = 24;
 
-// The map file of the list's first record ("abc.lv0"), when the list holds that record whole. The stored header
-// of its key is then the one this list gave: headers of earlier runs stay stored, but never under this key.
+// The map file of the list's first record ("abc.lv0"), when the list holds that record whole.
 std::string FirstMapName(const uint8_t* data, size_t size)
 {
     if (size < kCountSize + kRecordSize || (data[0] | data[1] | data[2] | data[3]) == 0)
@@ -34,6 +33,7 @@ std::string FirstMapName(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();
+    Library::COnlineHeaderStorage::Clear();
     MorvaFuzz::WriteFile(roots.Writable(kList), data, size);
     Library::CFile list;
     if (!list.Open(kList, Library::CFile::EAccessMode::Read).IsSuccess())

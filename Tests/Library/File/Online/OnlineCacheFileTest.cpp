@@ -34,6 +34,12 @@ uint32_t U32(const std::string& bytes, size_t at)
 class OnlineCacheFileTest : public MorvaTest::FileLayerFixture
 {
 protected:
+    void SetUp() override
+    {
+        MorvaTest::FileLayerFixture::SetUp();
+        COnlineHeaderStorage::Clear();
+    }
+
     void TearDown() override
     {
         for (const COnlineMapCache::TOnlineFile& file : m_files)

@@ -53,4 +53,10 @@ bool COnlineHeaderStorage::GetHeader(const TOnlineMapFileKey& key, COnlineMapCli
     header = found->second;
     return true;
 }
+
+void COnlineHeaderStorage::Clear()
+{
+    std::lock_guard lock(ms_hHeadersAccess);
+    ms_mapHeaders.clear();
+}
 }  // namespace Library

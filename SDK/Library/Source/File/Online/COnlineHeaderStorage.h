@@ -28,6 +28,8 @@ public:
     // the first record that cannot be read whole and returns false; true when the whole list was read.
     static bool LoadHeaders(CFile& file);
     static bool GetHeader(const TOnlineMapFileKey& key, COnlineMapClient::TOnlineFileInfo& header);
+    // Forgets every stored header; the store lives for the process, so tests start from this.
+    static void Clear();
 
 private:
     // Lists are reloaded while map files are registered on other threads.
