@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,16 +24,10 @@ constexpr uint32_t kProgressIntervalMs = 500;
 // The platform's error kind for a transfer it stopped itself.
 constexpr int32_t kStoppedDownloadError = 2;
 
+// Once the engine thread stopped, the report is dropped: nobody is left to report to.
 void PostToEngine(const char* name, std::function<void()>&& work)
 {
-    try
-    {
-        Root::CSingleton<CDispatcher>::ref().RunAsync(CDispatchedHandler::Create(name, std::move(work)));
-    }
-    catch (const std::runtime_error&)
-    {
-        // The engine thread is stopping: nobody is left to report to.
-    }
+    Root::CSingleton<CDispatcher>::ref().RunAsync(CDispatchedHandler::Create(name, std::move(work)));
 }
 
 // A whole positive decimal number; anything else names no size.
