@@ -50,7 +50,7 @@ TEST_F(CHttpDownloaderTest, CutDownloadContinuesAfterARestartWithTheExactBytes)
     HttpReply cut = HttpReply::Answer(200, payload);
     cut.cutAfter = 123457;
     m_server.Serve("/at", cut);
-    const std::string url = m_server.Url("/at");
+    const std::string url = m_server.Url("/at?key=K123");
 
     Library::HttpDownloadGroup group = 0;
     {
@@ -79,7 +79,7 @@ TEST_F(CHttpDownloaderTest, CutDownloadContinuesAfterARestartWithTheExactBytes)
     // This platform keeps no transfer over a restart: a new one continues the kept bytes.
     EXPECT_EQ(log.Count("E Trying to resume file download, which does not exist in system downloads!\nNew system "
                         "download will be created from URL:" +
-                        url + ", to file:maps/at.map.partial"),
+                        m_server.Url("/at") + ", to file:maps/at.map.partial"),
               1u);
     EXPECT_NE(secondRun.CreateDownloadGroup(), group);
 

@@ -3,6 +3,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
+#include "Library/Source/Http/HttpRequest/UrlForLog.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Network/CLowHttp.h"
@@ -95,7 +96,7 @@ CHttpDownloadTask::CHttpDownloadTask(CPrivate, const Root::CString& url, const R
     if (resume)
         MORVA_LOG(Error) << "Trying to resume file download, which does not exist in system downloads!\n"
                             "New system download will be created from URL:"
-                         << url.GetBuffer() << ", to file:" << file.GetBuffer();
+                         << UrlForLog(url) << ", to file:" << file.GetBuffer();
     else
         file += Root::CString(".") + DOWNLOADPART_EXTENSTION;
     m_pDownload = CLowHttp::HttpDownloadCreate(url.GetBuffer(), file.GetBuffer(),
