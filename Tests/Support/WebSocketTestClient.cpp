@@ -24,10 +24,11 @@ std::string LengthField(size_t length)
 }
 }  // namespace
 
-WebSocketTestClient::WebSocketTestClient(uint16_t port, const std::string& path)
+WebSocketTestClient::WebSocketTestClient(uint16_t port, const std::string& path, const std::string& origin)
     : m_connection(LoopbackConnection::Connect(port))
 {
-    if (!m_connection.SendAll("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + kHandshake))
+    const std::string originField = origin.empty() ? "" : "Origin: " + origin + "\r\n";
+    if (!m_connection.SendAll("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + originField + kHandshake))
         return;
     const auto answer = m_connection.ReceiveThrough("\r\n\r\n", 16 * 1024);
     m_bOpen = answer && answer->starts_with("HTTP/1.1 101");

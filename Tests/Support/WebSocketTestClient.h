@@ -23,8 +23,9 @@ public:
         ePing = 0x9,
     };
 
-    // Connects to 127.0.0.1:port and completes the handshake; IsOpen() tells whether both worked.
-    explicit WebSocketTestClient(uint16_t port, const std::string& path = "/");
+    // Connects to 127.0.0.1:port and completes the handshake; IsOpen() tells whether both worked. A browser
+    // would send the origin of its page; without one the client is no browser.
+    explicit WebSocketTestClient(uint16_t port, const std::string& path = "/", const std::string& origin = {});
 
     bool IsOpen() const { return m_bOpen; }
     bool SendText(const std::string& text) { return SendFrame(eText, text); }

@@ -261,6 +261,37 @@ TEST_F(CLowHttpServerTest, WebSocketConnectTextAndDisconnectReachTheirHandlers)
     EXPECT_EQ(m_log.WaitFor(expected.size()), expected);
 }
 
+TEST_F(CLowHttpServerTest, WebSocketTakesOnlyNonBrowsersAndItsOwnPages)
+{
+    struct Case
+    {
+        std::string origin;  // empty: no Origin field, as from a client that is no browser
+        bool bTaken;
+    };
+    Start(CLowHttp::eHttpServerWebSocket);
+    Handle("connect", Logging("connect"));
+    const std::string port = std::to_string(m_port);
+    const Case cases[] = {
+        {"", true},
+        {"http://127.0.0.1:" + port, true},
+        {"http://localhost:" + port, true},
+        {"http://127.0.0.1:" + std::to_string(m_port + 1), false},
+        {"http://127.0.0.1:" + port + ".example.org", false},
+        {"https://maps.example.org", false},
+        {"null", false},
+    };
+    size_t taken = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.origin);
+        WebSocketTestClient client(m_port, "/", c.origin);
+        EXPECT_EQ(client.IsOpen(), c.bTaken);
+        taken += c.bTaken ? 1 : 0;
+        // A refused page never reaches a handler.
+        EXPECT_EQ(m_log.WaitFor(taken, c.bTaken ? 5s : 0s).size(), taken);
+    }
+}
+
 TEST_F(CLowHttpServerTest, KeptWebSocketConnectionSendsEachWriteAsAMessage)
 {
     Start(CLowHttp::eHttpServerWebSocket);

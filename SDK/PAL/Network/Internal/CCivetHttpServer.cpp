@@ -113,6 +113,21 @@ CCivetHttpConnection::Variables QueryVariables(const char* query)
     return variables;
 }
 
+// A page served from this host and port; browsers leave the default port out.
+bool IsOwnOrigin(std::string_view origin, int port)
+{
+    const std::string portSuffix = port == 80 ? "" : ":" + std::to_string(port);
+    return EqualsIgnoringCase(origin, "http://127.0.0.1" + portSuffix) ||
+           EqualsIgnoringCase(origin, "http://localhost" + portSuffix);
+}
+
+// civetweb's check before a WebSocket handshake: a non-zero answer refuses the client.
+int RefuseForeignPages(const mg_connection* connection, void*)
+{
+    const char* origin = mg_get_header(connection, "Origin");
+    return origin && !IsOwnOrigin(origin, mg_get_request_info(connection)->server_port) ? 1 : 0;
+}
+
 void Answer(mg_connection* connection, int status, const std::string& mimeType, const std::string& body)
 {
     mg_response_header_start(connection, status);
@@ -152,7 +167,7 @@ mg_context* CCivetHttpServer::CreateWebSocket(int port)
     mg_context* context =
         StartContext(port, {"enable_websocket_ping_pong", "yes", "websocket_timeout_ms", "30000"}, this);
     if (context)
-        mg_set_websocket_handler(context, "/", nullptr, &CCivetHttpServer::OnWebSocketReady,
+        mg_set_websocket_handler(context, "/", &RefuseForeignPages, &CCivetHttpServer::OnWebSocketReady,
                                  &CCivetHttpServer::OnWebSocketData, &CCivetHttpServer::OnWebSocketClose, this);
     return context;
 }

@@ -20,7 +20,8 @@ class CWebSocketClient;
 
 // A local server over civetweb: an HTTP server answering GET requests, or a WebSocket server turning
 // clients' connects, text messages and disconnects into calls of the handlers "connect", "text" and
-// "disconnect". Both listen on 127.0.0.1 only.
+// "disconnect". Both listen on 127.0.0.1 only. The WebSocket server takes clients that are no browser (no
+// Origin) and pages of its own host and port only: any other page a browser shows could otherwise drive it.
 class CCivetHttpServer : public CLowHttpServer, public std::enable_shared_from_this<CCivetHttpServer>
 {
 public:
