@@ -66,11 +66,27 @@ std::optional<std::string> WebSocketTestClient::ReceiveText(std::chrono::millise
                 length = (length << 8) | static_cast<uint8_t>(byte);
         }
         const auto payload = m_connection.ReceiveExact(static_cast<size_t>(length), left);
-        if (!payload || opcode == eClose)
+        if (!payload)
             return std::nullopt;
+        if (opcode == eClose)
+        {
+            SendFrame(eClose, *payload);
+            return std::nullopt;
+        }
         if (opcode == eText)
             return payload;
     }
+}
+
+bool WebSocketTestClient::WaitForClose(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto left = [&]
+    { return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()); };
+    while (ReceiveText(left()))
+    {
+    }
+    return m_connection.WaitForClose(std::max(left(), std::chrono::milliseconds(0)));
 }
 
 void WebSocketTestClient::Close()

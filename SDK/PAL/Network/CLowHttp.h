@@ -150,5 +150,7 @@ public:
     // it. Among several matches the pattern first in byte order wins.
     static void HttpServerAddHandler(const std::shared_ptr<CLowHttpServer>& server, const std::string& pattern,
                                      HttpHandler&& handler);
+    // The answers being served go out first (a request that comes meanwhile gets 503), WebSocket clients are
+    // told the server goes away, and the call returns once the server's threads are done.
     static void HttpServerStop(const std::shared_ptr<CLowHttpServer>& server);
 };

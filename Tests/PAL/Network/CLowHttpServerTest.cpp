@@ -1,5 +1,6 @@
 #include "PAL/Network/CLowHttp.h"
 
+#include "Support/CCountdown.h"
 #include "Support/LoopbackSocket.h"
 #include "Support/RawHttpExchange.h"
 #include "Support/WebSocketTestClient.h"
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -205,6 +208,33 @@ TEST_F(CLowHttpServerTest, StoppedServerNoLongerListens)
     EXPECT_FALSE(MorvaTest::LoopbackConnection::Connect(m_port).IsOpen());
 }
 
+TEST_F(CLowHttpServerTest, StopFinishesTheRequestBeingServed)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    CCountdown serving;
+    CCountdown release;
+    Handle("/slow",
+           [&](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               serving.CountDown();
+               release.WaitFor();
+               *connection << "done";
+           });
+    auto answer = std::async(std::launch::async, [this] { return RawHttpGet(m_port, "/slow"); });
+    ASSERT_TRUE(serving.WaitFor());
+    auto stopped = std::async(std::launch::async, [this] { CLowHttp::HttpServerStop(m_server); });
+    // Once the stop has begun, a new request is refused while the one being served goes on.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    int status = 404;
+    while (status == 404 && std::chrono::steady_clock::now() < deadline)
+        status = RawHttpGet(m_port, "/other").status;
+    EXPECT_EQ(status, 503);
+    EXPECT_EQ(stopped.wait_for(0s), std::future_status::timeout);
+    release.CountDown();
+    EXPECT_EQ(answer.get().body, "done");
+    stopped.get();
+}
+
 TEST_F(CLowHttpServerTest, HandlerMayStopItsOwnServer)
 {
     Start(CLowHttp::eHttpServerWeb);
@@ -367,7 +397,9 @@ TEST_F(CLowHttpServerTest, StoppingDisconnectsWebSocketClients)
     WebSocketTestClient client(m_port);
     ASSERT_TRUE(client.IsOpen());
     EXPECT_EQ(m_log.WaitFor(1).size(), 1u);
+    // The client reads on while the server stops, and answers its close as a browser would.
+    auto closed = std::async(std::launch::async, [&client] { return client.WaitForClose(); });
     CLowHttp::HttpServerStop(m_server);
-    EXPECT_TRUE(client.WaitForClose());
+    EXPECT_TRUE(closed.get());
     EXPECT_EQ(m_log.WaitFor(2), (std::vector<std::string>{"connect:", "disconnect:"}));
 }

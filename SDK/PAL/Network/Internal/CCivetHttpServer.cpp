@@ -3,6 +3,7 @@
 #include "PAL/Network/Internal/CCivetHttpConnection.h"
 #include "PAL/Network/Internal/CWebSocketClient.h"
 #include "PAL/Network/Internal/HttpText.h"
+#include "PAL/Network/Internal/StopCivetContext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +22,7 @@ namespace
 constexpr const char* kWorkerThreads = "8";
 constexpr const char* kDefaultMimeType = "text/html";
 constexpr const char* kNoHandlerPage = "No handler specified for this path";
+constexpr uint16_t kCloseGoingAway = 1001;
 // std::regex recurses for every character it consumes: a longer path could exhaust a worker's stack, so it
 // matches no expression.
 constexpr size_t kMaxExpressionPathLength = 2048;
@@ -77,15 +79,6 @@ mg_context* StartContext(int port, std::vector<const char*> options, void* serve
     mg_callbacks callbacks{};
     callbacks.log_message = &SilenceLog;
     return mg_start(&callbacks, server, options.data());
-}
-
-void StopContexts(const std::array<mg_context*, 2>& contexts)
-{
-    for (mg_context* context : contexts)
-    {
-        if (context)
-            mg_stop(context);
-    }
 }
 
 std::string UrlDecode(std::string_view text)
@@ -150,7 +143,7 @@ std::shared_ptr<CCivetHttpServer> CCivetHttpServer::Start(int port, CLowHttp::EH
 
 CCivetHttpServer::~CCivetHttpServer()
 {
-    StopContexts({m_pWebServer, m_pWebSocket});
+    Shutdown({m_pWebServer, m_pWebSocket});
 }
 
 mg_context* CCivetHttpServer::CreateWebServer(int port)
@@ -202,7 +195,7 @@ void CCivetHttpServer::Stop()
             return;
         }
     }
-    StopContexts(contexts);
+    Shutdown(contexts);
 }
 
 void CCivetHttpServer::RunDeferredStop()
@@ -214,7 +207,32 @@ void CCivetHttpServer::RunDeferredStop()
     }
     // Stopping waits for every worker, the calling one included: another thread waits.
     if (stop)
-        std::thread([stop = std::move(*stop)] { StopContexts(stop.m_contexts); }).detach();
+        std::thread([stop = std::move(*stop)] { stop.m_self->Shutdown(stop.m_contexts); }).detach();
+}
+
+void CCivetHttpServer::Shutdown(const std::array<mg_context*, 2>& contexts)
+{
+    if (!contexts[0] && !contexts[1])
+        return;
+    // Once stopping, civetweb sends nothing more.
+    m_serving.CloseAndWait();
+    std::vector<std::shared_ptr<CWebSocketClient>> clients;
+    {
+        std::lock_guard lock(m_clientsMutex);
+        for (const auto& [connection, client] : m_clients)
+            clients.push_back(client.lock());
+    }
+    // A client answers with a close of its own, which ends its connection's wait for data at once.
+    for (const auto& client : clients)
+    {
+        if (client)
+            client->Close(kCloseGoingAway);
+    }
+    for (mg_context* context : contexts)
+    {
+        if (context)
+            StopCivetContext(context);
+    }
 }
 
 CLowHttp::HttpHandler CCivetHttpServer::FindHandler(const std::string& path) const
@@ -249,6 +267,11 @@ int CCivetHttpServer::OnHttpRequest(mg_connection* connection, void* server)
 
 int CCivetHttpServer::AnswerGet(mg_connection* connection, const mg_request_info& request)
 {
+    if (!m_serving.Admit())
+    {
+        mg_send_http_error(connection, 503, "%s", "Stopping");
+        return 503;
+    }
     const std::string path = request.local_uri;
     int status = 404;
     std::string mimeType = kDefaultMimeType;
@@ -272,6 +295,7 @@ int CCivetHttpServer::AnswerGet(mg_connection* connection, const mg_request_info
     };
     RunWithFullStack(this, serve);
     Answer(connection, status, mimeType, body);
+    m_serving.Release();
     RunDeferredStop();
     return status;
 }
@@ -301,7 +325,12 @@ void CCivetHttpServer::OnWebSocketReady(mg_connection* connection, void* server)
     auto client = std::make_shared<CWebSocketClient>(connection);
     // Owned by the connection until it closes.
     mg_set_user_connection_data(connection, new std::shared_ptr<CWebSocketClient>(client));
-    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "connect", "");
+    auto* self = static_cast<CCivetHttpServer*>(server);
+    {
+        std::lock_guard lock(self->m_clientsMutex);
+        self->m_clients[connection] = client;
+    }
+    self->CallHandler(client, "connect", "");
 }
 
 int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char* data, size_t length, void* server)
@@ -320,8 +349,15 @@ int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char*
     case CWebSocketClient::CReceived::ePending:
         return 1;
     case CWebSocketClient::CReceived::eText:
-        static_cast<CCivetHttpServer*>(server)->CallHandler(*client, "text", received.m_text);
+    {
+        auto* self = static_cast<CCivetHttpServer*>(server);
+        // The server stops and told the client to go away.
+        if (!self->m_serving.Admit())
+            return 0;
+        self->CallHandler(*client, "text", received.m_text);
+        self->m_serving.Release();
         return 1;
+    }
     case CWebSocketClient::CReceived::eBroken:
         (*client)->Close(received.m_closeCode);
         return 0;
@@ -338,6 +374,11 @@ void CCivetHttpServer::OnWebSocketClose(const mg_connection* connection, void* s
     const std::shared_ptr<CWebSocketClient> client = *owned;
     // Gone already: what the handler writes, now or later, goes nowhere.
     client->Detach();
-    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "disconnect", "");
+    auto* self = static_cast<CCivetHttpServer*>(server);
+    {
+        std::lock_guard lock(self->m_clientsMutex);
+        self->m_clients.erase(connection);
+    }
+    self->CallHandler(client, "disconnect", "");
 }
 }  // namespace PalInternal

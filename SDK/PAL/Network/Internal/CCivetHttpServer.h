@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PAL/Network/CLowHttp.h"
+#include "PAL/Network/Internal/CServingCount.h"
 
 #include <array>
 #include <map>
@@ -52,6 +53,9 @@ private:
     mg_context* CreateWebSocket(int port);
     CLowHttp::HttpHandler FindHandler(const std::string& path) const;
     void RunDeferredStop();
+    // Lets the answers being served go out, tells the WebSocket clients the server goes away, then stops the
+    // contexts.
+    void Shutdown(const std::array<mg_context*, 2>& contexts);
 
     int AnswerGet(mg_connection* connection, const mg_request_info& request);
     void CallHandler(const std::shared_ptr<CWebSocketClient>& client, const std::string& path, const std::string& text);
@@ -68,5 +72,11 @@ private:
     mg_context* m_pWebServer = nullptr;
     mg_context* m_pWebSocket = nullptr;
     std::optional<CDeferredStop> m_deferredStop;
+    // HTTP requests and WebSocket text messages being answered.
+    CServingCount m_serving;
+
+    // The connected WebSocket clients; each owned by its connection.
+    std::mutex m_clientsMutex;
+    std::map<const mg_connection*, std::weak_ptr<CWebSocketClient>> m_clients;
 };
 }  // namespace PalInternal
