@@ -73,11 +73,24 @@ std::string FormatHead(const HttpReply& reply)
     return head + "Connection: close\r\n\r\n";
 }
 
-// The part of a whole answer that "Range: bytes=FIRST-" asks for.
-HttpReply RangeOf(HttpReply reply, const std::string& range)
+// The value of the reply's header of that (lower-case) name, empty when absent.
+std::string HeaderOf(const HttpReply& reply, const std::string& name)
+{
+    const auto found = std::find_if(reply.headers.begin(), reply.headers.end(),
+                                    [&](const auto& header) { return Lower(header.first) == name; });
+    return found == reply.headers.end() ? std::string() : found->second;
+}
+
+// The part of a whole answer that "Range: bytes=FIRST-" asks for; the whole answer when "If-Range" names another
+// version than the reply's ETag or Last-Modified.
+HttpReply RangeOf(HttpReply reply, const HttpRecordedRequest& request)
 {
     constexpr std::string_view kUnit = "bytes=";
+    const std::string range = request.Header("range");
+    const std::string ifRange = request.Header("if-range");
     if (!reply.ranges || reply.status != 200 || !range.starts_with(kUnit) || !range.ends_with("-"))
+        return reply;
+    if (!ifRange.empty() && ifRange != HeaderOf(reply, "etag") && ifRange != HeaderOf(reply, "last-modified"))
         return reply;
     const size_t first = std::strtoul(range.c_str() + kUnit.size(), nullptr, 10);
     const size_t size = reply.body.size();
@@ -269,8 +282,7 @@ HttpReply LoopbackHttpServer::ReplyFor(const HttpRecordedRequest& request) const
 {
     std::lock_guard lock(m_mutex);
     const auto found = m_replies.find(request.target.substr(0, request.target.find('?')));
-    return found != m_replies.end() ? RangeOf(found->second, request.Header("range"))
-                                    : HttpReply::Answer(404, "not served");
+    return found != m_replies.end() ? RangeOf(found->second, request) : HttpReply::Answer(404, "not served");
 }
 
 bool LoopbackHttpServer::Wait(std::chrono::milliseconds delay)

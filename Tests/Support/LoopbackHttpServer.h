@@ -43,7 +43,8 @@ struct HttpReply
     std::chrono::milliseconds delay{0};  // waited before the action
     std::string raw;                     // sent as is instead of a formatted answer (garbage, truncations)
     EAction action = EAction::Answer;
-    // A 200 answer to "Range: bytes=FIRST-" becomes 206 with the rest of the body (416 past its end).
+    // A 200 answer to "Range: bytes=FIRST-" becomes 206 with the rest of the body (416 past its end), unless
+    // "If-Range" names neither the answer's ETag nor its Last-Modified header.
     bool ranges = false;
     // Announces the whole body but sends only this many bytes of it, then closes: a transfer cut mid-body.
     std::optional<size_t> cutAfter;

@@ -24,10 +24,11 @@ std::string LengthField(size_t length)
 }
 }  // namespace
 
-WebSocketTestClient::WebSocketTestClient(uint16_t port, const std::string& path)
+WebSocketTestClient::WebSocketTestClient(uint16_t port, const std::string& path, const std::string& origin)
     : m_connection(LoopbackConnection::Connect(port))
 {
-    if (!m_connection.SendAll("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + kHandshake))
+    const std::string originField = origin.empty() ? "" : "Origin: " + origin + "\r\n";
+    if (!m_connection.SendAll("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + originField + kHandshake))
         return;
     const auto answer = m_connection.ReceiveThrough("\r\n\r\n", 16 * 1024);
     m_bOpen = answer && answer->starts_with("HTTP/1.1 101");
@@ -65,11 +66,27 @@ std::optional<std::string> WebSocketTestClient::ReceiveText(std::chrono::millise
                 length = (length << 8) | static_cast<uint8_t>(byte);
         }
         const auto payload = m_connection.ReceiveExact(static_cast<size_t>(length), left);
-        if (!payload || opcode == eClose)
+        if (!payload)
             return std::nullopt;
+        if (opcode == eClose)
+        {
+            SendFrame(eClose, *payload);
+            return std::nullopt;
+        }
         if (opcode == eText)
             return payload;
     }
+}
+
+bool WebSocketTestClient::WaitForClose(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto left = [&]
+    { return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()); };
+    while (ReceiveText(left()))
+    {
+    }
+    return m_connection.WaitForClose(std::max(left(), std::chrono::milliseconds(0)));
 }
 
 void WebSocketTestClient::Close()

@@ -57,6 +57,12 @@ void CLowHttp::HttpRequestSetTimeout(const std::shared_ptr<CLowHttpRequest>& req
         curlRequest->SetTimeout(milliseconds);
 }
 
+void CLowHttp::HttpRequestSetMaxResponseSize(const std::shared_ptr<CLowHttpRequest>& request, uint64_t bytes)
+{
+    if (CCurlHttpRequest* curlRequest = RequestOf(request))
+        curlRequest->SetMaxResponseSize(bytes);
+}
+
 void CLowHttp::HttpRequestSend(const std::shared_ptr<CLowHttpRequest>& request, HttpCompletion&& completion)
 {
     auto curlRequest = std::dynamic_pointer_cast<CCurlHttpRequest>(request);

@@ -87,6 +87,9 @@ public:
 
     using HttpCompletion = std::function<void(std::shared_ptr<CLowHttpResponse>, ELowHttpResponseStatus)>;
 
+    // The largest response body a request takes in unless it sets its own limit.
+    static constexpr uint64_t DefaultMaxResponseBytes = 16 * 1024 * 1024;
+
     // Only http and https URLs are fetched; a URL that does not parse is logged and fails when sent.
     static std::shared_ptr<CLowHttpRequest> HttpRequestCreate(const std::string& url, const std::string& method);
     // Sets or replaces one header (names match without regard to case); a header that would break the
@@ -97,6 +100,9 @@ public:
                                       const std::vector<unsigned char>& content);
     // The longest time without any progress before the request fails; 60 seconds unless set above 0.
     static void HttpRequestSetTimeout(const std::shared_ptr<CLowHttpRequest>& request, int32_t milliseconds);
+    // A longer body (counted after decoding) fails the request with eLowHttpStatusError instead of filling memory.
+    // Only gzip is offered and accepted as a content coding: an answer in another coding fails the same way.
+    static void HttpRequestSetMaxResponseSize(const std::shared_ptr<CLowHttpRequest>& request, uint64_t bytes);
     static void HttpRequestSend(const std::shared_ptr<CLowHttpRequest>& request, HttpCompletion&& completion);
     // The completion is never called.
     static void HttpRequestCancel(const std::shared_ptr<CLowHttpRequest>& request);
@@ -144,5 +150,7 @@ public:
     // it. Among several matches the pattern first in byte order wins.
     static void HttpServerAddHandler(const std::shared_ptr<CLowHttpServer>& server, const std::string& pattern,
                                      HttpHandler&& handler);
+    // The answers being served go out first (a request that comes meanwhile gets 503), WebSocket clients are
+    // told the server goes away, and the call returns once the server's threads are done.
     static void HttpServerStop(const std::shared_ptr<CLowHttpServer>& server);
 };

@@ -4,6 +4,7 @@
 // of receivers and calls them on emit. Connections live in per-object lists on both sides, so destroying
 // either end disconnects it. The policy chooses the lock: single_threaded (none), multi_threaded_local (one
 // lock per signal and per receiver, held while emitting) or multi_threaded_global (one process-wide lock).
+// Locks are taken in one order only: a signal's, then a receiver's.
 //
 //   struct CListener : sigslot::has_slots<> { void OnState(int state); };
 //   sigslot::signal<int> stateChanged;
@@ -12,9 +13,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <vector>
 
 namespace sigslot
@@ -60,13 +61,18 @@ class has_slots;
 
 namespace detail
 {
+// The part of a signal its receivers hold on to: its lock and its connections. It outlives the signal while a
+// receiver that is disconnecting on another thread still holds it.
 template <class Policy>
-class signal_base : public Policy
+class sender_state : public Policy
 {
 public:
-    virtual ~signal_base() = default;
+    virtual ~sender_state() = default;
     virtual void slot_disconnect(has_slots<Policy>* receiver) = 0;
 };
+
+template <class Policy>
+using sender_ptr = std::shared_ptr<sender_state<Policy>>;
 }  // namespace detail
 
 template <class Policy = multi_threaded_local>
@@ -79,13 +85,13 @@ public:
     has_slots& operator=(const has_slots&) = delete;
     virtual ~has_slots() { disconnect_all(); }
 
-    void signal_connect(detail::signal_base<Policy>* sender)
+    void signal_connect(const detail::sender_ptr<Policy>& sender)
     {
         std::lock_guard lock(*this);
-        m_senders.insert(sender);
+        m_senders.emplace(sender.get(), sender);
     }
 
-    void signal_disconnect(detail::signal_base<Policy>* sender)
+    void signal_disconnect(const detail::sender_state<Policy>* sender)
     {
         std::lock_guard lock(*this);
         m_senders.erase(sender);
@@ -93,77 +99,71 @@ public:
 
     void disconnect_all()
     {
-        std::set<detail::signal_base<Policy>*> senders;
+        std::map<const detail::sender_state<Policy>*, detail::sender_ptr<Policy>> senders;
         {
-            // Released before calling the senders, which take their own locks first when emitting.
+            // Released before calling the senders: a signal's lock comes first.
             std::lock_guard lock(*this);
             senders.swap(m_senders);
         }
-        for (auto* sender : senders)
+        // Held, so each one stays valid while its signal is destroyed on another thread.
+        for (const auto& [key, sender] : senders)
             sender->slot_disconnect(this);
     }
 
 private:
-    std::set<detail::signal_base<Policy>*> m_senders;
+    std::map<const detail::sender_state<Policy>*, detail::sender_ptr<Policy>> m_senders;
 };
 
 template <class Policy, typename... Args>
-class signal_with_thread_policy : public detail::signal_base<Policy>
+class signal_with_thread_policy
 {
 public:
     signal_with_thread_policy() = default;
     signal_with_thread_policy(const signal_with_thread_policy&) = delete;
     signal_with_thread_policy& operator=(const signal_with_thread_policy&) = delete;
-    ~signal_with_thread_policy() override { disconnect_all(); }
+    ~signal_with_thread_policy() { disconnect_all(); }
 
     template <class Receiver>
     void connect(Receiver* receiver, void (Receiver::*method)(Args...))
     {
-        std::lock_guard lock(*this);
-        m_connections.push_back(std::make_shared<Connection>(receiver, [receiver, method](Args... args) {
-            (receiver->*method)(args...);
-        }));
-        receiver->signal_connect(this);
+        std::lock_guard lock(*m_state);
+        m_state->m_connections.push_back(std::make_shared<Connection>(
+            receiver, [receiver, method](Args... args) { (receiver->*method)(args...); }));
+        receiver->signal_connect(m_state);
     }
 
     void disconnect(has_slots<Policy>* receiver)
     {
-        std::lock_guard lock(*this);
-        if (RemoveConnectionsOf(receiver))
-            receiver->signal_disconnect(this);
+        std::lock_guard lock(*m_state);
+        if (m_state->RemoveConnectionsOf(receiver))
+            receiver->signal_disconnect(m_state.get());
     }
 
     void disconnect_all()
     {
-        std::lock_guard lock(*this);
-        std::set<has_slots<Policy>*> receivers;
-        for (auto& connection : m_connections)
+        std::lock_guard lock(*m_state);
+        std::vector<has_slots<Policy>*> receivers;
+        for (auto& connection : m_state->m_connections)
         {
             connection->m_bConnected = false;
-            receivers.insert(connection->m_pReceiver);
+            receivers.push_back(connection->m_pReceiver);
         }
-        m_connections.clear();
+        m_state->m_connections.clear();
         for (auto* receiver : receivers)
-            receiver->signal_disconnect(this);
-    }
-
-    void slot_disconnect(has_slots<Policy>* receiver) override
-    {
-        std::lock_guard lock(*this);
-        RemoveConnectionsOf(receiver);
+            receiver->signal_disconnect(m_state.get());
     }
 
     bool is_empty()
     {
-        std::lock_guard lock(*this);
-        return m_connections.empty();
+        std::lock_guard lock(*m_state);
+        return m_state->m_connections.empty();
     }
 
     void emit(Args... args)
     {
-        std::lock_guard lock(*this);
+        std::lock_guard lock(*m_state);
         // Slots may disconnect during the emission: walk a snapshot and skip what was removed.
-        const auto snapshot = m_connections;
+        const auto snapshot = m_state->m_connections;
         for (const auto& connection : snapshot)
         {
             if (connection->m_bConnected)
@@ -185,18 +185,30 @@ private:
         bool m_bConnected = true;
     };
 
-    bool RemoveConnectionsOf(has_slots<Policy>* receiver)
+    struct State final : detail::sender_state<Policy>
     {
-        const auto removed = std::stable_partition(m_connections.begin(), m_connections.end(),
-                                                   [receiver](const auto& c) { return c->m_pReceiver != receiver; });
-        const bool found = removed != m_connections.end();
-        for (auto it = removed; it != m_connections.end(); ++it)
-            (*it)->m_bConnected = false;
-        m_connections.erase(removed, m_connections.end());
-        return found;
-    }
+        void slot_disconnect(has_slots<Policy>* receiver) override
+        {
+            std::lock_guard lock(*this);
+            RemoveConnectionsOf(receiver);
+        }
 
-    std::vector<std::shared_ptr<Connection>> m_connections;
+        bool RemoveConnectionsOf(has_slots<Policy>* receiver)
+        {
+            const auto removed =
+                std::stable_partition(m_connections.begin(), m_connections.end(),
+                                      [receiver](const auto& c) { return c->m_pReceiver != receiver; });
+            const bool found = removed != m_connections.end();
+            for (auto it = removed; it != m_connections.end(); ++it)
+                (*it)->m_bConnected = false;
+            m_connections.erase(removed, m_connections.end());
+            return found;
+        }
+
+        std::vector<std::shared_ptr<Connection>> m_connections;
+    };
+
+    const std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 template <typename... Args>

@@ -346,3 +346,53 @@ TEST_F(CDispatcherTest, RunSyncFromAnotherThreadReportsAHandlerThatTheStoppingDi
     EXPECT_FALSE(bRan.load());
     EXPECT_FALSE(bReportedRun.load());
 }
+
+TEST_F(CDispatcherTest, PostsFromAnotherThreadWhileItStopsAreDroppedWithoutThrowing)
+{
+    // A thread (an HTTP callback, a timer) keeps posting while the dispatcher shuts down; some posts meet the
+    // stopped queue before the dispatcher counts as stopped. Each round stops it once.
+    constexpr int kRounds = 30;
+    CLogCapture log;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        if (round > 0)
+        {
+            ASSERT_NE(nullptr, CDispatcher::CreateThread());
+        }
+        std::atomic<bool> bStopped{false};
+        std::atomic<int> posted{0};
+        std::atomic<int> thrown{0};
+        std::vector<Library::CFuture<int>> futures;
+        std::thread poster(
+            [&]
+            {
+                while (!bStopped.load())
+                {
+                    try
+                    {
+                        Dispatcher().RunAsync(CDispatchedHandler::Create("late", [] {}));
+                        Dispatcher().Post("late", 0, 0, [] {});
+                    }
+                    catch (...)
+                    {
+                        ++thrown;
+                    }
+                    ++posted;
+                }
+                // A continuation refused by the stopped dispatcher breaks its future instead of hanging.
+                auto promise = std::make_shared<Library::CPromise<int>>();
+                futures.push_back(promise->GetFuture().Then(
+                    "Late", [](Library::CFuture<int>) { return 1; }, Dispatcher()));
+                promise->SetValue(1);
+            });
+        while (posted.load() < 10)
+            std::this_thread::yield();
+        StopDispatcher();
+        bStopped = true;
+        poster.join();
+        ASSERT_EQ(0, thrown.load()) << "round " << round;
+        EXPECT_THROW(futures.at(0).GetValue(), Library::CFutureError);
+    }
+    // Left running for the fixture to stop.
+    ASSERT_NE(nullptr, CDispatcher::CreateThread());
+}

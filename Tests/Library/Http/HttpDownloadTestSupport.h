@@ -10,6 +10,7 @@
 
 #include "HttpTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -112,6 +113,15 @@ protected:
     void WriteStateFile(const std::string& content) const
     {
         m_roots.Folder().WriteFile(StateFile().substr(m_roots.Folder().Path().size() + 1), content);
+    }
+
+    // What the last GET asked for ("Range"); the size requests (HEAD) come in no promised order with the transfers.
+    std::string LastRangeAsked() const
+    {
+        const auto requests = m_server.Requests();
+        const auto last = std::find_if(requests.rbegin(), requests.rend(),
+                                       [](const MorvaTest::HttpRecordedRequest& r) { return r.method == "GET"; });
+        return last == requests.rend() ? std::string() : last->Header("range");
     }
 
     // A file below the writable root; empty when missing.

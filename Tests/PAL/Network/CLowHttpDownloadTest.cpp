@@ -22,6 +22,9 @@ using PalInternal::CHttpDownloadRegistry;
 
 constexpr const char* kDestination = "maps/at/at.zip";
 
+using Headers = std::vector<std::pair<std::string, std::string>>;
+const Headers kFirstVersion = {{"ETag", "\"v1\""}};
+
 // Bytes that differ at every position, so that a part in the wrong place shows.
 std::string Payload(size_t size)
 {
@@ -123,9 +126,9 @@ protected:
 
     // A download that the server cuts off after cut bytes of the payload: its error came and the bytes are kept.
     std::shared_ptr<CLowHttpDownload> StartCutOff(CHttpDownloadRegistry& registry, const std::string& payload,
-                                                  size_t cut)
+                                                  size_t cut, const Headers& version = kFirstVersion)
     {
-        HttpReply reply = HttpReply::Answer(200, payload);
+        HttpReply reply = HttpReply::Answer(200, payload, version);
         reply.cutAfter = cut;
         m_server.Serve("/pack", reply);
         auto download = CLowHttp::HttpDownloadCreate(m_server.Url("/pack"), kDestination, /*bPersistent=*/true);
@@ -138,9 +141,9 @@ protected:
         return download;
     }
 
-    void ServeWithRanges(const std::string& payload)
+    void ServeWithRanges(const std::string& payload, const Headers& version = kFirstVersion)
     {
-        HttpReply reply = HttpReply::Answer(200, payload);
+        HttpReply reply = HttpReply::Answer(200, payload, version);
         reply.ranges = true;
         m_server.Serve("/pack", reply);
     }
@@ -309,6 +312,67 @@ TEST_F(CLowHttpDownloadTest, AnswersThatDoNotContinueTheKeptBytes)
         registry->Close(download);
         m_roots.Folder().WriteFile(std::string("data/") + kDestination, "");
     }
+}
+
+TEST_F(CLowHttpDownloadTest, ContinuesOnlyTheVersionItsKeptBytesCameFrom)
+{
+    struct Case
+    {
+        const char* name;
+        Headers first;        // the version of the cut transfer
+        Headers second;       // the version at the URL when it continues
+        std::string ifRange;  // empty: the whole file is asked for again
+    };
+    const Headers date = {{"Last-Modified", "Tue, 15 Nov 1994 08:12:31 GMT"}};
+    const Headers secondVersion = {{"ETag", "\"v2\""}};
+    const Case cases[] = {
+        {"same ETag", kFirstVersion, kFirstVersion, "\"v1\""},
+        {"same date", date, date, "Tue, 15 Nov 1994 08:12:31 GMT"},
+        {"changed file", kFirstVersion, secondVersion, "\"v1\""},
+        {"no validator", {}, secondVersion, ""},
+        {"weak ETag", {{"ETag", "W/\"v1\""}}, secondVersion, ""},
+    };
+    const std::string first = Payload(60 * 1024);
+    const std::string second = "new " + first;
+    auto registry = StartProgram();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto download = StartCutOff(*registry, first, 20000, c.first);
+        const std::string current = c.second == c.first ? first : second;
+        ServeWithRanges(current, c.second);
+        CDownloadProbe probe(*download);
+        ASSERT_TRUE(registry->Start(download));
+        ASSERT_TRUE(probe.WaitForEnd());
+        EXPECT_EQ(probe.Completions(), 1);
+        const auto asked = m_server.Requests().back();
+        EXPECT_EQ(asked.Header("if-range"), c.ifRange);
+        EXPECT_EQ(asked.Header("range"), c.ifRange.empty() ? "" : "bytes=20000-");
+        // Never the head of one version with the tail of another.
+        EXPECT_TRUE(Destination() == current);
+        EXPECT_FALSE(m_roots.Folder().Exists(std::string("data/") + kDestination + ".part.validator"));
+        registry->Close(download);
+    }
+}
+
+TEST_F(CLowHttpDownloadTest, PartOfAnotherVersionIsRefused)
+{
+    // A server that ignores "If-Range" and sends the rest of a file that changed.
+    const std::string first = Payload(60 * 1024);
+    const std::string second = "new " + first;
+    auto registry = StartProgram();
+    auto download = StartCutOff(*registry, first, 20000);
+    m_server.Serve("/pack", HttpReply::Answer(206, second.substr(20000),
+                                              {{"ETag", "\"v2\""},
+                                               {"Content-Range", "bytes 20000-" + std::to_string(second.size() - 1) +
+                                                                     "/" + std::to_string(second.size())}}));
+    CDownloadProbe probe(*download);
+    ASSERT_TRUE(registry->Start(download));
+    ASSERT_TRUE(probe.WaitForEnd());
+    EXPECT_EQ(probe.Completions(), 0);
+    EXPECT_EQ(probe.LastError(), std::make_pair(1, -1));
+    EXPECT_FALSE(PartialExists());
+    EXPECT_TRUE(Destination().empty());
 }
 
 TEST_F(CLowHttpDownloadTest, StalledTransferBreaksOffAndKeepsItsBytes)

@@ -1,5 +1,6 @@
 #include "PAL/Network/CLowHttp.h"
 
+#include "Support/CCountdown.h"
 #include "Support/LoopbackSocket.h"
 #include "Support/RawHttpExchange.h"
 #include "Support/WebSocketTestClient.h"
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -205,6 +208,33 @@ TEST_F(CLowHttpServerTest, StoppedServerNoLongerListens)
     EXPECT_FALSE(MorvaTest::LoopbackConnection::Connect(m_port).IsOpen());
 }
 
+TEST_F(CLowHttpServerTest, StopFinishesTheRequestBeingServed)
+{
+    Start(CLowHttp::eHttpServerWeb);
+    CCountdown serving;
+    CCountdown release;
+    Handle("/slow",
+           [&](std::shared_ptr<CLowHttpConnection> connection)
+           {
+               serving.CountDown();
+               release.WaitFor();
+               *connection << "done";
+           });
+    auto answer = std::async(std::launch::async, [this] { return RawHttpGet(m_port, "/slow"); });
+    ASSERT_TRUE(serving.WaitFor());
+    auto stopped = std::async(std::launch::async, [this] { CLowHttp::HttpServerStop(m_server); });
+    // Once the stop has begun, a new request is refused while the one being served goes on.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    int status = 404;
+    while (status == 404 && std::chrono::steady_clock::now() < deadline)
+        status = RawHttpGet(m_port, "/other").status;
+    EXPECT_EQ(status, 503);
+    EXPECT_EQ(stopped.wait_for(0s), std::future_status::timeout);
+    release.CountDown();
+    EXPECT_EQ(answer.get().body, "done");
+    stopped.get();
+}
+
 TEST_F(CLowHttpServerTest, HandlerMayStopItsOwnServer)
 {
     Start(CLowHttp::eHttpServerWeb);
@@ -259,6 +289,37 @@ TEST_F(CLowHttpServerTest, WebSocketConnectTextAndDisconnectReachTheirHandlers)
     const std::vector<std::string> expected = {"connect:", "text:quiet", "text:héllo", "text:fragmented",
                                                "disconnect:"};
     EXPECT_EQ(m_log.WaitFor(expected.size()), expected);
+}
+
+TEST_F(CLowHttpServerTest, WebSocketTakesOnlyNonBrowsersAndItsOwnPages)
+{
+    struct Case
+    {
+        std::string origin;  // empty: no Origin field, as from a client that is no browser
+        bool bTaken;
+    };
+    Start(CLowHttp::eHttpServerWebSocket);
+    Handle("connect", Logging("connect"));
+    const std::string port = std::to_string(m_port);
+    const Case cases[] = {
+        {"", true},
+        {"http://127.0.0.1:" + port, true},
+        {"http://localhost:" + port, true},
+        {"http://127.0.0.1:" + std::to_string(m_port + 1), false},
+        {"http://127.0.0.1:" + port + ".example.org", false},
+        {"https://maps.example.org", false},
+        {"null", false},
+    };
+    size_t taken = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.origin);
+        WebSocketTestClient client(m_port, "/", c.origin);
+        EXPECT_EQ(client.IsOpen(), c.bTaken);
+        taken += c.bTaken ? 1 : 0;
+        // A refused page never reaches a handler.
+        EXPECT_EQ(m_log.WaitFor(taken, c.bTaken ? 5s : 0s).size(), taken);
+    }
 }
 
 TEST_F(CLowHttpServerTest, KeptWebSocketConnectionSendsEachWriteAsAMessage)
@@ -336,7 +397,9 @@ TEST_F(CLowHttpServerTest, StoppingDisconnectsWebSocketClients)
     WebSocketTestClient client(m_port);
     ASSERT_TRUE(client.IsOpen());
     EXPECT_EQ(m_log.WaitFor(1).size(), 1u);
+    // The client reads on while the server stops, and answers its close as a browser would.
+    auto closed = std::async(std::launch::async, [&client] { return client.WaitForClose(); });
     CLowHttp::HttpServerStop(m_server);
-    EXPECT_TRUE(client.WaitForClose());
+    EXPECT_TRUE(closed.get());
     EXPECT_EQ(m_log.WaitFor(2), (std::vector<std::string>{"connect:", "disconnect:"}));
 }

@@ -1,5 +1,6 @@
 #include "PAL/Network/CLowHttp.h"
 
+#include "Support/Compressed/CompressedFixtures.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/TestCertificate.h"
 
@@ -227,6 +228,51 @@ TEST(CLowHttp, HostileServerGivesAnErrorWithReason)
     }
 }
 
+TEST(CLowHttp, BodyIsBoundedAfterDecodingAndOnlyGzipIsTakenIn)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        std::string coding;
+        std::string error;  // empty: the answer arrives whole
+    };
+    constexpr uint64_t kLimit = 64 * 1024;
+    const auto bytes = [](const MorvaTest::Bytes& data) { return std::string(data.begin(), data.end()); };
+    const std::string atLimit(kLimit, 'a');
+    // A few kilobytes that unpack to a megabyte (curl's gzip decoder also takes a zlib stream).
+    const std::string bomb = bytes(MorvaTest::ZlibCompress(MorvaTest::Bytes(1024 * 1024, 0), 9));
+    const std::string small = bytes(MorvaTest::ZlibCompress(Bytes("tile bytes")));
+    const std::string tooLarge = "Response body larger than 65536 bytes";
+    const Case cases[] = {
+        {"at the limit", atLimit, "", ""},
+        {"one byte over", atLimit + "b", "", tooLarge},
+        {"gzip", small, "gzip", ""},
+        {"gzip bomb", bomb, "gzip", tooLarge},
+        {"deflate was not offered", small, "deflate", "Content-Encoding deflate was not asked for"},
+        {"brotli was not offered", bytes(MorvaTest::BrotliCompress(Bytes("tile bytes"))), "br",
+         "Content-Encoding br was not asked for"},
+    };
+    LoopbackHttpServer server;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, std::string>> headers;
+        if (!c.coding.empty())
+            headers.emplace_back("Content-Encoding", c.coding);
+        server.Serve("/large", HttpReply::Answer(200, c.body, headers));
+        auto request = CLowHttp::HttpRequestCreate(server.Url("/large"), "GET");
+        CLowHttp::HttpRequestSetMaxResponseSize(request, kLimit);
+        CCompletionProbe probe;
+        CLowHttp::HttpRequestSend(request, probe.Callback());
+        ASSERT_TRUE(probe.WaitForCall());
+        EXPECT_EQ(server.Requests().back().Header("accept-encoding"), "gzip");
+        EXPECT_EQ(CLowHttp::HttpResponseErrorMessage(probe.Response()), c.error);
+        EXPECT_EQ(probe.Status(), c.error.empty() ? eLowHttpStatusSuccess : eLowHttpStatusError);
+        EXPECT_EQ(probe.Body(), !c.error.empty() ? "" : c.coding.empty() ? c.body : "tile bytes");
+    }
+}
+
 TEST(CLowHttp, ServerThatNeverAnswersTimesOutWith599)
 {
     LoopbackHttpServer server;
@@ -344,6 +390,7 @@ TEST(CLowHttp, EmptyHandlesDoNothing)
     CLowHttp::HttpRequestSetHeaderVariable(noRequest, "A", "b");
     CLowHttp::HttpRequestSetContent(noRequest, Bytes("x"));
     CLowHttp::HttpRequestSetTimeout(noRequest, 100);
+    CLowHttp::HttpRequestSetMaxResponseSize(noRequest, 100);
     CLowHttp::HttpRequestCancel(noRequest);
     CLowHttp::HttpRequestCancelWithTimeout(noRequest);
     CCompletionProbe probe;

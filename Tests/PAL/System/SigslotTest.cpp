@@ -95,3 +95,32 @@ TEST(Sigslot, ConcurrentEmitAndReceiverTurnover)
     emitter.join();
     EXPECT_EQ(steady.m_total, kEmits);
 }
+
+TEST(Sigslot, ReceiverAndSignalDestroyedAtOnceOnTwoThreads)
+{
+    // The receiver lets go of the signal while another thread destroys the signal: the receiver must never
+    // call into the freed signal (the sanitizers report it), nor the signal into the freed receiver.
+    constexpr int kRounds = 1000;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        auto signal = std::make_unique<sigslot::signal<int>>();
+        auto receiver = std::make_unique<CCounter>();
+        signal->connect(receiver.get(), &CCounter::OnValue);
+        std::atomic<int> ready{0};
+        const auto meet = [&ready]
+        {
+            ++ready;
+            while (ready.load() < 2)
+                std::this_thread::yield();
+        };
+        std::thread destroyer(
+            [&]
+            {
+                meet();
+                signal.reset();
+            });
+        meet();
+        receiver.reset();
+        destroyer.join();
+    }
+}

@@ -6,6 +6,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace Library
 {
@@ -94,13 +95,21 @@ void CDispatcher::WaitForTermination()
 
 void CDispatcher::RunAsync(std::shared_ptr<CDispatchedHandler> handler)
 {
-    if (!ms_bRunning.load())
+    if (ms_bRunning.load())
     {
-        MORVA_LOG(Error) << "Dispatcher thread handle is empty";
-        return;
+        try
+        {
+            m_queue.Push(std::move(handler));
+            ++m_nJobCounter;
+            return;
+        }
+        catch (const std::runtime_error&)
+        {
+            // Terminate stopped the queue after the check: a post from another thread meets the stop like any
+            // later one, since nothing on that thread could handle the refusal.
+        }
     }
-    ++m_nJobCounter;
-    m_queue.Push(std::move(handler));
+    MORVA_LOG(Error) << "Dispatcher thread handle is empty";
 }
 
 bool CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)

@@ -62,8 +62,8 @@ public:
     // Joins the dispatcher thread once it has terminated; returns at once when none ran.
     static void WaitForTermination();
 
-    // Queues the handler. Not running: the handler is dropped with an error message. Stopping (after
-    // Terminate, before the thread is released): std::runtime_error "Dispatcher not running anymore.".
+    // Queues the handler. Not running or stopping (after Terminate): the handler is dropped with an error
+    // message and destroyed without running, whichever thread posts it.
     void RunAsync(std::shared_ptr<CDispatchedHandler> handler);
     // Runs the handler and returns after it ran: at once on the dispatcher thread, else queued. An
     // exception of the handler reaches the caller. True when it ran; false when it could not run (not

@@ -3,6 +3,7 @@
 #include "PAL/Network/Internal/CCivetHttpConnection.h"
 #include "PAL/Network/Internal/CWebSocketClient.h"
 #include "PAL/Network/Internal/HttpText.h"
+#include "PAL/Network/Internal/StopCivetContext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +22,7 @@ namespace
 constexpr const char* kWorkerThreads = "8";
 constexpr const char* kDefaultMimeType = "text/html";
 constexpr const char* kNoHandlerPage = "No handler specified for this path";
+constexpr uint16_t kCloseGoingAway = 1001;
 // std::regex recurses for every character it consumes: a longer path could exhaust a worker's stack, so it
 // matches no expression.
 constexpr size_t kMaxExpressionPathLength = 2048;
@@ -79,15 +81,6 @@ mg_context* StartContext(int port, std::vector<const char*> options, void* serve
     return mg_start(&callbacks, server, options.data());
 }
 
-void StopContexts(const std::array<mg_context*, 2>& contexts)
-{
-    for (mg_context* context : contexts)
-    {
-        if (context)
-            mg_stop(context);
-    }
-}
-
 std::string UrlDecode(std::string_view text)
 {
     std::string decoded(text.size() + 1, '\0');
@@ -113,6 +106,21 @@ CCivetHttpConnection::Variables QueryVariables(const char* query)
     return variables;
 }
 
+// A page served from this host and port; browsers leave the default port out.
+bool IsOwnOrigin(std::string_view origin, int port)
+{
+    const std::string portSuffix = port == 80 ? "" : ":" + std::to_string(port);
+    return EqualsIgnoringCase(origin, "http://127.0.0.1" + portSuffix) ||
+           EqualsIgnoringCase(origin, "http://localhost" + portSuffix);
+}
+
+// civetweb's check before a WebSocket handshake: a non-zero answer refuses the client.
+int RefuseForeignPages(const mg_connection* connection, void*)
+{
+    const char* origin = mg_get_header(connection, "Origin");
+    return origin && !IsOwnOrigin(origin, mg_get_request_info(connection)->server_port) ? 1 : 0;
+}
+
 void Answer(mg_connection* connection, int status, const std::string& mimeType, const std::string& body)
 {
     mg_response_header_start(connection, status);
@@ -135,7 +143,7 @@ std::shared_ptr<CCivetHttpServer> CCivetHttpServer::Start(int port, CLowHttp::EH
 
 CCivetHttpServer::~CCivetHttpServer()
 {
-    StopContexts({m_pWebServer, m_pWebSocket});
+    Shutdown({m_pWebServer, m_pWebSocket});
 }
 
 mg_context* CCivetHttpServer::CreateWebServer(int port)
@@ -152,7 +160,7 @@ mg_context* CCivetHttpServer::CreateWebSocket(int port)
     mg_context* context =
         StartContext(port, {"enable_websocket_ping_pong", "yes", "websocket_timeout_ms", "30000"}, this);
     if (context)
-        mg_set_websocket_handler(context, "/", nullptr, &CCivetHttpServer::OnWebSocketReady,
+        mg_set_websocket_handler(context, "/", &RefuseForeignPages, &CCivetHttpServer::OnWebSocketReady,
                                  &CCivetHttpServer::OnWebSocketData, &CCivetHttpServer::OnWebSocketClose, this);
     return context;
 }
@@ -187,7 +195,7 @@ void CCivetHttpServer::Stop()
             return;
         }
     }
-    StopContexts(contexts);
+    Shutdown(contexts);
 }
 
 void CCivetHttpServer::RunDeferredStop()
@@ -199,7 +207,32 @@ void CCivetHttpServer::RunDeferredStop()
     }
     // Stopping waits for every worker, the calling one included: another thread waits.
     if (stop)
-        std::thread([stop = std::move(*stop)] { StopContexts(stop.m_contexts); }).detach();
+        std::thread([stop = std::move(*stop)] { stop.m_self->Shutdown(stop.m_contexts); }).detach();
+}
+
+void CCivetHttpServer::Shutdown(const std::array<mg_context*, 2>& contexts)
+{
+    if (!contexts[0] && !contexts[1])
+        return;
+    // Once stopping, civetweb sends nothing more.
+    m_serving.CloseAndWait();
+    std::vector<std::shared_ptr<CWebSocketClient>> clients;
+    {
+        std::lock_guard lock(m_clientsMutex);
+        for (const auto& [connection, client] : m_clients)
+            clients.push_back(client.lock());
+    }
+    // A client answers with a close of its own, which ends its connection's wait for data at once.
+    for (const auto& client : clients)
+    {
+        if (client)
+            client->Close(kCloseGoingAway);
+    }
+    for (mg_context* context : contexts)
+    {
+        if (context)
+            StopCivetContext(context);
+    }
 }
 
 CLowHttp::HttpHandler CCivetHttpServer::FindHandler(const std::string& path) const
@@ -234,6 +267,11 @@ int CCivetHttpServer::OnHttpRequest(mg_connection* connection, void* server)
 
 int CCivetHttpServer::AnswerGet(mg_connection* connection, const mg_request_info& request)
 {
+    if (!m_serving.Admit())
+    {
+        mg_send_http_error(connection, 503, "%s", "Stopping");
+        return 503;
+    }
     const std::string path = request.local_uri;
     int status = 404;
     std::string mimeType = kDefaultMimeType;
@@ -257,6 +295,7 @@ int CCivetHttpServer::AnswerGet(mg_connection* connection, const mg_request_info
     };
     RunWithFullStack(this, serve);
     Answer(connection, status, mimeType, body);
+    m_serving.Release();
     RunDeferredStop();
     return status;
 }
@@ -286,7 +325,12 @@ void CCivetHttpServer::OnWebSocketReady(mg_connection* connection, void* server)
     auto client = std::make_shared<CWebSocketClient>(connection);
     // Owned by the connection until it closes.
     mg_set_user_connection_data(connection, new std::shared_ptr<CWebSocketClient>(client));
-    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "connect", "");
+    auto* self = static_cast<CCivetHttpServer*>(server);
+    {
+        std::lock_guard lock(self->m_clientsMutex);
+        self->m_clients[connection] = client;
+    }
+    self->CallHandler(client, "connect", "");
 }
 
 int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char* data, size_t length, void* server)
@@ -305,8 +349,15 @@ int CCivetHttpServer::OnWebSocketData(mg_connection* connection, int bits, char*
     case CWebSocketClient::CReceived::ePending:
         return 1;
     case CWebSocketClient::CReceived::eText:
-        static_cast<CCivetHttpServer*>(server)->CallHandler(*client, "text", received.m_text);
+    {
+        auto* self = static_cast<CCivetHttpServer*>(server);
+        // The server stops and told the client to go away.
+        if (!self->m_serving.Admit())
+            return 0;
+        self->CallHandler(*client, "text", received.m_text);
+        self->m_serving.Release();
         return 1;
+    }
     case CWebSocketClient::CReceived::eBroken:
         (*client)->Close(received.m_closeCode);
         return 0;
@@ -323,6 +374,11 @@ void CCivetHttpServer::OnWebSocketClose(const mg_connection* connection, void* s
     const std::shared_ptr<CWebSocketClient> client = *owned;
     // Gone already: what the handler writes, now or later, goes nowhere.
     client->Detach();
-    static_cast<CCivetHttpServer*>(server)->CallHandler(client, "disconnect", "");
+    auto* self = static_cast<CCivetHttpServer*>(server);
+    {
+        std::lock_guard lock(self->m_clientsMutex);
+        self->m_clients.erase(connection);
+    }
+    self->CallHandler(client, "disconnect", "");
 }
 }  // namespace PalInternal

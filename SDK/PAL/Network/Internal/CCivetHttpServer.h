@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PAL/Network/CLowHttp.h"
+#include "PAL/Network/Internal/CServingCount.h"
 
 #include <array>
 #include <map>
@@ -20,7 +21,8 @@ class CWebSocketClient;
 
 // A local server over civetweb: an HTTP server answering GET requests, or a WebSocket server turning
 // clients' connects, text messages and disconnects into calls of the handlers "connect", "text" and
-// "disconnect". Both listen on 127.0.0.1 only.
+// "disconnect". Both listen on 127.0.0.1 only. The WebSocket server takes clients that are no browser (no
+// Origin) and pages of its own host and port only: any other page a browser shows could otherwise drive it.
 class CCivetHttpServer : public CLowHttpServer, public std::enable_shared_from_this<CCivetHttpServer>
 {
 public:
@@ -51,6 +53,9 @@ private:
     mg_context* CreateWebSocket(int port);
     CLowHttp::HttpHandler FindHandler(const std::string& path) const;
     void RunDeferredStop();
+    // Lets the answers being served go out, tells the WebSocket clients the server goes away, then stops the
+    // contexts.
+    void Shutdown(const std::array<mg_context*, 2>& contexts);
 
     int AnswerGet(mg_connection* connection, const mg_request_info& request);
     void CallHandler(const std::shared_ptr<CWebSocketClient>& client, const std::string& path, const std::string& text);
@@ -67,5 +72,11 @@ private:
     mg_context* m_pWebServer = nullptr;
     mg_context* m_pWebSocket = nullptr;
     std::optional<CDeferredStop> m_deferredStop;
+    // HTTP requests and WebSocket text messages being answered.
+    CServingCount m_serving;
+
+    // The connected WebSocket clients; each owned by its connection.
+    std::mutex m_clientsMutex;
+    std::map<const mg_connection*, std::weak_ptr<CWebSocketClient>> m_clients;
 };
 }  // namespace PalInternal

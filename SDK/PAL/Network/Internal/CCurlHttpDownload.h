@@ -24,10 +24,14 @@ public:
     // The path is made relative to the storage roots.
     CCurlHttpDownload(const std::string& url, const std::string& path, bool bPersistent);
 
-    // The destination below the writable root, and the file that collects the bytes until the transfer has
-    // ended; both empty when the path leaves the root or no writable root is set.
+    // The destination below the writable root, the file that collects the bytes until the transfer has ended,
+    // and the one naming the version those bytes belong to; all empty when the path leaves the root or no
+    // writable root is set.
     std::string DestinationFile() const;
     std::string PartialFile() const;
+    std::string ValidatorFile() const;
+    // Deletes the collected bytes and their version.
+    void RemovePartial() const;
 
     // The URL when it parses, else empty: no transfer can be made then.
     std::string m_url;

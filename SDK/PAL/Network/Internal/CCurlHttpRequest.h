@@ -21,6 +21,7 @@ struct CHttpRequestSettings
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::vector<unsigned char> m_body;
     int32_t m_timeoutMs = 60000;
+    uint64_t m_maxResponseBytes = CLowHttp::DefaultMaxResponseBytes;
 };
 
 class CCurlHttpRequest : public CLowHttpRequest
@@ -38,6 +39,7 @@ public:
     void SetHeader(const std::string& name, const std::string& value);
     void SetContent(const std::vector<unsigned char>& content) { m_settings.m_body = content; }
     void SetTimeout(int32_t milliseconds);
+    void SetMaxResponseSize(uint64_t bytes) { m_settings.m_maxResponseBytes = bytes; }
     const CHttpRequestSettings& Settings() const { return m_settings; }
 
     void Cancel(ECancelState state) { m_cancelState.exchange(state); }

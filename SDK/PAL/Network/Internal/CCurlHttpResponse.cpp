@@ -17,11 +17,11 @@ std::shared_ptr<CCurlHttpResponse> CCurlHttpResponse::Failure(std::string messag
     return response;
 }
 
-std::string CCurlHttpResponse::Header(const std::string& name) const
+std::string CCurlHttpResponse::Field(const Headers& headers, const std::string& name)
 {
     std::string value;
     bool bFound = false;
-    for (const auto& [fieldName, fieldValue] : m_headers)
+    for (const auto& [fieldName, fieldValue] : headers)
     {
         if (!EqualsIgnoringCase(fieldName, name))
             continue;

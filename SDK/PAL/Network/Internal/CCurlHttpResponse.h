@@ -27,7 +27,9 @@ public:
     const std::vector<unsigned char>& Body() const { return m_body; }
     const std::string& ErrorMessage() const { return m_errorMessage; }
     // The field's value, repeated fields joined with ", "; empty when absent.
-    std::string Header(const std::string& name) const;
+    std::string Header(const std::string& name) const { return Field(m_headers, name); }
+    // As Header, in any list of fields.
+    static std::string Field(const Headers& headers, const std::string& name);
 
 private:
     CCurlHttpResponse() = default;

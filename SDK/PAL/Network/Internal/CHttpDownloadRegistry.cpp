@@ -35,12 +35,6 @@ std::string NewUuid()
     return text;
 }
 
-void RemoveFile(const std::string& path)
-{
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-}
-
 std::shared_ptr<CCurlHttpDownload> DownloadOf(const std::shared_ptr<CLowHttpDownload>& download)
 {
     return std::dynamic_pointer_cast<CCurlHttpDownload>(download);
@@ -125,8 +119,8 @@ bool CHttpDownloadRegistry::Start(const std::shared_ptr<CLowHttpDownload>& handl
 
     const uint64_t identifier = m_nextTaskIdentifier++;
     auto task = std::make_shared<CHttpDownloadTask>(identifier);
-    auto transfer = std::make_unique<CHttpDownloadTransfer>(task, download->m_url, partialFile, m_stallTimeout,
-                                                            EventsOf(identifier));
+    auto transfer = std::make_unique<CHttpDownloadTransfer>(
+        task, download->m_url, partialFile, download->ValidatorFile(), m_stallTimeout, EventsOf(identifier));
     if (!transfer->Handle())
         return false;
 
@@ -166,7 +160,7 @@ void CHttpDownloadRegistry::Close(const std::shared_ptr<CLowHttpDownload>& handl
         m_tasks.erase(download->m_task->m_identifier);
         download->m_task.reset();
     }
-    RemoveFile(download->PartialFile());
+    download->RemovePartial();
     if (download->m_bPersistent && !download->m_key.empty())
     {
         CHttpDownloadRecords::Table records = CHttpDownloadRecords::Load();
@@ -245,18 +239,17 @@ void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcom
     {
         // The rename replaces an older file at the destination in one step.
         const bool bPlaced = std::rename(download->PartialFile().c_str(), download->DestinationFile().c_str()) == 0;
+        // What is left: the validator, and the bytes when they could not be placed.
+        download->RemovePartial();
         download->m_bFinished = true;
         if (bPlaced)
             download->m_DownloadCompleted.emit(download.get());
         else
-        {
-            RemoveFile(download->PartialFile());
             download->m_DownloadError.emit(download.get(), failed, -1);
-        }
         return;
     }
     case EHttpDownloadOutcome::HttpFailure:
-        RemoveFile(download->PartialFile());
+        download->RemovePartial();
         download->m_bFinished = true;
         download->m_DownloadError.emit(download.get(), failed, -1);
         return;

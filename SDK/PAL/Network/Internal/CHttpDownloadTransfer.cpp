@@ -3,6 +3,7 @@
 #include "PAL/Filesystem/Internal/WriteAll.h"
 #include "PAL/Network/Internal/CCurlHttpDownload.h"
 #include "PAL/Network/Internal/CHttpSession.h"
+#include "PAL/Network/Internal/DownloadValidator.h"
 #include "PAL/Network/Internal/HttpText.h"
 
 #include <algorithm>
@@ -54,9 +55,10 @@ std::optional<TContentRange> ParseContentRange(std::string_view value)
 }  // namespace
 
 CHttpDownloadTransfer::CHttpDownloadTransfer(std::shared_ptr<const CHttpDownloadTask> task, const std::string& url,
-                                             const std::string& partialFile, std::chrono::milliseconds stallTimeout,
-                                             THttpDownloadEvents events)
-    : CCurlTransfer(url, stallTimeout), m_task(std::move(task)), m_events(std::move(events))
+                                             const std::string& partialFile, const std::string& validatorFile,
+                                             std::chrono::milliseconds stallTimeout, THttpDownloadEvents events)
+    : CCurlTransfer(url, stallTimeout), m_task(std::move(task)), m_events(std::move(events)),
+      m_validatorFile(validatorFile)
 {
     if (!Handle())
         return;
@@ -69,13 +71,34 @@ CHttpDownloadTransfer::CHttpDownloadTransfer(std::shared_ptr<const CHttpDownload
     }
     m_offset = m_written = static_cast<uint64_t>(size);
     if (m_offset > 0)
-        curl_easy_setopt(Handle(), CURLOPT_RANGE, (std::to_string(m_offset) + "-").c_str());
+        RequestRest();
 }
 
 CHttpDownloadTransfer::~CHttpDownloadTransfer()
 {
     if (m_file >= 0)
         close(m_file);
+    curl_slist_free_all(m_pHeaderList);
+}
+
+void CHttpDownloadTransfer::RequestRest()
+{
+    m_validator = LoadValidator(m_validatorFile);
+    if (m_validator.empty())
+    {
+        // Bytes of an unknown version could be joined to the rest of another one.
+        if (!StartFileAnew())
+            FailSetup(CURLE_WRITE_ERROR, "Cannot empty the partial file");
+        return;
+    }
+    m_pHeaderList = curl_slist_append(nullptr, ("If-Range: " + m_validator).c_str());
+    if (!m_pHeaderList)
+    {
+        FailSetup(CURLE_OUT_OF_MEMORY);
+        return;
+    }
+    curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, m_pHeaderList);
+    curl_easy_setopt(Handle(), CURLOPT_RANGE, (std::to_string(m_offset) + "-").c_str());
 }
 
 bool CHttpDownloadTransfer::IsCancelled() const
@@ -85,12 +108,20 @@ bool CHttpDownloadTransfer::IsCancelled() const
 
 void CHttpDownloadTransfer::OnHeaderLine(const std::string& line)
 {
-    // Each status line starts a new answer (after a redirect): only the last one's range counts.
+    // Each status line starts a new answer (after a redirect): only the last one's fields count.
     if (line.starts_with("HTTP/"))
+    {
         m_contentRange.clear();
-    constexpr std::string_view kName = "Content-Range:";
-    if (line.size() >= kName.size() && EqualsIgnoringCase(std::string_view(line).substr(0, kName.size()), kName))
-        m_contentRange = line.substr(std::min(line.find_first_not_of(" \t", kName.size()), line.size()));
+        m_etag.clear();
+        m_lastModified.clear();
+    }
+    for (auto [name, field] :
+         {std::pair{std::string_view("Content-Range:"), &m_contentRange}, std::pair{std::string_view("ETag:"), &m_etag},
+          std::pair{std::string_view("Last-Modified:"), &m_lastModified}})
+    {
+        if (line.size() >= name.size() && EqualsIgnoringCase(std::string_view(line).substr(0, name.size()), name))
+            *field = line.substr(std::min(line.find_first_not_of(" \t", name.size()), line.size()));
+    }
 }
 
 void CHttpDownloadTransfer::AcceptAnswer()
@@ -106,19 +137,26 @@ void CHttpDownloadTransfer::AcceptAnswer()
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (code != kPartialContent)
     {
-        // The whole body came, whatever the file held.
-        m_bHttpFailure = !StartFileAnew();
+        // The whole body came, whatever the file held: its version is the one a later transfer continues.
+        m_bHttpFailure = !StartFileAnew() || !StoreValidator(m_validatorFile, ValidatorOf(m_etag, m_lastModified));
         m_expected = length;
         return;
     }
-    // Only the rest that was asked for fits onto the file's bytes.
+    // Only the rest that was asked for, of the version the kept bytes came from, fits onto them.
     const auto range = ParseContentRange(m_contentRange);
-    if (!range || range->m_first != m_offset)
+    if (!range || range->m_first != m_offset || !IsSameVersion())
     {
         m_bHttpFailure = true;
         return;
     }
     m_expected = range->m_total >= 0 ? range->m_total : (length < 0 ? -1 : static_cast<int64_t>(m_offset) + length);
+}
+
+bool CHttpDownloadTransfer::IsSameVersion() const
+{
+    // A server that honours "If-Range" sends a part only of that version; one that names another lied about it.
+    const std::string validator = ValidatorOf(m_etag, m_lastModified);
+    return !m_validator.empty() && (validator.empty() || validator == m_validator);
 }
 
 bool CHttpDownloadTransfer::StartFileAnew()

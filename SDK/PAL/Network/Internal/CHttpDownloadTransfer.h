@@ -28,15 +28,17 @@ struct THttpDownloadEvents
 };
 
 // One transfer of a download: appends the body to the partial file, asking only for the bytes it lacks
-// ("Range") when the file already holds some. An answer with the whole body (200) starts the file anew.
+// ("Range") when the file already holds some whose version it knows (the stored validator, sent as "If-Range").
+// Kept bytes of an unknown version are dropped first. An answer with the whole body (200) starts the file
+// anew and stores its validator.
 class CHttpDownloadTransfer final : public CCurlTransfer
 {
 public:
     // The partial file is opened (created when missing) before this returns: a failure leaves no handle.
     // A transfer without progress for the stall time-out breaks off.
     CHttpDownloadTransfer(std::shared_ptr<const CHttpDownloadTask> task, const std::string& url,
-                          const std::string& partialFile, std::chrono::milliseconds stallTimeout,
-                          THttpDownloadEvents events);
+                          const std::string& partialFile, const std::string& validatorFile,
+                          std::chrono::milliseconds stallTimeout, THttpDownloadEvents events);
     ~CHttpDownloadTransfer() override;
 
     bool IsCancelled() const override;
@@ -47,19 +49,28 @@ private:
     size_t OnBody(const char* data, size_t size) override;
     void OnHeaderLine(const std::string& line) override;
 
+    // Asks for the bytes after the kept ones, if the file at the URL is still the version they came from.
+    void RequestRest();
     // Decides once, from the final answer's status, whether its body belongs in the file.
     void AcceptAnswer();
     bool StartFileAnew();
+    bool IsSameVersion() const;
     void ReportProgress();
     std::function<void()> Ended(EHttpDownloadOutcome outcome);
 
     std::shared_ptr<const CHttpDownloadTask> m_task;
     THttpDownloadEvents m_events;
+    std::string m_validatorFile;
+    std::string m_validator;  // sent with the range; empty when the whole file is asked for
+    curl_slist* m_pHeaderList = nullptr;
     int m_file = -1;
     uint64_t m_offset = 0;   // bytes the file held when this transfer asked for the rest
     uint64_t m_written = 0;  // bytes the file holds now
     int64_t m_expected = -1;
+    // Fields of the last answer.
     std::string m_contentRange;
+    std::string m_etag;
+    std::string m_lastModified;
     bool m_bAnswerAccepted = false;
     bool m_bHttpFailure = false;
     std::optional<int32_t> m_lastPercentage;

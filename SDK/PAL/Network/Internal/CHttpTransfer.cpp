@@ -3,10 +3,41 @@
 #include "PAL/Network/Internal/HttpText.h"
 #include "PAL/Network/Internal/NetworkInterfaces.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 namespace PalInternal
 {
+namespace
+{
+// The one content coding offered: curl would decode any coding it knows, and every one multiplies what a small
+// answer unpacks to.
+constexpr const char* kOfferedCoding = "gzip";
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// Whether every coding the answer names ("gzip", "a, b") is one that was offered; x-gzip is gzip's old name.
+bool IsOfferedCoding(std::string_view codings)
+{
+    for (size_t start = 0; start <= codings.size();)
+    {
+        const size_t comma = std::min(codings.find(',', start), codings.size());
+        const std::string_view coding = Trimmed(codings.substr(start, comma - start));
+        if (!coding.empty() && !EqualsIgnoringCase(coding, kOfferedCoding) && !EqualsIgnoringCase(coding, "x-gzip") &&
+            !EqualsIgnoringCase(coding, "identity"))
+            return false;
+        start = comma + 1;
+    }
+    return true;
+}
+}  // namespace
+
 CHttpTransfer::CHttpTransfer(std::shared_ptr<CCurlHttpRequest> request, CLowHttp::HttpCompletion&& completion)
     : CCurlTransfer(request->Settings().m_url, std::chrono::milliseconds(request->Settings().m_timeoutMs)),
       m_request(std::move(request)), m_completion(std::move(completion)), m_settings(m_request->Settings())
@@ -29,8 +60,8 @@ void CHttpTransfer::Setup()
     }
 
     CURL* easy = Handle();
-    // Every coding curl can decode is offered, and answers arrive decoded.
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // Answers arrive decoded.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, kOfferedCoding);
 
     const std::string& method = m_settings.m_method;
     if (method == "HEAD")
@@ -59,8 +90,21 @@ void CHttpTransfer::Setup()
 
 size_t CHttpTransfer::OnBody(const char* data, size_t size)
 {
+    m_bodyRefusal = BodyRefusal(size);
+    if (!m_bodyRefusal.empty())
+        return 0;
     m_responseBody.insert(m_responseBody.end(), data, data + size);
     return size;
+}
+
+std::string CHttpTransfer::BodyRefusal(size_t size) const
+{
+    const std::string codings = CCurlHttpResponse::Field(m_responseHeaders, "Content-Encoding");
+    if (!IsOfferedCoding(codings))
+        return "Content-Encoding " + codings + " was not asked for";
+    if (size > m_settings.m_maxResponseBytes - m_responseBody.size())
+        return "Response body larger than " + std::to_string(m_settings.m_maxResponseBytes) + " bytes";
+    return {};
 }
 
 void CHttpTransfer::OnHeaderLine(const std::string& line)
@@ -81,6 +125,8 @@ std::function<void()> CHttpTransfer::Finish(CURLcode result)
 {
     if (result == CURLE_OK)
         return Deliver(Answer(), eLowHttpStatusSuccess);
+    if (!m_bodyRefusal.empty())
+        return Deliver(CCurlHttpResponse::Failure(m_bodyRefusal, /*bTimedOut=*/false), eLowHttpStatusError);
     return Deliver(CCurlHttpResponse::Failure(ErrorText(result), result == CURLE_OPERATION_TIMEDOUT),
                    FailureStatus(result));
 }

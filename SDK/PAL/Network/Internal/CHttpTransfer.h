@@ -30,6 +30,8 @@ private:
 
     size_t OnBody(const char* data, size_t size) override;
     void OnHeaderLine(const std::string& line) override;
+    // Why the body is not taken in (a coding that was not offered, or too many bytes); empty when it is.
+    std::string BodyRefusal(size_t size) const;
 
     std::shared_ptr<CCurlHttpRequest> m_request;
     CLowHttp::HttpCompletion m_completion;
@@ -38,5 +40,6 @@ private:
 
     CCurlHttpResponse::Headers m_responseHeaders;
     std::vector<unsigned char> m_responseBody;
+    std::string m_bodyRefusal;
 };
 }  // namespace PalInternal

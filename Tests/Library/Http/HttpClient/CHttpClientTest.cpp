@@ -219,7 +219,7 @@ TEST_F(CHttpClientTest, AsyncRequestHoldsTheAnswerAndLogsIt)
         [&]
         {
             missing = m_client->AsyncRequest(m_server.Url("/missing").c_str(), nullptr);
-            maps = m_client->AsyncRequest(m_server.Url("/maps").c_str(), nullptr);
+            maps = m_client->AsyncRequest(m_server.Url("/maps?key=K123&token=T456").c_str(), nullptr);
         });
     ASSERT_EQ(Outcome(maps), "value");
     const CHttpClient::TAsyncResponse notFound = missing.GetValue();
@@ -232,6 +232,8 @@ TEST_F(CHttpClientTest, AsyncRequestHoldsTheAnswerAndLogsIt)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].starts_with("I Download OK in ")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" ms: " + m_server.Url("/missing"))) << lines[0];
+    // Keys and tokens of the query stay out of the log.
+    EXPECT_TRUE(lines[1].ends_with(" ms: " + m_server.Url("/maps"))) << lines[1];
 }
 
 TEST_F(CHttpClientTest, AsyncRequestWithoutNetworkIsNotAvailable)

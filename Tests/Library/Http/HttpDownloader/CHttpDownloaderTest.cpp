@@ -47,10 +47,11 @@ using CHttpDownloaderTest = CHttpDownloadTest;
 TEST_F(CHttpDownloaderTest, CutDownloadContinuesAfterARestartWithTheExactBytes)
 {
     const std::string payload = Payload(300 * 1024);
-    HttpReply cut = HttpReply::Answer(200, payload);
+    const std::vector<std::pair<std::string, std::string>> version = {{"ETag", "\"at-1\""}};
+    HttpReply cut = HttpReply::Answer(200, payload, version);
     cut.cutAfter = 123457;
     m_server.Serve("/at", cut);
-    const std::string url = m_server.Url("/at");
+    const std::string url = m_server.Url("/at?key=K123");
 
     Library::HttpDownloadGroup group = 0;
     {
@@ -64,7 +65,7 @@ TEST_F(CHttpDownloaderTest, CutDownloadContinuesAfterARestartWithTheExactBytes)
         // The program ends here without closing anything.
     }
 
-    HttpReply whole = HttpReply::Answer(200, payload);
+    HttpReply whole = HttpReply::Answer(200, payload, version);
     whole.ranges = true;
     m_server.Serve("/at", whole);
     CLogCapture log;
@@ -79,14 +80,14 @@ TEST_F(CHttpDownloaderTest, CutDownloadContinuesAfterARestartWithTheExactBytes)
     // This platform keeps no transfer over a restart: a new one continues the kept bytes.
     EXPECT_EQ(log.Count("E Trying to resume file download, which does not exist in system downloads!\nNew system "
                         "download will be created from URL:" +
-                        url + ", to file:maps/at.map.partial"),
+                        m_server.Url("/at") + ", to file:maps/at.map.partial"),
               1u);
     EXPECT_NE(secondRun.CreateDownloadGroup(), group);
 
     const auto probe = CDownloadProbe::Run(task);
     ASSERT_TRUE(probe->WaitForCompletion());
     EXPECT_TRUE(probe->Status().IsSuccess());
-    EXPECT_EQ(m_server.Requests().back().Header("range"), "bytes=123457-");
+    EXPECT_EQ(LastRangeAsked(), "bytes=123457-");
     task->CloseDownload();
     EXPECT_EQ(Stored("maps/at.map"), payload);
     EXPECT_TRUE(GroupTasks(secondRun, group).empty());

@@ -183,6 +183,22 @@ TEST_F(CHttpRequestTest, JsonRepliesAndBrokenOnes)
     }
 }
 
+TEST_F(CHttpRequestTest, AnswerLongerThanTheCallerExpectsFails)
+{
+    m_server.Serve("/chunk", HttpReply::Answer(200, std::string(70000, 'c')));
+    for (const uint64_t limit : {uint64_t{65535}, uint64_t{70000}})
+    {
+        SCOPED_TRACE(limit);
+        auto request = CHttpRequest::Create(m_server.Url("/chunk").c_str(), CHttpRequest::GET, nullptr);
+        request->SetMaxResponseSize(limit);
+        auto probe = SendAndWait(request);
+        const bool bFits = limit >= 70000;
+        EXPECT_EQ(probe->Events().back(), bFits ? "Succeeded" : "Failed");
+        EXPECT_EQ(probe->Response()->GetStatus(), bFits ? eLowHttpStatusSuccess : eLowHttpStatusError);
+        EXPECT_EQ(probe->Response()->GetContent().GetLength(), bFits ? 70000u : 0u);
+    }
+}
+
 TEST_F(CHttpRequestTest, WithoutNetworkTheCompletionGetsOfflineAndNothingIsSent)
 {
     CLowNet::NetDeinitialize();

@@ -1,6 +1,7 @@
 #include "Library/Source/Http/HttpClient/HttpClient.h"
 
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Http/HttpRequest/UrlForLog.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
 
@@ -169,7 +170,7 @@ CFuture<CHttpClient::TAsyncResponse> CHttpClient::AsyncRequest(const Root::CStri
                 response->GetContent(result.data);
             const auto elapsed = static_cast<int32_t>(CLowTime::TimeGetTickApp() - start);
             MORVA_LOG(Info) << "Download " << StatusText(result.status, result.httpCode) << " in " << elapsed
-                            << " ms: " << url;
+                            << " ms: " << UrlForLog(url);
             promise->SetValue(std::move(result));
         });
     AddRequest(created, Normal);

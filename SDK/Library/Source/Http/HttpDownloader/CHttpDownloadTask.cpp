@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
+#include "Library/Source/Http/HttpRequest/UrlForLog.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Network/CLowHttp.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,16 +26,10 @@ constexpr uint32_t kProgressIntervalMs = 500;
 // The platform's error kind for a transfer it stopped itself.
 constexpr int32_t kStoppedDownloadError = 2;
 
+// Once the engine thread stopped, the report is dropped: nobody is left to report to.
 void PostToEngine(const char* name, std::function<void()>&& work)
 {
-    try
-    {
-        Root::CSingleton<CDispatcher>::ref().RunAsync(CDispatchedHandler::Create(name, std::move(work)));
-    }
-    catch (const std::runtime_error&)
-    {
-        // The engine thread is stopping: nobody is left to report to.
-    }
+    Root::CSingleton<CDispatcher>::ref().RunAsync(CDispatchedHandler::Create(name, std::move(work)));
 }
 
 // A whole positive decimal number; anything else names no size.
@@ -103,7 +97,7 @@ CHttpDownloadTask::CHttpDownloadTask(CPrivate, const Root::CString& url, const R
     if (resume)
         MORVA_LOG(Error) << "Trying to resume file download, which does not exist in system downloads!\n"
                             "New system download will be created from URL:"
-                         << url.GetBuffer() << ", to file:" << file.GetBuffer();
+                         << UrlForLog(url) << ", to file:" << file.GetBuffer();
     else
         file += Root::CString(".") + DOWNLOADPART_EXTENSTION;
     m_pDownload = CLowHttp::HttpDownloadCreate(url.GetBuffer(), file.GetBuffer(),

@@ -70,22 +70,28 @@ void CHttpDownloader::AttachRunningSystemDownloads()
 
 bool CHttpDownloader::LoadGroupsQueue()
 {
-    std::lock_guard lock(m_mutex);
-    std::vector<CHttpDownloadTaskPtr> keptDownloads = std::exchange(m_arrDownloads, {});
-    const std::unordered_set<unsigned int> keptGroups = std::exchange(m_setDownloadGroups, {});
-    const bool bLoaded = CSerializeXml::SimpleLoad(StateFile(), {kSection}, *this);
-    const bool bCreatedBefore = !keptDownloads.empty();
-    MergeAfterLoad(std::move(keptDownloads), keptGroups);
-    // Downloads created before the load were not written yet.
-    if (bCreatedBefore)
-        SaveGroupsQueue();
+    std::vector<CHttpDownloadTaskPtr> loaded;
+    bool bLoaded = false;
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<CHttpDownloadTaskPtr> keptDownloads = std::exchange(m_arrDownloads, {});
+        const std::unordered_set<unsigned int> keptGroups = std::exchange(m_setDownloadGroups, {});
+        bLoaded = CSerializeXml::SimpleLoad(StateFile(), {kSection}, *this);
+        const bool bCreatedBefore = !keptDownloads.empty();
+        loaded = MergeAfterLoad(std::move(keptDownloads), keptGroups);
+        // Downloads created before the load were not written yet.
+        if (bCreatedBefore)
+            SaveGroupsQueue();
+    }
+    for (const CHttpDownloadTaskPtr& task : loaded)
+        ListenForSize(task);
     return bLoaded;
 }
 
-void CHttpDownloader::MergeAfterLoad(std::vector<CHttpDownloadTaskPtr>&& keptDownloads,
-                                     const std::unordered_set<unsigned int>& keptGroups)
+std::vector<CHttpDownloadTaskPtr> CHttpDownloader::MergeAfterLoad(std::vector<CHttpDownloadTaskPtr>&& keptDownloads,
+                                                                  const std::unordered_set<unsigned int>& keptGroups)
 {
-    const std::vector<CHttpDownloadTaskPtr> loaded = std::exchange(m_arrDownloads, {});
+    std::vector<CHttpDownloadTaskPtr> loaded = std::exchange(m_arrDownloads, {});
     for (const CHttpDownloadTaskPtr& task : loaded)
         List(task);
     for (CHttpDownloadTaskPtr& task : keptDownloads)
@@ -97,6 +103,7 @@ void CHttpDownloader::MergeAfterLoad(std::vector<CHttpDownloadTaskPtr>&& keptDow
     // A list that broke off part way still names groups its file did not get to: they are in use.
     for (const CHttpDownloadTaskPtr& task : m_arrDownloads)
         m_setDownloadGroups.insert(task->GroupId());
+    return loaded;
 }
 
 bool CHttpDownloader::SaveGroupsQueue()
@@ -114,6 +121,7 @@ CHttpDownloadTaskPtr CHttpDownloader::CreateDownload(const Root::CString& url, c
     CHttpDownloadTaskPtr task = CHttpDownloadTask::Create(url, destination, groupId, /*resume=*/false);
     if (groupId == InvalidDownloadGroup)
         return task;
+    ListenForSize(task);
     std::lock_guard lock(m_mutex);
     if (!m_bAttached)
         MORVA_LOG(Error) << "AttachRunningSystemDownloads should be called before creating any downloads, otherwise "
@@ -125,9 +133,13 @@ CHttpDownloadTaskPtr CHttpDownloader::CreateDownload(const Root::CString& url, c
 
 void CHttpDownloader::List(const CHttpDownloadTaskPtr& task)
 {
-    task->m_contentLengthReceived.connect(this, &CHttpDownloader::OnDownloadContentLengthReceived);
     task->m_pDownloader = this;
     m_arrDownloads.push_back(task);
+}
+
+void CHttpDownloader::ListenForSize(const CHttpDownloadTaskPtr& task)
+{
+    task->m_contentLengthReceived.connect(this, &CHttpDownloader::OnDownloadContentLengthReceived);
 }
 
 HttpDownloadGroup CHttpDownloader::CreateDownloadGroup()

@@ -67,8 +67,12 @@ private:
     static Root::CFilePath StateFile();
     // Under the lock.
     void List(const CHttpDownloadTaskPtr& task);
-    void MergeAfterLoad(std::vector<CHttpDownloadTaskPtr>&& keptDownloads,
-                        const std::unordered_set<unsigned int>& keptGroups);
+    // Never under the lock: a task announces its size holding its signal's lock and then takes the manager's,
+    // so the manager's lock is never held while a signal's is taken.
+    void ListenForSize(const CHttpDownloadTaskPtr& task);
+    // Gives the loaded tasks, now listed.
+    std::vector<CHttpDownloadTaskPtr> MergeAfterLoad(std::vector<CHttpDownloadTaskPtr>&& keptDownloads,
+                                                     const std::unordered_set<unsigned int>& keptGroups);
     bool IsListed(const CHttpDownloadTask* task) const;
 
     std::vector<CHttpDownloadTaskPtr> m_arrDownloads;

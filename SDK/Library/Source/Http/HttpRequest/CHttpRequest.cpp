@@ -93,6 +93,7 @@ void CHttpRequest::SendRequest(CHttpRequestPtr request, bool dispatch, int conne
     CLowHttp::HttpRequestSetContent(platformRequest, request->Body());
     for (const auto& [name, value] : request->m_headers)
         CLowHttp::HttpRequestSetHeaderVariable(platformRequest, name.GetBuffer(), value.GetBuffer());
+    CLowHttp::HttpRequestSetMaxResponseSize(platformRequest, request->m_nMaxResponseSize);
     if (connectionTimeout > 0)
         CLowHttp::HttpRequestSetTimeout(platformRequest, connectionTimeout);
     request->SetTotalTimeout(totalTimeout);

@@ -75,6 +75,8 @@ public:
     void SetHttpContentDisposition(const CHttpContentDisposition& disposition) { m_contentDisposition = disposition; }
     const CHttpContentDisposition& ContentDisposition() const { return m_contentDisposition; }
     void SetHttpRequestHeaderVariable(const Root::CString& name, const Root::CString& value) { m_headers[name] = value; }
+    // The longest answer body the caller expects; a longer one fails the request (CLowHttp's default unless set).
+    void SetMaxResponseSize(uint64_t bytes) { m_nMaxResponseSize = bytes; }
 
     // Sends and returns at once; both times in milliseconds, 0 or less for none. The connection time-out ends
     // an exchange without progress as an error; the total one ends it with status 3 (time-out). With dispatch
@@ -107,6 +109,7 @@ private:
     CHttpContentDisposition m_contentDisposition;
     CHttpContentType::EHttpContentType m_eContentType = CHttpContentType::FormUrlEncoded;
     std::unordered_map<Root::CString, Root::CString> m_headers;
+    uint64_t m_nMaxResponseSize = CLowHttp::DefaultMaxResponseBytes;
     // The pending total time-out's timer, 0 when none; stored on the engine thread, taken on others.
     std::atomic<uint32_t> m_nTotalTimeoutTimer{0};
     // Counts the cancellations: a response belongs to the send that saw the same count, and is dropped when
