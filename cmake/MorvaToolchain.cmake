@@ -16,12 +16,20 @@ endif()
 # Our own code builds warning-free; third-party sources compiled into a target opt out per file.
 set(MORVA_WARNINGS -Wall -Wextra)
 
-# The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, optimised a little so that tests and fuzzers run
-# at a useful speed, with line tables for the reports.
+# lld links the many test and fuzz binaries several times faster than the default linker.
+find_program(MORVA_LLD ld.lld)
+if(MORVA_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, with line tables for the reports. The engine is
+# optimised a little so that tests and fuzzers run at a useful speed; the tests' own code is not, as it compiles in
+# about half the time that way and runs little.
 if(MORVA_SANITIZE)
   set(MORVA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${MORVA_SANITIZER_FLAGS} -O1 $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
   add_link_options(${MORVA_SANITIZER_FLAGS})
+  set(MORVA_TEST_CODE_FLAGS -O0)
 endif()
 
 # libFuzzer targets live in the same tree: all code carries the coverage instrumentation, and only the fuzz

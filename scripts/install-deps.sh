@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config clang lld libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libutfcpp-dev libcjson-dev libtinyxml2-dev libcurl4-openssl-dev libssl-dev
   zlib1g-dev lzma-dev libbrotli-dev libopenjp2-7-dev libzstd-dev liblzo2-dev libjpeg-dev libpng-dev
