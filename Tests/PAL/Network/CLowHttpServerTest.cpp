@@ -182,7 +182,7 @@ TEST_F(CLowHttpServerTest, OverlongPathMatchesNoExpression)
 {
     Start(CLowHttp::eHttpServerWeb);
     Handle("\\/x(a|b)*y", Answering("matched"));
-    EXPECT_EQ(RawHttpGet(m_port, "/x" + std::string(2000, 'a') + "y").body, "matched");
+    EXPECT_EQ(RawHttpGet(m_port, "/x" + std::string(1000, 'a') + "y").body, "matched");
     const auto overlong = RawHttpGet(m_port, "/x" + std::string(12000, 'a') + "y");
     EXPECT_EQ(overlong.status, 404);
     EXPECT_EQ(overlong.body, "No handler specified for this path");

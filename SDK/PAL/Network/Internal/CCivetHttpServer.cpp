@@ -23,9 +23,9 @@ constexpr const char* kWorkerThreads = "8";
 constexpr const char* kDefaultMimeType = "text/html";
 constexpr const char* kNoHandlerPage = "No handler specified for this path";
 constexpr uint16_t kCloseGoingAway = 1001;
-// std::regex recurses for every character it consumes: a longer path could exhaust a worker's stack, so it
-// matches no expression.
-constexpr size_t kMaxExpressionPathLength = 2048;
+// std::regex recurses for every character it consumes, several frames each: a longer path could exhaust even a
+// full-size stack (unoptimised, with the sanitizers), so it matches no expression.
+constexpr size_t kMaxExpressionPathLength = 1024;
 
 // The server whose handler runs on this thread: stopping it from there must not wait for the thread itself.
 thread_local const CCivetHttpServer* t_pServing = nullptr;
