@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
 #include "Root/Source/Log/Log.h"
 
@@ -127,20 +128,19 @@ EMapHeaderError CMapFileInfo::LoadMapHeader()
     if (!source)
         return EMapHeaderError::NoSource;
     const auto size = static_cast<uint32_t>(std::min<uint64_t>(source->GetLength(), MapHeaderBytes::kReadSize));
-    Library::CFuture<Library::CFile::AsyncReadBufferedResult> read = source->ReadAsync(0, size);
+    Library::CFuture<std::vector<uint8_t>> read = MapReader::ReadExactly(source, 0, size);
     if (!read.IsReady())
         MORVA_LOG(Error) << "Map header is not ready";
+    std::vector<uint8_t> bytes;
     try
     {
-        Library::CFile::AsyncReadBufferedResult result = read.GetValue();
-        if (!result.m_bSuccess || result.m_data.m_nSize != size)
-            return EMapHeaderError::ReadFailed;
-        return Adopt(result.m_data.m_pData, size, /*online=*/false, std::move(source));
+        bytes = read.GetValue();
     }
     catch (const std::exception&)
     {
         return EMapHeaderError::ReadFailed;
     }
+    return Adopt(bytes.data(), bytes.size(), /*online=*/false, std::move(source));
 }
 
 EMapHeaderError CMapFileInfo::SetMapHeader(const std::vector<uint8_t>& bytes)
@@ -163,47 +163,47 @@ EMapHeaderError CMapFileInfo::Adopt(const uint8_t* data, size_t size, bool onlin
 }
 
 template <class Header>
-Library::CFuture<const HeaderWithFile<Header>*> CMapFileInfo::RequestHeader(AsyncHeader<Header>& slot,
-                                                                            uint32_t offset, uint32_t size,
-                                                                            uint32_t skip)
+Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>> CMapFileInfo::RequestHeader(AsyncHeader<Header>& slot,
+                                                                                            uint32_t offset,
+                                                                                            uint32_t size,
+                                                                                            uint32_t skip)
 {
+    using Kept = std::shared_ptr<const HeaderWithFile<Header>>;
     return slot.m_cache.Get(
-        [&]() -> Library::CFuture<HeaderWithFile<Header>>
+        [&]() -> Library::CFuture<Kept>
         {
             std::shared_ptr<Library::CFile> file = GetFileHandle(slot.m_eType);
             if (!file)
-                return ReadError<HeaderWithFile<Header>>();
+                return ReadError<Kept>();
             // The table stays alive until the read has ended and the slot has kept its outcome.
-            return file->ReadAsync(offset, size).Then(
-                [self = shared_from_this(), file, size, skip](Library::CFuture<Library::CFile::AsyncReadBufferedResult> read)
-                {
-                    const Library::CFile::AsyncReadBufferedResult result = read.GetValue();
-                    result.CheckResult();
-                    if (result.m_data.m_nSize != size)
-                        throw Library::CFile::read_error();
-                    HeaderWithFile<Header> value{file, {}};
-                    std::memcpy(&value.header, result.m_data.m_pData + skip, sizeof(Header));
-                    return value;
-                });
+            return MapReader::ReadExactly(file, offset, size)
+                .Then(
+                    [self = shared_from_this(), file, skip](Library::CFuture<std::vector<uint8_t>> read)
+                    {
+                        const std::vector<uint8_t> bytes = read.GetValue();
+                        auto value = std::make_shared<HeaderWithFile<Header>>(HeaderWithFile<Header>{file, {}});
+                        std::memcpy(&value->header, bytes.data() + skip, sizeof(Header));
+                        return Kept(std::move(value));
+                    });
         });
 }
 
-Library::CFuture<const CMapFileInfo::LevelHeader*> CMapFileInfo::GetLvlHeader(const MapReader::Lod& lod)
+Library::CFuture<CMapFileInfo::LevelHeaderPtr> CMapFileInfo::GetLvlHeader(const MapReader::Lod& lod)
 {
     return RequestHeader(m_levelHeaders[lod.GetValue()], m_header.m_dwLevelHeaderOffset, sizeof(LEVELHEADER), 0);
 }
 
-Library::CFuture<const CMapFileInfo::LevelHeader*> CMapFileInfo::GetLvlHeader(int legacyLevel)
+Library::CFuture<CMapFileInfo::LevelHeaderPtr> CMapFileInfo::GetLvlHeader(int legacyLevel)
 {
     return GetLvlHeader(MapReader::Lod::FromLegacyWcl(legacyLevel));
 }
 
-Library::CFuture<const CMapFileInfo::AreaHeader*> CMapFileInfo::GetAreaHeader(const MapReader::Lod& lod)
+Library::CFuture<CMapFileInfo::AreaHeaderPtr> CMapFileInfo::GetAreaHeader(const MapReader::Lod& lod)
 {
     return RequestHeader(m_areaHeaders[AreaSlot(lod.GetLegacyWclValue())], 0, kAreaHeaderRead, 8);
 }
 
-Library::CFuture<const CMapFileInfo::AreaHeader*> CMapFileInfo::GetAreaHeader(int legacyLevel)
+Library::CFuture<CMapFileInfo::AreaHeaderPtr> CMapFileInfo::GetAreaHeader(int legacyLevel)
 {
     return GetAreaHeader(MapReader::Lod::FromLegacyWcl(legacyLevel));
 }

@@ -32,6 +32,9 @@ class CMapFileInfo : public std::enable_shared_from_this<CMapFileInfo>
 public:
     using LevelHeader = HeaderWithFile<LEVELHEADER>;
     using AreaHeader = HeaderWithFile<AREAFILEHEADER>;
+    // Holding a header keeps it, and its file, after the map has been unloaded.
+    using LevelHeaderPtr = std::shared_ptr<const LevelHeader>;
+    using AreaHeaderPtr = std::shared_ptr<const AreaHeader>;
 
     CMapFileInfo(MapReader::IMapServices& services, const Library::CIso& iso);
     CMapFileInfo(const CMapFileInfo&) = delete;
@@ -80,13 +83,13 @@ public:
     // The level header of a level of detail, read once: 16 bytes at the map header's level header offset of the
     // level file (Lod 0, 1, 2, 3 and above: ".l2g", ".lv1", ".lv0", ".lv9"). Fails with read_error when the file
     // is missing or the read fails or comes short; waiting requests of a failed read fail with ReadDataError.
-    Library::CFuture<const LevelHeader*> GetLvlHeader(const MapReader::Lod& lod);
+    Library::CFuture<LevelHeaderPtr> GetLvlHeader(const MapReader::Lod& lod);
     // Legacy levels 0, 1, 2, 6 to 9; throws std::out_of_range for any other.
-    Library::CFuture<const LevelHeader*> GetLvlHeader(int legacyLevel);
+    Library::CFuture<LevelHeaderPtr> GetLvlHeader(int legacyLevel);
     // The area header of the area file of the Lod's world level, read once like a level header.
-    Library::CFuture<const AreaHeader*> GetAreaHeader(const MapReader::Lod& lod);
+    Library::CFuture<AreaHeaderPtr> GetAreaHeader(const MapReader::Lod& lod);
     // Legacy levels 0, 1, 2, 6 to 9: the area file of that very level; throws std::out_of_range for any other.
-    Library::CFuture<const AreaHeader*> GetAreaHeader(int legacyLevel);
+    Library::CFuture<AreaHeaderPtr> GetAreaHeader(int legacyLevel);
 
 private:
     template <class Header>
@@ -95,13 +98,12 @@ private:
         explicit AsyncHeader(EMapFileType type) : m_eType(type) {}
 
         const EMapFileType m_eType;
-        Library::CacheFutureData<HeaderWithFile<Header>, Library::CacheFutureDataHolderProvidePtr<HeaderWithFile<Header>>>
-            m_cache;
+        Library::CacheFutureData<std::shared_ptr<const HeaderWithFile<Header>>> m_cache;
     };
 
     // Reads size bytes at offset of the slot's file, once, keeping Header from byte skip on.
     template <class Header>
-    Library::CFuture<const HeaderWithFile<Header>*> RequestHeader(AsyncHeader<Header>& slot, uint32_t offset,
+    Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>> RequestHeader(AsyncHeader<Header>& slot, uint32_t offset,
                                                                    uint32_t size, uint32_t skip);
     EMapHeaderError Adopt(const uint8_t* data, size_t size, bool online, std::shared_ptr<Library::CFile> source);
 
