@@ -2,32 +2,26 @@
 
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/FileLayerFixture.h"
 #include "Support/TestMapServices.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 namespace MorvaTest
 {
-// A map folder "maps" under fresh file-layer roots (writable root "data"), with the test's own map services.
+// A map folder "maps" below the writable root of a fresh file layer, with the test's own map services.
 //
 //   WriteMapFile("deu.l2g", bytes);
 //   std::shared_ptr<MapReader::CMMFMap> map = Bind("deu.l2g", "deu");
-class MapFolderFixture : public ::testing::Test
+class MapFolderFixture : public FileLayerFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app")); }
-    void TearDown() override { Library::Filesystem::FileInitialize("", ""); }
-
     // The path of a file of the map folder as the engine names it.
     static std::string MapPath(const std::string& name) { return "maps/" + name; }
     void WriteMapFile(const std::string& name, const std::string& content) const
     {
-        m_roots.Folder().WriteFile("data/" + MapPath(name), content);
+        WriteWritable(MapPath(name), content);
     }
 
     // A map bound from MapPath(name) under iso; null when LoadMap refuses it.
@@ -40,7 +34,6 @@ protected:
         return map;
     }
 
-    ScopedMorvaRoots m_roots;
     TestMapServices m_services;
 };
 }  // namespace MorvaTest
