@@ -174,7 +174,7 @@ bool CMMFMap::GetCopyright(Root::CString& out, const Root::CString& suffix) cons
     std::vector<uint8_t> bytes = Library::CFile::GetFileContents(base + suffix);
     if (bytes.empty())
     {
-        const Root::CString name = base.GetFileNameExt();
+        const Root::CString name = base.GetFileName();
         bytes = Library::CFile::GetFileContents(Root::CFilePath(base + ".pak").AddPath(name + suffix));
     }
     if (!bytes.empty())
