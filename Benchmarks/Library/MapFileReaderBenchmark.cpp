@@ -4,8 +4,8 @@
 
 #include "Library/Source/File/CFileMapReaderMT.h"
 
+#include "MapWriter/Container/MapFileWriter.h"
 #include "Support/Compressed/CompressedFixtures.h"
-#include "Support/MapFileWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <zstd.h>
@@ -51,7 +51,7 @@ const MapFixture& Fixture()
         if (mkdtemp(folder.data()) == nullptr)
             std::abort();
         made.path = folder + "/bench.map";
-        MorvaTest::MapFileWriter(MorvaTest::EMapFileTag::Map5, kBlockLength).SetContent(made.content).WriteTo(made.path);
+        MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map5, kBlockLength).SetContent(made.content).WriteTo(made.path);
         return made;
     }();
     return fixture;

@@ -7,7 +7,9 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include "Support/MapFileWriter.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Container/OnlineHeaderList.h"
+#include "Support/Compressed/CompressedFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,10 +46,10 @@ public:
         Library::Filesystem::FileInitialize("res", "app");
 
         const Bytes content = MorvaTest::SampleText(kBlocks * kBlockLength, 3);
-        const MorvaTest::MapFileWriter writer =
-            MorvaTest::MapFileWriter(MorvaTest::EMapFileTag::Map5, kBlockLength).SetContent(content);
+        const MapWriter::MapFileWriter writer =
+            MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map5, kBlockLength).SetContent(content);
         Library::CFile::PutFileContents("bench/map.l2g", writer.Build());
-        Library::CFile::PutFileContents("bench/info", MorvaTest::BuildOnlineHeaderList({{"b00", "lv0", writer}}));
+        Library::CFile::PutFileContents("bench/info", MapWriter::BuildOnlineHeaderList({{"b00", "lv0", writer}}));
 
         Library::CFile info;
         info.Open("bench/info", Library::CFile::EAccessMode::Read);

@@ -8,8 +8,8 @@
 #include "Library/Source/Codecs/VlqCodec.h"
 #include "Library/Source/Crypto/CBase64.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "MapWriter/Container/MapFileWriter.h"
 #include "Support/Compressed/ImageFixtures.h"
-#include "Support/MapFileWriter.h"
 
 #include <climits>
 
@@ -18,12 +18,12 @@ namespace MorvaFuzz
 namespace
 {
 using MorvaTest::Bytes;
-using MorvaTest::EMapFileTag;
+using MapWriter::EMapFileTag;
 
 constexpr uint32_t kBlockLength = 1024;
 
 // Every block of a small map file of the tag, in the block targets' input form.
-void AddBlocks(const CSeedFolder& seeds, const char* target, const char* name, MorvaTest::MapFileWriter writer)
+void AddBlocks(const CSeedFolder& seeds, const char* target, const char* name, MapWriter::MapFileWriter writer)
 {
     writer.SetContent(MorvaTest::SampleText(2 * kBlockLength + 300, 5));
     for (uint32_t block = 0; block < writer.GetBlockCount(); ++block)
@@ -33,7 +33,7 @@ void AddBlocks(const CSeedFolder& seeds, const char* target, const char* name, M
 
 void WriteBlocks(const CSeedFolder& seeds)
 {
-    using MorvaTest::MapFileWriter;
+    using MapWriter::MapFileWriter;
     AddBlocks(seeds, "ZlibBlockFuzzer", "zlib", MapFileWriter(EMapFileTag::Map1, kBlockLength));
     AddBlocks(seeds, "LzmaBlockFuzzer", "lzma", MapFileWriter(EMapFileTag::Map2, kBlockLength));
     AddBlocks(seeds, "BrotliBlockFuzzer", "brotli", MapFileWriter(EMapFileTag::Map3, kBlockLength));

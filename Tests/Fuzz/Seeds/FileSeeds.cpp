@@ -6,8 +6,10 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/Online/COnlineHeaderStorage.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
-#include "Support/MapFileWriter.h"
-#include "Support/PakWriter.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Container/OnlineHeaderList.h"
+#include "MapWriter/Container/OnlineMapList.h"
+#include "MapWriter/Package/PakWriter.h"
 
 #include <cstdlib>
 
@@ -16,8 +18,8 @@ namespace MorvaFuzz
 namespace
 {
 using MorvaTest::Bytes;
-using MorvaTest::EMapFileTag;
-using MorvaTest::MapFileWriter;
+using MapWriter::EMapFileTag;
+using MapWriter::MapFileWriter;
 
 // Custom blocks are stored as they are: the targets' decoder copies them.
 Bytes Stored(const Bytes& plain)
@@ -57,7 +59,7 @@ void WriteMapFiles(const CSeedFolder& seeds)
 
 void WritePackages(const CSeedFolder& seeds)
 {
-    using MorvaTest::PakWriter;
+    using MapWriter::PakWriter;
     for (const PakWriter::EFormat format : {PakWriter::EFormat::Utf16Names, PakWriter::EFormat::ByteNames})
     {
         PakWriter pak(format);
@@ -73,22 +75,22 @@ void WritePackages(const CSeedFolder& seeds)
 
 void WriteOnlineLists(const CSeedFolder& seeds)
 {
-    using MorvaTest::OnlineHeaderRecord;
+    using MapWriter::OnlineHeaderRecord;
     const MapFileWriter map5 = Writer(EMapFileTag::Map5);
     seeds.Add("OnlineHeaderListFuzzer", "two",
-              MorvaTest::BuildOnlineHeaderList({OnlineHeaderRecord("fzz", "lv0", map5),
+              MapWriter::BuildOnlineHeaderList({OnlineHeaderRecord("fzz", "lv0", map5),
                                                 OnlineHeaderRecord("deu", "lv1", EMapFileTag::Map2, 10, 4, 3)}));
     seeds.Add("OnlineHeaderListFuzzer", "short",
-              MorvaTest::BuildOnlineHeaderList({OnlineHeaderRecord("abc", "lv0", map5)}, 5));
-    seeds.Add("OnlineHeaderListFuzzer", "empty", MorvaTest::BuildOnlineHeaderList({}));
+              MapWriter::BuildOnlineHeaderList({OnlineHeaderRecord("abc", "lv0", map5)}, 5));
+    seeds.Add("OnlineHeaderListFuzzer", "empty", MapWriter::BuildOnlineHeaderList({}));
 
-    MorvaTest::OnlineMapRecord germany;
+    MapWriter::OnlineMapRecord germany;
     germany.name = u"deu";
-    MorvaTest::OnlineMapRecord usa;
+    MapWriter::OnlineMapRecord usa;
     usa.name = u"usa4567890abcd";
     usa.header.assign(456, 7);
-    seeds.Add("OnlineMapListFuzzer", "two", MorvaTest::BuildOnlineMapList("OM 1.0 2024.06", {germany, usa}));
-    seeds.Add("OnlineMapListFuzzer", "long-count", MorvaTest::BuildOnlineMapList("OM 1.0", {germany}, 1000));
+    seeds.Add("OnlineMapListFuzzer", "two", MapWriter::BuildOnlineMapList("OM 1.0 2024.06", {germany, usa}));
+    seeds.Add("OnlineMapListFuzzer", "long-count", MapWriter::BuildOnlineMapList("OM 1.0", {germany}, 1000));
 }
 
 // The online map cache itself creates the file from the stored header and stores the chunks given.
@@ -100,7 +102,7 @@ struct CacheFile : Library::COnlineMapCache
 Bytes CacheFileOf(const MapFileWriter& writer, const std::vector<uint32_t>& chunks)
 {
     const CFuzzRoots& roots = CFuzzRoots::Get();
-    const Bytes list = MorvaTest::BuildOnlineHeaderList({MorvaTest::OnlineHeaderRecord("fzz", "lv0", writer)});
+    const Bytes list = MapWriter::BuildOnlineHeaderList({MapWriter::OnlineHeaderRecord("fzz", "lv0", writer)});
     WriteFile(roots.Writable("info"), list.data(), list.size());
     Library::CFile info;
     if (!info.Open("info", Library::CFile::EAccessMode::Read).IsSuccess() ||

@@ -1,7 +1,7 @@
 #include "Library/Source/File/CFile.h"
 
+#include "MapWriter/Package/PakWriter.h"
 #include "Support/FileLayerFixture.h"
-#include "Support/PakWriter.h"
 #include "Support/ResultWithin.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ std::vector<std::string> Sorted(const std::vector<Root::CFilePath>& paths)
 
 TEST_F(CFileHelpersTest, ExistsLooksIntoPackagesWhenThePathNamesOne)
 {
-    MorvaTest::PakWriter pak(MorvaTest::PakWriter::EFormat::ByteNames);
+    MapWriter::PakWriter pak(MapWriter::PakWriter::EFormat::ByteNames);
     pak.Add("inner.txt", "x");
     WriteFile("res/A.PAK", pak.Build());
     WriteFile("plain.txt", "x");

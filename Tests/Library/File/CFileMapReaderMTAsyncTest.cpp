@@ -17,7 +17,7 @@ using Library::CFile;
 using Library::CFileMapReaderMT;
 using Library::CFuture;
 using MorvaTest::Bytes;
-using MorvaTest::EMapFileTag;
+using MapWriter::EMapFileTag;
 
 const MorvaTest::MapFileCase kMap2{"Map2", EMapFileTag::Map2};
 

@@ -20,7 +20,7 @@ using Library::CReadState;
 using Library::EReadState;
 using Library::IStreamedBlockSource;
 using MorvaTest::Bytes;
-using MorvaTest::MapFileWriter;
+using MapWriter::MapFileWriter;
 
 constexpr auto kWait = std::chrono::seconds(10);
 
@@ -94,7 +94,7 @@ protected:
     void Stream(std::set<uint32_t> held)
     {
         m_content = MorvaTest::SampleText(3 * kBlockLength, 31);
-        const MapFileWriter writer = MapFileWriter(MorvaTest::EMapFileTag::Map5, kBlockLength).SetContent(m_content);
+        const MapFileWriter writer = MapFileWriter(MapWriter::EMapFileTag::Map5, kBlockLength).SetContent(m_content);
         m_reader = OpenReader(Write("streamed.map", writer));
         auto source = std::make_unique<CHeldBlockSource>(writer, std::move(held));
         m_pSource = source.get();

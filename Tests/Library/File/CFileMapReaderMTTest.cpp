@@ -11,9 +11,9 @@ namespace
 using Library::CFile;
 using Library::CFileMapReaderMT;
 using MorvaTest::Bytes;
-using MorvaTest::EMapFileTag;
+using MapWriter::EMapFileTag;
 using MorvaTest::MapFileCase;
-using MorvaTest::MapFileWriter;
+using MapWriter::MapFileWriter;
 using Seek = CFile::ESeekMode;
 
 const MapFileCase kMap1{"Map1", EMapFileTag::Map1};
@@ -185,12 +185,12 @@ TEST_F(CFileMapReaderMTTest, HeadersThatLieAreRefusedAtOpenWithTheirError)
 {
     using EHeaderError = Library::CMapFileLayout::EHeaderError;
     const Bytes content = MorvaTest::SampleText(10000, 12);
-    const auto lying = [&](MorvaTest::EMapHeaderField field, uint32_t value)
+    const auto lying = [&](MapWriter::EMapHeaderField field, uint32_t value)
     { return MapFileWriter(EMapFileTag::Map1, kBlockLength).SetContent(content).SetHeaderField(field, value); };
     WriteFile("short.map", "1PAM");
-    Write("badtag.map", lying(MorvaTest::EMapHeaderField::Tag, 0x3150414D));
-    Write("block.map", lying(MorvaTest::EMapHeaderField::BlockLength, 0));
-    Write("table.map", lying(MorvaTest::EMapHeaderField::BlockCount, 100000));
+    Write("badtag.map", lying(MapWriter::EMapHeaderField::Tag, 0x3150414D));
+    Write("block.map", lying(MapWriter::EMapHeaderField::BlockLength, 0));
+    Write("table.map", lying(MapWriter::EMapHeaderField::BlockCount, 100000));
     struct Case
     {
         const char* name;

@@ -14,9 +14,9 @@ namespace
 using Library::CMapFileLayout;
 using Library::EMapBlockError;
 using MorvaTest::Bytes;
-using MorvaTest::EMapFileTag;
-using MorvaTest::EMapHeaderField;
-using MorvaTest::MapFileWriter;
+using MapWriter::EMapFileTag;
+using MapWriter::EMapHeaderField;
+using MapWriter::MapFileWriter;
 using EHeaderError = CMapFileLayout::EHeaderError;
 
 class CMemorySource : public Library::IMapFileSource

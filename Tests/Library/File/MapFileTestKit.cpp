@@ -8,6 +8,9 @@
 
 namespace MorvaTest
 {
+using MapWriter::EMapFileTag;
+using MapWriter::MapFileWriter;
+
 namespace
 {
 constexpr unsigned char kXorMarker = 'X';

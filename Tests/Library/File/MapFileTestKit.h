@@ -2,7 +2,8 @@
 
 #include "Library/Source/File/CCustomDecoder.h"
 #include "Library/Source/File/IDictProvider.h"
-#include "Support/MapFileWriter.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "Support/Compressed/CompressedFixtures.h"
 
 #include <atomic>
 #include <memory>
@@ -46,7 +47,7 @@ private:
 struct MapFileCase
 {
     const char* name;
-    EMapFileTag tag;
+    MapWriter::EMapFileTag tag;
     bool jp2 = false;
     bool dictionary = false;
     bool custom = false;  // MapC: block 1 goes through the XOR codec
@@ -54,5 +55,5 @@ struct MapFileCase
 
 // One writer per case: every tag, MAP4 in both image containers, MAP5 with and without a dictionary.
 const std::vector<MapFileCase>& AllMapFileCases();
-MapFileWriter MakeWriter(const MapFileCase& fileCase, const Bytes& content, uint32_t blockLength);
+MapWriter::MapFileWriter MakeWriter(const MapFileCase& fileCase, const Bytes& content, uint32_t blockLength);
 }  // namespace MorvaTest

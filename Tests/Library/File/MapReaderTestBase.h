@@ -29,7 +29,7 @@ protected:
         }
         return name;
     }
-    std::string Write(const std::string& name, const MorvaTest::MapFileWriter& writer)
+    std::string Write(const std::string& name, const MapWriter::MapFileWriter& writer)
     {
         const MorvaTest::Bytes file = writer.Build();
         WriteFile(name, std::string(file.begin(), file.end()));

@@ -1,6 +1,6 @@
 #include "Support/FileLayerFixture.h"
 
-#include "Support/PakWriter.h"
+#include "MapWriter/Package/PakWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace Fs = Library::Filesystem;
 using FilesystemTest = MorvaTest::FileLayerFixture;
-using MorvaTest::PakWriter;
+using MapWriter::PakWriter;
 
 namespace
 {

@@ -2,6 +2,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
+#include "MapWriter/Container/OnlineHeaderList.h"
 #include "Support/CLogCapture.h"
 #include "OnlineMapsTestBase.h"
 
@@ -15,8 +16,8 @@ using Library::COnlineHeaderStorage;
 using Library::COnlineMapCache;
 using Library::TOnlineMapFileKey;
 using MorvaTest::Bytes;
-using MorvaTest::EMapFileTag;
-using MorvaTest::OnlineHeaderRecord;
+using MapWriter::EMapFileTag;
+using MapWriter::OnlineHeaderRecord;
 using Header = Library::COnlineMapClient::TOnlineFileInfo;
 
 constexpr uint32_t kTagMap5 = static_cast<uint32_t>(EMapFileTag::Map5);
@@ -61,7 +62,7 @@ protected:
     {
         const std::string name = key.substr(0, key.find('.'));
         const std::string extension = key.substr(key.find('.') + 1);
-        EXPECT_TRUE(Load(MorvaTest::BuildOnlineHeaderList(
+        EXPECT_TRUE(Load(MapWriter::BuildOnlineHeaderList(
             {OnlineHeaderRecord(name, extension, static_cast<EMapFileTag>(header.tag), header.length,
                                 header.blockLength, header.blockCount)})));
         COnlineMapCache::TOnlineFile file;
@@ -87,20 +88,20 @@ protected:
 
 TEST_F(OnlineCacheFileTest, HeaderListRecordsReplaceEarlierOnesOfTheirKey)
 {
-    EXPECT_TRUE(Load(MorvaTest::BuildOnlineHeaderList({})));
+    EXPECT_TRUE(Load(MapWriter::BuildOnlineHeaderList({})));
     Header header;
     EXPECT_FALSE(COnlineHeaderStorage::GetHeader(TOnlineMapFileKey("h00.lv0"), header));
 
-    EXPECT_TRUE(Load(MorvaTest::BuildOnlineHeaderList(
+    EXPECT_TRUE(Load(MapWriter::BuildOnlineHeaderList(
         {{"h00", "lv0", EMapFileTag::Map5, 100, 64, 2}, {"h01", "lv1", EMapFileTag::Map2, 10, 4, 3}})));
-    EXPECT_TRUE(Load(MorvaTest::BuildOnlineHeaderList({{"h00", "lv0", EMapFileTag::Map3, 7, 8, 1}})));
+    EXPECT_TRUE(Load(MapWriter::BuildOnlineHeaderList({{"h00", "lv0", EMapFileTag::Map3, 7, 8, 1}})));
     ASSERT_TRUE(COnlineHeaderStorage::GetHeader(TOnlineMapFileKey("h00.lv0"), header));
     EXPECT_EQ(header.tag, static_cast<uint32_t>(EMapFileTag::Map3));
     EXPECT_EQ(header.length, 7u);
     ASSERT_TRUE(COnlineHeaderStorage::GetHeader(TOnlineMapFileKey("h01.lv1"), header));
     EXPECT_EQ(header.blockCount, 3u);
     // Only three characters of each part count.
-    EXPECT_TRUE(Load(MorvaTest::BuildOnlineHeaderList({{"h02x", "lv0y", EMapFileTag::Map5, 1, 1, 1}})));
+    EXPECT_TRUE(Load(MapWriter::BuildOnlineHeaderList({{"h02x", "lv0y", EMapFileTag::Map5, 1, 1, 1}})));
     EXPECT_TRUE(COnlineHeaderStorage::GetHeader(TOnlineMapFileKey("h02.lv0"), header));
 }
 
@@ -108,10 +109,10 @@ TEST_F(OnlineCacheFileTest, HeaderListShorterThanItsCountKeepsTheWholeRecords)
 {
     const std::vector<OnlineHeaderRecord> records = {{"h10", "lv0", EMapFileTag::Map5, 100, 64, 2},
                                                      {"h11", "lv0", EMapFileTag::Map5, 100, 64, 2}};
-    EXPECT_FALSE(Load(MorvaTest::BuildOnlineHeaderList(records, 3)));
+    EXPECT_FALSE(Load(MapWriter::BuildOnlineHeaderList(records, 3)));
     // A count the file could never hold ends at the file's end too.
-    EXPECT_FALSE(Load(MorvaTest::BuildOnlineHeaderList({{"h12", "lv0", EMapFileTag::Map5, 1, 1, 1}}, 0xFFFFFFFF)));
-    Bytes cut = MorvaTest::BuildOnlineHeaderList({{"h13", "lv0", EMapFileTag::Map5, 1, 1, 1}});
+    EXPECT_FALSE(Load(MapWriter::BuildOnlineHeaderList({{"h12", "lv0", EMapFileTag::Map5, 1, 1, 1}}, 0xFFFFFFFF)));
+    Bytes cut = MapWriter::BuildOnlineHeaderList({{"h13", "lv0", EMapFileTag::Map5, 1, 1, 1}});
     cut.resize(cut.size() - 2);
     EXPECT_FALSE(Load(cut));
 
@@ -170,7 +171,7 @@ TEST_F(OnlineCacheFileTest, HeadersThatNoReaderCouldOpenMakeNoFile)
     for (const Header& header : headers)
     {
         SCOPED_TRACE(header.blockCount);
-        ASSERT_TRUE(Load(MorvaTest::BuildOnlineHeaderList({{"bad", "lv0", static_cast<EMapFileTag>(header.tag),
+        ASSERT_TRUE(Load(MapWriter::BuildOnlineHeaderList({{"bad", "lv0", static_cast<EMapFileTag>(header.tag),
                                                             header.length, header.blockLength, header.blockCount}})));
         COnlineMapCache::TOnlineFile file;
         EXPECT_FALSE(CacheFile::CreateOnlineFile("bad.lv0.online", TOnlineMapFileKey("bad.lv0"), file));

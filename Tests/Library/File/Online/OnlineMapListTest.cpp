@@ -1,6 +1,8 @@
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
 
+#include "MapWriter/Container/OnlineHeaderList.h"
+#include "MapWriter/Container/OnlineMapList.h"
 #include "Support/CLogCapture.h"
 #include "OnlineMapsTestBase.h"
 
@@ -13,7 +15,7 @@ namespace
 using Library::CFile;
 using Library::COnlineMapManager;
 using MorvaTest::Bytes;
-using MorvaTest::OnlineMapRecord;
+using MapWriter::OnlineMapRecord;
 
 Root::CFilePath MapsFile(const std::string& name)
 {
@@ -50,7 +52,7 @@ protected:
     void SetUp() override
     {
         OnlineMapsTestBase::SetUp();
-        Put("info", MorvaTest::BuildOnlineHeaderList({}));
+        Put("info", MapWriter::BuildOnlineHeaderList({}));
     }
 
     // The maps of a list; records read before a failure stay.
@@ -64,7 +66,7 @@ protected:
 TEST_F(OnlineMapListTest, RecordsNameTheirCountryFolderAndMainFile)
 {
     std::vector<COnlineMapManager::TOnlineLocalMapInfo> maps(1);
-    ASSERT_TRUE(List(MorvaTest::BuildOnlineMapList(
+    ASSERT_TRUE(List(MapWriter::BuildOnlineMapList(
                          "OM 1.0", {Record(u"deu", 1), Record(u"deuxyz", 2), Record(u"usa4567890abcd", 3)}),
                      maps));
     ASSERT_EQ(maps.size(), 4u);
@@ -93,7 +95,7 @@ TEST_F(OnlineMapListTest, ListEndsAtItsFirstBadRecord)
 {
     OnlineMapRecord wrongTag = Record(u"aut");
     wrongTag.tag = 0x12345678;
-    Bytes cutHeader = MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"deu"), Record(u"che", 9)});
+    Bytes cutHeader = MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"deu"), Record(u"che", 9)});
     cutHeader.resize(cutHeader.size() - 400);
     struct Case
     {
@@ -103,15 +105,15 @@ TEST_F(OnlineMapListTest, ListEndsAtItsFirstBadRecord)
         size_t records;
     };
     const Case cases[] = {
-        {"no records", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"deu")}, 0), true, 0},
-        {"negative count", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"deu")}, -2), true, 0},
+        {"no records", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"deu")}, 0), true, 0},
+        {"negative count", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"deu")}, -2), true, 0},
         {"no count", Bytes(34, 'x'), true, 0},
-        {"one missing", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"deu"), Record(u"fra")}, 3), false, 2},
-        {"wrong tag", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"deu"), wrongTag, Record(u"ita")}), false, 1},
-        {"no country code", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"d-u")}), false, 0},
-        {"short name", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"de")}), false, 0},
-        {"climbing name", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"..")}), false, 0},
-        {"path name", MorvaTest::BuildOnlineMapList("OM 1.0", {Record(u"deu/../../x")}), false, 0},
+        {"one missing", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"deu"), Record(u"fra")}, 3), false, 2},
+        {"wrong tag", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"deu"), wrongTag, Record(u"ita")}), false, 1},
+        {"no country code", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"d-u")}), false, 0},
+        {"short name", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"de")}), false, 0},
+        {"climbing name", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"..")}), false, 0},
+        {"path name", MapWriter::BuildOnlineMapList("OM 1.0", {Record(u"deu/../../x")}), false, 0},
         {"header cut short", cutHeader, true, 2},
     };
     for (const Case& c : cases)
@@ -131,7 +133,7 @@ TEST_F(OnlineMapListTest, ListEndsAtItsFirstBadRecord)
 TEST_F(OnlineMapListTest, MissingFilesAreReportedAndLeaveTheListAlone)
 {
     const std::string name = UniqueName();
-    Put("info", MorvaTest::BuildOnlineHeaderList({{name, "lv0", MorvaTest::EMapFileTag::Map5, 10, 4, 3}}));
+    Put("info", MapWriter::BuildOnlineHeaderList({{name, "lv0", MapWriter::EMapFileTag::Map5, 10, 4, 3}}));
     CFile::Remove(MapsFile("maps"));
     std::vector<COnlineMapManager::TOnlineLocalMapInfo> maps(2);
     CLogCapture log;

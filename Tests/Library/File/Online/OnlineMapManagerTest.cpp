@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "PAL/System/CLowThread.h"
 
+#include "MapWriter/Container/OnlineMapList.h"
 #include "Support/CCountdown.h"
 #include "Support/CLogCapture.h"
 #include "Support/DispatcherTestSupport.h"
@@ -95,7 +96,7 @@ protected:
         ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
         OnlineMapsTestBase::SetUp();
         m_root = m_server.Url("/v2/");
-        m_list = MorvaTest::BuildOnlineMapList("OM 1.0 v2", {});
+        m_list = MapWriter::BuildOnlineMapList("OM 1.0 v2", {});
         ServeVersion();
     }
     void TearDown() override

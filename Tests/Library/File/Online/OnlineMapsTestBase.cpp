@@ -5,6 +5,9 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 
+#include "MapWriter/Container/OnlineHeaderList.h"
+#include "MapWriter/Container/OnlineMapList.h"
+
 #include <atomic>
 
 using Library::COnlineMapCache;
@@ -49,14 +52,14 @@ void OnlineMapsTestBase::InstallContentRoot(const std::string& root)
 {
     const auto inMaps = [](const char* name)
     { return Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath(name)); };
-    const Bytes list = MorvaTest::BuildOnlineMapList("OM 1.0 test", {});
+    const Bytes list = MapWriter::BuildOnlineMapList("OM 1.0 test", {});
     ASSERT_TRUE(Library::CFile::PutFileContents(inMaps("maps.ready"), list));
-    ASSERT_TRUE(Library::CFile::PutFileContents(inMaps("info.ready"), MorvaTest::BuildOnlineHeaderList({})));
+    ASSERT_TRUE(Library::CFile::PutFileContents(inMaps("info.ready"), MapWriter::BuildOnlineHeaderList({})));
     Root::CSingleton<Library::CSettings>::ref()[Library::OnlineMapsAvailableContentRoot] = Root::CString(root.c_str());
     ASSERT_TRUE(Manager().SwitchToNewVersion());
 }
 
-OnlineMapsTestBase::StreamedMap OnlineMapsTestBase::Stream(const MorvaTest::MapFileWriter& writer, const Bytes& content,
+OnlineMapsTestBase::StreamedMap OnlineMapsTestBase::Stream(const MapWriter::MapFileWriter& writer, const Bytes& content,
                                                            const std::string& folder)
 {
     StreamedMap map;
@@ -67,7 +70,7 @@ OnlineMapsTestBase::StreamedMap OnlineMapsTestBase::Stream(const MorvaTest::MapF
     map.content = content;
     m_writers.emplace(map.key, writer);
 
-    const Bytes list = MorvaTest::BuildOnlineHeaderList({MorvaTest::OnlineHeaderRecord(name, "lv0", writer)});
+    const Bytes list = MapWriter::BuildOnlineHeaderList({MapWriter::OnlineHeaderRecord(name, "lv0", writer)});
     WriteFile("info-" + name, std::string(list.begin(), list.end()));
     Library::CFile info;
     EXPECT_TRUE(info.Open(("info-" + name).c_str(), Library::CFile::EAccessMode::Read).IsSuccess());
@@ -82,7 +85,7 @@ OnlineMapsTestBase::StreamedMap OnlineMapsTestBase::Stream(const MorvaTest::MapF
 OnlineMapsTestBase::StreamedMap OnlineMapsTestBase::Stream(size_t contentSize, const std::string& folder)
 {
     const Bytes content = MorvaTest::SampleText(contentSize, 7);
-    return Stream(MorvaTest::MapFileWriter(MorvaTest::EMapFileTag::Map5, kBlockLength).SetContent(content), content,
+    return Stream(MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map5, kBlockLength).SetContent(content), content,
                   folder);
 }
 

@@ -49,7 +49,7 @@ protected:
     static void InstallContentRoot(const std::string& root);
 
     // Stores the file's header in the header list, serves all its chunks and registers it with the cache.
-    StreamedMap Stream(const MorvaTest::MapFileWriter& writer, const MorvaTest::Bytes& content,
+    StreamedMap Stream(const MapWriter::MapFileWriter& writer, const MorvaTest::Bytes& content,
                        const std::string& folder = "streamed");
     StreamedMap Stream(size_t contentSize = 3 * kBlockLength + 100, const std::string& folder = "streamed");
     void ServeChunk(const StreamedMap& map, uint32_t index, MorvaTest::HttpReply reply);
@@ -94,7 +94,7 @@ protected:
     MorvaTest::LoopbackHttpServer m_server;
 
 private:
-    std::map<std::string, MorvaTest::MapFileWriter> m_writers;
+    std::map<std::string, MapWriter::MapFileWriter> m_writers;
 };
 
 // The cache file operations, reached through a subclass.

@@ -1,27 +1,15 @@
-#include "Support/MapFileWriter.h"
+#include "MapWriter/Container/MapFileWriter.h"
 
-#include "Support/Compressed/ImageFixtures.h"
+#include "MapWriter/Codecs/BlockCodecs.h"
+#include "MapWriter/Codecs/ImageCodecs.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
-namespace MorvaTest
+namespace MapWriter
 {
 namespace
 {
-void PutU32(Bytes& out, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-void PutU16(Bytes& out, size_t at, uint16_t value)
-{
-    out[at] = static_cast<unsigned char>(value);
-    out[at + 1] = static_cast<unsigned char>(value >> 8);
-}
-
 Bytes EncodeImageRow(const Bytes& plain, bool jp2)
 {
     const std::vector<int> samples(plain.begin(), plain.end());
@@ -162,7 +150,7 @@ MapFileWriter::Layout MapFileWriter::LayOut() const
         const size_t at = layout.file.size();
         layout.recordOffsets.push_back(static_cast<uint32_t>(at));
         layout.file.resize(at + 2);
-        PutU16(layout.file, at, static_cast<uint16_t>(packed.size()));
+        PutLittleEndian<uint16_t>(layout.file, at, static_cast<uint16_t>(packed.size()));
         layout.file.insert(layout.file.end(), packed.begin(), packed.end());
     }
     layout.tableOffset = static_cast<uint32_t>(layout.file.size());
@@ -187,11 +175,11 @@ Bytes MapFileWriter::Build() const
     for (uint32_t block = 0; block < blockCount; ++block)
     {
         const auto replaced = m_entries.find(block);
-        PutU32(file, layout.tableOffset + 4 * block,
+        PutLittleEndian<uint32_t>(file, layout.tableOffset + 4 * block,
                replaced != m_entries.end() ? replaced->second : HonestEntry(layout, block));
     }
     for (const auto& [block, length] : m_recordLengths)
-        PutU16(file, layout.recordOffsets.at(block), length);
+        PutLittleEndian<uint16_t>(file, layout.recordOffsets.at(block), length);
 
     std::map<EMapHeaderField, uint32_t> header = {
         {EMapHeaderField::Tag, static_cast<uint32_t>(m_eTag)},
@@ -203,69 +191,15 @@ Bytes MapFileWriter::Build() const
     for (const auto& [field, value] : m_headerFields)
         header[field] = value;
     for (const auto& [field, value] : header)
-        PutU32(file, 4 * static_cast<size_t>(field), value);
+        PutLittleEndian<uint32_t>(file, 4 * static_cast<size_t>(field), value);
 
     if (m_truncateTo && *m_truncateTo < file.size())
         file.resize(*m_truncateTo);
     return std::move(file);
 }
 
-OnlineHeaderRecord::OnlineHeaderRecord(std::string name, std::string extension, const MapFileWriter& writer)
-    : OnlineHeaderRecord(std::move(name), std::move(extension), writer.m_eTag,
-                         static_cast<uint32_t>(writer.m_content.size()), writer.m_nBlockLength, writer.GetBlockCount())
-{
-}
-
-OnlineHeaderRecord::OnlineHeaderRecord(std::string name, std::string extension, EMapFileTag tag, uint32_t length,
-                                       uint32_t blockLength, uint32_t blockCount)
-    : name(std::move(name)), extension(std::move(extension)), tag(static_cast<uint32_t>(tag)), length(length),
-      blockLength(blockLength), blockCount(blockCount)
-{
-}
-
-Bytes BuildOnlineHeaderList(const std::vector<OnlineHeaderRecord>& records, std::optional<uint32_t> count)
-{
-    Bytes list(4 + 24 * records.size(), 0);
-    PutU32(list, 0, count.value_or(static_cast<uint32_t>(records.size())));
-    for (size_t i = 0; i < records.size(); ++i)
-    {
-        const OnlineHeaderRecord& record = records[i];
-        const size_t at = 4 + 24 * i;
-        std::copy_n(record.name.begin(), std::min<size_t>(record.name.size(), 4), list.begin() + at);
-        std::copy_n(record.extension.begin(), std::min<size_t>(record.extension.size(), 4), list.begin() + at + 4);
-        PutU32(list, at + 8, record.tag);
-        PutU32(list, at + 12, record.length);
-        PutU32(list, at + 16, record.blockLength);
-        PutU32(list, at + 20, record.blockCount);
-    }
-    return list;
-}
-
-Bytes BuildOnlineMapList(const std::string& version, const std::vector<OnlineMapRecord>& records,
-                         std::optional<int32_t> count)
-{
-    constexpr size_t kRecordSize = 488;
-    Bytes list(36, 0);
-    std::copy_n(version.begin(), std::min<size_t>(version.size(), 32), list.begin());
-    PutU32(list, 32, static_cast<uint32_t>(count.value_or(static_cast<int32_t>(records.size()))));
-    for (const OnlineMapRecord& record : records)
-    {
-        const size_t at = list.size();
-        list.resize(at + kRecordSize, 0);
-        PutU32(list, at, record.tag);
-        for (size_t unit = 0; unit < std::min<size_t>(record.name.size(), 14); ++unit)
-            PutU16(list, at + 4 + 2 * unit, static_cast<uint16_t>(record.name[unit]));
-        std::copy_n(record.header.begin(), std::min<size_t>(record.header.size(), 456), list.begin() + at + 32);
-    }
-    return list;
-}
-
 void MapFileWriter::WriteTo(const std::string& path) const
 {
-    const Bytes file = Build();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out)
-        throw std::runtime_error("MapFileWriter: cannot write " + path);
+    WriteFile(path, Build());
 }
-}  // namespace MorvaTest
+}  // namespace MapWriter

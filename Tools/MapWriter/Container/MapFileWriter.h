@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Support/Compressed/CompressedFixtures.h"
+#include "MapWriter/Bytes.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-// Writes block-compressed map files for the map reader tests, compressing every block with the real library:
+// Writes block-compressed map files, compressing every block with the codec's own library:
 //
 //   Bytes file = MapFileWriter(EMapFileTag::Map5, 4096).SetContent(SampleText(10000)).Build();
 //   MapFileWriter(EMapFileTag::Map2, 4096).SetContent(text).SetEntry(1, 7).WriteTo(folder.Path("bad.map"));
@@ -18,10 +18,9 @@
 // Layout: the 20-byte header, the block records in block order, then the block table. The knobs below make
 // files whose header or table lie; Build applies them after laying out the honest file.
 //
-// The same writer gives what the online map server serves for a streamed map file: its chunks (BuildChunk)
-// and its record in the header list "info" (OnlineHeaderRecord, BuildOnlineHeaderList); BuildOnlineMapList writes the
-// map list "maps" of an online-map version.
-namespace MorvaTest
+// The same writer gives the chunks that the online map server serves for a streamed map file (BuildChunk); its
+// record in the header list "info" is OnlineHeaderList's.
+namespace MapWriter
 {
 // The tags as stored (little-endian u32).
 enum class EMapFileTag : uint32_t
@@ -75,6 +74,10 @@ public:
     MapFileWriter& SetBlockPacked(uint32_t block, Bytes packed);
     MapFileWriter& TruncateTo(size_t size);
 
+    EMapFileTag GetTag() const { return m_eTag; }
+    // Of the decoded stream.
+    uint32_t GetLength() const { return static_cast<uint32_t>(m_content.size()); }
+    uint32_t GetBlockLength() const { return m_nBlockLength; }
     uint32_t GetBlockCount() const;
 
     // The encoded block exactly as the file stores it after its 16-bit length: one chunk of a streamed file.
@@ -90,8 +93,6 @@ private:
         std::vector<uint32_t> recordOffsets;
         uint32_t tableOffset = 0;
     };
-
-    friend struct OnlineHeaderRecord;
 
     Bytes PlainBlock(uint32_t block) const;
     Bytes Encode(uint32_t block, const Bytes& plain) const;
@@ -115,36 +116,4 @@ private:
     std::optional<size_t> m_truncateTo;
 };
 
-// One record of the header list "info": a map file's name split at its dot (3 characters each at most) and
-// its container header.
-struct OnlineHeaderRecord
-{
-    OnlineHeaderRecord(std::string name, std::string extension, const MapFileWriter& writer);
-    OnlineHeaderRecord(std::string name, std::string extension, EMapFileTag tag, uint32_t length, uint32_t blockLength,
-                       uint32_t blockCount);
-
-    std::string name;
-    std::string extension;
-    uint32_t tag;
-    uint32_t length;
-    uint32_t blockLength;
-    uint32_t blockCount;
-};
-
-// The count (the number of records unless given), then 24 bytes per record.
-Bytes BuildOnlineHeaderList(const std::vector<OnlineHeaderRecord>& records, std::optional<uint32_t> count = {});
-
-// One record of the map list "maps": its tag, the name in UTF-16 (at most 14 units) and the 456-byte header
-// block.
-struct OnlineMapRecord
-{
-    std::u16string name;
-    Bytes header = Bytes(456, 0);
-    uint32_t tag = 0x43545259;
-};
-
-// The 32-byte version text (zero-padded, cut to 32 bytes), the count (the number of records unless given), then
-// 488 bytes per record.
-Bytes BuildOnlineMapList(const std::string& version, const std::vector<OnlineMapRecord>& records,
-                         std::optional<int32_t> count = {});
-}  // namespace MorvaTest
+}  // namespace MapWriter

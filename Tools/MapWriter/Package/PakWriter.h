@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-namespace MorvaTest
+namespace MapWriter
 {
 // Writes ".pak" package files from (name, bytes) entries: the tag, the u16 entry count, the table of named
 // entries, then the entries' data in the order they were added. Knobs make the header or one table record lie,
 // for the error paths.
 //
-//   MorvaTest::PakWriter pak(MorvaTest::PakWriter::EFormat::Utf16Names);
+//   MapWriter::PakWriter pak(MapWriter::PakWriter::EFormat::Utf16Names);
 //   pak.Add("Sound.OGG", "OggS");
 //   pak.Add("b.txt", "hello").m_size = 1u << 30;  // runs far past the end of the file
 //   folder.WriteFile("res/a.pak", pak.Build());
@@ -55,4 +55,4 @@ private:
     std::optional<size_t> m_truncateTo;
     std::deque<Entry> m_entries;
 };
-}  // namespace MorvaTest
+}  // namespace MapWriter

@@ -1,25 +1,19 @@
-#include "Support/PakWriter.h"
+#include "MapWriter/Package/PakWriter.h"
+
+#include "MapWriter/Bytes.h"
 
 #include <utf8/checked.h>
 
 #include <iterator>
 #include <vector>
 
-namespace MorvaTest
+namespace MapWriter
 {
 namespace
 {
 constexpr uint32_t kTagUtf16Names = 0x70616B31;
 constexpr uint32_t kTagByteNames = 0x70616B32;
 constexpr size_t kRecordTail = 3 * sizeof(uint32_t);  // unused, offset, size
-
-template <typename T> void PutLittleEndian(std::string& out, T value)
-{
-    for (size_t i = 0; i < sizeof(T); ++i)
-    {
-        out += char(uint8_t(value >> (8 * i)));
-    }
-}
 }  // namespace
 
 PakWriter::PakWriter(EFormat format)
@@ -46,7 +40,7 @@ std::string PakWriter::EncodedName(const std::string& name, uint16_t& units) con
     utf16 += u'\0';
     for (char16_t unit : utf16)
     {
-        PutLittleEndian(bytes, uint16_t(unit));
+        AppendLittleEndian(bytes, uint16_t(unit));
     }
     units = uint16_t(utf16.size());
     return bytes;
@@ -66,17 +60,17 @@ std::string PakWriter::Build() const
     }
 
     std::string out;
-    PutLittleEndian(out, m_tag);
-    PutLittleEndian(out, m_count.value_or(uint16_t(m_entries.size())));
+    AppendLittleEndian(out, m_tag);
+    AppendLittleEndian(out, m_count.value_or(uint16_t(m_entries.size())));
     uint32_t dataOffset = uint32_t(tableSize);
     for (size_t i = 0; i < m_entries.size(); ++i)
     {
         const Entry& entry = m_entries[i];
-        PutLittleEndian(out, entry.m_nameLength.value_or(lengths[i]));
+        AppendLittleEndian(out, entry.m_nameLength.value_or(lengths[i]));
         out += names[i];
-        PutLittleEndian(out, uint32_t(0));
-        PutLittleEndian(out, entry.m_offset.value_or(dataOffset));
-        PutLittleEndian(out, entry.m_size.value_or(uint32_t(entry.m_strData.size())));
+        AppendLittleEndian(out, uint32_t(0));
+        AppendLittleEndian(out, entry.m_offset.value_or(dataOffset));
+        AppendLittleEndian(out, entry.m_size.value_or(uint32_t(entry.m_strData.size())));
         dataOffset += uint32_t(entry.m_strData.size());
     }
     for (const Entry& entry : m_entries)
@@ -89,4 +83,4 @@ std::string PakWriter::Build() const
     }
     return out;
 }
-}  // namespace MorvaTest
+}  // namespace MapWriter
