@@ -36,10 +36,16 @@ MapFileWriter& MapFileWriter::SetDictionary(Bytes dictionary)
     return *this;
 }
 
-MapFileWriter& MapFileWriter::SetCustomBlocks(std::set<uint32_t> blocks, CustomEncoder encoder)
+MapFileWriter& MapFileWriter::SetCustomBlocks(const std::set<uint32_t>& blocks, const CustomEncoder& encoder)
 {
-    m_customBlocks = std::move(blocks);
-    m_customEncoder = std::move(encoder);
+    for (const uint32_t block : blocks)
+        SetCustomBlock(block, encoder);
+    return *this;
+}
+
+MapFileWriter& MapFileWriter::SetCustomBlock(uint32_t block, CustomEncoder encoder)
+{
+    m_customEncoders[block] = std::move(encoder);
     return *this;
 }
 
@@ -130,8 +136,8 @@ Bytes MapFileWriter::Encode(uint32_t block, const Bytes& plain) const
     case EMapFileTag::Map5:
         return ZstdCompress(plain, m_dictionary ? &*m_dictionary : nullptr);
     case EMapFileTag::MapC:
-        if (m_customBlocks.count(block) != 0)
-            return m_customEncoder(plain);
+        if (const auto custom = m_customEncoders.find(block); custom != m_customEncoders.end())
+            return custom->second(plain);
         return LzmaCompressRaw(plain, endMarker);
     }
     throw std::invalid_argument("MapFileWriter: unknown tag");
@@ -162,7 +168,7 @@ uint32_t MapFileWriter::HonestEntry(const Layout& layout, uint32_t block) const
     uint32_t offset = layout.recordOffsets[block];
     if (m_overlapping.count(block) != 0)
         offset = (layout.recordOffsets[block - 1] + offset) / 2;
-    const bool custom = m_eTag == EMapFileTag::MapC && m_customBlocks.count(block) != 0;
+    const bool custom = m_eTag == EMapFileTag::MapC && m_customEncoders.count(block) != 0;
     return custom ? offset | kCustomFlag : offset;
 }
 

@@ -57,7 +57,9 @@ public:
     // Map5: every block is compressed with this raw or trained Zstandard dictionary.
     MapFileWriter& SetDictionary(Bytes dictionary);
     // MapC: these blocks are encoded by encoder and flagged in the table.
-    MapFileWriter& SetCustomBlocks(std::set<uint32_t> blocks, CustomEncoder encoder);
+    MapFileWriter& SetCustomBlocks(const std::set<uint32_t>& blocks, const CustomEncoder& encoder);
+    // MapC: this block is encoded by encoder and flagged in the table.
+    MapFileWriter& SetCustomBlock(uint32_t block, CustomEncoder encoder);
     // Map4: JP2 files instead of bare codestreams.
     MapFileWriter& UseJp2Files(bool jp2);
 
@@ -103,8 +105,7 @@ private:
     uint32_t m_nBlockLength;
     Bytes m_content;
     std::optional<Bytes> m_dictionary;
-    std::set<uint32_t> m_customBlocks;
-    CustomEncoder m_customEncoder;
+    std::map<uint32_t, CustomEncoder> m_customEncoders;
     bool m_bJp2 = false;
 
     std::map<EMapHeaderField, uint32_t> m_headerFields;
