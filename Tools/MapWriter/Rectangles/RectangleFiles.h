@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MapWriter/Rectangles/AreaHeader.h"
+#include "MapWriter/Rectangles/LevelHeader.h"
+#include "MapWriter/Rectangles/MapRectangle.h"
+
+#include <optional>
+#include <vector>
+
+// The content of road-level and area files as far as their headers and rectangles go.
+//
+//   road-level file:  lead bytes (the map header record at the start of an ".l2g" file), zeros up to the level
+//                     header offset, the 16-byte level header, then the rectangles
+//   area file:        the 48-byte area header, the cell table (at its cellTablePosition, else right behind the
+//                     header), then the rectangles of the non-empty cells in cell order
+namespace MapWriter
+{
+struct WrittenRectangleFile
+{
+    Bytes content;
+    std::vector<PlacedRectangle> rectangles;  // in the order of the model
+};
+
+struct LevelFile
+{
+    Bytes lead;
+    uint32_t levelHeaderOffset = 0;  // as the map header record gives it; at least the lead's size
+    LevelHeader header;
+    std::vector<MapRectangle> rectangles;
+};
+
+struct AreaFile
+{
+    // columns and rows are written as given; cellTablePosition 0 puts the table right behind the header.
+    AreaHeader header;
+    // Column by column: cell (column, row) is cells[column × rows + row]; an empty cell has no rectangle.
+    std::vector<std::optional<MapRectangle>> cells;
+};
+
+// Throws std::invalid_argument when the lead runs past the level header offset.
+WrittenRectangleFile EncodeLevelFile(const LevelFile& file);
+// Throws std::invalid_argument when a given cell table position lies inside the header.
+WrittenRectangleFile EncodeAreaFile(const AreaFile& file);
+}  // namespace MapWriter
