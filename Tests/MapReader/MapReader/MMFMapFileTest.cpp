@@ -3,7 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "Support/PakWriter.h"
+#include "MapWriter/Package/PakWriter.h"
 #include "Support/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ using MapFileSlotTest = MorvaTest::MapFolderFixture;
 
 TEST_F(MapFileSlotTest, LooseFileWinsOverThePackageEntryAndEitherServesAlone)
 {
-    MorvaTest::PakWriter pak(MorvaTest::PakWriter::EFormat::ByteNames);
+    MapWriter::PakWriter pak(MapWriter::PakWriter::EFormat::ByteNames);
     pak.Add("deu.l2g", "packed level 2");
     pak.Add("deu.nam", "packed names");
     WriteMapFile("deu.pak", pak.Build());

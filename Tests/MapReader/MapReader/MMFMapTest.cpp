@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 
 #include "Support/MapFolderFixture.h"
-#include "Support/PakWriter.h"
+#include "MapWriter/Package/PakWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(HeaderTokenTest, TagIsTheQuotedValueInsideTheLanguageElement)
 
 TEST_F(CountryMapTest, CopyrightComesFromTheLooseFileElseThePackageWithItsSign)
 {
-    MorvaTest::PakWriter pak(MorvaTest::PakWriter::EFormat::ByteNames);
+    MapWriter::PakWriter pak(MapWriter::PakWriter::EFormat::ByteNames);
     pak.Add("deu.l2g", "level 2");
     pak.Add("deu.txt", "(C)2019 Packed");
     WriteMapFile("deu.pak", pak.Build());
