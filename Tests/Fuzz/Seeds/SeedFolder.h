@@ -25,4 +25,5 @@ void WriteFileSeeds(const CSeedFolder& seeds);   // map files, packages, online 
 void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, logging configuration, stored values, INI, NMEA
 void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the download manager's state file
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
+void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level and rectangle headers
 }  // namespace MorvaFuzz
