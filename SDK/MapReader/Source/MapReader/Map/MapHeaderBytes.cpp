@@ -1,12 +1,13 @@
 #include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
 
+#include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
+
 #include <cstring>
 
 namespace
 {
-constexpr uint8_t kLevelTag[4] = {'2', 'V', 'E', 'L'};
 constexpr size_t kChunkOffset = MapHeaderBytes::kRecordSize;
-constexpr size_t kChunkSize = 8;
+constexpr size_t kChunkSize = sizeof(MapReader::CHUNK_HEADER);
 }  // namespace
 
 namespace MapHeaderBytes
@@ -23,7 +24,9 @@ EMapHeaderError Decode(const uint8_t* data, size_t size, EForm form, TDecoded& o
         if (out.record.m_dwMagic != MAPHEADER::kMagic || chunk[5] != 0 || chunk[6] != 0)
             return EMapHeaderError::Scrambled;
     }
-    if (std::memcmp(chunk, kLevelTag, sizeof(kLevelTag)) != 0)
+    // The chunk view would throw; the map gets a reason instead.
+    const char(&levelTag)[4] = MapReader::MapVersion::v90x::LEVEL2::kTag;
+    if (std::memcmp(chunk, levelTag, sizeof(levelTag)) != 0)
         return EMapHeaderError::NotLevelChunk;
     out.features = chunk[4];
     const size_t maskOffset = form == EForm::Online || out.HasUnitedRectangles() ? 392 : 388;

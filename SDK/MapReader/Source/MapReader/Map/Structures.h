@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
 
 #include <array>
 #include <climits>
@@ -39,7 +40,7 @@ static_assert(sizeof(MAPHEADER) == 376);
 // The header of a road-level file, at the map header's level header offset.
 struct LEVELHEADER
 {
-    uint8_t m_chunkHeader[8];   // in the level-2 file the tag "2VEL"; feature bit 1: time-dependent directions
+    MapReader::CHUNK_HEADER m_chunkHeader;  // in the level-2 file "2VEL"; feature bit 1: time-dependent directions
     uint32_t m_dwTreePosition;  // where the level's rectangle tree starts
     uint8_t m_reserved[4];
 };
