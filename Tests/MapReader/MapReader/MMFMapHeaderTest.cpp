@@ -167,6 +167,53 @@ TEST_F(MapHeaderTest, UnitedRectanglesMoveTheMaskOfFileHeadersOnly)
     EXPECT_FALSE(online->GetMapFileInfo()->IsValid());
 }
 
+TEST_F(MapHeaderTest, AttributeMaskIsTakenInItsFormatFromItsPlace)
+{
+    const struct
+    {
+        MapWriter::EAttributeMaskFormat format;
+        bool united;
+        MapWriter::EMapHeaderForm form;
+    } cases[] = {
+        {MapWriter::EAttributeMaskFormat::New, false, MapWriter::EMapHeaderForm::Plain},
+        {MapWriter::EAttributeMaskFormat::New, true, MapWriter::EMapHeaderForm::Plain},
+        {MapWriter::EAttributeMaskFormat::Old, false, MapWriter::EMapHeaderForm::Plain},
+        {MapWriter::EAttributeMaskFormat::Old, false, MapWriter::EMapHeaderForm::Online},
+    };
+    for (const auto& entry : cases)
+    {
+        const bool newFormat = entry.format == MapWriter::EAttributeMaskFormat::New;
+        SCOPED_TRACE(std::string(newFormat ? "new" : "old") + (entry.united ? " united" : "")
+                     + (entry.form == MapWriter::EMapHeaderForm::Online ? " online" : ""));
+        MapHeader header = GermanHeader();
+        header.maskFormat = entry.format;
+        header.unitedRectangles = entry.united;
+        header.form = entry.form;
+        MapWriter::Bytes positions(newFormat ? 64 : 32);
+        for (size_t i = 0; i < positions.size(); ++i)
+            positions[i] = static_cast<uint8_t>(i + 1);
+        header.roadAttributeMask = positions;
+
+        WriteMapFile("deu.l2g", "level 2");
+        auto map = Bind("deu.l2g");
+        const MapWriter::Bytes bytes = MapWriter::EncodeMapHeader(header);
+        if (entry.form == MapWriter::EMapHeaderForm::Online)
+            ASSERT_EQ(map->SetMapHeader(std::vector<uint8_t>(bytes.begin(), bytes.end())), EMapHeaderError::None);
+        else
+            map = Load(header);
+
+        MapReader::CAttributeMask expected = MapReader::CAttributeMask::defOldRoadAttributeMask;
+        expected.SetPositions(positions.data(), positions.size());
+        if (!newFormat)
+            MapReader::CAttributeMask::ConvertToNew(MapReader::CAttributeMask(expected), expected);
+        const CMapFileInfo& info = *map->GetMapFileInfo();
+        EXPECT_TRUE(info.GetRoadAttributeMask() == expected);
+        EXPECT_TRUE(info.GetDefaultAttributeMask()
+                    == (newFormat ? MapReader::CAttributeMask::defNewRoadAttributeMask
+                                  : MapReader::CAttributeMask::defOldRoadAttributeMask));
+    }
+}
+
 TEST_F(MapHeaderTest, RefusedHeadersNameTheirReasonAndLeaveNothingBehind)
 {
     const struct

@@ -159,6 +159,17 @@ EMapHeaderError CMapFileInfo::Adopt(const uint8_t* data, size_t size, bool onlin
     m_header = decoded.record;
     m_pHeaderFile = std::move(source);
     m_bUnitedRectangles = decoded.HasUnitedRectangles();
+    MapReader::CAttributeMask mask = MapReader::CAttributeMask::defOldRoadAttributeMask;
+    mask.SetPositions(decoded.mask.data(), decoded.mask.size());
+    if (decoded.HasNewMask())
+    {
+        m_defaultAttributeMask = MapReader::CAttributeMask::defNewRoadAttributeMask;
+        m_roadAttributeMask = mask;
+    }
+    else
+    {
+        MapReader::CAttributeMask::ConvertToNew(mask, m_roadAttributeMask);
+    }
     return EMapHeaderError::None;
 }
 

@@ -5,6 +5,7 @@
 #include "Library/Source/File/CReadState.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MMFMapFile.h"
+#include "MapReader/Source/MapReader/Map/AttributeMask.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderError.h"
 #include "MapReader/Source/MapReader/Map/Structures.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
@@ -70,6 +71,10 @@ public:
     const MAPHEADER& GetMapHeader() const { return m_header; }
     // The header came from a file.
     bool IsValid() const { return m_pHeaderFile != nullptr; }
+    // Where the map's header puts each road attribute, in the newer numbering.
+    const MapReader::CAttributeMask& GetRoadAttributeMask() const { return m_roadAttributeMask; }
+    // The default layout of the map's generation: the newer one when the header's mask is in the newer format.
+    const MapReader::CAttributeMask& GetDefaultAttributeMask() const { return m_defaultAttributeMask; }
 
     void SetStreamed(bool streamed) { m_bStreamed = streamed; }
     bool IsStreamed() const { return m_bStreamed; }
@@ -114,6 +119,8 @@ private:
     std::array<AsyncHeader<AREAFILEHEADER>, 7> m_areaHeaders;
     std::array<std::unique_ptr<CMapFile>, MfpFileLastIndex> m_slots;  // by kind
     CPTFiles m_ptFiles;
+    MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
+    MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
     std::atomic<bool> m_bStreamed{false};
     std::atomic<bool> m_bUnitedRectangles{false};
     Root::CFilePath m_basePath;
