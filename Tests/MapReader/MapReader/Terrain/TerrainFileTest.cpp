@@ -1,7 +1,8 @@
 #include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
 
-#include "Library/Source/File/CFileMapReaderMT.h"
+#include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapFileOpener.h"
 #include "MapReader/Source/MapReader/Terrain/TerrainHeightMap.h"
 #include "MapWriter/Terrain/HeightMapContainer.h"
 #include "MapWriter/Terrain/HeightMapFile.h"
@@ -46,13 +47,9 @@ protected:
     {
         MapFolderFixture::SetUp();
         WriteMapFile("deu.l2g", "level 2");
-        m_services.m_open = [this](const Root::CFilePath& path, bool) -> std::shared_ptr<Library::CFile>
-        {
-            auto reader = std::make_shared<Library::CFileMapReaderMT>(m_services.m_cache);
-            if (!reader->Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
-                return nullptr;
-            return reader;
-        };
+        m_services.m_open = [this](const Root::CFilePath& path, bool online)
+        { return MapReader::CMapFileOpener(m_services.m_cache, MapReader::CMapReaderSettings::Compressed, false, nullptr)
+              .Open(path, online); };
     }
 
     // Binds a map with the height map written by writer; its terrain file is read while binding.
