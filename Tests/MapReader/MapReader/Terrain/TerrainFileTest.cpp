@@ -155,6 +155,22 @@ TEST_F(TerrainFileTest, ImageCodedBlocksDecodeThroughTheirSharedPrefix)
     EXPECT_EQ(FirstCell(terrain), std::vector<int16_t>(kCellSize * kCellSize, 100));
 }
 
+TEST_F(TerrainFileTest, FileHeldAfterTheMapIsUnloadedStillDecodesItsBlocks)
+{
+    MapWriter::HeightMapContainer container;
+    container.blockLength = 256;
+    container.imageBlocks[2].image = MapWriter::EHeightMapImage::Png;
+    CTerrainFile& terrain = Load(Terrain(1), container);
+    const std::shared_ptr<Library::CFile> file = terrain.GetFileHandle();
+    m_map.reset();
+
+    std::string block(256, '\0');
+    unsigned int got = 0;
+    ASSERT_TRUE(file->Seek(512, Library::CFile::ESeekMode::Begin));
+    EXPECT_TRUE(file->Read(block.data(), 256, &got).IsSuccess());
+    EXPECT_EQ(got, 256u);
+}
+
 TEST_F(TerrainFileTest, BlockNamingNoPrefixOrDecodingPastItsRoomFailsItsRead)
 {
     for (const bool largerImage : {false, true})
