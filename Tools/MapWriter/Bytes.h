@@ -36,11 +36,6 @@ inline void AppendBytes(Bytes& out, const Bytes& bytes)
     out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
-inline void AppendText(Bytes& out, const std::string& text)
-{
-    out.insert(out.end(), text.begin(), text.end());
-}
-
 // Writes bytes to path, replacing the file; throws std::runtime_error when it cannot.
 void WriteFile(const std::string& path, const Bytes& bytes);
 }  // namespace MapWriter

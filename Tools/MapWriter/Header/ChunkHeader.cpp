@@ -8,8 +8,7 @@ Bytes EncodeChunkHeader(const ChunkHeader& header)
 {
     if (header.tag.size() != ChunkHeaderLayout::kTagSize)
         throw std::invalid_argument("chunk header: the tag \"" + header.tag + "\" is not 4 bytes long");
-    Bytes bytes;
-    AppendText(bytes, header.tag);
+    Bytes bytes(header.tag.begin(), header.tag.end());
     bytes.push_back(header.features);
     bytes.push_back(header.major);
     bytes.push_back(header.minor);

@@ -11,8 +11,7 @@ Bytes EncodeRectangleHeader(const RectangleHeader& header)
         throw std::invalid_argument("rectangle header: the tag \"" + header.tag + "\" is not 4 bytes long");
     if (header.slots.size() > std::numeric_limits<uint8_t>::max())
         throw std::invalid_argument("rectangle header: more slots than a count byte holds");
-    Bytes bytes;
-    AppendText(bytes, header.tag);
+    Bytes bytes(header.tag.begin(), header.tag.end());
     bytes.push_back(header.count.value_or(static_cast<uint8_t>(header.slots.size())));
     AppendLittleEndian<int32_t>(bytes, header.tablePosition);
     return bytes;

@@ -50,8 +50,9 @@ MapFileWriter::CustomEncoder BlockEncoder(EHeightMapImage image, Bytes prefix, u
         const Bytes file = EncodeImage(image, plain);
         if (!std::equal(prefix.begin(), prefix.end(), file.begin(), file.begin() + kPrefixSize))
             throw std::runtime_error("height map: an image does not begin with its kind's shared prefix");
-        Bytes block{index};
-        block.insert(block.end(), file.begin() + kPrefixSize, file.end());
+        Bytes block(1 + file.size() - kPrefixSize);
+        block[0] = index;
+        std::copy(file.begin() + kPrefixSize, file.end(), block.begin() + 1);
         return block;
     };
 }
