@@ -83,6 +83,16 @@ TEST_F(MapHeaderTest, TokensSetTheMapsValues)
     EXPECT_EQ(map->GetAdministrativeUnit(), 0u);
     EXPECT_EQ(map->GetMapRectangle(), Library::LONGRECT(100, 220, 110, 200));
     EXPECT_EQ(map->GetMapHeader()->m_dwVersion, 1u);
+    EXPECT_FALSE(map->UseDst());
+}
+
+TEST_F(MapHeaderTest, DaylightSavingIsTheFirstTokenOfTheDaylightText)
+{
+    MapHeader header = GermanHeader();
+    header.daylightText = "[(h8){h2}]+[(z32){Z82}];[(h0){h1}]";
+    auto map = Load(header);
+    EXPECT_TRUE(map->UseDst());
+    EXPECT_EQ(map->GetDaylightTime().GetIntervalsCount(), 2);
 }
 
 TEST_F(MapHeaderTest, MissingTokensLeaveDefaultsAndTheLastTokenRepeats)

@@ -6,6 +6,7 @@
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MMFMapFile.h"
+#include "MapReader/Source/MapReader/MMFMapTimes.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderError.h"
 #include "MapReader/Source/MapReader/Map/Structures.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
@@ -40,6 +41,8 @@ public:
     // Seconds since 2001-01-01; 0xFFFFFFFF when the header gives none.
     virtual uint32_t GetMapReleaseDate() const = 0;
     virtual uint32_t GetMapParseDate() const = 0;
+    // The header's daylight-saving domain holds more than one interval.
+    virtual bool UseDst() const = 0;
     virtual bool HasEmergency() const = 0;
     virtual bool HasLogistic() const = 0;
     virtual bool HasTaxi() const = 0;
@@ -79,6 +82,7 @@ public:
     Root::CString GetMapProvider() const override { return m_strProvider; }
     uint32_t GetMapReleaseDate() const override { return m_nReleaseDate; }
     uint32_t GetMapParseDate() const override { return m_nParseDate; }
+    bool UseDst() const override { return m_daylightTime.GetIntervalsCount() > 1; }
     bool HasEmergency() const override { return m_bEmergency; }
     bool HasLogistic() const override { return m_bLogistic; }
     bool HasTaxi() const override { return m_bTaxi; }
@@ -118,6 +122,8 @@ public:
     bool HasExtendNMH() const { return m_bExtendedHouseNumberNames; }
     bool HasDscFlag() const { return m_bDsc; }
     uint32_t GetAdministrativeUnit() const { return m_nAdministrativeUnit; }
+    // The daylight-saving time domain of the header.
+    const CMMFMapTimes& GetDaylightTime() const { return m_daylightTime; }
     // id when the map lists it; else the map's first keyboard id; 0 when it lists none.
     uint8_t IsKeybInMap(uint8_t id) const;
     // The text of {base}{suffix} (else of the package entry), with "(c)" and "(C)" turned into the copyright
@@ -185,6 +191,7 @@ private:
     uint32_t m_nParseDate = 0xFFFFFFFF;
     std::shared_ptr<CMapFileInfo> m_pFileInfo;
     std::vector<uint8_t> m_keyboardIds;
+    CMMFMapTimes m_daylightTime;
 };
 
 // The text before the first ";" of text, which keeps what follows it; without ";" the whole text, which stays

@@ -124,6 +124,9 @@ EMapHeaderError CMMFMap::ParseMapInfo()
     if (GetNextHeaderToken(text).CompareNoCase("s") == 0)
         m_nAdministrativeUnit = 0;
 
+    Root::CString daylight(FieldText(header.m_szDayLightText, sizeof(header.m_szDayLightText)));
+    m_daylightTime.ParseDayLightInterval(GetNextHeaderToken(daylight));
+
     m_bHeaderParsed = true;
     return EMapHeaderError::None;
 }
