@@ -1,14 +1,13 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 
-#include "Library/Source/Async/CPromise.h"
 #include "Library/Source/File/CFile.h"
+#include "Support/GatedFile.h"
 #include "Support/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,40 +16,7 @@ namespace
 {
 using LevelHeaderFuture = Library::CFuture<CMapFileInfo::LevelHeaderPtr>;
 
-// A plain file whose reads wait until the test opens the gate, and then fail or read.
-class CGatedFile : public Library::CFile
-{
-public:
-    using CFile::ReadAsync;
-
-    Library::CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size) override
-    {
-        ++m_nReads;
-        auto promise = std::make_shared<Library::CPromise<AsyncReadResult>>();
-        m_waiting.push_back(
-            [this, promise, buffer, offset, size](bool fail)
-            {
-                if (fail)
-                    promise->SetValue(AsyncReadResult(false, buffer, 0));
-                else
-                    promise->SetValue(ReadRange(buffer, offset, size));
-            });
-        return promise->GetFuture();
-    }
-
-    // Completes the reads waiting so far.
-    void OpenGate(bool fail)
-    {
-        auto waiting = std::move(m_waiting);
-        for (auto& read : waiting)
-            read(fail);
-    }
-
-    int m_nReads = 0;
-
-private:
-    std::vector<std::function<void(bool fail)>> m_waiting;
-};
+using CGatedFile = MorvaTest::GatedFile;
 
 std::string HeaderBytes(const void* header, size_t size)
 {

@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
+#include "Support/GatedFile.h"
 #include "Support/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -146,5 +147,28 @@ TEST_F(RectangleHeaderTest, LevelsAndTypesChooseTheFile)
     EXPECT_EQ(map->ReadRectangleHeader(&handle, level9, 4, CMMFMap::RoadLevelRectangle).Get(), EReadState::Pending);
     EXPECT_EQ(map->ReadRectangleHeader(&handle, level9, 9, CMMFMap::AreaRectangleType).Get(), EReadState::Pending);
     EXPECT_EQ(map->ReadRectangleHeader(&handle, area8, 8, CMMFMap::AreaRectangleType).Get(), EReadState::Success);
+}
+TEST_F(RectangleHeaderTest, MapUnloadedDuringTheReadsEndsThemWithTheFileHeld)
+{
+    const std::vector<int32_t> at = WriteLevel("deu.lv0", {Rectangle({Element(3, "three")})});
+    std::shared_ptr<MorvaTest::GatedFile> gated;
+    m_services.m_open = [&gated](const Root::CFilePath& path, bool)
+    {
+        auto file = std::make_shared<MorvaTest::GatedFile>();
+        file->Open(path, Library::CFile::EAccessMode::Read);
+        if (path.GetFileNameExt() == "lv0")
+            gated = file;
+        return file;
+    };
+    auto map = BindGermany();
+    Library::CFuture<RectangleHandle> read = map->ReadRectangleHeader(at[0], Lod(2), false, CMMFMap::RoadLevelRectangle);
+    const std::weak_ptr<MorvaTest::GatedFile> file = gated;
+    gated.reset();
+    map.reset();
+    file.lock()->OpenGate(/*fail=*/false);  // the header; its table is read next
+    file.lock()->OpenGate(/*fail=*/false);
+    const RectangleHandle handle = read.GetValue();
+    EXPECT_TRUE(handle.IsPresent(3));
+    EXPECT_EQ(handle.m_pFile, file.lock());
 }
 }  // namespace
