@@ -41,8 +41,6 @@ public:
     // children gives all its ids, whatever its own rectangle.
     void Lookup(const Library::LONGRECT& rect, std::vector<uint32_t>& ids) const;
 
-    const Library::LONGRECT& GetRectangle() const { return m_rect; }
-
 private:
     Library::LONGRECT m_rect;
     std::array<std::unique_ptr<CQuadtreeRectangle>, 4> m_children;
