@@ -55,7 +55,6 @@ public:
     // Lets the file go; the slot answers null from now on. Holders of the file keep it.
     void Reset();
 
-
 protected:
     // The file object as the slot hands it out; a slot whose file needs more than the file object keeps that
     // alive with it here.
