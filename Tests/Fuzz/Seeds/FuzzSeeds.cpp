@@ -33,5 +33,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteTextSeeds(seeds);
     MorvaFuzz::WriteStateSeeds(seeds);
     MorvaFuzz::WriteCodecSeeds(seeds);
+    MorvaFuzz::WriteMapReaderSeeds(seeds);
     return 0;
 }

@@ -1,0 +1,125 @@
+#include "MapReader/Source/MapReader/MMFMapFile.h"
+
+#include "Library/Source/File/CFile.h"
+#include "Library/Source/File/CFileMapReaderMT.h"
+#include "Library/Source/File/Online/COnlineMapCache.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
+#include "Root/Source/Log/Log.h"
+
+CMapFile::CMapFile(MapReader::IMapServices& services) : m_services(services) {}
+
+CMapFile::~CMapFile() = default;
+
+void CMapFile::SetInfo(const Root::CString& packagePrefix, const Root::CString& basePath,
+                       const Root::CString& extension, ELoadFilter filter)
+{
+    m_firstPath = basePath + extension;
+    m_secondPath = packagePrefix + extension;
+    m_eFilter = filter;
+}
+
+std::shared_ptr<Library::CFile> CMapFile::GetFileHandle()
+{
+    if (IsLoaded())
+        return LoadedFile();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (IsLoaded())
+        return LoadedFile();
+    return Open();
+}
+
+Library::CReadState CMapFile::GetFileState()
+{
+    const bool open = GetFileHandle() != nullptr;
+    if (!IsLoaded())
+        return Library::EReadState::Pending;
+    return open;
+}
+
+bool CMapFile::ExistsOffline() const
+{
+    return Library::CFile::Exists(m_secondPath) || Library::CFile::Exists(m_firstPath);
+}
+
+void CMapFile::Reset()
+{
+    m_pFile.store(nullptr, std::memory_order_release);
+}
+
+std::shared_ptr<Library::CFile> CMapFile::Settle(std::shared_ptr<Library::CFile> file)
+{
+    if (file)
+        file = Adopt(std::move(file));
+    m_pFile.store(file, std::memory_order_release);
+    m_bLoaded.store(true, std::memory_order_release);
+    return file;
+}
+
+std::shared_ptr<Library::CFile> CMapFile::Open()
+{
+    if (m_eFilter != ELoadFilter::OnlineOnly)
+    {
+        for (const Root::CFilePath* path : {&m_firstPath, &m_secondPath})
+        {
+            if (!Library::CFile::Exists(*path))
+                continue;
+            std::shared_ptr<Library::CFile> file = m_services.OpenMapFile(*path, /*online=*/false);
+            if (!file)
+                MORVA_LOG(Error) << "ERROR::CMMFMap::LoadMap::Open input file " << path->GetBuffer();
+            return Settle(std::move(file));
+        }
+        if (m_eFilter == ELoadFilter::OfflineOnly)
+            return nullptr;
+    }
+    return OpenOnline();
+}
+
+std::shared_ptr<Library::CFile> CMapFile::OpenOnline()
+{
+    Library::COnlineMapCache::TOnlineFile record;
+    Root::CFilePath cachePath;
+    const Library::CReadState state = Library::COnlineMapCache::CreateOnlineMap(m_firstPath, cachePath, record);
+    if (state.IsPending())
+        return nullptr;
+    std::shared_ptr<Library::CFile> file;
+    if (state.IsSuccess())
+        file = m_services.OpenMapFile(cachePath, /*online=*/true);
+    // Only the block-compressed reader can stream its blocks from the cache.
+    if (auto* reader = dynamic_cast<Library::CFileMapReaderMT*>(file.get()))
+        Library::COnlineMapCache::AttachOnlineMap(reader, record);
+    else
+        file.reset();
+    if (state.IsSuccess() && !file)
+        MORVA_LOG(Error) << "ERROR::CMMFMap::LoadMap::Open input file " << cachePath.GetBuffer();
+    return Settle(std::move(file));
+}
+
+std::shared_ptr<Library::CFile> CMapHeaderFile::GetFileHandle()
+{
+    if (IsLoaded())
+        return LoadedFile();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (IsLoaded())
+        return LoadedFile();
+    std::shared_ptr<Library::CFile> found;
+    for (const Root::CFilePath* path : {&m_firstPath, &m_secondPath})
+    {
+        auto file = std::make_shared<Library::CFile>();
+        if (file->Open(*path, Library::CFile::EAccessMode::Read).IsSuccess())
+        {
+            found = std::move(file);
+            break;
+        }
+    }
+    return Settle(std::move(found));
+}
+
+Library::CReadState CMapHeaderFile::GetFileState()
+{
+    return GetFileHandle() != nullptr;
+}
+
+Library::CReadState CCamMapFile::GetFileState()
+{
+    return GetFileHandle() != nullptr;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Library/Source/Codes/CIso.h"
+#include "Library/Source/File/CReadState.h"
+#include "Root/Source/String/CFilePath.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+
+namespace MapReader
+{
+class IMapServices;
+}  // namespace MapReader
+
+// One file of one map, opened on its first request. Readers share the file object: one that holds it keeps it
+// open after the map has let it go (Reset, unload), so a read in flight never meets a closed file.
+//
+//   slot.SetInfo(folder + "/deu.pak/deu", folder + "/deu", ".nam", CMapFile::ELoadFilter::Any);
+//   if (std::shared_ptr<Library::CFile> file = slot.GetFileHandle())
+//       file->ReadAsync(offset, size);
+class CMapFile
+{
+public:
+    // Where the slot looks for its file.
+    enum class ELoadFilter : uint8_t
+    {
+        Any = 0,          // the offline file first, else the online map cache
+        OfflineOnly = 1,  // a missing file is looked for again on every request
+        OnlineOnly = 2,
+    };
+
+    explicit CMapFile(MapReader::IMapServices& services);
+    CMapFile(const CMapFile&) = delete;
+    CMapFile& operator=(const CMapFile&) = delete;
+    virtual ~CMapFile();
+
+    // First path basePath + extension, the loose sibling file; second path packagePrefix + extension, the entry
+    // of the package ({base}.pak/{iso}). Set once, before the first request.
+    void SetInfo(const Root::CString& packagePrefix, const Root::CString& basePath, const Root::CString& extension,
+                 ELoadFilter filter);
+
+    // The open file, or null; opens it on the first request.
+    virtual std::shared_ptr<Library::CFile> GetFileHandle();
+    // After a request: Success with a file, Error after a definite failure, Pending while the file may still come
+    // (missing offline file under OfflineOnly, online cache entry in preparation).
+    virtual Library::CReadState GetFileState();
+    bool ExistsOffline() const;
+    // Lets the file go; the slot answers null from now on. Holders of the file keep it.
+    void Reset();
+
+protected:
+    // The file object as the slot hands it out; a slot whose file needs more than the file object keeps that
+    // alive with it here.
+    virtual std::shared_ptr<Library::CFile> Adopt(std::shared_ptr<Library::CFile> file) { return file; }
+    // Stores the outcome of a final attempt and returns the file as stored.
+    std::shared_ptr<Library::CFile> Settle(std::shared_ptr<Library::CFile> file);
+    std::shared_ptr<Library::CFile> LoadedFile() const { return m_pFile.load(std::memory_order_acquire); }
+    bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
+
+    MapReader::IMapServices& m_services;
+    Root::CFilePath m_firstPath;
+    Root::CFilePath m_secondPath;
+    ELoadFilter m_eFilter = ELoadFilter::Any;
+    std::mutex m_mutex;
+
+private:
+    // Under the lock: the final file, or null while it may still come.
+    std::shared_ptr<Library::CFile> Open();
+    std::shared_ptr<Library::CFile> OpenOnline();
+
+    std::atomic<bool> m_bLoaded{false};
+    std::atomic<std::shared_ptr<Library::CFile>> m_pFile;
+};
+
+// The map header file: always a plain file, never online, one attempt.
+class CMapHeaderFile : public CMapFile
+{
+public:
+    using CMapFile::CMapFile;
+
+    std::shared_ptr<Library::CFile> GetFileHandle() override;
+    // Success when the file is open, else Error.
+    Library::CReadState GetFileState() override;
+};
+
+// The speed-camera file: knows its map's code and never reports Pending.
+class CCamMapFile : public CMapFile
+{
+public:
+    using CMapFile::CMapFile;
+
+    Library::CReadState GetFileState() override;
+
+    void SetIso(const Library::CIso& iso) { m_iso = iso; }
+    const Library::CIso& GetIso() const { return m_iso; }
+
+private:
+    Library::CIso m_iso;
+};

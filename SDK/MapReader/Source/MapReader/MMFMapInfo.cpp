@@ -1,0 +1,220 @@
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
+#include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr uint32_t kAreaHeaderRead = 8 + sizeof(AREAFILEHEADER);
+
+// The area slot of a legacy world level: 0, 1, 2, 6, 7, 8, 9 in that order.
+size_t AreaSlot(int legacyLevel)
+{
+    return legacyLevel <= 2 ? static_cast<size_t>(legacyLevel) : static_cast<size_t>(legacyLevel - 3);
+}
+
+template <class T>
+Library::CFuture<T> ReadError()
+{
+    return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(Library::CFile::read_error()));
+}
+
+std::unique_ptr<CMapFile> MakeSlot(MapReader::IMapServices& services, EMapFileType type)
+{
+    switch (type)
+    {
+    case MfpMapHeader:
+        return std::make_unique<CMapHeaderFile>(services);
+    case MfpCamFile:
+        return std::make_unique<CCamMapFile>(services);
+    case MfpHeightmapFile:
+        return std::make_unique<CTerrainFile>(services);
+    default:
+        return MapReader::HasFileSlot(type) ? std::make_unique<CMapFile>(services) : nullptr;
+    }
+}
+}  // namespace
+
+CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIso& iso)
+    : m_iso(iso),
+      m_levelHeaders{AsyncHeader<LEVELHEADER>(MfpLevel2File), AsyncHeader<LEVELHEADER>(MfpLevel1File),
+                     AsyncHeader<LEVELHEADER>(MfpLevel0File), AsyncHeader<LEVELHEADER>(MfpLevel9File)},
+      m_areaHeaders{AsyncHeader<AREAFILEHEADER>(MfpArea0File), AsyncHeader<AREAFILEHEADER>(MfpArea1File),
+                    AsyncHeader<AREAFILEHEADER>(MfpArea2File), AsyncHeader<AREAFILEHEADER>(MfpArea6File),
+                    AsyncHeader<AREAFILEHEADER>(MfpArea7File), AsyncHeader<AREAFILEHEADER>(MfpArea8File),
+                    AsyncHeader<AREAFILEHEADER>(MfpArea9File)},
+      m_ptFiles(services.GetDataBlockCache())
+{
+    for (size_t type = 0; type < m_slots.size(); ++type)
+        m_slots[type] = MakeSlot(services, static_cast<EMapFileType>(type));
+}
+
+CMapFileInfo::~CMapFileInfo() = default;
+
+void CMapFileInfo::SetFileInfo(EMapFileType type, const Root::CString& packagePrefix, const Root::CString& basePath,
+                               const Root::CString& extension, CMapFile::ELoadFilter filter)
+{
+    if (type >= m_slots.size() || !m_slots[type])
+        return;
+    if (type == MfpCamFile)
+        static_cast<CCamMapFile&>(*m_slots[type]).SetIso(m_iso);
+    m_slots[type]->SetInfo(packagePrefix, basePath, extension, filter);
+    if (type == MfpHeightmapFile)
+        GetTerrainFile().Init();
+}
+
+void CMapFileInfo::LoadPTFiles(const Root::CString& basePath, const Root::CString& extension)
+{
+    m_ptFiles.SetInfo(basePath, extension);
+}
+
+void CMapFileInfo::SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath)
+{
+    m_basePath = basePath;
+    m_folderPath = folderPath;
+}
+
+std::shared_ptr<Library::CFile> CMapFileInfo::GetFileHandle(EMapFileType type)
+{
+    if (type >= m_slots.size() || !m_slots[type])
+        return nullptr;
+    return m_slots[type]->GetFileHandle();
+}
+
+Library::CReadState CMapFileInfo::GetFileState(EMapFileType type)
+{
+    if (type >= m_slots.size() || !m_slots[type])
+        return Library::EReadState::Error;
+    return m_slots[type]->GetFileState();
+}
+
+bool CMapFileInfo::ExistsOffline(EMapFileType type)
+{
+    return type == MfpLevel2File && m_slots[type]->ExistsOffline();
+}
+
+std::shared_ptr<Library::CFile> CMapFileInfo::GetGraphFile(int level)
+{
+    if (level < 0 || level > MfpGraph4 - MfpGraph0)
+        return nullptr;
+    return GetFileHandle(static_cast<EMapFileType>(MfpGraph0 + level));
+}
+
+Root::CFilePath CMapFileInfo::GetFilePath(EMapFileType type) const
+{
+    if (type != MfpImages)
+        return Root::CFilePath();
+    Root::CFilePath path = m_folderPath;
+    return path.AddPath("images.pak");
+}
+
+CTerrainFile& CMapFileInfo::GetTerrainFile()
+{
+    return static_cast<CTerrainFile&>(*m_slots[MfpHeightmapFile]);
+}
+
+EMapHeaderError CMapFileInfo::LoadMapHeader()
+{
+    std::shared_ptr<Library::CFile> source = GetFileHandle(MfpMapHeader);
+    if (!source || source->GetLength() <= MapHeaderBytes::kRecordSize)
+        source = GetFileHandle(MfpLevel2File);
+    if (!source)
+        return EMapHeaderError::NoSource;
+    const auto size = static_cast<uint32_t>(std::min<uint64_t>(source->GetLength(), MapHeaderBytes::kReadSize));
+    Library::CFuture<std::vector<uint8_t>> read = MapReader::ReadExactly(source, 0, size);
+    if (!read.IsReady())
+        MORVA_LOG(Error) << "Map header is not ready";
+    std::vector<uint8_t> bytes;
+    try
+    {
+        bytes = read.GetValue();
+    }
+    catch (const std::exception&)
+    {
+        return EMapHeaderError::ReadFailed;
+    }
+    return Adopt(bytes.data(), bytes.size(), /*online=*/false, std::move(source));
+}
+
+EMapHeaderError CMapFileInfo::SetMapHeader(const std::vector<uint8_t>& bytes)
+{
+    return Adopt(bytes.data(), bytes.size(), /*online=*/true, nullptr);
+}
+
+EMapHeaderError CMapFileInfo::Adopt(const uint8_t* data, size_t size, bool online,
+                                    std::shared_ptr<Library::CFile> source)
+{
+    MapHeaderBytes::TDecoded decoded;
+    const EMapHeaderError error = MapHeaderBytes::Decode(
+        data, size, online ? MapHeaderBytes::EForm::Online : MapHeaderBytes::EForm::File, decoded);
+    if (error != EMapHeaderError::None)
+        return error;
+    m_header = decoded.record;
+    m_pHeaderFile = std::move(source);
+    m_bUnitedRectangles = decoded.HasUnitedRectangles();
+    MapReader::CAttributeMask mask = MapReader::CAttributeMask::defOldRoadAttributeMask;
+    mask.SetPositions(decoded.mask.data(), decoded.mask.size());
+    if (decoded.HasNewMask())
+    {
+        m_defaultAttributeMask = MapReader::CAttributeMask::defNewRoadAttributeMask;
+        m_roadAttributeMask = mask;
+    }
+    else
+    {
+        MapReader::CAttributeMask::ConvertToNew(mask, m_roadAttributeMask);
+    }
+    return EMapHeaderError::None;
+}
+
+template <class Header>
+Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>> CMapFileInfo::RequestHeader(AsyncHeader<Header>& slot,
+                                                                                            uint32_t offset,
+                                                                                            uint32_t size,
+                                                                                            uint32_t skip)
+{
+    using Kept = std::shared_ptr<const HeaderWithFile<Header>>;
+    return slot.m_cache.Get(
+        [&]() -> Library::CFuture<Kept>
+        {
+            std::shared_ptr<Library::CFile> file = GetFileHandle(slot.m_eType);
+            if (!file)
+                return ReadError<Kept>();
+            // The table stays alive until the read has ended and the slot has kept its outcome.
+            return MapReader::ReadExactly(file, offset, size)
+                .Then(
+                    [self = shared_from_this(), file, skip](Library::CFuture<std::vector<uint8_t>> read)
+                    {
+                        const std::vector<uint8_t> bytes = read.GetValue();
+                        auto value = std::make_shared<HeaderWithFile<Header>>(HeaderWithFile<Header>{file, {}});
+                        std::memcpy(&value->header, bytes.data() + skip, sizeof(Header));
+                        return Kept(std::move(value));
+                    });
+        });
+}
+
+Library::CFuture<CMapFileInfo::LevelHeaderPtr> CMapFileInfo::GetLvlHeader(const MapReader::Lod& lod)
+{
+    return RequestHeader(m_levelHeaders[lod.GetValue()], m_header.m_dwLevelHeaderOffset, sizeof(LEVELHEADER), 0);
+}
+
+Library::CFuture<CMapFileInfo::LevelHeaderPtr> CMapFileInfo::GetLvlHeader(int legacyLevel)
+{
+    return GetLvlHeader(MapReader::Lod::FromLegacyWcl(legacyLevel));
+}
+
+Library::CFuture<CMapFileInfo::AreaHeaderPtr> CMapFileInfo::GetAreaHeader(const MapReader::Lod& lod)
+{
+    return RequestHeader(m_areaHeaders[AreaSlot(lod.GetLegacyWclValue())], 0, kAreaHeaderRead, 8);
+}
+
+Library::CFuture<CMapFileInfo::AreaHeaderPtr> CMapFileInfo::GetAreaHeader(int legacyLevel)
+{
+    return GetAreaHeader(MapReader::Lod::FromLegacyWcl(legacyLevel));
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Library/Source/Async/CacheFutureData.h"
+#include "Library/Source/Codes/CIso.h"
+#include "Library/Source/File/CReadState.h"
+#include "MapReader/Source/MapReader/Lod.h"
+#include "MapReader/Source/MapReader/MMFMapFile.h"
+#include "MapReader/Source/MapReader/Map/AttributeMask.h"
+#include "MapReader/Source/MapReader/Map/MapHeaderError.h"
+#include "MapReader/Source/MapReader/Map/Structures.h"
+#include "MapReader/Source/MapReader/MapFileType.h"
+#include "MapReader/Source/MapReader/PublicTransport/PTFiles.h"
+#include "Root/Source/String/CFilePath.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CPTFile;
+class CTerrainFile;
+
+// The file table of one country map: a slot per kind of file, the map header record, and the level and area
+// headers read once and shared. Made by the map's LoadMap and shared: a read in flight holds the table, so a map
+// unloaded meanwhile frees it only when that read has ended.
+//
+//   auto info = std::make_shared<CMapFileInfo>(services, Library::CIso("deu"));
+//   info->SetFileInfo(MfpLevel2File, prefix, base, ".l2g", CMapFile::ELoadFilter::OfflineOnly);
+//   info->GetLvlHeader(MapReader::Lod(0)).Then(...);
+class CMapFileInfo : public std::enable_shared_from_this<CMapFileInfo>
+{
+public:
+    using LevelHeader = HeaderWithFile<LEVELHEADER>;
+    using AreaHeader = HeaderWithFile<AREAFILEHEADER>;
+    // Holding a header keeps it, and its file, after the map has been unloaded.
+    using LevelHeaderPtr = std::shared_ptr<const LevelHeader>;
+    using AreaHeaderPtr = std::shared_ptr<const AreaHeader>;
+
+    CMapFileInfo(MapReader::IMapServices& services, const Library::CIso& iso);
+    CMapFileInfo(const CMapFileInfo&) = delete;
+    CMapFileInfo& operator=(const CMapFileInfo&) = delete;
+    ~CMapFileInfo();
+
+    // Sets the paths of the slot of a kind; the camera slot also takes the map's code, and the height-map file
+    // opens at once and reads its header. Kinds without a slot are ignored.
+    void SetFileInfo(EMapFileType type, const Root::CString& packagePrefix, const Root::CString& basePath,
+                     const Root::CString& extension, CMapFile::ELoadFilter filter);
+    // The public-transport files are those ending in extension in the folder of basePath; nothing is touched yet.
+    void LoadPTFiles(const Root::CString& basePath, const Root::CString& extension);
+    void SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath);
+
+    // Null for a kind without a slot or a file that is not there.
+    std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type);
+    // Error for a kind without a slot.
+    Library::CReadState GetFileState(EMapFileType type);
+    // Whether the ".l2g" file exists, loose or in the package; false for every other kind.
+    bool ExistsOffline(EMapFileType type);
+    // Graph levels 0 to 4; null for any other.
+    std::shared_ptr<Library::CFile> GetGraphFile(int level);
+    // {folder}/images.pak for MfpImages; empty for every other kind.
+    Root::CFilePath GetFilePath(EMapFileType type) const;
+    std::vector<std::shared_ptr<CPTFile>> GetPTFiles() { return m_ptFiles.GetFiles(); }
+    CTerrainFile& GetTerrainFile();
+
+    // Reads the header record from the ".header" file when it is longer than the record, else from the start of
+    // the ".l2g" file. Nothing is kept unless the whole header is there and plain.
+    EMapHeaderError LoadMapHeader();
+    // The same from the header bytes of an online map.
+    EMapHeaderError SetMapHeader(const std::vector<uint8_t>& bytes);
+    const MAPHEADER& GetMapHeader() const { return m_header; }
+    // The header came from a file.
+    bool IsValid() const { return m_pHeaderFile != nullptr; }
+    // Where the map's header puts each road attribute, in the newer numbering.
+    const MapReader::CAttributeMask& GetRoadAttributeMask() const { return m_roadAttributeMask; }
+    // The default layout of the map's generation: the newer one when the header's mask is in the newer format.
+    const MapReader::CAttributeMask& GetDefaultAttributeMask() const { return m_defaultAttributeMask; }
+
+    void SetStreamed(bool streamed) { m_bStreamed = streamed; }
+    bool IsStreamed() const { return m_bStreamed; }
+    void SetUnitedRectangles(bool united) { m_bUnitedRectangles = united; }
+    bool HasUnitedRectangles() const { return m_bUnitedRectangles; }
+
+    const Library::CIso& GetIso() const { return m_iso; }
+    const Root::CFilePath& GetBasePath() const { return m_basePath; }
+    const Root::CFilePath& GetPath() const { return m_folderPath; }
+
+    // The level header of a level of detail, read once: 16 bytes at the map header's level header offset of the
+    // level file (Lod 0, 1, 2, 3 and above: ".l2g", ".lv1", ".lv0", ".lv9"). Fails with read_error when the file
+    // is missing or the read fails or comes short; waiting requests of a failed read fail with ReadDataError.
+    Library::CFuture<LevelHeaderPtr> GetLvlHeader(const MapReader::Lod& lod);
+    // Legacy levels 0, 1, 2, 6 to 9; throws std::out_of_range for any other.
+    Library::CFuture<LevelHeaderPtr> GetLvlHeader(int legacyLevel);
+    // The area header of the area file of the Lod's world level, read once like a level header.
+    Library::CFuture<AreaHeaderPtr> GetAreaHeader(const MapReader::Lod& lod);
+    // Legacy levels 0, 1, 2, 6 to 9: the area file of that very level; throws std::out_of_range for any other.
+    Library::CFuture<AreaHeaderPtr> GetAreaHeader(int legacyLevel);
+
+private:
+    template <class Header>
+    struct AsyncHeader
+    {
+        explicit AsyncHeader(EMapFileType type) : m_eType(type) {}
+
+        const EMapFileType m_eType;
+        Library::CacheFutureData<std::shared_ptr<const HeaderWithFile<Header>>> m_cache;
+    };
+
+    // Reads size bytes at offset of the slot's file, once, keeping Header from byte skip on.
+    template <class Header>
+    Library::CFuture<std::shared_ptr<const HeaderWithFile<Header>>> RequestHeader(AsyncHeader<Header>& slot, uint32_t offset,
+                                                                   uint32_t size, uint32_t skip);
+    EMapHeaderError Adopt(const uint8_t* data, size_t size, bool online, std::shared_ptr<Library::CFile> source);
+
+    const Library::CIso m_iso;
+    std::shared_ptr<Library::CFile> m_pHeaderFile;
+    MAPHEADER m_header;
+    std::array<AsyncHeader<LEVELHEADER>, 4> m_levelHeaders;  // by Lod::GetValue()
+    std::array<AsyncHeader<AREAFILEHEADER>, 7> m_areaHeaders;
+    std::array<std::unique_ptr<CMapFile>, MfpFileLastIndex> m_slots;  // by kind
+    CPTFiles m_ptFiles;
+    MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
+    MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
+    std::atomic<bool> m_bStreamed{false};
+    std::atomic<bool> m_bUnitedRectangles{false};
+    Root::CFilePath m_basePath;
+    Root::CFilePath m_folderPath;
+};

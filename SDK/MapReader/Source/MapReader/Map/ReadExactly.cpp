@@ -1,0 +1,23 @@
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+
+#include "Library/Source/File/CFile.h"
+
+namespace MapReader
+{
+Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
+                                                   uint32_t size)
+{
+    auto bytes = std::make_shared<std::vector<uint8_t>>(size);
+    Library::CFile& reader = *file;
+    return reader.ReadAsync(bytes->data(), offset, size)
+        .Then(
+            [file = std::move(file), bytes, size](Library::CFuture<Library::CFile::AsyncReadResult> read)
+            {
+                const Library::CFile::AsyncReadResult result = read.GetValue();
+                result.CheckResult();
+                if (result.m_nBytesRead != size)
+                    throw Library::CFile::read_error();
+                return std::move(*bytes);
+            });
+}
+}  // namespace MapReader

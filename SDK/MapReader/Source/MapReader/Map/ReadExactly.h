@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+
+namespace MapReader
+{
+// size bytes at offset of file, or a failure with Library::CFile::read_error when the read fails or brings fewer.
+// The request holds the file until the read has ended.
+Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
+                                                   uint32_t size);
+}  // namespace MapReader

@@ -1,0 +1,42 @@
+#include "MapReader/Source/MapReader/MapFileOpener.h"
+
+#include "Library/Source/App/CGlobalSettings.h"
+#include "Library/Source/File/CFileMapReaderMT.h"
+#include "Library/Source/File/CFileMemoryMapped.h"
+#include "Root/Source/Base/CSingleton.h"
+
+namespace MapReader
+{
+CMapFileOpener::CMapFileOpener(Library::CDataBlockCache& cache, CMapReaderSettings::EFileHandling handling,
+                               bool onServer, DictionaryProviders dictionaries)
+    : m_cache(cache), m_eHandling(handling), m_bOnServer(onServer), m_dictionaries(std::move(dictionaries))
+{
+}
+
+CMapFileOpener CMapFileOpener::FromSettings(Library::CDataBlockCache& cache, DictionaryProviders dictionaries)
+{
+    return CMapFileOpener(cache, Root::CSingleton<CMapReaderSettings>::ref().mFileHandling,
+                          Root::CSingleton<Library::CGlobalSettings>::ref().m_isOnServer, std::move(dictionaries));
+}
+
+std::shared_ptr<Library::CFile> CMapFileOpener::Open(const Root::CFilePath& path, bool online) const
+{
+    std::shared_ptr<Library::CFile> file = Create(path, online);
+    const Library::CFile::EAccessMode mode =
+        online ? Library::CFile::EAccessMode::Read | Library::CFile::EAccessMode::Write
+               : Library::CFile::EAccessMode::Read;
+    return file->Open(path, mode).IsSuccess() ? file : nullptr;
+}
+
+std::shared_ptr<Library::CFile> CMapFileOpener::Create(const Root::CFilePath& path, bool online) const
+{
+    if (!online && m_bOnServer && path.GetFileNameExt() == "fts")
+        return std::make_shared<Library::CFile>();
+    if (!online && m_eHandling == CMapReaderSettings::UnCompressed)
+        return std::make_shared<Library::CFile>();
+    if (!online && m_eHandling == CMapReaderSettings::MemoryMapped)
+        return std::make_shared<Library::CFileMemoryMapped>();
+    std::unique_ptr<Library::IDictProvider> dictionary = m_dictionaries ? m_dictionaries(path.GetPath()) : nullptr;
+    return std::make_shared<Library::CFileMapReaderMT>(m_cache, std::move(dictionary));
+}
+}  // namespace MapReader

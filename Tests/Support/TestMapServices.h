@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Library/Source/Codes/CIso.h"
+#include "Library/Source/File/CFile.h"
+#include "Library/Source/File/DataBlock.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace MorvaTest
+{
+// The map manager's part for map reader tests: map files open as plain files unless m_open says otherwise, blocks
+// go to a cache of the test's own, and FindMap answers from m_maps.
+//
+//   MorvaTest::TestMapServices services;
+//   auto map = std::make_shared<MapReader::CMMFMap>(services);
+class TestMapServices : public MapReader::IMapServices
+{
+public:
+    using Opener = std::function<std::shared_ptr<Library::CFile>(const Root::CFilePath& path, bool online)>;
+
+    static std::shared_ptr<Library::CFile> OpenPlain(const Root::CFilePath& path)
+    {
+        auto file = std::make_shared<Library::CFile>();
+        return file->Open(path, Library::CFile::EAccessMode::Read).IsSuccess() ? file : nullptr;
+    }
+
+    std::shared_ptr<Library::CFile> OpenMapFile(const Root::CFilePath& path, bool online) override
+    {
+        ++m_nOpened;
+        return m_open ? m_open(path, online) : OpenPlain(path);
+    }
+    Library::CDataBlockCache& GetDataBlockCache() override { return m_cache; }
+    std::shared_ptr<const MapReader::CMMFMap> FindMap(const Library::CIso& iso) override
+    {
+        const auto found = m_maps.find(iso.GetText());
+        return found == m_maps.end() ? nullptr : found->second;
+    }
+
+    Opener m_open;
+    int m_nOpened = 0;
+    Library::CDataBlockCache m_cache;
+    std::map<std::string, std::shared_ptr<const MapReader::CMMFMap>> m_maps;
+};
+}  // namespace MorvaTest
