@@ -281,7 +281,9 @@ TEST(CLowLzwBuffers, EveryDecoderStartsEachStreamAfresh)
             const Decoded decoded = DecodeGuarded(codec.decode, step.source, static_cast<unsigned int>(step.capacity));
             EXPECT_EQ(decoded.ok, step.expected != nullptr);
             if (step.expected)
+            {
                 EXPECT_EQ(decoded.data, *step.expected);
+            }
             EXPECT_TRUE(decoded.guardIntact);
         }
     }
