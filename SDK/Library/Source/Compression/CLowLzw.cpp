@@ -49,9 +49,6 @@ lzo_uint LzoWorstCase(lzo_uint length)
 std::mutex g_lzoWorkLock;
 std::vector<unsigned char> g_lzoWorkArea;
 
-// The decoders that keep state between streams keep one per thread, made on the thread's first call rather than
-// for every block: map blocks are decoded on several threads at once.
-
 struct ZstdContextDeleter
 {
     void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
@@ -61,59 +58,6 @@ ZSTD_DCtx* ThreadZstdContext()
 {
     thread_local std::unique_ptr<ZSTD_DCtx, ZstdContextDeleter> context(ZSTD_createDCtx());
     return context.get();
-}
-
-// Reset for every stream with inflateReset.
-class CInflateStream
-{
-public:
-    CInflateStream() : m_bReady(inflateInit(&m_stream) == Z_OK) {}
-    ~CInflateStream()
-    {
-        if (m_bReady)
-            inflateEnd(&m_stream);
-    }
-    CInflateStream(const CInflateStream&) = delete;
-    CInflateStream& operator=(const CInflateStream&) = delete;
-
-    z_stream* Get() { return m_bReady ? &m_stream : nullptr; }
-
-private:
-    z_stream m_stream{};
-    bool m_bReady;
-};
-
-z_stream* ThreadInflateStream()
-{
-    thread_local CInflateStream stream;
-    return stream.Get();
-}
-
-// The probability tables for the engine's fixed properties, allocated once; LzmaDec_Init starts every stream
-// afresh on them.
-class CLzmaDecoder
-{
-public:
-    CLzmaDecoder()
-    {
-        LzmaDec_Construct(&m_state);
-        m_bReady = LzmaDec_AllocateProbs(&m_state, kLzmaProperties, LZMA_PROPS_SIZE, &g_lzmaAllocator) == SZ_OK;
-    }
-    ~CLzmaDecoder() { LzmaDec_FreeProbs(&m_state, &g_lzmaAllocator); }
-    CLzmaDecoder(const CLzmaDecoder&) = delete;
-    CLzmaDecoder& operator=(const CLzmaDecoder&) = delete;
-
-    CLzmaDec* Get() { return m_bReady ? &m_state : nullptr; }
-
-private:
-    CLzmaDec m_state;
-    bool m_bReady;
-};
-
-CLzmaDec* ThreadLzmaDecoder()
-{
-    thread_local CLzmaDecoder decoder;
-    return decoder.Get();
 }
 }  // namespace
 
@@ -176,23 +120,11 @@ bool CLowLzw::GzCompress(void* target, unsigned int* length, const void* source,
 
 bool CLowLzw::GzUncompress(void* target, unsigned int* length, const void* source, unsigned int sourceLength)
 {
-    z_stream* stream = ThreadInflateStream();
-    if (!stream || inflateReset(stream) != Z_OK)
-    {
-        *length = 0;
-        return false;
-    }
-    // zlib declares the input writable unless built for ZLIB_CONST; it only reads it.
-    stream->next_in = const_cast<Bytef*>(static_cast<const Bytef*>(source));
-    stream->avail_in = sourceLength;
-    // inflate refuses a null target even when there is nothing to write.
-    Bytef none = 0;
-    stream->next_out = *length != 0 ? static_cast<Bytef*>(target) : &none;
-    stream->avail_out = *length;
-    // Z_FINISH: the whole stream is at hand, so inflate keeps no window copy of its output.
-    const int result = inflate(stream, Z_FINISH);
-    *length = static_cast<unsigned int>(stream->total_out);
-    return result == Z_STREAM_END;
+    uLongf produced = *length;
+    const int result =
+        uncompress(static_cast<Bytef*>(target), &produced, static_cast<const Bytef*>(source), sourceLength);
+    *length = static_cast<unsigned int>(produced);
+    return result == Z_OK;
 }
 
 unsigned int CLowLzw::LzmaGetAvgCompressSize(unsigned int length)
@@ -207,23 +139,15 @@ bool CLowLzw::LzmaCompress(void*, unsigned int*, const void*, unsigned int, int)
 
 bool CLowLzw::LzmaUncompress(void* target, unsigned int* length, const void* source, unsigned int sourceLength)
 {
-    CLzmaDec* decoder = ThreadLzmaDecoder();
-    const SizeT capacity = *length;
-    *length = 0;
-    if (!decoder)
-        return false;
-    // The target is the decoder's whole dictionary, as in LzmaDecode.
-    decoder->dic = static_cast<Byte*>(target);
-    decoder->dicBufSize = capacity;
-    LzmaDec_Init(decoder);
+    SizeT produced = *length;
     SizeT consumed = sourceLength;
     ELzmaStatus status = LZMA_STATUS_NOT_SPECIFIED;
     // LZMA_FINISH_END: a stream that holds more than the capacity is an error, not a silently cut result.
-    const SRes result =
-        LzmaDec_DecodeToDic(decoder, capacity, static_cast<const Byte*>(source), &consumed, LZMA_FINISH_END, &status);
-    *length = static_cast<unsigned int>(decoder->dicPos);
-    decoder->dic = nullptr;
-    return result == SZ_OK && status != LZMA_STATUS_NEEDS_MORE_INPUT;
+    const SRes result = LzmaDecode(static_cast<Byte*>(target), &produced, static_cast<const Byte*>(source),
+                                   &consumed, kLzmaProperties, LZMA_PROPS_SIZE, LZMA_FINISH_END, &status,
+                                   &g_lzmaAllocator);
+    *length = static_cast<unsigned int>(produced);
+    return result == SZ_OK;
 }
 
 bool CLowLzw::BrotliUncompress(void* target, unsigned int* length, const void* source, unsigned int sourceLength)

@@ -6,8 +6,7 @@ typedef struct ZSTD_DDict_s ZSTD_DDict;
 
 // Thin wrappers over the compression libraries and image decoders, with one calling convention:
 // (target, in/out target length, source, source length) -> bool. On entry the length is the target's
-// capacity; no decoder writes past it. On return it is the length produced. Every function may be called from
-// several threads at once; the zlib, LZMA and Zstandard decoders keep their state per calling thread.
+// capacity; no decoder writes past it. On return it is the length produced.
 //
 //   unsigned int length = blockSize;
 //   if (!CLowLzw::GzUncompress(block, &length, packed, packedSize) || length != blockSize)
@@ -59,8 +58,8 @@ public:
     // The length is left alone when decoding fails.
     static bool BrotliUncompress(void* target, unsigned int* length, const void* source, unsigned int sourceLength);
 
-    // A Zstandard frame, with a digested dictionary when the frame needs one. The length is left alone when
-    // decoding fails.
+    // A Zstandard frame, with a digested dictionary when the frame needs one (the calling thread keeps one
+    // decompression context for that). The length is left alone when decoding fails.
     static bool ZstdUncompress(void* target, unsigned int* length, const void* source, unsigned int sourceLength,
                                const ZSTD_DDict* dictionary = nullptr);
 
