@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -98,4 +99,11 @@ TEST(CIso, ServesAsHashMapKey)
     ++counts[CIso("usa00")];
     EXPECT_EQ(counts.size(), 2u);
     EXPECT_EQ(counts[CIso("usa")], 2);
+}
+
+TEST(CIso, PrintsAsTheMapNameOfLogLines)
+{
+    std::ostringstream text;
+    text << CIso("DEU05") << CIso();
+    EXPECT_EQ("[iso=deu05][iso=]", text.str());
 }

@@ -1,6 +1,7 @@
 #include "Library/Source/Codes/CIso.h"
 
 #include <cstring>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -61,5 +62,10 @@ uint32_t CIso::GetPacked() const
 bool CIso::operator==(const CIso& other) const
 {
     return std::memcmp(m_szCode, other.m_szCode, sizeof(m_szCode)) == 0;
+}
+
+std::ostream& operator<<(std::ostream& stream, const CIso& iso)
+{
+    return stream << "[iso=" << iso.GetText() << ']';
 }
 }  // namespace Library

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 
 namespace Library
 {
@@ -39,6 +40,9 @@ public:
 private:
     char m_szCode[6] = {};
 };
+
+// "[iso=usa]", the form log lines name a map by.
+std::ostream& operator<<(std::ostream& stream, const CIso& iso);
 }  // namespace Library
 
 template <> struct std::hash<Library::CIso>

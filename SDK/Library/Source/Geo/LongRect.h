@@ -3,6 +3,7 @@
 #include "Library/Source/Geo/LongPosition.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <utility>
 
 namespace Root
@@ -103,4 +104,8 @@ struct LONGRECT
 
 inline constexpr LONGRECT LONGRECT::World{-18000000, 9000000, 18000000, -9000000};
 inline constexpr LONGRECT LONGRECT::Invalid{1, -1, -1, 1};
+
+// "[left=17.10000, top=49.50000, right=17.20000, bottom=49.40000]" in degrees, or "[invalid]"; the stream's
+// format is left as it was.
+std::ostream& operator<<(std::ostream& stream, const LONGRECT& rect);
 }  // namespace Library

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 namespace Root
 {
@@ -17,4 +18,7 @@ public:
     virtual T GetNext() = 0;
     virtual void Reset() = 0;
 };
+
+// An enumerator handed to its caller, who owns it.
+template <class T> using Enumerator = std::unique_ptr<IEnumerator<T>>;
 }  // namespace Root
