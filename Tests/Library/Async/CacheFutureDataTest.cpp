@@ -47,6 +47,7 @@ TEST(CacheFutureDataTest, RequestsDuringALoadShareItsOneCreatorCall)
     EXPECT_FALSE(second.IsReady());
 
     load.m_pPromise->SetValue("LEV2");
+    ASSERT_TRUE(first.IsReady() && second.IsReady());
     const std::string* fromFirst = first.GetValue();
     EXPECT_EQ(fromFirst, second.GetValue());
     EXPECT_EQ("LEV2", *fromFirst);
@@ -65,6 +66,7 @@ TEST(CacheFutureDataTest, FailedLoadFailsWaitersWithReadDataErrorAndLoadsAgainNe
     CFuture<const std::string*> waiter = cache.Get(std::ref(load));
 
     load.m_pPromise->SetException(ReadError("short read"));
+    ASSERT_TRUE(starter.IsReady() && waiter.IsReady());
     EXPECT_THROW(starter.GetValue(), read_error);
     EXPECT_THROW(waiter.GetValue(), CHeaderCache::ReadDataError);
 
@@ -78,14 +80,19 @@ TEST(CacheFutureDataTest, CreatorThatCompletesAtOnceOrThrowsIsHandledInsideTheCa
 {
     CacheFutureData<int> cache;
     int calls = 0;
-    EXPECT_THROW(cache.Get([&]() -> CFuture<int> { ++calls; throw read_error("no file"); }).GetValue(), read_error);
-    EXPECT_THROW(cache.Get([&] { ++calls; return Library::MakeExceptionalFuture<int>(ReadError("bad")); }).GetValue(),
-                 read_error);
+    CFuture<int> thrown = cache.Get([&]() -> CFuture<int> { ++calls; throw read_error("no file"); });
+    ASSERT_TRUE(thrown.IsReady());
+    EXPECT_THROW(thrown.GetValue(), read_error);
+    CFuture<int> failed = cache.Get([&] { ++calls; return Library::MakeExceptionalFuture<int>(ReadError("bad")); });
+    ASSERT_TRUE(failed.IsReady());
+    EXPECT_THROW(failed.GetValue(), read_error);
 
     CFuture<int> loaded = cache.Get([&] { ++calls; return Library::MakeReadyFuture(42); });
     ASSERT_TRUE(loaded.IsReady());
     EXPECT_EQ(42, loaded.GetValue());
-    EXPECT_EQ(42, cache.Get([&] { ++calls; return Library::MakeReadyFuture(0); }).GetValue());
+    CFuture<int> cached = cache.Get([&] { ++calls; return Library::MakeReadyFuture(0); });
+    ASSERT_TRUE(cached.IsReady());
+    EXPECT_EQ(42, cached.GetValue());
     EXPECT_EQ(3, calls);
 }
 
@@ -99,6 +106,7 @@ TEST(CacheFutureDataTest, RejectFailsWaitersWithTheGivenErrorAndKeepsHandedOutVa
     CFuture<const std::string*> starter = cache.Get(std::ref(load));
     CFuture<const std::string*> waiter = cache.Get(std::ref(load));
     cache.Reject(ReadError("unloaded again"));
+    ASSERT_TRUE(waiter.IsReady());
     EXPECT_EQ("unloaded again", MessageOf(waiter.GetException()));
     EXPECT_EQ("first", *kept);
 
@@ -145,6 +153,7 @@ TEST(CacheFutureDataSharedTest, LoadInFlightKeepsTheSlotAliveAndFailureLeavesItR
     CFuture<std::vector<int>> starter = slot->Get([&] { return failing.GetFuture(); });
     CFuture<std::vector<int>> waiter = slot->Get([] { return Library::MakeReadyFuture(std::vector<int>{}); });
     failing.SetException(ReadError("tile"));
+    ASSERT_TRUE(starter.IsReady() && waiter.IsReady());
     EXPECT_THROW(starter.GetValue(), read_error);
     EXPECT_THROW(waiter.GetValue(), CacheReadDataError);
 
