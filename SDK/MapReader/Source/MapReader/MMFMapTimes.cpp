@@ -1,0 +1,114 @@
+#include "MapReader/Source/MapReader/MMFMapTimes.h"
+
+#include "MapReader/Source/MapReader/Internal/CTimeEval.h"
+#include "MapReader/Source/MapReader/Internal/TimeDomainParser.h"
+#include "MapReader/Source/MapReader/Internal/TimeDomainVerifier.h"
+#include "PAL/System/CLowTime.h"
+#include "Root/Source/String/CString.h"
+
+#include <string>
+#include <vector>
+
+namespace MapReader
+{
+namespace
+{
+using TimeDomain::SActualTime;
+using TimeDomain::SParsedDomain;
+
+SActualTime LocalFieldsOf(int32_t time)
+{
+    uint32_t year = 0;
+    uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0, weekday = 0;
+    CLowTime::TimeGetTime(uint32_t(time), year, month, day, hour, minute, second, &weekday, /*utc=*/false);
+    return SActualTime{int32_t(year), month, day, hour, minute, second, weekday};
+}
+
+bool GroupHolds(const TimeDomain::SIntervalGroup& group, const SActualTime& actual)
+{
+    if (group.m_vecIntervals.empty())
+        return true;
+    for (const TimeDomain::SIntervalSpec& spec : group.m_vecIntervals)
+    {
+        if (spec.m_nFuzzyDomain != TimeDomain::SIntervalSpec::kNoFuzzyDomain ||
+            TimeDomain::ContainsActualTime(TimeDomain::Complete(spec, actual), actual))
+            return true;
+    }
+    return false;
+}
+
+bool Holds(const SParsedDomain& domain, int32_t time)
+{
+    if (domain.m_strExpression.empty())
+        return false;
+    const SActualTime actual = LocalFieldsOf(time);
+    std::vector<bool> groupHolds;
+    groupHolds.reserve(domain.m_vecGroups.size());
+    for (const TimeDomain::SIntervalGroup& group : domain.m_vecGroups)
+        groupHolds.push_back(GroupHolds(group, actual));
+    return TimeDomain::CTimeEval().Holds(domain.m_strExpression, groupHolds);
+}
+}  // namespace
+
+CMMFMapTimes::CMMFMapTimes() : m_pDomain(std::make_unique<SParsedDomain>()) {}
+
+CMMFMapTimes::~CMMFMapTimes() = default;
+
+CMMFMapTimes::CMMFMapTimes(const CMMFMapTimes& other) : m_pDomain(std::make_unique<SParsedDomain>(*other.m_pDomain)) {}
+
+CMMFMapTimes& CMMFMapTimes::operator=(const CMMFMapTimes& other)
+{
+    *m_pDomain = *other.m_pDomain;
+    return *this;
+}
+
+bool CMMFMapTimes::VerifyString(Root::CString& text)
+{
+    std::string cleaned(text.GetBuffer(), text.GetBufferSize());
+    const bool accepted = TimeDomain::VerifyDomain(cleaned);
+    text = Root::CString(std::move(cleaned));
+    return accepted;
+}
+
+bool CMMFMapTimes::IsInTimeInterval(const Root::CString& text, int32_t time)
+{
+    Root::CString cleaned = text;
+    if (cleaned.IsEmpty() || !VerifyString(cleaned))
+        return false;
+    return Holds(TimeDomain::ParseDomain(std::string_view(cleaned.GetBuffer(), cleaned.GetBufferSize())), time);
+}
+
+void CMMFMapTimes::ParseDayLightInterval(const Root::CString& text)
+{
+    if (!text.IsEmpty())
+        *m_pDomain = TimeDomain::ParseDomain(std::string_view(text.GetBuffer(), text.GetBufferSize()));
+}
+
+bool CMMFMapTimes::IsInTimeInterval(int32_t time) const
+{
+    return Holds(*m_pDomain, time);
+}
+
+int CMMFMapTimes::GetIntervalsCount() const
+{
+    return int(m_pDomain->m_vecGroups.size());
+}
+
+uint32_t CMMFMapTimes::GetFuzzyDomain() const
+{
+    for (const TimeDomain::SIntervalGroup& group : m_pDomain->m_vecGroups)
+    {
+        for (const TimeDomain::SIntervalSpec& spec : group.m_vecIntervals)
+        {
+            if (spec.m_nFuzzyDomain != TimeDomain::SIntervalSpec::kNoFuzzyDomain)
+                return spec.m_nFuzzyDomain;
+        }
+    }
+    return kNoFuzzyDomain;
+}
+
+double CMMFMapTimes::GetOffsetMinutes() const
+{
+    return m_pDomain->m_dOffsetMinutes;
+}
+}  // namespace MapReader
