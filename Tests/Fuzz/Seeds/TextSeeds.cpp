@@ -1,5 +1,5 @@
 // Seeds of the text formats read from files and replies: JSON documents, the logging configuration, the stored
-// values, INI files and NMEA sentences.
+// values, INI files, NMEA sentences and the time domains of map data.
 #include "Fuzz/Seeds/SeedFolder.h"
 
 #include <cstdio>
@@ -77,6 +77,21 @@ void WriteNmea(const CSeedFolder& seeds)
     seeds.Add("NmeaFuzzer", "void-fix", Sentence("GPRMC,,V,,,,,,,,,,N") + Sentence("GPGGA,,,,,,0,00,,,M,,M,,"));
     seeds.Add("NmeaFuzzer", "bad-checksum", "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,,*00\r\n");
 }
+
+// The notation's own examples: hours, joined terms, weekdays, a negative duration, weekday occurrences, a
+// fuzzy domain and an offset.
+void WriteTimeDomains(const CSeedFolder& seeds)
+{
+    seeds.Add("TimeDomainFuzzer", "hours", "[(h8){h2}]");
+    seeds.Add("TimeDomainFuzzer", "joined", "[(h8){h2}]+[(h20){h2}]-[(h9){m30}]*[(t1){d1}]");
+    seeds.Add("TimeDomainFuzzer", "weekdays", "[(t1t3t5h7m30){h10}]");
+    seeds.Add("TimeDomainFuzzer", "negative", "[(h2){-h4}]");
+    seeds.Add("TimeDomainFuzzer", "summer-time", "[(M3l17h2)(M10l17h3)]");
+    seeds.Add("TimeDomainFuzzer", "occurrences", "[(f17)(l17)]");
+    seeds.Add("TimeDomainFuzzer", "fuzzy", "[(z1){z51}]");
+    seeds.Add("TimeDomainFuzzer", "offset", "60[(y2025M3){M2}]");
+    seeds.Add("TimeDomainFuzzer", "always", "[(h0){h24}]");
+}
 }  // namespace
 
 void WriteTextSeeds(const CSeedFolder& seeds)
@@ -86,5 +101,6 @@ void WriteTextSeeds(const CSeedFolder& seeds)
     WriteStoredValues(seeds);
     WriteIni(seeds);
     WriteNmea(seeds);
+    WriteTimeDomains(seeds);
 }
 }  // namespace MorvaFuzz
