@@ -182,7 +182,8 @@ TIMESTRUCT AddDuration(TIMESTRUCT& start, const TIMESTRUCT& duration, const SAct
     return end;
 }
 
-// Only one side given: the other takes its value. Neither: nullopt-like false.
+// A field that only one end gives: the other end takes fill, or the given value when fill is notGiven. False when
+// neither end gives the field.
 template <class T>
 bool CompleteFromOther(T& a, T& b, T notGiven, T fill)
 {
