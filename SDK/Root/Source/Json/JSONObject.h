@@ -3,9 +3,9 @@
 #include "Root/Source/String/CString.h"
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct cJSON;
@@ -27,7 +27,8 @@ class JSONObject
 {
 public:
     using ElementList = std::vector<std::unique_ptr<JSONObject>>;
-    using MemberMap = std::map<CString, std::unique_ptr<JSONObject>>;
+    // Ordered by key (byte-wise), each key once.
+    using MemberMap = std::vector<std::pair<CString, std::unique_ptr<JSONObject>>>;
 
     JSONObject() = default;
     // A deep copy that is a root of its own; throws when other is a placeholder.
@@ -80,6 +81,12 @@ public:
     CString ToCString() const;
 
 private:
+    // Empty when the node has no members.
+    const MemberMap& Members() const;
+    // Creates the member list when the node has none.
+    MemberMap& MembersToFill();
+    // Where the member with this key is or would go.
+    static MemberMap::const_iterator LowerBound(const MemberMap& members, const CString& key);
     JSONObject& SetValue(CString value);
     // The node and every ancestor now hold something.
     void MarkStored();
@@ -102,7 +109,8 @@ private:
     CString m_strValue;
     CString m_strKey;
     ElementList m_arrElements;
-    MemberMap m_mapMembers;
+    // Only objects have members; held apart, they leave a node small enough for the allocator's fastest bins.
+    std::unique_ptr<MemberMap> m_pMembers;
     JSONObject* m_pParent = nullptr;
     bool m_bPlaceholder = false;
     bool m_bParsedObject = false;

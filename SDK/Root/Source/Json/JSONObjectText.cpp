@@ -178,7 +178,7 @@ void JSONObject::Print(const JSONObject& node, const CString* key, std::string& 
     {
         out += '{';
         bool first = true;
-        for (const auto& [memberKey, member] : node.m_mapMembers)
+        for (const auto& [memberKey, member] : node.Members())
         {
             if (member->m_bPlaceholder)
             {
