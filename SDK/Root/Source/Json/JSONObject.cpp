@@ -255,6 +255,7 @@ void JSONObject::CopyContentFrom(const JSONObject& other)
     CString key = other.m_strKey;
     const bool placeholder = other.m_bPlaceholder;
     const bool parsedObject = other.m_bParsedObject;
+    const bool loadedScalar = other.m_bLoadedScalar;
 
     m_arrElements = std::move(elements);
     m_pMembers = std::move(members);
@@ -262,5 +263,6 @@ void JSONObject::CopyContentFrom(const JSONObject& other)
     m_strKey = std::move(key);
     m_bPlaceholder = placeholder;
     m_bParsedObject = parsedObject;
+    m_bLoadedScalar = loadedScalar;
 }
 }  // namespace Root

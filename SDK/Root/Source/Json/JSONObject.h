@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-struct cJSON;
-
 namespace Root
 {
 // A JSON document as a tree of nodes that hold every scalar as text. A node is an object when it has members,
@@ -81,6 +79,9 @@ public:
     CString ToCString() const;
 
 private:
+    // Builds nodes from text that passed the strict check.
+    class CTextReader;
+
     // Empty when the node has no members.
     const MemberMap& Members() const;
     // Creates the member list when the node has none.
@@ -99,10 +100,6 @@ private:
     // Takes other's value, key, flag and deep copies of its children; the parent stays.
     void CopyContentFrom(const JSONObject& other);
 
-    static void ParseJsonObj(const cJSON* first, JSONObject& node);
-    static void ParseArray(const cJSON* array, JSONObject& node);
-    static void AddValue(const cJSON* item, JSONObject& node);
-
     // A member prints behind its key; elements and the node printed at the top print without one.
     static void Print(const JSONObject& node, const CString* key, std::string& out);
 
@@ -114,5 +111,7 @@ private:
     JSONObject* m_pParent = nullptr;
     bool m_bPlaceholder = false;
     bool m_bParsedObject = false;
+    // Load gave the node a scalar: only then does a later value under the same key replace the node's value.
+    bool m_bLoadedScalar = false;
 };
 }  // namespace Root
