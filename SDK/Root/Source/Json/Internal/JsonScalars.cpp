@@ -148,7 +148,7 @@ void ReadNumber(const char*& cursor, std::string& text)
     }
     else if (*whole == '0')
     {
-        text = "0";  // "-0" and "-0.0" too
+        text.assign(1, '0');  // "-0" and "-0.0" too
     }
     else
     {
