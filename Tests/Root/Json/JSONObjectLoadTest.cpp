@@ -144,32 +144,39 @@ TEST(JSONObjectLoad, ARepeatedKeyActsOnTheMemberItNamedBefore)
 
 TEST(JSONObjectLoad, LargeObjectsSortAndFoldLikeSmallOnes)
 {
-    // Every key twice, in descending order: the later array adds to the earlier one.
+    // Every key twice, in descending order: the later array adds to the earlier one. The members stand in one
+    // object, or each in an object of its own under a key that repeats for every one of them.
     constexpr int kKeys = 300;
-    std::string json = "{";
-    for (int round = 0; round < 2; ++round)
+    for (const bool eachInAnObject : {false, true})
     {
-        for (int i = kKeys - 1; i >= 0; --i)
+        SCOPED_TRACE(eachInAnObject);
+        std::string json = "{";
+        for (int round = 0; round < 2; ++round)
         {
-            json += json.size() > 1 ? ",\"k" : "\"k";
-            json += std::to_string(1000 + i);
-            json += "\":[";
-            json += std::to_string(round * kKeys + i);
-            json += "]";
+            for (int i = kKeys - 1; i >= 0; --i)
+            {
+                json += json.size() > 1 ? "," : "";
+                json += eachInAnObject ? "\"o\":{\"k" : "\"k";
+                json += std::to_string(1000 + i);
+                json += "\":[";
+                json += std::to_string(round * kKeys + i);
+                json += eachInAnObject ? "]}" : "]";
+            }
         }
-    }
-    json += "}";
-    JSONObject root;
-    ASSERT_TRUE(root.Load(json.c_str()));
-    const JSONObject::MemberMap& members = root.GetMap();
-    ASSERT_EQ(members.size(), size_t(kKeys));
-    for (int i = 0; i < kKeys; ++i)
-    {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(members[size_t(i)].first, CString(("k" + std::to_string(1000 + i)).c_str()));
-        EXPECT_EQ(root.GetNode(members[size_t(i)].first), members[size_t(i)].second.get());
-        EXPECT_EQ(Printed(*members[size_t(i)].second),
-                  "[\"" + std::to_string(i) + "\",\"" + std::to_string(kKeys + i) + "\"]");
+        json += "}";
+        JSONObject root;
+        ASSERT_TRUE(root.Load(json.c_str()));
+        const JSONObject& object = eachInAnObject ? root["o"] : root;
+        const JSONObject::MemberMap& members = object.GetMap();
+        ASSERT_EQ(members.size(), size_t(kKeys));
+        for (int i = 0; i < kKeys; ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(members[size_t(i)].first, CString(("k" + std::to_string(1000 + i)).c_str()));
+            EXPECT_EQ(object.GetNode(members[size_t(i)].first), members[size_t(i)].second.get());
+            EXPECT_EQ(Printed(*members[size_t(i)].second),
+                      "[\"" + std::to_string(i) + "\",\"" + std::to_string(kKeys + i) + "\"]");
+        }
     }
 }
 

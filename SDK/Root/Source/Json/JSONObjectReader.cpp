@@ -12,6 +12,11 @@
 
 namespace Root
 {
+namespace
+{
+constexpr auto kByKey = [](const auto& left, const auto& right) { return left.first < right.first; };
+}  // namespace
+
 // Builds nodes straight from text that passed the strict check, so it never meets an error and never looks for
 // the end of the text: every container it enters closes before it.
 //
@@ -39,14 +44,14 @@ private:
     // Moves onto the next element or member; false at the closing bracket, which it passes.
     bool NextItem();
 
-    // Orders members read in document order by key; a repeated key keeps the order it was read in.
+    // Orders members read in document order by key; members with the same key keep that order.
     static void SortByKey(ElementList::iterator first, ElementList::iterator last);
-    // Merges the sorted members from sorted on in among the sorted ones before, then folds each repeated key
-    // into its first member.
+    // Merges the members from sorted on, in order by key too, in among the ones before; then folds the members
+    // that repeat a key into the first one with that key.
     static void FoldMembers(MemberMap& members, size_t sorted);
-    // Gives target what loading later's text after target's would have given it; later is a node this reader
-    // built.
-    static void Absorb(JSONObject& target, JSONObject& later);
+    // Gives target what reading the values of the members from first to last, nodes this reader built, after
+    // target's own would have given it.
+    static void Absorb(JSONObject& target, MemberMap::iterator first, MemberMap::iterator last);
 
     const char* m_pNext;
     // The elements or members of the containers being read, innermost last.
@@ -76,7 +81,9 @@ bool JSONObject::Load(const char* text, size_t length)
 JSONObject::CTextReader::CTextReader(std::string_view text) : m_pNext(text.data())
 {
     if (text.starts_with(Json::kByteOrderMark))
+    {
         m_pNext += Json::kByteOrderMark.size();
+    }
 }
 
 bool JSONObject::CTextReader::ReadInto(JSONObject& node)
@@ -159,7 +166,9 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
         m_pending.push_back(std::move(member));
     }
     if (m_pending.size() == first)
+    {
         return false;  // an empty object adds nothing
+    }
 
     const auto read = m_pending.begin() + std::ptrdiff_t(first);
     SortByKey(read, m_pending.end());
@@ -167,7 +176,9 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     const size_t sorted = members.size();
     members.reserve(sorted + size_t(m_pending.end() - read));
     for (auto member = read; member != m_pending.end(); ++member)
+    {
         members.emplace_back((*member)->m_strKey, std::move(*member));
+    }
     m_pending.erase(read, m_pending.end());
     FoldMembers(members, sorted);
     node.m_bParsedObject = true;
@@ -178,7 +189,9 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
 void JSONObject::CTextReader::SkipWhiteSpace()
 {
     while (*m_pNext == ' ' || *m_pNext == '\n' || *m_pNext == '\r' || *m_pNext == '\t')
+    {
         ++m_pNext;
+    }
 }
 
 bool JSONObject::CTextReader::NextItem()
@@ -206,48 +219,68 @@ void JSONObject::CTextReader::SortByKey(ElementList::iterator first, ElementList
         return;
     }
     for (auto next = first; next != last; ++next)
+    {
         std::rotate(std::upper_bound(first, next, *next, byKey), next, next + 1);
+    }
 }
 
 void JSONObject::CTextReader::FoldMembers(MemberMap& members, size_t sorted)
 {
-    const auto byKey = [](const auto& left, const auto& right) { return left.first < right.first; };
-    std::inplace_merge(members.begin(), members.begin() + std::ptrdiff_t(sorted), members.end(), byKey);
+    std::inplace_merge(members.begin(), members.begin() + std::ptrdiff_t(sorted), members.end(), kByKey);
     auto kept = members.begin();
-    for (auto member = kept + 1; member < members.end(); ++member)
+    for (auto run = members.begin(); run != members.end(); ++kept)
     {
-        if (member->first == kept->first)
-            Absorb(*kept->second, *member->second);
-        else if (++kept != member)
-            *kept = std::move(*member);
+        const CString& key = run->first;
+        const auto later = run + 1;
+        const auto runEnd =
+            std::find_if(later, members.end(), [&key](const auto& member) { return member.first != key; });
+        if (later != runEnd)
+        {
+            Absorb(*run->second, later, runEnd);
+        }
+        if (kept != run)
+        {
+            *kept = std::move(*run);
+        }
+        run = runEnd;
     }
-    members.erase(kept + 1, members.end());
+    members.erase(kept, members.end());
 }
 
-void JSONObject::CTextReader::Absorb(JSONObject& target, JSONObject& later)
+void JSONObject::CTextReader::Absorb(JSONObject& target, MemberMap::iterator first, MemberMap::iterator last)
 {
-    if (later.m_bLoadedScalar)
+    const size_t sorted = target.Members().size();
+    for (auto member = first; member != last; ++member)
     {
-        target.m_strValue = std::move(later.m_strValue);
-        target.m_bLoadedScalar = true;
+        JSONObject& later = *member->second;
+        if (later.m_bLoadedScalar)
+        {
+            target.m_strValue = std::move(later.m_strValue);
+            target.m_bLoadedScalar = true;
+        }
+        for (auto& element : later.m_arrElements)
+        {
+            element->m_pParent = &target;
+            target.m_arrElements.push_back(std::move(element));
+        }
+        target.m_bPlaceholder = target.m_bPlaceholder && later.m_bPlaceholder;
+        if (later.m_pMembers != nullptr)
+        {
+            MemberMap& members = target.MembersToFill();
+            for (auto& [key, laterMember] : *later.m_pMembers)
+            {
+                laterMember->m_pParent = &target;
+                members.emplace_back(std::move(key), std::move(laterMember));
+            }
+            target.m_bParsedObject = true;
+        }
     }
-    for (auto& element : later.m_arrElements)
+    if (target.Members().size() > sorted)
     {
-        element->m_pParent = &target;
-        target.m_arrElements.push_back(std::move(element));
+        // The later members came as one sorted list after another.
+        MemberMap& members = *target.m_pMembers;
+        std::stable_sort(members.begin() + std::ptrdiff_t(sorted), members.end(), kByKey);
+        FoldMembers(members, sorted);
     }
-    target.m_bPlaceholder = target.m_bPlaceholder && later.m_bPlaceholder;
-    if (later.m_pMembers == nullptr)
-        return;
-    MemberMap& members = target.MembersToFill();
-    const size_t sorted = members.size();
-    for (auto& [key, member] : *later.m_pMembers)
-    {
-        member->m_pParent = &target;
-        members.emplace_back(std::move(key), std::move(member));
-    }
-    FoldMembers(members, sorted);
-    target.m_bParsedObject = true;
 }
-
 }  // namespace Root
