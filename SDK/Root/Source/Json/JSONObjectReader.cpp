@@ -188,7 +188,8 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
 
 void JSONObject::CTextReader::SkipWhiteSpace()
 {
-    while (*m_pNext == ' ' || *m_pNext == '\n' || *m_pNext == '\r' || *m_pNext == '\t')
+    // Outside strings the check let no byte up to the blank through but white space.
+    while (static_cast<unsigned char>(*m_pNext) <= ' ')
     {
         ++m_pNext;
     }
