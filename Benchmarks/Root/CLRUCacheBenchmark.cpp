@@ -9,7 +9,8 @@
 #include <random>
 #include <vector>
 
-// Tile-cache-like use: 64-bit keys, shared pointers to immutable data, a cache of 1024 entries.
+// Tile-cache-like use: 64-bit keys, shared pointers to immutable data, a cache of 1024 entries; beside it a sharded
+// LRU cache of the same capacity (CStdLruBaseline.h).
 namespace
 {
 using CTile = std::shared_ptr<const std::vector<int>>;
@@ -68,17 +69,22 @@ template <class CACHE> void LookupOrInsert(benchmark::State& state)
     CACHE& cache = SharedCache<CACHE>();
     const std::vector<uint64_t> keys = RandomKeys(state.thread_index() + 1, kKeySpace);
     size_t next = 0;
+    int64_t misses = 0;
     for (auto _ : state)
     {
         const uint64_t key = keys[next++ % kKeysPerThread];
         auto tile = cache.Lookup(key);
         if (!tile)
         {
+            ++misses;
             tile = cache.Insert(key, TileOf(key));
         }
         benchmark::DoNotOptimize(tile);
     }
     state.SetItemsProcessed(state.iterations());
+    // The designs evict differently, so their hit rates may differ.
+    state.counters["miss_ratio"] =
+        benchmark::Counter(double(misses) / double(state.iterations()), benchmark::Counter::kAvgThreads);
 }
 
 // Lookups of cached keys only.

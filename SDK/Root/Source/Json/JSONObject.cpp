@@ -35,22 +35,23 @@ JSONObject& JSONObject::operator=(const JSONObject& other)
 
 JSONObject::~JSONObject()
 {
-    m_mapMembers.clear();
+    m_pMembers.reset();
     m_arrElements.clear();
 }
 
 JSONObject& JSONObject::operator[](const CString& key)
 {
-    auto found = m_mapMembers.find(key);
-    if (found == m_mapMembers.end())
+    MemberMap& members = MembersToFill();
+    const auto position = LowerBound(members, key);
+    if (position != members.end() && position->first == key)
     {
-        auto member = std::make_unique<JSONObject>();
-        member->m_strKey = key;
-        member->m_pParent = this;
-        member->m_bPlaceholder = true;
-        found = m_mapMembers.emplace(key, std::move(member)).first;
+        return *position->second;
     }
-    return *found->second;
+    auto member = std::make_unique<JSONObject>();
+    member->m_strKey = key;
+    member->m_pParent = this;
+    member->m_bPlaceholder = true;
+    return *members.emplace(position, key, std::move(member))->second;
 }
 
 JSONObject& JSONObject::operator[](unsigned long index)
@@ -60,8 +61,30 @@ JSONObject& JSONObject::operator[](unsigned long index)
 
 JSONObject* JSONObject::GetNode(const CString& key) const
 {
-    const auto found = m_mapMembers.find(key);
-    return found == m_mapMembers.end() ? nullptr : found->second.get();
+    const MemberMap& members = Members();
+    const auto position = LowerBound(members, key);
+    return position != members.end() && position->first == key ? position->second.get() : nullptr;
+}
+
+const JSONObject::MemberMap& JSONObject::Members() const
+{
+    static const MemberMap kNone;
+    return m_pMembers != nullptr ? *m_pMembers : kNone;
+}
+
+JSONObject::MemberMap& JSONObject::MembersToFill()
+{
+    if (m_pMembers == nullptr)
+    {
+        m_pMembers = std::make_unique<MemberMap>();
+    }
+    return *m_pMembers;
+}
+
+JSONObject::MemberMap::const_iterator JSONObject::LowerBound(const MemberMap& members, const CString& key)
+{
+    return std::lower_bound(members.begin(), members.end(), key,
+                            [](const auto& member, const CString& wanted) { return member.first < wanted; });
 }
 
 const CString& JSONObject::GetKey() const
@@ -85,7 +108,7 @@ const JSONObject::ElementList& JSONObject::GetArray() const
 const JSONObject::MemberMap& JSONObject::GetMap() const
 {
     ThrowIfPlaceholder();
-    return m_mapMembers;
+    return Members();
 }
 
 int JSONObject::GetValueAsInt(bool* ok) const
@@ -197,7 +220,7 @@ void JSONObject::ThrowIfPlaceholder() const
 
 bool JSONObject::PrintsAsObject() const
 {
-    return m_bParsedObject || std::any_of(m_mapMembers.begin(), m_mapMembers.end(),
+    return m_bParsedObject || std::any_of(Members().begin(), Members().end(),
                                           [](const auto& member) { return !member.second->m_bPlaceholder; });
 }
 
@@ -218,21 +241,28 @@ void JSONObject::CopyContentFrom(const JSONObject& other)
     {
         elements.push_back(DeepCopy(*element, this));
     }
-    MemberMap members;
-    for (const auto& [key, member] : other.m_mapMembers)
+    std::unique_ptr<MemberMap> members;
+    if (other.m_pMembers != nullptr)
     {
-        members.emplace(key, DeepCopy(*member, this));
+        members = std::make_unique<MemberMap>();
+        members->reserve(other.m_pMembers->size());
+        for (const auto& [key, member] : *other.m_pMembers)
+        {
+            members->emplace_back(key, DeepCopy(*member, this));
+        }
     }
     CString value = other.m_strValue;
     CString key = other.m_strKey;
     const bool placeholder = other.m_bPlaceholder;
     const bool parsedObject = other.m_bParsedObject;
+    const bool loadedScalar = other.m_bLoadedScalar;
 
     m_arrElements = std::move(elements);
-    m_mapMembers = std::move(members);
+    m_pMembers = std::move(members);
     m_strValue = std::move(value);
     m_strKey = std::move(key);
     m_bPlaceholder = placeholder;
     m_bParsedObject = parsedObject;
+    m_bLoadedScalar = loadedScalar;
 }
 }  // namespace Root

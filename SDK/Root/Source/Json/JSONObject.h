@@ -3,12 +3,10 @@
 #include "Root/Source/String/CString.h"
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
-
-struct cJSON;
 
 namespace Root
 {
@@ -27,7 +25,8 @@ class JSONObject
 {
 public:
     using ElementList = std::vector<std::unique_ptr<JSONObject>>;
-    using MemberMap = std::map<CString, std::unique_ptr<JSONObject>>;
+    // Ordered by key (byte-wise), each key once.
+    using MemberMap = std::vector<std::pair<CString, std::unique_ptr<JSONObject>>>;
 
     JSONObject() = default;
     // A deep copy that is a root of its own; throws when other is a placeholder.
@@ -80,6 +79,15 @@ public:
     CString ToCString() const;
 
 private:
+    // Builds nodes from text that passed the strict check.
+    class CTextReader;
+
+    // Empty when the node has no members.
+    const MemberMap& Members() const;
+    // Creates the member list when the node has none.
+    MemberMap& MembersToFill();
+    // Where the member with this key is or would go.
+    static MemberMap::const_iterator LowerBound(const MemberMap& members, const CString& key);
     JSONObject& SetValue(CString value);
     // The node and every ancestor now hold something.
     void MarkStored();
@@ -92,19 +100,18 @@ private:
     // Takes other's value, key, flag and deep copies of its children; the parent stays.
     void CopyContentFrom(const JSONObject& other);
 
-    static void ParseJsonObj(const cJSON* first, JSONObject& node);
-    static void ParseArray(const cJSON* array, JSONObject& node);
-    static void AddValue(const cJSON* item, JSONObject& node);
-
     // A member prints behind its key; elements and the node printed at the top print without one.
     static void Print(const JSONObject& node, const CString* key, std::string& out);
 
     CString m_strValue;
     CString m_strKey;
     ElementList m_arrElements;
-    MemberMap m_mapMembers;
+    // Only objects have members; held apart, they leave a node small enough for the allocator's fastest bins.
+    std::unique_ptr<MemberMap> m_pMembers;
     JSONObject* m_pParent = nullptr;
     bool m_bPlaceholder = false;
     bool m_bParsedObject = false;
+    // Load gave the node a scalar: only then does a later value under the same key replace the node's value.
+    bool m_bLoadedScalar = false;
 };
 }  // namespace Root

@@ -1,5 +1,6 @@
 #include "Root/Source/Json/Internal/JsonSyntax.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -7,8 +8,6 @@ namespace Root::Json
 {
 namespace
 {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // Where the second byte of a UTF-8 sequence may lie, by its lead byte; the later ones are 0x80..0xBF.
 // The narrow ranges refuse overlong forms, encoded surrogates and code points above U+10FFFF.
 struct Utf8Lead
@@ -23,6 +22,15 @@ constexpr Utf8Lead kUtf8Leads[] = {
     {0xC2, 0xDF, 0x80, 0xBF, 1}, {0xE0, 0xE0, 0xA0, 0xBF, 2}, {0xE1, 0xEC, 0x80, 0xBF, 2}, {0xED, 0xED, 0x80, 0x9F, 2},
     {0xEE, 0xEF, 0x80, 0xBF, 2}, {0xF0, 0xF0, 0x90, 0xBF, 3}, {0xF1, 0xF3, 0x80, 0xBF, 3}, {0xF4, 0xF4, 0x80, 0x8F, 3},
 };
+
+// The bytes a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlainStringBytes = []
+{
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte)
+        plain[size_t(byte)] = byte != '"' && byte != '\\';
+    return plain;
+}();
 
 bool IsDigit(char c)
 {
@@ -195,31 +203,21 @@ bool CScanner::String()
 {
     if (!Consume('"'))
         return false;
-    while (!AtEnd())
+    for (;;)
     {
+        while (!AtEnd() && kPlainStringBytes[Byte()])
+            ++m_nPos;
+        if (AtEnd())
+            return false;
         const uint8_t byte = Byte();
         if (byte == '"')
         {
             ++m_nPos;
             return true;
         }
-        if (byte < 0x20)
+        if (byte < 0x20 || !(byte == '\\' ? Escape() : Utf8Sequence()))
             return false;
-        if (byte == '\\')
-        {
-            if (!Escape())
-                return false;
-        }
-        else if (byte < 0x80)
-        {
-            ++m_nPos;
-        }
-        else if (!Utf8Sequence())
-        {
-            return false;
-        }
     }
-    return false;
 }
 
 bool CScanner::Escape()

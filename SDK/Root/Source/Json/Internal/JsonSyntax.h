@@ -9,6 +9,8 @@ namespace Root::Json
 {
 // Containers nest at most this deep.
 constexpr size_t kMaxNesting = 1000;
+// May lead the text; RFC 8259 lets a parser ignore it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // True when the bytes are exactly one JSON text of RFC 8259: white space is only space, tab, line feed and
 // carriage return; numbers have no leading zeros and digits after a point or exponent; strings hold no raw

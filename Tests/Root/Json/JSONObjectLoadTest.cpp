@@ -1,0 +1,219 @@
+#include "Root/Source/Json/JSONObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using Root::CString;
+using Root::JSONObject;
+
+namespace
+{
+std::string Printed(const JSONObject& node)
+{
+    return node.ToCString().GetBuffer();
+}
+
+// The value the only element of a one-element array was loaded as.
+std::string LoadedElement(const std::string& json)
+{
+    JSONObject node;
+    EXPECT_TRUE(node.Load(json.c_str())) << json;
+    return node.GetArray().size() == 1 ? node[0ul].GetValue().GetBuffer() : "(no single element)";
+}
+}  // namespace
+
+TEST(JSONObjectLoad, StoresWholeNumbersAsIntegersAndOthersWithSixDecimals)
+{
+    struct Case
+    {
+        const char* number;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"0", "0"},
+        {"-0", "0"},
+        {"-0.0", "0"},
+        {"3.0", "3"},
+        {"100.000", "100"},
+        {"-12", "-12"},
+        {"1E2", "100"},
+        {"1234567890", "1234567890"},
+        {"2147483647", "2147483647"},
+        {"-2147483648", "-2147483648"},
+        // Beyond int's range nothing is whole any more.
+        {"2147483648", "2147483648.000000"},
+        {"-2147483649", "-2147483649.000000"},
+        {"12345678901234567890", "12345678901234567168.000000"},
+        {"2.5", "2.500000"},
+        {"-0.5", "-0.500000"},
+        {"43.7384", "43.738400"},
+        {"1.1234560", "1.123456"},
+        {"999999999.999999", "999999999.999999"},
+        // Rounded to six decimals from the double, not from the digits written.
+        {"0.1234565", "0.123456"},
+        {"0.1234575", "0.123457"},
+        {"999999999.9999995", "1000000000.000000"},
+        {"0.0000001", "0.000000"},
+        {"2.5e-1", "0.250000"},
+        {"1e10", "10000000000.000000"},
+        // Outside double's range: infinity, or zero.
+        {"1e400", "inf"},
+        {"-1e400", "-inf"},
+        {"1e-400", "0"},
+        {"4.9e-324", "0.000000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(LoadedElement(std::string("[") + c.number + "]"), c.stored);
+    }
+}
+
+TEST(JSONObjectLoad, DecodesEscapesAndEndsTextAtAnEscapedNul)
+{
+    struct Case
+    {
+        const char* string;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {R"("plain")", "plain"},
+        {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
+        {R"("caf\u00e9 \u20AC")", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {R"("\ud83d\ude00!")", "\xF0\x9F\x98\x80!"},
+        {R"("a\u0000b")", "a"},
+        {R"("\u0000")", ""},
+        {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},
+        {R"("a longer text than fits in place, \"quoted\"")", "a longer text than fits in place, \"quoted\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.string);
+        EXPECT_EQ(LoadedElement(std::string("[") + c.string + "]"), c.stored);
+
+        JSONObject keyed;
+        ASSERT_TRUE(keyed.Load((std::string("{") + c.string + ":1}").c_str()));
+        ASSERT_EQ(keyed.GetMap().size(), 1u);
+        EXPECT_EQ(keyed.GetMap()[0].first, c.stored);
+        EXPECT_EQ(keyed.GetMap()[0].second->GetKey(), c.stored);
+    }
+}
+
+TEST(JSONObjectLoad, ARepeatedKeyActsOnTheMemberItNamedBefore)
+{
+    struct Case
+    {
+        const char* json;
+        const char* value;  // of member k
+        size_t elements;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {R"({"k":"x","k":"y"})", "y", 0, R"({"k" : "y"})"},
+        {R"({"k":"x","k":""})", "", 0, R"({"k" : ""})"},
+        // Only a scalar replaces the value; an array adds elements, an object members.
+        {R"({"k":"x","k":[]})", "x", 0, R"({"k" : "x"})"},
+        {R"({"k":"x","k":[1,2]})", "x", 2, R"({"k" : ["1","2"]})"},
+        {R"({"k":[1],"k":"y","k":[2]})", "y", 2, R"({"k" : ["1","2"]})"},
+        {R"({"k":"x","k":{"a":1}})", "x", 0, R"({"k" : {"a" : "1"}})"},
+        {R"({"k":{"a":1,"a":[2]},"k":{"a":[3],"b":{}}})", "", 0, R"({"k" : {"a" : ["2","3"]}})"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        JSONObject root;
+        ASSERT_TRUE(root.Load(c.json));
+        EXPECT_EQ(root["k"].GetValue(), c.value);
+        EXPECT_EQ(root["k"].GetArray().size(), c.elements);
+        EXPECT_EQ(Printed(root), c.printed);
+    }
+
+    JSONObject nested;
+    ASSERT_TRUE(nested.Load(R"({"o":{"a":1,"a":[2]},"o":{"a":[3],"b":{}}})"));
+    EXPECT_EQ(nested["o"]["a"].GetValue(), "1");
+    EXPECT_FALSE(nested["o"]["b"].Exists());
+
+    // An array without elements is something, but it does not make its ancestors hold anything.
+    JSONObject empty;
+    ASSERT_TRUE(empty.Load(R"({"a":{"b":{}},"a":{"c":[]}})"));
+    EXPECT_FALSE(empty["a"].Exists());
+    EXPECT_TRUE(empty["a"]["c"].Exists());
+    EXPECT_EQ(Printed(empty), "{}");
+}
+
+TEST(JSONObjectLoad, LargeObjectsSortAndFoldLikeSmallOnes)
+{
+    // Every key twice, in descending order: the later array adds to the earlier one. The members stand in one
+    // object, or each in an object of its own under a key that repeats for every one of them.
+    constexpr int kKeys = 300;
+    for (const bool eachInAnObject : {false, true})
+    {
+        SCOPED_TRACE(eachInAnObject);
+        std::string json = "{";
+        for (int round = 0; round < 2; ++round)
+        {
+            for (int i = kKeys - 1; i >= 0; --i)
+            {
+                json += json.size() > 1 ? "," : "";
+                json += eachInAnObject ? "\"o\":{\"k" : "\"k";
+                json += std::to_string(1000 + i);
+                json += "\":[";
+                json += std::to_string(round * kKeys + i);
+                json += eachInAnObject ? "]}" : "]";
+            }
+        }
+        json += "}";
+        JSONObject root;
+        ASSERT_TRUE(root.Load(json.c_str()));
+        const JSONObject& object = eachInAnObject ? root["o"] : root;
+        const JSONObject::MemberMap& members = object.GetMap();
+        ASSERT_EQ(members.size(), size_t(kKeys));
+        for (int i = 0; i < kKeys; ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(members[size_t(i)].first, CString(("k" + std::to_string(1000 + i)).c_str()));
+            EXPECT_EQ(object.GetNode(members[size_t(i)].first), members[size_t(i)].second.get());
+            EXPECT_EQ(Printed(*members[size_t(i)].second),
+                      "[\"" + std::to_string(i) + "\",\"" + std::to_string(kKeys + i) + "\"]");
+        }
+    }
+}
+
+TEST(JSONObjectLoad, MembersMeetTheOnesTheNodeHeld)
+{
+    JSONObject node;
+    node["b"] = "1";
+    node["d"]["x"] = "2";
+    node["f"];
+    ASSERT_TRUE(node.Load(R"({"e":[],"d":{"y":3},"b":[4],"a":1,"c":{"z":true}})"));
+    EXPECT_EQ(Printed(node), R"({"a" : "1","b" : ["4"],"c" : {"z" : "true"},"d" : {"x" : "2","y" : "3"},"e" : ""})");
+    EXPECT_EQ(node["b"].GetValue(), "1");
+    EXPECT_FALSE(node["f"].Exists());
+    for (const auto& [key, member] : node.GetMap())
+    {
+        EXPECT_EQ(node.GetNode(key), member.get());
+    }
+
+    // A placeholder that loads nothing stored stays one; its parent prints as before.
+    JSONObject root;
+    root["kept"] = "v";
+    ASSERT_TRUE(root["x"].Load(R"({"e":[],"o":{}})"));
+    EXPECT_FALSE(root["x"].Exists());
+    ASSERT_TRUE(root["y"].Load(R"({"e":[1]})"));
+    EXPECT_EQ(Printed(root), R"({"kept" : "v","y" : {"e" : ["1"]}})");
+}
+
+TEST(JSONObjectLoad, AByteOrderMarkMayLeadAnyDocument)
+{
+    for (const char* text : {"\xEF\xBB\xBF"
+                             "7",
+                             "\xEF\xBB\xBF"
+                             "42",
+                             "\xEF\xBB\xBF"
+                             "[1]"})
+    {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(JSONObject().Load(text));
+    }
+}
