@@ -199,9 +199,8 @@ template <class Read> void ReadCold(benchmark::State& state, Read read)
         // A private cache per thread and pass: every block is read and decoded.
         Library::CDataBlockCache cache;
         Library::CFileMapReaderMT reader(cache);
-        failures += reader.Open(fixture.name.c_str(), Library::CFile::EAccessMode::Read).IsSuccess()
-                        ? read(reader, buffer)
-                        : 1;
+        failures +=
+            reader.Open(fixture.name.c_str(), Library::CFile::EAccessMode::Read).IsSuccess() ? read(reader, buffer) : 1;
     }
     state.counters["failures"] = double(failures);
 }
