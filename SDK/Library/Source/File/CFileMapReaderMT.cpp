@@ -1,8 +1,8 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
 #include "Library/Source/File/ZSTDObjectHolder.h"
-#include "Root/Source/Log/Log.h"
 #include "Root/Source/FileSystem/Filesystem.h"
+#include "Root/Source/Log/Log.h"
 
 #include <atomic>
 #include <exception>
@@ -22,6 +22,16 @@ CFileStateMap& GetThreadLocalFileStateMap()
     thread_local CFileStateMap states;
     return states;
 }
+
+// The state that the thread's last read of any map file used, and the open it used it through: a thread reading
+// on through one reader finds its state without hashing and comparing the path. States are never erased from
+// their map, so the pointer stays valid for the thread's life.
+struct CLastFileState
+{
+    uint64_t m_nOpenId = 0;
+    CFileMapReaderMT::CFileState* m_pState = nullptr;
+};
+thread_local CLastFileState t_lastFileState;
 
 std::string WhatOf(const std::exception_ptr& failure)
 {
@@ -57,9 +67,7 @@ void RequestDictionary(IDictProvider& provider, const Root::CString& name,
 }
 }  // namespace
 
-CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache) : m_cache(cache)
-{
-}
+CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache) : m_cache(cache) {}
 
 CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache, std::unique_ptr<IDictProvider> provider)
     : m_cache(cache), m_pDictionaryProvider(std::move(provider))
@@ -94,6 +102,7 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
         m_pDictionaryProvider.reset();
     else if (m_pDictionaryProvider)
         RequestDictionary(*m_pDictionaryProvider, name, m_pDictionary);
+    m_table.Reset(m_layout);
     m_nOpenId = g_nextOpenId++;
     return EReadState::Success;
 }
@@ -115,6 +124,9 @@ bool CFileMapReaderMT::Create(const Root::CFilePath&, EAccessMode)
 
 CFileMapReaderMT::CFileState& CFileMapReaderMT::GetCurrentFileStateRef()
 {
+    // Every open has an id of its own and one path: the same open means the same state, still its own.
+    if (t_lastFileState.m_nOpenId == m_nOpenId && t_lastFileState.m_pState != nullptr)
+        return *t_lastFileState.m_pState;
     CFileState& state = GetThreadLocalFileStateMap()[m_pathHash];
     if (state.m_nOpenId != m_nOpenId)
     {
@@ -122,6 +134,7 @@ CFileMapReaderMT::CFileState& CFileMapReaderMT::GetCurrentFileStateRef()
         state.m_nBlockStart = state.m_nBlockEnd = 0;
         state.m_nOpenId = m_nOpenId;
     }
+    t_lastFileState = {m_nOpenId, &state};
     return state;
 }
 
@@ -135,9 +148,7 @@ uint32_t CFileMapReaderMT::GetLength()
     return m_layout.GetLength();
 }
 
-void CFileMapReaderMT::Flush()
-{
-}
+void CFileMapReaderMT::Flush() {}
 
 bool CFileMapReaderMT::Seek(int offset, ESeekMode mode)
 {
