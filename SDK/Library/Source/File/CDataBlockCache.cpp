@@ -1,11 +1,12 @@
 #include "Library/Source/File/DataBlock.h"
 
+#include "Library/Source/File/Internal/CBlockSlotIndex.h"
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <mutex>
 #include <shared_mutex>
-#include <unordered_map>
 #include <utility>
 
 namespace Library
@@ -20,29 +21,28 @@ constexpr size_t kMaxShards = 16;
 class CDataBlockCache::CShard
 {
 public:
-    explicit CShard(size_t capacity) : m_nCapacity(capacity) { m_slots.reserve(capacity); }
+    explicit CShard(size_t capacity) : m_nCapacity(capacity), m_index(capacity) { m_slots.reserve(capacity); }
 
-    BlockPtr Insert(const CChunkUid& id, BlockPtr block)
+    BlockPtr Insert(const CChunkUid& id, uint64_t spread, BlockPtr block)
     {
         BlockPtr evicted;
         // The evicted block may be the last reference to it: freed after the lock is given up.
         std::lock_guard lock(m_mutex);
-        if (const auto found = m_slotOf.find(id); found != m_slotOf.end())
+        if (const uint32_t found = m_index.Find(id, spread); found != Detail::CBlockSlotIndex::kNone)
         {
-            m_slots[found->second].MarkUsed();
+            m_slots[found].MarkUsed();
             return block;
         }
         if (m_nCapacity == 0 || m_slots.size() < m_nCapacity)
         {
-            m_slotOf.emplace(id, m_slots.size());
+            m_index.Add(id, spread, static_cast<uint32_t>(m_slots.size()));
             m_slots.emplace_back(id, block);
             return block;
         }
-        const size_t victim = AdvanceHand();
+        const uint32_t victim = AdvanceHand();
         CSlot& slot = m_slots[victim];
-        auto node = m_slotOf.extract(slot.m_id);
-        node.key() = id;
-        m_slotOf.insert(std::move(node));
+        m_index.Remove(slot.m_id, Detail::CBlockSlotIndex::Spread(slot.m_id));
+        m_index.Add(id, spread, victim);
         evicted = std::exchange(slot.m_pBlock, block);
         slot.m_id = id;
         slot.m_bUsed.store(false, std::memory_order_relaxed);
@@ -50,13 +50,13 @@ public:
     }
 
     // Lookups of many threads share the lock: a hit changes nothing but its entry's mark.
-    std::optional<BlockPtr> Lookup(const CChunkUid& id)
+    std::optional<BlockPtr> Lookup(const CChunkUid& id, uint64_t spread)
     {
         std::shared_lock lock(m_mutex);
-        const auto found = m_slotOf.find(id);
-        if (found == m_slotOf.end())
+        const uint32_t found = m_index.Find(id, spread);
+        if (found == Detail::CBlockSlotIndex::kNone)
             return std::nullopt;
-        CSlot& slot = m_slots[found->second];
+        CSlot& slot = m_slots[found];
         slot.MarkUsed();
         return slot.m_pBlock;
     }
@@ -66,7 +66,7 @@ public:
         std::vector<CSlot> slots;
         std::lock_guard lock(m_mutex);
         slots.swap(m_slots);
-        m_slotOf.clear();
+        m_index.Clear();
         m_nHand = 0;
     }
 
@@ -98,19 +98,19 @@ private:
     };
 
     // The slot to reuse: entries used since the hand passed them get another round.
-    size_t AdvanceHand()
+    uint32_t AdvanceHand()
     {
         while (m_slots[m_nHand].m_bUsed.exchange(false, std::memory_order_relaxed))
-            m_nHand = (m_nHand + 1) % m_slots.size();
-        const size_t victim = m_nHand;
-        m_nHand = (m_nHand + 1) % m_slots.size();
+            m_nHand = static_cast<uint32_t>((m_nHand + 1) % m_slots.size());
+        const uint32_t victim = m_nHand;
+        m_nHand = static_cast<uint32_t>((m_nHand + 1) % m_slots.size());
         return victim;
     }
 
     const size_t m_nCapacity;
     std::vector<CSlot> m_slots;
-    std::unordered_map<CChunkUid, size_t> m_slotOf;
-    size_t m_nHand = 0;
+    Detail::CBlockSlotIndex m_index;
+    uint32_t m_nHand = 0;
     // Shared by lookups, held alone to insert or clear. On a cache line of its own: taking it must not evict the
     // fields that a lookup reads next from the other threads' caches.
     alignas(64) mutable std::shared_mutex m_mutex;
@@ -131,23 +131,21 @@ CDataBlockCache::CDataBlockCache(size_t capacity)
 
 CDataBlockCache::~CDataBlockCache() = default;
 
-CDataBlockCache::CShard& CDataBlockCache::ShardOf(const CChunkUid& id)
+CDataBlockCache::CShard& CDataBlockCache::ShardOf(uint64_t spread)
 {
-    if (m_nShardBits == 0)
-        return *m_shards.front();
-    // The id's own hash moves in steps of 64 from block to block: mixed, so that neighbours spread.
-    const uint64_t mixed = id.GetHash() * 0x9E3779B97F4A7C15ull;
-    return *m_shards[mixed >> (64 - m_nShardBits)];
+    return *m_shards[m_nShardBits == 0 ? 0 : spread >> (64 - m_nShardBits)];
 }
 
 CDataBlockCache::BlockPtr CDataBlockCache::Insert(const CChunkUid& id, BlockPtr block)
 {
-    return ShardOf(id).Insert(id, std::move(block));
+    const uint64_t spread = Detail::CBlockSlotIndex::Spread(id);
+    return ShardOf(spread).Insert(id, spread, std::move(block));
 }
 
 std::optional<CDataBlockCache::BlockPtr> CDataBlockCache::Lookup(const CChunkUid& id)
 {
-    return ShardOf(id).Lookup(id);
+    const uint64_t spread = Detail::CBlockSlotIndex::Spread(id);
+    return ShardOf(spread).Lookup(id, spread);
 }
 
 void CDataBlockCache::Clear()

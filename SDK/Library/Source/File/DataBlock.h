@@ -63,7 +63,7 @@ public:
 private:
     class CShard;
 
-    CShard& ShardOf(const CChunkUid& id);
+    CShard& ShardOf(uint64_t spread);
 
     std::vector<std::unique_ptr<CShard>> m_shards;
     unsigned m_nShardBits = 0;
