@@ -1,5 +1,5 @@
-// Reads of a block-compressed map file through CFileMapReaderMT, beside what the same reads cost without the
-// reader, on 1 and 4 threads and for blocks of 4, 16 and 64 KiB:
+// Reads of a block-compressed map file of real map data through CFileMapReaderMT, beside what the same reads cost
+// without the reader, on 1 and 4 threads and for blocks of 4, 16 and 64 KiB:
 // - cold sequential and random reads (every block read from the file and decoded once) beside reading the
 //   compressed blocks with pread and decoding them with Zstandard into a buffer of the same reuse;
 // - warm reads (every block cached) beside copying the same bytes from memory.
@@ -7,9 +7,8 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 #include "Library/Source/File/CMapFileLayout.h"
 
-#include "Support/Compressed/CompressedFixtures.h"
+#include "MapBenchmarkFiles.h"
 #include "Support/MapFileWriter.h"
-#include "Support/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 #include <zstd.h>
@@ -43,22 +42,16 @@ struct MapFixture
     std::string path;  // for the baselines
 };
 
-const MorvaTest::ScopedMorvaRoots& Roots()
-{
-    static const MorvaTest::ScopedMorvaRoots roots;
-    return roots;
-}
-
 MapFixture MakeFixture(uint32_t blockLength)
 {
     MapFixture fixture;
     fixture.blockLength = blockLength;
-    fixture.content = MorvaTest::SampleText(kLength, 5);
+    fixture.content = OsmMapStream(kLength);
     fixture.name = "bench/blocks" + std::to_string(blockLength) + ".map";
-    fixture.path = Roots().Writable(fixture.name);
+    fixture.path = BenchmarkRoots().Writable(fixture.name);
     const Bytes file =
         MorvaTest::MapFileWriter(MorvaTest::EMapFileTag::Map5, blockLength).SetContent(fixture.content).Build();
-    Roots().Folder().WriteFile("data/" + fixture.name, std::string(file.begin(), file.end()));
+    BenchmarkRoots().Folder().WriteFile("data/" + fixture.name, std::string(file.begin(), file.end()));
     return fixture;
 }
 
