@@ -1,8 +1,8 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 
 #include "Library/Source/File/ZSTDObjectHolder.h"
-#include "Root/Source/FileSystem/Filesystem.h"
 #include "Root/Source/Log/Log.h"
+#include "Root/Source/FileSystem/Filesystem.h"
 
 #include <atomic>
 #include <exception>
@@ -67,7 +67,9 @@ void RequestDictionary(IDictProvider& provider, const Root::CString& name,
 }
 }  // namespace
 
-CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache) : m_cache(cache) {}
+CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache) : m_cache(cache)
+{
+}
 
 CFileMapReaderMT::CFileMapReaderMT(CDataBlockCache& cache, std::unique_ptr<IDictProvider> provider)
     : m_cache(cache), m_pDictionaryProvider(std::move(provider))
@@ -148,7 +150,9 @@ uint32_t CFileMapReaderMT::GetLength()
     return m_layout.GetLength();
 }
 
-void CFileMapReaderMT::Flush() {}
+void CFileMapReaderMT::Flush()
+{
+}
 
 bool CFileMapReaderMT::Seek(int offset, ESeekMode mode)
 {

@@ -2,8 +2,8 @@
 
 #include "Library/Source/File/MapBlockLoader.h"
 #include "Library/Source/File/ZSTDObjectHolder.h"
-#include "Root/Source/FileSystem/Filesystem.h"
 #include "Root/Source/Log/Log.h"
+#include "Root/Source/FileSystem/Filesystem.h"
 
 #include <algorithm>
 #include <cstring>

@@ -23,8 +23,7 @@ void CMapBlockTable::Reset(const CMapFileLayout& layout)
     m_layout = layout;
     // The header was checked to hold at least these entries inside the file.
     const uint64_t blockLength = layout.GetBlockLength();
-    m_nEntries =
-        blockLength == 0 ? 0 : static_cast<uint32_t>((uint64_t(layout.GetLength()) + blockLength - 1) / blockLength);
+    m_nEntries = static_cast<uint32_t>((uint64_t(layout.GetLength()) + blockLength - 1) / blockLength);
     m_nPages = (m_nEntries + kPageEntries - 1) / kPageEntries;
     m_pages = std::make_unique<std::atomic<uint32_t*>[]>(m_nPages);
 }

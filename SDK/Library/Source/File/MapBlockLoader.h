@@ -34,8 +34,8 @@ struct TMapBlockCodec
     CCustomDecoder* customDecoder = nullptr;
 };
 
-// Reads the record at entry's offset into scratch (which only grows): its 16-bit length, then packedLength
-// compressed bytes. recordSpan is how many bytes from the offset likely hold the whole record (0 when unknown):
+// Reads the record at offset into scratch (which only grows): its 16-bit length, then packedLength compressed
+// bytes. recordSpan is how many bytes from the offset likely hold the whole record (0 when unknown):
 // such a record takes one read instead of two.
 EMapBlockError ReadMapRecord(IMapFileSource& source, const CMapFileLayout& layout, uint32_t offset, uint32_t recordSpan,
                              std::vector<unsigned char>& scratch, uint32_t& packedLength);
