@@ -1,7 +1,7 @@
 // Reads of a block-compressed map file of real map data through CFileMapReaderMT, beside what the same reads cost
 // without the reader, on 1 and 4 threads and for blocks of 4, 16 and 64 KiB:
 // - cold sequential and random reads (every block read from the file and decoded once) beside reading the
-//   compressed blocks with pread and decoding them with Zstandard into a buffer of the same reuse;
+//   compressed blocks with pread and decoding them with Zstandard into memory of the same reuse;
 // - warm reads (every block cached) beside copying the same bytes from memory.
 
 #include "Library/Source/File/CFileMapReaderMT.h"
@@ -182,15 +182,40 @@ Library::CFileMapReaderMT& WarmReader(uint32_t blockLength)
     return *readers.at(blockLength);
 }
 
+// One per block length, shared by all threads: full of the blocks of other files, as the process-wide cache is
+// once the process has read some maps. A cold block then replaces one of them, and its memory is reused.
+Library::CDataBlockCache& ColdCache(uint32_t blockLength)
+{
+    static const std::map<uint32_t, std::unique_ptr<Library::CDataBlockCache>> caches = []
+    {
+        std::map<uint32_t, std::unique_ptr<Library::CDataBlockCache>> made;
+        for (uint32_t length : kBlockLengths)
+        {
+            auto cache = std::make_unique<Library::CDataBlockCache>();
+            // File id 0 is no open's.
+            for (size_t index = 0; index < Library::CDataBlockCache::kMapBlocks; ++index)
+            {
+                const Library::CChunkUid id(0, static_cast<int32_t>(index));
+                auto block = std::make_shared<Library::DataBlock>(length, id);
+                std::memset(block->Fill(), 0, length);
+                cache->Insert(id, std::move(block));
+            }
+            made.emplace(length, std::move(cache));
+        }
+        return made;
+    }();
+    return *caches.at(blockLength);
+}
+
 template <class Read> void ReadCold(benchmark::State& state, Read read)
 {
     const MapFixture& fixture = Fixture(BlockLengthOf(state));
+    Library::CDataBlockCache& cache = ColdCache(fixture.blockLength);
     Bytes buffer(kSequentialRead);
     int64_t failures = 0;
     for (auto _ : state)
     {
-        // A private cache per thread and pass: every block is read and decoded.
-        Library::CDataBlockCache cache;
+        // Every open has blocks of its own: none of them is cached yet.
         Library::CFileMapReaderMT reader(cache);
         failures +=
             reader.Open(fixture.name.c_str(), Library::CFile::EAccessMode::Read).IsSuccess() ? read(reader, buffer) : 1;
@@ -250,29 +275,26 @@ void BM_MapReaderRandomCold(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * kRandomReads);
 }
 
-// Baseline of the cold random reads: like the reader, each block decoded once per pass into a block of its own,
-// kept in a cache that holds every block.
+// Baseline of the cold random reads: like the reader, each block decoded once per pass into memory of its own
+// that is reused from pass to pass, kept while the pass lasts.
 void BM_DirectDecodeRandom(benchmark::State& state)
 {
     const std::vector<uint32_t> offsets = RandomOffsets(uint32_t(state.thread_index()) + 1);
     const uint32_t blockLength = BlockLengthOf(state);
     CDirectDecoder decoder(Fixture(blockLength));
+    std::vector<Bytes> blocks(kLength / blockLength, Bytes(blockLength));
     Bytes buffer(kRandomRead);
     int64_t failures = 0;
     for (auto _ : state)
     {
-        std::vector<std::unique_ptr<unsigned char[]>> cache(kLength / blockLength);
+        std::vector<bool> decoded(blocks.size());
         decoder.ReadTable();
         const auto blockAt = [&](uint32_t index) -> const unsigned char*
         {
-            if (!cache[index])
-            {
-                auto block = std::make_unique_for_overwrite<unsigned char[]>(blockLength);
-                if (!decoder.Decode(index, block.get()))
-                    return nullptr;
-                cache[index] = std::move(block);
-            }
-            return cache[index].get();
+            if (!decoded[index] && !decoder.Decode(index, blocks[index].data()))
+                return nullptr;
+            decoded[index] = true;
+            return blocks[index].data();
         };
         for (uint32_t offset : offsets)
         {

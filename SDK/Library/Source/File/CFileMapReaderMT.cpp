@@ -133,6 +133,7 @@ CFileMapReaderMT::CFileState& CFileMapReaderMT::GetCurrentFileStateRef()
     if (state.m_nOpenId != m_nOpenId)
     {
         state.m_pBlock.reset();
+        state.m_pBytes = nullptr;
         state.m_nBlockStart = state.m_nBlockEnd = 0;
         state.m_nOpenId = m_nOpenId;
     }

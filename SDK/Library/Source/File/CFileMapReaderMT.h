@@ -35,6 +35,9 @@ public:
         uint32_t m_nBlockStart = 0;
         uint32_t m_nBlockEnd = 0;  // the current block's decoded range
         std::shared_ptr<const DataBlock> m_pBlock;
+        // The block's bytes: copied from without touching the block object, whose reference count other threads
+        // change all the time.
+        const uint8_t* m_pBytes = nullptr;
         uint32_t m_nPosition = 0;
         uint64_t m_nOpenId = 0;  // the open that the block belongs to
     };

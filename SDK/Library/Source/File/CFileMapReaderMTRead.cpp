@@ -39,6 +39,7 @@ void SetBlock(CFileMapReaderMT::CFileState& state, std::shared_ptr<const DataBlo
 {
     state.m_nBlockStart = start;
     state.m_nBlockEnd = start + static_cast<uint32_t>(block->Data().size());
+    state.m_pBytes = block->Data().data();
     state.m_pBlock = std::move(block);
 }
 
@@ -80,7 +81,7 @@ bool ReadActualBlock(CFileMapReaderMT::CFileState& state, unsigned int& remainin
         return false;
     const uint32_t offset = state.m_nPosition - state.m_nBlockStart;
     const unsigned int count = std::min(state.m_nBlockEnd - state.m_nPosition, remaining);
-    std::memcpy(destination, state.m_pBlock->Data().data() + offset, count);
+    std::memcpy(destination, state.m_pBytes + offset, count);
     state.m_nPosition += count;
     destination += count;
     remaining -= count;

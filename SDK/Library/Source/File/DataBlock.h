@@ -12,9 +12,7 @@ namespace Library
 {
 // One decoded block of a map file: block length bytes, the decoded ones followed by zeros. Filled once by its
 // loader, then never changed: shared between threads and readers through the cache.
-// Aligned to a cache line of its own, away from the reference count that make_shared puts in front of it: threads
-// taking and dropping the block do not slow down those reading it.
-class alignas(64) DataBlock
+class DataBlock
 {
 public:
     // The bytes are left for the loader to fill: a decoder writes them all, so clearing them first is wasted work.
