@@ -1,7 +1,8 @@
 // Reads of a block-compressed map file of real map data through CFileMapReaderMT, beside what the same reads cost
 // without the reader, on 1 and 4 threads and for blocks of 4, 16 and 64 KiB:
-// - cold sequential and random reads (every block read from the file and decoded once) beside reading the
-//   compressed blocks with pread and decoding them with Zstandard into memory of the same reuse;
+// - cold sequential and random reads (every block read from the file, decoded once and cached, each thread with
+//   a cache of its own; sequential reads also through one shared cache) beside reading the compressed blocks
+//   with pread and decoding them with Zstandard into memory of the same reuse;
 // - warm reads (every block cached) beside copying the same bytes from memory.
 
 #include "Library/Source/File/CFileMapReaderMT.h"
@@ -182,9 +183,22 @@ Library::CFileMapReaderMT& WarmReader(uint32_t blockLength)
     return *readers.at(blockLength);
 }
 
-// One per block length, shared by all threads: full of the blocks of other files, as the process-wide cache is
-// once the process has read some maps. A cold block then replaces one of them, and its memory is reused.
-Library::CDataBlockCache& ColdCache(uint32_t blockLength)
+// Makes the cache full of the blocks of other files, as a long-lived cache is: a cold block then replaces one of
+// them, and its memory is reused.
+void FillWithOtherBlocks(Library::CDataBlockCache& cache, uint32_t blockLength)
+{
+    // File id 0 is no open's.
+    for (size_t index = 0; index < Library::CDataBlockCache::kMapBlocks; ++index)
+    {
+        const Library::CChunkUid id(0, static_cast<int32_t>(index));
+        auto block = std::make_shared<Library::DataBlock>(blockLength, id);
+        std::memset(block->Fill(), 0, blockLength);
+        cache.Insert(id, std::move(block));
+    }
+}
+
+// One per block length, shared by all threads as the process-wide cache is.
+Library::CDataBlockCache& SharedColdCache(uint32_t blockLength)
 {
     static const std::map<uint32_t, std::unique_ptr<Library::CDataBlockCache>> caches = []
     {
@@ -192,14 +206,7 @@ Library::CDataBlockCache& ColdCache(uint32_t blockLength)
         for (uint32_t length : kBlockLengths)
         {
             auto cache = std::make_unique<Library::CDataBlockCache>();
-            // File id 0 is no open's.
-            for (size_t index = 0; index < Library::CDataBlockCache::kMapBlocks; ++index)
-            {
-                const Library::CChunkUid id(0, static_cast<int32_t>(index));
-                auto block = std::make_shared<Library::DataBlock>(length, id);
-                std::memset(block->Fill(), 0, length);
-                cache->Insert(id, std::move(block));
-            }
+            FillWithOtherBlocks(*cache, length);
             made.emplace(length, std::move(cache));
         }
         return made;
@@ -207,10 +214,9 @@ Library::CDataBlockCache& ColdCache(uint32_t blockLength)
     return *caches.at(blockLength);
 }
 
-template <class Read> void ReadCold(benchmark::State& state, Read read)
+template <class Read> void ReadCold(benchmark::State& state, Library::CDataBlockCache& cache, Read read)
 {
     const MapFixture& fixture = Fixture(BlockLengthOf(state));
-    Library::CDataBlockCache& cache = ColdCache(fixture.blockLength);
     Bytes buffer(kSequentialRead);
     int64_t failures = 0;
     for (auto _ : state)
@@ -221,6 +227,14 @@ template <class Read> void ReadCold(benchmark::State& state, Read read)
             reader.Open(fixture.name.c_str(), Library::CFile::EAccessMode::Read).IsSuccess() ? read(reader, buffer) : 1;
     }
     state.counters["failures"] = double(failures);
+}
+
+// A cache of the process-wide size for each thread: the reads of the threads meet only in the file.
+template <class Read> void ReadColdOwnCache(benchmark::State& state, Read read)
+{
+    Library::CDataBlockCache cache;
+    FillWithOtherBlocks(cache, BlockLengthOf(state));
+    ReadCold(state, cache, read);
 }
 
 template <class Read> void ReadWarm(benchmark::State& state, Read read)
@@ -235,7 +249,14 @@ template <class Read> void ReadWarm(benchmark::State& state, Read read)
 
 void BM_MapReaderSequentialCold(benchmark::State& state)
 {
-    ReadCold(state, ReadSequential);
+    ReadColdOwnCache(state, ReadSequential);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kLength);
+}
+
+// The same through one cache shared by the threads, whose inserts and evictions they then share.
+void BM_MapReaderSequentialColdSharedCache(benchmark::State& state)
+{
+    ReadCold(state, SharedColdCache(BlockLengthOf(state)), ReadSequential);
     state.SetBytesProcessed(int64_t(state.iterations()) * kLength);
 }
 
@@ -271,7 +292,7 @@ void BM_DirectDecodeSequential(benchmark::State& state)
 void BM_MapReaderRandomCold(benchmark::State& state)
 {
     const std::vector<uint32_t> offsets = RandomOffsets(uint32_t(state.thread_index()) + 1);
-    ReadCold(state, [&](Library::CFile& reader, Bytes& buffer) { return ReadRandom(reader, offsets, buffer); });
+    ReadColdOwnCache(state, [&](Library::CFile& reader, Bytes& buffer) { return ReadRandom(reader, offsets, buffer); });
     state.SetItemsProcessed(int64_t(state.iterations()) * kRandomReads);
 }
 
@@ -375,6 +396,7 @@ void Cases(benchmark::internal::Benchmark* benchmark)
 }  // namespace
 
 BENCHMARK(BM_MapReaderSequentialCold)->Apply(Cases);
+BENCHMARK(BM_MapReaderSequentialColdSharedCache)->Apply(Cases);
 BENCHMARK(BM_DirectDecodeSequential)->Apply(Cases);
 BENCHMARK(BM_MapReaderRandomCold)->Apply(Cases);
 BENCHMARK(BM_DirectDecodeRandom)->Apply(Cases);

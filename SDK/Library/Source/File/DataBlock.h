@@ -15,7 +15,7 @@ namespace Library
 class DataBlock
 {
 public:
-    // The bytes are left for the loader to fill: a decoder writes them all, so clearing them first is wasted work.
+    // The bytes are left for the loader to fill: it decodes into them and clears only what the decoder left.
     DataBlock(uint32_t length, const CChunkUid& id)
         : m_pData(std::make_unique_for_overwrite<uint8_t[]>(length)), m_nLength(length), m_id(id)
     {
