@@ -4,21 +4,16 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 #include "Library/Source/File/Online/COnlineHeaderStorage.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
-#include "PAL/Filesystem/CMorvaWritable.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
+#include "MapBenchmarkFiles.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Container/OnlineHeaderList.h"
-#include "Support/Compressed/CompressedFixtures.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <random>
-#include <string>
-
-#include <unistd.h>
 
 using MorvaTest::Bytes;
 
@@ -40,12 +35,10 @@ class CMapPair
 public:
     CMapPair()
     {
-        const std::filesystem::path& root = m_root;
-        std::filesystem::create_directories(root);
-        CMorvaWritable::setupMorvaPaths({.bundle = {}, .writable = root.string(), .override = {}});
+        BenchmarkRoots();
         Library::Filesystem::FileInitialize("res", "app");
 
-        const Bytes content = MorvaTest::SampleText(kBlocks * kBlockLength, 3);
+        const Bytes content = OsmMapStream(kBlocks * kBlockLength);
         const MapWriter::MapFileWriter writer =
             MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map5, kBlockLength).SetContent(content);
         Library::CFile::PutFileContents("bench/map.l2g", writer.Build());
@@ -74,15 +67,12 @@ public:
         m_local.Close();
         m_streamed.Close();
         Library::COnlineMapCache::Destroy();
-        std::filesystem::remove_all(m_root);
     }
 
     Library::CFileMapReaderMT& Local() { return m_local; }
     Library::CFileMapReaderMT& Streamed() { return m_streamed; }
 
 private:
-    const std::filesystem::path m_root =
-        std::filesystem::temp_directory_path() / ("morva-streamed-bench-" + std::to_string(getpid()));
     Library::CDataBlockCache m_localBlocks{kDecodedBlocks};
     Library::CDataBlockCache m_streamedBlocks{kDecodedBlocks};
     Library::CFileMapReaderMT m_local{m_localBlocks};

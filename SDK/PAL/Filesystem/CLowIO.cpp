@@ -52,6 +52,27 @@ LowIOHandle OpenExisting(const std::string& path, uint32_t mode)
     }
     return new LowIOFile{descriptor};
 }
+
+// Transfers until count bytes moved, the end of the file or an error.
+template <class Transfer> bool ReadAll(LowIOHandle file, uint32_t count, uint32_t* read, Transfer transfer)
+{
+    const int descriptor = DescriptorOf(file);
+    uint32_t done = 0;
+    bool ok = descriptor >= 0;
+    while (ok && done < count)
+    {
+        const ssize_t got = transfer(descriptor, done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        ok = got >= 0;
+        if (got <= 0)
+            break;
+        done += static_cast<uint32_t>(got);
+    }
+    if (read)
+        *read = done;
+    return ok;
+}
 }  // namespace
 
 bool CLowIO::LowFileInitialize(const char*, const char*)
@@ -95,22 +116,20 @@ void CLowIO::LowFileClose(LowIOHandle file)
 
 bool CLowIO::LowFileRead(LowIOHandle file, void* buffer, uint32_t count, uint32_t* read)
 {
-    const int descriptor = DescriptorOf(file);
-    uint32_t done = 0;
-    bool ok = descriptor >= 0;
-    while (ok && done < count)
-    {
-        const ssize_t got = ::read(descriptor, static_cast<char*>(buffer) + done, count - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        ok = got >= 0;
-        if (got <= 0)
-            break;
-        done += static_cast<uint32_t>(got);
-    }
-    if (read)
-        *read = done;
-    return ok;
+    return ReadAll(file, count, read,
+                   [&](int descriptor, uint32_t done)
+                   { return ::read(descriptor, static_cast<char*>(buffer) + done, count - done); });
+}
+
+bool CLowIO::LowFileReadAt(LowIOHandle file, uint64_t offset, void* buffer, uint32_t count, uint32_t* read)
+{
+    return ReadAll(file, count, read,
+                   [&](int descriptor, uint32_t done)
+                   {
+                       // An offset beyond off_t turns negative, and pread refuses it.
+                       return ::pread(descriptor, static_cast<char*>(buffer) + done, count - done,
+                                      static_cast<off_t>(offset + done));
+                   });
 }
 
 bool CLowIO::LowFileWrite(LowIOHandle file, const void* buffer, uint32_t count, uint32_t* written)

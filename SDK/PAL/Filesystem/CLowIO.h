@@ -68,6 +68,8 @@ public:
 
     // False on an I/O error; the out counts (may be null) tell what was really moved.
     static bool LowFileRead(LowIOHandle file, void* buffer, uint32_t count, uint32_t* read);
+    // Reads at offset without using or moving the file's position, so that threads read one handle side by side.
+    static bool LowFileReadAt(LowIOHandle file, uint64_t offset, void* buffer, uint32_t count, uint32_t* read);
     static bool LowFileWrite(LowIOHandle file, const void* buffer, uint32_t count, uint32_t* written);
     static bool LowFileSeek(LowIOHandle file, int32_t offset, uint32_t origin);
     static uint64_t LowFilePos(LowIOHandle file);

@@ -21,8 +21,8 @@ TEST(OsmBlobs, TheHeaderBlockThenEveryDataBlob)
 {
     const std::vector<Bytes>& blobs = MorvaTest::OsmBlobs();
     ASSERT_EQ(blobs.size(), 4u);
-    const size_t total = std::accumulate(blobs.begin(), blobs.end(), size_t{0},
-                                         [](size_t sum, const Bytes& b) { return sum + b.size(); });
+    const size_t total =
+        std::accumulate(blobs.begin(), blobs.end(), size_t{0}, [](size_t sum, const Bytes& b) { return sum + b.size(); });
     EXPECT_EQ(total, 4173686u);
 
     // HeaderBlock field 4 (required_features, length-delimited): "OsmSchema-V0.6".

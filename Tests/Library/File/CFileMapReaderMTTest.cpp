@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <thread>
 
 namespace
@@ -328,5 +330,112 @@ TEST_F(CFileMapReaderMTTest, DictionaryThatFailsToLoadIsReportedAndItsBlocksFail
                                   "E CFileMapReaderMT: block 0 of maps/dict.map does not decode: its dictionary "
                                   "failed to load"}));
     }
+}
+}  // namespace
+
+namespace
+{
+class CFileMapReaderMTLayoutTest : public MapReaderTestBase
+{
+protected:
+    // Entry index of the honest file that writer builds.
+    static uint32_t HonestEntry(const MapFileWriter& writer, uint32_t index)
+    {
+        const Bytes file = writer.Build();
+        const uint32_t table = Library::CMapFileLayout::ReadU32(file.data() + 4);
+        return Library::CMapFileLayout::ReadU32(file.data() + table + 4 * index);
+    }
+};
+
+TEST_F(CFileMapReaderMTLayoutTest, RecordsAreReadWhereverTheTableSaysAndLyingOnesFailOnlyTheirBlock)
+{
+    const Bytes content = MorvaTest::SampleText(3 * kBlockLength, 21);
+    const Bytes block0 = Slice(content, 0, kBlockLength);
+    const Bytes block1 = Slice(content, kBlockLength, kBlockLength);
+    const Bytes block2 = Slice(content, 2 * kBlockLength, kBlockLength);
+    const MapFileWriter honest = MapFileWriter(EMapFileTag::Map5, kBlockLength).SetContent(content);
+    struct Case
+    {
+        const char* name;
+        std::function<void(MapFileWriter&)> change;
+        std::vector<Bytes> blocks;  // empty for a block that fails
+        const char* error;
+    };
+    const Case cases[] = {
+        // Each record then ends far from where the next entry points.
+        {"records in reverse order",
+         [&](MapFileWriter& w) { w.SetEntry(0, HonestEntry(honest, 2)).SetEntry(2, HonestEntry(honest, 0)); },
+         {block2, block1, block0},
+         nullptr},
+        // Block 0 ends past the start that the next entry gives; block 1 reads a length from compressed bytes.
+        {"entry into the previous record",
+         [](MapFileWriter& w) { w.PointIntoPreviousRecord(1); },
+         {block0, {}, block2},
+         "block 1 of lying.map"},
+        {"record length past the end",
+         [](MapFileWriter& w) { w.SetRecordLength(1, 0xFFFF); },
+         {block0, {}, block2},
+         "block 1 of lying.map lies outside its file"},
+        {"entry past the end",
+         [](MapFileWriter& w) { w.SetEntry(1, 0x00FFFFFF); },
+         {block0, {}, block2},
+         "block 1 of lying.map lies outside its file"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MapFileWriter writer = honest;
+        c.change(writer);
+        auto reader = OpenReader(Write("lying.map", writer));
+        CLogCapture log;
+        for (uint32_t index = 0; index < 3; ++index)
+        {
+            EXPECT_EQ(ReadAt(*reader, index * kBlockLength, kBlockLength), c.blocks[index]) << index;
+            EXPECT_EQ(m_cache.Lookup(reader->BlockId(index)).has_value(), !c.blocks[index].empty()) << index;
+        }
+        EXPECT_EQ(log.CountContaining(c.error ? c.error : "CFileMapReaderMT"), c.error ? 1u : 0u);
+    }
+}
+
+TEST_F(CFileMapReaderMTLayoutTest, ThreadsReadLargeTablesPageByPage)
+{
+    // Tiny blocks make a table of several pages of entries.
+    constexpr uint32_t kTinyBlock = 16;
+    const Bytes content = MorvaTest::SampleText(3000 * kTinyBlock + 5, 22);
+    auto reader = OpenReader(WriteMap("pages.map", {"Map1", EMapFileTag::Map1}, content, kTinyBlock));
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (uint32_t t = 0; t < 4; ++t)
+    {
+        // Each thread starts in another page and reads the whole stream from there.
+        threads.emplace_back(
+            [&, t]
+            {
+                const uint32_t start = t * 1000 * kTinyBlock;
+                mismatches += ReadAt(*reader, start, uint32_t(content.size()) - start) !=
+                              Slice(content, start, content.size() - start);
+                mismatches += ReadAt(*reader, 0, start) != Slice(content, 0, start);
+            });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(CFileMapReaderMTLayoutTest, ReadersOfOnePathOnOneThreadShareItsPositionButNotTheirBlocks)
+{
+    const Bytes content = MorvaTest::SampleText(2 * kBlockLength, 23);
+    auto first = OpenReader(WriteMap("shared.map", {"Map5", EMapFileTag::Map5}, content));
+    auto second = OpenReader("shared.map");
+
+    ASSERT_TRUE(first->Seek(100, Seek::Begin));
+    Bytes bytes(3);
+    for (CFileMapReaderMT* reader : {first.get(), second.get(), first.get()})
+        ASSERT_TRUE(reader->Read(&bytes[reader->GetPosition() - 100], 1, nullptr).IsSuccess());
+    EXPECT_EQ(bytes, Slice(content, 100, 3));
+    EXPECT_EQ(second->GetPosition(), 103u);
+    // Each took block 0 through its own open.
+    EXPECT_TRUE(m_cache.Lookup(first->BlockId(0)).has_value());
+    EXPECT_TRUE(m_cache.Lookup(second->BlockId(0)).has_value());
 }
 }  // namespace

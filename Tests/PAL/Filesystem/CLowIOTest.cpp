@@ -188,6 +188,39 @@ TEST_F(CLowIOTest, SeekSizeAndPosition)
     EXPECT_EQ(Files().ReadFile("data/s.bin"), std::string("0123\0\0", 6));
 }
 
+TEST_F(CLowIOTest, PositionalReadsLeaveThePositionAlone)
+{
+    const LowIOHandle file = CLowIO::LowFileCreate("p.bin", CLowIO::ModeRead | CLowIO::ModeWrite);
+    ASSERT_NE(file, LowIOInvalidHandle());
+    EXPECT_TRUE(Write(file, "0123456789"));
+    EXPECT_TRUE(CLowIO::LowFileSeek(file, 2, /*from the start*/ 0));
+
+    struct Case
+    {
+        uint64_t offset;
+        uint32_t count;
+        std::string bytes;
+    };
+    // Past the end a read is short, as a plain read is.
+    for (const Case& c : {Case{6, 3, "678"}, Case{8, 5, "89"}, Case{10, 1, ""}, Case{uint64_t(1) << 33, 1, ""}})
+    {
+        SCOPED_TRACE(c.offset);
+        std::string bytes(c.count, '\0');
+        uint32_t got = 7;
+        EXPECT_TRUE(CLowIO::LowFileReadAt(file, c.offset, bytes.data(), c.count, &got));
+        EXPECT_EQ(bytes.substr(0, got), c.bytes);
+    }
+    EXPECT_EQ(CLowIO::LowFilePos(file), 2u);
+    char digit = 0;
+    EXPECT_TRUE(CLowIO::LowFileRead(file, &digit, 1, nullptr));
+    EXPECT_EQ(digit, '2');
+    CLowIO::LowFileClose(file);
+
+    uint32_t got = 7;
+    EXPECT_FALSE(CLowIO::LowFileReadAt(LowIOInvalidHandle(), 0, &digit, 1, &got));
+    EXPECT_EQ(got, 0u);
+}
+
 TEST_F(CLowIOTest, TheInvalidHandleFailsEveryCall)
 {
     const LowIOHandle invalid = LowIOInvalidHandle();

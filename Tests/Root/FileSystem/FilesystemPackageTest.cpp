@@ -140,6 +140,75 @@ TEST_F(FilesystemTest, ThreadsKeepTheirOwnPositionsOnSharedFiles)
     Fs::FileClose(first);
 }
 
+TEST_F(FilesystemTest, PositionalReadsStayInsideTheirEntryAndMoveNoPosition)
+{
+    PakWriter pak(PakWriter::EFormat::ByteNames);
+    pak.Add("digits", "0123456789");
+    pak.Add("next", "XYZ");
+    WriteFile("res/a.pak", pak.Build());
+    WriteFile("res/plain.txt", "abcdef");
+    const Fs::FileHandle entry = Fs::FileOpen("res/a.pak/digits", 1);
+    const Fs::FileHandle plain = Fs::FileOpen("res/plain.txt", 1);
+    ASSERT_NE(entry, Fs::InvalidFileHandle());
+    ASSERT_NE(plain, Fs::InvalidFileHandle());
+    Fs::FileSetPointer(entry, 5, 1);
+
+    struct Case
+    {
+        Fs::FileHandle file;
+        uint64_t offset;
+        uint32_t count;
+        bool whole;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {entry, 3, 3, true, "345"},
+        {entry, 8, 4, false, "89"},
+        {entry, 10, 1, false, ""},
+        {entry, uint64_t(1) << 32, 1, false, ""},
+        {plain, 4, 2, true, "ef"},
+        {plain, 5, 3, false, "f"},
+        {Fs::InvalidFileHandle(), 0, 1, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.offset);
+        std::string bytes(c.count, '\0');
+        uint32_t got = 99;
+        EXPECT_EQ(Fs::FileReadAt(c.file, c.offset, bytes.data(), c.count, &got), c.whole);
+        EXPECT_EQ(bytes.substr(0, got), c.bytes);
+    }
+    EXPECT_EQ(Fs::FileGetPos(entry), 5u);
+    EXPECT_EQ(ReadRest(entry), "56789");
+
+    // Threads read one handle at offsets of their own at the same time.
+    std::vector<std::string> seen(4);
+    std::vector<std::thread> readers;
+    for (size_t t = 0; t < seen.size(); ++t)
+    {
+        readers.emplace_back(
+            [&seen, t, entry]
+            {
+                for (int round = 0; round < 200; ++round)
+                {
+                    char digit = 0;
+                    Fs::FileReadAt(entry, t, &digit, 1, nullptr);
+                    seen[t] += digit;
+                }
+            });
+    }
+    for (std::thread& reader : readers)
+    {
+        reader.join();
+    }
+    for (size_t t = 0; t < seen.size(); ++t)
+    {
+        EXPECT_EQ(seen[t], std::string(200, char('0' + t)));
+    }
+    Fs::FileClose(plain);
+    Fs::FileClose(entry);
+}
+
 TEST_F(FilesystemTest, OpenFilesAreSharedPerPathAndReportedUntilClosed)
 {
     PakWriter pak(PakWriter::EFormat::Utf16Names);

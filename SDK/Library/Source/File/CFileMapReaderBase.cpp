@@ -8,8 +8,7 @@ CMapFileLayout::EHeaderError CFileMapReaderBase::ReadLayout()
 {
     unsigned char bytes[CMapFileLayout::kHeaderSize] = {};
     uint32_t got = 0;
-    Filesystem::FileSetPointer(m_hFile, 0, static_cast<uint32_t>(ESeekMode::Begin));
-    Filesystem::FileRead(m_hFile, bytes, sizeof(bytes), &got);
+    Filesystem::FileReadAt(m_hFile, 0, bytes, sizeof(bytes), &got);
     const uint64_t fileSize = got == sizeof(bytes) ? Filesystem::FileGetSize(m_hFile) : got;
     m_layout = CMapFileLayout();
     return CMapFileLayout::Make(CMapFileLayout::ParseHeader(bytes), fileSize, m_layout);

@@ -23,6 +23,16 @@ CFileStateMap& GetThreadLocalFileStateMap()
     return states;
 }
 
+// The state that the thread's last read of any map file used, and the open it used it through: a thread reading
+// on through one reader finds its state without hashing and comparing the path. States are never erased from
+// their map, so the pointer stays valid for the thread's life.
+struct CLastFileState
+{
+    uint64_t m_nOpenId = 0;
+    CFileMapReaderMT::CFileState* m_pState = nullptr;
+};
+thread_local CLastFileState t_lastFileState;
+
 std::string WhatOf(const std::exception_ptr& failure)
 {
     try
@@ -94,6 +104,7 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
         m_pDictionaryProvider.reset();
     else if (m_pDictionaryProvider)
         RequestDictionary(*m_pDictionaryProvider, name, m_pDictionary);
+    m_table.Reset(m_layout);
     m_nOpenId = g_nextOpenId++;
     return EReadState::Success;
 }
@@ -115,13 +126,18 @@ bool CFileMapReaderMT::Create(const Root::CFilePath&, EAccessMode)
 
 CFileMapReaderMT::CFileState& CFileMapReaderMT::GetCurrentFileStateRef()
 {
+    // Every open has an id of its own and one path: the same open means the same state, still its own.
+    if (t_lastFileState.m_nOpenId == m_nOpenId && t_lastFileState.m_pState != nullptr)
+        return *t_lastFileState.m_pState;
     CFileState& state = GetThreadLocalFileStateMap()[m_pathHash];
     if (state.m_nOpenId != m_nOpenId)
     {
         state.m_pBlock.reset();
+        state.m_pBytes = nullptr;
         state.m_nBlockStart = state.m_nBlockEnd = 0;
         state.m_nOpenId = m_nOpenId;
     }
+    t_lastFileState = {m_nOpenId, &state};
     return state;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CCustomDecoder.h"
 #include "Library/Source/File/CFileMapReaderBase.h"
+#include "Library/Source/File/CMapBlockTable.h"
 #include "Library/Source/File/DataBlock.h"
 #include "Library/Source/File/IDictProvider.h"
 #include "Library/Source/File/IStreamedBlockSource.h"
@@ -34,6 +35,9 @@ public:
         uint32_t m_nBlockStart = 0;
         uint32_t m_nBlockEnd = 0;  // the current block's decoded range
         std::shared_ptr<const DataBlock> m_pBlock;
+        // The block's bytes: copied from without touching the block object, whose reference count other threads
+        // change all the time.
+        const uint8_t* m_pBytes = nullptr;
         uint32_t m_nPosition = 0;
         uint64_t m_nOpenId = 0;  // the open that the block belongs to
     };
@@ -87,8 +91,10 @@ private:
     // Makes block index the state's block, from the block cache, the file or the block source: Error when it
     // is corrupt, Pending while a streamed block is on its way.
     CReadState LoadBlock(CFileState& state, uint32_t index);
-    // The compressed block of a streamed file, decoded into block.
-    CReadState LoadStreamedBlock(uint32_t index, std::vector<uint8_t>& block);
+    // Block index read from the file and decoded into a new block.
+    CReadState LoadLocalBlock(uint32_t index, std::shared_ptr<DataBlock>& block);
+    // The compressed block of a streamed file, decoded into a new block.
+    CReadState LoadStreamedBlock(uint32_t index, std::shared_ptr<DataBlock>& block);
     // A streamed range: resolved at once when its blocks are at hand, failed at once (the failure of a whole
     // multi-part read) when they cannot be had, else once they arrived.
     CFuture<AsyncReadResult> ReadStreamedAsync(void* buffer, unsigned int offset, unsigned int size,
@@ -98,6 +104,8 @@ private:
     // Tells this open's blocks from those of any other file or open, in the block cache and in the threads' states.
     uint64_t m_nOpenId = 0;
     CDataBlockCache& m_cache;
+    // Of a local file; a streamed one never reads its table.
+    CMapBlockTable m_table;
     std::shared_ptr<ZSTDObjectHolder> m_pDictionary;
     std::unique_ptr<IDictProvider> m_pDictionaryProvider;
     // Null for a local file.

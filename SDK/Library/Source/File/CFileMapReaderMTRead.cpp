@@ -12,7 +12,8 @@ namespace Library
 {
 namespace
 {
-// The container's bytes through the file layer, at the calling thread's own position of the handle.
+// The container's bytes through the file layer, read at their offset: block loads of many threads share the
+// handle without waiting for each other.
 class CHandleSource : public IMapFileSource
 {
 public:
@@ -20,19 +21,14 @@ public:
 
     bool ReadAt(uint32_t offset, void* buffer, uint32_t size) override
     {
-        if (size == 0)
-            return true;
-        // Offsets past 2 GiB wrap through the signed argument and back.
-        Filesystem::FileSetPointer(m_hFile, static_cast<int32_t>(offset), 1);
-        uint32_t got = 0;
-        return Filesystem::FileRead(m_hFile, buffer, size, &got) && got == size;
+        return Filesystem::FileReadAt(m_hFile, offset, buffer, size, nullptr);
     }
 
 private:
     Filesystem::FileHandle m_hFile;
 };
 
-// Compressed bytes of the calling thread's block loads; grows to the largest block met and stays.
+// Compressed records of the calling thread's block loads; grows to the largest record met and stays.
 std::vector<unsigned char>& ThreadScratch()
 {
     thread_local std::vector<unsigned char> scratch;
@@ -43,6 +39,7 @@ void SetBlock(CFileMapReaderMT::CFileState& state, std::shared_ptr<const DataBlo
 {
     state.m_nBlockStart = start;
     state.m_nBlockEnd = start + static_cast<uint32_t>(block->Data().size());
+    state.m_pBytes = block->Data().data();
     state.m_pBlock = std::move(block);
 }
 
@@ -84,7 +81,7 @@ bool ReadActualBlock(CFileMapReaderMT::CFileState& state, unsigned int& remainin
         return false;
     const uint32_t offset = state.m_nPosition - state.m_nBlockStart;
     const unsigned int count = std::min(state.m_nBlockEnd - state.m_nPosition, remaining);
-    std::memcpy(destination, state.m_pBlock->Data().data() + offset, count);
+    std::memcpy(destination, state.m_pBytes + offset, count);
     state.m_nPosition += count;
     destination += count;
     remaining -= count;
@@ -104,29 +101,37 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
         return EReadState::Success;
     }
 
-    std::vector<uint8_t> decoded;
-    if (IsOnline())
-    {
-        const CReadState loaded = LoadStreamedBlock(index, decoded);
-        if (!loaded.IsSuccess())
-            return loaded;
-    }
-    else
-    {
-        CHandleSource source(m_hFile);
-        const EMapBlockError error =
-            LoadMapBlock(source, m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder}, ThreadScratch(), decoded);
-        if (error != EMapBlockError::None)
-        {
-            ReportBlockError("block", index, m_strPath, error, GetDictionaryFailure() != nullptr);
-            return EReadState::Error;
-        }
-    }
-    SetBlock(state, m_cache.Insert(id, std::make_shared<const DataBlock>(std::move(decoded), id)), start);
+    std::shared_ptr<DataBlock> block;
+    const CReadState loaded = IsOnline() ? LoadStreamedBlock(index, block) : LoadLocalBlock(index, block);
+    if (!loaded.IsSuccess())
+        return loaded;
+    SetBlock(state, m_cache.Insert(id, std::move(block)), start);
     return EReadState::Success;
 }
 
-CReadState CFileMapReaderMT::LoadStreamedBlock(uint32_t index, std::vector<uint8_t>& block)
+CReadState CFileMapReaderMT::LoadLocalBlock(uint32_t index, std::shared_ptr<DataBlock>& block)
+{
+    CHandleSource source(m_hFile);
+    std::vector<unsigned char>& scratch = ThreadScratch();
+    const std::optional<CMapBlockTable::TLocation> location = m_table.Locate(source, index);
+    uint32_t packedLength = 0;
+    EMapBlockError error =
+        location ? ReadMapRecord(source, m_layout, location->entry.offset, location->recordSpan, scratch, packedLength)
+                 : EMapBlockError::ReadFailed;
+    if (error == EMapBlockError::None)
+    {
+        block = std::make_shared<DataBlock>(m_layout.GetBlockLength(), BlockId(index));
+        error = DecodeMapBlock(m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder},
+                               scratch.data() + CMapFileLayout::kRecordLengthSize, packedLength, location->entry.custom,
+                               block->Fill());
+    }
+    if (error == EMapBlockError::None)
+        return EReadState::Success;
+    ReportBlockError("block", index, m_strPath, error, GetDictionaryFailure() != nullptr);
+    return EReadState::Error;
+}
+
+CReadState CFileMapReaderMT::LoadStreamedBlock(uint32_t index, std::shared_ptr<DataBlock>& block)
 {
     std::vector<unsigned char>& scratch = ThreadScratch();
     bool custom = false;
@@ -134,8 +139,9 @@ CReadState CFileMapReaderMT::LoadStreamedBlock(uint32_t index, std::vector<uint8
     const CReadState packed = m_pStreamedSource->ReadBlock(index, scratch, custom, length);
     if (!packed.IsSuccess())
         return packed;
+    block = std::make_shared<DataBlock>(m_layout.GetBlockLength(), BlockId(index));
     const EMapBlockError error = DecodeMapBlock(m_layout, index, {m_pDictionary->Get(), m_pCustomDecoder},
-                                                scratch.data(), length, custom, block);
+                                                scratch.data(), length, custom, block->Fill());
     if (error == EMapBlockError::None)
         return EReadState::Success;
     ReportBlockError("streamed block", index, m_strPath, error, GetDictionaryFailure() != nullptr);

@@ -34,15 +34,23 @@ struct TMapBlockCodec
     CCustomDecoder* customDecoder = nullptr;
 };
 
+// Reads the record at offset into scratch (which only grows): its 16-bit length, then packedLength compressed
+// bytes. recordSpan is how many bytes from the offset likely hold the whole record (0 when unknown):
+// such a record takes one read instead of two.
+EMapBlockError ReadMapRecord(IMapFileSource& source, const CMapFileLayout& layout, uint32_t offset, uint32_t recordSpan,
+                             std::vector<unsigned char>& scratch, uint32_t& packedLength);
+
 // Decodes the compressed bytes of block index into block: blockLength bytes, the decoded ones followed by zeros.
 // Accepted only when it decoded without error to at least the bytes of the stream the block covers.
+EMapBlockError DecodeMapBlock(const CMapFileLayout& layout, uint32_t index, const TMapBlockCodec& codec,
+                              unsigned char* packed, uint32_t packedLength, bool custom, unsigned char* block);
 EMapBlockError DecodeMapBlock(const CMapFileLayout& layout, uint32_t index, const TMapBlockCodec& codec,
                               unsigned char* packed, uint32_t packedLength, bool custom,
                               std::vector<unsigned char>& block);
 
 // Reads block index's table entry and record from source and decodes it into block: blockLength bytes, the
-// decoded ones followed by zeros. scratch holds the compressed bytes and only grows. A block is accepted only
-// when it decoded without error to at least the bytes of the stream it covers.
+// decoded ones followed by zeros. scratch holds the record and only grows. A block is accepted only when it
+// decoded without error to at least the bytes of the stream it covers.
 EMapBlockError LoadMapBlock(IMapFileSource& source, const CMapFileLayout& layout, uint32_t index,
                             const TMapBlockCodec& codec, std::vector<unsigned char>& scratch,
                             std::vector<unsigned char>& block);

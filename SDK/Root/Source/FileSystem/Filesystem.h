@@ -41,6 +41,10 @@ FileHandle FileOpen(const Root::CFilePath& path, uint32_t mode);
 FileHandle FileCreate(const Root::CFilePath& path, uint32_t mode);
 // Reads at the calling thread's position, never past the end of a package entry. True when a byte was read.
 bool FileRead(FileHandle file, void* buffer, uint32_t count, uint32_t* read);
+// Reads at offset (of an entry: from its start) without using or moving any position and without the file's
+// lock, so that threads read one file side by side; never past the end of a package entry. True when all count
+// bytes came; the out count (may be null) tells how many did.
+bool FileReadAt(FileHandle file, uint64_t offset, void* buffer, uint32_t count, uint32_t* read);
 // False for package entries and invalid handles.
 bool FileWrite(FileHandle file, const void* buffer, uint32_t count, uint32_t* written);
 uint32_t FileGetPos(FileHandle file);

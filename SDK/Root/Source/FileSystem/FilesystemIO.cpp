@@ -58,6 +58,32 @@ bool FileRead(FileHandle file, void* buffer, uint32_t count, uint32_t* read)
     return got != 0;
 }
 
+bool FileReadAt(FileHandle file, uint64_t offset, void* buffer, uint32_t count, uint32_t* read)
+{
+    uint32_t got = 0;
+    const FileHandleRecord* record = RecordOf(file);
+    const bool usable = record != nullptr && buffer != nullptr;
+    if (usable)
+    {
+        uint32_t available = count;
+        if (record->m_bEntry)
+        {
+            available = offset >= record->m_dwEntrySize
+                            ? 0
+                            : uint32_t(std::min<uint64_t>(count, record->m_dwEntrySize - offset));
+        }
+        if (available > 0)
+        {
+            CLowIO::LowFileReadAt(record->m_pFile->m_hFile, record->m_dwEntryOffset + offset, buffer, available, &got);
+        }
+    }
+    if (read != nullptr)
+    {
+        *read = got;
+    }
+    return usable && got == count;
+}
+
 bool FileWrite(FileHandle file, const void* buffer, uint32_t count, uint32_t* written)
 {
     FileHandleRecord* record = RecordOf(file);
