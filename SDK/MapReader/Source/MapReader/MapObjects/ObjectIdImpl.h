@@ -14,15 +14,21 @@ namespace MapReader
 {
 // Where an id stands among ids of other kinds: by family, the empty id of a family before its real ids, then by
 // provider id (provider-scoped kinds; 0 for the others) and by kind. Ids of the same rank are of one class, and
-// compare by their fields.
-struct CIdRank
+// compare by their fields. Packed into one number, so that it is returned in a register and compared at once:
+//   bits 32-63 family, bit 24 real, bits 8-23 provider id with its sign bit flipped (signed order), bits 0-7 kind
+class CIdRank
 {
-    ObjectIdFamily family;
-    bool real;
-    int16_t provider;
-    EIdType type;
+public:
+    constexpr CIdRank(ObjectIdFamily family, bool real, int16_t provider, EIdType type)
+        : m_nValue(uint64_t(family) << 32 | uint64_t(real) << 24 | uint64_t(uint16_t(provider) ^ 0x8000u) << 8 |
+                   uint64_t(type))
+    {
+    }
 
     auto operator<=>(const CIdRank&) const = default;
+
+private:
+    uint64_t m_nValue;
 };
 
 // The kind interface: one value of a kind, held inside a CObjectId.
