@@ -34,5 +34,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteStateSeeds(seeds);
     MorvaFuzz::WriteCodecSeeds(seeds);
     MorvaFuzz::WriteMapReaderSeeds(seeds);
+    MorvaFuzz::WriteObjectIdSeeds(seeds);
     return 0;
 }

@@ -26,4 +26,5 @@ void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, logging configuration,
 void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the download manager's state file
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
 void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level and rectangle headers
+void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
 }  // namespace MorvaFuzz
