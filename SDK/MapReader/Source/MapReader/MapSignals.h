@@ -35,11 +35,11 @@ struct MapSignals
 {
     // After a load, with the maps it loaded (the list may be empty).
     sigslot::signal<const MapList&> MapsLoaded;
-    // After a load, with the maps it did not load; at the end of each scan of a country folder for regional maps,
-    // with the regional folders that a newer one superseded.
+    // After a load, with the maps it did not load (the list may be empty); before that, when the load's folder scan
+    // found regional maps superseded by newer ones, with those.
     sigslot::signal<const MapLoadFailures&> MapsLoadFailed;
     // After a load that loaded or refused a map: (Loaded, "") and one (status, "code: reason") per refused map;
-    // after a scan that skipped map folders: (Superseded, their codes joined by ", ").
+    // before a load's reports, when its folder scan skipped map folders: (Superseded, their codes joined by ", ").
     sigslot::signal<const MapLoadStatuses&> MapsLoadStatus;
     // Before an unload destroys anything, with the loaded maps it is about to release.
     sigslot::signal<const MapList&> MapsWillRelease;
