@@ -152,6 +152,7 @@ TEST_F(MapManagerTest, MapsThatDoNotLoadAreReportedWithTheirReasonAndTheOthersSt
     Write(level2IsAFolder);
     std::filesystem::create_directories(m_roots.Writable("maps/nld.x.2018.06/nld.l2g"));
 
+    // In the order LoadMaps takes the codes: by packed value, whose high bytes are the third letter.
     const struct
     {
         const char* code;
@@ -160,13 +161,13 @@ TEST_F(MapManagerTest, MapsThatDoNotLoadAreReportedWithTheirReasonAndTheOthersSt
     } cases[] = {
         {"fra", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::OtherCountry)},
         {"ita", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::BadCountryCode)},
-        {"esp", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::TooShort)},
-        {"prt", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::Scrambled)},
-        {"bel", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NotLevelChunk)},
-        {"lux", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NoSource)},
         {"nld", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NoSource)},
         {"che", EMapReaderLoadStatus::FilesUnbound, "there is no level-2 file maps/che.x.2018.06/che.l2g"},
+        {"bel", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NotLevelChunk)},
         {"pol", EMapReaderLoadStatus::NotFound, ""},
+        {"esp", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::TooShort)},
+        {"prt", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::Scrambled)},
+        {"lux", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NoSource)},
     };
     std::vector<Library::CIso> codes = {Library::CIso("deu")};
     std::string failed = "failed:";
@@ -180,8 +181,9 @@ TEST_F(MapManagerTest, MapsThatDoNotLoadAreReportedWithTheirReasonAndTheOthersSt
             status += "; " + MorvaTest::MapSignalRecorder::StatusName(entry.status) + " " + entry.code + ": " +
                       entry.reason;
     }
+    failed += ", wcl NotFound";  // the world map, which LoadMaps adds
 
-    EXPECT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
+    EXPECT_TRUE(m_manager->LoadMaps(codes));
 
     EXPECT_EQ(m_recorder.Take(), (Lines{failed, "loaded: deu", status}));
     EXPECT_EQ(Sorted(m_manager->GetLoadedMaps()), (std::vector<std::string>{"deu"}));
@@ -208,10 +210,9 @@ TEST_F(MapManagerTest, UpperCaseCodesLoadUnderTheSpellingOfTheirFolder)
     otherSpelling.folderName = "AND.x.2018.06";
     Write(otherSpelling);
 
-    EXPECT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(),
-                                           {Library::CIso("mco"), Library::CIso("smr"), Library::CIso("and")}));
+    EXPECT_TRUE(m_manager->LoadMaps({Library::CIso("mco"), Library::CIso("smr"), Library::CIso("and")}));
 
-    EXPECT_EQ(m_recorder.Take(), (Lines{"failed: and NotFound", "loaded: mco smr", "status: Loaded"}));
+    EXPECT_EQ(m_recorder.Take(), (Lines{"failed: and NotFound, wcl NotFound", "loaded: mco smr", "status: Loaded"}));
     EXPECT_EQ(Sorted(m_manager->GetAvailableOfflineMaps(Root::CFilePath())), (std::vector<std::string>{"mco", "smr"}));
     ASSERT_TRUE(m_manager->GetMMFMap(Library::CIso("mco")));
     EXPECT_TRUE(m_manager->GetMMFMap(Library::CIso("mco"))->GetFileHandle(MfpLevel2File));
@@ -235,9 +236,10 @@ TEST_F(MapManagerTest, TheNewestFolderOfAMapIsLoaded)
         Write(folder);
     }
 
-    EXPECT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
+    EXPECT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
 
-    EXPECT_EQ(m_recorder.Take(), (Lines{"status: Superseded deu, deu", "failed:", "loaded: deu", "status: Loaded"}));
+    EXPECT_EQ(m_recorder.Take(),
+              (Lines{"status: Superseded deu, deu", "failed: wcl NotFound", "loaded: deu", "status: Loaded"}));
     EXPECT_EQ(LeftOf("deu"), 2);
 }
 
@@ -267,13 +269,13 @@ TEST_F(MapManagerTest, RegionalMapsLoadFromTheNewestFolderAndKeepTheirCountry)
     Write(country("ita", 9, {region("ita01", 9, 3)}));
     Write(region("fra", 6, 4));
     Write(country("fra", 9, {region("fra01", 9, 5, "fra01")}));
+    Write(WorldMapFolder());
     const Library::CIso north("ita01");
 
-    EXPECT_TRUE(m_manager->LoadOfflineMaps(
-        Root::CFilePath(), {north, Library::CIso("ita02"), Library::CIso("fra"), Library::CIso("fra01")}));
+    EXPECT_TRUE(m_manager->LoadMaps({north, Library::CIso("ita02"), Library::CIso("fra"), Library::CIso("fra01")}));
 
     EXPECT_EQ(m_recorder.Take(), (Lines{"failed: ita01 Superseded", "status: Superseded fra", "failed: fra NotFound",
-                                        "loaded: ita01 ita02 fra01", "status: Loaded"}));
+                                        "loaded: fra01 ita01 ita02 wcl", "status: Loaded"}));
     EXPECT_EQ(LeftOf("ita01"), 3);
     EXPECT_EQ(LeftOf("ita02"), 2);
     EXPECT_EQ(LeftOf("fra01"), 5);
