@@ -24,12 +24,20 @@ class IMap;
 class IMapManager
 {
 public:
-    // A reader asked for a map that is not loaded; the message is the code's text.
-    class no_map : public std::runtime_error
+    // What the map readers fail with (inside their futures), one type per cause; the message is the map's code text.
+    template <typename TCause> class map_error : public std::runtime_error
     {
     public:
-        explicit no_map(const Library::CIso& iso) : std::runtime_error(iso.GetText()) {}
+        explicit map_error(const Library::CIso& iso) : std::runtime_error(iso.GetText()) {}
     };
+    // The map of the code is not loaded.
+    using no_map = map_error<struct NoMapCause>;
+    // The map is loaded, but has no file table.
+    using no_map_info = map_error<struct NoMapInfoCause>;
+    // The map has no file of the kind a reader needs.
+    using no_file_handle = map_error<struct NoFileHandleCause>;
+    // The POIs of one request name different multilingual name tables.
+    using multilang_mismatch = map_error<struct MultilangMismatchCause>;
 
     static std::shared_ptr<IMapManager> SharedInstance();
 
