@@ -106,6 +106,18 @@ TEST_F(MapManagerTest, ReloadAndUnloadReportInTheirOrder)
     EXPECT_EQ(m_recorder.Take(), (Lines{"failed:", "loaded: aut", "status: Loaded"}));
 }
 
+TEST_F(MapManagerTest, ACodeThatPacksLikeALoadedOneIsNotTakenForIt)
+{
+    Write(CountryMapFolder("usa"));
+    Write(CountryMapFolder("usa00"));
+    ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("usa")}));
+    m_recorder.Take();
+
+    EXPECT_TRUE(m_manager->LoadMaps({Library::CIso("usa00")}));
+
+    EXPECT_EQ(m_recorder.Take(), (Lines{"failed: wcl NotFound", "loaded: usa00", "status: Loaded"}));
+}
+
 TEST_F(MapManagerTest, DeinitializeReleasesEveryMap)
 {
     Write(CountryMapFolder("deu"));

@@ -9,14 +9,17 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace
 {
-// The order of codes: by their packed value.
+// The order of codes: by their packed value, then by their text, since "usa" and "usa00" pack alike but differ.
 bool PackedLess(const Library::CIso& left, const Library::CIso& right)
 {
-    return left.GetPacked() < right.GetPacked();
+    if (left.GetPacked() != right.GetPacked())
+        return left.GetPacked() < right.GetPacked();
+    return std::strcmp(left.GetText(), right.GetText()) < 0;
 }
 
 Root::CFilePath FolderOrStorage(const Root::CFilePath& folder)
