@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFileMemoryMapped.h"
 #include "Library/Source/File/IDictProvider.h"
 #include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Package/PakWriter.h"
 #include "Support/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@ protected:
             MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map5, 64).SetContent(MapWriter::Bytes(100, 'm')).Build();
         for (const char* name : {"maps/deu.l2g", "maps/deu.fts"})
             WriteWritable(name, std::string(container.begin(), container.end()));
+        MapWriter::PakWriter package(MapWriter::PakWriter::EFormat::ByteNames);
+        package.Add("aut.l2g", std::string(container.begin(), container.end()));
+        WriteWritable("maps/aut.pak", package.Build());
     }
 
     Library::CDataBlockCache m_cache;
@@ -48,6 +52,8 @@ TEST_F(MapFileOpenerTest, HandlingChoosesTheFileObject)
         {CMapReaderSettings::Compressed, true, "maps/deu.fts", false, typeid(Library::CFile)},
         {CMapReaderSettings::MemoryMapped, true, "maps/deu.l2g", false, typeid(Library::CFileMemoryMapped)},
         {CMapReaderSettings::UnCompressed, false, "maps/deu.l2g", true, typeid(Library::CFileMapReaderMT)},
+        // A packed file's dictionaries lie beside its package.
+        {CMapReaderSettings::Compressed, false, "maps/aut.pak/aut.l2g", false, typeid(Library::CFileMapReaderMT)},
     };
     for (const auto& entry : cases)
     {

@@ -72,7 +72,7 @@ bool CMMFMap::LoadMap(const Root::CFilePath& path, const Library::CIso& iso, CMa
     const Root::CString& text = path;
     const Root::CString base(text.GetBuffer(), static_cast<int>(text.GetBufferSize() < 4 ? 0 : text.GetBufferSize() - 4));
     const Root::CFilePath packagePath(base + ".pak");
-    const Root::CString prefix = Root::CFilePath(packagePath).AddPath(iso.GetText());
+    const Root::CString prefix = Root::CFilePath(packagePath).AddPath(Root::CFilePath(base).GetFileName());
 
     auto info = std::make_shared<CMapFileInfo>(m_services, iso);
     m_iso = iso;

@@ -89,8 +89,9 @@ public:
     bool IsOsmProvider() const override { return m_nProviderKind == 1; }
     uint32_t GetDrivingSide() const override { return m_nDrivingSide; }
 
-    // Binds the files {base}{extension} and {base}.pak/{iso}{extension}, where base is path without its
-    // four-character extension (".l2g" or ".pak"); nothing is opened but the height map. With OfflineOnly a map
+    // Binds the files {base}{extension} and {base}.pak/{name}{extension}, where base is path without its
+    // four-character extension (".l2g" or ".pak") and name is base's file name, spelled as the path spells the
+    // map's code ("MCO" or "mco" for iso "mco"); nothing is opened but the height map. With OfflineOnly a map
     // without ".l2g" file, loose or packed, stays unbound and gives false.
     bool LoadMap(const Root::CFilePath& path, const Library::CIso& iso, CMapFile::ELoadFilter filter);
     // Reads and parses the header. A header that names another country than the one bound, or no valid code,

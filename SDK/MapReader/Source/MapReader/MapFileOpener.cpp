@@ -5,6 +5,17 @@
 #include "Library/Source/File/CFileMemoryMapped.h"
 #include "Root/Source/Base/CSingleton.h"
 
+namespace
+{
+// A packed map file's dictionaries lie beside its package, where the loose files would be.
+Root::CFilePath DictionaryFolder(const Root::CFilePath& path)
+{
+    Root::CFilePath package;
+    Root::CFilePath entry;
+    return path.ParsePakPath(package, entry) ? package.GetPath() : path.GetPath();
+}
+}  // namespace
+
 namespace MapReader
 {
 CMapFileOpener::CMapFileOpener(Library::CDataBlockCache& cache, CMapReaderSettings::EFileHandling handling,
@@ -36,7 +47,7 @@ std::shared_ptr<Library::CFile> CMapFileOpener::Create(const Root::CFilePath& pa
         return std::make_shared<Library::CFile>();
     if (!online && m_eHandling == CMapReaderSettings::MemoryMapped)
         return std::make_shared<Library::CFileMemoryMapped>();
-    std::unique_ptr<Library::IDictProvider> dictionary = m_dictionaries ? m_dictionaries(path.GetPath()) : nullptr;
+    std::unique_ptr<Library::IDictProvider> dictionary = m_dictionaries ? m_dictionaries(DictionaryFolder(path)) : nullptr;
     return std::make_shared<Library::CFileMapReaderMT>(m_cache, std::move(dictionary));
 }
 }  // namespace MapReader

@@ -23,7 +23,8 @@ namespace MapReader
 class CMapFileOpener
 {
 public:
-    // The Zstandard dictionaries of the map files of a folder; may give null.
+    // The Zstandard dictionaries of the map files of a folder (for a file in a package, the package's folder); may
+    // give null.
     using DictionaryProviders = std::function<std::unique_ptr<Library::IDictProvider>(const Root::CFilePath& folder)>;
 
     CMapFileOpener(Library::CDataBlockCache& cache, CMapReaderSettings::EFileHandling handling, bool onServer,

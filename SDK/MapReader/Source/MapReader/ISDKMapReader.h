@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Library/Source/Geo/LongRect.h"
+#include "PAL/System/Sigslot.h"
+
+namespace MapReader
+{
+class IMapReaderSignals
+{
+public:
+    virtual ~IMapReaderSignals() = default;
+
+    // The rectangle in which speed-camera data changed; emitted on the engine thread.
+    sigslot::signal<const Library::LONGRECT&> SpeedCamDataChanged;
+};
+
+// The one entry through which the other modules read map data. It exists while the map manager is initialised.
+//
+//   MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
+//   reader->SpeedCamDataChanged.connect(&layer, &CSpeedCamLayer::OnSpeedCamDataChanged);
+class ISDKMapReader : public IMapReaderSignals
+{
+public:
+    // Throws std::runtime_error "MapReaderServiceLocator: no service" while the map manager is not initialised.
+    static ISDKMapReader* SharedInstance();
+};
+}  // namespace MapReader

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/MapFileType.h"
+
+#include <memory>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+
+namespace MapReader
+{
+// The files of one map by its code, for modules that read a map's files themselves (the full-text search). It
+// holds no map: every call looks the map up again, so a bundle outlives loads and unloads and finds nothing while
+// its map is not loaded.
+//
+//   const MapReader::MapFileBundle bundle(Library::CIso("deu"));
+//   if (std::shared_ptr<Library::CFile> index = bundle.GetFileHandle(MfpFtsFile))
+//       Search(*index);
+class MapFileBundle
+{
+public:
+    explicit MapFileBundle(const Library::CIso& iso) : m_iso(iso) {}
+
+    const Library::CIso& GetIso() const { return m_iso; }
+    // The file of that kind, opened on first use; null when the map is not loaded or has no such file. Holding
+    // the file keeps it open after the map has been unloaded.
+    std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type) const;
+
+private:
+    const Library::CIso m_iso;
+};
+}  // namespace MapReader

@@ -1,0 +1,236 @@
+#include "MapReader/Source/MapReader/MapManagerImpl/MapFolderScan.h"
+
+#include "Library/Source/File/CFile.h"
+#include "PAL/Filesystem/CLowIO.h"
+#include "Root/Source/Log/Log.h"
+#include "Root/Source/String/CStringConversion.h"
+#include "Root/Source/String/CStringTokenizer.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MapReader::EScanFilter;
+using MapReader::TFoundMap;
+
+const char* const kWorldMap = "wcl";
+
+struct TCandidate
+{
+    Library::CIso iso;
+    TFoundMap found;
+    int32_t version;
+    size_t order;  // in the listing; of equal versions the later wins
+};
+
+// The name up to its first ".", or all of it.
+Root::CString CodeText(const Root::CString& name)
+{
+    return name.Left(name.Find(U'.'));
+}
+
+// "YYYY.MM" of parts 3 and 4 of a folder name; empty when it has no part 3.
+Root::CString VersionText(const Root::CString& name)
+{
+    Root::CStringTokenizer parts(name, false, ".");
+    if (parts.CountTokens() < 3)
+        return Root::CString();
+    parts.NextToken();
+    parts.NextToken();
+    const Root::CString year = parts.NextToken();
+    return year + "." + parts.NextToken();
+}
+
+// Comparable as signed numbers; a folder without version is older than any with one.
+int32_t Version(const Root::CString& text)
+{
+    if (text.IsEmpty())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(Root::CStringConversion::ToTimeFromDynamicDate(text));
+}
+
+bool Exists(const Root::CFilePath& path)
+{
+    return CLowIO::LowFileExists(path.GetBuffer());
+}
+
+bool Accepts(EScanFilter filter, const Root::CFilePath& folder, const Root::CString& code)
+{
+    const Root::CFilePath level2 = MapReader::GetPathToISO(folder, code);
+    const bool offline = Exists(level2) || Exists(Root::CFilePath(folder).AddPath(code + ".pak"));
+    const bool online = Exists(level2 + ".online");
+    switch (filter)
+    {
+    case EScanFilter::Offline:
+        return offline;
+    case EScanFilter::Online:
+        return online;
+    case EScanFilter::All:
+        break;
+    }
+    return offline || online;
+}
+
+std::optional<Library::CIso> ParseCode(const Root::CString& code, const Root::CFilePath& folder)
+{
+    try
+    {
+        return Library::CIso(code.GetBuffer());
+    }
+    catch (const std::invalid_argument& error)
+    {
+        MORVA_LOG(Error) << "Read invalid iso \"" << code.GetBuffer() << "\" from map folder \""
+                         << Root::CFilePath(folder).AddPath("*.*").GetBuffer()
+                         << "\", map will be ignored, exception: " << error.what();
+        return std::nullopt;
+    }
+}
+
+// The names of the folders in folder, hidden ones left out, in the platform's order.
+std::vector<Root::CString> SubFolderNames(const Root::CFilePath& folder)
+{
+    std::vector<Root::CFilePath> paths;
+    Library::CFile::GetDirectoriesInDirectory(folder, paths, /*recursive=*/false, /*withOverrides=*/false);
+    std::vector<Root::CString> names;
+    for (const Root::CFilePath& path : paths)
+        names.push_back(path.GetFileName());
+    return names;
+}
+
+class CMapFolderScan
+{
+public:
+    CMapFolderScan(const Root::CFilePath& folder, EScanFilter filter) : m_folder(folder), m_eFilter(filter) {}
+
+    void AddMapFolder(const Root::CString& name)
+    {
+        if (name.Find(U'.') == name.end() && name != kWorldMap)
+            return;
+        const Root::CString code = CodeText(name);
+        const std::optional<Library::CIso> iso = ParseCode(code, m_folder);
+        if (!iso)
+            return;
+        const Root::CFilePath mapFolder = Root::CFilePath(m_folder).AddPath(name);
+        if (Accepts(m_eFilter, mapFolder, code))
+            Add(*iso, {name, code, Library::CIso()}, VersionText(name));
+        else
+            AddRegionalMaps(*iso, mapFolder, name);
+    }
+
+    MapReader::TScanResult Resolve()
+    {
+        MapReader::TScanResult result;
+        std::vector<TCandidate> newest = NewestOfEachCode(result);
+        for (size_t index = 0; index < newest.size(); ++index)
+        {
+            if (!newest[index].iso.IsEmpty() && newest[index].found.m_countryIso.IsEmpty())
+                SettleWithRegions(newest[index], newest, result);
+        }
+        for (const TCandidate& map : newest)
+            if (!map.iso.IsEmpty())
+                result.m_maps.emplace(map.iso, map.found);
+        return result;
+    }
+
+private:
+    void Add(const Library::CIso& iso, TFoundMap found, const Root::CString& version)
+    {
+        m_candidates.push_back({iso, std::move(found), Version(version), m_candidates.size()});
+    }
+
+    void AddRegionalMaps(const Library::CIso& country, const Root::CFilePath& countryFolder,
+                         const Root::CString& countryName)
+    {
+        for (const Root::CString& name : SubFolderNames(countryFolder))
+        {
+            const Root::CString code = CodeText(name);
+            if (!Accepts(m_eFilter, Root::CFilePath(countryFolder).AddPath(name), code))
+                continue;
+            const std::optional<Library::CIso> iso = ParseCode(code, countryFolder);
+            if (!iso)
+                continue;
+            const Root::CString own = VersionText(name);
+            Add(*iso, {Root::CFilePath(countryName).AddPath(name), code, country},
+                own.IsEmpty() ? VersionText(countryName) : own);
+        }
+    }
+
+    std::vector<TCandidate> NewestOfEachCode(MapReader::TScanResult& result) const
+    {
+        std::vector<TCandidate> newest;
+        for (const TCandidate& candidate : m_candidates)
+        {
+            const auto rival = std::find_if(newest.begin(), newest.end(),
+                                            [&candidate](const TCandidate& kept) { return kept.iso == candidate.iso; });
+            if (rival == newest.end())
+                newest.push_back(candidate);
+            else if (rival->version > candidate.version)
+                Supersede(candidate, result);
+            else
+                Supersede(std::exchange(*rival, candidate), result);
+        }
+        return newest;
+    }
+
+    // A country map stays only when it is newer than every regional map of its country; else they stay. The losers
+    // are marked by an empty code; the country comes by value, as it may be one of them.
+    static void SettleWithRegions(TCandidate country, std::vector<TCandidate>& newest,
+                                  MapReader::TScanResult& result)
+    {
+        const auto ofCountry = [&country](const TCandidate& map)
+        { return !map.iso.IsEmpty() && map.found.m_countryIso == country.iso; };
+        const bool countryStays =
+            std::none_of(newest.begin(), newest.end(),
+                         [&](const TCandidate& map)
+                         {
+                             return ofCountry(map) && (map.version > country.version ||
+                                                       (map.version == country.version && map.order > country.order));
+                         });
+        for (TCandidate& map : newest)
+        {
+            if (countryStays ? ofCountry(map) : map.iso == country.iso)
+            {
+                Supersede(map, result);
+                map.iso = Library::CIso();
+            }
+        }
+    }
+
+    static void Supersede(const TCandidate& map, MapReader::TScanResult& result)
+    {
+        if (!map.found.m_countryIso.IsEmpty())
+        {
+            result.m_supersededRegions.emplace_back(map.iso, MapReader::EMapReaderLoadStatus::Superseded, false);
+            return;
+        }
+        if (!result.m_strSuperseded.IsEmpty())
+            result.m_strSuperseded += ", ";
+        result.m_strSuperseded += map.found.m_strFileCode;
+    }
+
+    const Root::CFilePath m_folder;
+    const EScanFilter m_eFilter;
+    std::vector<TCandidate> m_candidates;
+};
+}  // namespace
+
+namespace MapReader
+{
+Root::CFilePath GetPathToISO(const Root::CFilePath& folder, const Root::CString& code)
+{
+    return Root::CFilePath(folder).AddPath(code + ".l2g");
+}
+
+TScanResult ScanMapFiles(const Root::CFilePath& folder, EScanFilter filter)
+{
+    CMapFolderScan scan(folder, filter);
+    for (const Root::CString& name : SubFolderNames(folder))
+        scan.AddMapFolder(name);
+    return scan.Resolve();
+}
+}  // namespace MapReader

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Library/Source/File/DataBlock.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
+#include "PAL/System/Sigslot.h"
+
+#include <memory>
+#include <vector>
+
+namespace MapReader
+{
+class CMMFMap;
+class CSDKMapReader;
+class OfflineMapContentProvider;
+
+// The map manager: owns the content provider of the offline maps, the pool "MapReader ThreadPool" on which map
+// reading continues, the decoded blocks that all map files share and the map reader facade, and relays its
+// provider's reports to m_signals. Its maps reach it through IMapServices.
+//
+//   auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+//   manager->Initialize();                                   // engine start-up, on the engine thread
+//   manager->LoadOfflineMaps("maps", {});                    // every map of the folder
+//   std::shared_ptr<const MapReader::CMMFMap> map = manager->GetMMFMap(Library::CIso("deu"));
+//   manager->Deinitialize();                                 // engine shut-down: unloads every map
+class MapManagerImpl : public IMapManager,
+                       public sigslot::has_slots<sigslot::multi_threaded_local>,
+                       public IMapServices
+{
+public:
+    static constexpr size_t kMapReaderWorkers = 4;
+
+    // The one instance, made on the first call from any thread; it lives until the process exits.
+    static std::shared_ptr<MapManagerImpl> SharedPrivateInstance();
+
+    MapManagerImpl(const MapManagerImpl&) = delete;
+    MapManagerImpl& operator=(const MapManagerImpl&) = delete;
+    ~MapManagerImpl() override;
+
+    bool Initialize() override;
+    void Deinitialize() override;
+
+    bool LoadMaps(const std::vector<Library::CIso>& codes) override;
+    bool LoadOfflineMaps(const Root::CFilePath& folder, const std::vector<Library::CIso>& codes) override;
+    bool UnloadMaps(const std::vector<Library::CIso>& codes) override;
+
+    std::vector<Library::CIso> GetLoadedMaps() const override;
+    std::shared_ptr<const IMap> GetMap(const Library::CIso& iso) const override;
+    // The same map as the map object; from any thread.
+    std::shared_ptr<const CMMFMap> GetMMFMap(const Library::CIso& iso) const;
+    bool IsLoaded(const Library::CIso& iso) const override;
+    std::vector<Library::CIso> GetAvailableOfflineMaps(const Root::CFilePath& folder) const override;
+    Library::CIso GetRegionCountryIso(const Library::CIso& iso) const override;
+
+    void SetLangTag(const Library::CLangTag& tag) override { m_langTag = tag; }
+    Library::CLangTag GetLanguage() const override { return m_langTag; }
+
+    // Map files open as the map reader's settings say, block-compressed ones with the Zstandard dictionaries of
+    // their folder.
+    std::shared_ptr<Library::CFile> OpenMapFile(const Root::CFilePath& path, bool online) override;
+    Library::CDataBlockCache& GetDataBlockCache() override { return m_cacheDataBlocks; }
+    std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) override { return GetMMFMap(iso); }
+
+    Library::LFThreadPool& GetThreadPool() { return m_threadPool; }
+
+    // Each emits the manager's signal of the same name with what a provider reported.
+    void MapsLoadedSlot(const MapList& maps);
+    void MapsLoadFailedSlot(const MapLoadFailures& failures);
+    void MapsLoadStatusSlot(const MapLoadStatuses& statuses);
+    void MapsWillReleaseSlot(const MapList& maps);
+    void MapsDidReleaseSlot(const MapList& maps);
+    void MapsReleaseFailedSlot(const MapList& maps);
+
+private:
+    MapManagerImpl();
+
+    void ConnectSlots();
+
+    Library::CLangTag m_langTag{Root::CString("EN-GB")};
+    std::unique_ptr<OfflineMapContentProvider> m_pOfflineProvider;
+    std::unique_ptr<CSDKMapReader> m_pMapReader;
+    Library::CDataBlockCache m_cacheDataBlocks{Library::CDataBlockCache::kMapBlocks};
+    Library::LFThreadPool m_threadPool{Root::CString("MapReader ThreadPool"), kMapReaderWorkers};
+};
+}  // namespace MapReader

@@ -1,0 +1,127 @@
+#include "MapReader/Source/MapReader/MapManagerImpl/OfflineMapContentProvider.h"
+
+#include "Library/Source/App/CStorageFolders.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/ScopedThreadPoolLock.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapFolderScan.h"
+#include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+
+namespace
+{
+using MapReader::EMapReaderLoadStatus;
+
+const Library::CIso kWorldMap("wcl");
+
+// A map with its files bound and its header read, or the step that refused it and why.
+struct TBoundMap
+{
+    std::shared_ptr<const MapReader::CMMFMap> map;
+    EMapReaderLoadStatus refusal = EMapReaderLoadStatus::Loaded;
+    Root::CString reason;
+};
+
+TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2, const Library::CIso& iso)
+{
+    auto map = std::make_shared<MapReader::CMMFMap>(services);
+    EMapReaderLoadStatus step = EMapReaderLoadStatus::FilesUnbound;
+    try
+    {
+        if (!map->LoadMap(level2, iso, CMapFile::ELoadFilter::OfflineOnly))
+            return {nullptr, step, Root::CString("there is no level-2 file ") + level2};
+        step = EMapReaderLoadStatus::HeaderRefused;
+        const EMapHeaderError error = map->LoadMapHeader();
+        if (error != EMapHeaderError::None)
+            return {nullptr, step, DescribeMapHeaderError(error)};
+        return {std::move(map), EMapReaderLoadStatus::Loaded, Root::CString()};
+    }
+    catch (const std::exception& error)
+    {
+        return {nullptr, step, error.what()};
+    }
+}
+}  // namespace
+
+namespace MapReader
+{
+bool OfflineMapContentProvider::LoadMaps(const std::vector<Library::CIso>& codes)
+{
+    std::vector<Library::CIso> withWorld = codes;
+    if (std::find(withWorld.begin(), withWorld.end(), kWorldMap) == withWorld.end())
+        withWorld.push_back(kWorldMap);
+    return LoadMaps(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath()),
+                    withWorld);
+}
+
+bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const std::vector<Library::CIso>& codes)
+{
+    if (codes.empty())
+        return false;
+    MapLoadFailures failures;
+    MapList loaded;
+    MapLoadStatuses refusals;
+    {
+        const CScopedThreadPoolLock pools;
+        const TScanResult scan = ScanMapFiles(folder, EScanFilter::Offline);
+        if (!scan.m_supersededRegions.empty())
+            m_signals.MapsLoadFailed.emit(scan.m_supersededRegions);
+        if (!scan.m_strSuperseded.IsEmpty())
+            m_signals.MapsLoadStatus.emit({{EMapReaderLoadStatus::Superseded, scan.m_strSuperseded, false}});
+
+        for (const Library::CIso& iso : codes)
+        {
+            const auto found = scan.m_maps.find(iso);
+            if (found == scan.m_maps.end())
+            {
+                failures.emplace_back(iso, EMapReaderLoadStatus::NotFound, false);
+                continue;
+            }
+            if (IsLoaded(iso))
+                continue;
+            const Root::CFilePath mapFolder = Root::CFilePath(folder).AddPath(found->second.m_relativeFolder);
+            const TBoundMap bound = Bind(m_services, GetPathToISO(mapFolder, found->second.m_strFileCode), iso);
+            if (!bound.map)
+            {
+                MORVA_LOG(Error) << "Map " << iso << " not loaded: " << bound.reason.GetBuffer();
+                failures.emplace_back(iso, bound.refusal, false);
+                refusals.emplace_back(bound.refusal, Root::CString(iso.GetText()) + ": " + bound.reason, false);
+                continue;
+            }
+            if (!found->second.m_countryIso.IsEmpty())
+            {
+                std::unique_lock lock(m_regionsMutex);
+                m_regionToCountry[iso] = found->second.m_countryIso;
+            }
+            Publish(bound.map);
+            loaded.emplace_back(iso, false);
+        }
+    }
+    m_signals.MapsLoadFailed.emit(failures);
+    m_signals.MapsLoaded.emit(loaded);
+    MapLoadStatuses statuses;
+    if (!loaded.empty())
+        statuses.emplace_back(EMapReaderLoadStatus::Loaded, Root::CString(), false);
+    statuses.insert(statuses.end(), refusals.begin(), refusals.end());
+    if (!statuses.empty())
+        m_signals.MapsLoadStatus.emit(statuses);
+    return !loaded.empty();
+}
+
+std::vector<Library::CIso> OfflineMapContentProvider::GetAvailableMaps(const Root::CFilePath& folder) const
+{
+    std::vector<Library::CIso> codes;
+    for (const auto& [iso, found] : ScanMapFiles(folder, EScanFilter::Offline).m_maps)
+        codes.push_back(iso);
+    return codes;
+}
+
+Library::CIso OfflineMapContentProvider::GetRegionCountryIso(const Library::CIso& iso) const
+{
+    std::shared_lock lock(m_regionsMutex);
+    const auto found = m_regionToCountry.find(iso);
+    return found == m_regionToCountry.end() ? iso : found->second;
+}
+}  // namespace MapReader

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/ISDKMapReader.h"
+
+namespace MapReader
+{
+// The facade behind ISDKMapReader. The map manager owns it from its Initialize to its Deinitialize and provides it
+// to the service locators; destroying it disconnects the receivers of its signal.
+class CSDKMapReader : public ISDKMapReader
+{
+public:
+    // The same object as ISDKMapReader::SharedInstance(), with the members the map reader keeps to itself; throws
+    // like it.
+    static CSDKMapReader* SharedPrivateInstance();
+};
+}  // namespace MapReader

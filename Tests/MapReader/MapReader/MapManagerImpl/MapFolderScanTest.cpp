@@ -1,0 +1,78 @@
+#include "MapReader/Source/MapReader/MapManagerImpl/MapFolderScan.h"
+
+#include "Support/CLogCapture.h"
+#include "Support/FileLayerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace
+{
+using MapReader::EScanFilter;
+
+class MapFolderScanTest : public MorvaTest::FileLayerFixture
+{
+protected:
+    void Touch(const std::string& path) const { WriteWritable("maps/" + path, "x"); }
+
+    // Code: relative folder, file code and country of every map found.
+    static std::map<std::string, std::string> Found(EScanFilter filter)
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& [iso, map] : MapReader::ScanMapFiles("maps", filter).m_maps)
+            found[iso.GetText()] = std::string(map.m_relativeFolder.GetBuffer()) + " " + map.m_strFileCode.GetBuffer() +
+                                   " " + map.m_countryIso.GetText();
+        return found;
+    }
+};
+
+TEST_F(MapFolderScanTest, FolderNamesAndFilesMakeMapFolders)
+{
+    Touch("wcl/wcl.l2g");
+    Touch("xyz/xyz.l2g");
+    Touch(".abc.1.2/abc.l2g");
+    Touch("abc.def/abc.pak");
+    Touch("aut.x.2018.06/aut.l2g.online");
+    Touch("che.x.2018.06/che.nam");
+    Touch("Fra.x.2018.06/Fra.l2g");
+    Touch("bel.x.2018.06");  // a file, not a folder
+
+    EXPECT_EQ(Found(EScanFilter::Offline), (std::map<std::string, std::string>{
+                                               {"abc", "abc.def abc "},
+                                               {"fra", "Fra.x.2018.06 Fra "},
+                                               {"wcl", "wcl wcl "},
+                                           }));
+    EXPECT_EQ(Found(EScanFilter::Online), (std::map<std::string, std::string>{{"aut", "aut.x.2018.06 aut "}}));
+    EXPECT_EQ(Found(EScanFilter::All).size(), 4u);
+}
+
+TEST_F(MapFolderScanTest, AFolderWithoutAValidCodeIsLoggedAndPassedOver)
+{
+    Touch("1x!.a.b.c/1x!.l2g");
+    Touch("deu.x.2018.06/deu.l2g");
+    CLogCapture log;
+
+    EXPECT_EQ(Found(EScanFilter::Offline).size(), 1u);
+
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               "E Read invalid iso \"1x!\" from map folder \"maps/*.*\", map will be ignored, "
+                               "exception: INVALID ISO '1x!'"}));
+}
+
+TEST_F(MapFolderScanTest, RegionalMapsLieInCountryFoldersWithoutCountryFiles)
+{
+    Touch("deu.x.2018.06/deu01.x.2018.06/deu01.l2g");
+    Touch("deu.x.2018.06/deu02/deu02.pak");
+    Touch("deu.x.2018.06/deu03/deu03.nam");
+    Touch("ita.x.2018.06/ita.l2g");
+    Touch("ita.x.2018.06/ita01/ita01.l2g");
+
+    EXPECT_EQ(Found(EScanFilter::Offline), (std::map<std::string, std::string>{
+                                               {"deu01", "deu.x.2018.06/deu01.x.2018.06 deu01 deu"},
+                                               {"deu02", "deu.x.2018.06/deu02 deu02 deu"},
+                                               {"ita", "ita.x.2018.06 ita "},
+                                           }));
+}
+}  // namespace
