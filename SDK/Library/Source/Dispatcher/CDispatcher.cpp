@@ -107,7 +107,7 @@ void CDispatcher::Enqueue(Internal::CDispatchedWork&& work)
         try
         {
             m_queue.Push(std::move(work));
-            ++m_nJobCounter;
+            m_nJobCounter.fetch_add(1, std::memory_order_relaxed);
             return;
         }
         catch (const std::runtime_error&)
@@ -129,7 +129,7 @@ bool CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)
         {
             if (CLowThread::ThreadIsMain())
             {
-                ++m_nJobCounter;
+                m_nJobCounter.fetch_add(1, std::memory_order_relaxed);
                 handler->Run();
                 ran = true;
                 return;

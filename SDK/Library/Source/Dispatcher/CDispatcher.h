@@ -91,7 +91,7 @@ public:
     // Handlers waiting in the queue, not counting the one running.
     size_t QueueSize() const { return m_queue.Size(); }
     // Handlers accepted since construction.
-    size_t JobCounter() const { return m_nJobCounter.load(); }
+    size_t JobCounter() const { return m_nJobCounter.load(std::memory_order_relaxed); }
 
     // Event recording does nothing in this engine.
     void EnableEvents(bool enable) { m_bEventsEnabled = enable; }
@@ -106,7 +106,7 @@ private:
     void Enqueue(Internal::CDispatchedWork&& work);
 
     Root::CSynchronizedQueue<Internal::CDispatchedWork> m_queue;
-    std::atomic<size_t> m_nJobCounter{0};
+    std::atomic<size_t> m_nJobCounter{0};  // a statistic that orders nothing: counted relaxed
     std::atomic<bool> m_bEventsEnabled{false};
 
     // The thread state below is guarded by ms_mutex, which also serves the start handshake.

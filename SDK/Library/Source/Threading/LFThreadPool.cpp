@@ -107,7 +107,7 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     }
     else
     {
-        const uint64_t rotation = m_state.m_nRotation.fetch_add(1);
+        const uint64_t rotation = m_state.m_nRotation.fetch_add(1, std::memory_order_relaxed);
         for (int k = 0; k < workers && !workerLock.owns_lock(); ++k)
         {
             target = m_vecStates[(rotation + k) % workers].get();

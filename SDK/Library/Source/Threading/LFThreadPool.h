@@ -95,7 +95,7 @@ private:
     // flags that every post reads.
     struct TState
     {
-        alignas(64) std::atomic<uint64_t> m_nRotation{0};
+        alignas(64) std::atomic<uint64_t> m_nRotation{0};  // only spreads the posts: counted relaxed
         alignas(64) std::atomic<bool> m_bQueueDone{false};
         std::atomic<bool> m_bThreadsJoined{true};
         std::mutex m_mutex;  // creation and tear-down of the workers
