@@ -85,3 +85,20 @@ TEST(CQueueTest, RefusedItemIsReleasedAtOnce)
     EXPECT_FALSE(queue.Push(std::move(item)));
     EXPECT_TRUE(watch.expired());
 }
+
+TEST(CQueueTest, StopHandsOverTheItemsAndResetTakesPushesAgain)
+{
+    Root::Concurrency::CQueue<int> queue;
+    queue.Push(1);
+    queue.Push(2);
+    const Root::Concurrency::CQueue<int>::Items taken = queue.StopAndTakeAll();
+    EXPECT_EQ((Root::Concurrency::CQueue<int>::Items{1, 2}), taken);
+    EXPECT_FALSE(queue.Push(3));
+    EXPECT_EQ(0u, queue.Size());
+
+    queue.Reset();
+    EXPECT_TRUE(queue.Push(4));
+    int item = 0;
+    ASSERT_TRUE(queue.WaitPop(item));
+    EXPECT_EQ(4, item);
+}

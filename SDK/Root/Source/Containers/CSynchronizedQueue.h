@@ -2,7 +2,6 @@
 
 #include "Root/Source/Containers/Internal/CBlockingDeque.h"
 
-#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +20,7 @@ template <class T> class CSynchronizedQueue : private Concurrency::Internal::CBl
 
 public:
     using Base::IsRunning;
+    using Base::Reset;
     using Base::Size;
 
     // Throws std::runtime_error "Dispatcher not running anymore." once the queue is stopped.
@@ -52,15 +52,6 @@ public:
     {
         this->Stop();
         this->Clear();
-    }
-
-    // Running and empty again.
-    void Reset()
-    {
-        std::deque<T> dropped;
-        std::lock_guard lock(this->m_mutex);
-        this->m_bRunning = true;
-        dropped.swap(this->m_items);
     }
 
 private:

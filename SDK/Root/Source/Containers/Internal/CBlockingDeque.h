@@ -15,6 +15,8 @@ namespace Root::Concurrency::Internal
 template <class T> class CBlockingDeque
 {
 public:
+    using Items = std::deque<T>;
+
     CBlockingDeque() = default;
     CBlockingDeque(const CBlockingDeque&) = delete;
     CBlockingDeque& operator=(const CBlockingDeque&) = delete;
@@ -58,6 +60,29 @@ public:
             dropped.swap(m_items);
         }
         m_cvWakeup.notify_all();
+    }
+
+    // Stop and the hand-over of every queued item in one step, so that nothing pushed after a later Reset is
+    // taken with them; the caller destroys them once it has given up its own locks.
+    Items StopAndTakeAll()
+    {
+        Items taken;
+        {
+            std::lock_guard lock(m_mutex);
+            m_bRunning = false;
+            taken.swap(m_items);
+        }
+        m_cvWakeup.notify_all();
+        return taken;
+    }
+
+    // Running and empty again.
+    void Reset()
+    {
+        Items dropped;
+        std::lock_guard lock(m_mutex);
+        m_bRunning = true;
+        dropped.swap(m_items);
     }
 
 protected:
