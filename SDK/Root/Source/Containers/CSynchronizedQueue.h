@@ -2,7 +2,6 @@
 
 #include "Root/Source/Containers/Internal/CBlockingDeque.h"
 
-#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -26,17 +25,8 @@ public:
     // Throws std::runtime_error "Dispatcher not running anymore." once the queue is stopped.
     void Push(T&& item)
     {
-        ThrowIfStopped();
-        bool bWasEmpty = false;
-        {
-            std::lock_guard lock(this->m_mutex);
-            ThrowIfStopped();
-            bWasEmpty = this->m_items.empty();
-            this->m_items.push_back(std::move(item));
-        }
-        // Only the consumer waits, and only on an empty queue.
-        if (bWasEmpty)
-            this->m_cvWakeup.notify_all();
+        if (!this->PushIfRunning(item, Base::EEnd::Back))
+            throw std::runtime_error("Dispatcher not running anymore.");
     }
 
     // Blocks while the queue is empty and running; an empty item once it is stopped.
@@ -52,13 +42,6 @@ public:
     {
         this->Stop();
         this->Clear();
-    }
-
-private:
-    void ThrowIfStopped() const
-    {
-        if (!this->m_bRunning.load())
-            throw std::runtime_error("Dispatcher not running anymore.");
     }
 };
 }  // namespace Root
