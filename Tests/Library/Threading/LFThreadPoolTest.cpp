@@ -379,6 +379,25 @@ TEST(LFThreadPoolTest, EveryTaskRunsWhileWorkersSleepAndWake)
         << ran << " of " << kPosters * kRounds * kBurst << " tasks ran";
 }
 
+// The rotation queues every other task behind the worker held on the gate; the sleeping worker must be woken for
+// it, or it waits until the gate opens.
+TEST(LFThreadPoolTest, SleepingWorkerTakesOverWorkQueuedBehindABusyOne)
+{
+    CGate gate;
+    LFThreadPool pool("Take over", 2);
+    pool.TryCreate();
+    BlockWorker(pool, gate, 1);
+    for (int i = 0; i < 4; ++i)
+    {
+        // Long enough for the free worker to fall asleep after the task before.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto ran = std::make_shared<CCountdown>();
+        pool.Post("Behind", 0, 0, [ran] { ran->CountDown(); });
+        EXPECT_TRUE(ran->WaitFor(std::chrono::seconds(5))) << "task " << i;
+    }
+    gate.Open();
+}
+
 TEST(LFThreadPoolTest, ContinuationsOnAStoppedPoolFailTheirFutures)
 {
     CGate gate;  // outlives the pool, whose workers may still be leaving Wait
