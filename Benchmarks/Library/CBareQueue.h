@@ -7,7 +7,8 @@
 #include <thread>
 
 // The baseline of the dispatcher benchmarks: one consumer thread over a mutex, a condition variable and a
-// deque of functions, signalled on every push.
+// deque of functions. Every push signals after the unlock, which wakes the consumer only when it sleeps (the C
+// library returns at once when nobody waits), the wake-up policy of the engine's queues.
 class CBareQueue
 {
 public:

@@ -7,7 +7,8 @@
 #include <thread>
 #include <vector>
 
-// The plain design the worker pools are measured against: one queue under one mutex shared by all workers.
+// The plain design the worker pools are measured against: one queue under one mutex shared by all workers. Every
+// push signals after the unlock, which wakes one worker only when one sleeps, the wake-up policy of the pools.
 class CSharedQueueBaseline
 {
 public:

@@ -1,4 +1,5 @@
 #include "CDispatcherSession.h"
+#include "CorePinning.h"
 
 #include "Library/Source/Dispatcher/CTimer.h"
 
@@ -12,8 +13,8 @@
 #include <vector>
 
 // Precision of a 10 ms repeating timer whose callback runs on the dispatcher, beside a plain thread that
-// sleeps until each 10 ms mark. Counters, in microseconds: the mean interval between firings, its
-// standard deviation (the jitter) and the largest distance of one interval from 10 ms.
+// sleeps until each 10 ms mark on the dispatcher's core. Counters, in microseconds: the mean interval between
+// firings, its standard deviation (the jitter) and the largest distance of one interval from 10 ms.
 namespace
 {
 constexpr int kPeriodMs = 10;
@@ -80,6 +81,8 @@ void SleepUntilLoop(benchmark::State& state)
         std::thread sleeper(
             [&firings]
             {
+                // Where the dispatcher thread runs the timer's callbacks.
+                BenchmarkCores::PinConsumer(0);
                 Clock::time_point due = Clock::now();
                 for (int i = 0; i < kFirings; ++i)
                 {

@@ -221,6 +221,29 @@ TEST_F(CDispatcherTest, QueuedHandlerThatThrowsDoesNotStopTheLoop)
     EXPECT_EQ(Steps{"E Dispatched handler Broken failed: no tile"}, log.Lines());
 }
 
+TEST_F(CDispatcherTest, PostedWorkThatFailsIsReportedUnderItsName)
+{
+    CTrace trace;
+    CLogCapture log;
+    Dispatcher().Post("Broken", 0, 0, [] { throw std::runtime_error("no tile"); });
+    Dispatcher().Post("Empty", 0, 0, nullptr);
+    Dispatcher().Post("Next", 0, 0, trace.Step("next"));
+    OnDispatcher([] {});
+    EXPECT_EQ(Steps{"next"}, trace.Steps());
+    EXPECT_EQ((Steps{"E Dispatched handler Broken failed: no tile", "E Dispatched handler Empty failed: bad_function_call"}),
+              log.Lines());
+}
+
+// A null handler used to end the dispatcher loop (or crash it), leaving every later post unrun.
+TEST_F(CDispatcherTest, NullHandlerIsRefusedAndTheLoopGoesOn)
+{
+    EXPECT_THROW(Dispatcher().RunAsync(nullptr), std::invalid_argument);
+    EXPECT_THROW(Dispatcher().RunSync(nullptr), std::invalid_argument);
+    CCountdown ran;
+    Dispatcher().Post("After", 0, 0, [&ran] { ran.CountDown(); });
+    EXPECT_TRUE(ran.WaitFor());
+}
+
 TEST_F(CDispatcherTest, EmitSignalRunsSlotsOnTheDispatcherWithCopies)
 {
     struct CReceiver : sigslot::has_slots<>

@@ -8,12 +8,14 @@
 #include "Support/CTaskProbe.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/ScopedThreadStartRefusal.h"
+#include "Support/WaitUntil.h"
 
 #include "PAL/System/CLowThread.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -339,6 +341,61 @@ TEST(LFThreadPoolTest, PostsRacingWithStopAndRenew)
     EXPECT_EQ(accepted + refused, probe.Destroyed());
     EXPECT_LE(probe.Ran(), accepted.load());
     EXPECT_GT(accepted.load(), 0);
+}
+
+// Workers fall asleep and are woken again all the time while several threads post tiny tasks; a wake-up lost on
+// the way leaves a task queued with every worker asleep, and the wait below runs out.
+TEST(LFThreadPoolTest, EveryTaskRunsWhileWorkersSleepAndWake)
+{
+    LFThreadPool pool("Wake-ups", 3);
+    pool.TryCreate();
+    constexpr int kPosters = 4;
+    constexpr int kRounds = 200;
+    constexpr int kBurst = 5;
+    std::atomic<int> ran{0};
+    std::vector<std::thread> posters;
+    for (int p = 0; p < kPosters; ++p)
+    {
+        posters.emplace_back(
+            [&, p]
+            {
+                for (int round = 0; round < kRounds; ++round)
+                {
+                    for (int i = 0; i < kBurst; ++i)
+                    {
+                        // Shared tasks and tasks pinned to worker 1 or 2, as the index decides.
+                        pool.Post("Tiny", 0, 0, 0, (round + i + p) % 3, [&ran] { ++ran; });
+                    }
+                    // Lets the workers run dry and fall asleep between bursts.
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
+            });
+    }
+    for (std::thread& poster : posters)
+    {
+        poster.join();
+    }
+    EXPECT_TRUE(WaitUntil([&] { return ran == kPosters * kRounds * kBurst; }))
+        << ran << " of " << kPosters * kRounds * kBurst << " tasks ran";
+}
+
+// The rotation queues every other task behind the worker held on the gate; the sleeping worker must be woken for
+// it, or it waits until the gate opens.
+TEST(LFThreadPoolTest, SleepingWorkerTakesOverWorkQueuedBehindABusyOne)
+{
+    CGate gate;
+    LFThreadPool pool("Take over", 2);
+    pool.TryCreate();
+    BlockWorker(pool, gate, 1);
+    for (int i = 0; i < 4; ++i)
+    {
+        // Long enough for the free worker to fall asleep after the task before.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto ran = std::make_shared<CCountdown>();
+        pool.Post("Behind", 0, 0, [ran] { ran->CountDown(); });
+        EXPECT_TRUE(ran->WaitFor(std::chrono::seconds(5))) << "task " << i;
+    }
+    gate.Open();
 }
 
 TEST(LFThreadPoolTest, ContinuationsOnAStoppedPoolFailTheirFutures)

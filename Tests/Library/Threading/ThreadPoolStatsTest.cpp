@@ -102,6 +102,22 @@ TEST(ThreadPoolStatsTest, WorkerFiguresAreSummedOverWorkers)
     ExpectStats(expected, pool.GetStats()->GetStatsData());
 }
 
+TEST(ThreadPoolStatsTest, RenewedPoolStartsWithFreshWorkerFigures)
+{
+    LFThreadPool pool("Stats renewed", 2);
+    pool.TryCreate();
+    pool.CollectAllOutLock([](int, LFThreadPool::ThreadState& state)
+                           { state.m_stats.AddTask(std::chrono::microseconds(10)); });
+    EXPECT_EQ(2u, pool.GetStats()->GetStatsData().m_nFinishedTasks);
+
+    pool.TryInvalidateAndDestroy();
+    ExpectStats({}, pool.GetStats()->GetStatsData());
+    ASSERT_TRUE(pool.Renew());
+    ThreadPoolStatsData expected;
+    expected.m_nThreads = 2;
+    ExpectStats(expected, pool.GetStats()->GetStatsData());
+}
+
 TEST(ThreadPoolStatsTest, QueuePoolStatsReportOnlyTheWorkerCount)
 {
     LFThreadPool pool("Stats queue pool", 2);

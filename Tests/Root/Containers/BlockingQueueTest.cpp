@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 TEST(CSynchronizedQueueTest, StoppedQueueRefusesPushesAndDropsItsItemsUntilReset)
 {
@@ -84,4 +87,54 @@ TEST(CQueueTest, RefusedItemIsReleasedAtOnce)
     const std::weak_ptr<int> watch = item;
     EXPECT_FALSE(queue.Push(std::move(item)));
     EXPECT_TRUE(watch.expired());
+}
+
+TEST(CQueueTest, StopHandsOverTheItemsAndResetTakesPushesAgain)
+{
+    Root::Concurrency::CQueue<int> queue;
+    queue.Push(1);
+    queue.Push(2);
+    const Root::Concurrency::CQueue<int>::Items taken = queue.StopAndTakeAll();
+    EXPECT_EQ((Root::Concurrency::CQueue<int>::Items{1, 2}), taken);
+    EXPECT_FALSE(queue.Push(3));
+    EXPECT_EQ(0u, queue.Size());
+
+    queue.Reset();
+    EXPECT_TRUE(queue.Push(4));
+    int item = 0;
+    ASSERT_TRUE(queue.WaitPop(item));
+    EXPECT_EQ(4, item);
+}
+
+// A push wakes a worker only when one sleeps; workers that fall asleep between pushes must each be woken.
+TEST(CQueueTest, EveryItemReachesAWorkerWhileWorkersSleepBetweenPushes)
+{
+    for (int workerCount : {1, 3})
+    {
+        SCOPED_TRACE(std::to_string(workerCount) + " workers");
+        Root::Concurrency::CQueue<int> queue;
+        std::atomic<int> taken{0};
+        std::vector<std::thread> workers;
+        for (int w = 0; w < workerCount; ++w)
+        {
+            workers.emplace_back(
+                [&]
+                {
+                    int item = 0;
+                    while (queue.WaitPop(item))
+                        ++taken;
+                });
+        }
+        constexpr int kItems = 300;
+        for (int i = 0; i < kItems; ++i)
+        {
+            queue.Push(i);
+            if (i % 3 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        EXPECT_TRUE(WaitUntil([&] { return taken == kItems; })) << taken << " of " << kItems << " items taken";
+        queue.Stop();
+        for (std::thread& worker : workers)
+            worker.join();
+    }
 }

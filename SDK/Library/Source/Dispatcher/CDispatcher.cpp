@@ -19,21 +19,21 @@ std::atomic<bool> CDispatcher::ms_bRunning{false};
 
 namespace
 {
-// An exception that escapes a queued handler has nobody waiting for it: it is reported and the loop goes on.
-void RunReportingFailure(CDispatchedHandler& handler)
+// An exception that escapes queued work has nobody waiting for it: it is reported and the loop goes on.
+void RunReportingFailure(Internal::CDispatchedWork& work)
 {
     try
     {
-        handler.Run();
+        work.Run();
     }
     catch (const std::exception& exception)
     {
-        MORVA_LOG(Error) << "Dispatched handler " << (handler.GetName() ? handler.GetName() : "")
+        MORVA_LOG(Error) << "Dispatched handler " << (work.GetName() ? work.GetName() : "")
                          << " failed: " << exception.what();
     }
     catch (...)
     {
-        MORVA_LOG(Error) << "Dispatched handler " << (handler.GetName() ? handler.GetName() : "") << " failed";
+        MORVA_LOG(Error) << "Dispatched handler " << (work.GetName() ? work.GetName() : "") << " failed";
     }
 }
 }  // namespace
@@ -72,11 +72,11 @@ void CDispatcher::RunThread()
 
 void CDispatcher::RunLoop()
 {
-    while (std::shared_ptr<CDispatchedHandler> handler = m_queue.Pop())
+    while (Internal::CDispatchedWork work = m_queue.Pop())
     {
         if (!m_queue.IsRunning())
             break;
-        CLowThread::ThreadRunAutoreleasedImpl([&handler] { RunReportingFailure(*handler); });
+        CLowThread::ThreadRunAutoreleasedImpl([&work] { RunReportingFailure(work); });
     }
 }
 
@@ -95,12 +95,19 @@ void CDispatcher::WaitForTermination()
 
 void CDispatcher::RunAsync(std::shared_ptr<CDispatchedHandler> handler)
 {
+    if (!handler)
+        throw std::invalid_argument("CDispatcher::RunAsync: no handler");
+    Enqueue(Internal::CDispatchedWork(std::move(handler)));
+}
+
+void CDispatcher::Enqueue(Internal::CDispatchedWork&& work)
+{
     if (ms_bRunning.load())
     {
         try
         {
-            m_queue.Push(std::move(handler));
-            ++m_nJobCounter;
+            m_queue.Push(std::move(work));
+            m_nJobCounter.fetch_add(1, std::memory_order_relaxed);
             return;
         }
         catch (const std::runtime_error&)
@@ -114,13 +121,15 @@ void CDispatcher::RunAsync(std::shared_ptr<CDispatchedHandler> handler)
 
 bool CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)
 {
+    if (!handler)
+        throw std::invalid_argument("CDispatcher::RunSync: no handler");
     bool ran = false;
     CLowThread::ThreadRunAutoreleasedImpl(
         [this, &handler, &ran]
         {
             if (CLowThread::ThreadIsMain())
             {
-                ++m_nJobCounter;
+                m_nJobCounter.fetch_add(1, std::memory_order_relaxed);
                 handler->Run();
                 ran = true;
                 return;
@@ -128,27 +137,27 @@ bool CDispatcher::RunSync(std::shared_ptr<CDispatchedHandler> handler)
             auto call = std::make_shared<Internal::CSyncCall>();
             auto ticket = std::make_shared<Internal::CSyncCall::CTicket>(call);
             const char* name = handler->GetName();
-            RunAsync(CDispatchedHandler::Create(name,
-                                                [handler = std::move(handler), ticket = std::move(ticket)]
-                                                {
-                                                    try
-                                                    {
-                                                        handler->Run();
-                                                        ticket->Ran(nullptr);
-                                                    }
-                                                    catch (...)
-                                                    {
-                                                        ticket->Ran(std::current_exception());
-                                                    }
-                                                }));
+            Enqueue(Internal::CDispatchedWork(name,
+                                              [handler = std::move(handler), ticket = std::move(ticket)]
+                                              {
+                                                  try
+                                                  {
+                                                      handler->Run();
+                                                      ticket->Ran(nullptr);
+                                                  }
+                                                  catch (...)
+                                                  {
+                                                      ticket->Ran(std::current_exception());
+                                                  }
+                                              }));
             ran = call->Wait();
         });
     return ran;
 }
 
-void CDispatcher::Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work)
+void CDispatcher::Post(const char* name, unsigned long, unsigned long, std::function<void()>&& work)
 {
-    Root::CSingleton<CDispatcher>::ref().RunAsync(CDispatchedHandler::Create(name, taskId, taskData, std::move(work)));
+    Root::CSingleton<CDispatcher>::ref().Enqueue(Internal::CDispatchedWork(name, std::move(work)));
 }
 
 void CDispatcher::PopAndExecute()
@@ -156,8 +165,8 @@ void CDispatcher::PopAndExecute()
     CLowThread::ThreadRunAutoreleasedImpl(
         [this]
         {
-            if (std::shared_ptr<CDispatchedHandler> handler = m_queue.Pop())
-                handler->Run();
+            if (Internal::CDispatchedWork work = m_queue.Pop())
+                work.Run();
         });
 }
 

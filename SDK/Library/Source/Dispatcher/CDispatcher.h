@@ -21,6 +21,7 @@
 
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Dispatcher/CDispatchedHandler.h"
+#include "Library/Source/Dispatcher/Internal/CDispatchedWork.h"
 #include "PAL/System/CLowThread.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/CSynchronizedQueue.h"
@@ -63,14 +64,16 @@ public:
     static void WaitForTermination();
 
     // Queues the handler. Not running or stopping (after Terminate): the handler is dropped with an error
-    // message and destroyed without running, whichever thread posts it.
+    // message and destroyed without running, whichever thread posts it. A null handler throws
+    // std::invalid_argument.
     void RunAsync(std::shared_ptr<CDispatchedHandler> handler);
     // Runs the handler and returns after it ran: at once on the dispatcher thread, else queued. An
     // exception of the handler reaches the caller. True when it ran; false when it could not run (not
-    // running, or dropped by a stopping dispatcher), and then the caller returns without waiting for it.
+    // running, or dropped by a stopping dispatcher), and then the caller returns without waiting for it. A null
+    // handler throws std::invalid_argument.
     bool RunSync(std::shared_ptr<CDispatchedHandler> handler);
-    // A handler made of the four values, queued on the process-wide dispatcher; this is how futures
-    // continue on the dispatcher.
+    // Queues work, named name, on the process-wide dispatcher as RunAsync queues a handler; this is how futures
+    // continue on the dispatcher. taskId and taskData are not kept.
     void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work) override;
 
     // Emits the signal on the dispatcher thread: now when called there, else through a queued handler with
@@ -88,7 +91,7 @@ public:
     // Handlers waiting in the queue, not counting the one running.
     size_t QueueSize() const { return m_queue.Size(); }
     // Handlers accepted since construction.
-    size_t JobCounter() const { return m_nJobCounter.load(); }
+    size_t JobCounter() const { return m_nJobCounter.load(std::memory_order_relaxed); }
 
     // Event recording does nothing in this engine.
     void EnableEvents(bool enable) { m_bEventsEnabled = enable; }
@@ -99,9 +102,11 @@ public:
 private:
     static void RunThread();
     void RunLoop();
+    // What RunAsync does with a handler, for any entry.
+    void Enqueue(Internal::CDispatchedWork&& work);
 
-    Root::CSynchronizedQueue<std::shared_ptr<CDispatchedHandler>> m_queue;
-    std::atomic<size_t> m_nJobCounter{0};
+    Root::CSynchronizedQueue<Internal::CDispatchedWork> m_queue;
+    std::atomic<size_t> m_nJobCounter{0};  // a statistic that orders nothing: counted relaxed
     std::atomic<bool> m_bEventsEnabled{false};
 
     // The thread state below is guarded by ms_mutex, which also serves the start handshake.
@@ -124,9 +129,8 @@ void CDispatcher::EmitSignal(sigslot::signal_with_thread_policy<Policy, SignalAr
         signal.emit(std::forward<Args>(args)...);
         return;
     }
-    RunAsync(
-        CDispatchedHandler::Create("EmitSignal #TODO missing tag",
-                                   [&signal, ... copies = std::decay_t<SignalArgs>(std::forward<Args>(args))]() mutable
-                                   { signal.emit(copies...); }));
+    Enqueue(Internal::CDispatchedWork("EmitSignal #TODO missing tag",
+                                      [&signal, ... copies = std::decay_t<SignalArgs>(std::forward<Args>(args))]() mutable
+                                      { signal.emit(copies...); }));
 }
 }  // namespace Library

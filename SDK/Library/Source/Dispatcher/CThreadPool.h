@@ -11,7 +11,7 @@
 //
 // Lifecycle: created (no workers; Post throws work_queue_done) -> TryCreate -> running ->
 // InvalidateWorkContainer (waiting tasks dropped unrun, Post throws) -> Destroy (workers joined) ->
-// TryCreate -> running with a fresh queue. The destructor stops and joins. The queue type is a template
+// TryCreate -> running with an empty queue again. The destructor stops and joins. The queue type is a template
 // argument: first-in first-out (TaskQueue) or newest first (NewestFirstTaskQueue).
 
 #include "Library/Source/Async/IExecutor.h"
@@ -91,11 +91,14 @@ protected:
     bool TryJoin();
 
 private:
-    void RunWorker(QUEUE& queue);
-    // Stops the queue under the pool's lock; what it held is dropped by the caller once unlocked.
-    std::shared_ptr<QUEUE> StopLocked();
+    void RunWorker();
+    // Under the pool's lock: marks the pool invalidated and stops the queue; what it held is handed out, for the
+    // caller to drop once unlocked.
+    typename QUEUE::Items StopLocked();
 
-    std::atomic<std::shared_ptr<QUEUE>> m_pQueue;
+    // One queue for the pool's life, so that a post reaches it without taking a reference: stopped while the
+    // pool does not run, reset by TryCreate.
+    QUEUE m_queue;
     std::vector<std::shared_ptr<CThreadHandle>> m_workers;
     std::atomic<bool> m_bInvalidated{false};
     std::atomic<bool> m_bDestroyed{true};

@@ -32,6 +32,10 @@ LFThreadPool::LFThreadPool(const Root::CString& name, size_t workers) : m_stats(
 {
     m_state.m_nWorkers = workers;
     m_state.m_strName = name;
+    for (size_t i = 0; i < workers; ++i)
+    {
+        m_vecStates.push_back(std::make_unique<ThreadState>());
+    }
     CThreadPoolManager& manager = Root::CSingleton<CThreadPoolManager>::ref();
     manager.RegisterLockable(this);
     manager.RegisterStats(this);
@@ -86,13 +90,12 @@ void LFThreadPool::Post(std::shared_ptr<ITask> task)
 void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
 {
     ExceptionalCheckQueueState();
-    std::shared_lock statesLock(m_statesMutex);
-    const int workers = static_cast<int>(m_vecStates.size());
-    if (workers == 0)
+    if (m_state.m_bThreadsJoined)
     {
         // Never started, or joined: nobody would run it.
         throw work_queue_done();
     }
+    const int workers = static_cast<int>(m_vecStates.size());
 
     const bool pinned = threadIndex >= 1 && threadIndex < workers;
     std::unique_lock<std::mutex> workerLock;
@@ -104,7 +107,7 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     }
     else
     {
-        const uint64_t rotation = m_state.m_nRotation.fetch_add(1);
+        const uint64_t rotation = m_state.m_nRotation.fetch_add(1, std::memory_order_relaxed);
         for (int k = 0; k < workers && !workerLock.owns_lock(); ++k)
         {
             target = m_vecStates[(rotation + k) % workers].get();
@@ -119,8 +122,7 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
 
     // A stop that already emptied this worker would never see the task: refuse it instead.
     ExceptionalCheckQueueState();
-    const bool wasIdle = target->HasNoTasks();
-    const bool targetWaiting = target->m_bWaiting;
+    const bool targetWaiting = target->m_bWaiting.load(std::memory_order_relaxed);
     task.m_nSequence = target->m_nSequence++;
     if (pinned)
     {
@@ -128,16 +130,15 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     }
     else
     {
-        target->m_sharedQueue.Push(std::move(task));
-        ++m_state.m_nSharedTasks;
+        target->PushShared(std::move(task));
     }
     workerLock.unlock();
-    if (wasIdle)
+    if (targetWaiting)
     {
         target->m_cvWork.notify_one();
     }
     // Work queued behind a busy worker would wait for it while the others sleep: wake one to take it.
-    if (!pinned && !targetWaiting && m_state.m_nWaitingWorkers > 0)
+    else if (!pinned && m_state.m_nWaitingWorkers.load() > 0)
     {
         WakeOneWaitingWorker(target);
     }
@@ -147,18 +148,28 @@ void LFThreadPool::WakeOneWaitingWorker(const ThreadState* except)
 {
     for (const std::unique_ptr<ThreadState>& state : m_vecStates)
     {
-        if (state.get() == except)
+        if (state.get() == except || !state->m_bWaiting.load())
         {
             continue;
         }
-        std::unique_lock workerLock(state->m_mutex);
-        if (state->m_bWaiting)
         {
-            workerLock.unlock();
-            state->m_cvWork.notify_one();
-            return;
+            // A worker that has just marked itself waiting holds its lock until it sleeps: once the lock is ours,
+            // the wake-up cannot come too early.
+            std::lock_guard workerLock(state->m_mutex);
+            if (!state->m_bWaiting.load(std::memory_order_relaxed))
+            {
+                continue;
+            }
         }
+        state->m_cvWork.notify_one();
+        return;
     }
+}
+
+bool LFThreadPool::AnySharedTaskQueued() const
+{
+    return std::any_of(m_vecStates.begin(), m_vecStates.end(),
+                       [](const std::unique_ptr<ThreadState>& state) { return state->m_nSharedQueued.load() > 0; });
 }
 
 bool LFThreadPool::TryCreate()
@@ -174,20 +185,17 @@ bool LFThreadPool::TryCreate()
     {
         return false;
     }
+    // Fresh states before posts are taken again: a post checks the flags under the lock of its worker.
+    for (const std::unique_ptr<ThreadState>& state : m_vecStates)
+    {
+        std::lock_guard workerLock(state->m_mutex);
+        state->Reset();
+    }
+    m_state.m_nWaitingWorkers = 0;
     m_state.m_bQueueDone = false;
     m_state.m_bThreadsJoined = false;
-    m_state.m_nSharedTasks = 0;
-    m_state.m_nWaitingWorkers = 0;
     try
     {
-        {
-            std::unique_lock statesLock(m_statesMutex);
-            m_vecStates.clear();
-            for (size_t i = 0; i < m_state.m_nWorkers; ++i)
-            {
-                m_vecStates.push_back(std::make_unique<ThreadState>());
-            }
-        }
         m_vecThreads = Internal::StartWorkerThreads(
             m_state.m_strName, m_state.m_nWorkers, [this](size_t index) { Worker(static_cast<int>(index)); },
             [this, &dropped] { StopQueuesLocked(dropped); });
@@ -195,12 +203,8 @@ bool LFThreadPool::TryCreate()
     catch (...)
     {
         MORVA_LOG(Error) << "Worker can not be added to threadpool " << m_state.m_strName;
-        // Back to joined: no worker state is left without its thread.
+        // Back to joined, with nothing queued for workers that do not exist.
         StopQueuesLocked(dropped);
-        {
-            std::unique_lock statesLock(m_statesMutex);
-            m_vecStates.clear();
-        }
         m_state.m_bThreadsJoined = true;
         throw;
     }
@@ -230,9 +234,7 @@ void LFThreadPool::StopQueuesLocked(std::vector<TThreadTask>& dropped)
     {
         {
             std::lock_guard workerLock(state->m_mutex);
-            m_state.m_nSharedTasks -= state->m_sharedQueue.Size();
-            state->m_pinnedQueue.MoveAllTo(dropped);
-            state->m_sharedQueue.MoveAllTo(dropped);
+            state->DropAll(dropped);
         }
         state->m_cvWork.notify_all();
     }
@@ -266,24 +268,17 @@ void LFThreadPool::Destroy()
     }
     TryInvalidateWorkContainer();
 
-    std::vector<std::unique_ptr<ThreadState>> states;
+    std::lock_guard poolLock(m_state.m_mutex);
+    if (m_state.m_bThreadsJoined)
     {
-        std::lock_guard poolLock(m_state.m_mutex);
-        if (m_state.m_bThreadsJoined)
-        {
-            throw threads_joined();
-        }
-        for (std::shared_ptr<CThreadHandle>& thread : m_vecThreads)
-        {
-            CLowThread::ThreadJoin(std::move(thread));
-        }
-        m_vecThreads.clear();
-        {
-            std::unique_lock statesLock(m_statesMutex);
-            states.swap(m_vecStates);
-        }
-        m_state.m_bThreadsJoined = true;
+        throw threads_joined();
     }
+    for (std::shared_ptr<CThreadHandle>& thread : m_vecThreads)
+    {
+        CLowThread::ThreadJoin(std::move(thread));
+    }
+    m_vecThreads.clear();
+    m_state.m_bThreadsJoined = true;
 }
 
 bool LFThreadPool::TryDestroy()
@@ -311,8 +306,7 @@ void LFThreadPool::TryInvalidateAndDestroy()
 
 size_t LFThreadPool::Size() const
 {
-    std::shared_lock statesLock(m_statesMutex);
-    return m_vecStates.size();
+    return m_state.m_bThreadsJoined ? 0 : m_vecStates.size();
 }
 
 size_t LFThreadPool::GetPendingTasks() const
@@ -341,8 +335,8 @@ void LFThreadPool::ExceptionalCheckThreadsState() const
 
 void LFThreadPool::CollectAllInLock(const StateVisitor& fn) const
 {
-    std::shared_lock statesLock(m_statesMutex);
-    for (size_t i = 0; i < m_vecStates.size(); ++i)
+    const size_t workers = Size();
+    for (size_t i = 0; i < workers; ++i)
     {
         std::lock_guard workerLock(m_vecStates[i]->m_mutex);
         fn(static_cast<int>(i), *m_vecStates[i]);

@@ -28,7 +28,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
+#include <optional>
 #include <vector>
 
 class CThreadHandle;
@@ -91,17 +91,18 @@ public:
     void CollectAllOutLock(const StateVisitor& fn) const;
 
 private:
+    // The counters that every post or every sleeping worker writes have cache lines of their own, apart from the
+    // flags that every post reads.
     struct TState
     {
-        std::atomic<uint64_t> m_nRotation{0};
-        std::atomic<bool> m_bQueueDone{false};
+        alignas(64) std::atomic<uint64_t> m_nRotation{0};  // only spreads the posts: counted relaxed
+        alignas(64) std::atomic<bool> m_bQueueDone{false};
         std::atomic<bool> m_bThreadsJoined{true};
-        // Tasks in all shared queues, and workers asleep on their own queue.
-        std::atomic<size_t> m_nSharedTasks{0};
-        std::atomic<size_t> m_nWaitingWorkers{0};
         std::mutex m_mutex;  // creation and tear-down of the workers
         size_t m_nWorkers;
         Root::CString m_strName;
+        // Workers asleep on their own queue.
+        alignas(64) std::atomic<size_t> m_nWaitingWorkers{0};
     };
     struct TThreadTask;
 
@@ -109,19 +110,23 @@ private:
     // Under the pool lock: marks the queues done, moves every queued task to dropped and wakes every worker.
     void StopQueuesLocked(std::vector<TThreadTask>& dropped);
     void WakeOneWaitingWorker(const ThreadState* except);
-    // Under the worker's lock.
-    TThreadTask PopShared(ThreadState& state);
+    bool AnySharedTaskQueued() const;
     // The calling thread's worker index in this pool, -1 elsewhere.
     int CurrentWorkerIndex() const;
     void Worker(int index);
     void RunOneStep(int index);
+    // The next task for worker index from any queue it may take from, without blocking; none when there is none
+    // or their locks were busy.
+    std::optional<TThreadTask> TakeQueuedTask(int index);
+    // Sleeps until worker index has a task of its own, shared work appears anywhere or the pool stops; the task
+    // when it is one of its own.
+    std::optional<TThreadTask> WaitForTask(int index);
 
     TState m_state;
     std::vector<std::shared_ptr<CThreadHandle>> m_vecThreads;
-    // Replaced only by TryCreate and Destroy; posts and queries read it under a shared lock, the pool's
-    // own workers without one (it does not change while they run).
+    // One per worker, built with the pool and reset by TryCreate. The vector never changes, so posts and
+    // workers read it without a lock; the threads-joined flag tells whether the states are in use.
     std::vector<std::unique_ptr<ThreadState>> m_vecStates;
-    mutable std::shared_mutex m_statesMutex;
     LFThreadPoolStats m_stats;
 };
 }  // namespace Library

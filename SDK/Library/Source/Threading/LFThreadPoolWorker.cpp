@@ -46,8 +46,7 @@ private:
 
 void LFThreadPool::CollectAllOutLock(const StateVisitor& fn) const
 {
-    std::shared_lock statesLock(m_statesMutex);
-    const int workers = static_cast<int>(m_vecStates.size());
+    const int workers = static_cast<int>(Size());
     if (workers < 1)
     {
         return;
@@ -72,22 +71,15 @@ void LFThreadPool::CollectAllOutLock(const StateVisitor& fn) const
             // Stopped workers would never run it; the release counts down as the task goes.
             continue;
         }
-        const bool wasIdle = state.HasNoTasks();
+        const bool waiting = state.m_bWaiting.load(std::memory_order_relaxed);
         state.m_pinnedQueue.Push(std::move(task));
         workerLock.unlock();
-        if (wasIdle)
+        if (waiting)
         {
             state.m_cvWork.notify_one();
         }
     }
-    statesLock.unlock();
     done.wait();
-}
-
-LFThreadPool::TThreadTask LFThreadPool::PopShared(ThreadState& state)
-{
-    --m_state.m_nSharedTasks;
-    return state.m_sharedQueue.Pop();
 }
 
 int LFThreadPool::CurrentWorkerIndex() const
@@ -107,46 +99,14 @@ void LFThreadPool::Worker(int index)
 
 void LFThreadPool::RunOneStep(int index)
 {
-    const int workers = static_cast<int>(m_vecStates.size());
-    std::optional<TThreadTask> task;
-
-    // Look through every worker's queues, four rounds, without blocking.
-    for (int k = 0; k < 4 * workers && !task; ++k)
-    {
-        const int j = (index + k) % workers;
-        ThreadState& state = *m_vecStates[j];
-        std::unique_lock lock(state.m_mutex, std::try_to_lock);
-        if (!lock.owns_lock())
-        {
-            continue;
-        }
-        if (j == index && !state.m_pinnedQueue.IsEmpty())
-        {
-            task = state.m_pinnedQueue.Pop();
-        }
-        else if (!state.m_sharedQueue.IsEmpty())
-        {
-            task = PopShared(state);
-        }
-    }
-
+    std::optional<TThreadTask> task = TakeQueuedTask(index);
     if (!task)
     {
-        ThreadState& own = *m_vecStates[index];
-        std::unique_lock lock(own.m_mutex);
-        // Shared work anywhere is a reason to look again rather than sleep: a post that landed behind a
-        // busy worker meanwhile wakes only workers already waiting.
-        own.m_bWaiting = true;
-        ++m_state.m_nWaitingWorkers;
-        own.m_cvWork.wait(lock, [&]
-                          { return !own.HasNoTasks() || m_state.m_bQueueDone || m_state.m_nSharedTasks > 0; });
-        --m_state.m_nWaitingWorkers;
-        own.m_bWaiting = false;
-        if (m_state.m_bQueueDone || own.HasNoTasks())
-        {
-            return;
-        }
-        task = own.m_pinnedQueue.IsEmpty() ? PopShared(own) : own.m_pinnedQueue.Pop();
+        task = WaitForTask(index);
+    }
+    if (!task)
+    {
+        return;
     }
 
     try
@@ -161,5 +121,57 @@ void LFThreadPool::RunOneStep(int index)
     {
         ReportEscapedException(m_state.m_strName, task->m_szName, "a non-standard exception");
     }
+}
+
+std::optional<LFThreadPool::TThreadTask> LFThreadPool::TakeQueuedTask(int index)
+{
+    const int workers = static_cast<int>(m_vecStates.size());
+    // Every worker's queues, four rounds, without blocking; other workers' empty shared queues are passed over
+    // without touching their locks.
+    for (int k = 0; k < 4 * workers; ++k)
+    {
+        const int j = (index + k) % workers;
+        ThreadState& state = *m_vecStates[j];
+        if (j != index && state.m_nSharedQueued.load(std::memory_order_relaxed) == 0)
+        {
+            continue;
+        }
+        std::unique_lock lock(state.m_mutex, std::try_to_lock);
+        if (!lock.owns_lock())
+        {
+            continue;
+        }
+        if (j == index && !state.m_pinnedQueue.IsEmpty())
+        {
+            return state.m_pinnedQueue.Pop();
+        }
+        if (!state.m_sharedQueue.IsEmpty())
+        {
+            return state.PopShared();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LFThreadPool::TThreadTask> LFThreadPool::WaitForTask(int index)
+{
+    ThreadState& own = *m_vecStates[index];
+    std::unique_lock lock(own.m_mutex);
+    // Marked waiting before the queues are looked at: a post that lands after the look sees the mark and wakes
+    // this worker. Shared work anywhere is a reason to look again rather than sleep.
+    own.m_bWaiting.store(true);
+    m_state.m_nWaitingWorkers.fetch_add(1);
+    own.m_cvWork.wait(lock, [&] { return !own.HasNoTasks() || m_state.m_bQueueDone || AnySharedTaskQueued(); });
+    m_state.m_nWaitingWorkers.fetch_sub(1);
+    own.m_bWaiting.store(false, std::memory_order_relaxed);
+    if (m_state.m_bQueueDone || own.HasNoTasks())
+    {
+        return std::nullopt;
+    }
+    if (!own.m_pinnedQueue.IsEmpty())
+    {
+        return own.m_pinnedQueue.Pop();
+    }
+    return own.PopShared();
 }
 }  // namespace Library

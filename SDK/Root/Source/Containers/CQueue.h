@@ -11,7 +11,8 @@ enum class EQueueOrder
 };
 
 // The blocking queue of a worker pool: any thread pushes, several workers wait for items, taken in arrival order
-// or newest first. Stop ends every wait and refuses later pushes; the queue stops itself when destroyed.
+// or newest first. Stop ends every wait and refuses later pushes, Reset takes them again; the queue stops itself
+// when destroyed.
 //
 //   Root::Concurrency::CQueue<std::shared_ptr<Library::ITask>> queue;
 //   if (!queue.Push(task)) ...                         // producer; false once stopped
@@ -29,10 +30,14 @@ public:
         this->Clear();
     }
 
+    using typename Base::Items;
+
     using Base::Clear;
     using Base::IsRunning;
+    using Base::Reset;
     using Base::Size;
     using Base::Stop;
+    using Base::StopAndTakeAll;
     using Base::WaitPop;
 
     // Wakes one waiting worker. False once the queue stopped: the item is destroyed on return, unlocked.

@@ -2,8 +2,6 @@
 
 #include "Root/Source/Containers/Internal/CBlockingDeque.h"
 
-#include <deque>
-#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -21,22 +19,14 @@ template <class T> class CSynchronizedQueue : private Concurrency::Internal::CBl
 
 public:
     using Base::IsRunning;
+    using Base::Reset;
     using Base::Size;
 
     // Throws std::runtime_error "Dispatcher not running anymore." once the queue is stopped.
     void Push(T&& item)
     {
-        ThrowIfStopped();
-        bool bWasEmpty = false;
-        {
-            std::lock_guard lock(this->m_mutex);
-            ThrowIfStopped();
-            bWasEmpty = this->m_items.empty();
-            this->m_items.push_back(std::move(item));
-        }
-        // Only the consumer waits, and only on an empty queue.
-        if (bWasEmpty)
-            this->m_cvWakeup.notify_all();
+        if (!this->PushIfRunning(item, Base::EEnd::Back))
+            throw std::runtime_error("Dispatcher not running anymore.");
     }
 
     // Blocks while the queue is empty and running; an empty item once it is stopped.
@@ -52,22 +42,6 @@ public:
     {
         this->Stop();
         this->Clear();
-    }
-
-    // Running and empty again.
-    void Reset()
-    {
-        std::deque<T> dropped;
-        std::lock_guard lock(this->m_mutex);
-        this->m_bRunning = true;
-        dropped.swap(this->m_items);
-    }
-
-private:
-    void ThrowIfStopped() const
-    {
-        if (!this->m_bRunning.load())
-            throw std::runtime_error("Dispatcher not running anymore.");
     }
 };
 }  // namespace Root

@@ -32,6 +32,8 @@ template <class QUEUE>
 CThreadPool<QUEUE>::CThreadPool(const Root::CString& name, unsigned long workers)
     : m_nWorkers(workers), m_strName(name), m_stats(this, true)
 {
+    // Refuses posts until TryCreate.
+    m_queue.Stop();
     Root::CSingleton<CThreadPoolManager>::ref().RegisterStats(this);
 }
 
@@ -44,20 +46,21 @@ template <class QUEUE> CThreadPool<QUEUE>::~CThreadPool()
 
 template <class QUEUE> bool CThreadPool<QUEUE>::TryCreate()
 {
-    auto queue = std::make_shared<QUEUE>();
+    // Declared before the lock: what a failed start drops is destroyed once it is released, as in TryInvalidate.
+    typename QUEUE::Items dropped;
     std::exception_ptr failure;
     {
         std::lock_guard lock(m_mutex);
         if (!m_bDestroyed)
             return false;
-        // The queue is in place before posts are accepted again.
-        m_pQueue.store(queue);
+        // Everything a stop left behind went with it: the queue starts empty.
+        m_queue.Reset();
         m_bInvalidated = false;
         m_bDestroyed = false;
         try
         {
             m_workers = Internal::StartWorkerThreads(
-                m_strName, m_nWorkers, [this, queue](size_t) { RunWorker(*queue); }, [this] { StopLocked(); });
+                m_strName, m_nWorkers, [this](size_t) { RunWorker(); }, [this, &dropped] { dropped = StopLocked(); });
             return true;
         }
         catch (...)
@@ -67,20 +70,18 @@ template <class QUEUE> bool CThreadPool<QUEUE>::TryCreate()
             m_bDestroyed = true;
         }
     }
-    // Unlocked, as in TryInvalidate: what was posted meanwhile is dropped.
-    queue->Clear();
     std::rethrow_exception(failure);
 }
 
-template <class QUEUE> void CThreadPool<QUEUE>::RunWorker(QUEUE& queue)
+template <class QUEUE> void CThreadPool<QUEUE>::RunWorker()
 {
     while (!m_bInvalidated)
     {
         CLowThread::ThreadRunAutoreleasedImpl(
-            [this, &queue]
+            [this]
             {
                 std::shared_ptr<ITask> task;
-                if (!queue.WaitPop(task))
+                if (!m_queue.WaitPop(task))
                     return;
                 try
                 {
@@ -113,16 +114,14 @@ void CThreadPool<QUEUE>::Post(const char* tag, unsigned long id, unsigned long, 
 
 template <class QUEUE> void CThreadPool<QUEUE>::Post(std::shared_ptr<ITask> task)
 {
-    const std::shared_ptr<QUEUE> queue = m_bInvalidated ? nullptr : m_pQueue.load();
     // A stop may come between the look at the flag and the push: the queue itself refuses then.
-    if (!queue || !queue->Push(std::move(task)))
+    if (m_bInvalidated || !m_queue.Push(std::move(task)))
         throw work_queue_done();
 }
 
 template <class QUEUE> size_t CThreadPool<QUEUE>::GetPendingTasks() const
 {
-    const std::shared_ptr<QUEUE> queue = m_pQueue.load();
-    return queue ? queue->Size() : 0;
+    return m_queue.Size();
 }
 
 template <class QUEUE> void CThreadPool<QUEUE>::InvalidateWorkContainer()
@@ -137,48 +136,37 @@ template <class QUEUE> void CThreadPool<QUEUE>::Destroy()
         throw threads_joined();
 }
 
-template <class QUEUE> std::shared_ptr<QUEUE> CThreadPool<QUEUE>::StopLocked()
+template <class QUEUE> typename QUEUE::Items CThreadPool<QUEUE>::StopLocked()
 {
     m_bInvalidated = true;
-    std::shared_ptr<QUEUE> queue = m_pQueue.load();
-    if (queue)
-        queue->Stop();
-    return queue;
+    return m_queue.StopAndTakeAll();
 }
 
 template <class QUEUE> bool CThreadPool<QUEUE>::TryInvalidate()
 {
-    std::shared_ptr<QUEUE> queue;
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_bInvalidated)
-            return false;
-        queue = StopLocked();
-    }
-    // Unlocked: a dropped task may break a promise whose continuation runs right here.
-    if (queue)
-        queue->Clear();
+    // Destroyed unlocked: a dropped task may break a promise whose continuation runs right here.
+    typename QUEUE::Items dropped;
+    std::lock_guard lock(m_mutex);
+    if (m_bInvalidated)
+        return false;
+    dropped = StopLocked();
     return true;
 }
 
 template <class QUEUE> bool CThreadPool<QUEUE>::TryJoin()
 {
-    std::shared_ptr<QUEUE> queue;
+    typename QUEUE::Items dropped;
     std::vector<std::shared_ptr<CThreadHandle>> workers;
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_bDestroyed)
-            return false;
-        // Workers end only once the queue stopped.
-        if (!m_bInvalidated)
-            queue = StopLocked();
-        for (const auto& worker : m_workers)
-            CLowThread::ThreadJoin(worker);
-        workers.swap(m_workers);
-        m_bDestroyed = true;
-    }
-    if (queue)
-        queue->Clear();
+    std::lock_guard lock(m_mutex);
+    if (m_bDestroyed)
+        return false;
+    // Workers end only once the queue stopped.
+    if (!m_bInvalidated)
+        dropped = StopLocked();
+    for (const auto& worker : m_workers)
+        CLowThread::ThreadJoin(worker);
+    workers.swap(m_workers);
+    m_bDestroyed = true;
     return true;
 }
 }  // namespace Library

@@ -4,11 +4,13 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "Library/Source/Threading/LFWorkerStats.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace Library
 {
@@ -31,8 +33,9 @@ struct LFThreadPool::TThreadTask
     };
 };
 
-// One worker's own state; its mutex guards everything but the statistics, which only the worker writes.
-struct LFThreadPool::ThreadState
+// One worker's own state. Its mutex guards everything but the statistics, which only the worker writes, and the
+// two atomics, which are written under the mutex and read without it.
+struct alignas(64) LFThreadPool::ThreadState
 {
     using TaskQueue = Internal::CPriorityQueue<TThreadTask, TThreadTask::ByPriorityLess>;
 
@@ -42,8 +45,41 @@ struct LFThreadPool::ThreadState
     std::condition_variable m_cvWork;
     LFWorkerStats m_stats;
     TaskQueue m_pinnedQueue;  // only this worker runs these
-    bool m_bWaiting = false;  // asleep on m_cvWork
+    // The size of the shared queue, so that workers looking for work pass over empty queues without their lock.
+    std::atomic<size_t> m_nSharedQueued{0};
+    // Asleep on m_cvWork, so that a post finds a worker to wake without taking every worker's lock.
+    std::atomic<bool> m_bWaiting{false};
 
     bool HasNoTasks() const { return m_sharedQueue.IsEmpty() && m_pinnedQueue.IsEmpty(); }
+
+    // Under the mutex, with the workers joined and the queues emptied by the stop: as built.
+    void Reset()
+    {
+        m_nSequence = 0;
+        m_stats = LFWorkerStats();
+    }
+
+    // Under the mutex. The size is stored sequentially consistent, as the workers' waiting marks are: either a
+    // worker about to sleep sees the task, or the post sees that worker waiting and wakes one.
+    void PushShared(TThreadTask&& task)
+    {
+        m_sharedQueue.Push(std::move(task));
+        m_nSharedQueued.store(m_sharedQueue.Size());
+    }
+
+    TThreadTask PopShared()
+    {
+        TThreadTask top = m_sharedQueue.Pop();
+        m_nSharedQueued.store(m_sharedQueue.Size(), std::memory_order_relaxed);
+        return top;
+    }
+
+    // Moves both queues' tasks out, pinned ones first.
+    void DropAll(std::vector<TThreadTask>& dropped)
+    {
+        m_pinnedQueue.MoveAllTo(dropped);
+        m_sharedQueue.MoveAllTo(dropped);
+        m_nSharedQueued.store(0, std::memory_order_relaxed);
+    }
 };
 }  // namespace Library

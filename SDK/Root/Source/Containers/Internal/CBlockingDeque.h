@@ -15,6 +15,8 @@ namespace Root::Concurrency::Internal
 template <class T> class CBlockingDeque
 {
 public:
+    using Items = std::deque<T>;
+
     CBlockingDeque() = default;
     CBlockingDeque(const CBlockingDeque&) = delete;
     CBlockingDeque& operator=(const CBlockingDeque&) = delete;
@@ -31,7 +33,12 @@ public:
     bool WaitPop(T& out)
     {
         std::unique_lock lock(m_mutex);
-        m_cvWakeup.wait(lock, [this] { return !m_items.empty() || !m_bRunning.load(); });
+        while (m_items.empty() && m_bRunning.load())
+        {
+            ++m_nWaiters;
+            m_cvWakeup.wait(lock);
+            --m_nWaiters;
+        }
         if (!m_bRunning.load())
             return false;
         out = std::move(m_items.front());
@@ -60,6 +67,29 @@ public:
         m_cvWakeup.notify_all();
     }
 
+    // Stop and the hand-over of every queued item in one step, so that nothing pushed after a later Reset is
+    // taken with them; the caller destroys them once it has given up its own locks.
+    Items StopAndTakeAll()
+    {
+        Items taken;
+        {
+            std::lock_guard lock(m_mutex);
+            m_bRunning = false;
+            taken.swap(m_items);
+        }
+        m_cvWakeup.notify_all();
+        return taken;
+    }
+
+    // Running and empty again.
+    void Reset()
+    {
+        Items dropped;
+        std::lock_guard lock(m_mutex);
+        m_bRunning = true;
+        dropped.swap(m_items);
+    }
+
 protected:
     enum class EEnd
     {
@@ -67,11 +97,12 @@ protected:
         Back
     };
 
-    // Moves the item in at end unless the queue stopped, and wakes one waiter. The running flag is read under
-    // the lock that Stop takes, so nothing lands in a queue that a stop has already emptied; a refused item
-    // stays with the caller.
+    // Moves the item in at end unless the queue stopped, and wakes one waiter if one waits. The running flag is
+    // read under the lock that Stop takes, so nothing lands in a queue that a stop has already emptied; a refused
+    // item stays with the caller.
     bool PushIfRunning(T& item, EEnd end)
     {
+        bool wake = false;
         {
             std::lock_guard lock(m_mutex);
             if (!m_bRunning.load())
@@ -80,8 +111,10 @@ protected:
                 m_items.push_front(std::move(item));
             else
                 m_items.push_back(std::move(item));
+            wake = m_nWaiters > 0;
         }
-        m_cvWakeup.notify_one();
+        if (wake)
+            m_cvWakeup.notify_one();
         return true;
     }
 
@@ -89,5 +122,7 @@ protected:
     std::condition_variable m_cvWakeup;
     std::deque<T> m_items;
     std::atomic<bool> m_bRunning{true};
+    // Threads asleep in WaitPop, counted under the lock: a push signals only when one sleeps.
+    size_t m_nWaiters = 0;
 };
 }  // namespace Root::Concurrency::Internal

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// The post-to-run latencies of one benchmark run. Each sample is its iteration's time (the benchmark uses manual
+// time), and the run adds its median, 99th percentile and slowest sample as counters, so that the tail shows
+// beside the mean.
+class CLatencySamples
+{
+public:
+    void Add(benchmark::State& state, int64_t latencyNs)
+    {
+        m_vecSamples.push_back(latencyNs);
+        state.SetIterationTime(static_cast<double>(latencyNs) * 1e-9);
+    }
+
+    void Report(benchmark::State& state)
+    {
+        if (m_vecSamples.empty())
+            return;
+        std::sort(m_vecSamples.begin(), m_vecSamples.end());
+        const auto at = [this](double quantile)
+        { return static_cast<double>(m_vecSamples[static_cast<size_t>(quantile * (m_vecSamples.size() - 1))]); };
+        state.counters["p50_ns"] = at(0.5);
+        state.counters["p99_ns"] = at(0.99);
+        state.counters["max_ns"] = at(1.0);
+    }
+
+private:
+    std::vector<int64_t> m_vecSamples;
+};
