@@ -85,7 +85,8 @@ void BM_ThenOnReadyFutureBaseline(benchmark::State& state)
 }
 
 // A continuation attached to a pending future that its promise then fulfils; attach gives its future.
-template <class Attach> void ThenOnPendingFuture(benchmark::State& state, Attach attach)
+template <class Attach>
+void ThenOnPendingFuture(benchmark::State& state, Attach attach)
 {
     int64_t value = 0;
     int64_t sum = 0;
@@ -100,7 +101,8 @@ template <class Attach> void ThenOnPendingFuture(benchmark::State& state, Attach
 }
 
 // The same by hand; continuation(next) gives what the source runs to fulfil next.
-template <class Continuation> void ThenOnPendingFutureByHand(benchmark::State& state, Continuation continuation)
+template <class Continuation>
+void ThenOnPendingFutureByHand(benchmark::State& state, Continuation continuation)
 {
     int64_t value = 0;
     int64_t sum = 0;

@@ -2,13 +2,16 @@
 #include "Library/Source/Async/CPromise.h"
 
 #include "Support/FutureTestHelpers.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 using Library::CFuture;
 using Library::CFutureError;
@@ -113,4 +116,44 @@ TEST(CPromiseTest, FulfilledPromiseKeepsItsValueWhenDestroyed)
         promise.SetValue(1);
     }
     EXPECT_EQ(1, future.GetValue());
+}
+
+// The first thread to block makes the wait state; threads that block just as the promise is fulfilled on
+// another must all be woken by it, whichever side comes first. A lost wake-up would leave a thread asleep
+// until its own deadline, well after the one the test gives the wake-ups.
+TEST(CPromiseTest, EveryThreadBlockedWhileFulfillingWakes)
+{
+    constexpr int kRounds = 200;
+    constexpr int kWaiters = 4;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        CPromise<int> promise;
+        const CFuture<int> future = promise.GetFuture();
+        std::atomic<int> started{0};
+        std::atomic<int> woken{0};
+        std::vector<std::thread> waiters;
+        for (int i = 0; i < kWaiters; ++i)
+        {
+            waiters.emplace_back(
+                [&future, &started, &woken]
+                {
+                    ++started;
+                    if (ResolvesInTime(future))
+                    {
+                        ++woken;
+                    }
+                });
+        }
+        while (started < kWaiters)
+        {
+            std::this_thread::yield();
+        }
+        promise.SetValue(round);
+        const bool allWoke = WaitUntil([&woken] { return woken == kWaiters; }, std::chrono::seconds(5));
+        for (std::thread& waiter : waiters)
+        {
+            waiter.join();
+        }
+        ASSERT_TRUE(allWoke) << "round " << round;
+    }
 }
