@@ -100,6 +100,16 @@ TEST(ContinuationTest, FailureSkipsContinuationsAndReachesTheFailureHandler)
     EXPECT_EQ(0, skippedRuns);
 }
 
+TEST(ContinuationTest, ContinuationOnAFailedFutureIsSkippedAtOnce)
+{
+    bool ran = false;
+    CFuture<int> failed = Library::MakeExceptionalFuture<int>(ReadError("gone"));
+    CFuture<int> next = failed.Then([&ran](CFuture<int> f) { ran = true; return f.GetValue(); });
+    ASSERT_TRUE(next.HasException());
+    EXPECT_EQ("gone", MessageOf(next.GetException()));
+    EXPECT_FALSE(ran);
+}
+
 TEST(ContinuationTest, FailureHandlerDoesNotRunOnSuccessAndLeavesTheValue)
 {
     CFuture<int> source = Library::MakeReadyFuture(4);

@@ -15,7 +15,7 @@ namespace Library::Internal
 // in the source's callback list. When the source resolves, passOn(source, promise) settles the promise and
 // returns true when the outcome only passes through; otherwise call(promise, source future) runs, inline or
 // on the executor. While it waits the state owns itself through the promise, so nobody needs to keep its
-// future.
+// future. AttachContinuation below does without it when there is nothing to wait for.
 template <class T, class U, class PassOn, class Call>
 class CContinuationState final : public CSharedState<U>, public CCallback<T>
 {
@@ -68,6 +68,17 @@ private:
 template <class U, class T, class PassOn, class Call>
 CFuture<U> AttachContinuation(SharedStatePtr<T> source, IExecutor* executor, const char* name, PassOn passOn, Call call)
 {
+    if (executor == nullptr && source->IsReady())
+    {
+        // Nothing to wait for and nowhere to post: the continuation runs now, so its future needs no room for it.
+        CPromise<U> promise;
+        CFuture<U> result = promise.GetFuture();
+        if (!passOn(*source, promise))
+        {
+            call(promise, CFutureAccess::Make<T>(std::move(source)));
+        }
+        return result;
+    }
     return CContinuationState<T, U, PassOn, Call>::Attach(std::move(source), executor, name, std::move(passOn),
                                                           std::move(call));
 }
