@@ -36,6 +36,21 @@ EFutureError FutureErrorOf(Action&& action)
     ADD_FAILURE() << "no CFutureError thrown";
     return EFutureError::NoState;
 }
+
+// A value whose move throws when asked to, as the move of a container that allocates may.
+struct CFragileValue
+{
+    explicit CFragileValue(bool moveThrows) : m_bMoveThrows(moveThrows) {}
+    CFragileValue(CFragileValue&& other) : m_bMoveThrows(other.m_bMoveThrows)
+    {
+        if (m_bMoveThrows)
+        {
+            throw std::length_error("no room to move");
+        }
+    }
+
+    bool m_bMoveThrows;
+};
 }  // namespace
 
 TEST(CFutureTest, ReadyFutureGivesItsValueOnce)
@@ -96,6 +111,27 @@ TEST(CPromiseTest, AbandonedPromiseBreaksItsFuture)
     EXPECT_EQ(EFutureError::BrokenPromise, FutureErrorOf([&] { future.GetValue(); }));
     EXPECT_EQ("broken_promise", MessageOf(future.GetException()));
     EXPECT_EQ(0, static_cast<int>(EFutureError::BrokenPromise));
+}
+
+// A value that fails to move into the state leaves the promise unfulfilled: it can be fulfilled after all, and
+// breaks its future when it goes.
+TEST(CPromiseTest, ValueThatFailsToMoveInLeavesThePromiseUnfulfilled)
+{
+    CPromise<CFragileValue> retried;
+    CFuture<CFragileValue> retriedFuture = retried.GetFuture();
+    EXPECT_THROW(retried.SetValue(CFragileValue(true)), std::length_error);
+    EXPECT_FALSE(retriedFuture.IsReady());
+    retried.SetValue(CFragileValue(false));
+    EXPECT_FALSE(retriedFuture.GetValue().m_bMoveThrows);
+
+    CFuture<CFragileValue> abandonedFuture;
+    {
+        CPromise<CFragileValue> abandoned;
+        abandonedFuture = abandoned.GetFuture();
+        EXPECT_THROW(abandoned.SetValue(CFragileValue(true)), std::length_error);
+    }
+    ASSERT_TRUE(abandonedFuture.IsReady());
+    EXPECT_EQ("broken_promise", MessageOf(abandonedFuture.GetException()));
 }
 
 TEST(CPromiseTest, GetValueWaitsForAnotherThread)

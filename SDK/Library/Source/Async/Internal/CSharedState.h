@@ -90,11 +90,21 @@ private:
     template <class Store>
     bool Resolve(Store&& store, const std::shared_ptr<CSharedState>& self)
     {
-        if (m_bClaimed.exchange(true, std::memory_order_relaxed))
+        if (m_bClaimed.exchange(true, std::memory_order_acquire))
         {
             return false;
         }
-        store();
+        try
+        {
+            store();
+        }
+        catch (...)
+        {
+            // A value whose move throws was not stored: the state stays open, so that the promise can still
+            // be fulfilled, or breaks when it goes.
+            m_bClaimed.store(false, std::memory_order_release);
+            throw;
+        }
         CCallback<T>* callbacks = m_callbacks.Close();
         m_ready.WakeAll();
         if (callbacks != nullptr)
@@ -105,7 +115,7 @@ private:
         return true;
     }
 
-    // Set by the one resolver before it stores the outcome.
+    // Set by the one resolver before it stores the outcome; cleared again when storing fails.
     std::atomic<bool> m_bClaimed{false};
     std::atomic<bool> m_bValueTaken{false};
     CCallbackList<T> m_callbacks;
