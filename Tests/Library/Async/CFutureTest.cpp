@@ -37,19 +37,19 @@ EFutureError FutureErrorOf(Action&& action)
     return EFutureError::NoState;
 }
 
-// A value whose move throws when asked to, as the move of a container that allocates may.
+// A value whose moves throw while its switch is on, as the move of a container that allocates may.
 struct CFragileValue
 {
-    explicit CFragileValue(bool moveThrows) : m_bMoveThrows(moveThrows) {}
-    CFragileValue(CFragileValue&& other) : m_bMoveThrows(other.m_bMoveThrows)
+    explicit CFragileValue(std::shared_ptr<bool> moveThrows) : m_pMoveThrows(std::move(moveThrows)) {}
+    CFragileValue(CFragileValue&& other) : m_pMoveThrows(other.m_pMoveThrows)
     {
-        if (m_bMoveThrows)
+        if (*m_pMoveThrows)
         {
             throw std::length_error("no room to move");
         }
     }
 
-    bool m_bMoveThrows;
+    std::shared_ptr<bool> m_pMoveThrows;
 };
 }  // namespace
 
@@ -114,21 +114,28 @@ TEST(CPromiseTest, AbandonedPromiseBreaksItsFuture)
 }
 
 // A value that fails to move into the state leaves the promise unfulfilled: it can be fulfilled after all, and
-// breaks its future when it goes.
-TEST(CPromiseTest, ValueThatFailsToMoveInLeavesThePromiseUnfulfilled)
+// breaks its future when it goes. One that fails to move out stays in the future to be taken again.
+TEST(CPromiseTest, ValueThatFailsToMoveLeavesTheStateAsItWas)
 {
+    const auto moveThrows = std::make_shared<bool>(true);
     CPromise<CFragileValue> retried;
     CFuture<CFragileValue> retriedFuture = retried.GetFuture();
-    EXPECT_THROW(retried.SetValue(CFragileValue(true)), std::length_error);
+    EXPECT_THROW(retried.SetValue(CFragileValue(moveThrows)), std::length_error);
     EXPECT_FALSE(retriedFuture.IsReady());
-    retried.SetValue(CFragileValue(false));
-    EXPECT_FALSE(retriedFuture.GetValue().m_bMoveThrows);
+    *moveThrows = false;
+    retried.SetValue(CFragileValue(moveThrows));
+
+    *moveThrows = true;
+    EXPECT_THROW(retriedFuture.GetValue(), std::length_error);
+    *moveThrows = false;
+    EXPECT_NO_THROW(retriedFuture.GetValue());
 
     CFuture<CFragileValue> abandonedFuture;
     {
         CPromise<CFragileValue> abandoned;
         abandonedFuture = abandoned.GetFuture();
-        EXPECT_THROW(abandoned.SetValue(CFragileValue(true)), std::length_error);
+        *moveThrows = true;
+        EXPECT_THROW(abandoned.SetValue(CFragileValue(moveThrows)), std::length_error);
     }
     ASSERT_TRUE(abandonedFuture.IsReady());
     EXPECT_EQ("broken_promise", MessageOf(abandonedFuture.GetException()));

@@ -77,16 +77,31 @@ public:
         {
             std::rethrow_exception(m_exception);
         }
-        if (m_bValueTaken.exchange(true, std::memory_order_relaxed))
+        if (m_bValueTaken.exchange(true, std::memory_order_acquire))
         {
             throw CFutureError(EFutureError::FutureAlreadyRetrieved);
         }
-        T value = std::move(*m_value);
+        T value = MoveValueOut();
         m_value.reset();
         return value;
     }
 
 private:
+    // The one move of a take that can fail and leave the value in place.
+    T MoveValueOut()
+    {
+        try
+        {
+            return std::move(*m_value);
+        }
+        catch (...)
+        {
+            // A value whose move throws stays to be taken again.
+            m_bValueTaken.store(false, std::memory_order_release);
+            throw;
+        }
+    }
+
     template <class Store>
     bool Resolve(Store&& store, const std::shared_ptr<CSharedState>& self)
     {
