@@ -2,13 +2,16 @@
 #include "Library/Source/Async/CPromise.h"
 
 #include "Support/FutureTestHelpers.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 using Library::CFuture;
 using Library::CFutureError;
@@ -33,6 +36,21 @@ EFutureError FutureErrorOf(Action&& action)
     ADD_FAILURE() << "no CFutureError thrown";
     return EFutureError::NoState;
 }
+
+// A value whose moves throw while its switch is on, as the move of a container that allocates may.
+struct CFragileValue
+{
+    explicit CFragileValue(std::shared_ptr<bool> moveThrows) : m_pMoveThrows(std::move(moveThrows)) {}
+    CFragileValue(CFragileValue&& other) : m_pMoveThrows(other.m_pMoveThrows)
+    {
+        if (*m_pMoveThrows)
+        {
+            throw std::length_error("no room to move");
+        }
+    }
+
+    std::shared_ptr<bool> m_pMoveThrows;
+};
 }  // namespace
 
 TEST(CFutureTest, ReadyFutureGivesItsValueOnce)
@@ -95,6 +113,34 @@ TEST(CPromiseTest, AbandonedPromiseBreaksItsFuture)
     EXPECT_EQ(0, static_cast<int>(EFutureError::BrokenPromise));
 }
 
+// A value that fails to move into the state leaves the promise unfulfilled: it can be fulfilled after all, and
+// breaks its future when it goes. One that fails to move out stays in the future to be taken again.
+TEST(CPromiseTest, ValueThatFailsToMoveLeavesTheStateAsItWas)
+{
+    const auto moveThrows = std::make_shared<bool>(true);
+    CPromise<CFragileValue> retried;
+    CFuture<CFragileValue> retriedFuture = retried.GetFuture();
+    EXPECT_THROW(retried.SetValue(CFragileValue(moveThrows)), std::length_error);
+    EXPECT_FALSE(retriedFuture.IsReady());
+    *moveThrows = false;
+    retried.SetValue(CFragileValue(moveThrows));
+
+    *moveThrows = true;
+    EXPECT_THROW(retriedFuture.GetValue(), std::length_error);
+    *moveThrows = false;
+    EXPECT_NO_THROW(retriedFuture.GetValue());
+
+    CFuture<CFragileValue> abandonedFuture;
+    {
+        CPromise<CFragileValue> abandoned;
+        abandonedFuture = abandoned.GetFuture();
+        *moveThrows = true;
+        EXPECT_THROW(abandoned.SetValue(CFragileValue(moveThrows)), std::length_error);
+    }
+    ASSERT_TRUE(abandonedFuture.IsReady());
+    EXPECT_EQ("broken_promise", MessageOf(abandonedFuture.GetException()));
+}
+
 TEST(CPromiseTest, GetValueWaitsForAnotherThread)
 {
     auto promise = std::make_shared<CPromise<std::string>>();
@@ -113,4 +159,44 @@ TEST(CPromiseTest, FulfilledPromiseKeepsItsValueWhenDestroyed)
         promise.SetValue(1);
     }
     EXPECT_EQ(1, future.GetValue());
+}
+
+// The first thread to block makes the wait state; threads that block just as the promise is fulfilled on
+// another must all be woken by it, whichever side comes first. A lost wake-up would leave a thread asleep
+// until its own deadline, well after the one the test gives the wake-ups.
+TEST(CPromiseTest, EveryThreadBlockedWhileFulfillingWakes)
+{
+    constexpr int kRounds = 200;
+    constexpr int kWaiters = 4;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        CPromise<int> promise;
+        const CFuture<int> future = promise.GetFuture();
+        std::atomic<int> started{0};
+        std::atomic<int> woken{0};
+        std::vector<std::thread> waiters;
+        for (int i = 0; i < kWaiters; ++i)
+        {
+            waiters.emplace_back(
+                [&future, &started, &woken]
+                {
+                    ++started;
+                    if (ResolvesInTime(future))
+                    {
+                        ++woken;
+                    }
+                });
+        }
+        while (started < kWaiters)
+        {
+            std::this_thread::yield();
+        }
+        promise.SetValue(round);
+        const bool allWoke = WaitUntil([&woken] { return woken == kWaiters; }, std::chrono::seconds(5));
+        for (std::thread& waiter : waiters)
+        {
+            waiter.join();
+        }
+        ASSERT_TRUE(allWoke) << "round " << round;
+    }
 }

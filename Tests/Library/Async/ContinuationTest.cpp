@@ -100,6 +100,16 @@ TEST(ContinuationTest, FailureSkipsContinuationsAndReachesTheFailureHandler)
     EXPECT_EQ(0, skippedRuns);
 }
 
+TEST(ContinuationTest, ContinuationOnAFailedFutureIsSkippedAtOnce)
+{
+    bool ran = false;
+    CFuture<int> failed = Library::MakeExceptionalFuture<int>(ReadError("gone"));
+    CFuture<int> next = failed.Then([&ran](CFuture<int> f) { ran = true; return f.GetValue(); });
+    ASSERT_TRUE(next.HasException());
+    EXPECT_EQ("gone", MessageOf(next.GetException()));
+    EXPECT_FALSE(ran);
+}
+
 TEST(ContinuationTest, FailureHandlerDoesNotRunOnSuccessAndLeavesTheValue)
 {
     CFuture<int> source = Library::MakeReadyFuture(4);
@@ -246,4 +256,76 @@ TEST(ContinuationTest, FulfilAndAttachFromDifferentThreads)
     }
     EXPECT_EQ(kRounds - kRounds / 3, inlineRuns);
     EXPECT_EQ(kRounds / 3, failureRuns);
+}
+
+TEST(ContinuationTest, ContinuationsOfOneFutureRunInTheOrderAttached)
+{
+    CPromise<int> promise;
+    CFuture<int> future = promise.GetFuture();
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i)
+    {
+        future.Then([&order, i](CFuture<int>) { order.push_back(i); });
+    }
+    promise.SetValue(1);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), order);
+}
+
+// Threads attach to one future while another thread fulfils it: every continuation runs once, either on the
+// fulfilling thread or at once on its own.
+TEST(ContinuationTest, AttachFromManyThreadsWhileFulfilling)
+{
+    constexpr int kRounds = 50;
+    constexpr int kAttachers = 4;
+    constexpr int kPerAttacher = 50;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        auto promise = std::make_shared<CPromise<int>>();
+        const CFuture<int> future = promise->GetFuture();
+        std::atomic<int> runs{0};
+        std::vector<std::vector<CFuture<CVoid>>> results(kAttachers);
+        std::vector<std::thread> attachers;
+        for (int i = 0; i < kAttachers; ++i)
+        {
+            attachers.emplace_back(
+                [&future, &runs, &attached = results[i]]
+                {
+                    for (int j = 0; j < kPerAttacher; ++j)
+                    {
+                        attached.push_back(future.Then([&runs](CFuture<int>) { ++runs; }));
+                    }
+                });
+        }
+        std::thread fulfiller([promise, round] { promise->SetValue(round); });
+        for (std::thread& attacher : attachers)
+        {
+            attacher.join();
+        }
+        fulfiller.join();
+
+        ASSERT_EQ(kAttachers * kPerAttacher, runs) << "round " << round;
+        for (const std::vector<CFuture<CVoid>>& attached : results)
+        {
+            for (const CFuture<CVoid>& result : attached)
+            {
+                ASSERT_TRUE(result.IsReady());
+            }
+        }
+    }
+}
+
+// A continuation may release the promise that is fulfilling its future; the callbacks after it still read the
+// state (here to hand its value on to a future that another continuation returned).
+TEST(ContinuationTest, ContinuationMayReleaseThePromiseRunningIt)
+{
+    auto holder = std::make_shared<CPromise<int>>();
+    CFuture<int> inner = holder->GetFuture();
+    inner.Then([&holder](CFuture<int>) { holder.reset(); });
+    CFuture<int> outer = Library::MakeReadyFuture(0).Then([inner](CFuture<int>) { return inner; });
+    inner = CFuture<int>();
+
+    CPromise<int>& promise = *holder;
+    promise.SetValue(7);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(7, outer.GetValue());
 }

@@ -4,7 +4,6 @@
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Async/Internal/FutureSupport.h"
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -21,11 +20,11 @@ auto Async(const char* name, IExecutor& executor, F&& function)
 {
     using Function = std::decay_t<F>;
     using U = Internal::FutureValueT<std::invoke_result_t<Function&>>;
-    auto promise = std::make_shared<CPromise<U>>();
-    CFuture<U> result = promise->GetFuture();
-    MovableFunc<void()> work = [promise, function = Function(std::forward<F>(function))]() mutable
-    { Internal::ResolveWithCall(promise, function); };
-    Internal::RunOn(&executor, name, std::move(work), *promise);
+    CPromise<U> promise;
+    CFuture<U> result = promise.GetFuture();
+    auto call = [function = Function(std::forward<F>(function))](CPromise<U>& settled) mutable
+    { Internal::ResolveWithCall(settled, function); };
+    Internal::RunOn(&executor, name, Internal::CPromisedCall<U, decltype(call)>{std::move(promise), std::move(call)});
     return result;
 }
 }  // namespace Library

@@ -20,6 +20,7 @@
 #include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/Async/CVoid.h"
 #include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Async/Internal/CContinuationState.h"
 #include "Library/Source/Async/Internal/CSharedState.h"
 #include "Library/Source/Async/Internal/FutureSupport.h"
 
@@ -101,14 +102,16 @@ private:
 
     explicit CFuture(Internal::SharedStatePtr<T> state) : m_pState(std::move(state)) {}
 
-    Internal::CSharedState<T>& State() const
+    // Both throw "no_state" for a future without state.
+    const Internal::SharedStatePtr<T>& StatePtr() const
     {
         if (!m_pState)
         {
             throw CFutureError(EFutureError::NoState);
         }
-        return *m_pState;
+        return m_pState;
     }
+    Internal::CSharedState<T>& State() const { return *StatePtr(); }
 
     template <class F>
     auto ThenImpl(const char* name, F&& continuation, IExecutor* executor) const;
@@ -126,23 +129,19 @@ auto CFuture<T>::ThenImpl(const char* name, F&& continuation, IExecutor* executo
     static_assert(std::is_invocable_v<Continuation&, CFuture<T>>, "a continuation takes the resolved future");
     using U = Internal::FutureValueT<std::invoke_result_t<Continuation&, CFuture<T>>>;
 
-    Internal::CSharedState<T>& source = State();
-    auto promise = std::make_shared<CPromise<U>>();
-    CFuture<U> result = promise->GetFuture();
-    source.AddCallback(
-        [promise, name, executor, function = Continuation(std::forward<F>(continuation))](
-            const Internal::SharedStatePtr<T>& state) mutable
+    return Internal::AttachContinuation<U>(
+        StatePtr(), executor, name,
+        [](Internal::CSharedState<T>& source, CPromise<U>& promise)
         {
-            if (state->HasException())
+            if (!source.HasException())
             {
-                promise->SetException(state->GetException());
-                return;
+                return false;
             }
-            MovableFunc<void()> work = [promise, state, function = std::move(function)]() mutable
-            { Internal::ResolveWithCall(promise, function, CFuture<T>(state)); };
-            Internal::RunOn(executor, name, std::move(work), *promise);
-        });
-    return result;
+            promise.SetException(source.GetException());
+            return true;
+        },
+        [function = Continuation(std::forward<F>(continuation))](CPromise<U>& promise, CFuture<T> source) mutable
+        { Internal::ResolveWithCall(promise, function, std::move(source)); });
 }
 
 template <class T>
@@ -158,46 +157,42 @@ auto CFuture<T>::OnFailureImpl(const char* name, F&& handler, IExecutor* executo
     static_assert(std::is_same_v<U, CVoid> || std::is_same_v<U, T>,
                   "a failure handler returns nothing or a replacement value");
 
-    Internal::CSharedState<T>& source = State();
-    auto promise = std::make_shared<CPromise<U>>();
-    CFuture<U> result = promise->GetFuture();
-    source.AddCallback(
-        [promise, name, executor, function = Handler(std::forward<F>(handler))](
-            const Internal::SharedStatePtr<T>& state) mutable
+    return Internal::AttachContinuation<U>(
+        StatePtr(), executor, name,
+        [](Internal::CSharedState<T>& source, CPromise<U>& promise)
         {
-            if (!state->HasException())
+            if (source.HasException())
             {
-                if constexpr (std::is_same_v<U, CVoid>)
-                {
-                    promise->SetValue(CVoid{});
-                }
-                else
-                {
-                    Internal::ForwardOutcome(state, promise);
-                }
-                return;
+                return false;
             }
-            MovableFunc<void()> work = [promise, state, function = std::move(function)]() mutable
+            if constexpr (std::is_same_v<U, CVoid>)
             {
-                if constexpr (kTakesFuture)
-                {
-                    Internal::ResolveWithCall(promise, function, CFuture<T>(state));
-                }
-                else
-                {
-                    Internal::ResolveWithCall(promise, function, state->GetException());
-                }
-            };
-            Internal::RunOn(executor, name, std::move(work), *promise);
+                promise.SetValue(CVoid{});
+            }
+            else
+            {
+                Internal::SettleFrom(source, promise);
+            }
+            return true;
+        },
+        [function = Handler(std::forward<F>(handler))](CPromise<U>& promise, CFuture<T> source) mutable
+        {
+            if constexpr (kTakesFuture)
+            {
+                Internal::ResolveWithCall(promise, function, std::move(source));
+            }
+            else
+            {
+                Internal::ResolveWithCall(promise, function, source.GetException());
+            }
         });
-    return result;
 }
 
 template <class T>
 CFuture<std::decay_t<T>> MakeReadyFuture(T&& value)
 {
     auto state = std::make_shared<Internal::CSharedState<std::decay_t<T>>>();
-    state->SetValue(std::decay_t<T>(std::forward<T>(value)));
+    state->SetValue(std::decay_t<T>(std::forward<T>(value)), state);
     return Internal::CFutureAccess::Make(std::move(state));
 }
 
@@ -210,7 +205,7 @@ template <class T>
 CFuture<T> MakeExceptionalFuture(std::exception_ptr exception)
 {
     auto state = std::make_shared<Internal::CSharedState<T>>();
-    state->SetException(std::move(exception));
+    state->SetException(std::move(exception), state);
     return Internal::CFutureAccess::Make(std::move(state));
 }
 }  // namespace Library

@@ -47,12 +47,12 @@ public:
         return Internal::CFutureAccess::Make(m_pState);
     }
 
-    // Resolves the future, wakes its waiters and runs its continuations on this thread (after the state's
-    // lock is released). A second fulfilment throws "promise_already_satisfied".
+    // Resolves the future, wakes its waiters and runs its continuations on this thread (the state takes no
+    // lock). A second fulfilment throws "promise_already_satisfied".
     void SetValue(T value)
     {
         RequireState();
-        if (!m_pState->SetValue(std::move(value)))
+        if (!m_pState->SetValue(std::move(value), m_pState))
         {
             throw CFutureError(EFutureError::PromiseAlreadySatisfied);
         }
@@ -61,13 +61,18 @@ public:
     void SetException(std::exception_ptr exception)
     {
         RequireState();
-        if (!m_pState->SetException(std::move(exception)))
+        if (!m_pState->SetException(std::move(exception), m_pState))
         {
             throw CFutureError(EFutureError::PromiseAlreadySatisfied);
         }
     }
 
 private:
+    friend struct Internal::CFutureAccess;
+
+    // A promise for a state made elsewhere (a continuation's own).
+    explicit CPromise(Internal::SharedStatePtr<T> state) : m_pState(std::move(state)) {}
+
     void RequireState() const
     {
         if (!m_pState)
@@ -80,7 +85,7 @@ private:
     {
         if (m_pState && !m_pState->IsReady())
         {
-            m_pState->SetException(std::make_exception_ptr(CFutureError(EFutureError::BrokenPromise)));
+            m_pState->SetException(std::make_exception_ptr(CFutureError(EFutureError::BrokenPromise)), m_pState);
         }
     }
 

@@ -44,7 +44,7 @@ public:
             join->Arrive();
             return;
         }
-        state->AddCallback([join](const SharedStatePtr<T>&) { join->Arrive(); });
+        WhenResolved(*state, [join](CSharedState<T>&) { join->Arrive(); });
     }
 
 private:

@@ -1,133 +1,141 @@
 #pragma once
 
 #include "Library/Source/Async/CFutureError.h"
-#include "Library/Source/Async/MovableFunc.h"
+#include "Library/Source/Async/Internal/CCallbackList.h"
+#include "Library/Source/Async/Internal/CReadySignal.h"
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace Library::Internal
 {
-// The one-shot state between a promise and its futures: a value or an exception, waiters, and the
-// callbacks to run once it is resolved. Callbacks run after the lock is released, on the resolving
-// thread, or at once on the attaching thread when the state is already resolved.
+// The one-shot state between a promise and its futures: a value or an exception, the callbacks to run once
+// it is resolved, and the threads blocked on it. It takes no lock: one resolver claims the state, stores the
+// outcome and closes the callback list, which publishes the outcome. Callbacks run on the resolving thread,
+// or at once on the attaching thread when the state is already resolved.
 template <class T>
-class CSharedState : public std::enable_shared_from_this<CSharedState<T>>
+class CSharedState
 {
 public:
-    using Callback = MovableFunc<void(const std::shared_ptr<CSharedState>&)>;
+    CSharedState() = default;
+    CSharedState(const CSharedState&) = delete;
+    CSharedState& operator=(const CSharedState&) = delete;
 
-    // False when the state was already resolved (nothing changes then).
-    bool SetValue(T&& value)
+    // False when the state was already resolved (nothing changes then). self owns this state: the callbacks
+    // run under a copy of it, since one of them may release the caller's.
+    bool SetValue(T&& value, const std::shared_ptr<CSharedState>& self)
     {
-        return Resolve([&] { m_value.emplace(std::move(value)); });
+        return Resolve([&] { m_value.emplace(std::move(value)); }, self);
     }
 
-    bool SetException(std::exception_ptr exception)
+    bool SetException(std::exception_ptr exception, const std::shared_ptr<CSharedState>& self)
     {
-        return Resolve([&] { m_exception = std::move(exception); });
+        return Resolve([&] { m_exception = std::move(exception); }, self);
     }
 
-    void AddCallback(Callback&& callback)
+    // The callback stays where its maker put it until it has run.
+    void AddCallback(CCallback<T>& callback)
     {
+        if (!m_callbacks.Add(callback))
         {
-            std::lock_guard lock(m_mutex);
-            if (!m_bReady)
-            {
-                m_vecCallbacks.push_back(std::move(callback));
-                return;
-            }
+            callback.OnResolved(*this);
         }
-        callback(this->shared_from_this());
     }
 
-    bool IsReady() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_bReady;
-    }
+    bool IsReady() const { return m_callbacks.IsClosed(); }
 
     // Does not wait: false while pending.
-    bool HasException() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_bReady && m_exception;
-    }
+    bool HasException() const { return IsReady() && m_exception; }
 
     void Wait() const
     {
-        std::unique_lock lock(m_mutex);
-        m_cvReady.wait(lock, [this] { return m_bReady; });
+        m_ready.Wait([this] { return IsReady(); });
     }
 
     // True when resolved within the time (steady clock).
     bool WaitFor(std::chrono::milliseconds timeout) const
     {
-        std::unique_lock lock(m_mutex);
-        return m_cvReady.wait_for(lock, timeout, [this] { return m_bReady; });
+        return m_ready.WaitFor(timeout, [this] { return IsReady(); });
     }
 
     // Waits; null when the state holds a value.
     std::exception_ptr GetException() const
     {
-        std::unique_lock lock(m_mutex);
-        m_cvReady.wait(lock, [this] { return m_bReady; });
+        Wait();
         return m_exception;
     }
 
     // Waits, then moves the value out once; a stored exception is rethrown on every call.
     T TakeValue()
     {
-        std::unique_lock lock(m_mutex);
-        m_cvReady.wait(lock, [this] { return m_bReady; });
+        Wait();
         if (m_exception)
         {
             std::rethrow_exception(m_exception);
         }
-        if (!m_value)
+        if (m_bValueTaken.exchange(true, std::memory_order_acquire))
         {
             throw CFutureError(EFutureError::FutureAlreadyRetrieved);
         }
-        T value = std::move(*m_value);
+        T value = MoveValueOut();
         m_value.reset();
         return value;
     }
 
 private:
-    template <class Store>
-    bool Resolve(Store&& store)
+    // The one move of a take that can fail and leave the value in place.
+    T MoveValueOut()
     {
-        std::vector<Callback> callbacks;
+        try
         {
-            std::lock_guard lock(m_mutex);
-            if (m_bReady)
-            {
-                return false;
-            }
-            store();
-            m_bReady = true;
-            callbacks.swap(m_vecCallbacks);
+            return std::move(*m_value);
         }
-        const auto self = this->shared_from_this();
-        m_cvReady.notify_all();
-        for (Callback& callback : callbacks)
+        catch (...)
         {
-            callback(self);
+            // A value whose move throws stays to be taken again.
+            m_bValueTaken.store(false, std::memory_order_release);
+            throw;
+        }
+    }
+
+    template <class Store>
+    bool Resolve(Store&& store, const std::shared_ptr<CSharedState>& self)
+    {
+        if (m_bClaimed.exchange(true, std::memory_order_acquire))
+        {
+            return false;
+        }
+        try
+        {
+            store();
+        }
+        catch (...)
+        {
+            // A value whose move throws was not stored: the state stays open, so that the promise can still
+            // be fulfilled, or breaks when it goes.
+            m_bClaimed.store(false, std::memory_order_release);
+            throw;
+        }
+        CCallback<T>* callbacks = m_callbacks.Close();
+        m_ready.WakeAll();
+        if (callbacks != nullptr)
+        {
+            const std::shared_ptr<CSharedState> keepAlive = self;
+            CCallbackList<T>::RunAll(callbacks, *this);
         }
         return true;
     }
 
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_cvReady;
-    bool m_bReady = false;
+    // Set by the one resolver before it stores the outcome; cleared again when storing fails.
+    std::atomic<bool> m_bClaimed{false};
+    std::atomic<bool> m_bValueTaken{false};
+    CCallbackList<T> m_callbacks;
+    CReadySignal m_ready;
     std::optional<T> m_value;
     std::exception_ptr m_exception;
-    std::vector<Callback> m_vecCallbacks;
 };
 }  // namespace Library::Internal

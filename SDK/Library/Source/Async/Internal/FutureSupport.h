@@ -1,12 +1,14 @@
 #pragma once
 
 // Plumbing shared by continuations, WhenAll and Async: what future a callable's result becomes, how that
-// result completes a promise, and how move-only work reaches an executor.
+// result completes a promise, how a function waits for a state, and how work that owns a promise reaches an
+// executor.
 
+#include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/Async/CVoid.h"
 #include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Async/Internal/CCallbackList.h"
 #include "Library/Source/Async/Internal/CSharedState.h"
-#include "Library/Source/Async/MovableFunc.h"
 
 #include <exception>
 #include <functional>
@@ -50,7 +52,7 @@ inline constexpr bool kIsFuture<CFuture<U>> = true;
 template <class T>
 using SharedStatePtr = std::shared_ptr<CSharedState<T>>;
 
-// The one door into a future's state for the machinery around it.
+// The one door into a future's and a promise's state for the machinery around them.
 struct CFutureAccess
 {
     template <class T>
@@ -64,30 +66,64 @@ struct CFutureAccess
     {
         return CFuture<T>(std::move(state));
     }
+
+    template <class T>
+    static CPromise<T> MakePromise(SharedStatePtr<T> state)
+    {
+        return CPromise<T>(std::move(state));
+    }
 };
+
+// A callback that is its own allocation: it runs its function and deletes itself.
+template <class T, class F>
+class CFunctionCallback final : public CCallback<T>
+{
+public:
+    explicit CFunctionCallback(F function) : m_function(std::move(function)) {}
+
+    void OnResolved(CSharedState<T>& state) override
+    {
+        const std::unique_ptr<CFunctionCallback> self(this);
+        m_function(state);
+    }
+
+private:
+    F m_function;
+};
+
+// Runs function(state) once the state resolves (at once when it has).
+template <class T, class F>
+void WhenResolved(CSharedState<T>& state, F function)
+{
+    // The callback owns itself from here on.
+    state.AddCallback(*std::make_unique<CFunctionCallback<T, F>>(std::move(function)).release());
+}
+
+// Settles the promise with the outcome of a resolved state, taking its value.
+template <class U>
+void SettleFrom(CSharedState<U>& from, CPromise<U>& to)
+{
+    try
+    {
+        to.SetValue(from.TakeValue());
+    }
+    catch (...)
+    {
+        to.SetException(std::current_exception());
+    }
+}
 
 // Hands the outcome of one state over to a promise once the state resolves.
 template <class U>
-void ForwardOutcome(const SharedStatePtr<U>& from, std::shared_ptr<CPromise<U>> to)
+void ForwardOutcome(CSharedState<U>& from, CPromise<U>&& to)
 {
-    from->AddCallback(
-        [to = std::move(to)](const SharedStatePtr<U>& state)
-        {
-            try
-            {
-                to->SetValue(state->TakeValue());
-            }
-            catch (...)
-            {
-                to->SetException(std::current_exception());
-            }
-        });
+    WhenResolved(from, [to = std::move(to)](CSharedState<U>& state) mutable { SettleFrom(state, to); });
 }
 
 // Calls function(args...) and completes the promise with what it returns (a returned future is waited
 // for, without blocking) or with what it throws.
 template <class U, class F, class... Args>
-void ResolveWithCall(const std::shared_ptr<CPromise<U>>& promise, F& function, Args&&... args)
+void ResolveWithCall(CPromise<U>& promise, F& function, Args&&... args)
 {
     using Result = std::invoke_result_t<F&, Args...>;
     try
@@ -95,7 +131,7 @@ void ResolveWithCall(const std::shared_ptr<CPromise<U>>& promise, F& function, A
         if constexpr (std::is_void_v<Result>)
         {
             std::invoke(function, std::forward<Args>(args)...);
-            promise->SetValue(CVoid{});
+            promise.SetValue(CVoid{});
         }
         else if constexpr (kIsFuture<std::remove_cvref_t<Result>>)
         {
@@ -105,38 +141,50 @@ void ResolveWithCall(const std::shared_ptr<CPromise<U>>& promise, F& function, A
             {
                 throw CFutureError(EFutureError::NoState);
             }
-            ForwardOutcome(state, promise);
+            ForwardOutcome(*state, std::move(promise));
         }
         else
         {
-            promise->SetValue(std::invoke(function, std::forward<Args>(args)...));
+            promise.SetValue(std::invoke(function, std::forward<Args>(args)...));
         }
     }
     catch (...)
     {
-        promise->SetException(std::current_exception());
+        promise.SetException(std::current_exception());
     }
 }
 
-// Runs work inline (no executor) or posts it; a refused post fails the promise with the refusal. Work an
-// executor drops later is destroyed unrun, which breaks the promise it owns.
-template <class U>
-void RunOn(IExecutor* executor, const char* name, MovableFunc<void()>&& work, CPromise<U>& promise)
+// Work that settles a promise: call(promise) when it runs, the error when an executor refuses it. Destroyed
+// unrun, it breaks the promise.
+template <class U, class Call>
+struct CPromisedCall
+{
+    CPromise<U> m_promise;
+    Call m_call;
+
+    void operator()() { m_call(m_promise); }
+    void Fail(std::exception_ptr error) { m_promise.SetException(std::move(error)); }
+};
+
+// Runs work inline (no executor) or posts it; a refused post fails the work's promise with the refusal.
+// Work an executor drops later is destroyed unrun, which breaks its promise.
+template <class U, class Call>
+void RunOn(IExecutor* executor, const char* name, CPromisedCall<U, Call>&& work)
 {
     if (executor == nullptr)
     {
         work();
         return;
     }
+    // std::function wants a copyable target; the work itself stays single and move-only.
+    auto shared = std::make_shared<CPromisedCall<U, Call>>(std::move(work));
     try
     {
-        // std::function wants a copyable target; the work itself stays single and move-only.
-        auto shared = std::make_shared<MovableFunc<void()>>(std::move(work));
         executor->Post(name, 0, 0, [shared] { (*shared)(); });
     }
     catch (...)
     {
-        promise.SetException(std::current_exception());
+        shared->Fail(std::current_exception());
     }
 }
 }  // namespace Internal
