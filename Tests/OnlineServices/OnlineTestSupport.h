@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Library/Http/HttpTestSupport.h"
+#include "Library/Source/App/CSettings.h"
+#include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
+#include "Support/RegistryEnvironment.h"
+#include "Support/ScopedMorvaRoots.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+// A running dispatcher, a network the request layer counts as up, a loopback server, fresh file roots with the
+// settings store on them (so stored values and tokens start empty), and the online session, not initialised,
+// provided to the locator. Tests drive its status as the session would, on the engine thread.
+class COnlineTest : public CHttpTest
+{
+protected:
+    void SetUp() override
+    {
+        CHttpTest::SetUp();
+        Settings().Initialize(Root::CFilePath("sdk"));
+        Online::OnlineServiceLocator::Provide(m_session);
+        // The session follows the network: once the report of the network coming up has been handled, it starts
+        // from Offline.
+        SetStatus(Online::ISDKOnline::Offline);
+    }
+    void TearDown() override
+    {
+        Online::OnlineServiceLocator::Reset();
+        Settings().Deinitialize();
+        CHttpTest::TearDown();
+    }
+
+    static Library::CSettings& Settings() { return Root::CSingleton<Library::CSettings>::ref(); }
+    // The settings file with these subsections of "Online" ("<SSOSession><object>...</object></SSOSession>").
+    void WriteOnlineSettings(const std::string& subsections) const
+    {
+        m_roots.Folder().WriteFile("bundle/sdk/settings.xml", "<Root><Online>" + subsections + "</Online></Root>");
+    }
+    void SetStatus(Online::ISDKOnline::EOnlineStatus status)
+    {
+        OnDispatcher([this, status] { m_session.SetStatus(status); });
+    }
+    // Connected with the token, as after a login.
+    void Connect(const char* token)
+    {
+        OnDispatcher(
+            [this, token]
+            {
+                m_session.TokenRefreshed(token, true);
+                m_session.SetStatus(Online::ISDKOnline::Connected);
+            });
+    }
+
+    MorvaTest::ScopedMorvaRoots m_roots;
+    Online::CSDKOnline m_session;
+};
+
+// The statuses the session broadcast, in order.
+class CStatusProbe : public sigslot::has_slots<>
+{
+public:
+    explicit CStatusProbe(Online::ISDKOnline& session) : m_session(session)
+    {
+        m_session.m_OnlineStatusChanged.connect(this, &CStatusProbe::OnStatus);
+    }
+    ~CStatusProbe() override { m_session.m_OnlineStatusChanged.disconnect(this); }
+
+    std::vector<Online::ISDKOnline::EOnlineStatus> Statuses()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_statuses;
+    }
+    // Whether the status was broadcast within the time.
+    bool WaitFor(Online::ISDKOnline::EOnlineStatus status)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&]
+                                  { return std::find(m_statuses.begin(), m_statuses.end(), status) != m_statuses.end(); });
+    }
+
+private:
+    void OnStatus(Online::ISDKOnline::EOnlineStatus status)
+    {
+        std::lock_guard lock(m_mutex);
+        m_statuses.push_back(status);
+        m_changed.notify_all();
+    }
+
+    Online::ISDKOnline& m_session;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Online::ISDKOnline::EOnlineStatus> m_statuses;
+};
