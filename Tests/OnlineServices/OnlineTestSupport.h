@@ -82,6 +82,12 @@ public:
         return m_changed.wait_for(lock, std::chrono::seconds(10), [&]
                                   { return std::find(m_statuses.begin(), m_statuses.end(), status) != m_statuses.end(); });
     }
+    // Whether that many statuses were broadcast within the time.
+    bool WaitForCount(size_t count)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_statuses.size() >= count; });
+    }
 
 private:
     void OnStatus(Online::ISDKOnline::EOnlineStatus status)

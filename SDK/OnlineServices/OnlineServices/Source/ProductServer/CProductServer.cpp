@@ -53,5 +53,5 @@ END_REGISTER_ENUM()
 
 BEGIN_REGISTER_CLASS(Online::CProductServer, Root::CBaseObject)
 REGISTER_MEMBER_ALIAS(m_strServer, "connect_url", Root::MfSer)
-REGISTER_MEMBER_ALIAS(m_mapListIds, "ids", Root::MfSer)
+REGISTER_MEMBER_ALIAS(m_mapListIds, "ids", Root::MfSer | Root::MfOptional)
 END_REGISTER_CLASS()
