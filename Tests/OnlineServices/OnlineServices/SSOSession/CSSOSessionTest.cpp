@@ -1,6 +1,7 @@
 #include "OnlineServices/OnlineServices/Source/SSOSession/CSSOSession.h"
 
 #include "OnlineServices/OnlineServices/Source/OnlineService/JsonAnswer.h"
+#include "Library/Source/Dispatcher/CTimer.h"
 #include "OnlineServices/OnlineTestSupport.h"
 #include "PAL/System/CMorvaUserDefaults.h"
 #include "Support/CLogCapture.h"
@@ -12,6 +13,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using Library::ESetting;
 using MorvaTest::HttpReply;
@@ -51,6 +53,26 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::pair<std::string, bool>> m_results;
+};
+
+// The timer refreshes the session reported.
+class CRefreshProbe : public sigslot::has_slots<>
+{
+public:
+    void OnRefreshed(const Root::CString& token, bool success)
+    {
+        std::lock_guard lock(m_mutex);
+        m_refreshes.emplace_back(token.GetBuffer(), success);
+    }
+    std::vector<std::pair<std::string, bool>> Refreshes()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_refreshes;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, bool>> m_refreshes;
 };
 
 std::string FileText(const std::string& path)
@@ -107,6 +129,23 @@ protected:
     std::pair<std::string, bool> Refresh()
     {
         return Call([this](Online::AccessTokenCompletion&& done) { return m_pSSO->RefreshAccessToken(std::move(done)); });
+    }
+    static Library::CTimer& Timer() { return Root::CSingleton<Library::CTimer>::ref(); }
+    // Fires the refresh timer and waits until the refresh's answer armed it anew; the period it was armed with, or
+    // -1 when it was not within the time.
+    int32_t FireRefreshTimer()
+    {
+        uint32_t before = 0;
+        OnDispatcher([&] { before = m_pSSO->RefreshTimerId(); });
+        Timer().Fire(before);
+        uint32_t after = before;
+        for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+             after == before && std::chrono::steady_clock::now() < deadline;)
+        {
+            std::this_thread::sleep_for(5ms);
+            OnDispatcher([&] { after = m_pSSO->RefreshTimerId(); });
+        }
+        return after == before ? -1 : Timer().GetDelta(after);
     }
     static std::string Stored(ESetting setting) { return Root::CString(Settings()[setting]).GetBuffer(); }
     // A value of the JSON body of the request with that index.
@@ -287,5 +326,34 @@ TEST_F(CSSOSessionTest, ContinueSessionUsesRefreshesOrStartsOver)
     EXPECT_EQ(Call(continueSession), std::make_pair(std::string("A3"), true));
     EXPECT_EQ(RequestValue(2, "grant_type"), "client_credentials");
     EXPECT_FALSE(m_pSSO->AppCredentialsChanged());
+}
+// The timer refreshes a token that runs out within 25 days while the session is connected; the fourth failure in a
+// row is reported, the ones before are retried sooner.
+TEST_F(CSSOSessionTest, TimerRefreshesRetriesAndReportsTheFourthFailure)
+{
+    m_server.Serve("/oauth2/token", HttpReply::Answer(200, Answers::Token("A1", "R1")));
+    ASSERT_EQ(LoginAsDevice(), std::make_pair(std::string("A1"), true));
+    CRefreshProbe probe;
+    OnDispatcher([&] { m_pSSO->m_TokenRefreshed.connect(&probe, &CRefreshProbe::OnRefreshed); });
+
+    // Not connected: the timer does nothing.
+    uint32_t timer = 0;
+    OnDispatcher([&] { timer = m_pSSO->RefreshTimerId(); });
+    Timer().Fire(timer);
+    EXPECT_FALSE(m_server.WaitForRequests(2, 150ms));
+
+    SetStatus(Online::ISDKOnline::Connected);
+    EXPECT_EQ(FireRefreshTimer(), 1800000);
+    EXPECT_EQ(probe.Refreshes(), (std::vector<std::pair<std::string, bool>>{{"A1", true}}));
+
+    m_server.Serve("/oauth2/token", HttpReply::Answer(500, ""));
+    for (int failure = 1; failure < 4; ++failure)
+        EXPECT_EQ(FireRefreshTimer(), 450000) << failure;
+    EXPECT_EQ(probe.Refreshes().size(), 1u);
+    EXPECT_EQ(FireRefreshTimer(), 1800000);
+    EXPECT_EQ(probe.Refreshes().back(), std::make_pair(std::string(), false));
+    // The count starts again.
+    EXPECT_EQ(FireRefreshTimer(), 450000);
+    OnDispatcher([&] { m_pSSO->m_TokenRefreshed.disconnect(&probe); });
 }
 }  // namespace
