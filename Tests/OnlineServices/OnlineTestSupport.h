@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Library/Http/HttpTestSupport.h"
+#include "Library/Source/Async/CAsyncTask.h"
 #include "Library/Source/App/CSettings.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
+#include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 #include "Support/RegistryEnvironment.h"
 #include "Support/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -60,6 +64,30 @@ protected:
     Online::CSDKOnline m_session;
 };
 
+// Connected with the token "T0K3N", and a content server client whose server is the loopback server.
+class CContentServerTest : public COnlineTest
+{
+protected:
+    void SetUp() override
+    {
+        COnlineTest::SetUp();
+        Connect("T0K3N");
+        OnDispatcher(
+            [this]
+            {
+                m_pProductServer = std::make_unique<Online::CProductServer>();
+                m_pProductServer->OverrideServerUrl(m_server.Url("").c_str());
+            });
+    }
+    void TearDown() override
+    {
+        OnDispatcher([this] { m_pProductServer.reset(); });
+        COnlineTest::TearDown();
+    }
+
+    std::unique_ptr<Online::CProductServer> m_pProductServer;
+};
+
 // The statuses the session broadcast, in order.
 class CStatusProbe : public sigslot::has_slots<>
 {
@@ -101,4 +129,48 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Online::ISDKOnline::EOnlineStatus> m_statuses;
+};
+
+// The completions one task delivered, with their results.
+template <class Result>
+class CCompletionProbe
+{
+public:
+    std::function<void(Result, const Library::AsyncTaskStatus&)> Handler()
+    {
+        return [this](Result result, const Library::AsyncTaskStatus& status)
+        {
+            std::lock_guard lock(m_mutex);
+            m_completions.emplace_back(std::move(result), status);
+            m_changed.notify_all();
+        };
+    }
+    // Whether at least count completions came within the time.
+    bool WaitFor(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [&] { return m_completions.size() >= count; });
+    }
+    std::vector<std::pair<Result, Library::AsyncTaskStatus>> Completions()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_completions;
+    }
+    // Starts the task on the engine thread; the completions delivered before RunWithCompletion returned.
+    size_t Run(Library::CAsyncTask<Result>& task)
+    {
+        size_t completedInside = 0;
+        OnDispatcher(
+            [&]
+            {
+                task.RunWithCompletion(Handler(), Library::ECallbackContext::Dispatcher);
+                completedInside = Completions().size();
+            });
+        return completedInside;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::pair<Result, Library::AsyncTaskStatus>> m_completions;
 };

@@ -4,7 +4,9 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
+#include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
+#include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Debug/CDebug.h"
@@ -42,6 +44,20 @@ CSDKOnline::CSDKOnline()
 
 CSDKOnline::~CSDKOnline() = default;
 
+ISDKOnlineMapLoader* CSDKOnline::MapLoader()
+{
+    if (!m_pMapLoader)
+        m_pMapLoader = std::make_unique<CSDKOnlineMapLoader>(m_pProductServer.get());
+    return m_pMapLoader.get();
+}
+
+ISDKOnlineVoiceLoader* CSDKOnline::VoiceLoader()
+{
+    if (!m_pVoiceLoader)
+        m_pVoiceLoader = std::make_unique<CSDKOnlineVoiceLoader>(m_pProductServer.get());
+    return m_pVoiceLoader.get();
+}
+
 Library::CFuture<bool> CSDKOnline::Initialize(const Root::CString& appKey, const Root::CString& appSecret)
 {
     m_bNetworkAccessEnabled = true;
@@ -75,6 +91,11 @@ Library::CFuture<bool> CSDKOnline::Initialize(const Root::CString& appKey, const
 void CSDKOnline::Deinitialize()
 {
     Root::CSingleton<Library::CHttpDownloader>::ref().Deinitialize();
+    // The loaders go first: they send through the content server client.
+    if (m_pMapLoader)
+        m_pMapLoader->Deinitialize();
+    m_pMapLoader.reset();
+    m_pVoiceLoader.reset();
     m_pProductServer.reset();
     m_pSSOSession.reset();
     m_pInitPromise.reset();

@@ -25,6 +25,8 @@
 namespace Online
 {
 class CProductServer;
+class CSDKOnlineMapLoader;
+class CSDKOnlineVoiceLoader;
 
 class CSDKOnline : public ISDKOnline, public sigslot::has_slots<>
 {
@@ -36,6 +38,9 @@ public:
     CSDKOnline();
     ~CSDKOnline() override;
 
+    // Bound to the content server client of the time they are made.
+    ISDKOnlineMapLoader* MapLoader() override;
+    ISDKOnlineVoiceLoader* VoiceLoader() override;
     Library::CFuture<bool> Initialize(const Root::CString& appKey, const Root::CString& appSecret) override;
     void Deinitialize() override;
     void EnableNetworkAccess(bool enable) override;
@@ -87,6 +92,8 @@ private:
     Root::CString m_strAppSecret;
     std::atomic<bool> m_bNetworkAccessEnabled{true};
     mutable std::mutex m_mutex;
+    std::unique_ptr<CSDKOnlineMapLoader> m_pMapLoader;
+    std::unique_ptr<CSDKOnlineVoiceLoader> m_pVoiceLoader;
     std::unique_ptr<CProductServer> m_pProductServer;
     std::unique_ptr<Library::CPromise<bool>> m_pInitPromise;
     // Work posted to the engine thread runs only while the session lives.

@@ -37,37 +37,6 @@ private:
     void OnSendRequestError(const AsyncTaskStatus& status) override { Completed({}, status); }
 };
 
-// The completions one task delivered.
-class CCompletionProbe
-{
-public:
-    CBodyTask::CompletionHandler Handler()
-    {
-        return [this](std::string body, const AsyncTaskStatus& status)
-        {
-            std::lock_guard lock(m_mutex);
-            m_completions.emplace_back(std::move(body), status);
-            m_changed.notify_all();
-        };
-    }
-    // Whether at least count completions came within the time.
-    bool WaitFor(size_t count, std::chrono::milliseconds timeout = 10s)
-    {
-        std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, timeout, [&] { return m_completions.size() >= count; });
-    }
-    std::vector<std::pair<std::string, AsyncTaskStatus>> Completions()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_completions;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::pair<std::string, AsyncTaskStatus>> m_completions;
-};
-
 class CAsyncOnlineServiceRequestTaskTest : public COnlineTest
 {
 protected:
@@ -82,18 +51,6 @@ protected:
         COnlineTest::TearDown();
     }
 
-    // Runs a task for the path through the session client; returns the completions delivered before Run returned.
-    size_t Run(const std::shared_ptr<CBodyTask>& task, CCompletionProbe& probe)
-    {
-        size_t completedInside = 0;
-        OnDispatcher(
-            [&]
-            {
-                task->RunWithCompletion(probe.Handler(), Library::ECallbackContext::Dispatcher);
-                completedInside = probe.Completions().size();
-            });
-        return completedInside;
-    }
     std::shared_ptr<CBodyTask> Task(const std::string& path) { return CBodyTask::Create(m_pClient.get(), m_server.Url(path)); }
 
     std::unique_ptr<COnlineService> m_pClient;
@@ -115,9 +72,9 @@ TEST_F(CAsyncOnlineServiceRequestTaskTest, RefusedRequestCompletesBeforeRunRetur
     {
         SCOPED_TRACE(testing::Message() << "status " << c.status << ", gate " << c.withGate);
         SetStatus(c.status);
-        CCompletionProbe probe;
+        CCompletionProbe<std::string> probe;
         const auto task = c.withGate ? Task("/list") : CBodyTask::Create(nullptr, m_server.Url("/list"));
-        EXPECT_EQ(Run(task, probe), 1u);
+        EXPECT_EQ(probe.Run(*task), 1u);
         EXPECT_EQ(probe.Completions()[0].second, AsyncTaskStatus(c.expected));
         OnDispatcher([&] { task->Cancel(); });  // no gate call for a request that was never queued
     }
@@ -150,9 +107,9 @@ TEST_F(CAsyncOnlineServiceRequestTaskTest, AnswersCompleteOnceWithTheirStatus)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path);
-        CCompletionProbe probe;
+        CCompletionProbe<std::string> probe;
         const auto task = Task(c.path);
-        EXPECT_EQ(Run(task, probe), 0u);
+        EXPECT_EQ(probe.Run(*task), 0u);
         ASSERT_TRUE(probe.WaitFor(1));
         EXPECT_FALSE(probe.WaitFor(2, 100ms));
         const auto [body, status] = probe.Completions()[0];
@@ -180,9 +137,9 @@ TEST_F(CAsyncOnlineServiceRequestTaskTest, RequestDroppedByTheGateCompletesWithA
     {
         SCOPED_TRACE(testing::Message() << "dropped at " << c.dropping);
         SetStatus(ISDKOnline::Connecting);
-        CCompletionProbe probe;
+        CCompletionProbe<std::string> probe;
         const auto task = Task("/list");
-        EXPECT_EQ(Run(task, probe), 0u);
+        EXPECT_EQ(probe.Run(*task), 0u);
         EXPECT_FALSE(probe.WaitFor(1, 100ms));
         SetStatus(c.dropping);
         ASSERT_TRUE(probe.WaitFor(1));
@@ -201,15 +158,15 @@ TEST_F(CAsyncOnlineServiceRequestTaskTest, CancelledOrReleasedTaskNeverCompletes
     SetStatus(ISDKOnline::Connected);
     CLogCapture log;
 
-    CCompletionProbe cancelledProbe;
+    CCompletionProbe<std::string> cancelledProbe;
     const auto cancelled = Task("/slow");
-    Run(cancelled, cancelledProbe);
+    cancelledProbe.Run(*cancelled);
     ASSERT_TRUE(m_server.WaitForRequests(1));
     OnDispatcher([&] { cancelled->Cancel(); });
 
-    CCompletionProbe releasedProbe;
+    CCompletionProbe<std::string> releasedProbe;
     auto released = Task("/slow");
-    Run(released, releasedProbe);
+    releasedProbe.Run(*released);
     released.reset();
     ASSERT_TRUE(m_server.WaitForRequests(2));
 

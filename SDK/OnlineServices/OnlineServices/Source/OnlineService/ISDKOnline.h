@@ -18,6 +18,9 @@
 
 namespace Online
 {
+class ISDKOnlineMapLoader;
+class ISDKOnlineVoiceLoader;
+
 class ISDKOnline
 {
 public:
@@ -32,6 +35,9 @@ public:
 
     virtual ~ISDKOnline() = default;
 
+    // Made on first use; owned by the session until Deinitialize.
+    virtual ISDKOnlineMapLoader* MapLoader() = 0;
+    virtual ISDKOnlineVoiceLoader* VoiceLoader() = 0;
     // Starts the session with the application's credentials; the future tells whether the start succeeded.
     virtual Library::CFuture<bool> Initialize(const Root::CString& appKey, const Root::CString& appSecret) = 0;
     virtual void Deinitialize() = 0;

@@ -2,17 +2,9 @@
 
 namespace Online
 {
-namespace
-{
-const Root::JSONObject* Present(const Root::JSONObject* node)
-{
-    return node != nullptr && node->Exists() ? node : nullptr;
-}
-}  // namespace
-
 const Root::JSONObject* JsonMember(const Root::JSONObject* node, const char* key)
 {
-    return Present(node) ? Present(node->GetNode(key)) : nullptr;
+    return node != nullptr ? node->GetNode(key) : nullptr;
 }
 
 Root::CString JsonText(const Root::JSONObject* node, const char* key)
@@ -24,11 +16,12 @@ Root::CString JsonText(const Root::JSONObject* node, const char* key)
 const Root::JSONObject::ElementList& JsonElements(const Root::JSONObject* node)
 {
     static const Root::JSONObject::ElementList kNone;
-    return Present(node) ? node->GetArray() : kNone;
+    // An empty array or object is kept as a placeholder, which has no elements to give.
+    return node != nullptr && node->Exists() ? node->GetArray() : kNone;
 }
 
 const Root::JSONObject* UsableReplyData(const Library::CJsonResponse& reply)
 {
-    return reply.IsParsed() && reply.ResultCode() == 0 ? Present(reply.Data()) : nullptr;
+    return reply.IsParsed() && reply.ResultCode() == 0 ? reply.Data() : nullptr;
 }
 }  // namespace Online

@@ -1,8 +1,8 @@
 #pragma once
 
-// Reading the JSON answers of online services without exceptions: a member that is missing, or that the JSON
-// layer keeps as a placeholder (as it does for an empty object), reads as absent; a member of another type than
-// expected reads as empty. So an answer of any shape can be looked at on the engine thread.
+// Reading the JSON answers of online services without exceptions: a member that is missing reads as absent, an
+// empty object or array as present without members or elements, a member of another type than expected as empty.
+// So an answer of any shape can be looked at on the engine thread.
 //
 //   const Root::JSONObject* data = Online::UsableReplyData(reply);
 //   for (const auto& element : Online::JsonElements(Online::JsonMember(data, "list")))

@@ -32,6 +32,12 @@ Root::CString CProductServer::ListId(EListId id) const
     return m_mapListIds.at(id);
 }
 
+std::optional<Root::CString> CProductServer::FindListId(EListId id) const
+{
+    const auto found = m_mapListIds.find(id);
+    return found == m_mapListIds.end() ? std::nullopt : std::optional(found->second);
+}
+
 void CProductServer::WillProcessRequest(Library::CHttpRequestPtr request)
 {
     // A URL of its own goes where it says; anything else is a path of the API.

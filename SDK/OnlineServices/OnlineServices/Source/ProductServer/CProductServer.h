@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace Online
 {
@@ -41,6 +42,8 @@ public:
 
     // The server's identifier of the list; throws std::out_of_range when the settings name none for it.
     Root::CString ListId(EListId id) const;
+    // The same without throwing: none when the settings name no list for it.
+    std::optional<Root::CString> FindListId(EListId id) const;
     // Cancel the requests first: they were meant for the old server.
     void OverrideServerUrl(const Root::CString& url) { m_strServer = url; }
 
