@@ -1,12 +1,11 @@
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 
-#include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
+#include "OnlineServices/OnlineServices/Source/VoiceLoader/ISDKOnlineVoiceLoader.h"
 #include "OnlineServices/OnlineTestSupport.h"
 #include "Support/OnlineAnswers.h"
 
 #include <gtest/gtest.h>
 
-using Library::CHttpRequest;
 using MorvaTest::HttpReply;
 using Online::ISDKOnline;
 namespace Answers = MorvaTest::OnlineAnswers;
@@ -24,7 +23,7 @@ protected:
     {
         COnlineTest::SetUp();
         m_server.Serve("/oauth2/token", HttpReply::Answer(200, Answers::Token("A1", "R1")));
-        m_server.Serve("/c/api/list", HttpReply::Answer(200, Answers::Reply(Answers::MapGroups())));
+        m_server.Serve("/c/api/list", HttpReply::Answer(200, Answers::Reply(Answers::VoiceList())));
         WriteSettings("");
     }
     void TearDown() override
@@ -63,11 +62,12 @@ TEST_F(CSDKOnlineTest, FirstStartConnectsAsTheDeviceAndTheContentServerGetsTheTo
     EXPECT_EQ(m_session.AccessToken(), "A1");
     EXPECT_FALSE(m_session.IsAuthenticatedWithAccount());
 
-    auto request = CHttpRequest::Create("/list", CHttpRequest::POST, nullptr);
-    CRequestProbe list(request);
-    request->SetCompletion(list.Completion());
-    OnDispatcher([&] { m_session.ProductServer()->AddRequest(request, Library::CHttpClient::Normal); });
-    ASSERT_TRUE(list.WaitFor("completion 200"));
+    Library::CAsyncTaskPtr<std::vector<Online::VoicePackage>> voices;
+    OnDispatcher([&] { voices = m_session.VoiceLoader()->GetVoiceList(); });
+    CCompletionProbe<std::vector<Online::VoicePackage>> list;
+    list.Run(*voices);
+    ASSERT_TRUE(list.WaitFor(1));
+    EXPECT_EQ(list.Completions()[0].first.size(), 1u);
     EXPECT_EQ(m_server.Requests().back().Header("authorization"), "Bearer A1");
 }
 

@@ -96,7 +96,9 @@ TEST_F(OnlineStructuresTest, StoredRecordsReadByTheElementRules)
         const bool loaded = Load(c.members, package);
         EXPECT_EQ(loaded, c.loads);
         if (loaded && !package.mFiles.empty())
+        {
             EXPECT_EQ(package.mFiles[0].mChecksum, 0xdeadbeefu);
+        }
     }
 }
 

@@ -115,7 +115,9 @@ TEST_F(CAsyncOnlineServiceRequestTaskTest, AnswersCompleteOnceWithTheirStatus)
         const auto [body, status] = probe.Completions()[0];
         EXPECT_EQ(status.GetStatus(), c.status);
         if (c.message)
+        {
             EXPECT_EQ(status.GetMessage(), c.message);
+        }
         EXPECT_EQ(body, c.status == AsyncTaskStatus::Success ? "body" : "");
     }
 }

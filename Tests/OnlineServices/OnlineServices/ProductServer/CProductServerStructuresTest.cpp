@@ -146,7 +146,9 @@ TEST(CProductServerStructures, MapPackagesAcceptedOrRefused)
         const bool parsed = CProductServerStructures::ParseMapPackage(&element, package);
         EXPECT_EQ(parsed, c.iso != nullptr);
         if (parsed)
+        {
             EXPECT_STREQ(package.mIso.GetText(), c.iso);
+        }
         for (const Online::DownloadableFile& parsedFile : package.mFiles)
             EXPECT_TRUE(Online::DownloadableFile::IsPlainRelativePath(parsedFile.mFile)) << parsedFile.mFile;
     }
