@@ -45,6 +45,13 @@ protected:
         OnDispatcher([&] { started = m_session.Initialize(key, "SECRET"); });
         return started;
     }
+    // Initialized and Connected, with both statuses broadcast: a probe made afterwards sees only later ones.
+    void InitializeConnected()
+    {
+        CStatusProbe probe(m_session);
+        ASSERT_TRUE(ValueOf(Initialize()));
+        ASSERT_TRUE(probe.WaitForCount(2));
+    }
     // Waits for the future's value; false when it does not come in time.
     static bool ValueOf(Library::CFuture<bool> future)
     {
@@ -73,7 +80,7 @@ TEST_F(CSDKOnlineTest, FirstStartConnectsAsTheDeviceAndTheContentServerGetsTheTo
 
 TEST_F(CSDKOnlineTest, SecondStartWithTheSameCredentialsDoesNotWait)
 {
-    ASSERT_TRUE(ValueOf(Initialize()));
+    InitializeConnected();
     OnDispatcher([this] { m_session.Deinitialize(); });
 
     CStatusProbe probe(m_session);
@@ -125,7 +132,7 @@ TEST_F(CSDKOnlineTest, StartsThatCannotConnect)
 
 TEST_F(CSDKOnlineTest, AccountLoginFailureAndReset)
 {
-    ASSERT_TRUE(ValueOf(Initialize()));
+    InitializeConnected();
     m_server.Serve("/oauth2/token", HttpReply::Answer(401, R"({"error":"invalid_grant"})"));
     {
         CStatusProbe probe(m_session);
@@ -173,7 +180,7 @@ TEST_F(CSDKOnlineTest, FollowsTheNetworkAndTheSwitch)
 
 TEST_F(CSDKOnlineTest, ServerChangeStartsTheDeviceLoginAgainOnTheNewServer)
 {
-    ASSERT_TRUE(ValueOf(Initialize()));
+    InitializeConnected();
     MorvaTest::LoopbackHttpServer next;
     next.Serve("/oauth2/token", HttpReply::Answer(200, Answers::Token("B1", "S1")));
     CStatusProbe probe(m_session);

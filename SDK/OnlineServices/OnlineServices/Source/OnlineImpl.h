@@ -92,9 +92,10 @@ private:
     Root::CString m_strAppSecret;
     std::atomic<bool> m_bNetworkAccessEnabled{true};
     mutable std::mutex m_mutex;
+    std::unique_ptr<CProductServer> m_pProductServer;
+    // Declared after the content server client, which they send through: destroyed before it.
     std::unique_ptr<CSDKOnlineMapLoader> m_pMapLoader;
     std::unique_ptr<CSDKOnlineVoiceLoader> m_pVoiceLoader;
-    std::unique_ptr<CProductServer> m_pProductServer;
     std::unique_ptr<Library::CPromise<bool>> m_pInitPromise;
     // Work posted to the engine thread runs only while the session lives.
     const std::shared_ptr<char> m_pAlive = std::make_shared<char>();
