@@ -57,5 +57,5 @@ while IFS= read -r file; do
       echo "error: $file includes $included, but $own does not depend on $other" >&2; status=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find PAL Root Library -name '*.h' -o -name '*.cpp' -o -name '*.c' | sort)
+done < <(find * -name '*.h' -o -name '*.cpp' -o -name '*.c' | sort)
 exit $status

@@ -22,7 +22,8 @@ private:
 
 // Each family of targets; the engine's own writers make the seeds of the formats it writes itself.
 void WriteFileSeeds(const CSeedFolder& seeds);   // map files, packages, online lists and cache files
-void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, logging configuration, stored values, INI, NMEA, time domains
+void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, online answers, logging configuration, stored values, INI,
+                                                 // NMEA, time domains
 void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the download manager's state file
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
 void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level and rectangle headers

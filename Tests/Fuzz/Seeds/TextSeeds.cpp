@@ -1,6 +1,7 @@
-// Seeds of the text formats read from files and replies: JSON documents, the logging configuration, the stored
-// values, INI files, NMEA sentences and the time domains of map data.
+// Seeds of the text formats read from files and replies: JSON documents, online answers, the logging configuration,
+// the stored values, INI files, NMEA sentences and the time domains of map data.
 #include "Fuzz/Seeds/SeedFolder.h"
+#include "Support/OnlineAnswers.h"
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,17 @@ void WriteJson(const CSeedFolder& seeds)
     seeds.Add("JsonFuzzer", "array", R"([1, -2, 3.5e10, "text", [], {}, [[true, false]], {"k": {"k": {"k": 0}}}])");
     seeds.Add("JsonFuzzer", "scalar", R"("just text")");
     seeds.Add("JsonFuzzer", "numbers", R"({"big":18446744073709551616,"neg":-2147483649,"frac":0.1e-400})");
+}
+
+// The token server's answer and the content server's replies, as the tests' loopback servers send them.
+void WriteOnlineAnswers(const CSeedFolder& seeds)
+{
+    namespace Answers = MorvaTest::OnlineAnswers;
+    seeds.Add("OnlineAnswerFuzzer", "token", Answers::Token("A1", "R1"));
+    seeds.Add("OnlineAnswerFuzzer", "map-groups", Answers::Reply(Answers::MapGroups()));
+    seeds.Add("OnlineAnswerFuzzer", "map-list", Answers::Reply(Answers::MapList()));
+    seeds.Add("OnlineAnswerFuzzer", "voice-list", Answers::Reply(Answers::VoiceList()));
+    seeds.Add("OnlineAnswerFuzzer", "installation", Answers::Reply(Answers::Installation()));
 }
 
 void WriteLoggingConfigurations(const CSeedFolder& seeds)
@@ -97,6 +109,7 @@ void WriteTimeDomains(const CSeedFolder& seeds)
 void WriteTextSeeds(const CSeedFolder& seeds)
 {
     WriteJson(seeds);
+    WriteOnlineAnswers(seeds);
     WriteLoggingConfigurations(seeds);
     WriteStoredValues(seeds);
     WriteIni(seeds);
