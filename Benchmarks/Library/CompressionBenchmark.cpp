@@ -1,8 +1,12 @@
-// Each CLowLzw decoder on a 64 KiB block, beside a direct call of the same library on the same bytes.
+// Map blocks of 4, 16 and 64 KiB cut from real OpenStreetMap data, decoded through the map reader's entry
+// (Library::Detail::Decompress, or CLowLzw for LZO, which no map mode uses), beside a direct call of the same
+// library on the same bytes. Both sides keep one decompression context across blocks where the library can reset
+// one (zlib, LZMA, Zstandard); Brotli's API has no reset, so both sides start a fresh decoder for every block.
+
+#include "OsmCodecBlocks.h"
 
 #include "Library/Source/Compression/CLowLzw.h"
-
-#include "Support/Compressed/CompressedFixtures.h"
+#include "Library/Source/File/Decompress.h"
 
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
@@ -12,106 +16,98 @@
 #include <zstd.h>
 
 #include <cstdlib>
+#include <numeric>
 
+using Library::TFileMapCompression;
 using MorvaTest::Bytes;
 
 namespace
 {
-constexpr size_t kBlock = 64 * 1024;
-
-const Bytes& Block()
+// decode(target, length, packed): length is the capacity on entry and what was produced on return.
+// Every block is checked once before timing, so a decoder cannot look fast by being wrong; failures while timing
+// are counted.
+template <typename Decode> void DecodeBlocks(benchmark::State& state, EBlockCodec codec, Decode decode)
 {
-    static const Bytes block = MorvaTest::SampleText(kBlock);
-    return block;
-}
-
-const Bytes& ZstdDictionary()
-{
-    static const Bytes dictionary = []
+    const auto blockSize = static_cast<unsigned int>(state.range(0) * 1024);
+    const TCodecBlocks& blocks = OsmCodecBlocks(codec, blockSize);
+    // The map reader's entry takes writable sources.
+    std::vector<Bytes> packed = blocks.packed;
+    Bytes target(blockSize);
+    for (size_t i = 0; i < packed.size(); ++i)
     {
-        std::vector<Bytes> samples;
-        for (uint32_t seed = 100; seed < 500; ++seed)
-            samples.push_back(MorvaTest::SampleText(200, seed));
-        return MorvaTest::ZstdTrainDictionary(samples);
-    }();
-    return dictionary;
-}
-
-ZSTD_DDict* DigestedDictionary()
-{
-    static ZSTD_DDict* const digested = ZSTD_createDDict(ZstdDictionary().data(), ZstdDictionary().size());
-    return digested;
-}
-
-// Runs one decode call a round and checks it once, so a broken decoder cannot look fast.
-template <typename Decode>
-void DecodeBlock(benchmark::State& state, const Bytes& packed, Decode decode)
-{
-    Bytes target(kBlock);
-    for (auto _ : state)
-    {
-        size_t length = target.size();
-        const bool ok = decode(target.data(), length, packed);
-        benchmark::DoNotOptimize(target.data());
-        if (!ok || length != kBlock)
+        unsigned int length = blockSize;
+        if (!decode(target.data(), length, packed[i]) || length != blockSize || target != blocks.plain[i])
         {
-            state.SkipWithError("decoding failed");
-            break;
+            state.SkipWithError("a block does not decode to its bytes");
+            return;
         }
     }
-    if (target != Block())
-        state.SkipWithError("decoded bytes differ");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBlock));
+
+    int64_t failures = 0;
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        unsigned int length = blockSize;
+        failures += !decode(target.data(), length, packed[next]) || length != blockSize;
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+        next = next + 1 == packed.size() ? 0 : next + 1;
+    }
+    state.counters["failures"] = static_cast<double>(failures);
+    state.counters["compression"] =
+        static_cast<double>(blockSize * packed.size()) /
+        static_cast<double>(std::accumulate(packed.begin(), packed.end(), size_t{0},
+                                            [](size_t sum, const Bytes& b) { return sum + b.size(); }));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * blockSize);
 }
 
-template <bool (*Uncompress)(void*, unsigned int*, const void*, unsigned int)>
-bool ThroughCLowLzw(unsigned char* target, size_t& length, const Bytes& packed)
+auto MapBlockDecoder(TFileMapCompression::EMode mode, const ZSTD_DDict* dictionary = nullptr)
 {
-    unsigned int capacity = static_cast<unsigned int>(length);
-    const bool ok = Uncompress(target, &capacity, packed.data(), static_cast<unsigned int>(packed.size()));
-    length = capacity;
-    return ok;
+    return [mode, dictionary](unsigned char* target, unsigned int& length, Bytes& packed)
+    {
+        return Library::Detail::Decompress(mode, target, length, packed.data(),
+                                           static_cast<unsigned int>(packed.size()), dictionary, /*custom=*/false,
+                                           /*decoder=*/nullptr);
+    };
 }
 
-void BM_GzUncompress(benchmark::State& state)
+void BM_ZlibMapBlock(benchmark::State& state)
 {
-    DecodeBlock(state, MorvaTest::ZlibCompress(Block()), ThroughCLowLzw<CLowLzw::GzUncompress>);
+    DecodeBlocks(state, EBlockCodec::Zlib, MapBlockDecoder(TFileMapCompression::ModeZlib));
 }
 
-void BM_ZlibUncompressDirect(benchmark::State& state)
+void BM_ZlibInflateDirect(benchmark::State& state)
 {
-    DecodeBlock(state, MorvaTest::ZlibCompress(Block()),
-                [](unsigned char* target, size_t& length, const Bytes& packed)
-                {
-                    uLongf produced = length;
-                    const bool ok = uncompress(target, &produced, packed.data(), packed.size()) == Z_OK;
-                    length = produced;
-                    return ok;
-                });
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+    {
+        state.SkipWithError("inflateInit failed");
+        return;
+    }
+    DecodeBlocks(state, EBlockCodec::Zlib,
+                 [&stream](unsigned char* target, unsigned int& length, Bytes& packed)
+                 {
+                     inflateReset(&stream);
+                     stream.next_in = packed.data();
+                     stream.avail_in = static_cast<uInt>(packed.size());
+                     stream.next_out = target;
+                     stream.avail_out = length;
+                     const int result = inflate(&stream, Z_FINISH);
+                     length = static_cast<unsigned int>(stream.total_out);
+                     return result == Z_STREAM_END;
+                 });
+    inflateEnd(&stream);
 }
 
-void BM_LzoUncompress(benchmark::State& state)
+void BM_LzmaMapBlock(benchmark::State& state)
 {
-    DecodeBlock(state, MorvaTest::LzoCompress(Block()), ThroughCLowLzw<CLowLzw::LzoUncompress>);
+    DecodeBlocks(state, EBlockCodec::Lzma, MapBlockDecoder(TFileMapCompression::ModeLzma));
 }
 
-void BM_Lzo1xDecompressSafeDirect(benchmark::State& state)
+// "MAPC" blocks without the custom flag are raw LZMA.
+void BM_MapcLzmaMapBlock(benchmark::State& state)
 {
-    DecodeBlock(state, MorvaTest::LzoCompress(Block()),
-                [](unsigned char* target, size_t& length, const Bytes& packed)
-                {
-                    lzo_uint produced = length;
-                    const bool ok =
-                        lzo1x_decompress_safe(packed.data(), packed.size(), target, &produced, nullptr) == LZO_E_OK;
-                    length = produced;
-                    return ok;
-                });
-}
-
-void BM_LzmaUncompress(benchmark::State& state)
-{
-    DecodeBlock(state, MorvaTest::LzmaCompressRaw(Block(), /*endMarker=*/false),
-                ThroughCLowLzw<CLowLzw::LzmaUncompress>);
+    DecodeBlocks(state, EBlockCodec::Lzma, MapBlockDecoder(TFileMapCompression::ModeCustom));
 }
 
 void* LzmaAlloc(void*, size_t size)
@@ -124,77 +120,120 @@ void LzmaFree(void*, void* address)
     std::free(address);
 }
 
-void BM_LzmaDecodeDirect(benchmark::State& state)
+void BM_LzmaDecodeToDicDirect(benchmark::State& state)
 {
-    DecodeBlock(state, MorvaTest::LzmaCompressRaw(Block(), /*endMarker=*/false),
-                [](unsigned char* target, size_t& length, const Bytes& packed)
-                {
-                    static const Byte properties[LZMA_PROPS_SIZE] = {0x12, 0x00, 0x00, 0x02, 0x00};
-                    ISzAlloc allocator = {LzmaAlloc, LzmaFree};
-                    SizeT produced = length;
-                    SizeT consumed = packed.size();
-                    ELzmaStatus status;
-                    const bool ok = LzmaDecode(target, &produced, packed.data(), &consumed, properties,
-                                               LZMA_PROPS_SIZE, LZMA_FINISH_END, &status, &allocator) == SZ_OK;
-                    length = produced;
-                    return ok;
-                });
+    static const Byte properties[LZMA_PROPS_SIZE] = {0x12, 0x00, 0x00, 0x02, 0x00};
+    ISzAlloc allocator = {LzmaAlloc, LzmaFree};
+    CLzmaDec decoder;
+    LzmaDec_Construct(&decoder);
+    if (LzmaDec_AllocateProbs(&decoder, properties, LZMA_PROPS_SIZE, &allocator) != SZ_OK)
+    {
+        state.SkipWithError("LzmaDec_AllocateProbs failed");
+        return;
+    }
+    DecodeBlocks(state, EBlockCodec::Lzma,
+                 [&decoder](unsigned char* target, unsigned int& length, Bytes& packed)
+                 {
+                     decoder.dic = target;
+                     decoder.dicBufSize = length;
+                     LzmaDec_Init(&decoder);
+                     SizeT consumed = packed.size();
+                     ELzmaStatus status;
+                     const SRes result =
+                         LzmaDec_DecodeToDic(&decoder, length, packed.data(), &consumed, LZMA_FINISH_END, &status);
+                     length = static_cast<unsigned int>(decoder.dicPos);
+                     return result == SZ_OK && status != LZMA_STATUS_NEEDS_MORE_INPUT;
+                 });
+    LzmaDec_FreeProbs(&decoder, &allocator);
 }
 
-void BM_BrotliUncompress(benchmark::State& state)
+void BM_BrotliMapBlock(benchmark::State& state)
 {
-    DecodeBlock(state, MorvaTest::BrotliCompress(Block()), ThroughCLowLzw<CLowLzw::BrotliUncompress>);
+    DecodeBlocks(state, EBlockCodec::Brotli, MapBlockDecoder(TFileMapCompression::ModeBrotli));
 }
 
 void BM_BrotliDecoderDecompressDirect(benchmark::State& state)
 {
-    DecodeBlock(state, MorvaTest::BrotliCompress(Block()),
-                [](unsigned char* target, size_t& length, const Bytes& packed) {
-                    return BrotliDecoderDecompress(packed.size(), packed.data(), &length, target) ==
-                           BROTLI_DECODER_RESULT_SUCCESS;
-                });
+    DecodeBlocks(state, EBlockCodec::Brotli,
+                 [](unsigned char* target, unsigned int& length, Bytes& packed)
+                 {
+                     size_t produced = length;
+                     const bool ok = BrotliDecoderDecompress(packed.size(), packed.data(), &produced, target) ==
+                                     BROTLI_DECODER_RESULT_SUCCESS;
+                     length = static_cast<unsigned int>(produced);
+                     return ok;
+                 });
 }
 
-void BM_ZstdUncompress(benchmark::State& state)
+bool WithDictionary(const benchmark::State& state)
 {
-    const bool withDictionary = state.range(0) != 0;
-    DecodeBlock(state, MorvaTest::ZstdCompress(Block(), withDictionary ? &ZstdDictionary() : nullptr),
-                [withDictionary](unsigned char* target, size_t& length, const Bytes& packed)
-                {
-                    unsigned int capacity = static_cast<unsigned int>(length);
-                    const bool ok = CLowLzw::ZstdUncompress(target, &capacity, packed.data(),
-                                                            static_cast<unsigned int>(packed.size()),
-                                                            withDictionary ? DigestedDictionary() : nullptr);
-                    length = capacity;
-                    return ok;
-                });
+    return state.range(1) != 0;
+}
+
+void BM_ZstdMapBlock(benchmark::State& state)
+{
+    DecodeBlocks(
+        state, WithDictionary(state) ? EBlockCodec::ZstdDictionary : EBlockCodec::Zstd,
+        MapBlockDecoder(TFileMapCompression::ModeZstd, WithDictionary(state) ? OsmDigestedZstdDictionary() : nullptr));
 }
 
 void BM_ZstdDecompressDirect(benchmark::State& state)
 {
-    const bool withDictionary = state.range(0) != 0;
     ZSTD_DCtx* context = ZSTD_createDCtx();
-    DecodeBlock(state, MorvaTest::ZstdCompress(Block(), withDictionary ? &ZstdDictionary() : nullptr),
-                [&](unsigned char* target, size_t& length, const Bytes& packed)
-                {
-                    const size_t result =
-                        withDictionary ? ZSTD_decompress_usingDDict(context, target, length, packed.data(),
-                                                                    packed.size(), DigestedDictionary())
-                                       : ZSTD_decompress(target, length, packed.data(), packed.size());
-                    length = ZSTD_isError(result) ? 0 : result;
-                    return !ZSTD_isError(result);
-                });
+    const ZSTD_DDict* dictionary = WithDictionary(state) ? OsmDigestedZstdDictionary() : nullptr;
+    DecodeBlocks(state, WithDictionary(state) ? EBlockCodec::ZstdDictionary : EBlockCodec::Zstd,
+                 [context, dictionary](unsigned char* target, unsigned int& length, Bytes& packed)
+                 {
+                     const size_t result =
+                         ZSTD_decompress_usingDDict(context, target, length, packed.data(), packed.size(), dictionary);
+                     if (ZSTD_isError(result))
+                         return false;
+                     length = static_cast<unsigned int>(result);
+                     return true;
+                 });
     ZSTD_freeDCtx(context);
+}
+
+void BM_LzoUncompress(benchmark::State& state)
+{
+    DecodeBlocks(
+        state, EBlockCodec::Lzo,
+        [](unsigned char* target, unsigned int& length, Bytes& packed)
+        { return CLowLzw::LzoUncompress(target, &length, packed.data(), static_cast<unsigned int>(packed.size())); });
+}
+
+void BM_Lzo1xDecompressSafeDirect(benchmark::State& state)
+{
+    DecodeBlocks(state, EBlockCodec::Lzo,
+                 [](unsigned char* target, unsigned int& length, Bytes& packed)
+                 {
+                     lzo_uint produced = length;
+                     const bool ok =
+                         lzo1x_decompress_safe(packed.data(), packed.size(), target, &produced, nullptr) == LZO_E_OK;
+                     length = static_cast<unsigned int>(produced);
+                     return ok;
+                 });
+}
+
+void BlockSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("KiB")->Arg(4)->Arg(16)->Arg(64);
+}
+
+void BlockSizesAndDictionary(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"KiB", "dictionary"})->ArgsProduct({{4, 16, 64}, {0, 1}});
 }
 }  // namespace
 
-BENCHMARK(BM_GzUncompress);
-BENCHMARK(BM_ZlibUncompressDirect);
-BENCHMARK(BM_LzoUncompress);
-BENCHMARK(BM_Lzo1xDecompressSafeDirect);
-BENCHMARK(BM_LzmaUncompress);
-BENCHMARK(BM_LzmaDecodeDirect);
-BENCHMARK(BM_BrotliUncompress);
-BENCHMARK(BM_BrotliDecoderDecompressDirect);
-BENCHMARK(BM_ZstdUncompress)->ArgName("dictionary")->Arg(0)->Arg(1);
-BENCHMARK(BM_ZstdDecompressDirect)->ArgName("dictionary")->Arg(0)->Arg(1);
+BENCHMARK(BM_ZlibMapBlock)->Apply(BlockSizes);
+BENCHMARK(BM_ZlibInflateDirect)->Apply(BlockSizes);
+BENCHMARK(BM_LzmaMapBlock)->Apply(BlockSizes);
+BENCHMARK(BM_MapcLzmaMapBlock)->Apply(BlockSizes);
+BENCHMARK(BM_LzmaDecodeToDicDirect)->Apply(BlockSizes);
+BENCHMARK(BM_BrotliMapBlock)->Apply(BlockSizes);
+BENCHMARK(BM_BrotliDecoderDecompressDirect)->Apply(BlockSizes);
+BENCHMARK(BM_ZstdMapBlock)->Apply(BlockSizesAndDictionary);
+BENCHMARK(BM_ZstdDecompressDirect)->Apply(BlockSizesAndDictionary);
+BENCHMARK(BM_LzoUncompress)->Apply(BlockSizes);
+BENCHMARK(BM_Lzo1xDecompressSafeDirect)->Apply(BlockSizes);

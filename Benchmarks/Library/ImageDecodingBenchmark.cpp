@@ -1,15 +1,18 @@
-// CLowLzw's image decoders on 64 KiB of pixels, beside the plainest use of the same library on the same file.
+// CLowLzw's image decoders on 64 KiB of pixels, beside the plainest use of the same library on the same file in
+// memory. Both sides copy the pixels out into the same buffer; the pixels of every side are checked against the
+// engine's once before timing, and failures while timing are counted.
 
 #include "Library/Source/Compression/CLowLzw.h"
 
 #include "Support/Compressed/ImageFixtures.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <jpeglib.h>
 #include <openjpeg.h>
 #include <png.h>
-#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 using MorvaTest::Bytes;
 
@@ -25,36 +28,52 @@ Bytes Texture(size_t size)
     return texture;
 }
 
-// decodeOnce(pixels) decodes the whole image into kPixelBytes of pixels and tells whether it succeeded.
+// decodeOnce(pixels) decodes the whole image into kPixelBytes of pixels and tells whether it succeeded; expected
+// is what the pixels must be.
 template <typename DecodeOnce>
-void MeasureDecoding(benchmark::State& state, DecodeOnce decodeOnce)
+void MeasureDecoding(benchmark::State& state, const Bytes& expected, DecodeOnce decodeOnce)
 {
     Bytes pixels(kPixelBytes);
+    if (!decodeOnce(pixels.data()) || pixels != expected)
+    {
+        state.SkipWithError("the image does not decode to the engine's pixels");
+        return;
+    }
+    int64_t failures = 0;
     for (auto _ : state)
     {
-        if (!decodeOnce(pixels.data()))
-        {
-            state.SkipWithError("decoding failed");
-            break;
-        }
+        failures += !decodeOnce(pixels.data());
         benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
     }
+    state.counters["failures"] = static_cast<double>(failures);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPixelBytes));
 }
 
 using ImageDecoder = std::unique_ptr<CLowLzw::IPixmapDescriptor> (*)(const void*, unsigned int);
 
+bool DecodeThroughCLowLzw(ImageDecoder decode, const Bytes& file, unsigned char* pixels)
+{
+    const auto image = decode(file.data(), static_cast<unsigned int>(file.size()));
+    if (!image || image->GetDataSize() != kPixelBytes)
+        return false;
+    image->GetData(pixels);
+    return true;
+}
+
+// The engine's pixels of the file, decoded once: what both sides must produce.
+Bytes EnginePixels(ImageDecoder decode, const Bytes& file)
+{
+    Bytes pixels(kPixelBytes);
+    if (!DecodeThroughCLowLzw(decode, file, pixels.data()))
+        pixels.clear();
+    return pixels;
+}
+
 void DecodeImage(benchmark::State& state, const Bytes& file, ImageDecoder decode)
 {
-    MeasureDecoding(state,
-                    [&](unsigned char* pixels)
-                    {
-                        const auto image = decode(file.data(), static_cast<unsigned int>(file.size()));
-                        if (!image || image->GetDataSize() != kPixelBytes)
-                            return false;
-                        image->GetData(pixels);
-                        return true;
-                    });
+    MeasureDecoding(state, EnginePixels(decode, file),
+                    [&](unsigned char* pixels) { return DecodeThroughCLowLzw(decode, file, pixels); });
 }
 
 const Bytes& Png()
@@ -89,7 +108,7 @@ void BM_PngUncompress(benchmark::State& state)
 
 void BM_LibpngSimplifiedReadDirect(benchmark::State& state)
 {
-    MeasureDecoding(state,
+    MeasureDecoding(state, EnginePixels(CLowLzw::PngUncompress, Png()),
                     [](unsigned char* pixels)
                     {
                         png_image image{};
@@ -109,7 +128,7 @@ void BM_JpegUncompress(benchmark::State& state)
 
 void BM_LibjpegReadDirect(benchmark::State& state)
 {
-    MeasureDecoding(state,
+    MeasureDecoding(state, EnginePixels(CLowLzw::JpegUncompress, Jpeg()),
                     [](unsigned char* pixels)
                     {
                         jpeg_decompress_struct info{};
@@ -135,35 +154,78 @@ void BM_Jpeg2000Uncompress(benchmark::State& state)
     DecodeImage(state, Jpeg2000(), CLowLzw::Jpeg2000Uncompress);
 }
 
-// OpenJPEG's own stream reads from a file (held in the page cache); it has no memory stream of its own.
-void BM_OpenJpegFileStreamDirect(benchmark::State& state)
+// OpenJPEG has no memory stream of its own: the plainest one over user callbacks.
+struct TMemoryInput
 {
-    char path[] = "/tmp/morva-bench-XXXXXX";
-    const int descriptor = mkstemp(path);
-    if (descriptor < 0 || write(descriptor, Jpeg2000().data(), Jpeg2000().size()) < 0)
+    const Bytes& file;
+    size_t at = 0;
+
+    static OPJ_SIZE_T Read(void* target, OPJ_SIZE_T count, void* self)
     {
-        state.SkipWithError("cannot write the temporary file");
-        return;
+        auto& input = *static_cast<TMemoryInput*>(self);
+        const size_t copied = std::min(count, input.file.size() - input.at);
+        if (copied == 0)
+            return static_cast<OPJ_SIZE_T>(-1);
+        std::memcpy(target, input.file.data() + input.at, copied);
+        input.at += copied;
+        return copied;
     }
-    close(descriptor);
-    // Decoding only: the samples stay in OpenJPEG's image.
-    MeasureDecoding(state,
-                    [&path](unsigned char*)
-                    {
-                        opj_stream_t* stream = opj_stream_create_default_file_stream(path, OPJ_TRUE);
-                        opj_codec_t* codec = opj_create_decompress(OPJ_CODEC_JP2);
-                        opj_dparameters_t parameters;
-                        opj_set_default_decoder_parameters(&parameters);
-                        opj_setup_decoder(codec, &parameters);
-                        opj_image_t* image = nullptr;
-                        const bool ok = opj_read_header(stream, codec, &image) && opj_decode(codec, stream, image) &&
-                                        opj_end_decompress(codec, stream);
-                        opj_image_destroy(image);
-                        opj_destroy_codec(codec);
-                        opj_stream_destroy(stream);
-                        return ok;
-                    });
-    unlink(path);
+
+    static OPJ_OFF_T Skip(OPJ_OFF_T count, void* self)
+    {
+        auto& input = *static_cast<TMemoryInput*>(self);
+        if (count < 0 || static_cast<size_t>(count) > input.file.size() - input.at)
+            return -1;
+        input.at += static_cast<size_t>(count);
+        return count;
+    }
+
+    static OPJ_BOOL Seek(OPJ_OFF_T position, void* self)
+    {
+        auto& input = *static_cast<TMemoryInput*>(self);
+        if (position < 0 || static_cast<size_t>(position) > input.file.size())
+            return OPJ_FALSE;
+        input.at = static_cast<size_t>(position);
+        return OPJ_TRUE;
+    }
+};
+
+// The first component's 16-bit samples out as little-endian pairs, as the engine hands them out.
+bool DecodeJp2FromMemory(unsigned char* pixels)
+{
+    TMemoryInput input{Jpeg2000()};
+    opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE);
+    opj_stream_set_read_function(stream, TMemoryInput::Read);
+    opj_stream_set_skip_function(stream, TMemoryInput::Skip);
+    opj_stream_set_seek_function(stream, TMemoryInput::Seek);
+    opj_stream_set_user_data(stream, &input, nullptr);
+    opj_stream_set_user_data_length(stream, input.file.size());
+    opj_codec_t* codec = opj_create_decompress(OPJ_CODEC_JP2);
+    opj_dparameters_t parameters;
+    opj_set_default_decoder_parameters(&parameters);
+    opj_setup_decoder(codec, &parameters);
+    opj_image_t* image = nullptr;
+    const bool ok = opj_read_header(stream, codec, &image) && opj_decode(codec, stream, image) &&
+                    opj_end_decompress(codec, stream) &&
+                    size_t(image->comps[0].w) * image->comps[0].h * 2 == kPixelBytes;
+    if (ok)
+    {
+        const OPJ_INT32* samples = image->comps[0].data;
+        for (size_t i = 0; i < kPixelBytes / 2; ++i)
+        {
+            pixels[2 * i] = static_cast<unsigned char>(samples[i]);
+            pixels[2 * i + 1] = static_cast<unsigned char>(samples[i] >> 8);
+        }
+    }
+    opj_image_destroy(image);
+    opj_destroy_codec(codec);
+    opj_stream_destroy(stream);
+    return ok;
+}
+
+void BM_OpenJpegMemoryStreamDirect(benchmark::State& state)
+{
+    MeasureDecoding(state, EnginePixels(CLowLzw::Jpeg2000Uncompress, Jpeg2000()), DecodeJp2FromMemory);
 }
 }  // namespace
 
@@ -172,4 +234,4 @@ BENCHMARK(BM_LibpngSimplifiedReadDirect);
 BENCHMARK(BM_JpegUncompress);
 BENCHMARK(BM_LibjpegReadDirect);
 BENCHMARK(BM_Jpeg2000Uncompress);
-BENCHMARK(BM_OpenJpegFileStreamDirect);
+BENCHMARK(BM_OpenJpegMemoryStreamDirect);

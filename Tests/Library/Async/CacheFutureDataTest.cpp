@@ -1,5 +1,6 @@
 #include "Library/Source/Async/CacheFutureData.h"
 
+#include "Support/CCountdown.h"
 #include "Support/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -115,33 +116,49 @@ TEST(CacheFutureDataTest, RejectFailsWaitersWithTheGivenErrorAndKeepsHandedOutVa
     EXPECT_EQ("first", *kept);
 }
 
-TEST(CacheFutureDataTest, ConcurrentRequestsShareOneLoad)
+TEST(CacheFutureDataTest, ConcurrentRequestsWhileTheLoadCompletesShareIt)
 {
     CacheFutureData<std::shared_ptr<const int>> cache;
     std::atomic<int> calls{0};
     CPromise<std::shared_ptr<const int>> promise;
-    CFuture<std::shared_ptr<const int>> load = promise.GetFuture();
+    const CFuture<std::shared_ptr<const int>> load = promise.GetFuture();
     constexpr int kThreads = 8;
-    std::vector<CFuture<std::shared_ptr<const int>>> results(kThreads);
+    constexpr int kRequests = 200;
+    std::vector<std::vector<CFuture<std::shared_ptr<const int>>>> results(kThreads);
+    CCountdown started(kThreads);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
     {
-        threads.emplace_back([&, i] { results[i] = cache.Get([&] { ++calls; return load; }); });
+        threads.emplace_back(
+            [&, i]
+            {
+                for (int request = 0; request < kRequests; ++request)
+                {
+                    results[i].push_back(cache.Get([&] { ++calls; return load; }));
+                    if (request == 0)
+                        started.CountDown();
+                }
+            });
     }
+    // Completes while the requests go on: some wait for the load, some find it done.
+    ASSERT_TRUE(started.WaitFor());
+    promise.SetValue(std::make_shared<const int>(7));
     for (std::thread& thread : threads)
     {
         thread.join();
     }
-    promise.SetValue(std::make_shared<const int>(7));
 
     const int* shared = nullptr;
-    for (CFuture<std::shared_ptr<const int>>& result : results)
+    for (auto& futures : results)
     {
-        ASSERT_TRUE(ResolvesInTime(result));
-        const std::shared_ptr<const int> value = result.GetValue();
-        EXPECT_EQ(7, *value);
-        EXPECT_TRUE(shared == nullptr || shared == value.get());
-        shared = value.get();
+        for (CFuture<std::shared_ptr<const int>>& result : futures)
+        {
+            ASSERT_TRUE(ResolvesInTime(result));
+            const std::shared_ptr<const int> value = result.GetValue();
+            ASSERT_EQ(7, *value);
+            EXPECT_TRUE(shared == nullptr || shared == value.get());
+            shared = value.get();
+        }
     }
     EXPECT_EQ(1, calls.load());
 }

@@ -1,6 +1,7 @@
 #include "Library/Source/Compression/CLowLzw.h"
 
 #include "Support/Compressed/CompressedFixtures.h"
+#include "Support/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -244,6 +245,47 @@ TEST(CLowLzwBuffers, ZstdDictionaryFramesNeedTheirDictionary)
                                     packed, original.size());
         EXPECT_FALSE(decoded.ok);
         EXPECT_TRUE(decoded.guardIntact);
+    }
+}
+
+// Each thread keeps its decoder state from one stream to the next: a stream refused halfway (cut, or larger than
+// its target) and a longer stream before a shorter one must leave nothing behind.
+TEST(CLowLzwBuffers, EveryDecoderStartsEachStreamAfresh)
+{
+    const Bytes& map = MorvaTest::OsmBlobs()[1];
+    const Bytes longer(map.begin(), map.begin() + 16384);
+    const Bytes shorter(map.begin() + 100000, map.begin() + 104096);
+    for (const Codec& codec : Codecs())
+    {
+        const Bytes packedLonger = codec.compress(longer);
+        const Bytes packedShorter = codec.compress(shorter);
+        const Bytes cut = Prefix(packedLonger, packedLonger.size() / 2);
+        struct Step
+        {
+            const char* what;
+            const Bytes& source;
+            size_t capacity;
+            const Bytes* expected;  // null: refused
+        };
+        const Step steps[] = {
+            {"cut", cut, longer.size(), nullptr},
+            {"shorter after cut", packedShorter, shorter.size(), &shorter},
+            {"larger than its target", packedLonger, longer.size() / 2, nullptr},
+            {"shorter after larger than its target", packedShorter, shorter.size(), &shorter},
+            {"longer", packedLonger, longer.size(), &longer},
+            {"shorter after longer", packedShorter, shorter.size(), &shorter},
+        };
+        for (const Step& step : steps)
+        {
+            SCOPED_TRACE(std::string(codec.name) + ", " + step.what);
+            const Decoded decoded = DecodeGuarded(codec.decode, step.source, static_cast<unsigned int>(step.capacity));
+            EXPECT_EQ(decoded.ok, step.expected != nullptr);
+            if (step.expected)
+            {
+                EXPECT_EQ(decoded.data, *step.expected);
+            }
+            EXPECT_TRUE(decoded.guardIntact);
+        }
     }
 }
 

@@ -11,10 +11,21 @@
 
 namespace MapReader
 {
+// The parsed text with its expression ready to evaluate.
+struct CMMFMapTimes::SDomain
+{
+    SDomain() = default;
+    explicit SDomain(std::string_view text) : m_parsed(TimeDomain::ParseDomain(text)), m_expression(m_parsed.m_strExpression)
+    {
+    }
+
+    TimeDomain::SParsedDomain m_parsed;
+    TimeDomain::CTimeEval m_expression;
+};
+
 namespace
 {
 using TimeDomain::SActualTime;
-using TimeDomain::SParsedDomain;
 
 SActualTime LocalFieldsOf(int32_t time)
 {
@@ -37,7 +48,7 @@ bool GroupHolds(const TimeDomain::SIntervalGroup& group, const SActualTime& actu
     return false;
 }
 
-bool Holds(const SParsedDomain& domain, int32_t time)
+bool Holds(const TimeDomain::SParsedDomain& domain, const TimeDomain::CTimeEval& expression, int32_t time)
 {
     if (domain.m_strExpression.empty())
         return false;
@@ -46,15 +57,15 @@ bool Holds(const SParsedDomain& domain, int32_t time)
     groupHolds.reserve(domain.m_vecGroups.size());
     for (const TimeDomain::SIntervalGroup& group : domain.m_vecGroups)
         groupHolds.push_back(GroupHolds(group, actual));
-    return TimeDomain::CTimeEval().Holds(domain.m_strExpression, groupHolds);
+    return expression.Holds(groupHolds);
 }
 }  // namespace
 
-CMMFMapTimes::CMMFMapTimes() : m_pDomain(std::make_unique<SParsedDomain>()) {}
+CMMFMapTimes::CMMFMapTimes() : m_pDomain(std::make_unique<SDomain>()) {}
 
 CMMFMapTimes::~CMMFMapTimes() = default;
 
-CMMFMapTimes::CMMFMapTimes(const CMMFMapTimes& other) : m_pDomain(std::make_unique<SParsedDomain>(*other.m_pDomain)) {}
+CMMFMapTimes::CMMFMapTimes(const CMMFMapTimes& other) : m_pDomain(std::make_unique<SDomain>(*other.m_pDomain)) {}
 
 CMMFMapTimes& CMMFMapTimes::operator=(const CMMFMapTimes& other)
 {
@@ -75,28 +86,29 @@ bool CMMFMapTimes::IsInTimeInterval(const Root::CString& text, int32_t time)
     Root::CString cleaned = text;
     if (cleaned.IsEmpty() || !VerifyString(cleaned))
         return false;
-    return Holds(TimeDomain::ParseDomain(std::string_view(cleaned.GetBuffer(), cleaned.GetBufferSize())), time);
+    const SDomain domain(std::string_view(cleaned.GetBuffer(), cleaned.GetBufferSize()));
+    return Holds(domain.m_parsed, domain.m_expression, time);
 }
 
 void CMMFMapTimes::ParseDayLightInterval(const Root::CString& text)
 {
     if (!text.IsEmpty())
-        *m_pDomain = TimeDomain::ParseDomain(std::string_view(text.GetBuffer(), text.GetBufferSize()));
+        *m_pDomain = SDomain(std::string_view(text.GetBuffer(), text.GetBufferSize()));
 }
 
 bool CMMFMapTimes::IsInTimeInterval(int32_t time) const
 {
-    return Holds(*m_pDomain, time);
+    return Holds(m_pDomain->m_parsed, m_pDomain->m_expression, time);
 }
 
 int CMMFMapTimes::GetIntervalsCount() const
 {
-    return int(m_pDomain->m_vecGroups.size());
+    return int(m_pDomain->m_parsed.m_vecGroups.size());
 }
 
 uint32_t CMMFMapTimes::GetFuzzyDomain() const
 {
-    for (const TimeDomain::SIntervalGroup& group : m_pDomain->m_vecGroups)
+    for (const TimeDomain::SIntervalGroup& group : m_pDomain->m_parsed.m_vecGroups)
     {
         for (const TimeDomain::SIntervalSpec& spec : group.m_vecIntervals)
         {
@@ -109,6 +121,6 @@ uint32_t CMMFMapTimes::GetFuzzyDomain() const
 
 double CMMFMapTimes::GetOffsetMinutes() const
 {
-    return m_pDomain->m_dOffsetMinutes;
+    return m_pDomain->m_parsed.m_dOffsetMinutes;
 }
 }  // namespace MapReader

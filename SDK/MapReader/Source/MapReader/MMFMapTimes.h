@@ -10,11 +10,6 @@ class CString;
 
 namespace MapReader
 {
-namespace TimeDomain
-{
-struct SParsedDomain;
-}
-
 // Time domains of map data, in the notation of the GDF time domains: bracketed terms of a start in round
 // brackets and a duration in curly brackets (or a second start as the end), joined with "+", "-" and "*".
 //
@@ -55,6 +50,8 @@ public:
     double GetOffsetMinutes() const;
 
 private:
-    std::unique_ptr<TimeDomain::SParsedDomain> m_pDomain;
+    struct SDomain;
+
+    std::unique_ptr<SDomain> m_pDomain;
 };
 }  // namespace MapReader

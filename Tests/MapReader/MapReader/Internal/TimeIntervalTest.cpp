@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace MapReader::TimeDomain;
 
 TEST(TimeIntervalTest, CalendarOfOccurrenceCodes)
@@ -17,7 +19,8 @@ TEST(TimeIntervalTest, CalendarOfOccurrenceCodes)
     {
         uint8_t code;
         bool fromEnd;
-        int year, month, day;
+        int year, month;
+        std::optional<int> day;
     } const cases[] = {
         {17, true, 2025, 3, 30},   // last Sunday of March
         {17, true, 2025, 10, 26},  // last Sunday of October
@@ -27,9 +30,12 @@ TEST(TimeIntervalTest, CalendarOfOccurrenceCodes)
         {53, false, 2025, 1, 29},  // fifth Wednesday of January
         {54, false, 2025, 2, 34},  // fifth Tuesday of February lies in March
         {27, true, 2025, 2, 16},   // second-to-last Sunday of February
-        {18, false, 2025, 1, 0},   // weekday 8 names none
-        {67, false, 2025, 1, 0},   // sixth occurrence
-        {7, false, 2025, 1, 0},    // occurrence 0
+        {57, true, 2025, 2, -5},   // fifth-to-last Sunday of February lies in January
+        {53, true, 2025, 4, 2},    // fifth-to-last Wednesday of April
+        {18, false, 2025, 1, {}},  // weekday 8 names none
+        {67, false, 2025, 1, {}},  // sixth occurrence
+        {7, false, 2025, 1, {}},   // occurrence 0
+        {11, false, 2025, 13, {}}, // no month 13
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.day, DayOfCode(c.code, c.fromEnd, c.year, c.month)) << int(c.code) << " " << c.month;

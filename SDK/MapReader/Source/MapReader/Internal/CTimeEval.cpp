@@ -73,12 +73,17 @@ const CEvalToken* CTimeEval::isOperator(const char* text)
     return Library::CEval::isOperator(text, Operators().data());
 }
 
-bool CTimeEval::Holds(const std::string& expression, const std::vector<bool>& groupHolds)
+CTimeEval::CTimeEval(const std::string& expression)
 {
-    m_arrRpn.clear();
-    if (expression.empty() || !ConvertToRpn(expression.c_str()))
+    m_bConverted = !expression.empty() && ConvertToRpn(expression.c_str());
+}
+
+bool CTimeEval::Holds(const std::vector<bool>& groupHolds) const
+{
+    if (!m_bConverted)
         return false;
-    for (CEvalOperand& operand : m_arrRpn)
+    CTimeEval evaluation(*this);
+    for (CEvalOperand& operand : evaluation.m_arrRpn)
     {
         if (IsTruth(operand))
         {
@@ -86,7 +91,7 @@ bool CTimeEval::Holds(const std::string& expression, const std::vector<bool>& gr
             operand = Truth(group < groupHolds.size() && groupHolds[group]);
         }
     }
-    const CEvalOperand result = EvalRpn();
+    const CEvalOperand result = evaluation.EvalRpn();
     return IsTruth(result) && result.GetLong() != 0;
 }
 

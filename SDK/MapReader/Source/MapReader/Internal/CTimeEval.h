@@ -11,19 +11,25 @@ namespace MapReader::TimeDomain
 // when the left holds and the right does not, "*" when both hold, and "E" gives the result. A number names a
 // group; one that names no group does not hold.
 //
-// Everything an evaluation needs lives in the object, so evaluations on many threads each use their own.
+// The expression is converted once; each evaluation works on its own copy, so one object serves many threads.
 class CTimeEval : public Library::CEvalCore
 {
 public:
+    CTimeEval() = default;
+    explicit CTimeEval(const std::string& expression);
+
     // Only this table: the general evaluator's names and variable mean nothing here.
     const CEvalToken* isOperator(const char* text) override;
 
-    // False also when the expression does not evaluate.
-    bool Holds(const std::string& expression, const std::vector<bool>& groupHolds);
+    // False also when the expression is empty or does not evaluate.
+    bool Holds(const std::vector<bool>& groupHolds) const;
 
     static CEvalOperand Final(CEvalArray<CEvalOperand>& stack);
     static CEvalOperand Addition(CEvalArray<CEvalOperand>& stack);
     static CEvalOperand Subtraction(CEvalArray<CEvalOperand>& stack);
     static CEvalOperand Multiplicator(CEvalArray<CEvalOperand>& stack);
+
+private:
+    bool m_bConverted = false;
 };
 }  // namespace MapReader::TimeDomain

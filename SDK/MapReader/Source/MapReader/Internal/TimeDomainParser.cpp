@@ -37,11 +37,6 @@ bool IsOperatorTerm(std::string_view term)
     return term.find_first_of("*+[]") != std::string_view::npos || term.front() == '-';
 }
 
-TIMESTRUCT NothingGiven()
-{
-    return TIMESTRUCT{};
-}
-
 // Reads the characters of one term into groups. A group is complete after its duration "}", its end ")" or a
 // fuzzy name; a term that stops before that adds nothing.
 class CTermReader
@@ -80,7 +75,7 @@ private:
             m_ePhase = m_ePhase == EPhase::AfterStart ? EPhase::End : EPhase::Start;
             if (m_ePhase == EPhase::Start)
                 m_group = SIntervalGroup();
-            m_point = NothingGiven();
+            m_point = TIMESTRUCT();
             m_vecWeekdays.clear();
             m_cUnit = 0;
             break;
@@ -89,7 +84,7 @@ private:
             break;
         case '{':
             m_ePhase = EPhase::Duration;
-            m_point = NothingGiven();
+            m_point = TIMESTRUCT();
             m_nWeeks = 0;
             m_bNegativeDuration = m_bMinusPending = false;
             m_cUnit = 0;

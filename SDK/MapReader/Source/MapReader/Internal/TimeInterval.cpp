@@ -53,9 +53,10 @@ void ConvertCodes(TIMESTRUCT& point, const SActualTime& actual)
     const auto [code, fromEnd] = CodeOf(point);
     const int32_t year = point.m_nYear != 0 ? point.m_nYear : actual.m_nYear;
     const int month = point.m_nMonth != 0 ? point.m_nMonth : actual.m_nMonth;
-    int day = DayOfCode(code, fromEnd, year, month);
-    if (day == 0)
+    const std::optional<int> dayOfCode = DayOfCode(code, fromEnd, year, month);
+    if (!dayOfCode)
         return;
+    int day = *dayOfCode;
     int offset = 0;
     if (day > DaysInMonth(year, month))
     {
@@ -182,7 +183,8 @@ TIMESTRUCT AddDuration(TIMESTRUCT& start, const TIMESTRUCT& duration, const SAct
     return end;
 }
 
-// Only one side given: the other takes its value. Neither: nullopt-like false.
+// A field that only one end gives: the other end takes fill, or the given value when fill is notGiven. False when
+// neither end gives the field.
 template <class T>
 bool CompleteFromOther(T& a, T& b, T notGiven, T fill)
 {
@@ -264,8 +266,8 @@ void MarkCodeDays(TIMEINTERVAL& interval, const TIMESTRUCT& point, uint8_t mark,
     for (int block = 0; block < 3; ++block)
     {
         const auto [year, month] = MonthFrom(actual.m_nYear, actual.m_nMonth, block - 1);
-        const int day = DayOfCode(code, fromEnd, year, month);
-        const int position = day == 0 ? -1 : TablePosition(actual, block, day);
+        const std::optional<int> day = DayOfCode(code, fromEnd, year, month);
+        const int position = day ? TablePosition(actual, block, *day) : -1;
         if (position >= 0)
             interval.m_arrDayTable[position] = mark;
     }
@@ -363,12 +365,12 @@ int WeekdayOf(int32_t year, int month, int day)
     return RotateWeekday(4, days);
 }
 
-int DayOfCode(uint8_t code, bool fromEnd, int32_t year, int month)
+std::optional<int> DayOfCode(uint8_t code, bool fromEnd, int32_t year, int month)
 {
     const int occurrence = code / 10;
     const int weekday = code % 10;
     if (occurrence < 1 || occurrence > 5 || weekday < 1 || weekday > 7 || month < 1 || month > 12)
-        return 0;
+        return std::nullopt;
     if (!fromEnd)
     {
         const int first = WeekdayOf(year, month, 1);

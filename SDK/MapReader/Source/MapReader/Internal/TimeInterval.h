@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace MapReader::TimeDomain
 {
@@ -86,9 +87,9 @@ TIMEINTERVAL Complete(const SIntervalSpec& spec, const SActualTime& actual);
 bool ContainsActualTime(const TIMEINTERVAL& interval, const SActualTime& actual);
 
 // The day of month of an occurrence code (n*10 + w) in the month, counted from its first day or, for the last
-// form, back from its last; 0 for a code that names no weekday or no occurrence 1 to 5. A day beyond the month
-// is returned as it is (the caller moves it on).
-int DayOfCode(uint8_t code, bool fromEnd, int32_t year, int month);
+// form, back from its last; none for a code that names no weekday or no occurrence 1 to 5. A day outside the
+// month is returned as it is (beyond its length or below 1; the caller moves it on).
+std::optional<int> DayOfCode(uint8_t code, bool fromEnd, int32_t year, int month);
 int DaysInMonth(int32_t year, int month);
 // 1 Monday .. 7 Sunday.
 int WeekdayOf(int32_t year, int month, int day);

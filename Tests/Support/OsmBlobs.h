@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Support/Compressed/CompressedFixtures.h"
+
+#include <vector>
+
+// Real binary map data for codec tests and benchmarks: the blobs of the OpenStreetMap extract in Data/osm
+// (© OpenStreetMap contributors, ODbL 1.0; see the README there), inflated. The first holds the file's OSMHeader
+// block, every later one a PrimitiveBlock of map data.
+namespace MorvaTest
+{
+// Read and inflated on the first call; throws std::runtime_error when the file is missing or broken.
+const std::vector<Bytes>& OsmBlobs();
+}  // namespace MorvaTest
