@@ -184,7 +184,7 @@ MapWriter::WrittenRectangleFile EncodeArea(const Map& map, EMapFileKind kind)
     return MapWriter::EncodeAreaFile(map.areas.at(kind));
 }
 
-MapWriter::MapFolder Folder(const Map& map, bool compressed)
+MapWriter::MapFolder Folder(const Map& map, bool compressed, const std::map<EMapFileKind, size_t>& keep)
 {
     MapWriter::MapFolder folder;
     folder.code = map.code;
@@ -192,6 +192,8 @@ MapWriter::MapFolder Folder(const Map& map, bool compressed)
         folder.folderName = "wcl";
     const auto store = [&](EMapFileKind kind, MapWriter::Bytes content)
     {
+        if (const auto cut = keep.find(kind); cut != keep.end())
+            content.resize(cut->second);
         folder.files.files[kind] =
             compressed
                 ? MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096).SetContent(std::move(content)).Build()

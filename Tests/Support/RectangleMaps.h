@@ -40,6 +40,7 @@ Map World();
 // The level file of a kind of a map as written: the ".l2g" file starts with the map header.
 MapWriter::WrittenRectangleFile EncodeLevel(const Map& map, MapWriter::EMapFileKind kind);
 MapWriter::WrittenRectangleFile EncodeArea(const Map& map, MapWriter::EMapFileKind kind);
-// The map's folder, its files block-compressed (zlib) or plain.
-MapWriter::MapFolder Folder(const Map& map, bool compressed);
+// The map's folder, its files block-compressed (zlib) or plain; a file of keep ends after that many bytes.
+MapWriter::MapFolder Folder(const Map& map, bool compressed,
+                            const std::map<MapWriter::EMapFileKind, size_t>& keep = {});
 }  // namespace MorvaTest::RectangleMaps
