@@ -82,6 +82,7 @@ Map SingleRectangleMap(const std::string& code, const std::string& name, const B
     MapWriter::LevelFile level2 = IndexedLevel(MapWriter::EIndexTiers::Level23, false);
     level2.index->countries = {{box, {}, {Add(level2, name, box)}, {}}};
     map.levels = {{EMapFileKind::Level2, level0}, {EMapFileKind::Level1, level1}, {EMapFileKind::Level0, level2}};
+    map.areas = {{EMapFileKind::Area2, Grid(1, 1, box.right - box.left, [](int, int) { return true; })}};
     return map;
 }
 }  // namespace

@@ -20,7 +20,7 @@ namespace MorvaTest::RectangleMaps
 //        area grid (Lod 0): 4 × 4 cells of 250000 over the map box, named "c{column}r{row}"; cells c1r1 and
 //                 c2r2 are empty, the top row (r3) is filled
 //   aut  map box x 1000000..2000000, the same latitudes, its neighbour to the east; one rectangle "AT" of the
-//        whole box at every level
+//        whole box at every level, one area cell "c0r0"
 //   wcl  the world; levels 2 and 3: "east" x 17000000..18000000 and "west" x -18000000..-17000000 (both
 //        y -100000..100000) beside the 180-degree meridian, "europe" x 0..2000000, y 4000000..5000000; area grid
 //        (world Lod 0): 4 × 2 cells of 9000000, all filled
