@@ -1,10 +1,8 @@
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReaderSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "Support/FileHandlingMapManagerFixture.h"
 #include "Support/FutureTestHelpers.h"
-#include "Support/MapManagerFixture.h"
 #include "Support/RectangleMaps.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +14,6 @@
 
 namespace
 {
-using MapReader::CMapReaderSettings;
 using MapWriter::EMapFileKind;
 namespace RectangleMaps = MorvaTest::RectangleMaps;
 
@@ -33,29 +30,15 @@ namespace RectangleMaps = MorvaTest::RectangleMaps;
 //             | c0r0| c1r0| c2r0| c3r0|     |
 //     4000000 +-----+-----+-----+-----+-----+
 //             0   250000 500000   1000000  2000000
-class AreaRectangleReaderTest : public MorvaTest::MapManagerFixture,
-                                public ::testing::WithParamInterface<CMapReaderSettings::EFileHandling>
+class AreaRectangleReaderTest : public MorvaTest::FileHandlingMapManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        Settings().mFileHandling = GetParam();
-        MapManagerFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        MapManagerFixture::TearDown();
-        Settings().mFileHandling = CMapReaderSettings::Compressed;
-    }
-
-    static CMapReaderSettings& Settings() { return Root::CSingleton<CMapReaderSettings>::ref(); }
-
     void Load(const std::vector<RectangleMaps::Map>& maps)
     {
         std::vector<Library::CIso> codes;
         for (const RectangleMaps::Map& map : maps)
         {
-            Write(RectangleMaps::Folder(map, GetParam() == CMapReaderSettings::Compressed));
+            Write(RectangleMaps::Folder(map, IsCompressed()));
             codes.emplace_back(map.code.c_str());
             const MapWriter::AreaFile& area = map.areas.at(EMapFileKind::Area2);
             const MapWriter::WrittenRectangleFile written = RectangleMaps::EncodeArea(map, EMapFileKind::Area2);
@@ -123,18 +106,10 @@ TEST_P(AreaRectangleReaderTest, TheCellsThatMeetTheBoxComeColumnByColumnAndMapBy
          {{"wcl", {"wcl c0r0", "wcl c0r1", "wcl c3r0", "wcl c3r1"}}}},
         {"the world map east of the meridian only", true, {17500000, 100000, 17600000, 50000}, {{"wcl", {"wcl c3r1"}}}},
     };
-    const std::vector<Library::CIso> loaded = m_manager->GetLoadedMaps();
     for (const BoxCase& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> expected;
-        for (const Library::CIso& iso : loaded)
-        {
-            const auto names = c.names.find(iso.GetText());
-            if (names != c.names.end())
-                expected.insert(expected.end(), names->second.begin(), names->second.end());
-        }
-        EXPECT_EQ(Names(c.world, c.box), expected);
+        EXPECT_EQ(Names(c.world, c.box), InLoadedOrder(c.names));
     }
 }
 
@@ -149,8 +124,6 @@ TEST_P(AreaRectangleReaderTest, AGridThatRunsPastItsFileFailsTheResultWithAReadE
     EXPECT_THROW(query.GetValue(), Library::CFile::read_error);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileHandling, AreaRectangleReaderTest,
-                         ::testing::Values(CMapReaderSettings::Compressed, CMapReaderSettings::UnCompressed),
-                         [](const auto& info)
-                         { return info.param == CMapReaderSettings::Compressed ? "Compressed" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(FileHandling, AreaRectangleReaderTest, MorvaTest::kBothFileHandlings,
+                         MorvaTest::FileHandlingName);
 }  // namespace

@@ -1,10 +1,8 @@
 #include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReaderSettings.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "Support/FileHandlingMapManagerFixture.h"
 #include "Support/FutureTestHelpers.h"
-#include "Support/MapManagerFixture.h"
 #include "Support/RectangleMaps.h"
 
 #include <gtest/gtest.h>
@@ -16,35 +14,20 @@
 
 namespace
 {
-using MapReader::CMapReaderSettings;
 using MapWriter::EMapFileKind;
 namespace RectangleMaps = MorvaTest::RectangleMaps;
 
 // Germany, its neighbour Austria and the world map loaded by the map manager, their files block-compressed (reads
 // complete later, on the reader's threads) or plain (reads complete at once).
-class LevelRectReaderTest : public MorvaTest::MapManagerFixture,
-                            public ::testing::WithParamInterface<CMapReaderSettings::EFileHandling>
+class LevelRectReaderTest : public MorvaTest::FileHandlingMapManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        Settings().mFileHandling = GetParam();
-        MapManagerFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        MapManagerFixture::TearDown();
-        Settings().mFileHandling = CMapReaderSettings::Compressed;
-    }
-
-    static CMapReaderSettings& Settings() { return Root::CSingleton<CMapReaderSettings>::ref(); }
-
     void Load(const std::vector<RectangleMaps::Map>& maps)
     {
         std::vector<Library::CIso> codes;
         for (const RectangleMaps::Map& map : maps)
         {
-            Write(RectangleMaps::Folder(map, GetParam() == CMapReaderSettings::Compressed));
+            Write(RectangleMaps::Folder(map, IsCompressed()));
             codes.emplace_back(map.code.c_str());
             const EMapFileKind kinds[] = {EMapFileKind::Level2, EMapFileKind::Level1, EMapFileKind::Level0,
                                           EMapFileKind::Level9};
@@ -121,19 +104,11 @@ TEST_P(LevelRectReaderTest, EveryLoadedMapAddsTheRectanglesThatMeetTheBoxInTheOr
          {17900000, 50000, 18000000, -50000},
          {{"wcl", {"wcl east", "wcl west"}}}},
     };
-    const std::vector<Library::CIso> loaded = m_manager->GetLoadedMaps();
-    ASSERT_EQ(loaded.size(), 3u);
+    ASSERT_EQ(m_manager->GetLoadedMaps().size(), 3u);
     for (const BoxCase& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> expected;
-        for (const Library::CIso& iso : loaded)
-        {
-            const auto names = c.names.find(iso.GetText());
-            if (names != c.names.end())
-                expected.insert(expected.end(), names->second.begin(), names->second.end());
-        }
-        EXPECT_EQ(Names(c.lod, c.box), expected);
+        EXPECT_EQ(Names(c.lod, c.box), InLoadedOrder(c.names));
     }
 }
 
@@ -149,8 +124,7 @@ TEST_P(LevelRectReaderTest, AMapWhoseLevelHeaderCannotBeReadFailsTheWholeResult)
     austria = RectangleMaps::Austria();
     const size_t levelHeaderAt = MapWriter::EncodeMapHeader(austria.header).size();
     ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("aut")}));
-    Write(RectangleMaps::Folder(austria, GetParam() == CMapReaderSettings::Compressed,
-                                {{EMapFileKind::Level1, levelHeaderAt + 8}}));
+    Write(RectangleMaps::Folder(austria, IsCompressed(), {{EMapFileKind::Level1, levelHeaderAt + 8}}));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")}));
     Library::CFuture<std::vector<MapRectangleHandle>> query =
         MapReader::LevelRectReader::GetLevelRectangles(MapReader::Lod(1), false, {1000000, 4300000, 1000000, 4200000});
@@ -158,8 +132,5 @@ TEST_P(LevelRectReaderTest, AMapWhoseLevelHeaderCannotBeReadFailsTheWholeResult)
     EXPECT_THROW(query.GetValue(), Library::CFile::read_error);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileHandling, LevelRectReaderTest,
-                         ::testing::Values(CMapReaderSettings::Compressed, CMapReaderSettings::UnCompressed),
-                         [](const auto& info)
-                         { return info.param == CMapReaderSettings::Compressed ? "Compressed" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(FileHandling, LevelRectReaderTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
 }  // namespace
