@@ -1,6 +1,8 @@
 #include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
 
+#include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Support/FileHandlingMapManagerFixture.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/RectangleMaps.h"
@@ -130,6 +132,39 @@ TEST_P(LevelRectReaderTest, AMapWhoseLevelHeaderCannotBeReadFailsTheWholeResult)
         MapReader::LevelRectReader::GetLevelRectangles(MapReader::Lod(1), false, {1000000, 4300000, 1000000, 4200000});
     ASSERT_TRUE(ResolvesInTime(query));
     EXPECT_THROW(query.GetValue(), Library::CFile::read_error);
+}
+
+TEST_P(LevelRectReaderTest, AQueryWhoseMapsAreUnloadedMeanwhileEndsWithWhatItReadOrADroppedTask)
+{
+    Load({RectangleMaps::Germany(), RectangleMaps::Austria(), RectangleMaps::World()});
+    const Library::LONGRECT everything(0, 5000000, 2000000, 4000000);
+    for (int round = 0; round < 20; ++round)
+    {
+        // The walks hold the maps and their files until their last read; under ASan a map freed under a read
+        // fails the test. Rectangles of maps gone before their headers are read drop out; a step that the unload
+        // dropped from the pool, or could not post to it while it was stopped, fails the query.
+        Library::CFuture<std::vector<MapRectangleHandle>> query =
+            MapReader::LevelRectReader::GetLevelRectangles(MapReader::Lod(0), false, everything);
+        ASSERT_TRUE(m_manager->UnloadMaps(m_manager->GetLoadedMaps()));
+        ASSERT_TRUE(ResolvesInTime(query));
+        if (query.HasException())
+        {
+            try
+            {
+                query.CheckFutureState();
+            }
+            catch (const Library::CFutureError&)
+            {
+            }
+            catch (const Library::work_queue_done&)
+            {
+            }
+            continue;
+        }
+        for (const MapRectangleHandle& rectangle : query.GetValue())
+            EXPECT_TRUE(rectangle.m_handle.m_bLoaded && rectangle.m_handle.IsPresent(0));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu"), Library::CIso("aut")}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, LevelRectReaderTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
