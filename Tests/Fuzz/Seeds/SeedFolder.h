@@ -25,5 +25,5 @@ void WriteFileSeeds(const CSeedFolder& seeds);   // map files, packages, online 
 void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, logging configuration, stored values, INI, NMEA, time domains
 void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the download manager's state file
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
-void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level and rectangle headers
+void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rectangle and area headers, indexes
 }  // namespace MorvaFuzz

@@ -133,3 +133,14 @@ TEST(KdTreeTest, AnArrayOfAnEvenOrZeroWordCountIsNoTree)
     EXPECT_EQ(root.GetRight(), nullptr);
 }
 }  // namespace
+
+namespace
+{
+TEST(KdTreeTest, ALeafWhoseSplitLiesBeyondAFullTurnMeetsNothing)
+{
+    // The largest magnitude, 1073741823, is no longitude; the leaves cut at it meet no query.
+    const std::vector<uint32_t> words =
+        MapWriter::EncodeKdTree(KdNode::Split(false, 0x3FFFFFFF, true, KdNode::Leaf(1), KdNode::Leaf(2)));
+    EXPECT_TRUE(PlainLeaves(words, kRoot).empty());
+}
+}  // namespace

@@ -245,6 +245,10 @@ TEST_F(LevelIndexTest, AnIndexThatLiesFailsWithAReadErrorOrGivesNoRectangle)
         {"a country count whose list runs past the file", 1,
          [&](RectangleMaps::Map& map) { level1(map).countryCount = 1000; }, std::nullopt},
         {"a country count of zero", 1, [&](RectangleMaps::Map& map) { level1(map).countryCount = 0; }, 0},
+        {"a rectangle whose longitudes lie beyond a full turn", 0,
+         [&](RectangleMaps::Map& map)
+         { level0(map).groups.at(0).blocks.at(0).rectangles.at(0).bounds.left = -2147000000; },
+         0},
     };
     const Library::LONGRECT insideWS0(250000, 4300000, 260000, 4200000);
     for (const LieCase& c : cases)

@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
+#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 #include "Root/Source/Log/Log.h"
 
@@ -46,7 +47,7 @@ Library::CFuture<Rectangles> ReadAreaVisibilityInfo(const Lod& lod, bool world, 
         }
         const AreaVisibility::Request request{legacyLevel, query, RectReaderCommon::ExtractBBox(*map->GetMapHeader()),
                                               iso};
-        if (!request.mapBox.Intersects(query))
+        if (!Meets::Rectangles(request.mapBox, query))
             continue;
         // The header keeps its file open until the grid has been read.
         maps.push_back(info->GetAreaHeader(legacyLevel)

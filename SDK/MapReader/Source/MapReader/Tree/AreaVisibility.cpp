@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
 #include <algorithm>
@@ -51,9 +52,7 @@ std::set<int64_t> Columns(const Library::LONGRECT& query, int32_t gridLeft, int6
         const auto [first, last] = Bands(start, start + length, width, count);
         for (int64_t column = first; column <= last; ++column)
         {
-            const auto west = static_cast<int32_t>(gridLeft + column * width);
-            const auto east = static_cast<int32_t>(gridLeft + (column + 1) * width);
-            if (Library::LONGRECT::ArcsOverlap(west, east, query.lLeft, query.lRight))
+            if (Meets::Arcs(gridLeft + column * width, gridLeft + (column + 1) * width, query.lLeft, query.lRight))
                 columns.insert(column);
         }
     }
@@ -74,21 +73,21 @@ std::vector<MapRectangle> ColumnCells(const Request& request, const Grid& grid, 
 {
     Library::IStream<unsigned char> stream(values.data(), values.size());
     std::vector<MapRectangle> cells;
-    const int32_t west = static_cast<int32_t>(request.mapBox.lLeft + column * grid.cellWidth);
-    const int32_t east = static_cast<int32_t>(request.mapBox.lLeft + (column + 1) * grid.cellWidth);
+    const auto west = static_cast<int32_t>(request.mapBox.lLeft + column * grid.cellWidth);
+    const auto east = static_cast<int32_t>(request.mapBox.lLeft + (column + 1) * grid.cellWidth);
     for (int64_t row = firstRow; stream.GetRemaining() != 0; ++row)
     {
         const auto value = stream.Read<uint32_t>();
-        const auto bottom = static_cast<int32_t>(request.mapBox.lBottom + row * grid.cellHeight);
-        const auto top = static_cast<int32_t>(request.mapBox.lBottom + (row + 1) * grid.cellHeight);
-        if (value == kEmptyCell ||
-            !Library::LONGRECT::ArcsOverlap(bottom, top, request.query.lBottom, request.query.lTop))
+        const int64_t bottom = request.mapBox.lBottom + row * grid.cellHeight;
+        const int64_t top = request.mapBox.lBottom + (row + 1) * grid.cellHeight;
+        if (value == kEmptyCell || !Meets::Arcs(bottom, top, request.query.lBottom, request.query.lTop))
             continue;
         MapRectangle cell;
         cell.m_iso = request.iso;
         cell.m_nIndex = static_cast<int32_t>(readAt + static_cast<uint32_t>(row) + 1);
         cell.m_dwOffset = value;
-        cell.m_rect = Library::LONGRECT(west, top >= kTopLatitude ? request.mapBox.lTop : top, east, bottom);
+        cell.m_rect = Library::LONGRECT(west, top >= kTopLatitude ? request.mapBox.lTop : static_cast<int32_t>(top),
+                                        east, static_cast<int32_t>(bottom));
         cells.push_back(cell);
     }
     return cells;

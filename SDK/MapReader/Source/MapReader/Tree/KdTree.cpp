@@ -1,11 +1,12 @@
 #include "MapReader/Source/MapReader/Tree/KdTree.h"
+#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 
 namespace MapReader::KdTree
 {
 void IntersectLeafs(const Library::CIso& iso, const std::shared_ptr<IKdTreeNodeWrapper>& node,
                     const Library::LONGRECT& query, std::vector<Tile>& out)
 {
-    if (!node || !node->IsWellFormed() || !node->GetRect().Intersects(query))
+    if (!node || !node->IsWellFormed() || !Meets::Rectangles(node->GetRect(), query))
         return;
     if (node->IsLeaf())
     {

@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 #include "Root/Source/Log/Log.h"
@@ -46,7 +47,7 @@ Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(const Lod& 
         if (!RectReaderCommon::CheckMapFileInfo(info.get()))
             continue;
         const bool united = info->HasUnitedRectangles();
-        if (!RectReaderCommon::ExtractBBox(*map->GetMapHeader()).Intersects(query))
+        if (!Meets::Rectangles(RectReaderCommon::ExtractBBox(*map->GetMapHeader()), query))
             continue;
         maps.push_back(ReadMap(std::move(map), lod, query, united, pool));
     }

@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
 namespace MapReader::LevelIndex
@@ -96,7 +97,7 @@ Library::CFuture<CLevelIndexWalk::Rectangles> CLevelIndexWalk::ExpandAll(const s
     std::vector<Library::CFuture<Rectangles>> parts;
     for (const Node& node : nodes)
     {
-        if (node.m_dwCount != 0 && node.m_bounds.Intersects(m_query))
+        if (node.m_dwCount != 0 && Meets::Rectangles(node.m_bounds, m_query))
             parts.push_back(Descend(node, tier));
     }
     return RectReaderCommon::JoinResults(parts.begin(), parts.end());
@@ -135,7 +136,7 @@ CLevelIndexWalk::Rectangles CLevelIndexWalk::SelectRectangles(const std::vector<
         MapRectangle rectangle = m_eTiers == ETiers::Level0
                                      ? ReadLevel0Rect(stream, m_bUnited, owner.m_dwGroupWord, m_pMap->GetIso())
                                      : ReadEntry(stream, m_bUnited, m_pMap->GetIso());
-        if (rectangle.m_rect.Intersects(m_query))
+        if (Meets::Rectangles(rectangle.m_rect, m_query))
             selected.push_back(std::move(rectangle));
     }
     return selected;
