@@ -16,11 +16,11 @@ namespace MorvaTest
 //   auto file = std::make_shared<MorvaTest::RecordingFile>();
 //   file->Open(path, Library::CFile::EAccessMode::Read);
 //   ... read through it ...
-//   EXPECT_EQ(file->TakeReads(), (std::vector<MorvaTest::RecordingFile::Read>{{16, 27}}));
+//   EXPECT_EQ(file->TakeReads(), (std::vector<MorvaTest::RecordingFile::ReadAt>{{16, 27}}));
 class RecordingFile : public Library::CFile
 {
 public:
-    using Read = std::pair<uint32_t, uint32_t>;  // position, size
+    using ReadAt = std::pair<uint32_t, uint32_t>;  // position, size
     using CFile::ReadAsync;
 
     explicit RecordingFile(std::optional<uint32_t> failAt = std::nullopt) : m_failAt(failAt) {}
@@ -37,7 +37,7 @@ public:
     }
 
     // The reads since the last call.
-    std::vector<Read> TakeReads()
+    std::vector<ReadAt> TakeReads()
     {
         std::lock_guard lock(m_mutex);
         return std::exchange(m_reads, {});
@@ -46,6 +46,6 @@ public:
 private:
     const std::optional<uint32_t> m_failAt;
     mutable std::mutex m_mutex;
-    std::vector<Read> m_reads;
+    std::vector<ReadAt> m_reads;
 };
 }  // namespace MorvaTest

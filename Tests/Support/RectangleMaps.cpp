@@ -38,6 +38,14 @@ MapWriter::MapHeader Header(const std::string& code, int32_t x, int32_t y, int32
     return header;
 }
 
+// "c{column}r{row}".
+std::string CellName(int column, int row)
+{
+    std::string name = "c";
+    name.append(std::to_string(column)).append("r").append(std::to_string(row));
+    return name;
+}
+
 // An area grid of square cells, column by column; cell (column, row) is named "c{column}r{row}" where filled.
 template <class Filled> MapWriter::AreaFile Grid(int columns, int rows, int32_t cellSize, Filled filled)
 {
@@ -51,7 +59,7 @@ template <class Filled> MapWriter::AreaFile Grid(int columns, int rows, int32_t 
         for (int row = 0; row < rows; ++row)
         {
             if (filled(column, row))
-                area.cells.emplace_back(Named("c" + std::to_string(column) + "r" + std::to_string(row)));
+                area.cells.emplace_back(Named(CellName(column, row)));
             else
                 area.cells.emplace_back();
         }

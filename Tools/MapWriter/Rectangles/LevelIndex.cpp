@@ -78,7 +78,8 @@ private:
     {
         for (const IndexRectangle& rectangle : rectangles)
         {
-            const uint32_t position = rectangle.position.value_or(m_rectanglePositions.at(rectangle.rectangle));
+            const uint32_t position =
+                rectangle.position ? *rectangle.position : m_rectanglePositions.at(rectangle.rectangle);
             if (m_index.tiers == EIndexTiers::Level0)
             {
                 m_written.bytes.push_back(rectangle.type);

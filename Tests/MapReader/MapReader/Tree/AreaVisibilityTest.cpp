@@ -72,9 +72,9 @@ TEST_F(AreaVisibilityTest, OnlyTheColumnsThatMeetTheBoxAreReadEachOnceForItsRows
     EXPECT_EQ(found[0].m_rect, Library::LONGRECT(250000, 4250000, 500000, 4000000));
     EXPECT_EQ(found[0].m_nIndex, static_cast<int32_t>(grid + 4 * 4 + 0 + 1));
     EXPECT_EQ(found[2].m_rect, Library::LONGRECT(500000, 4500000, 750000, 4250000));
-    const std::vector<RecordingFile::Read> reads = m_file->TakeReads();
-    EXPECT_EQ(std::multiset<RecordingFile::Read>(reads.begin(), reads.end()),
-              (std::multiset<RecordingFile::Read>{{grid + 4 * 4, 8}, {grid + 4 * 8, 8}}));
+    const std::vector<RecordingFile::ReadAt> reads = m_file->TakeReads();
+    EXPECT_EQ(std::multiset<RecordingFile::ReadAt>(reads.begin(), reads.end()),
+              (std::multiset<RecordingFile::ReadAt>{{grid + 4 * 4, 8}, {grid + 4 * 8, 8}}));
 }
 
 TEST_F(AreaVisibilityTest, AFailedColumnReadFailsWithAReadError)

@@ -111,12 +111,12 @@ protected:
     }
 
     // The reads of a level file since the last call, in any order.
-    std::multiset<RecordingFile::Read> TakeReads(int lod) const
+    std::multiset<RecordingFile::ReadAt> TakeReads(int lod) const
     {
         const auto file = m_files.find(MapPath(m_model.code + MapWriter::ExtensionOf(LevelKind(lod))));
         if (file == m_files.end())
             return {};
-        const std::vector<RecordingFile::Read> reads = file->second->TakeReads();
+        const std::vector<RecordingFile::ReadAt> reads = file->second->TakeReads();
         return {reads.begin(), reads.end()};
     }
 
@@ -196,24 +196,24 @@ TEST_F(LevelIndexTest, OnlyTheListsOfNodesThatMeetTheBoxAreRead)
     uint32_t treeAt = 0;
     std::memcpy(&treeAt, level0.content.data() + headerAt + 8, sizeof(treeAt));
     const auto list = [&](const std::string& owner, uint32_t count, uint32_t size)
-    { return RecordingFile::Read(level0.indexLists.at(owner), count * size); };
+    { return RecordingFile::ReadAt(level0.indexLists.at(owner), count * size); };
 
     ASSERT_EQ(Names(0, {250000, 4300000, 260000, 4200000}), std::vector<std::string>{"WS0"});
     EXPECT_EQ(TakeReads(0),
-              (std::multiset<RecordingFile::Read>{
+              (std::multiset<RecordingFile::ReadAt>{
                   {headerAt, 16}, {treeAt + 22, 27}, list("0", 2, 28), list("0.0", 2, 36), list("0.0.0", 2, 21)}));
 
     // Touching the split lines of both groups and both blocks opens every list below the country; the level
     // header is read once per map.
     ASSERT_EQ(Names(0, {600000, 4500000, 600000, 4500000}).size(), 4u);
-    EXPECT_EQ(TakeReads(0), (std::multiset<RecordingFile::Read>{{treeAt + 22, 27},
-                                                                list("0", 2, 28),
-                                                                list("0.0", 2, 36),
-                                                                list("0.1", 2, 36),
-                                                                list("0.0.0", 2, 21),
-                                                                list("0.0.1", 2, 21),
-                                                                list("0.1.0", 2, 21),
-                                                                list("0.1.1", 2, 21)}));
+    EXPECT_EQ(TakeReads(0), (std::multiset<RecordingFile::ReadAt>{{treeAt + 22, 27},
+                                                                  list("0", 2, 28),
+                                                                  list("0.0", 2, 36),
+                                                                  list("0.1", 2, 36),
+                                                                  list("0.0.0", 2, 21),
+                                                                  list("0.0.1", 2, 21),
+                                                                  list("0.1.0", 2, 21),
+                                                                  list("0.1.1", 2, 21)}));
 }
 }  // namespace
 
