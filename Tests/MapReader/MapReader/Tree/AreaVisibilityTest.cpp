@@ -86,6 +86,34 @@ TEST_F(AreaVisibilityTest, AFailedColumnReadFailsWithAReadError)
     EXPECT_THROW(cells.GetValue(), Library::CFile::read_error);
 }
 
+TEST_F(AreaVisibilityTest, AGridThatRunsPastItsFileFailsWithAReadError)
+{
+    struct Case
+    {
+        const char* what;
+        void (*lie)(MapWriter::AreaFile&);
+    };
+    const Case cases[] = {
+        {"more columns than the file holds", [](MapWriter::AreaFile& area) { area.header.columns = 100000; }},
+        {"counts whose grid size wraps past 2^64 bytes",
+         [](MapWriter::AreaFile& area)
+         {
+             area.header.columns = INT32_MIN;
+             area.header.rows = INT32_MIN;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MapWriter::AreaFile area = m_area;
+        c.lie(area);
+        Library::CFuture<std::vector<MapRectangle>> cells = Cells(Header(area), {100000, 4100000, 110000, 4050000});
+        ASSERT_TRUE(ResolvesInTime(cells));
+        EXPECT_THROW(cells.GetValue(), Library::CFile::read_error);
+        EXPECT_TRUE(m_file->TakeReads().empty());
+    }
+}
+
 TEST_F(AreaVisibilityTest, GridsWithoutCellsGiveNone)
 {
     struct Case

@@ -13,8 +13,8 @@ namespace MapReader::AreaVisibility
 {
 namespace
 {
-constexpr int64_t kFullTurn = 36000000;
-constexpr int64_t kHalfTurn = 18000000;
+constexpr int64_t kFullTurn = Meets::kFullTurn;
+constexpr int64_t kHalfTurn = kFullTurn / 2;
 constexpr int32_t kTopLatitude = 9000001;
 constexpr uint32_t kEmptyCell = 0xFFFFFFFFu;
 
@@ -108,7 +108,10 @@ Library::CFuture<std::vector<MapRectangle>> ReadCells(const Request& request, co
     const Library::LONGRECT& query = request.query;
     if (grid.cellWidth <= 0 || grid.cellHeight <= 0 || columns == 0 || grid.rows == 0 || query.lTop < query.lBottom)
         return Library::MakeReadyFuture(Rectangles());
-    if (grid.position + 4 * uint64_t(columns) * uint64_t(grid.rows) > grid.file->GetLength())
+    // Both counts are 32-bit, so their product cannot wrap.
+    const uint64_t cells = uint64_t(columns) * uint64_t(grid.rows);
+    const uint32_t length = grid.file->GetLength();
+    if (grid.position > length || cells > (length - grid.position) / 4)
         return Library::MakeExceptionalFuture<Rectangles>(std::make_exception_ptr(Library::CFile::read_error()));
 
     const auto [firstRow, lastRow] = Bands(int64_t{query.lBottom} - request.mapBox.lBottom,
