@@ -68,7 +68,9 @@ TEST(LevelIndexTest, Level0TiersStandAsTheirRecordTablesSay)
         EXPECT_EQ(bytes.at(record), 0x85);
         EXPECT_EQ(U32At(bytes, record + 1), 0x01020304u);
         if (united)
+        {
             EXPECT_EQ(U32At(bytes, record + 9), 0x0A0B0C0Du);
+        }
         ExpectBounds(bytes, record + (united ? 13 : 5));
         EXPECT_EQ(bytes.size(), record + (united ? 29u : 21u));
     }

@@ -74,7 +74,9 @@ TEST_F(MapManagerUnloadTest, ReadsThroughAMapLookedUpBeforeItsUnloadEndWithTheir
             while (!stop)
             {
                 if (const std::shared_ptr<const MapReader::CMMFMap> map = m_manager->GetMMFMap(m_iso))
+                {
                     EXPECT_EQ(map->GetIso(), m_iso);
+                }
             }
         });
     std::vector<Library::CFuture<std::optional<bool>>> tasks;

@@ -172,11 +172,15 @@ TEST(ObjectIdTest, IdsOfAllKindsFormOneStrictOrderThatEqualityAndHashAgreeWith)
             EXPECT_EQ(a > b, b < a);
             EXPECT_EQ(a != b, !equal);
             if (equal)
+            {
                 EXPECT_EQ(a.Hash(), b.Hash());
+            }
             for (const CObjectId& c : ids)
             {
                 if (a < b && b < c)
+                {
                     EXPECT_TRUE(a < c) << Printed(c);
+                }
             }
         }
     }
