@@ -40,10 +40,12 @@ protected:
         {
             Write(RectangleMaps::Folder(map, IsCompressed()));
             codes.emplace_back(map.code.c_str());
-            const MapWriter::AreaFile& area = map.areas.at(EMapFileKind::Area2);
+            const auto area = map.areas.find(EMapFileKind::Area2);
+            if (area == map.areas.end())
+                continue;
             const MapWriter::WrittenRectangleFile written = RectangleMaps::EncodeArea(map, EMapFileKind::Area2);
             size_t placed = 0;
-            for (const std::optional<MapWriter::MapRectangle>& cell : area.cells)
+            for (const std::optional<MapWriter::MapRectangle>& cell : area->second.cells)
             {
                 if (!cell)
                     continue;
@@ -111,6 +113,14 @@ TEST_P(AreaRectangleReaderTest, TheCellsThatMeetTheBoxComeColumnByColumnAndMapBy
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Names(c.world, c.box), InLoadedOrder(c.names));
     }
+}
+
+TEST_P(AreaRectangleReaderTest, AMapWithoutTheAreaFileOfTheLevelHasNoCellsThere)
+{
+    RectangleMaps::Map austria = RectangleMaps::Austria();
+    austria.areas.clear();
+    Load({RectangleMaps::Germany(), austria});
+    EXPECT_EQ(Names(false, {1000000, 4200000, 1000000, 4100000}), std::vector<std::string>{"deu c3r0"});
 }
 
 TEST_P(AreaRectangleReaderTest, AGridThatRunsPastItsFileFailsTheResultWithAReadError)

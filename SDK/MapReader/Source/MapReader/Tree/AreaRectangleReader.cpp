@@ -47,7 +47,9 @@ Library::CFuture<Rectangles> ReadAreaVisibilityInfo(const Lod& lod, bool world, 
         }
         const AreaVisibility::Request request{legacyLevel, query, RectReaderCommon::ExtractBBox(*map->GetMapHeader()),
                                               iso};
-        if (!Meets::Rectangles(request.mapBox, query))
+        // A map without the area file of the level has no cells there (the header request would fail).
+        if (!Meets::Rectangles(request.mapBox, query) ||
+            !RectReaderCommon::CheckFileHandle(RectReaderCommon::GetAreaFileHandle(*map, legacyLevel).get()))
             continue;
         // The header keeps its file open until the grid has been read.
         maps.push_back(info->GetAreaHeader(legacyLevel)

@@ -65,6 +65,29 @@ std::shared_ptr<Library::CFile> GetLevelFileHandle(const CMMFMap& map, const Lod
     }
 }
 
+std::shared_ptr<Library::CFile> GetAreaFileHandle(const CMMFMap& map, int legacyLevel)
+{
+    switch (legacyLevel)
+    {
+    case 0:
+        return map.GetFileHandle(MfpArea0File);
+    case 1:
+        return map.GetFileHandle(MfpArea1File);
+    case 2:
+        return map.GetFileHandle(MfpArea2File);
+    case 6:
+        return map.GetFileHandle(MfpArea6File);
+    case 7:
+        return map.GetFileHandle(MfpArea7File);
+    case 8:
+        return map.GetFileHandle(MfpArea8File);
+    case 9:
+        return map.GetFileHandle(MfpArea9File);
+    default:
+        return nullptr;
+    }
+}
+
 Library::LONGRECT ExtractBBox(const MAPHEADER& header)
 {
     const auto wrappingSum = [](int32_t a, int32_t b)

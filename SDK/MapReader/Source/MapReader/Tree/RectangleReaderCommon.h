@@ -39,6 +39,9 @@ bool CheckFileHandle(const Library::CFile* file);
 // when the map has no such file.
 std::shared_ptr<Library::CFile> GetLevelFileHandle(const CMMFMap& map, const Lod& lod);
 
+// The area file of a legacy level (0, 1, 2, 6 to 9). Null for any other level and when the map has no such file.
+std::shared_ptr<Library::CFile> GetAreaFileHandle(const CMMFMap& map, int legacyLevel);
+
 // left x, top y + height, right x + width, bottom y of the header record, the sums wrapping in 32 bits.
 Library::LONGRECT ExtractBBox(const MAPHEADER& header);
 
