@@ -6,6 +6,8 @@
 #include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
+#include <span>
+
 namespace MapReader::LevelIndex
 {
 namespace
@@ -18,15 +20,17 @@ struct Tier
 
 constexpr Tier kGroups{Layout::kGroupSize, &ReadGroup};
 constexpr Tier kBlocks{Layout::kBlockSize, &ReadBlock};
+constexpr Tier kLevel0Tiers[] = {kGroups, kBlocks};
+constexpr Tier kLevel1Tiers[] = {kGroups};
 
-std::vector<Tier> TiersBelowCountries(ETiers tiers)
+std::span<const Tier> TiersBelowCountries(ETiers tiers)
 {
     switch (tiers)
     {
     case ETiers::Level0:
-        return {kGroups, kBlocks};
+        return kLevel0Tiers;
     case ETiers::Level1:
-        return {kGroups};
+        return kLevel1Tiers;
     case ETiers::Level23:
         break;
     }
@@ -105,7 +109,7 @@ Library::CFuture<CLevelIndexWalk::Rectangles> CLevelIndexWalk::ExpandAll(const s
 
 Library::CFuture<CLevelIndexWalk::Rectangles> CLevelIndexWalk::Descend(const Node& owner, size_t tier) const
 {
-    const std::vector<Tier> tiers = TiersBelowCountries(m_eTiers);
+    const std::span<const Tier> tiers = TiersBelowCountries(m_eTiers);
     if (tier == tiers.size())
     {
         const uint32_t size = m_eTiers == ETiers::Level0
