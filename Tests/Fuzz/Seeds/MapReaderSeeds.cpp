@@ -1,11 +1,17 @@
 // Seeds of the map reader's own formats: map header records in their forms (also for loading a map folder through
-// the map manager), and road-level files with their level header and rectangle headers.
+// the map manager), road-level files with their level header and rectangle headers, and the rectangle indexes and
+// area grid of the rectangle test maps.
 #include "Fuzz/Seeds/SeedFolder.h"
+#include "Fuzz/Support/RectangleIndexInput.h"
+#include "Support/RectangleMaps.h"
 
 #include "MapWriter/Header/MapHeader.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace MorvaFuzz
 {
@@ -47,11 +53,41 @@ void WriteLevelFiles(const CSeedFolder& seeds)
     level.rectangles[1].count = 200;
     seeds.Add("MapStructureHeaderFuzzer", "count-over-table", MapWriter::EncodeLevelFile(level).content);
 }
+
+void WriteRectangleIndexes(const CSeedFolder& seeds)
+{
+    namespace Input = RectangleIndexInput;
+    using MapWriter::EMapFileKind;
+    const Input::Box inside{250000, 4300000, 260000, 4200000};
+    const Input::Box everything{0, 5000000, 1000000, 4000000};
+    for (const bool united : {false, true})
+    {
+        const MorvaTest::RectangleMaps::Map germany = MorvaTest::RectangleMaps::Germany(united);
+        for (const auto& [kind, name] :
+             {std::pair{EMapFileKind::Level2, "level0"}, std::pair{EMapFileKind::Level1, "level1"},
+              std::pair{EMapFileKind::Level0, "level2"}})
+        {
+            const MapWriter::LevelFile& level = germany.levels.at(kind);
+            std::vector<uint32_t> positions;
+            for (size_t i = 0; i < level.rectangles.size(); ++i)
+                positions.push_back(static_cast<uint32_t>(16 * i));
+            const MorvaTest::Bytes index = MapWriter::EncodeLevelIndex(*level.index, Input::kIndexAt, positions).bytes;
+            const std::string prefix = std::string(name) + (united ? "-united" : "");
+            seeds.Add("RectangleIndexFuzzer", prefix + "-inside", Input::Encode(inside, united, index));
+            seeds.Add("RectangleIndexFuzzer", prefix + "-everything", Input::Encode(everything, united, index));
+        }
+    }
+    const MorvaTest::Bytes area =
+        MorvaTest::RectangleMaps::EncodeArea(MorvaTest::RectangleMaps::Germany(), EMapFileKind::Area2).content;
+    seeds.Add("RectangleIndexFuzzer", "area-edge", Input::Encode({500000, 4500000, 500000, 4500000}, false, area));
+    seeds.Add("RectangleIndexFuzzer", "area-top-row", Input::Encode({600000, 4900000, 610000, 4800000}, false, area));
+}
 }  // namespace
 
 void WriteMapReaderSeeds(const CSeedFolder& seeds)
 {
     WriteMapHeaders(seeds);
     WriteLevelFiles(seeds);
+    WriteRectangleIndexes(seeds);
 }
 }  // namespace MorvaFuzz

@@ -26,6 +26,6 @@ void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, online answers, loggin
                                                  // NMEA, time domains
 void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the download manager's state file
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
-void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level and rectangle headers
+void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rectangle and area headers, indexes
 void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
 }  // namespace MorvaFuzz

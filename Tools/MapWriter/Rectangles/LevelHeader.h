@@ -14,6 +14,7 @@ namespace MapWriter
 struct LevelHeaderLayout
 {
     static constexpr size_t kSize = 16;
+    static constexpr size_t kTreePositionAt = 8;
     static constexpr uint8_t kTimeDependentDirectionsBit = 0x02;
 };
 

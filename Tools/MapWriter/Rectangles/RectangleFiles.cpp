@@ -12,8 +12,20 @@ WrittenRectangleFile EncodeLevelFile(const LevelFile& file)
     written.content = file.lead;
     written.content.resize(file.levelHeaderOffset, 0);
     AppendBytes(written.content, EncodeLevelHeader(file.header));
+    std::vector<uint32_t> positions;
     for (const MapRectangle& rectangle : file.rectangles)
+    {
         written.rectangles.push_back(AppendRectangle(written.content, rectangle));
+        positions.push_back(written.rectangles.back().headerPosition);
+    }
+    if (file.index)
+    {
+        const auto at = static_cast<uint32_t>(written.content.size());
+        PutLittleEndian<uint32_t>(written.content, file.levelHeaderOffset + LevelHeaderLayout::kTreePositionAt, at);
+        WrittenLevelIndex index = EncodeLevelIndex(*file.index, at, positions);
+        AppendBytes(written.content, index.bytes);
+        written.indexLists = std::move(index.lists);
+    }
     return written;
 }
 

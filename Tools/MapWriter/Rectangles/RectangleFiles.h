@@ -2,15 +2,19 @@
 
 #include "MapWriter/Rectangles/AreaHeader.h"
 #include "MapWriter/Rectangles/LevelHeader.h"
+#include "MapWriter/Rectangles/LevelIndex.h"
 #include "MapWriter/Rectangles/MapRectangle.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The content of road-level and area files as far as their headers and rectangles go.
 //
 //   road-level file:  lead bytes (the map header record at the start of an ".l2g" file), zeros up to the level
-//                     header offset, the 16-byte level header, then the rectangles
+//                     header offset, the 16-byte level header, the rectangles, then the rectangle index (its
+//                     position becomes the level header's treePosition)
 //   area file:        the 48-byte area header, the cell table (at its cellTablePosition, else right behind the
 //                     header), then the rectangles of the non-empty cells in cell order
 namespace MapWriter
@@ -18,7 +22,8 @@ namespace MapWriter
 struct WrittenRectangleFile
 {
     Bytes content;
-    std::vector<PlacedRectangle> rectangles;  // in the order of the model
+    std::vector<PlacedRectangle> rectangles;     // in the order of the model
+    std::map<std::string, uint32_t> indexLists;  // WrittenLevelIndex::lists of a level file's index
 };
 
 struct LevelFile
@@ -27,6 +32,7 @@ struct LevelFile
     uint32_t levelHeaderOffset = 0;  // as the map header record gives it; at least the lead's size
     LevelHeader header;
     std::vector<MapRectangle> rectangles;
+    std::optional<LevelIndex> index;
 };
 
 struct AreaFile

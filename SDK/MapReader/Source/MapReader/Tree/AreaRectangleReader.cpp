@@ -1,0 +1,72 @@
+#include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
+
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
+#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
+#include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
+#include "Root/Source/Log/Log.h"
+
+namespace MapReader::AreaRectReader
+{
+namespace
+{
+using RectReaderCommon::Rectangles;
+
+const Library::CIso kWorld("wcl");
+
+std::vector<Library::CIso> Candidates(const MapManagerImpl& manager, bool world)
+{
+    if (!world)
+        return manager.GetLoadedMaps();
+    if (manager.GetMMFMap(kWorld))
+        return {kWorld};
+    return {};
+}
+}  // namespace
+
+Library::CFuture<Rectangles> ReadAreaVisibilityInfo(const Lod& lod, bool world, const Library::LONGRECT& query)
+{
+    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    Library::LFThreadPool& pool = manager->GetThreadPool();
+    const int legacyLevel = world ? lod.GetLegacyWclValue() : lod.GetLegacyCountryValue();
+    std::vector<Library::CFuture<Rectangles>> maps;
+    for (const Library::CIso& iso : Candidates(*manager, world))
+    {
+        const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        if (!map || (!world && map->IsWCL()))
+            continue;
+        const std::shared_ptr<CMapFileInfo> info = map->GetMapFileInfo();
+        if (!RectReaderCommon::CheckMapFileInfo(info.get()) || (!world && info->HasUnitedRectangles()))
+            continue;
+        if (!RectReaderCommon::CheckMapHeader(map->GetMapHeader()))
+        {
+            MORVA_LOG(Error) << "Map header for " << iso << " is corrupted, roads will not be read";
+            continue;
+        }
+        const AreaVisibility::Request request{legacyLevel, query, RectReaderCommon::ExtractBBox(*map->GetMapHeader()),
+                                              iso};
+        // A map without the area file of the level has no cells there (the header request would fail).
+        if (!Meets::Rectangles(request.mapBox, query) ||
+            !RectReaderCommon::CheckFileHandle(RectReaderCommon::GetAreaFileHandle(*map, legacyLevel).get()))
+            continue;
+        // The header keeps its file open until the grid has been read.
+        maps.push_back(info->GetAreaHeader(legacyLevel)
+                           .Then([request, &pool](Library::CFuture<CMapFileInfo::AreaHeaderPtr> header)
+                                 { return AreaVisibility::ReadCells(request, header.GetValue(), pool); }));
+    }
+    return RectReaderCommon::JoinResults(maps.begin(), maps.end());
+}
+
+Library::CFuture<std::vector<MapRectangleHandle>> GetAreaRectangles(const Lod& lod, bool world,
+                                                                    const Library::LONGRECT& query)
+{
+    return ReadAreaVisibilityInfo(lod, world, query)
+        .Then(
+            nullptr,
+            [lod, world](Library::CFuture<Rectangles> cells)
+            { return RectReaderCommon::ReadRectangleList(lod, world, cells.GetValue(), CMMFMap::AreaRectangleType); },
+            MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+}
+}  // namespace MapReader::AreaRectReader

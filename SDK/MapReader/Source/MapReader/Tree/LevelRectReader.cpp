@@ -1,0 +1,61 @@
+#include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
+
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
+#include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
+#include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
+#include "Root/Source/Log/Log.h"
+
+namespace MapReader::LevelRectReader
+{
+namespace
+{
+using RectReaderCommon::Rectangles;
+
+Library::CFuture<Rectangles> ReadMap(std::shared_ptr<const CMMFMap> map, const Lod& lod, const Library::LONGRECT& query,
+                                     bool united, Library::IExecutor& pool)
+{
+    switch (lod.GetValue())
+    {
+    case 0:
+        return RectReaderCommon::GetLevel0Rects(std::move(map), query, united, pool);
+    case 1:
+        return RectReaderCommon::GetLevel1Rects(std::move(map), query, united, pool);
+    default:
+        return RectReaderCommon::GetLevel23Rects(std::move(map), query, united, lod, pool);
+    }
+}
+}  // namespace
+
+Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(const Lod& lod, bool world,
+                                                                     const Library::LONGRECT& query)
+{
+    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    Library::LFThreadPool& pool = manager->GetThreadPool();
+    std::vector<Library::CFuture<Rectangles>> maps;
+    for (const Library::CIso& iso : manager->GetLoadedMaps())
+    {
+        std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        if (!RectReaderCommon::CheckMapHeader(map ? map->GetMapHeader() : nullptr))
+        {
+            MORVA_LOG(Error) << "Map header for " << iso << " is corrupted, roads will not be read";
+            continue;
+        }
+        const std::shared_ptr<CMapFileInfo>& info = map->GetMapFileInfo();
+        if (!RectReaderCommon::CheckMapFileInfo(info.get()))
+            continue;
+        const bool united = info->HasUnitedRectangles();
+        if (!Meets::Rectangles(RectReaderCommon::ExtractBBox(*map->GetMapHeader()), query))
+            continue;
+        maps.push_back(ReadMap(std::move(map), lod, query, united, pool));
+    }
+    return RectReaderCommon::JoinResults(maps.begin(), maps.end())
+        .Then(
+            nullptr,
+            [lod, world](Library::CFuture<Rectangles> joined)
+            { return RectReaderCommon::ReadRectangleList(lod, world, joined.GetValue(), CMMFMap::RoadLevelRectangle); },
+            pool);
+}
+}  // namespace MapReader::LevelRectReader
