@@ -55,10 +55,6 @@ TEST(AddressRecordTest, NumericAndTextRangesInFileOrder)
 
     const std::vector<CAddress> ranges = Read(record);
     ASSERT_EQ(ranges.size(), 3u);
-    EXPECT_EQ(ranges[0].GetRoadSide(), CAddress::Left);
-    EXPECT_EQ(ranges[0].GetHouseNumberType(), 2);
-    EXPECT_EQ(ranges[0].GetHouseNumberPercent(), 2);
-    EXPECT_EQ(ranges[0].GetFirstNumber(), 12u);
     EXPECT_EQ(ranges[0].GetLastNumber(), 32u);
     EXPECT_FALSE(ranges[0].GetIsString());
     EXPECT_TRUE(ranges[0].GetFirstNumberStr().IsEmpty());
@@ -78,6 +74,19 @@ TEST(AddressRecordTest, NumericAndTextRangesInFileOrder)
     {
         EXPECT_TRUE(range.GetRoadId() == kRoad);
     }
+}
+
+TEST(AddressRecordTest, GoldenNumericEntry)
+{
+    // Left side, scheme type 2, numeric, position 2; numbers 12 to 32.
+    const unsigned char entry[] = {0x25, 0x0C, 0x00, 0x20, 0x00};
+    const std::vector<CAddress> ranges = MapReader::RoadAdresses::ReadAddressEntries(kRoad, entry, sizeof(entry));
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0].GetRoadSide(), CAddress::Left);
+    EXPECT_EQ(ranges[0].GetHouseNumberType(), 2);
+    EXPECT_EQ(ranges[0].GetHouseNumberPercent(), 2);
+    EXPECT_EQ(ranges[0].GetFirstNumber(), 12u);
+    EXPECT_EQ(ranges[0].GetLastNumber(), 32u);
 }
 
 TEST(AddressRecordTest, EmptyRecordIsAReadError)

@@ -83,6 +83,21 @@ TEST(Level123RoadRecordTest, PointHeaderChoosesTheDeltaWidth)
     }
 }
 
+TEST(Level123RoadRecordTest, GoldenBlock)
+{
+    // Block at 0x100: one record at 0x118, complex offset 9, H = 0x8003, (1, 2) then deltas (2, -1), (-1, 1).
+    const unsigned char block[] = {
+        0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x18, 1, 0, 0, 0, 0, 0, 0,
+        0, 9, 0, 0, 0, 0x03, 0x80, 1, 0, 0, 0, 2, 0, 0, 0, 2, 0xFF, 0xFF, 1,
+    };
+    const std::vector<RoadRecord> roads =
+        MapReader::RoadReader::ReadLevel123Block(block, sizeof(block), 0x100, Context(false));
+    ASSERT_EQ(roads.size(), 1u);
+    EXPECT_EQ(roads[0].m_nOffset, 0x118);
+    EXPECT_EQ(roads[0].m_nComplexOffset, 9u);
+    EXPECT_EQ(roads[0].m_geometry, (std::vector<LONGPOSITION>{{1, 2}, {3, 1}, {2, 2}}));
+}
+
 TEST(Level123RoadRecordTest, UnitedRoadCarriesItsNameEntries)
 {
     const Level123Road road = Road(true, {{1, 2}});

@@ -68,6 +68,23 @@ TEST(RailwayRecordTest, RecordsFollowOneAnother)
     }
 }
 
+TEST(RailwayRecordTest, GoldenBlock)
+{
+    // Block at 0, first record at 20: rectangle (1, 2, 3, 4), N = 2, (5, 6) and delta (-1, 2), z-levels 7 and 9.
+    const unsigned char block[] = {
+        0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0,
+        1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 2, 0,
+        5, 0, 0, 0, 6, 0, 0, 0, 0xFF, 0xFF, 2, 0, 7, 9,
+    };
+    const std::vector<RoadRecord> railways =
+        MapReader::RoadReader::ReadRailwayBlock(block, sizeof(block), 0, TElementType::Railway);
+    ASSERT_EQ(railways.size(), 1u);
+    EXPECT_EQ(railways[0].m_rect, Library::LONGRECT(1, 2, 3, 4));
+    EXPECT_EQ(railways[0].m_geometry, (std::vector<Library::LONGPOSITION>{{5, 6}, {4, 8}}));
+    EXPECT_EQ(railways[0].m_byZFirst, 7);
+    EXPECT_EQ(railways[0].m_byZLast, 9);
+}
+
 TEST(RailwayRecordTest, BlocksThatLieFailWhole)
 {
     RailwayBlock pastEnd = Block({Track({{1, 1}, {2, 2}})});
