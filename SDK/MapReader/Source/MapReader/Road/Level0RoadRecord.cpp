@@ -68,16 +68,17 @@ void ReadPackedFirstPoint(ByteStream& stream, RoadRecord& road)
 
 void ReadPoints(ByteStream& stream, const RecordLayout& layout, bool wideDeltas, uint64_t count, RoadRecord& road)
 {
-    if (!layout.ferry)
+    if (layout.ferry)
     {
-        return wideDeltas ? ReadDeltas<int16_t>(stream, count, road.m_geometry)
-                          : ReadDeltas<int8_t>(stream, count, road.m_geometry);
+        ReadAbsolutePoints(stream, count, road.m_geometry);
     }
-    RequireAhead(stream, count, 2 * sizeof(int32_t));
-    road.m_geometry.reserve(road.m_geometry.size() + static_cast<size_t>(count));
-    for (uint64_t i = 0; i < count; ++i)
+    else if (wideDeltas)
     {
-        road.m_geometry.push_back(ReadPoint<int32_t>(stream));
+        ReadDeltas<int16_t>(stream, count, road.m_geometry);
+    }
+    else
+    {
+        ReadDeltas<int8_t>(stream, count, road.m_geometry);
     }
 }
 

@@ -12,7 +12,7 @@ constexpr size_t kFirstRecordAt = 16;
 
 BlockHead ReadBlockHead(ByteStream& stream, size_t headLength, int32_t blockStart, bool signedPosition)
 {
-    stream.SetPosition(headLength);
+    stream.SetPosition(headLength);  // the whole head is there
     BlockHead head;
     stream.SetPosition(kCountAt);
     head.m_nCount = stream.Read<uint32_t>();

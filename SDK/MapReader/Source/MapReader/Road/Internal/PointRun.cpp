@@ -23,6 +23,16 @@ Library::LONGPOSITION AddDelta(const Library::LONGPOSITION& point, const Library
             static_cast<int32_t>(static_cast<uint32_t>(point.lY) + static_cast<uint32_t>(delta.lY))};
 }
 
+void ReadAbsolutePoints(ByteStream& stream, uint64_t count, std::vector<Library::LONGPOSITION>& points)
+{
+    RequireAhead(stream, count, 2 * sizeof(int32_t));
+    points.reserve(points.size() + static_cast<size_t>(count));
+    for (uint64_t i = 0; i < count; ++i)
+    {
+        points.push_back(ReadPoint<int32_t>(stream));
+    }
+}
+
 Library::LONGRECT BoundsOf(const std::vector<Library::LONGPOSITION>& points)
 {
     const auto [left, right] = std::minmax_element(points.begin(), points.end(),

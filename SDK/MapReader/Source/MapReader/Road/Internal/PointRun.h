@@ -44,6 +44,9 @@ void ReadDeltas(ByteStream& stream, uint64_t count, std::vector<Library::LONGPOS
     }
 }
 
+// Appends count points of i32 x, i32 y; the bytes are checked before the points are allocated.
+void ReadAbsolutePoints(ByteStream& stream, uint64_t count, std::vector<Library::LONGPOSITION>& points);
+
 // Plain smallest and largest coordinates of at least one point: left, top = largest y, right, bottom = smallest y.
 Library::LONGRECT BoundsOf(const std::vector<Library::LONGPOSITION>& points);
 }  // namespace MapReader::RoadReader
