@@ -1,6 +1,7 @@
 #include "Library/Source/File/DataBlock.h"
 
 #include "Library/Source/File/Internal/CBlockSlotIndex.h"
+#include "Library/Source/File/Internal/CReadMostlyLock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -61,6 +62,21 @@ public:
         return slot.m_pBlock;
     }
 
+    bool CopyFrom(const CChunkUid& id, uint64_t spread, uint32_t offset, std::span<uint8_t> destination)
+    {
+        std::shared_lock lock(m_mutex);
+        const uint32_t found = m_index.Find(id, spread);
+        if (found == Detail::CBlockSlotIndex::kNone)
+            return false;
+        CSlot& slot = m_slots[found];
+        const std::span<const uint8_t> bytes = slot.m_pBlock->Data();
+        if (offset > bytes.size() || destination.size() > bytes.size() - offset)
+            return false;
+        slot.MarkUsed();
+        std::copy_n(bytes.data() + offset, destination.size(), destination.data());
+        return true;
+    }
+
     void Clear()
     {
         std::vector<CSlot> slots;
@@ -111,9 +127,8 @@ private:
     std::vector<CSlot> m_slots;
     Detail::CBlockSlotIndex m_index;
     uint32_t m_nHand = 0;
-    // Shared by lookups, held alone to insert or clear. On a cache line of its own: taking it must not evict the
-    // fields that a lookup reads next from the other threads' caches.
-    alignas(64) mutable std::shared_mutex m_mutex;
+    // Shared by lookups, held alone to insert or clear. Lookups of many threads do not write one shared word.
+    mutable Detail::CReadMostlyLock m_mutex;
 };
 
 CDataBlockCache::CDataBlockCache(size_t capacity)
@@ -146,6 +161,12 @@ std::optional<CDataBlockCache::BlockPtr> CDataBlockCache::Lookup(const CChunkUid
 {
     const uint64_t spread = Detail::CBlockSlotIndex::Spread(id);
     return ShardOf(spread).Lookup(id, spread);
+}
+
+bool CDataBlockCache::CopyFrom(const CChunkUid& id, uint32_t offset, std::span<uint8_t> destination)
+{
+    const uint64_t spread = Detail::CBlockSlotIndex::Spread(id);
+    return ShardOf(spread).CopyFrom(id, spread, offset, destination);
 }
 
 void CDataBlockCache::Clear()
