@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -85,6 +86,33 @@ TEST(CDataBlockCache, EvictedBlocksLiveOnWithTheirHolders)
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(held->ID(), a);
     EXPECT_EQ(held->Data().size(), 16u);
+}
+
+TEST(CDataBlockCache, CopiesOutOfAStoredBlockOnlyWhatLiesInIt)
+{
+    CDataBlockCache cache;
+    const CChunkUid stored(1, 0);
+    auto block = std::make_shared<DataBlock>(16, stored);
+    for (uint8_t i = 0; i < 16; ++i)
+        block->Fill()[i] = i;
+    cache.Insert(stored, std::move(block));
+
+    struct Case
+    {
+        CChunkUid id;
+        uint32_t offset;
+        size_t count;
+        bool copied;
+    };
+    for (const Case& c : {Case{stored, 0, 16, true}, Case{stored, 10, 6, true}, Case{stored, 16, 0, true},
+                          Case{stored, 10, 7, false}, Case{stored, 17, 0, false}, Case{stored, UINT32_MAX, 1, false},
+                          Case{CChunkUid(1, 1), 0, 1, false}})
+    {
+        std::vector<uint8_t> out(c.count, 0xEE);
+        EXPECT_EQ(cache.CopyFrom(c.id, c.offset, out), c.copied) << c.offset << "+" << c.count;
+        for (size_t i = 0; c.copied && i < c.count; ++i)
+            EXPECT_EQ(out[i], c.offset + i);
+    }
 }
 
 TEST(CDataBlockCache, ThreadsFindTheBlocksOfTheirIdsAndTheCountStaysWithinTheCapacity)

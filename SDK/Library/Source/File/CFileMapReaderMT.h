@@ -91,6 +91,10 @@ private:
     // Makes block index the state's block, from the block cache, the file or the block source: Error when it
     // is corrupt, Pending while a streamed block is on its way.
     CReadState LoadBlock(CFileState& state, uint32_t index);
+    // The rest of a cached block index copied out when the read takes it whole; false when the read ends inside
+    // the block (its next read wants the block kept) or the block is not cached.
+    bool CopyRestOfCachedBlock(CFileState& state, uint32_t index, unsigned int& remaining, unsigned char*& destination,
+                               unsigned int* bytesRead);
     // Block index read from the file and decoded into a new block.
     CReadState LoadLocalBlock(uint32_t index, std::shared_ptr<DataBlock>& block);
     // The compressed block of a streamed file, decoded into a new block.

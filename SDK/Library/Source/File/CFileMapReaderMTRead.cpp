@@ -109,6 +109,21 @@ CReadState CFileMapReaderMT::LoadBlock(CFileState& state, uint32_t index)
     return EReadState::Success;
 }
 
+bool CFileMapReaderMT::CopyRestOfCachedBlock(CFileState& state, uint32_t index, unsigned int& remaining,
+                                             unsigned char*& destination, unsigned int* bytesRead)
+{
+    const uint32_t offset = state.m_nPosition - m_layout.BlockStart(index);
+    const uint32_t count = m_layout.GetBlockLength() - offset;
+    if (count > remaining || !m_cache.CopyFrom(BlockId(index), offset, {destination, count}))
+        return false;
+    state.m_nPosition += count;
+    destination += count;
+    remaining -= count;
+    if (bytesRead)
+        *bytesRead += count;
+    return true;
+}
+
 CReadState CFileMapReaderMT::LoadLocalBlock(uint32_t index, std::shared_ptr<DataBlock>& block)
 {
     CHandleSource source(m_hFile);
@@ -163,7 +178,16 @@ CReadState CFileMapReaderMT::Read(void* buffer, unsigned int size, unsigned int*
     auto* destination = static_cast<unsigned char*>(buffer);
     while (!Detail::ReadActualBlock(state, remaining, destination, bytesRead))
     {
-        const CReadState loaded = LoadBlock(state, m_layout.BlockOf(state.m_nPosition));
+        // A read that takes the rest of a cached block copies it under the cache's lock: threads reading the same
+        // blocks then share no reference count.
+        const uint32_t index = m_layout.BlockOf(state.m_nPosition);
+        if (CopyRestOfCachedBlock(state, index, remaining, destination, bytesRead))
+        {
+            if (remaining == 0)
+                break;
+            continue;
+        }
+        const CReadState loaded = LoadBlock(state, index);
         if (!loaded.IsSuccess())
             return loaded;
     }

@@ -55,6 +55,9 @@ public:
     BlockPtr Insert(const CChunkUid& id, BlockPtr block);
     // The stored block of the id; nothing when it is absent.
     std::optional<BlockPtr> Lookup(const CChunkUid& id);
+    // Copies destination.size() bytes from offset of the stored block of the id, without taking a reference to
+    // it; false when the id is absent or the bytes lie outside its block.
+    bool CopyFrom(const CChunkUid& id, uint32_t offset, std::span<uint8_t> destination);
     void Clear();
     size_t GetCount() const;
 
