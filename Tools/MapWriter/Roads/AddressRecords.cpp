@@ -40,6 +40,7 @@ Bytes EncodeAddressRecord(const AddressRecord& record)
     if (entries.size() > UINT16_MAX)
         throw std::invalid_argument("address record longer than its length field holds");
     Bytes out;
+    out.reserve(sizeof(uint16_t) + entries.size());
     AppendLittleEndian(out, record.entryLength.value_or(static_cast<uint16_t>(entries.size())));
     AppendBytes(out, entries);
     return out;
