@@ -36,6 +36,11 @@ TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2,
         const EMapHeaderError error = map->LoadMapHeader();
         if (error != EMapHeaderError::None)
             return {nullptr, step, DescribeMapHeaderError(error)};
+        CMapLangPreference preference;
+        preference.SetIso(iso);
+        map->InitMapLangTable(preference);
+        // Readers that may not wait for a table find it read before the map is shared.
+        map->PreloadMultilangTables();
         return {std::move(map), EMapReaderLoadStatus::Loaded, Root::CString()};
     }
     catch (const std::exception& error)
