@@ -95,7 +95,7 @@ CReadState CNamesElement::GetNameFromFileStartOffset(int32_t offset, Library::CF
     if ((length & 0x7F) == 0)
     {
         MORVA_LOG(Warn) << "CNamesElement::GetNameFromFileStartOffset: reading name with length 0 at "
-                        << file->GetFilename().GetFileNameExt() << " @ " << offset << ", corrupted file!";
+                        << file->GetFilename().GetFileName() << " @ " << offset << ", corrupted file!";
         return EReadState::Error;
     }
     Root::CString text;
