@@ -27,4 +27,5 @@ void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the downloa
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
 void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level and rectangle headers
 void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
+void WriteNameSeeds(const CSeedFolder& seeds);       // name files with their multilingual tables
 }  // namespace MorvaFuzz
