@@ -97,6 +97,18 @@ TEST_F(NameReadersTest, NamesOfTheNameFileThroughItsTable)
     EXPECT_EQ(list[1]->GetLangIso(), kGermany);
 }
 
+// Maps loaded after the language changed read their names in it.
+TEST_F(NameReadersTest, NamesInTheManagersLanguage)
+{
+    ASSERT_TRUE(m_manager->UnloadMaps({kGermany}));
+    m_manager->SetLangTag(Library::CLangTag(Root::CString("de-AT")));
+    const bool loaded = m_manager->LoadMaps({kGermany});
+    m_manager->SetLangTag(Library::CLangTag(Root::CString("EN-GB")));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(kGermany, kIndex | 0, true)), "Br\xC3\xBC" "ckenweg");
+    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(kGermany, kIndex | 1, true)), "M\xC3\xBChlgasse");
+}
+
 TEST_F(NameReadersTest, SimpleNamesReadOffsetsWithoutTable)
 {
     EXPECT_EQ(Text(Name::ReadSimpleName(kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
