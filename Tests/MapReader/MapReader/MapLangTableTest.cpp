@@ -6,6 +6,7 @@
 #include "MapWriter/Header/ChunkHeader.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Support/CLogCapture.h"
+#include "Support/GatedFile.h"
 #include "Support/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,34 @@ TEST_F(MapLangTableFileTest, FailedCreationLeavesTheSlotForAnotherTry)
     const auto map = Bind("deu.l2g");
     EXPECT_THROW(map->GetMultilangTableHeader(MfpNameFile).GetValue(), Library::CFile::read_error);
     EXPECT_THROW(map->GetMultilangTableHeader(MfpNameFile).GetValue(), Library::CFile::read_error);
+}
+
+TEST_F(MapLangTableFileTest, RequestsDuringACreationShareItsOutcome)
+{
+    Write("deu.nam", m_names);
+    std::shared_ptr<MorvaTest::GatedFile> gated;
+    m_services.m_open = [&gated](const Root::CFilePath& path, bool)
+    {
+        gated = std::make_shared<MorvaTest::GatedFile>();
+        gated->Open(path, Library::CFile::EAccessMode::Read);
+        return gated;
+    };
+    const auto map = Bind("deu.l2g");
+    auto first = map->GetMultilangTableHeader(MfpNameFile);
+    auto waiting = map->GetMultilangTableHeader(MfpNameFile);
+    ASSERT_TRUE(gated);
+    gated->OpenGate(/*fail=*/true);
+    EXPECT_THROW(first.GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(waiting.GetValue(), Library::CacheReadDataError);
+
+    auto again = map->GetMultilangTableHeader(MfpNameFile);
+    auto sharing = map->GetMultilangTableHeader(MfpNameFile);
+    for (int read = 0; read < 2; ++read)
+        gated->OpenGate(/*fail=*/false);
+    const CMapLangTable::Ptr table = again.GetValue();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(sharing.GetValue(), table);
+    EXPECT_EQ(gated->m_nReads, 3);
 }
 
 TEST_F(MapLangTableFileTest, MapOfUnitedRectanglesHasNoNameFileTable)
