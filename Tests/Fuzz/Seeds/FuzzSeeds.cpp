@@ -36,5 +36,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteMapReaderSeeds(seeds);
     MorvaFuzz::WriteObjectIdSeeds(seeds);
     MorvaFuzz::WriteRoadSeeds(seeds);
+    MorvaFuzz::WriteNameSeeds(seeds);
     return 0;
 }

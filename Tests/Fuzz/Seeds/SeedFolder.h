@@ -29,4 +29,5 @@ void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, B
 void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rectangle and area headers, indexes
 void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
 void WriteRoadSeeds(const CSeedFolder& seeds);       // road blocks, side-data and address records
+void WriteNameSeeds(const CSeedFolder& seeds);       // name files with their multilingual tables
 }  // namespace MorvaFuzz

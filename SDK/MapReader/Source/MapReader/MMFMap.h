@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/CacheFutureData.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/CReadState.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Lod.h"
+#include "MapReader/Source/MapReader/MapLangTable.h"
 #include "MapReader/Source/MapReader/MMFMapFile.h"
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderError.h"
@@ -12,6 +14,7 @@
 #include "MapReader/Source/MapReader/MapFileType.h"
 #include "Root/Source/String/CFilePath.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -133,6 +136,18 @@ public:
     // The quoted value after tag inside the first "<language" element of text; empty when there is none.
     static Root::CString GetTag(const Root::CString& text, const Root::CString& tag);
 
+    // The language that multilingual tables made from now on resolve for; set by the loader before the map is
+    // shared. A table made before keeps the preference it was made with.
+    void InitMapLangTable(const CMapLangPreference& preference) { m_langPreference = preference; }
+    // The multilingual table of kind, read on the first request and kept (null when the map has no file of the
+    // kind). The name file's table is refused, with an error line and null, on a map of united rectangles.
+    Library::CFuture<CMapLangTable::Ptr> GetMultilangTableHeader(MultilangTableFile kind) const;
+    // The table that serves names of a file kind: the POI table for MfpPoiTreeFile and MfpPoiNameFile, else the
+    // name file's.
+    Library::CFuture<CMapLangTable::Ptr> GetMultilangTableHeader(EMapFileType type) const;
+    // Starts the reads of both tables, so that readers that may not wait find them done; waits for nothing.
+    void PreloadMultilangTables() const;
+
     // The header of the rectangle at position in the road-level (type 0) or area file of the Lod's legacy level
     // (the world numbering when world is set). Fails with read_error when the level has no such file or the
     // header is refused (RectangleHeaderReader).
@@ -193,6 +208,10 @@ private:
     std::shared_ptr<CMapFileInfo> m_pFileInfo;
     std::vector<uint8_t> m_keyboardIds;
     CMMFMapTimes m_daylightTime;
+    CMapLangPreference m_langPreference;
+    using LangTableSlot = Library::CacheFutureDataShared<CMapLangTable::Ptr>;
+    // A slot lives on while a read it started runs, so an unload never cuts a read short.
+    std::array<std::shared_ptr<LangTableSlot>, 2> m_langTables{LangTableSlot::Create(), LangTableSlot::Create()};
 };
 
 // The text before the first ";" of text, which keeps what follows it; without ";" the whole text, which stays

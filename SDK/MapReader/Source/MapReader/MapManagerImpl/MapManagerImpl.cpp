@@ -65,6 +65,15 @@ void MapManagerImpl::Deinitialize()
     m_threadPool.TryInvalidateAndDestroy();
     // A fresh provider: the next start knows nothing of the regional maps of this one.
     m_pOfflineProvider = std::make_unique<OfflineMapContentProvider>(*this);
+    SetLangTag(m_langTag);
+}
+
+void MapManagerImpl::SetLangTag(const Library::CLangTag& tag)
+{
+    m_langTag = tag;
+    const Library::CIso language = Library::IsoUtils::ConvertLanguageTagToIso(tag);
+    if (!language.IsEmpty())
+        m_pOfflineProvider->SetNameLanguage(language);
 }
 
 bool MapManagerImpl::LoadMaps(const std::vector<Library::CIso>& codes)

@@ -53,7 +53,8 @@ public:
     std::vector<Library::CIso> GetAvailableOfflineMaps(const Root::CFilePath& folder) const override;
     Library::CIso GetRegionCountryIso(const Library::CIso& iso) const override;
 
-    void SetLangTag(const Library::CLangTag& tag) override { m_langTag = tag; }
+    // Names of maps loaded from now on are read in its language, where the maps have it.
+    void SetLangTag(const Library::CLangTag& tag) override;
     Library::CLangTag GetLanguage() const override { return m_langTag; }
 
     // Map files open as the map reader's settings say, block-compressed ones with the Zstandard dictionaries of

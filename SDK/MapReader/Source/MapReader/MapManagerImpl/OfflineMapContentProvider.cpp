@@ -24,7 +24,8 @@ struct TBoundMap
     Root::CString reason;
 };
 
-TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2, const Library::CIso& iso)
+TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2, const Library::CIso& iso,
+               const Library::CIso& nameLanguage)
 {
     auto map = std::make_shared<MapReader::CMMFMap>(services);
     EMapReaderLoadStatus step = EMapReaderLoadStatus::FilesUnbound;
@@ -36,6 +37,12 @@ TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2,
         const EMapHeaderError error = map->LoadMapHeader();
         if (error != EMapHeaderError::None)
             return {nullptr, step, DescribeMapHeaderError(error)};
+        CMapLangPreference preference;
+        preference.SetIso(iso);
+        preference.SetLangIso(nameLanguage);
+        map->InitMapLangTable(preference);
+        // Readers that may not wait for a table find it read before the map is shared.
+        map->PreloadMultilangTables();
         return {std::move(map), EMapReaderLoadStatus::Loaded, Root::CString()};
     }
     catch (const std::exception& error)
@@ -82,7 +89,8 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
             if (IsLoaded(iso))
                 continue;
             const Root::CFilePath mapFolder = Root::CFilePath(folder).AddPath(found->second.m_relativeFolder);
-            const TBoundMap bound = Bind(m_services, GetPathToISO(mapFolder, found->second.m_strFileCode), iso);
+            const TBoundMap bound = Bind(m_services, GetPathToISO(mapFolder, found->second.m_strFileCode), iso,
+                                          m_nameLanguage);
             if (!bound.map)
             {
                 MORVA_LOG(Error) << "Map " << iso << " not loaded: " << bound.reason.GetBuffer();

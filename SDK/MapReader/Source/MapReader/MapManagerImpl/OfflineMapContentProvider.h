@@ -35,9 +35,12 @@ public:
     std::vector<Library::CIso> GetAvailableMaps(const Root::CFilePath& folder) const;
     // The country of a regional map that has been loaded, also after it was unloaded; any other code as it is.
     Library::CIso GetRegionCountryIso(const Library::CIso& iso) const;
+    // The language the names of maps loaded from now on are read in (a three-letter code); English until set.
+    void SetNameLanguage(const Library::CIso& language) { m_nameLanguage = language; }
 
 private:
     IMapServices& m_services;
+    Library::CIso m_nameLanguage{"eng"};
     mutable std::shared_mutex m_regionsMutex;
     std::unordered_map<Library::CIso, Library::CIso> m_regionToCountry;
 };

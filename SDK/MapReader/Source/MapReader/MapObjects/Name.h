@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Library/Source/Codes/CIso.h"
+#include "Root/Source/String/CString.h"
+
+#include <memory>
+
+namespace MapReader
+{
+// A name, number or text of a map object: UTF-8 text and its language. The empty name (empty text, invalid
+// language) stands for no name.
+class IName
+{
+public:
+    using Ptr = std::shared_ptr<const IName>;
+
+    virtual ~IName() = default;
+    virtual const Root::CString& ToString() const = 0;
+    virtual const Library::CIso& GetLangIso() const = 0;
+};
+
+class CNameImpl : public IName
+{
+public:
+    CNameImpl(const Root::CString& text, const Library::CIso& iso) : m_text(text), m_iso(iso) {}
+
+    const Root::CString& ToString() const override { return m_text; }
+    const Library::CIso& GetLangIso() const override { return m_iso; }
+
+    static IName::Ptr Create(const Root::CString& text, const Library::CIso& iso)
+    {
+        return std::make_shared<const CNameImpl>(text, iso);
+    }
+    static IName::Ptr CreateEmpty() { return Create(Root::CString(), Library::CIso::GetInvalid()); }
+
+private:
+    const Root::CString m_text;
+    const Library::CIso m_iso;
+};
+}  // namespace MapReader

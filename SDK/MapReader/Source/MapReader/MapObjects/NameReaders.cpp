@@ -1,0 +1,206 @@
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
+#include "Root/Source/Log/Log.h"
+
+
+namespace MapReader::Name
+{
+namespace
+{
+using Root::ELogLevel;
+using Names = std::vector<IName::Ptr>;
+using Offsets = std::vector<int32_t>;
+
+// Which values of the file's multilingual table a reader passes on.
+enum class ETableValues
+{
+    None,     // -1 for all four
+    All,      // the preferred and default arrays of the map's table
+    PoiOwn,   // the caller's POI table offset and the table's layout
+};
+
+// One member of the family: the file it reads, its table, and the levels of its two log lines.
+struct TReader
+{
+    EMapFileType kind;
+    ETableValues table;
+    ELogLevel noMapLevel;
+    ELogLevel noFileLevel;
+    EMapFileType kindShown;  // printed in the no-file line
+};
+
+// What the resolvers take from a table.
+struct TTableValues
+{
+    int32_t tableOffset = -1;
+    int32_t defaultOffset = -1;
+    int32_t maxIndex = -1;
+    MultiTableOffsetType offsetKind = static_cast<MultiTableOffsetType>(-1);
+};
+
+struct TMapFile
+{
+    std::shared_ptr<const CMMFMap> map;
+    std::shared_ptr<Library::CFile> file;
+};
+
+template <class Text> void LogAt(ELogLevel level, const char* message, const Text& subject)
+{
+    if (const std::shared_ptr<Root::CLogger> logger = Root::CLogManager::LoggerIfEnabled(level, __FILE__))
+        Root::CMessageBuilder(*logger, level, __FILE__, __LINE__, __func__) << message << subject;
+}
+
+// The map and its file; throws no_map or no_file_handle after the reader's log line.
+TMapFile FindMapFile(const Library::CIso& iso, const TReader& reader)
+{
+    TMapFile found;
+    found.map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    if (!found.map)
+    {
+        LogAt(reader.noMapLevel, "(Name Reader) No map: ", iso);
+        throw IMapManager::no_map(iso);
+    }
+    found.file = found.map->GetFileHandle(reader.kind);
+    if (!found.file)
+    {
+        LogAt(reader.noFileLevel, "(Name Reader) No file handle: ", reader.kindShown);
+        throw IMapManager::no_file_handle(iso);
+    }
+    return found;
+}
+
+TTableValues ValuesOf(const CMapLangTable* table, ETableValues use, int32_t poiTableOffset)
+{
+    TTableValues values;
+    if (!table)
+        return values;
+    values.offsetKind = table->getMultilangOffsetType();
+    if (use == ETableValues::PoiOwn)
+    {
+        values.tableOffset = poiTableOffset;
+        return values;
+    }
+    values.tableOffset = table->getMultilangOffset();
+    values.defaultOffset = table->getMultilangDefaultOffset();
+    values.maxIndex = table->getMaxIndex();
+    return values;
+}
+
+// Finds the map and file, waits (without blocking) for the table the reader needs, and resolves with its values.
+// resolve(map, file, values) -> CFuture<R>.
+template <class R, class Resolve>
+Library::CFuture<R> Read(const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset, Resolve resolve)
+{
+    TMapFile found;
+    try
+    {
+        found = FindMapFile(iso, reader);
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<R>(std::current_exception());
+    }
+    if (reader.table == ETableValues::None)
+        return resolve(found.map, found.file, TTableValues());
+    return found.map->GetMultilangTableHeader(reader.kind)
+        .Then(
+            [found, use = reader.table, poiTableOffset, resolve](Library::CFuture<CMapLangTable::Ptr> table)
+            { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
+}
+
+Library::IExecutor& Pool()
+{
+    return MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
+}
+
+Library::CFuture<IName::Ptr> ReadOne(const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
+                                     int32_t nameOffset, bool wide)
+{
+    if (nameOffset == -1)
+        return Library::MakeReadyFuture(CNameImpl::CreateEmpty());
+    return Read<IName::Ptr>(iso, reader, poiTableOffset,
+                            [nameOffset, wide](const std::shared_ptr<const CMMFMap>& map,
+                                               std::shared_ptr<Library::CFile> file, const TTableValues& values)
+                            {
+                                return Detail::ReadName(map, std::move(file), values.tableOffset, values.defaultOffset,
+                                                        values.maxIndex, values.offsetKind, nameOffset, wide, Pool());
+                            });
+}
+
+Library::CFuture<Names> ReadMany(const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
+                                 const Offsets& nameOffsets, bool wide)
+{
+    if (nameOffsets.empty())
+        return Library::MakeReadyFuture(Names());
+    return Read<Names>(iso, reader, poiTableOffset,
+                       [nameOffsets, wide](const std::shared_ptr<const CMMFMap>& map,
+                                           std::shared_ptr<Library::CFile> file, const TTableValues& values)
+                       {
+                           return Detail::MultiReadName(map, std::move(file), nameOffsets, values.tableOffset,
+                                                        values.defaultOffset, values.maxIndex, values.offsetKind,
+                                                        wide, Pool());
+                       });
+}
+
+constexpr TReader kGlobal{MfpNameFile, ETableValues::All, ELogLevel::Warn, ELogLevel::Error, MfpNameFile};
+constexpr TReader kGlobalList{MfpNameFile, ETableValues::All, ELogLevel::Error, ELogLevel::Error, MfpNameFile};
+constexpr TReader kPoi{MfpPoiTreeFile, ETableValues::PoiOwn, ELogLevel::Error, ELogLevel::Error, MfpPoiTreeFile};
+constexpr TReader kDeprecatedPoiList{MfpPoiNameFile, ETableValues::All, ELogLevel::Error, ELogLevel::Error, MfpNoType};
+
+TReader Simple(EMapFileType kind, ELogLevel noMapLevel)
+{
+    return {kind, ETableValues::None, noMapLevel, ELogLevel::Error, kind};
+}
+}  // namespace
+
+Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const Library::CIso& iso, int32_t nameOffset, bool wide)
+{
+    return ReadOne(iso, kGlobal, -1, nameOffset, wide);
+}
+
+Library::CFuture<Names> MultiReadGlobalMultilangName(const Library::CIso& iso, const Offsets& nameOffsets, bool wide)
+{
+    return ReadMany(iso, kGlobalList, -1, nameOffsets, wide);
+}
+
+Library::CFuture<IName::Ptr> ReadSimpleName(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset, bool wide)
+{
+    return ReadOne(iso, Simple(kind, ELogLevel::Warn), -1, nameOffset, wide);
+}
+
+Library::CFuture<Names> MultiReadSimpleName(const Library::CIso& iso, EMapFileType kind, const Offsets& nameOffsets,
+                                            bool wide)
+{
+    return ReadMany(iso, Simple(kind, ELogLevel::Error), -1, nameOffsets, wide);
+}
+
+Library::CFuture<IName::Ptr> ReadUnitedRectangleName(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset,
+                                                     bool wide)
+{
+    return ReadSimpleName(iso, kind, nameOffset, wide);
+}
+
+Library::CFuture<IName::Ptr> ReadPoiName(const Library::CIso& iso, int32_t poiTableOffset, int32_t nameOffset)
+{
+    return ReadOne(iso, kPoi, poiTableOffset, nameOffset, /*wide=*/false);
+}
+
+Library::CFuture<Names> MultiReadPoiName(const Library::CIso& iso, int32_t poiTableOffset, const Offsets& nameOffsets)
+{
+    return ReadMany(iso, kPoi, poiTableOffset, nameOffsets, /*wide=*/false);
+}
+
+Library::CFuture<Names> MultiReadDeprecatedPoiName(const Library::CIso& iso, const Offsets& nameOffsets)
+{
+    return ReadMany(iso, kDeprecatedPoiList, -1, nameOffsets, /*wide=*/true);
+}
+
+Library::CFuture<IName::Ptr> ReadPhonem(const Library::CIso&, EMapFileType, int32_t)
+{
+    return Library::MakeReadyFuture(CNameImpl::CreateEmpty());
+}
+}  // namespace MapReader::Name

@@ -1,0 +1,135 @@
+#include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/MMFLanguages.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "Root/Source/Log/Log.h"
+#include "Root/Source/String/CStringConversion.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace MapReader::Name::Detail
+{
+namespace
+{
+// Language byte, length byte and the longest text, 255 bytes of 8-bit text.
+constexpr uint32_t kRecordWindow = 257;
+constexpr uint32_t kTextWindow = kRecordWindow - 1;
+
+// The bytes from offset to the end of the file, at most window of them; read_error for an offset outside it.
+uint32_t WindowAt(uint32_t length, int32_t offset, uint32_t window)
+{
+    if (offset < 0 || static_cast<uint32_t>(offset) >= length)
+        throw Library::CFile::read_error();
+    return std::min(length - static_cast<uint32_t>(offset), window);
+}
+}  // namespace
+
+DecoratedString DecodeNameText(const uint8_t* bytes, size_t size, bool wide)
+{
+    if (size == 0)
+        throw Library::CFile::read_error();
+    const uint8_t length = bytes[0];
+    const uint8_t* text = bytes + 1;
+    DecoratedString decoded;
+    if (wide && (length & 0x80) != 0)
+    {
+        const size_t units = length & 0x7F;
+        decoded.byteSize = 2 * units;
+        if (size - 1 < decoded.byteSize)
+            throw Library::CFile::read_error();
+        std::u16string utf16(units, u'\0');
+        for (size_t i = 0; i < units; ++i)
+            utf16[i] = static_cast<char16_t>(text[2 * i] | text[2 * i + 1] << 8);
+        decoded.text = Root::CStringConversion::ToUtf8(utf16.data(), static_cast<int>(units));
+        return decoded;
+    }
+    decoded.byteSize = length;
+    if (size - 1 < decoded.byteSize)
+        throw Library::CFile::read_error();
+    const uint8_t* end = std::find(text, text + length, 0);
+    decoded.text = Root::CString(reinterpret_cast<const char*>(text), static_cast<int>(end - text));
+    return decoded;
+}
+
+const Library::CIso& GetNameLanguageIso(size_t index)
+{
+    static const auto kIsos = []
+    {
+        std::array<Library::CIso, kNameLanguageCount> isos;
+        for (size_t i = 0; i < isos.size(); ++i)
+            isos[i] = Library::CIso(GetNameLanguageCode(i));
+        return isos;
+    }();
+    if (index >= kIsos.size())
+        throw std::out_of_range("MapReader: Name ISO lang index is out of range");
+    return kIsos[index];
+}
+
+Library::CFuture<DecoratedString> ReadString(std::shared_ptr<Library::CFile> file, int32_t offset, bool wide)
+{
+    try
+    {
+        const uint32_t window = WindowAt(file->GetLength(), offset, kRecordWindow);
+        return ReadExactly(std::move(file), static_cast<uint32_t>(offset), window)
+            .Then(
+                [wide](Library::CFuture<std::vector<uint8_t>> read)
+                {
+                    const std::vector<uint8_t> bytes = read.GetValue();
+                    DecoratedString decoded = DecodeNameText(bytes.data() + 1, bytes.size() - 1, wide);
+                    decoded.languageIndex = bytes[0];
+                    return decoded;
+                });
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<DecoratedString>(std::current_exception());
+    }
+}
+
+Library::CFuture<std::vector<Root::CString>> MultiReadString(std::shared_ptr<Library::CFile> file,
+                                                             const std::vector<int32_t>& nameOffsets, bool wide)
+{
+    Library::CFile::MultiReadAsyncDesc request;
+    request.m_reads.reserve(nameOffsets.size());
+    try
+    {
+        const uint32_t length = file->GetLength();
+        for (const int32_t offset : nameOffsets)
+        {
+            if (offset == -1)
+            {
+                MORVA_LOG(Warn) << "Name Reader: invalid name offset: " << offset;
+                throw negative_offset();
+            }
+            // The language byte is skipped: a batch gives texts only.
+            Library::CFile::ReadDescriptor read;
+            read.m_nOffset = static_cast<uint32_t>(offset) + 1;
+            read.m_nSize = WindowAt(length, static_cast<int32_t>(read.m_nOffset), kTextWindow);
+            request.m_reads.push_back(read);
+        }
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<std::vector<Root::CString>>(std::current_exception());
+    }
+    Library::CFile& reader = *file;
+    return reader.MultiReadAsync(std::move(request))
+        .Then(
+            [file, wide](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
+            {
+                const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();
+                std::vector<Root::CString> texts;
+                texts.reserve(reads.m_reads.size());
+                for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
+                {
+                    if (read.m_bFailed)
+                        throw Library::CFile::read_error();
+                    texts.push_back(DecodeNameText(read.m_pData, read.m_nBytesRead, wide).text);
+                }
+                return texts;
+            });
+}
+}  // namespace MapReader::Name::Detail
