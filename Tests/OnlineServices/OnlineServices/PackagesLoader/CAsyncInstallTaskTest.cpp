@@ -1,5 +1,7 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
 
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTasksDataSerializer.h"
+
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Crypto/CCrc32.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
@@ -76,6 +78,24 @@ protected:
     {
         m_server.Serve("/c/api/install", HttpReply::Answer(200, body));
         m_server.Serve("/c/api/installDone", HttpReply::Answer(200, Answers::Reply("{}")));
+    }
+
+    static Online::CAsyncInstallTasksDataSerializer& PersistedTasks()
+    {
+        return Root::CSingleton<Online::CAsyncInstallTasksDataSerializer>::ref();
+    }
+    // The package ids the persisted list file holds, in order, read beside the live list.
+    static std::vector<std::string> PersistedIds()
+    {
+        std::vector<std::string> ids;
+        OnDispatcher(
+            [&ids]
+            {
+                Online::CAsyncInstallTasksDataSerializer file;
+                for (const Online::CAsyncInstallTaskData& data : file.LoadTasksData())
+                    ids.emplace_back(data.m_strPackageId.GetBuffer());
+            });
+        return ids;
     }
 
     // Creates and starts the install task for "deu" and waits for its completion.
@@ -358,5 +378,137 @@ TEST_F(CAsyncInstallTaskTest, CancelCompletesAtOnceAndLaterAnswersDoNothing)
     EXPECT_EQ(probe.Completions()[0].second, AsyncTaskStatus(AsyncTaskStatus::Cancelled));
     OnDispatcher([&] { m_pTask.reset(); });
     EXPECT_EQ(cancelled.ids, std::vector<Root::CString>{"deu"});
+}
+}  // namespace
+
+namespace
+{
+// Installations cut short by the end of the application: the persisted list and the downloads the download manager
+// still holds are what a new start finds.
+class CPendingInstallationTest : public CAsyncInstallTaskTest
+{
+protected:
+    void SetUp() override
+    {
+        CAsyncInstallTaskTest::SetUp();
+        OnDispatcher([] { PersistedTasks().Clear(Library::CStorageFolders::PathMaps); });
+    }
+    void TearDown() override
+    {
+        OnDispatcher([this] { m_resumed.clear(); });
+        CAsyncInstallTaskTest::TearDown();
+    }
+
+    // The persisted list as an earlier run left it: one map installation of these files under the group.
+    void WriteTasksFile(Library::HttpDownloadGroup group, const std::vector<Online::DownloadableFile>& files) const
+    {
+        std::ostringstream xml;
+        xml << R"(<Root><object name="Online::CAsyncInstallTasksDataSerializer"><tasks_data size="1"><data><package_id value="deu"/><download_group value=")" << group
+            << R"("/><files size=")" << files.size() << R"(">)";
+        for (const Online::DownloadableFile& file : files)
+            xml << R"(<data><file value=")" << file.mFile.GetBuffer() << R"("/><size value=")" << file.mFileSize
+                << R"("/><checksum value=")" << file.mChecksum << R"("/><urls size="1"><data value=")"
+                << file.mUrls[0].GetBuffer() << R"("/></urls></data>)";
+        xml << R"(</files><type value="Library::CStorageFolders::EPathType::PathMaps"/></data></tasks_data></object></Root>)";
+        m_roots.Folder().WriteFile(
+            "data/" + std::string(Online::CAsyncInstallTasksDataSerializer::TasksFile().GetBuffer()), xml.str());
+    }
+    Online::DownloadableFile File(const std::string& path, const std::string& content) const
+    {
+        return Online::DownloadableFile(Root::CFilePath(path.c_str()), content.size(), Crc(content),
+                                        {m_server.Url("/files/" + path).c_str()});
+    }
+    // A download of the earlier run, still held by the download manager, not yet started.
+    Library::CHttpDownloadTaskPtr RunningDownload(Library::HttpDownloadGroup group, const Online::DownloadableFile& file)
+    {
+        Library::CHttpDownloadTaskPtr download;
+        OnDispatcher(
+            [&]
+            {
+                download = Downloader().CreateDownload(
+                    file.mUrls[0], Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, file.mFile),
+                    group);
+            });
+        return download;
+    }
+    void Resume()
+    {
+        OnDispatcher(
+            [this]
+            {
+                m_resumed = CAsyncInstallTask::LoadPendingInstallationTasks(m_pProductServer.get(),
+                                                                            Library::CStorageFolders::PathMaps);
+                for (const auto& task : m_resumed)
+                    task->AttachHandlers(m_probe.Handler(), nullptr);
+            });
+    }
+
+    std::vector<std::shared_ptr<CAsyncInstallTask>> m_resumed;
+    CCompletionProbe<const InstallResult&> m_probe;
+};
+
+TEST_F(CPendingInstallationTest, InstallationUnderWayIsListedUntilConfirmed)
+{
+    const std::string map(64 * 1024, 'm');
+    m_server.Serve("/files/deu.map", HttpReply::Paced(map, 16 * 1024, std::chrono::milliseconds(100)));
+    ServeInstallation({FileEntry("deu/deu.map", map, {m_server.Url("/files/deu.map")})});
+    Online::DownloadablePackage package;
+    package.mId = "deu";
+    CCompletionProbe<const InstallResult&> probe;
+    OnDispatcher([&] { m_pTask = CAsyncInstallTask::CreateInstallTask(m_pProductServer.get(), package,
+                                                                      Library::CStorageFolders::PathMaps); });
+    probe.Run(*m_pTask);
+    ASSERT_TRUE(m_server.WaitForRequests(2));
+    EXPECT_EQ(PersistedIds(), std::vector<std::string>{"deu"});
+    ASSERT_TRUE(probe.WaitFor(1, std::chrono::seconds(30)));
+    EXPECT_EQ(probe.Completions()[0].first.mResultCode, 0);
+    EXPECT_TRUE(PersistedIds().empty());
+}
+
+TEST_F(CPendingInstallationTest, ResumedInstallationCompletesAroundItsRunningDownloads)
+{
+    const std::string map(3000, 'm');
+    const std::string names = "names";
+    m_server.Serve("/files/deu/deu.map", HttpReply::Answer(200, map));
+    m_server.Serve("/c/api/installDone", HttpReply::Answer(200, Answers::Reply("{}")));
+    const Library::HttpDownloadGroup group = Downloader().CreateDownloadGroup();
+    const Online::DownloadableFile mapFile = File("deu/deu.map", map);
+    const Online::DownloadableFile namesFile = File("deu/deu.nam", names);
+    // The names file was complete before the restart; its download is gone.
+    m_roots.Folder().WriteFile(MapsPath("deu/deu.nam"), names);
+    WriteTasksFile(group, {mapFile, namesFile});
+    RunningDownload(group, mapFile);
+
+    Resume();
+    ASSERT_EQ(m_resumed.size(), 1u);
+    ASSERT_TRUE(m_probe.WaitFor(1, std::chrono::seconds(30)));
+    EXPECT_EQ(m_probe.Completions()[0].first.mResultCode, 0);
+    EXPECT_EQ(ReadMaps("deu/deu.map"), map);
+    EXPECT_EQ(Bodies("/c/api/installDone"), std::vector<std::string>{"ids=deu"});
+    EXPECT_TRUE(PersistedIds().empty());
+}
+
+// A listed file that neither downloads nor is in place as listed would be confirmed without being there.
+TEST_F(CPendingInstallationTest, InstallationWithAMissingFileIsDroppedNotConfirmed)
+{
+    const Library::HttpDownloadGroup group = Downloader().CreateDownloadGroup();
+    const Online::DownloadableFile mapFile = File("deu/deu.map", "map");
+    const Online::DownloadableFile namesFile = File("deu/deu.nam", "names");
+    m_roots.Folder().WriteFile(MapsPath("deu/deu.nam"), "other");
+    WriteTasksFile(group, {mapFile, namesFile});
+    RunningDownload(group, mapFile);
+
+    Resume();
+    EXPECT_TRUE(m_resumed.empty());
+    EXPECT_TRUE(PersistedIds().empty());
+    OnDispatcher(
+        [group]
+        {
+            std::vector<Library::CHttpDownloadTaskPtr> downloads;
+            Downloader().GetRunningGroupDownloads(group, downloads);
+            EXPECT_TRUE(downloads.empty());
+            EXPECT_FALSE(CAsyncInstallTask::IsInstallingPackage("deu"));
+        });
+    EXPECT_TRUE(Bodies("/c/api/installDone").empty());
 }
 }  // namespace

@@ -4,12 +4,14 @@
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "Library/Source/File/CFile.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/JsonAnswer.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTasksDataSerializer.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/PackageFileCheck.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServerStructures.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Online
 {
@@ -43,6 +45,25 @@ void LogUnusableAnswer(const Root::CString& body)
 {
     MORVA_LOG(Error) << kUnusableInstallAnswer << ": \r\n" << body;
 }
+
+CAsyncInstallTasksDataSerializer& PersistedTasks()
+{
+    return Root::CSingleton<CAsyncInstallTasksDataSerializer>::ref();
+}
+
+bool SamePathIgnoringCase(const Root::CString& a, const Root::CString& b)
+{
+    return std::equal(a.GetBuffer(), a.GetBuffer() + a.GetBufferSize(), b.GetBuffer(), b.GetBuffer() + b.GetBufferSize(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The download that writes the file: into its place or beside it with the download extension.
+bool WritesFile(const Library::CHttpDownloadTask& download, const Root::CFilePath& place)
+{
+    const Root::CString written = download.DestinationFile();
+    return SamePathIgnoringCase(written, place) ||
+           SamePathIgnoringCase(written, place + "." + Library::CHttpDownloadTask::DOWNLOADPART_EXTENSTION);
+}
 }  // namespace
 
 std::unordered_set<Root::CString> CAsyncInstallTask::ms_setInstallingPackages;
@@ -50,6 +71,11 @@ std::unordered_set<Root::CString> CAsyncInstallTask::ms_setInstallingPackages;
 CAsyncInstallTask::CAsyncInstallTask(CProductServer* server, Library::CStorageFolders::EPathType destination)
     : CAsyncOnlineServiceRequestTask(server), CPackageInstallTask(destination), m_pServer(server)
 {
+}
+
+CAsyncInstallTask::~CAsyncInstallTask()
+{
+    PersistedTasks().ForgetTask(this);
 }
 
 std::shared_ptr<CAsyncInstallTask> CAsyncInstallTask::CreateInstallTask(CProductServer* server,
@@ -78,9 +104,18 @@ void CAsyncInstallTask::Cancel()
         return;
     Completed({m_strInstallId, InstallFailed}, AsyncTaskStatus(AsyncTaskStatus::Cancelled));
     CAsyncOnlineServiceRequestTask::Cancel();
+    PersistedTasks().RemoveTask(this, true);
     CancelDownloads();
     ms_setInstallingPackages.erase(m_strInstallId);
     m_sigInstallCancelled(m_strInstallId);
+}
+
+std::vector<DownloadableFile> CAsyncInstallTask::FilesToDownload() const
+{
+    std::vector<DownloadableFile> files;
+    for (const CInstallData& record : m_arrFiles)
+        files.push_back(record.file);
+    return files;
 }
 
 uint64_t CAsyncInstallTask::TotalBytesToDownload() const
@@ -185,6 +220,7 @@ void CAsyncInstallTask::DownloadPackage(const CPackageInstallationData& data)
             return CancelAllNotifyError(AsyncTaskStatus(AsyncTaskStatus::HttpResponseError, "No usable download address"));
         }
     }
+    PersistedTasks().AddTask(this, true);
     CheckAllDownloadsCompleted();
 }
 
@@ -202,27 +238,131 @@ bool CAsyncInstallTask::StartDownload(size_t index)
             continue;
         }
         Library::CFile::CreateDirectory(destination->GetPath());
-        record.download = Root::CSingleton<Library::CHttpDownloader>::ref().CreateDownload(*url, *destination,
-                                                                                            m_nDownloadGroup);
-        record.progress = 0.0f;
-        const std::weak_ptr<CAsyncInstallTask> weakTask =
-            std::static_pointer_cast<CAsyncInstallTask>(shared_from_this());
-        record.download->SetProgressHandler(
-            [weakTask, index](const float progress)
-            {
-                if (const auto task = weakTask.lock())
-                    task->DownloadProgress(index, progress);
-            });
-        record.download->RunWithCompletion(
-            [weakTask, index](const Library::CHttpDownloadResult&, const AsyncTaskStatus& status)
-            {
-                if (const auto task = weakTask.lock())
-                    task->DownloadCompleted(index, status);
-            },
-            Library::ECallbackContext::Dispatcher);
+        AttachDownload(index, Root::CSingleton<Library::CHttpDownloader>::ref().CreateDownload(*url, *destination,
+                                                                                                m_nDownloadGroup));
         return true;
     }
     return false;
+}
+
+void CAsyncInstallTask::AttachDownload(size_t index, Library::CHttpDownloadTaskPtr download)
+{
+    CInstallData& record = m_arrFiles[index];
+    record.download = std::move(download);
+    record.progress = 0.0f;
+    const std::weak_ptr<CAsyncInstallTask> weakTask = std::static_pointer_cast<CAsyncInstallTask>(shared_from_this());
+    record.download->SetProgressHandler(
+        [weakTask, index](const float progress)
+        {
+            if (const auto task = weakTask.lock())
+                task->DownloadProgress(index, progress);
+        });
+    record.download->RunWithCompletion(
+        [weakTask, index](const Library::CHttpDownloadResult&, const AsyncTaskStatus& status)
+        {
+            if (const auto task = weakTask.lock())
+                task->DownloadCompleted(index, status);
+        },
+        Library::ECallbackContext::Dispatcher);
+}
+
+std::vector<std::shared_ptr<CAsyncInstallTask>> CAsyncInstallTask::LoadPendingInstallationTasks(
+    CProductServer* server, Library::CStorageFolders::EPathType destination)
+{
+    std::vector<std::shared_ptr<CAsyncInstallTask>> resumed;
+    const std::vector<CAsyncInstallTaskData> recorded = PersistedTasks().LoadTasksData();
+    for (const CAsyncInstallTaskData& data : recorded)
+    {
+        if (data.m_eType != destination)
+            continue;
+        std::vector<Library::CHttpDownloadTaskPtr> downloads;
+        Root::CSingleton<Library::CHttpDownloader>::ref().GetRunningGroupDownloads(data.m_downloadGroup, downloads);
+        auto task = std::make_shared<CAsyncInstallTask>(server, destination);
+        task->m_eState = EState::Downloading;
+        task->m_strInstallId = data.m_strPackageId;
+        task->m_nDownloadGroup = data.m_downloadGroup;
+        if (downloads.empty())
+        {
+            MORVA_LOG(Error) << "Found unfinished installation data but no corresponding downloads, removing "
+                                "installation '"
+                             << data.m_strPackageId << "'";
+            continue;
+        }
+        if (!task->ResumeDownloads(data.m_arrFiles, downloads))
+        {
+            MORVA_LOG(Error) << "Found unfinished installation data with a file that can no longer be completed, "
+                                "removing installation '"
+                             << data.m_strPackageId << "'";
+            continue;
+        }
+        ms_setInstallingPackages.insert(data.m_strPackageId);
+        resumed.push_back(std::move(task));
+    }
+    PersistedTasks().Clear(destination);
+    for (const auto& task : resumed)
+        PersistedTasks().AddTask(task.get(), false);
+    PersistedTasks().SaveTasksData();
+    return resumed;
+}
+
+bool CAsyncInstallTask::ResumeDownloads(const std::vector<DownloadableFile>& files,
+                                        const std::vector<Library::CHttpDownloadTaskPtr>& downloads)
+{
+    std::vector<Library::CHttpDownloadTaskPtr> matched;
+    for (const DownloadableFile& file : files)
+    {
+        const std::optional<Root::CFilePath> place = StoragePath(DestinationType(), file.mFile);
+        const auto download = std::find_if(downloads.begin(), downloads.end(), [&place](const auto& running)
+                                           { return place && WritesFile(*running, *place); });
+        m_arrFiles.push_back({file, nullptr, 0.0f, 0});
+        matched.push_back(download != downloads.end() ? *download : nullptr);
+    }
+    // A download of no listed file writes where nothing is checked; a listed file that neither downloads nor is
+    // in place, checked, would be confirmed without being there.
+    const bool bWhole = std::all_of(downloads.begin(), downloads.end(), [&matched](const auto& running)
+                                    { return std::find(matched.begin(), matched.end(), running) != matched.end(); }) &&
+                        std::equal(m_arrFiles.begin(), m_arrFiles.end(), matched.begin(),
+                                   [this](const CInstallData& record, const Library::CHttpDownloadTaskPtr& download)
+                                   {
+                                       return download || HasSizeAndChecksum(*StoragePath(DestinationType(), record.file.mFile),
+                                                                             record.file.mFileSize, record.file.mChecksum);
+                                   });
+    if (!bWhole)
+    {
+        for (const Library::CHttpDownloadTaskPtr& download : downloads)
+            download->Cancel();
+        return false;
+    }
+    for (size_t i = 0; i < m_arrFiles.size(); ++i)
+    {
+        if (matched[i])
+            AttachDownload(i, matched[i]);
+        else
+            m_arrFiles[i].progress = 1.0f;
+    }
+    return true;
+}
+
+void CAsyncInstallTask::AttachHandlers(CompletionHandler&& completion, ProgressHandler&& progress)
+{
+    if (!completion)
+    {
+        MORVA_LOG(Error) << "MapInstallTask completion block must be set when attaching completion to existing map "
+                            "install tasks!";
+        return;
+    }
+    SetCompletionHandler(std::move(completion), Library::ECallbackContext::Dispatcher);
+    if (m_eState == EState::Done)
+    {
+        Root::CSingleton<Library::CDispatcher>::ref().RunAsync(Library::CDispatchedHandler::Create(
+            "InstallTaskAlreadyDone",
+            [task = std::static_pointer_cast<CAsyncInstallTask>(shared_from_this())]
+            { task->Completed({task->m_strInstallId, Installed}, AsyncTaskStatus(AsyncTaskStatus::Success)); }));
+        return;
+    }
+    PersistedTasks().AddTask(this, true);
+    if (progress)
+        SetProgressHandler(std::move(progress));
 }
 
 void CAsyncInstallTask::DownloadProgress(size_t index, float progress)
@@ -268,10 +408,15 @@ void CAsyncInstallTask::RetryDownload(size_t index, const AsyncTaskStatus& statu
 
 void CAsyncInstallTask::CheckAllDownloadsCompleted()
 {
-    if (!std::all_of(m_arrFiles.begin(), m_arrFiles.end(), [](const CInstallData& record) { return record.progress >= 1.0f; }))
+    if (!std::all_of(m_arrFiles.begin(), m_arrFiles.end(),
+                     [](const CInstallData& record) { return record.progress >= 1.0f; }))
         return;
+    // A resumed file already in place has no download.
     for (CInstallData& record : m_arrFiles)
-        record.download->CloseDownload();
+    {
+        if (record.download)
+            record.download->CloseDownload();
+    }
     // A file that did not reach its name is no installation to confirm.
     for (const CInstallData& record : m_arrFiles)
     {
@@ -309,6 +454,7 @@ void CAsyncInstallTask::InstallDoneAnswered(const Library::IHttpResponsePtr& res
     if (UsableReplyData(Library::CJsonResponse(body)) == nullptr)
         LogUnusableAnswer(body);
     m_eState = EState::Done;
+    PersistedTasks().RemoveTask(this, true);
     Completed({m_strInstallId, Installed}, AsyncTaskStatus(AsyncTaskStatus::Success));
 }
 

@@ -50,6 +50,19 @@ public:
                                                                 const DownloadablePackage& package,
                                                                 Library::CStorageFolders::EPathType destination);
     CAsyncInstallTask(CProductServer* server, Library::CStorageFolders::EPathType destination);
+    // Its record in the persisted list stays for the resume, bound to no task.
+    ~CAsyncInstallTask() override;
+
+    // Takes up the installations of the destination kind that "installtasks.xml" lists and whose downloads still
+    // run, after a restart: each becomes a task in state Downloading without handlers (AttachHandlers gives it
+    // some). An installation with a listed file that neither downloads nor is in place, checked, is dropped with
+    // its downloads: it could never be confirmed whole. The list is rewritten with the resumed tasks. Called once
+    // per kind by its loader.
+    static std::vector<std::shared_ptr<CAsyncInstallTask>> LoadPendingInstallationTasks(
+        CProductServer* server, Library::CStorageFolders::EPathType destination);
+    // New handlers for a resumed or running task; a task already done completes the handler on the engine thread.
+    // An empty completion handler is refused; an empty progress handler keeps the present one.
+    void AttachHandlers(CompletionHandler&& completion, ProgressHandler&& progress);
 
     // Completes with code 11 and Cancelled before it returns; the downloads stop and remove their partial files.
     void Cancel() override;
@@ -59,6 +72,8 @@ public:
     EState State() const { return m_eState; }
     const Root::CString& InstallPackageId() const { return m_strInstallId; }
     static bool IsInstallingPackage(const Root::CString& id) { return ms_setInstallingPackages.contains(id); }
+    Library::HttpDownloadGroup DownloadGroupId() const { return m_nDownloadGroup; }
+    std::vector<DownloadableFile> FilesToDownload() const;
     uint64_t DownloadedBytes() const;
     uint64_t TotalBytesToDownload() const;
 
@@ -86,6 +101,11 @@ private:
     void DownloadPackage(const CPackageInstallationData& data);
     // Starts file i's download from its next usable address; false when none is left.
     bool StartDownload(size_t index);
+    void AttachDownload(size_t index, Library::CHttpDownloadTaskPtr download);
+    // Resumes the recorded installation around its running downloads; false, cancelling them, when a file of it
+    // neither downloads nor is in place.
+    bool ResumeDownloads(const std::vector<DownloadableFile>& files,
+                         const std::vector<Library::CHttpDownloadTaskPtr>& downloads);
     void DownloadProgress(size_t index, float progress);
     void DownloadCompleted(size_t index, const Library::AsyncTaskStatus& status);
     // The file's download failed: the next address, or the task fails with the status.
