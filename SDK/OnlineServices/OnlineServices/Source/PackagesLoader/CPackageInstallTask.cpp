@@ -1,10 +1,57 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CPackageInstallTask.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/PackageFileCheck.h"
 #include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace Online
 {
+namespace
+{
+// A file of a map folder "{code}.{provider}.{YYYY}.{MM}" whose country map is loaded from the maps folder: the
+// loaded map reads a file that is gone.
+bool IsMissingFromLoadedOfflineMap(const Root::CFilePath& file)
+{
+    const Root::CFilePath folder = file.GetPath();
+    const std::string_view name(folder.GetBuffer(), folder.GetBufferSize());
+    if (std::count(name.begin(), name.end(), '.') != 3)
+        return false;
+    const std::string code(name.substr(0, name.find('.')));
+    const auto manager = MapReader::IMapManager::SharedInstance();
+    const auto map = manager ? manager->GetMap(Library::CIso(code.c_str())) : nullptr;
+    return map && !map->IsOnline();
+}
+}  // namespace
+
+EPackageInstallationStatus CPackageInstallTask::PackageInstallationStatus(const DownloadablePackage& package,
+                                                                          Library::CStorageFolders::EPathType kind)
+{
+    if (CAsyncInstallTask::IsInstallingPackage(package.mId))
+        return EPackageInstallationStatus::Installing;
+    bool bAllPresent = true;
+    bool bAnyPresent = false;
+    bool bMismatch = false;
+    for (const DownloadableFile& file : package.mFiles)
+    {
+        const std::optional<Root::CFilePath> path = StoragePath(kind, file.mFile);
+        const std::optional<uint64_t> size = path ? FileSize(*path) : std::nullopt;
+        bAnyPresent = bAnyPresent || size.has_value();
+        bAllPresent = bAllPresent && size.has_value();
+        bMismatch = bMismatch || (size && *size != file.mFileSize) ||
+                    (!size && kind == Library::CStorageFolders::PathMaps && IsMissingFromLoadedOfflineMap(file.mFile));
+    }
+    if (bMismatch || (bAnyPresent && !bAllPresent))
+        return EPackageInstallationStatus::UpdateAvailable;
+    return bAllPresent ? EPackageInstallationStatus::Installed : EPackageInstallationStatus::NotInstalled;
+}
+
 bool CPackageInstallTask::DeletePackage(const CPackageInstallationData& data)
 {
     if (data.mDeleteFiles.empty())

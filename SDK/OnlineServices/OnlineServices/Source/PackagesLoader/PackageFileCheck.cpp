@@ -33,6 +33,13 @@ bool HasSizeAndChecksum(const Root::CFilePath& path, uint64_t size, uint32_t che
 
 bool Online::HasSize(const Root::CFilePath& path, uint64_t size)
 {
+    return FileSize(path) == size;
+}
+
+std::optional<uint64_t> Online::FileSize(const Root::CFilePath& path)
+{
     Library::CFile file;
-    return file.Open(path, Library::CFile::EAccessMode::Read).IsSuccess() && file.GetLength() == size;
+    if (!file.Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
+        return std::nullopt;
+    return file.GetLength();
 }

@@ -9,6 +9,7 @@
 #include "Root/Source/String/CFilePath.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Online
 {
@@ -16,4 +17,6 @@ namespace Online
 bool HasSizeAndChecksum(const Root::CFilePath& path, uint64_t size, uint32_t checksum);
 // Whether the file is there with that size, for a file whose content was checked before it was moved.
 bool HasSize(const Root::CFilePath& path, uint64_t size);
+// None when the file cannot be opened.
+std::optional<uint64_t> FileSize(const Root::CFilePath& path);
 }  // namespace Online
