@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/App/CSettings.h"
+#include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Async/CAsyncTask.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
@@ -84,6 +85,26 @@ protected:
     {
         OnDispatcher([this] { m_pProductServer.reset(); });
         COnlineTest::TearDown();
+    }
+
+    // Below the maps storage folder, in the platform's roots.
+    static std::string MapsPath(const std::string& relative)
+    {
+        return "data/" +
+               std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath())
+                               .GetBuffer()) +
+               "/" + relative;
+    }
+    // The bodies of the requests the server received for the target, in order.
+    std::vector<std::string> Bodies(const std::string& target) const
+    {
+        std::vector<std::string> bodies;
+        for (const MorvaTest::HttpRecordedRequest& request : m_server.Requests())
+        {
+            if (request.target == target)
+                bodies.push_back(request.body);
+        }
+        return bodies;
     }
 
     std::unique_ptr<Online::CProductServer> m_pProductServer;

@@ -52,14 +52,6 @@ protected:
         return probe.Completions().empty() ? std::pair{std::vector<MapPackage>{}, AsyncTaskStatus()}
                                            : probe.Completions()[0];
     }
-    // Below the maps storage folder, in the writable root.
-    static std::string MapsPath(const std::string& relative)
-    {
-        return "data/" +
-               std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath())
-                               .GetBuffer()) +
-               "/" + relative;
-    }
     void WriteMapsFile(const std::string& relative, const std::string& content)
     {
         m_roots.Folder().WriteFile(MapsPath(relative), content);

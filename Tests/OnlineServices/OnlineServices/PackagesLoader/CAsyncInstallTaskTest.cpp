@@ -120,27 +120,8 @@ protected:
         return completions.empty() ? std::pair{InstallResult{}, AsyncTaskStatus()} : completions[0];
     }
 
-    // Below the maps storage folder, in the writable root.
-    static std::string MapsPath(const std::string& relative)
-    {
-        return "data/" +
-               std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath())
-                               .GetBuffer()) +
-               "/" + relative;
-    }
     bool InMaps(const std::string& relative) const { return m_roots.Folder().Exists(MapsPath(relative)); }
     std::string ReadMaps(const std::string& relative) const { return m_roots.Folder().ReadFile(MapsPath(relative)); }
-
-    std::vector<std::string> Bodies(const std::string& target) const
-    {
-        std::vector<std::string> bodies;
-        for (const MorvaTest::HttpRecordedRequest& request : m_server.Requests())
-        {
-            if (request.target == target)
-                bodies.push_back(request.body);
-        }
-        return bodies;
-    }
 
     std::shared_ptr<CAsyncInstallTask> m_pTask;
     std::unique_ptr<CCompletionProbe<const InstallResult&>> m_pProbe;

@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
 #include "OnlineServices/OnlineTestSupport.h"
 #include "Support/CountryMapFolder.h"
 
@@ -67,7 +68,7 @@ TEST_F(CPackageInstallTaskTest, StatusFollowsTheFilesInTheStorageFolder)
     }
 }
 
-TEST_F(CPackageInstallTaskTest, PackageWithARunningInstallTaskIsInstalling)
+TEST_F(CPackageInstallTaskTest, PackageWithATaskUnderWayIsInstallingOrUninstalling)
 {
     WriteMapsFile("deu/a.map", 100);
     const Online::DownloadablePackage package = Package({"deu/a.map"});
@@ -78,6 +79,11 @@ TEST_F(CPackageInstallTaskTest, PackageWithARunningInstallTaskIsInstalling)
             EXPECT_EQ(CPackageInstallTask::PackageInstallationStatus(package, Library::CStorageFolders::PathMaps),
                       EPackageInstallationStatus::Installing);
             task->Cancel();
+            auto removal = Online::CAsyncUninstallTask::CreateUninstallTask(nullptr, package,
+                                                                           Library::CStorageFolders::PathMaps);
+            EXPECT_EQ(CPackageInstallTask::PackageInstallationStatus(package, Library::CStorageFolders::PathMaps),
+                      EPackageInstallationStatus::Uninstalling);
+            removal->Cancel();
         });
     EXPECT_EQ(Status(package), EPackageInstallationStatus::Installed);
 }

@@ -6,6 +6,7 @@
 #include "OnlineServices/OnlineServices/Source/OnlineService/JsonAnswer.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTasksDataSerializer.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/PackageFileCheck.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/PackageRequests.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServerStructures.h"
 #include "Root/Source/Log/Log.h"
@@ -33,13 +34,6 @@ enum EInstallResult : int32_t
     UnusableInstallAnswer = 9,
     InstallFailed = 11,
 };
-
-Library::CHttpRequestPtr FormRequest(const char* path, const Root::CString& body)
-{
-    auto request = Library::CHttpRequest::Create(path, Library::CHttpRequest::POST, nullptr);
-    request->SetHttpContent(Library::CHttpContent(body), Library::CHttpContentType::FormUrlEncoded);
-    return request;
-}
 
 void LogUnusableAnswer(const Root::CString& body)
 {
@@ -84,7 +78,7 @@ std::shared_ptr<CAsyncInstallTask> CAsyncInstallTask::CreateInstallTask(CProduct
 {
     auto task = std::make_shared<CAsyncInstallTask>(server, destination);
     ms_setInstallingPackages.insert(package.mId);
-    task->SetRequest(FormRequest("/install", Root::CString("add=") + package.mId));
+    task->SetRequest(PackageRequest("/install", Root::CString("add=") + package.mId));
     task->m_eState = EState::InstallRequest;
     task->m_strInstallId = package.mId;
     Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
@@ -438,10 +432,7 @@ void CAsyncInstallTask::NotifyProgress()
 
 void CAsyncInstallTask::SendInstallDone()
 {
-    Root::CString ids = Root::CString("ids=") + m_strInstallId;
-    for (const Root::CString& deleted : DeletedPackageIds())
-        ids += Root::CString(",") + deleted;
-    SetRequest(FormRequest("/installDone", ids));
+    SetRequest(PackageRequest("/installDone", InstallDoneBody(m_strInstallId, DeletedPackageIds())));
     SendRequest();
 }
 

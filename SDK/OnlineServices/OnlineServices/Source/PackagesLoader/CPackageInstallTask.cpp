@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/PackageFileCheck.h"
 #include "Root/Source/Log/Log.h"
 
@@ -35,6 +36,8 @@ EPackageInstallationStatus CPackageInstallTask::PackageInstallationStatus(const 
 {
     if (CAsyncInstallTask::IsInstallingPackage(package.mId))
         return EPackageInstallationStatus::Installing;
+    if (CAsyncUninstallTask::IsUninstallingPackage(package.mId))
+        return EPackageInstallationStatus::Uninstalling;
     bool bAllPresent = true;
     bool bAnyPresent = false;
     bool bMismatch = false;
