@@ -198,3 +198,24 @@ TEST_F(CSDKOnlineMapLoaderTest, InstallSyncReportsTheInstalledFiles)
     EXPECT_FALSE(m_server.WaitForRequests(4, 200ms));
 }
 }  // namespace
+
+namespace
+{
+TEST_F(CSDKOnlineMapLoaderTest, UpdateCheckListsWhatHasAnUpdate)
+{
+    // deu: a file of another size; usa: its California region differs, New York is not installed.
+    WriteMapsFile("deu/deu.map", "old");
+    WriteMapsFile("usa05/usa05.map", "old");
+    m_server.Serve("/c/api/list", HttpReply::Answer(200, Answers::Reply(Answers::MapList())));
+    Library::CAsyncTaskPtr<std::vector<MapPackage>> task;
+    OnDispatcher([&] { task = Loader().CheckMapDataUpdateIsAvailable(); });
+    CCompletionProbe<std::vector<MapPackage>> probe;
+    probe.Run(*task);
+    ASSERT_TRUE(probe.WaitFor(1));
+    EXPECT_EQ(Ids(probe.Completions()[0].first), (std::vector<std::string>{"deu", "usa-ca"}));
+    EXPECT_EQ(Bodies("/c/api/list"), std::vector<std::string>{"id=manage-maps&flat=1&recursive=1"});
+    MapPackage germany;
+    germany.mFiles = {Online::DownloadableFile(Root::CFilePath("deu/deu.map"), 3, 1, {})};
+    OnDispatcher([&] { EXPECT_EQ(Loader().MapPackagesStatus(germany), Online::EPackageInstallationStatus::Installed); });
+}
+}  // namespace

@@ -35,7 +35,9 @@ public:
 
     Library::CAsyncTaskPtr<std::vector<MapGroup>> LoadMapGroupsList() override;
     Library::CAsyncTaskPtr<std::vector<MapPackage>> LoadMapsList(const Root::CString& groupId) override;
+    Library::CAsyncTaskPtr<std::vector<MapPackage>> CheckMapDataUpdateIsAvailable() override;
     const MapPackages& CachedMapPackagesData() override { return m_mapInstalledMapPackages; }
+    EPackageInstallationStatus MapPackagesStatus(const MapPackage& package) const override;
 
     // The country whose region the package is, from the installed packages and the countries of the map lists
     // answered so far; null for a package that is itself such a country or a region of none.
@@ -51,6 +53,8 @@ private:
     void SaveInstalledPackages();
     // None without a content server client or when its settings name no list of map groups.
     std::optional<Root::CString> ContinentsListId() const;
+    Library::CAsyncTaskPtr<std::vector<MapPackage>> MapsList(const Root::CString& groupId,
+                                                             CMapPackagesRequestTask::EFilter filter);
 
     MapPackages m_mapInstalledMapPackages;
     // The installed packages and every country in regions of the map lists answered so far.
