@@ -38,6 +38,12 @@ public:
     Library::CAsyncTaskPtr<std::vector<MapPackage>> CheckMapDataUpdateIsAvailable() override;
     const MapPackages& CachedMapPackagesData() override { return m_mapInstalledMapPackages; }
     EPackageInstallationStatus MapPackagesStatus(const MapPackage& package) const override;
+    InstallTasks InstallMapPackage(const MapPackage& package) override;
+    UninstallTasks UninstallMapPackage(const MapPackage& package) override;
+    void AttachPackageInstallationTask(const InstallTaskPtr& task,
+                                       InstallTaskPtr::element_type::CompletionHandler&& completion,
+                                       InstallTaskPtr::element_type::ProgressHandler&& progress) override;
+    std::vector<InstallTaskPtr> LoadPendingInstallationTasks() override;
 
     // The country whose region the package is, from the installed packages and the countries of the map lists
     // answered so far; null for a package that is itself such a country or a region of none.
@@ -47,6 +53,11 @@ public:
 
 private:
     void OnOnlineStatusChanged(ISDKOnline::EOnlineStatus status);
+    // Slots of the package tasks: a cancelled install, a finished removal (sync needed: the server does not know of
+    // it yet), files about to be removed.
+    void EraseFromInstalledPackagesList(const Root::CString& id);
+    void UninstallCompleted(const Root::CString& id, bool syncNeeded);
+    void OnPreparePackageRemove(const CPackageInstallationData& data);
     // Reports every map file below the maps folder, with its size, to the content server.
     void InstallSync();
     void InstallSyncAnswered(const Library::IHttpResponsePtr& response);
@@ -63,6 +74,8 @@ private:
     Library::CHttpRequestPtr m_pInstallSyncRequest;
     CProductServer* const m_pProductServer;
     bool m_bNeedsInstallSync = false;
+    // Resuming twice would make two tasks around the same downloads.
+    bool m_bPendingTasksLoaded = false;
     // Work posted to the engine thread and answers run only while the loader lives.
     const std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 };
