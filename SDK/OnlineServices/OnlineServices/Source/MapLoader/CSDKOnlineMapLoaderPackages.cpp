@@ -1,28 +1,18 @@
 // The map loader's operations that change which packages are on the device.
 
-#include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/OfflineMapUnload.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Online
 {
 namespace
 {
-// A map read from the maps folder is unloaded before its files change; a streamed map reads no such file.
-bool UnloadOfflineMap(const Library::CIso& iso)
-{
-    const auto manager = MapReader::IMapManager::SharedInstance();
-    const auto map = manager ? manager->GetMap(iso) : nullptr;
-    return !map || map->IsOnline() || manager->UnloadMaps({iso});
-}
-
 // The code under which a package's map is loaded: its region's when it is one.
 Library::CIso MapCode(const MapPackage& package)
 {
@@ -124,15 +114,7 @@ void CSDKOnlineMapLoader::UninstallCompleted(const Root::CString& id, bool syncN
 
 void CSDKOnlineMapLoader::OnPreparePackageRemove(const CPackageInstallationData& data)
 {
-    // Every map whose file goes, and only those: a file is named by its map's code.
-    std::set<std::string> codes;
-    for (const DownloadableFile& file : data.mDeleteFiles)
-        codes.insert(file.mFile.GetFileNameNoExt().GetBuffer());
-    for (const std::string& code : codes)
-    {
-        const Library::CIso iso(code.c_str());
-        if (!iso.IsEmpty())
-            UnloadOfflineMap(iso);
-    }
+    // Every map whose file goes, and only those.
+    UnloadMapsOfFiles(data.mDeleteFiles);
 }
 }  // namespace Online

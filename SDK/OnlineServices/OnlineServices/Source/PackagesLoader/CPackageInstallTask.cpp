@@ -1,10 +1,9 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CPackageInstallTask.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/OfflineMapUnload.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/PackageFileCheck.h"
 #include "Root/Source/Log/Log.h"
 
@@ -25,9 +24,7 @@ bool IsMissingFromLoadedOfflineMap(const Root::CFilePath& file)
     if (std::count(name.begin(), name.end(), '.') != 3)
         return false;
     const std::string code(name.substr(0, name.find('.')));
-    const auto manager = MapReader::IMapManager::SharedInstance();
-    const auto map = manager ? manager->GetMap(Library::CIso(code.c_str())) : nullptr;
-    return map && !map->IsOnline();
+    return IsOfflineMapLoaded(Library::CIso(code.c_str()));
 }
 }  // namespace
 
