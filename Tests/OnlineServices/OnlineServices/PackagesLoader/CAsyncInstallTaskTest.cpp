@@ -6,6 +6,7 @@
 #include "Library/Source/Crypto/CCrc32.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 #include "OnlineServices/OnlineTestSupport.h"
 #include "Support/CountryMapFolder.h"
 #include "Support/OnlineAnswers.h"
@@ -187,6 +188,56 @@ TEST_F(CAsyncInstallTaskTest, InstalledMapPackageLoadsThroughTheMapManager)
             EXPECT_TRUE(manager->IsLoaded(Library::CIso("deu")));
             manager->Deinitialize();
         });
+}
+
+// An update unloads only the maps it changes, and loads them again once their new files are in place.
+TEST_F(CAsyncInstallTaskTest, UpdateReloadsOnlyTheUpdatedMap)
+{
+    for (const char* code : {"deu", "aut"})
+        MapWriter::WriteMapFolder(m_roots.Folder().Path() + "/" + MapsPath(""), MorvaTest::CountryMapFolder(code));
+    const std::string extra = "extra";
+    m_server.Serve("/files/deu.extra", HttpReply::Answer(200, extra));
+    ServeInstallation({FileEntry("deu.x.2018.06/deu.extra", extra, {m_server.Url("/files/deu.extra")})});
+    Online::MapPackage germany;
+    germany.mId = "deu";
+    germany.mIso = Library::CIso("deu");
+    germany.mFiles = {
+        Online::DownloadableFile(Root::CFilePath("deu.x.2018.06/deu.l2g"),
+                                 m_roots.Folder().ReadFile(MapsPath("deu.x.2018.06/deu.l2g")).size(), 1, {}),
+        Online::DownloadableFile(Root::CFilePath("deu.x.2018.06/deu.extra"), extra.size(), Crc(extra), {})};
+    const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    std::unique_ptr<Online::CSDKOnlineMapLoader> loader;
+    Library::CAsyncTaskPtr<const Online::InstallTasks&> update;
+    OnDispatcher(
+        [&]
+        {
+            manager->Initialize();
+            EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut")}));
+            loader = std::make_unique<Online::CSDKOnlineMapLoader>(m_pProductServer.get());
+            update = loader->UpdateMapPackages({germany});
+            EXPECT_FALSE(manager->IsLoaded(Library::CIso("deu")));
+            EXPECT_TRUE(manager->IsLoaded(Library::CIso("aut")));
+        });
+    ASSERT_TRUE(update);
+    CCompletionProbe<const Online::InstallTasks&> batch;
+    batch.Run(*update);
+    ASSERT_TRUE(batch.WaitFor(1));
+    const Online::InstallTasks tasks = batch.Completions()[0].first;
+    ASSERT_EQ(tasks.size(), 1u);
+    CCompletionProbe<const InstallResult&> install;
+    install.Run(*tasks.at("deu"));
+    ASSERT_TRUE(install.WaitFor(1, std::chrono::seconds(30)));
+    EXPECT_EQ(install.Completions()[0].first.mResultCode, 0);
+    OnDispatcher(
+        [&]
+        {
+            EXPECT_TRUE(manager->IsLoaded(Library::CIso("deu")));
+            EXPECT_TRUE(manager->IsLoaded(Library::CIso("aut")));
+            manager->Deinitialize();
+            update.reset();
+            loader.reset();
+        });
+    EXPECT_EQ(Bodies("/c/api/install"), (std::vector<std::string>{"add=deu", "add=deu"}));
 }
 
 TEST_F(CAsyncInstallTaskTest, FileThatDoesNotMatchItsRecordIsTakenFromTheNextAddress)

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace Online
 {
@@ -40,6 +41,7 @@ public:
     EPackageInstallationStatus MapPackagesStatus(const MapPackage& package) const override;
     InstallTasks InstallMapPackage(const MapPackage& package) override;
     UninstallTasks UninstallMapPackage(const MapPackage& package) override;
+    Library::CAsyncTaskPtr<const InstallTasks&> UpdateMapPackages(const std::vector<MapPackage>& packages) override;
     void AttachPackageInstallationTask(const InstallTaskPtr& task,
                                        InstallTaskPtr::element_type::CompletionHandler&& completion,
                                        InstallTaskPtr::element_type::ProgressHandler&& progress) override;
@@ -58,6 +60,10 @@ private:
     void EraseFromInstalledPackagesList(const Root::CString& id);
     void UninstallCompleted(const Root::CString& id, bool syncNeeded);
     void OnPreparePackageRemove(const CPackageInstallationData& data);
+    // Loads the map unloaded for the package's update again.
+    void OnPackageInstalled(const Root::CString& id);
+    // Unloads the package's offline map before its files change, to be loaded again after its install.
+    bool UnloadForUpdate(const MapPackage& package, const Library::CIso& iso);
     // Reports every map file below the maps folder, with its size, to the content server.
     void InstallSync();
     void InstallSyncAnswered(const Library::IHttpResponsePtr& response);
@@ -76,6 +82,8 @@ private:
     bool m_bNeedsInstallSync = false;
     // Resuming twice would make two tasks around the same downloads.
     bool m_bPendingTasksLoaded = false;
+    // The maps unloaded for an update, by package id, loaded again once the package is installed.
+    std::unordered_map<Root::CString, Library::CIso> m_mapReloadAfterInstall;
     // Work posted to the engine thread and answers run only while the loader lives.
     const std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 };

@@ -1,6 +1,9 @@
 // The map loader's operations that change which packages are on the device.
 
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
+
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncBatchInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/OfflineMapUnload.h"
@@ -36,7 +39,7 @@ InstallTasks CSDKOnlineMapLoader::InstallMapPackage(const MapPackage& package)
     const EPackageInstallationStatus status = MapPackagesStatus(package);
     if (status != EPackageInstallationStatus::NotInstalled && status != EPackageInstallationStatus::UpdateAvailable)
         return {};
-    if (status == EPackageInstallationStatus::UpdateAvailable && !UnloadOfflineMap(package.mIso))
+    if (status == EPackageInstallationStatus::UpdateAvailable && !UnloadForUpdate(package, package.mIso))
     {
         MORVA_LOG(Error) << "Unable to install map '" << package.mIso.GetText() << "' - map unload failed";
         return {};
@@ -47,7 +50,43 @@ InstallTasks CSDKOnlineMapLoader::InstallMapPackage(const MapPackage& package)
     SaveInstalledPackages();
     auto task = CAsyncInstallTask::CreateInstallTask(m_pProductServer, package, Library::CStorageFolders::PathMaps);
     task->m_sigInstallCancelled.connect(this, &CSDKOnlineMapLoader::EraseFromInstalledPackagesList);
+    task->m_sigInstalled.connect(this, &CSDKOnlineMapLoader::OnPackageInstalled);
     return {{package.mId, task}};
+}
+
+Library::CAsyncTaskPtr<const InstallTasks&> CSDKOnlineMapLoader::UpdateMapPackages(const std::vector<MapPackage>& packages)
+{
+    if (packages.empty())
+        return nullptr;
+    for (const MapPackage& package : packages)
+    {
+        const EPackageInstallationStatus status = MapPackagesStatus(package);
+        if (status != EPackageInstallationStatus::NotInstalled && status != EPackageInstallationStatus::UpdateAvailable)
+            return nullptr;
+        if (!UnloadForUpdate(package, MapCode(package)))
+        {
+            MORVA_LOG(Error) << "Unable to update map '" << package.mIso.GetText() << "' - map unload failed";
+            return nullptr;
+        }
+    }
+    return CAsyncBatchInstallTask::CreateMapBatchInstallTask(m_pProductServer, packages, *this);
+}
+
+bool CSDKOnlineMapLoader::UnloadForUpdate(const MapPackage& package, const Library::CIso& iso)
+{
+    if (IsOfflineMapLoaded(iso))
+        m_mapReloadAfterInstall.insert_or_assign(package.mId, iso);
+    return UnloadOfflineMap(iso);
+}
+
+void CSDKOnlineMapLoader::OnPackageInstalled(const Root::CString& id)
+{
+    const auto unloaded = m_mapReloadAfterInstall.find(id);
+    if (unloaded == m_mapReloadAfterInstall.end())
+        return;
+    if (const auto manager = MapReader::IMapManager::SharedInstance())
+        manager->LoadMaps({unloaded->second});
+    m_mapReloadAfterInstall.erase(unloaded);
 }
 
 UninstallTasks CSDKOnlineMapLoader::UninstallMapPackage(const MapPackage& package)

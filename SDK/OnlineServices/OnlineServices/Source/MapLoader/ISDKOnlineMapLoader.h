@@ -40,6 +40,10 @@ public:
     // The uninstall task of the package, or of each region, that is installed; the installed list forgets a
     // package once its files are gone.
     virtual UninstallTasks UninstallMapPackage(const MapPackage& package) = 0;
+    // One update of the packages, none of them installing, uninstalling or current: the batch install task, whose
+    // result is the install tasks of the packages the server has files for. Null when refused. A map unloaded for
+    // its update is loaded again once its install task has placed and confirmed the new files.
+    virtual Library::CAsyncTaskPtr<const InstallTasks&> UpdateMapPackages(const std::vector<MapPackage>& packages) = 0;
     // Gives an install task of this loader (a resumed one) its new owner's handlers.
     virtual void AttachPackageInstallationTask(const InstallTaskPtr& task, InstallTaskPtr::element_type::CompletionHandler&& completion,
                                                InstallTaskPtr::element_type::ProgressHandler&& progress) = 0;

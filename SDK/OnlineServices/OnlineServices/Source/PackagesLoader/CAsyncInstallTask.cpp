@@ -447,6 +447,7 @@ void CAsyncInstallTask::InstallDoneAnswered(const Library::IHttpResponsePtr& res
     m_eState = EState::Done;
     PersistedTasks().RemoveTask(this, true);
     Completed({m_strInstallId, Installed}, AsyncTaskStatus(AsyncTaskStatus::Success));
+    m_sigInstalled(m_strInstallId);
 }
 
 void CAsyncInstallTask::CancelDownloads()

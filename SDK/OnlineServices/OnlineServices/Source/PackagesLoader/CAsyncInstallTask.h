@@ -79,6 +79,8 @@ public:
 
     // Emitted by Cancel with the install id.
     sigslot::signal<const Root::CString&> m_sigInstallCancelled;
+    // Emitted with the install id once the package's files are in place and confirmed.
+    sigslot::signal<const Root::CString&> m_sigInstalled;
 
 private:
     // One file of the package and its download.
