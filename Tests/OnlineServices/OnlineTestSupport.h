@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Library/Http/HttpTestSupport.h"
-#include "Library/Source/Async/CAsyncTask.h"
 #include "Library/Source/App/CSettings.h"
+#include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/Async/CAsyncTask.h"
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
+#include "Support/HttpTestSupport.h"
 #include "Support/RegistryEnvironment.h"
 #include "Support/ScopedMorvaRoots.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A running dispatcher, a network the request layer counts as up, a loopback server, fresh file roots with the
@@ -85,6 +87,26 @@ protected:
         COnlineTest::TearDown();
     }
 
+    // Below the maps storage folder, in the platform's roots.
+    static std::string MapsPath(const std::string& relative)
+    {
+        return "data/" +
+               std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath())
+                               .GetBuffer()) +
+               "/" + relative;
+    }
+    // The bodies of the requests the server received for the target, in order.
+    std::vector<std::string> Bodies(const std::string& target) const
+    {
+        std::vector<std::string> bodies;
+        for (const MorvaTest::HttpRecordedRequest& request : m_server.Requests())
+        {
+            if (request.target == target)
+                bodies.push_back(request.body);
+        }
+        return bodies;
+    }
+
     std::unique_ptr<Online::CProductServer> m_pProductServer;
 };
 
@@ -136,12 +158,15 @@ template <class Result>
 class CCompletionProbe
 {
 public:
+    // What a completion handler receives by reference is kept as a value.
+    using Value = std::remove_cvref_t<Result>;
+
     std::function<void(Result, const Library::AsyncTaskStatus&)> Handler()
     {
         return [this](Result result, const Library::AsyncTaskStatus& status)
         {
             std::lock_guard lock(m_mutex);
-            m_completions.emplace_back(std::move(result), status);
+            m_completions.emplace_back(Value(std::forward<Result>(result)), status);
             m_changed.notify_all();
         };
     }
@@ -151,13 +176,14 @@ public:
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, timeout, [&] { return m_completions.size() >= count; });
     }
-    std::vector<std::pair<Result, Library::AsyncTaskStatus>> Completions()
+    std::vector<std::pair<Value, Library::AsyncTaskStatus>> Completions()
     {
         std::lock_guard lock(m_mutex);
         return m_completions;
     }
     // Starts the task on the engine thread; the completions delivered before RunWithCompletion returned.
-    size_t Run(Library::CAsyncTask<Result>& task)
+    template <class Progress>
+    size_t Run(Library::CAsyncTask<Result, Progress>& task)
     {
         size_t completedInside = 0;
         OnDispatcher(
@@ -172,5 +198,5 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<std::pair<Result, Library::AsyncTaskStatus>> m_completions;
+    std::vector<std::pair<Value, Library::AsyncTaskStatus>> m_completions;
 };

@@ -6,9 +6,8 @@
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "PAL/Network/CLowHttp.h"
 #include "PAL/Network/Internal/CHttpDownloadRegistry.h"
+#include "Support/HttpTestSupport.h"
 #include "Support/ScopedMorvaRoots.h"
-
-#include "HttpTestSupport.h"
 
 #include <algorithm>
 #include <chrono>

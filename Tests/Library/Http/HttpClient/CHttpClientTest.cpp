@@ -2,7 +2,7 @@
 #include "Library/Source/Http/HttpClient/HttpClient.h"
 
 #include "Support/CLogCapture.h"
-#include "../HttpTestSupport.h"
+#include "Support/HttpTestSupport.h"
 
 #include <gtest/gtest.h>
 

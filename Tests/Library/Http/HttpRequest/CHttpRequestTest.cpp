@@ -2,7 +2,7 @@
 #include "Library/Source/Http/HttpRequest/CJsonResponse.h"
 
 #include "Support/CGate.h"
-#include "../HttpTestSupport.h"
+#include "Support/HttpTestSupport.h"
 
 #include <gtest/gtest.h>
 

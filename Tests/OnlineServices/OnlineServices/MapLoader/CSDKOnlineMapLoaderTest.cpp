@@ -1,8 +1,10 @@
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 
 #include "Library/Source/App/CStorageFolders.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "OnlineServices/OnlineTestSupport.h"
 #include "Support/CLogCapture.h"
+#include "Support/CountryMapFolder.h"
 #include "Support/OnlineAnswers.h"
 #include "Support/WaitUntil.h"
 
@@ -51,14 +53,6 @@ protected:
         EXPECT_TRUE(probe.WaitFor(1));
         return probe.Completions().empty() ? std::pair{std::vector<MapPackage>{}, AsyncTaskStatus()}
                                            : probe.Completions()[0];
-    }
-    // Below the maps storage folder, in the writable root.
-    static std::string MapsPath(const std::string& relative)
-    {
-        return "data/" +
-               std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath())
-                               .GetBuffer()) +
-               "/" + relative;
     }
     void WriteMapsFile(const std::string& relative, const std::string& content)
     {
@@ -204,5 +198,114 @@ TEST_F(CSDKOnlineMapLoaderTest, InstallSyncReportsTheInstalledFiles)
     Loader();
     SetStatus(ISDKOnline::Connected);
     EXPECT_FALSE(m_server.WaitForRequests(4, 200ms));
+}
+}  // namespace
+
+namespace
+{
+TEST_F(CSDKOnlineMapLoaderTest, UpdateCheckListsWhatHasAnUpdate)
+{
+    // deu: a file of another size; usa: its California region differs, New York is not installed.
+    WriteMapsFile("deu/deu.map", "old");
+    WriteMapsFile("usa05/usa05.map", "old");
+    m_server.Serve("/c/api/list", HttpReply::Answer(200, Answers::Reply(Answers::MapList())));
+    Library::CAsyncTaskPtr<std::vector<MapPackage>> task;
+    OnDispatcher([&] { task = Loader().CheckMapDataUpdateIsAvailable(); });
+    CCompletionProbe<std::vector<MapPackage>> probe;
+    probe.Run(*task);
+    ASSERT_TRUE(probe.WaitFor(1));
+    EXPECT_EQ(Ids(probe.Completions()[0].first), (std::vector<std::string>{"deu", "usa-ca"}));
+    EXPECT_EQ(Bodies("/c/api/list"), std::vector<std::string>{"id=manage-maps&flat=1&recursive=1"});
+    MapPackage germany;
+    germany.mFiles = {Online::DownloadableFile(Root::CFilePath("deu/deu.map"), 3, 1, {})};
+    OnDispatcher([&] { EXPECT_EQ(Loader().MapPackagesStatus(germany), Online::EPackageInstallationStatus::Installed); });
+}
+}  // namespace
+
+namespace
+{
+// A map package "{id}" of one file "{id}/{id}.map" listed with 3 bytes.
+MapPackage Package(const char* id)
+{
+    MapPackage package;
+    package.mId = id;
+    package.mIso = Library::CIso(id);
+    package.mFiles = {Online::DownloadableFile(Root::CFilePath((std::string(id) + "/" + id + ".map").c_str()), 3, 1, {})};
+    return package;
+}
+
+template <class Tasks>
+std::vector<std::string> Keys(const Tasks& tasks)
+{
+    std::vector<std::string> keys;
+    for (const auto& [id, task] : tasks)
+        keys.emplace_back(id.GetBuffer());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::vector<std::string> InstalledIds(Online::CSDKOnlineMapLoader& loader)
+{
+    std::vector<std::string> ids;
+    OnDispatcher([&] { ids = Keys(loader.CachedMapPackagesData()); });
+    return ids;
+}
+
+TEST_F(CSDKOnlineMapLoaderTest, InstallRecordsThePackageUntilItsTaskIsCancelled)
+{
+    MapPackage usa = Package("usa");
+    usa.mSubPackages = {Package("usa05"), Package("usa33")};
+    m_roots.Folder().WriteFile(MapsPath("usa33/usa33.map"), "map");
+    Online::InstallTasks tasks;
+    OnDispatcher([&] { tasks = Loader().InstallMapPackage(usa); });
+    // The installed region needs nothing; a region of no known country is recorded itself.
+    EXPECT_EQ(Keys(tasks), std::vector<std::string>{"usa05"});
+    EXPECT_EQ(InstalledIds(Loader()), std::vector<std::string>{"usa05"});
+    EXPECT_NE(m_roots.Folder().ReadFile(MapsPath("installedPackages.xml")).find("usa05"), std::string::npos);
+    OnDispatcher(
+        [&]
+        {
+            EXPECT_TRUE(Loader().InstallMapPackage(usa.mSubPackages[0]).empty());
+            tasks.at("usa05")->Cancel();
+        });
+    EXPECT_TRUE(InstalledIds(Loader()).empty());
+}
+
+// Offline, the uninstall removes the package's files at once; only the maps whose files go are unloaded, and the
+// removal is left for a synchronisation with the server.
+TEST_F(CSDKOnlineMapLoaderTest, OfflineUninstallUnloadsOnlyTheAffectedMapAndFlagsASync)
+{
+    for (const char* code : {"deu", "aut"})
+    {
+        MapWriter::WriteMapFolder(m_roots.Folder().Path() + "/" + MapsPath(""), MorvaTest::CountryMapFolder(code));
+    }
+    MapPackage germany = Package("deu");
+    germany.mFiles = {Online::DownloadableFile(Root::CFilePath("deu.x.2018.06/deu.l2g"),
+                                               m_roots.Folder().ReadFile(MapsPath("deu.x.2018.06/deu.l2g")).size(), 1, {})};
+    const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    OnDispatcher(
+        [&]
+        {
+            manager->Initialize();
+            EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut")}));
+            EXPECT_TRUE(Loader().InstallMapPackage(germany).empty());
+        });
+    SetStatus(Online::ISDKOnline::Offline);
+    CCompletionProbe<const Online::InstallResult&> probe;
+    OnDispatcher(
+        [&]
+        {
+            Online::UninstallTasks tasks = Loader().UninstallMapPackage(germany);
+            ASSERT_EQ(Keys(tasks), std::vector<std::string>{"deu"});
+            tasks.at("deu")->RunWithCompletion(probe.Handler(), Library::ECallbackContext::Dispatcher);
+            EXPECT_FALSE(manager->IsLoaded(Library::CIso("deu")));
+            EXPECT_TRUE(manager->IsLoaded(Library::CIso("aut")));
+            manager->Deinitialize();
+        });
+    ASSERT_TRUE(probe.WaitFor(1));
+    EXPECT_EQ(probe.Completions()[0].first.mResultCode, 0);
+    EXPECT_FALSE(m_roots.Folder().Exists(MapsPath("deu.x.2018.06/deu.l2g")));
+    EXPECT_NE(m_roots.Folder().ReadFile(MapsPath("installedPackages.xml")).find(R"(sync_installed_packages_data value="true")"),
+              std::string::npos);
 }
 }  // namespace

@@ -66,3 +66,81 @@ TEST_F(CSDKOnlineVoiceLoaderTest, VoiceListAnswers)
         EXPECT_EQ(request.body, "id=manage-voices-nontts");
 }
 }  // namespace
+
+namespace
+{
+class CSDKOnlineVoicePackagesTest : public CContentServerTest
+{
+protected:
+    static std::string VoicesPath(const std::string& relative)
+    {
+        return "data/" + std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathVoices,
+                                                                       Root::CFilePath(relative.c_str()))
+                                         .GetBuffer());
+    }
+    // A voice "en" of these files, each listed with the size of its content.
+    static Online::VoicePackage Voice(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        Online::VoicePackage voice;
+        voice.mId = "en";
+        for (const auto& [path, content] : files)
+            voice.mFiles.emplace_back(Root::CFilePath(path.c_str()), content.size(), 1, std::vector<Root::CString>{});
+        return voice;
+    }
+
+    Online::CSDKOnlineVoiceLoader m_loader{nullptr};
+};
+
+TEST_F(CSDKOnlineVoicePackagesTest, InstalledVoiceNeedsAReadableDescription)
+{
+    const std::string description = "[Voice]\nName=Anna\n";
+    const std::string broken = "no section here";
+    m_roots.Folder().WriteFile(VoicesPath("en/info2.ini"), description);
+    m_roots.Folder().WriteFile(VoicesPath("en/broken/info2.ini"), broken);
+    m_roots.Folder().WriteFile(VoicesPath("en/navigation.pak"), "pak");
+    struct TCase
+    {
+        const char* name;
+        Online::VoicePackage voice;
+        Online::EPackageInstallationStatus status;
+    };
+    const TCase cases[] = {
+        {"readable", Voice({{"en/info2.ini", description}, {"en/navigation.pak", "pak"}}),
+         Online::EPackageInstallationStatus::Installed},
+        {"unreadable", Voice({{"en/broken/info2.ini", broken}}), Online::EPackageInstallationStatus::NotInstalled},
+        {"no description", Voice({{"en/navigation.pak", "pak"}}), Online::EPackageInstallationStatus::Installed},
+        {"update", Voice({{"en/info2.ini", "other"}}), Online::EPackageInstallationStatus::UpdateAvailable},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        OnDispatcher([&] { EXPECT_EQ(m_loader.VoicePackagesStatus(test.voice), test.status); });
+    }
+}
+
+TEST_F(CSDKOnlineVoicePackagesTest, VoiceTasksWorkInTheVoicesFolder)
+{
+    m_roots.Folder().WriteFile(VoicesPath("en/navigation.pak"), "pak");
+    Online::CSDKOnlineVoiceLoader loader(m_pProductServer.get());
+    SetStatus(Online::ISDKOnline::Offline);
+    Library::CAsyncTaskPtr<const Online::InstallResult&> removal;
+    OnDispatcher([&] { removal = loader.UninstallVoicePackage(Voice({{"en/navigation.pak", "pak"}})); });
+    CCompletionProbe<const Online::InstallResult&> probe;
+    probe.Run(*removal);
+    ASSERT_TRUE(probe.WaitFor(1));
+    EXPECT_EQ(probe.Completions()[0].first.mResultCode, 0);
+    EXPECT_FALSE(m_roots.Folder().Exists(VoicesPath("en/navigation.pak")));
+
+    Library::CAsyncTaskPtr<const Online::InstallResult&, const Online::InstallProgress&> install;
+    OnDispatcher(
+        [&]
+        {
+            install = loader.InstallVoicePackage(Voice({}));
+            EXPECT_EQ(loader.VoicePackagesStatus(Voice({})), Online::EPackageInstallationStatus::Installing);
+            EXPECT_TRUE(loader.LoadPendingInstallationTasks().empty());
+            install->Cancel();
+            install.reset();
+            removal.reset();
+        });
+}
+}  // namespace

@@ -1,5 +1,6 @@
 #include "OnlineServices/OnlineServices/Source/MapLoader/CMapCatalogueTasks.h"
 
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CPackageInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServerStructures.h"
 #include "Root/Source/Log/Log.h"
 
@@ -51,9 +52,10 @@ void CMapGroupsRequestTask::OnReply(const Root::JSONObject* data, const Root::CS
 
 Library::CAsyncTaskPtr<CMapPackagesRequestTask::Records> CMapPackagesRequestTask::Create(COnlineService* gate,
                                                                                         const Root::CString& body,
-                                                                                        MapPackages& parentPackages)
+                                                                                        MapPackages& parentPackages,
+                                                                                        EFilter filter)
 {
-    auto task = std::make_shared<CMapPackagesRequestTask>(gate, parentPackages);
+    auto task = std::make_shared<CMapPackagesRequestTask>(gate, parentPackages, filter);
     task->PrepareListRequest(body);
     return task;
 }
@@ -81,14 +83,40 @@ void CMapPackagesRequestTask::OnReply(const Root::JSONObject* data, const Root::
         }
         if (!package.mSubPackages.empty())
             m_parentPackages.insert_or_assign(package.mId, package);
-        if (!seenIds.insert(package.mId).second)
+        if (seenIds.contains(package.mId))
         {
             MORVA_LOG(Warn) << "Product server returned multiple maps with id:" << package.mId << ", iso:[iso="
                             << package.mIso.GetText() << "] in single response.";
             continue;
         }
-        packages.push_back(std::move(package));
+        Append(std::move(package), packages, seenIds);
     }
     Completed(std::move(packages), Library::AsyncTaskStatus(Library::AsyncTaskStatus::Success));
+}
+
+void CMapPackagesRequestTask::Append(MapPackage&& package, Records& packages,
+                                     std::unordered_set<Root::CString>& seenIds) const
+{
+    const auto hasUpdate = [](const MapPackage& candidate)
+    {
+        return CPackageInstallTask::PackageInstallationStatus(candidate, Library::CStorageFolders::PathMaps) ==
+               EPackageInstallationStatus::UpdateAvailable;
+    };
+    if (m_eFilter == UpdatesOnly && !hasUpdate(package))
+        return;
+    if (m_eFilter == AllPackages || package.mSubPackages.empty())
+    {
+        seenIds.insert(package.mId);
+        packages.push_back(std::move(package));
+        return;
+    }
+    for (MapPackage& region : package.mSubPackages)
+    {
+        if (hasUpdate(region))
+        {
+            seenIds.insert(region.mId);
+            packages.push_back(std::move(region));
+        }
+    }
 }
 }  // namespace Online

@@ -12,6 +12,7 @@
 #include "OnlineServices/OnlineServices/Source/ProductServer/CListRequestTask.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Online
 {
@@ -34,20 +35,31 @@ private:
 class CMapPackagesRequestTask : public CListRequestTask<MapPackage>
 {
 public:
-    CMapPackagesRequestTask(COnlineService* gate, MapPackages& parentPackages)
-        : CListRequestTask(gate), m_parentPackages(parentPackages)
+    enum EFilter
+    {
+        AllPackages,
+        // Packages whose status is UpdateAvailable; of a country in regions, its regions that have an update.
+        UpdatesOnly,
+    };
+
+    CMapPackagesRequestTask(COnlineService* gate, MapPackages& parentPackages, EFilter filter)
+        : CListRequestTask(gate), m_parentPackages(parentPackages), m_eFilter(filter)
     {
     }
 
     // A prepared, unstarted task. Every country in regions that an answer lists replaces its entry in
     // parentPackages, which must outlive the task's request.
     static Library::CAsyncTaskPtr<Records> Create(COnlineService* gate, const Root::CString& body,
-                                                  MapPackages& parentPackages);
+                                                  MapPackages& parentPackages, EFilter filter = AllPackages);
 
 private:
     // Packages that do not parse and repeated ids are left out; a reply without any element is unusable.
     void OnReply(const Root::JSONObject* data, const Root::CString& body) override;
 
+    // Appends the package, or with UpdatesOnly what of it has an update, and notes the appended ids.
+    void Append(MapPackage&& package, Records& packages, std::unordered_set<Root::CString>& seenIds) const;
+
     MapPackages& m_parentPackages;
+    const EFilter m_eFilter;
 };
 }  // namespace Online

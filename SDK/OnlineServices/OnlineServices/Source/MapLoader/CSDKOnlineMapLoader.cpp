@@ -79,12 +79,31 @@ Library::CAsyncTaskPtr<std::vector<MapGroup>> CSDKOnlineMapLoader::LoadMapGroups
 
 Library::CAsyncTaskPtr<std::vector<MapPackage>> CSDKOnlineMapLoader::LoadMapsList(const Root::CString& groupId)
 {
+    return MapsList(groupId, CMapPackagesRequestTask::AllPackages);
+}
+
+Library::CAsyncTaskPtr<std::vector<MapPackage>> CSDKOnlineMapLoader::CheckMapDataUpdateIsAvailable()
+{
+    const std::optional<Root::CString> allMaps =
+        m_pProductServer ? m_pProductServer->FindListId(CProductServer::AllMaps) : std::nullopt;
+    return MapsList(allMaps.value_or(""), CMapPackagesRequestTask::UpdatesOnly);
+}
+
+EPackageInstallationStatus CSDKOnlineMapLoader::MapPackagesStatus(const MapPackage& package) const
+{
+    return CPackageInstallTask::PackageInstallationStatus(package, Library::CStorageFolders::PathMaps);
+}
+
+Library::CAsyncTaskPtr<std::vector<MapPackage>> CSDKOnlineMapLoader::MapsList(const Root::CString& groupId,
+                                                                              CMapPackagesRequestTask::EFilter filter)
+{
     if (!groupId.IsEmpty())
-        return CMapPackagesRequestTask::Create(m_pProductServer, Root::CString("id=") + groupId, m_mapParentPackages);
+        return CMapPackagesRequestTask::Create(m_pProductServer, Root::CString("id=") + groupId, m_mapParentPackages,
+                                               filter);
     const std::optional<Root::CString> continents = ContinentsListId();
     return CMapPackagesRequestTask::Create(continents ? m_pProductServer : nullptr,
                                            Root::CString("id=") + continents.value_or("") + "&flat=1&recursive=1",
-                                           m_mapParentPackages);
+                                           m_mapParentPackages, filter);
 }
 
 const MapPackage* CSDKOnlineMapLoader::ParentPackage(const DownloadablePackage& package) const

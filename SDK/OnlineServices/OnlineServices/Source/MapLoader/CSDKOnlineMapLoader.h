@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace Online
 {
@@ -35,7 +36,16 @@ public:
 
     Library::CAsyncTaskPtr<std::vector<MapGroup>> LoadMapGroupsList() override;
     Library::CAsyncTaskPtr<std::vector<MapPackage>> LoadMapsList(const Root::CString& groupId) override;
+    Library::CAsyncTaskPtr<std::vector<MapPackage>> CheckMapDataUpdateIsAvailable() override;
     const MapPackages& CachedMapPackagesData() override { return m_mapInstalledMapPackages; }
+    EPackageInstallationStatus MapPackagesStatus(const MapPackage& package) const override;
+    InstallTasks InstallMapPackage(const MapPackage& package) override;
+    UninstallTasks UninstallMapPackage(const MapPackage& package) override;
+    Library::CAsyncTaskPtr<const InstallTasks&> UpdateMapPackages(const std::vector<MapPackage>& packages) override;
+    void AttachPackageInstallationTask(const InstallTaskPtr& task,
+                                       InstallTaskPtr::element_type::CompletionHandler&& completion,
+                                       InstallTaskPtr::element_type::ProgressHandler&& progress) override;
+    std::vector<InstallTaskPtr> LoadPendingInstallationTasks() override;
 
     // The country whose region the package is, from the installed packages and the countries of the map lists
     // answered so far; null for a package that is itself such a country or a region of none.
@@ -45,12 +55,23 @@ public:
 
 private:
     void OnOnlineStatusChanged(ISDKOnline::EOnlineStatus status);
+    // Slots of the package tasks: a cancelled install, a finished removal (sync needed: the server does not know of
+    // it yet), files about to be removed.
+    void EraseFromInstalledPackagesList(const Root::CString& id);
+    void UninstallCompleted(const Root::CString& id, bool syncNeeded);
+    void OnPreparePackageRemove(const CPackageInstallationData& data);
+    // Loads the map unloaded for the package's update again.
+    void OnPackageInstalled(const Root::CString& id);
+    // Unloads the package's offline map before its files change, to be loaded again after its install.
+    bool UnloadForUpdate(const MapPackage& package, const Library::CIso& iso);
     // Reports every map file below the maps folder, with its size, to the content server.
     void InstallSync();
     void InstallSyncAnswered(const Library::IHttpResponsePtr& response);
     void SaveInstalledPackages();
     // None without a content server client or when its settings name no list of map groups.
     std::optional<Root::CString> ContinentsListId() const;
+    Library::CAsyncTaskPtr<std::vector<MapPackage>> MapsList(const Root::CString& groupId,
+                                                             CMapPackagesRequestTask::EFilter filter);
 
     MapPackages m_mapInstalledMapPackages;
     // The installed packages and every country in regions of the map lists answered so far.
@@ -59,6 +80,10 @@ private:
     Library::CHttpRequestPtr m_pInstallSyncRequest;
     CProductServer* const m_pProductServer;
     bool m_bNeedsInstallSync = false;
+    // Resuming twice would make two tasks around the same downloads.
+    bool m_bPendingTasksLoaded = false;
+    // The maps unloaded for an update, by package id, loaded again once the package is installed.
+    std::unordered_map<Root::CString, Library::CIso> m_mapReloadAfterInstall;
     // Work posted to the engine thread and answers run only while the loader lives.
     const std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 };

@@ -8,6 +8,7 @@
 #include "Root/Source/Debug/CDebug.h"
 
 #include <optional>
+#include <string_view>
 
 namespace Online
 {
@@ -15,6 +16,20 @@ namespace
 {
 const char* const kDefaultServer = "https://content.morvamaps.com";
 const char* const kApiPath = "/c/api";
+
+// "user@" or "user:password@" before the host.
+bool HasUserInformation(std::string_view url)
+{
+    const size_t schemeEnd = url.find("://");
+    const size_t authorityStart = schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3;
+    return url.substr(authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart).find('@') !=
+           std::string_view::npos;
+}
+
+bool IsLoopbackHost(const Root::CString& host)
+{
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 }  // namespace
 
 CProductServer::CProductServer()
@@ -36,6 +51,19 @@ std::optional<Root::CString> CProductServer::FindListId(EListId id) const
 {
     const auto found = m_mapListIds.find(id);
     return found == m_mapListIds.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<Root::CString> CProductServer::DownloadUrl(const Root::CString& url) const
+{
+    const std::string_view text(url.GetBuffer(), url.GetBufferSize());
+    const Root::CString full = text.starts_with("http") ? url : Root::CString("https://") + url;
+    const std::optional<Library::UrlOrigin> origin = Library::UrlOrigin::Parse(full);
+    if (!origin || HasUserInformation(std::string_view(full.GetBuffer(), full.GetBufferSize())))
+        return std::nullopt;
+    const bool bSecure = origin->m_strScheme == "https";
+    if (!bSecure && !(m_bAllowLoopbackHttp && IsLoopbackHost(origin->m_strHost)))
+        return std::nullopt;
+    return full;
 }
 
 void CProductServer::WillProcessRequest(Library::CHttpRequestPtr request)
@@ -60,4 +88,5 @@ END_REGISTER_ENUM()
 BEGIN_REGISTER_CLASS(Online::CProductServer, Root::CBaseObject)
 REGISTER_MEMBER_ALIAS(m_strServer, "connect_url", Root::MfSer)
 REGISTER_MEMBER_ALIAS(m_mapListIds, "ids", Root::MfSer | Root::MfOptional)
+REGISTER_MEMBER_ALIAS(m_bAllowLoopbackHttp, "allow_loopback_http", Root::MfSer | Root::MfOptional)
 END_REGISTER_CLASS()

@@ -10,8 +10,10 @@
 //   productServer.AddRequest(request, Library::CHttpClient::Normal);  // to https://<server>/c/api/list
 //   Root::CString voices = productServer.ListId(Online::CProductServer::AllVoices);
 //
-// Settings: section "Online", subsection "ProductServer": "connect_url" (the base URL, scheme and host) and "ids"
-// (the server's list identifier of each catalogue list; a section that names them replaces all defaults).
+// Settings: section "Online", subsection "ProductServer": "connect_url" (the base URL, scheme and host), "ids"
+// (the server's list identifier of each catalogue list; a section that names them replaces all defaults) and
+// "allow_loopback_http" (true: package files may come over plain http from 127.0.0.1, localhost or [::1], as from a
+// test server; off by default).
 
 #include "OnlineServices/OnlineServices/Source/OnlineService/COnlineService.h"
 #include "Root/Source/Base/CBaseObject.h"
@@ -47,12 +49,18 @@ public:
     // Cancel the requests first: they were meant for the old server.
     void OverrideServerUrl(const Root::CString& url) { m_strServer = url; }
 
+    // The address a package file is fetched from, as an answer of the server gives it: one without scheme gets
+    // "https://". None for an address that must not be used: not https (unless allowed for the loopback host), or
+    // with user information, which the transfer layer would send as credentials.
+    std::optional<Root::CString> DownloadUrl(const Root::CString& url) const;
+
     // Completes a path to the API address and adds the bearer token for the server's own origin.
     void WillProcessRequest(Library::CHttpRequestPtr request) override;
 
 private:
     Root::CString m_strServer;
     std::map<EListId, Root::CString> m_mapListIds;
+    bool m_bAllowLoopbackHttp = false;
 };
 }  // namespace Online
 

@@ -2,9 +2,8 @@
 
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
 #include "PAL/Network/CLowNet.h"
-#include "Support/LoopbackHttpServer.h"
-
 #include "Support/DispatcherTestSupport.h"
+#include "Support/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// Maps read from the maps folder are unloaded through the map manager before their files change; streamed maps read
+// no such file and stay.
+//
+//   if (!Online::UnloadOfflineMap(Library::CIso("deu")))
+//       Refuse();
+//   Online::UnloadMapsOfFiles(installData.mDeleteFiles);  // only the maps whose files go
+
+#include "Library/Source/Codes/CIso.h"
+#include "OnlineServices/OnlineServices/Source/OnlineStructures.h"
+
+#include <vector>
+
+namespace Online
+{
+// True when no offline map of the code is loaded afterwards: also when none was, or the map is streamed.
+bool UnloadOfflineMap(const Library::CIso& iso);
+// Whether an offline map of the code is loaded.
+bool IsOfflineMapLoaded(const Library::CIso& iso);
+// Unloads the offline maps the files belong to: a map file is named by its map's code.
+void UnloadMapsOfFiles(const std::vector<DownloadableFile>& files);
+}  // namespace Online
