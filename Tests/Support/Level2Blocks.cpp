@@ -19,4 +19,9 @@ Level2Blocks CountryMapWithLevel2Blocks(const std::string& code, const std::vect
         MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096).SetContent(content).Build();
     return map;
 }
+
+uint32_t Level2BlocksStart(const std::string& code)
+{
+    return static_cast<uint32_t>(CountryLevel2Content(CountryMapHeader(code)).content.size());
+}
 }  // namespace MorvaTest

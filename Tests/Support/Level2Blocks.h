@@ -22,4 +22,6 @@ struct Level2Blocks
 };
 
 Level2Blocks CountryMapWithLevel2Blocks(const std::string& code, const std::vector<MapWriter::Bytes>& blocks);
+// Where the first of those blocks lies, for blocks that hold file positions of their own.
+uint32_t Level2BlocksStart(const std::string& code);
 }  // namespace MorvaTest

@@ -2,7 +2,6 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Map/DeltaPolyline.h"
-#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 
 namespace MapReader
@@ -30,10 +29,9 @@ Library::CFuture<std::vector<IBrunnel::Ptr>> CBrunnelElement::ReadElement(std::s
                                                                           const Library::CIso& iso,
                                                                           Library::IExecutor& pool)
 {
-    return ReadExactly(std::move(file), position, length)
-        .Then(
-            nullptr, [position, box, iso](Library::CFuture<std::vector<uint8_t>> read)
-            { return Parse(read.GetValue(), position, box, iso); }, pool);
+    return ReadAndParseBlock(std::move(file), position, length, pool,
+                             [position, box, iso](const std::vector<uint8_t>& block)
+                             { return Parse(block, position, box, iso); });
 }
 
 std::vector<IBrunnel::Ptr> CBrunnelElement::Parse(const std::vector<uint8_t>& block, uint32_t position,

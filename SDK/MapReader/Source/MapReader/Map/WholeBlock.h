@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace MapReader
@@ -21,5 +25,17 @@ template <class Parse> auto ParseWholeBlock(const std::vector<uint8_t>& block, P
     {
         throw Library::CFile::read_error();
     }
+}
+
+// The future of parse(bytes) over the length bytes at position of file, run on pool once they are read; fails
+// with Library::CFile::read_error when the read fails or brings fewer.
+template <class Parse>
+auto ReadAndParseBlock(std::shared_ptr<Library::CFile> file, uint32_t position, uint32_t length,
+                       Library::IExecutor& pool, Parse&& parse)
+{
+    return ReadExactly(std::move(file), position, length)
+        .Then(
+            nullptr, [parse = std::forward<Parse>(parse)](Library::CFuture<std::vector<uint8_t>> read)
+            { return parse(read.GetValue()); }, pool);
 }
 }  // namespace MapReader

@@ -1,0 +1,55 @@
+#include "MapReader/Source/MapReader/Map/ExitElement.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Map/WholeBlock.h"
+
+namespace MapReader
+{
+namespace
+{
+constexpr size_t kRecordSize = 17;
+}  // namespace
+
+Library::CFuture<std::vector<IExit::Ptr>> ExitElement::ReadElement(std::shared_ptr<Library::CFile> file,
+                                                                   uint32_t length, uint32_t position,
+                                                                   const Library::LONGRECT& box,
+                                                                   const Library::CIso& iso, Library::IExecutor& pool)
+{
+    return ReadAndParseBlock(std::move(file), position, length, pool,
+                             [position, box, iso](const std::vector<uint8_t>& block)
+                             { return Parse(block, position, box, iso); });
+}
+
+std::vector<IExit::Ptr> ExitElement::Parse(const std::vector<uint8_t>& block, uint32_t position,
+                                           const Library::LONGRECT& box, const Library::CIso& iso)
+{
+    return ParseWholeBlock(
+        block,
+        [&](Library::IStream<unsigned char>& stream)
+        {
+            stream.Skip(4);
+            const auto count = stream.Read<uint32_t>();
+            stream.Skip(4);
+            const auto first = stream.Read<uint32_t>();
+            // The records must lie within the block; the first one's file position may name a place before it.
+            const int64_t start = int64_t{first} - position;
+            if (start < 0 || static_cast<uint64_t>(start) + uint64_t{count} * kRecordSize > block.size())
+                throw Library::CFile::read_error();
+            stream.SetPosition(static_cast<size_t>(start));
+            std::vector<IExit::Ptr> exits;
+            for (uint32_t i = 0; i < count; ++i)
+            {
+                const auto flags = stream.Read<int8_t>();
+                const auto number = stream.Read<int32_t>();
+                const auto name = stream.Read<int32_t>();
+                const auto x = stream.Read<int32_t>();
+                const auto y = stream.Read<int32_t>();
+                if (box.IsPointInside(x, y))
+                    exits.push_back(std::make_shared<CExit>(Library::LONGPOSITION(x, y),
+                                                            static_cast<int32_t>(stream.GetPosition()), flags, name,
+                                                            number, iso));
+            }
+            return exits;
+        });
+}
+}  // namespace MapReader
