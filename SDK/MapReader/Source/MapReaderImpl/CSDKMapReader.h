@@ -12,5 +12,9 @@ public:
     // The same object as ISDKMapReader::SharedInstance(), with the members the map reader keeps to itself; throws
     // like it.
     static CSDKMapReader* SharedPrivateInstance();
+
+    HeightmapResult LoadHeightmapCell(int level, int x, int y, IHeightmapCell& cell) override;
+    bool IsHeightmapAvailable(int level, int x, int y) override;
+    HeightmapDescriptor GetHeightmapDescriptor() override;
 };
 }  // namespace MapReader
