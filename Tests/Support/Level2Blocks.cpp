@@ -5,19 +5,25 @@
 
 namespace MorvaTest
 {
-Level2Blocks CountryMapWithLevel2Blocks(const std::string& code, const std::vector<MapWriter::Bytes>& blocks)
+Level2Blocks WithBlocks(MapWriter::MapFolder folder, MapWriter::EMapFileKind kind, MapWriter::Bytes lead,
+                        const std::vector<MapWriter::Bytes>& blocks)
 {
-    Level2Blocks map{CountryMapFolder(code), {}, {}};
-    MapWriter::Bytes content = CountryLevel2Content(CountryMapHeader(code)).content;
+    Level2Blocks placed{std::move(folder), {}, {}};
     for (const MapWriter::Bytes& block : blocks)
     {
-        map.positions.push_back(static_cast<uint32_t>(content.size()));
-        map.sizes.push_back(static_cast<uint32_t>(block.size()));
-        MapWriter::AppendBytes(content, block);
+        placed.positions.push_back(static_cast<uint32_t>(lead.size()));
+        placed.sizes.push_back(static_cast<uint32_t>(block.size()));
+        MapWriter::AppendBytes(lead, block);
     }
-    map.folder.files.files[MapWriter::EMapFileKind::Level2] =
-        MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096).SetContent(content).Build();
-    return map;
+    placed.folder.files.files[kind] =
+        MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096).SetContent(lead).Build();
+    return placed;
+}
+
+Level2Blocks CountryMapWithLevel2Blocks(const std::string& code, const std::vector<MapWriter::Bytes>& blocks)
+{
+    return WithBlocks(CountryMapFolder(code), MapWriter::EMapFileKind::Level2,
+                      CountryLevel2Content(CountryMapHeader(code)).content, blocks);
 }
 
 uint32_t Level2BlocksStart(const std::string& code)

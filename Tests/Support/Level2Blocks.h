@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapWriter/Bytes.h"
+#include "MapWriter/Folder/MapFileKind.h"
 #include "MapWriter/Folder/MapFolder.h"
 
 #include <cstdint>
@@ -9,8 +10,9 @@
 
 namespace MorvaTest
 {
-// A country map folder (CountryMapFolder) whose level-2 content carries the given blocks behind its rectangles,
-// with each block's file position, as the blocks of bridges, tunnels and exits lie in that file.
+// A map folder whose file of one kind carries the given blocks behind its lead content, block-compressed, with
+// each block's file position and size: the blocks of bridges, tunnels and exits in the level-2 file of a country
+// map (CountryMapFolder), the border blocks in the area files of the world map.
 //
 //   const MorvaTest::Level2Blocks map = MorvaTest::CountryMapWithLevel2Blocks("deu", {MapWriter::EncodeBrunnelBlock(b)});
 //   Write(map.folder);  // the block at map.positions[0], map.sizes[0] bytes long
@@ -21,6 +23,8 @@ struct Level2Blocks
     std::vector<uint32_t> sizes;
 };
 
+Level2Blocks WithBlocks(MapWriter::MapFolder folder, MapWriter::EMapFileKind kind, MapWriter::Bytes lead,
+                        const std::vector<MapWriter::Bytes>& blocks);
 Level2Blocks CountryMapWithLevel2Blocks(const std::string& code, const std::vector<MapWriter::Bytes>& blocks);
 // Where the first of those blocks lies, for blocks that hold file positions of their own.
 uint32_t Level2BlocksStart(const std::string& code);

@@ -88,5 +88,8 @@ TEST_F(BrunnelTileTest, BlockPastTheFileOrCutShortIsAReadError)
 {
     EXPECT_THROW(std::rethrow_exception(FailureOf(Tile(MfpLevel2File, 1))), Library::CFile::read_error);
     EXPECT_THROW(std::rethrow_exception(FailureOf(Tile(MfpLevel2File, -1))), Library::CFile::read_error);
+    // A size of -1 is refused before a buffer is made for it.
+    EXPECT_THROW(std::rethrow_exception(FailureOf(Tile(MfpLevel2File, -static_cast<int32_t>(m_size) - 1))),
+                 Library::CFile::read_error);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,11 +29,15 @@ template <class Parse> auto ParseWholeBlock(const std::vector<uint8_t>& block, P
 }
 
 // The future of parse(bytes) over the length bytes at position of file, run on pool once they are read; fails
-// with Library::CFile::read_error when the read fails or brings fewer.
+// with Library::CFile::read_error when the read fails or brings fewer, and at once, before a buffer is made for
+// them, when the bytes do not lie within the file.
 template <class Parse>
 auto ReadAndParseBlock(std::shared_ptr<Library::CFile> file, uint32_t position, uint32_t length,
                        Library::IExecutor& pool, Parse&& parse)
 {
+    using Result = std::invoke_result_t<Parse, const std::vector<uint8_t>&>;
+    if (uint64_t{position} + length > file->GetLength())
+        return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(Library::CFile::read_error()));
     return ReadExactly(std::move(file), position, length)
         .Then(
             nullptr, [parse = std::forward<Parse>(parse)](Library::CFuture<std::vector<uint8_t>> read)
