@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,17 +27,22 @@ template <class Parse> auto ParseWholeBlock(const std::vector<uint8_t>& block, P
     }
 }
 
-// The future of parse(bytes) over the length bytes at position of file, run on pool once they are read; fails
-// with Library::CFile::read_error when the read fails or brings fewer, and at once, before a buffer is made for
-// them, when the bytes do not lie within the file.
+// The length bytes at position of file (ReadExactly), refused with Library::CFile::read_error at once,
+// before a buffer is made for them, when they do not lie within the file.
+inline Library::CFuture<std::vector<uint8_t>> ReadWithinFile(std::shared_ptr<Library::CFile> file, uint32_t position,
+                                                             uint32_t length)
+{
+    if (uint64_t{position} + length > file->GetLength())
+        return Library::MakeExceptionalFuture<std::vector<uint8_t>>(std::make_exception_ptr(Library::CFile::read_error()));
+    return ReadExactly(std::move(file), position, length);
+}
+
+// The future of parse(bytes) over ReadWithinFile, run on pool once the bytes are read.
 template <class Parse>
 auto ReadAndParseBlock(std::shared_ptr<Library::CFile> file, uint32_t position, uint32_t length,
                        Library::IExecutor& pool, Parse&& parse)
 {
-    using Result = std::invoke_result_t<Parse, const std::vector<uint8_t>&>;
-    if (uint64_t{position} + length > file->GetLength())
-        return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(Library::CFile::read_error()));
-    return ReadExactly(std::move(file), position, length)
+    return ReadWithinFile(std::move(file), position, length)
         .Then(
             nullptr, [parse = std::forward<Parse>(parse)](Library::CFuture<std::vector<uint8_t>> read)
             { return parse(read.GetValue()); }, pool);
