@@ -145,6 +145,7 @@ TEST(BrunnelElementTest, BlocksThatAreNotWholeAreRejected)
         {"last step cut", cut},
         {"record without points", Bytes({{noPoints, two}, {}})},
         {"more points than held", Bytes({{morePoints}, {}})},
+        {"longitude no arc can take", Bytes({{{{{INT32_MIN, 0}}, false, false, {}}}, {}})},
     };
     for (const Case& c : cases)
     {

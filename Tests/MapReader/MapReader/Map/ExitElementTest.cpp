@@ -115,6 +115,7 @@ TEST(ExitElementTest, BlocksWhoseRecordsDoNotLieWithinAreRejected)
         {"first record before the block", Bytes(before)},
         {"first record too far on", Bytes(past)},
         {"first record at file start", Bytes(wrapping)},
+        {"longitude no arc can take", Bytes({{{{INT32_MAX, 0}, 0, 0, 0}}, 0, {}, {}})},
     };
     for (const Case& c : cases)
     {

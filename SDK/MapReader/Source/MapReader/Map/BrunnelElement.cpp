@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Map/DeltaPolyline.h"
+#include "MapReader/Source/MapReader/Map/StoredLongitude.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 
 namespace MapReader
@@ -15,9 +16,9 @@ constexpr uint16_t kFlagsMask = 0xC000;
 
 Library::LONGRECT ReadBounds(Library::IStream<unsigned char>& stream)
 {
-    const auto left = stream.Read<int32_t>();
+    const auto left = CheckedLongitude(stream.Read<int32_t>());
     const auto top = stream.Read<int32_t>();
-    const auto right = stream.Read<int32_t>();
+    const auto right = CheckedLongitude(stream.Read<int32_t>());
     const auto bottom = stream.Read<int32_t>();
     return Library::LONGRECT(left, top, right, bottom);
 }

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Map/ExitElement.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Map/StoredLongitude.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 
 namespace MapReader
@@ -42,7 +43,7 @@ std::vector<IExit::Ptr> ExitElement::Parse(const std::vector<uint8_t>& block, ui
                 const auto flags = stream.Read<int8_t>();
                 const auto number = stream.Read<int32_t>();
                 const auto name = stream.Read<int32_t>();
-                const auto x = stream.Read<int32_t>();
+                const auto x = CheckedLongitude(stream.Read<int32_t>());
                 const auto y = stream.Read<int32_t>();
                 if (box.IsPointInside(x, y))
                     exits.push_back(std::make_shared<CExit>(Library::LONGPOSITION(x, y),
