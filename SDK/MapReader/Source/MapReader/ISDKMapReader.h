@@ -4,6 +4,10 @@
 #include "MapReader/Source/MapReader/Heightmap.h"
 #include "PAL/System/Sigslot.h"
 
+#include <memory>
+
+class CRoadSignSettings;
+
 namespace MapReader
 {
 class IMapReaderSignals
@@ -30,5 +34,9 @@ public:
     virtual HeightmapResult LoadHeightmapCell(int level, int x, int y, IHeightmapCell& cell) = 0;
     virtual bool IsHeightmapAvailable(int level, int x, int y) = 0;
     virtual HeightmapDescriptor GetHeightmapDescriptor() = 0;
+
+    // The shield rules of "roadsigns.xml", read on the first call from any thread and kept until the map manager's
+    // Deinitialize.
+    virtual std::shared_ptr<const CRoadSignSettings> GetRoadSignSettings() = 0;
 };
 }  // namespace MapReader
