@@ -145,7 +145,8 @@ TEST_F(AddressPointTileTest, SectionsAndBlocksThatDoNotLieWithinAreReadErrors)
          {AllBlocks,
           [](const auto& p) { return AddressPointSection{{p[0]}, 2, {}}; },
           [](const auto& p) { return AddressPointSection{{p[0]}, {}, 0}; },
-          [](const auto&) { return AddressPointSection{{0xFFFFFFF0}, {}, {}}; }});
+          [](const auto&) { return AddressPointSection{{0xFFFFFFF0}, {}, {}}; },
+          [](const auto& p) { return AddressPointSection{{p[0]}, 0xFFFFFFFF, {}}; }});
     struct Case
     {
         const char* name;
@@ -157,6 +158,7 @@ TEST_F(AddressPointTileTest, SectionsAndBlocksThatDoNotLieWithinAreReadErrors)
         {"table before the section", Tile(2)},
         {"block position past the file", Tile(3)},
         {"section past the file", Tile(3, 1)},
+        {"block count no table can hold", Tile(4)},
         {"section short of its table", Tile(0, -1)},
         {"negative section size", Tile(0, -static_cast<int32_t>(m_sizes[0]) - 1)},
     };

@@ -6,11 +6,6 @@
 
 namespace MapReader
 {
-namespace
-{
-constexpr size_t kRecordSize = 17;
-}  // namespace
-
 Library::CFuture<std::vector<IExit::Ptr>> ExitElement::ReadElement(std::shared_ptr<Library::CFile> file,
                                                                    uint32_t length, uint32_t position,
                                                                    const Library::LONGRECT& box,
@@ -32,9 +27,10 @@ std::vector<IExit::Ptr> ExitElement::Parse(const std::vector<uint8_t>& block, ui
             const auto count = stream.Read<uint32_t>();
             stream.Skip(4);
             const auto first = stream.Read<uint32_t>();
-            // The records must lie within the block; the first one's file position may name a place before it.
+            // The first record's file position may name a place before the block; the stream refuses records
+            // that run past its end.
             const int64_t start = int64_t{first} - position;
-            if (start < 0 || static_cast<uint64_t>(start) + uint64_t{count} * kRecordSize > block.size())
+            if (start < 0)
                 throw Library::CFile::read_error();
             stream.SetPosition(static_cast<size_t>(start));
             std::vector<IExit::Ptr> exits;
