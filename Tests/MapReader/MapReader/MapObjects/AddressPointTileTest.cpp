@@ -9,7 +9,7 @@
 #include "Support/CountryMapFolder.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/GeoPrinters.h"
-#include "Support/Level2Blocks.h"
+#include "Support/MapFileBlocks.h"
 #include "Support/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
         std::vector<MapWriter::Bytes> encoded;
         for (const AddressPointBlock& block : blocks)
             encoded.push_back(MapWriter::EncodeAddressPointBlock(block));
-        MorvaTest::Level2Blocks anh =
+        MorvaTest::PlacedBlocks anh =
             MorvaTest::WithBlocks(MorvaTest::CountryMapFolder("deu"), EMapFileKind::Anh, MapWriter::Bytes(4, 0), encoded);
         if (!withAnh)
             anh.folder.files.files.erase(EMapFileKind::Anh);
@@ -60,7 +60,7 @@ protected:
             encodedSections.push_back(MapWriter::EncodeAddressPointSection(section(anh.positions), at));
             at += static_cast<uint32_t>(encodedSections.back().size());
         }
-        const MorvaTest::Level2Blocks area =
+        const MorvaTest::PlacedBlocks area =
             MorvaTest::WithBlocks(anh.folder, EMapFileKind::Area2, lead, encodedSections);
         Write(area.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));

@@ -6,7 +6,7 @@
 #include "Support/CountryMapFolder.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/GeoPrinters.h"
-#include "Support/Level2Blocks.h"
+#include "Support/MapFileBlocks.h"
 #include "Support/MapManagerFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "Support/CLogCapture.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/GeoPrinters.h"
-#include "Support/Level2Blocks.h"
+#include "Support/MapFileBlocks.h"
 #include "Support/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         MapManagerFixture::SetUp();
-        const MorvaTest::Level2Blocks map =
+        const MorvaTest::PlacedBlocks map =
             MorvaTest::CountryMapWithLevel2Blocks("deu", {MapWriter::EncodeBrunnelBlock(kBlock)});
         Write(map.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));

@@ -4,7 +4,7 @@
 #include "MapWriter/Objects/ExitBlock.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/GeoPrinters.h"
-#include "Support/Level2Blocks.h"
+#include "Support/MapFileBlocks.h"
 #include "Support/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
         MapManagerFixture::SetUp();
         const MapWriter::ExitBlock block{{{{710000, 4710000}, 3, 100, 200}, {{900000, 4710000}, 0, 0, 0}}, 0, {}, {}};
         const MapWriter::Bytes bytes = MapWriter::EncodeExitBlock(block, MorvaTest::Level2BlocksStart("deu"));
-        const MorvaTest::Level2Blocks map = MorvaTest::CountryMapWithLevel2Blocks("deu", {bytes});
+        const MorvaTest::PlacedBlocks map = MorvaTest::CountryMapWithLevel2Blocks("deu", {bytes});
         Write(map.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));
         m_offset = static_cast<int32_t>(map.positions.at(0));

@@ -1,14 +1,14 @@
-#include "Support/Level2Blocks.h"
+#include "Support/MapFileBlocks.h"
 
 #include "MapWriter/Container/MapFileWriter.h"
 #include "Support/CountryMapFolder.h"
 
 namespace MorvaTest
 {
-Level2Blocks WithBlocks(MapWriter::MapFolder folder, MapWriter::EMapFileKind kind, MapWriter::Bytes lead,
+PlacedBlocks WithBlocks(MapWriter::MapFolder folder, MapWriter::EMapFileKind kind, MapWriter::Bytes lead,
                         const std::vector<MapWriter::Bytes>& blocks)
 {
-    Level2Blocks placed{std::move(folder), {}, {}};
+    PlacedBlocks placed{std::move(folder), {}, {}};
     for (const MapWriter::Bytes& block : blocks)
     {
         placed.positions.push_back(static_cast<uint32_t>(lead.size()));
@@ -20,7 +20,7 @@ Level2Blocks WithBlocks(MapWriter::MapFolder folder, MapWriter::EMapFileKind kin
     return placed;
 }
 
-Level2Blocks CountryMapWithLevel2Blocks(const std::string& code, const std::vector<MapWriter::Bytes>& blocks)
+PlacedBlocks CountryMapWithLevel2Blocks(const std::string& code, const std::vector<MapWriter::Bytes>& blocks)
 {
     return WithBlocks(CountryMapFolder(code), MapWriter::EMapFileKind::Level2,
                       CountryLevel2Content(CountryMapHeader(code)).content, blocks);
