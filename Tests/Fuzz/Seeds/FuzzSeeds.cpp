@@ -36,5 +36,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteMapReaderSeeds(seeds);
     MorvaFuzz::WriteObjectIdSeeds(seeds);
     MorvaFuzz::WriteObjectBlockSeeds(seeds);
+    MorvaFuzz::WriteRoadSignSeeds(seeds);
     return 0;
 }

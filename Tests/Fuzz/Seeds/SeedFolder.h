@@ -29,4 +29,5 @@ void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, B
 void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rectangle and area headers, indexes
 void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
 void WriteObjectBlockSeeds(const CSeedFolder& seeds);  // blocks of bridges and tunnels, exits and world borders
+void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsigns.xml"
 }  // namespace MorvaFuzz
