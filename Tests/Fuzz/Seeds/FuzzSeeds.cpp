@@ -37,5 +37,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteObjectIdSeeds(seeds);
     MorvaFuzz::WriteRoadSeeds(seeds);
     MorvaFuzz::WriteNameSeeds(seeds);
+    MorvaFuzz::WriteObjectBlockSeeds(seeds);
+    MorvaFuzz::WriteRoadSignSeeds(seeds);
     return 0;
 }

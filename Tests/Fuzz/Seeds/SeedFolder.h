@@ -30,4 +30,6 @@ void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rect
 void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
 void WriteRoadSeeds(const CSeedFolder& seeds);       // road blocks, side-data and address records
 void WriteNameSeeds(const CSeedFolder& seeds);       // name files with their multilingual tables
+void WriteObjectBlockSeeds(const CSeedFolder& seeds);  // blocks of bridges and tunnels, exits and world borders
+void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsigns.xml"
 }  // namespace MorvaFuzz

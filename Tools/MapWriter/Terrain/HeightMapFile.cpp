@@ -68,6 +68,15 @@ Bytes PackHeights(const std::vector<int16_t>& heights)
     return bytes;
 }
 
+Bytes PackScaledSamples(int32_t minimum, int32_t maximum, const std::vector<uint8_t>& samples)
+{
+    Bytes out;
+    AppendLittleEndian(out, minimum);
+    AppendLittleEndian(out, maximum);
+    out.insert(out.end(), samples.begin(), samples.end());
+    return out;
+}
+
 Bytes EncodeHeightMap(const HeightMap& map)
 {
     Require(!map.levels.empty(), "no level");

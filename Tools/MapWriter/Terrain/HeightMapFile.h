@@ -69,6 +69,9 @@ struct HeightMap
 // A cell's heights as the file stores them.
 Bytes PackHeights(const std::vector<int16_t>& heights);
 
+// A cell of the older layout: i32 minimum, i32 maximum, then the u8 samples.
+Bytes PackScaledSamples(int32_t minimum, int32_t maximum, const std::vector<uint8_t>& samples);
+
 // Throws std::invalid_argument for a map without levels, shared blocks of different sizes, or more than one
 // level or any shared block in the older layout.
 Bytes EncodeHeightMap(const HeightMap& map);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/File/CFile.h"
+#include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace MapReader
+{
+// Runs parse over a stream of the block's bytes. A block that ends before what its counts announce is a rejected
+// record: the stream's out_of_range becomes Library::CFile::read_error, as a failed read does.
+template <class Parse> auto ParseWholeBlock(const std::vector<uint8_t>& block, Parse&& parse)
+{
+    Library::IStream<unsigned char> stream(block.data(), block.size());
+    try
+    {
+        return parse(stream);
+    }
+    catch (const Library::IStream<unsigned char>::out_of_range&)
+    {
+        throw Library::CFile::read_error();
+    }
+}
+
+// The length bytes at position of file (ReadExactly), refused with Library::CFile::read_error at once,
+// before a buffer is made for them, when they do not lie within the file.
+inline Library::CFuture<std::vector<uint8_t>> ReadWithinFile(std::shared_ptr<Library::CFile> file, uint32_t position,
+                                                             uint32_t length)
+{
+    if (uint64_t{position} + length > file->GetLength())
+        return Library::MakeExceptionalFuture<std::vector<uint8_t>>(std::make_exception_ptr(Library::CFile::read_error()));
+    return ReadExactly(std::move(file), position, length);
+}
+
+// The future of parse(bytes) over ReadWithinFile, run on pool once the bytes are read.
+template <class Parse>
+auto ReadAndParseBlock(std::shared_ptr<Library::CFile> file, uint32_t position, uint32_t length,
+                       Library::IExecutor& pool, Parse&& parse)
+{
+    return ReadWithinFile(std::move(file), position, length)
+        .Then(
+            nullptr, [parse = std::forward<Parse>(parse)](Library::CFuture<std::vector<uint8_t>> read)
+            { return parse(read.GetValue()); }, pool);
+}
+}  // namespace MapReader

@@ -1,0 +1,49 @@
+#include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/WholeBlock.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/AddressPointObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/AddressPointsReader.h"
+#include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Root/Source/Log/Log.h"
+
+namespace MapReader
+{
+CAddressPointTile::CAddressPointTile(const Library::LONGRECT& area, const Library::CIso& iso, int32_t sectionOffset,
+                                     int32_t sectionSize)
+    : m_id(CAddressPointTileIdImpl::Create(iso, sectionOffset)), m_area(area), m_iso(iso), m_nOffset(sectionOffset),
+      m_nSize(sectionSize)
+{
+}
+
+Library::CFuture<IAddressPointTile::Enumerator> CAddressPointTile::GetData()
+{
+    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    std::shared_ptr<Library::CFile> area = map ? map->GetFileHandle(MfpArea2File) : nullptr;
+    if (!area)
+        return Library::MakeReadyFuture(Enumerator());
+    std::shared_ptr<Library::CFile> anh = map->GetFileHandle(MfpANHFile);
+    if (!anh)
+    {
+        MORVA_LOG(Warn) << "no ANH File";
+        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
+    }
+    if (m_nOffset < 0 || m_nSize < 0)
+        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(Library::CFile::read_error()));
+    Library::LFThreadPool& pool = manager->GetThreadPool();
+    return ReadWithinFile(std::move(area), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize))
+        .Then(nullptr,
+              [offset = m_nOffset, anh = std::move(anh), iso = m_iso, &pool](Library::CFuture<std::vector<uint8_t>> section)
+              { return AddressPointsReader::ReadAddressPoints(section.GetValue(), offset, anh, iso, pool); },
+              pool)
+        .Then(
+            [](Library::CFuture<std::vector<IAddressPoint::Ptr>> points) -> Enumerator
+            {
+                return std::make_unique<Root::CContainerEnumerator<std::vector<IAddressPoint::Ptr>>>(
+                    points.GetValue());
+            });
+}
+}  // namespace MapReader

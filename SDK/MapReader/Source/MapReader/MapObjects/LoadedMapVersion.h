@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Library
+{
+class CIso;
+}  // namespace Library
+
+namespace MapReader
+{
+// The version word of the loaded map's header that tile ids carry; 0 when the map is not loaded, so that a tile
+// made for a map unloaded meanwhile still has an id (its reads then fail or come back empty).
+uint32_t LoadedMapVersion(const Library::CIso& iso);
+}  // namespace MapReader

@@ -1,0 +1,29 @@
+#include "MapReader/Source/MapReader/ISDKMapReader.h"
+
+#include "MapReader/Source/MapReader/RoadSignSettings/RoadSignSettings.h"
+#include "Support/MapManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using RoadSignsTest = MorvaTest::MapManagerFixture;
+
+// Callers on several threads at once share one object, until the map manager stops.
+TEST_F(RoadSignsTest, FacadeLoadsTheRulesOnce)
+{
+    std::vector<std::shared_ptr<const CRoadSignSettings>> taken(4);
+    std::vector<std::thread> callers;
+    for (auto& settings : taken)
+        callers.emplace_back([&settings] { settings = MapReader::ISDKMapReader::SharedInstance()->GetRoadSignSettings(); });
+    for (std::thread& caller : callers)
+        caller.join();
+    ASSERT_TRUE(taken[0]);
+    for (const auto& settings : taken)
+        EXPECT_EQ(settings, taken[0]);
+}
+}  // namespace
