@@ -1,7 +1,20 @@
 #pragma once
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/Lod.h"
+#include "MapReader/Source/MapReader/Map/ElementType.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
 #include "PAL/System/Sigslot.h"
+#include "Root/Source/Containers/IEnumerator.h"
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace MapReader
 {
@@ -23,5 +36,28 @@ class ISDKMapReader : public IMapReaderSignals
 public:
     // Throws std::runtime_error "MapReaderServiceLocator: no service" while the map manager is not initialised.
     static ISDKMapReader* SharedInstance();
+
+    using RoadTiles = Root::Enumerator<IRoadTile::Ptr>;
+    using TimeZones = Root::Enumerator<ITimeZone::Ptr>;
+    using ExtendedRoadsById = std::unordered_map<CObjectId, IRoadExtended::Ptr>;
+
+    // The road tiles of every element type from 0 up to type that the road-level rectangles of the loaded maps
+    // meeting rect hold at the level: per rectangle in reader order, one tile per type present, types ascending.
+    virtual Library::CFuture<RoadTiles> GetRoads(const Library::LONGRECT& rect, const Lod& lod,
+                                                 TElementType::EType type) = 0;
+    // Each distinct time zone (code, daylight saving, offset) of the road-level and area rectangles meeting rect,
+    // in the order of its first rectangle.
+    virtual Library::CFuture<TimeZones> GetTimeZones(const Library::LONGRECT& rect, const Lod& lod) = 0;
+    // (Lod 0, Lod 3).
+    virtual std::pair<Lod, Lod> GetRoadLodRange() = 0;
+
+    // Level-0 roads by id; a null road for an id that is no level-0 road id.
+    virtual Library::CFuture<IRoadSimple::Ptr> GetSimpleRoad(const CObjectId& roadId) = 0;
+    virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const CObjectId& roadId) = 0;
+    // One side-data read per map; one failed read fails the whole result.
+    virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<CObjectId>& roadIds) = 0;
+    // Roads the road readers made; null and foreign roads fail with std::invalid_argument.
+    virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const IRoadSimple::Ptr& road) = 0;
+    virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<IRoadSimple::Ptr>& roads) = 0;
 };
 }  // namespace MapReader

@@ -60,6 +60,7 @@ void MapManagerImpl::Deinitialize()
     MapReaderPrivateServiceLocator::Provide(nullptr);
     m_pMapReader.reset();
     m_cacheDataBlocks.Clear();
+    m_roadsCache.Clear();
     m_pOfflineProvider->UnloadMaps(m_pOfflineProvider->GetLoadedMaps());
     disconnect_all();
     m_threadPool.TryInvalidateAndDestroy();
@@ -89,6 +90,8 @@ bool MapManagerImpl::LoadOfflineMaps(const Root::CFilePath& folder, const std::v
 
 bool MapManagerImpl::UnloadMaps(const std::vector<Library::CIso>& codes)
 {
+    // A map loaded again under the same code and version may hold other roads.
+    m_roadsCache.Clear();
     return m_pOfflineProvider->UnloadMaps(codes);
 }
 
