@@ -4,6 +4,7 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/Road.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
 #include "MapReader/Source/MapReader/Road/RoadReaderErrors.h"
 #include "MapWriter/Roads/SideData.h"
 #include "Support/FileHandlingMapManagerFixture.h"
@@ -186,6 +187,108 @@ TEST_P(RoadTileQueriesTest, LevelZeroRoadsOfAMapWithoutUnitedRectanglesEndAtThei
         else
             EXPECT_EQ(Roads(tile).size(), 1u);
     }
+}
+
+TEST_P(RoadTileQueriesTest, TilesOfOneIdShareOneRoadListAndAFailedReadIsReadAgainByTheNextCaller)
+{
+    RoadMap map;
+    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    map.level0[1] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    map.level0[1].count = 5;  // the block holds one record
+    Load(map);
+
+    const std::vector<IRoadTile::Ptr> tiles = Tiles(0, TElementType::RoadClass1);
+    ASSERT_EQ(tiles.size(), 2u);
+    const std::vector<IRoadExtended::Ptr> first = Roads(tiles[0]);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Roads(tiles[0]), first);
+    // Another tile object of the same rectangle, type and map version finds the list.
+    EXPECT_EQ(Roads(Tiles(0, TElementType::RoadClass1)[0]), first);
+
+    // Many callers at once on a tile whose block lies: each read in flight fails everyone waiting for it, and
+    // every later caller reads again instead of waiting for an entry that will never load.
+    std::vector<Library::CFuture<MapReader::RoadEnumerator>> requests;
+    for (int i = 0; i < 16; ++i)
+        requests.push_back(tiles[1]->GetData(kAllRoads));
+    for (auto& request : requests)
+    {
+        ASSERT_TRUE(ResolvesInTime(request));
+        EXPECT_TRUE(request.HasException());
+    }
+    EXPECT_THROW(std::rethrow_exception(Failure(tiles[1])), Library::IStream<unsigned char>::out_of_range);
+
+    // The mask decides whether a tile answers at all, without a read.
+    auto unselected = tiles[1]->GetData(MapReader::Motorway);
+    ASSERT_TRUE(unselected.IsReady());
+    EXPECT_EQ(unselected.GetValue(), nullptr);
+}
+
+TEST_P(RoadTileQueriesTest, LevelOneRoadsAndRailwaysUseTheSimplifiedFormatAndMapsWithoutUnitedRectanglesAddTheirSideData)
+{
+    RoadMap map;
+    map.united = false;
+    map.graph = MapWriter::EncodeGraphNode({0, 0}, 0);
+    map.sideData = MapWriter::EncodeSideDataRecord({{0, 42}});
+    MapWriter::Level123Block roads;
+    roads.unitedRectangles = false;
+    roads.roads = {{0, 0xFFFFFFFF, 0xFFFFFFFF, true, {{700000, 4700000}, {700005, 4700001}}, {}}};
+    map.level1[0] = roads;
+    map.level1[11] = roads;  // railways at level 1
+    Load(map);
+
+    const std::vector<IRoadTile::Ptr> tiles = Tiles(1, TElementType::Railway);
+    ASSERT_EQ(Types(tiles), (std::vector<int>{0, 6}));
+    for (const IRoadTile::Ptr& tile : tiles)
+    {
+        SCOPED_TRACE(tile->GetType());
+        const std::vector<IRoadExtended::Ptr> read = Roads(tile);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(*read[0]->GetGeometry(), (std::vector<LONGPOSITION>{{700000, 4700000}, {700005, 4700001}}));
+        EXPECT_EQ(read[0]->GetElementType(), tile->GetType());
+        EXPECT_EQ(dynamic_cast<const MapReader::CRoad&>(*read[0]).GetOffsets().m_arrEntries[0], 42u);
+    }
+}
+
+TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
+{
+    RoadMap map;
+    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    map.level0[3] = Block(true, {});
+    Load(map);
+    const std::vector<IRoadTile::Ptr> tiles = Tiles(0, TElementType::RoadClass3);
+    ASSERT_EQ(tiles.size(), 2u);
+    const MapRectangleRecord& present = std::dynamic_pointer_cast<MapReader::CRoadTile>(tiles[0])->GetRectangleRecord();
+    MapRectangleRecord emptyBlock = present;
+    emptyBlock.m_record.m_dwEnd = emptyBlock.m_record.m_dwBegin;
+    MapRectangleRecord noFile = present;
+    noFile.m_record.m_pFile = nullptr;
+
+    struct Case
+    {
+        const char* what;
+        const char* iso;
+        TElementType::EType type;
+        MapRectangleRecord record;
+        const char* error;
+    };
+    const Case cases[] = {
+        // Types apart, so that no two tiles share an id.
+        {"no records of the type", "deu", TElementType::RoadClass1, MapRectangleRecord(), "empty_record"},
+        {"no level file", "deu", TElementType::RoadClass2, noFile, "no_data_file"},
+        {"an empty block", "deu", TElementType::RoadClass4, emptyBlock, "std::exception"},
+        {"a map that is not loaded", "fra", TElementType::RoadClass0, present, "fra"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto tile = std::make_shared<MapReader::CRoadTile>(kEverything, Library::CIso(c.iso), MapReader::Lod(0),
+                                                           uint8_t{0x30}, c.type, c.record, -1, -1);
+        const std::exception_ptr failure = Failure(tile);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(MessageOf(failure), c.error);
+    }
+    // A block of no records holds no roads.
+    EXPECT_TRUE(Roads(tiles[1]).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadTileQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
