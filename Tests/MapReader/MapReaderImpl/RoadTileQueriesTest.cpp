@@ -7,10 +7,9 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
 #include "MapReader/Source/MapReader/Road/RoadReaderErrors.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/FileHandlingMapManagerFixture.h"
 #include "Support/EnumeratorItems.h"
 #include "Support/FutureTestHelpers.h"
-#include "Support/RoadMaps.h"
+#include "Support/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +50,9 @@ Level0Road UnitedRoad(MapWriter::RoadPoint first, std::vector<MapWriter::RoadPoi
     return road;
 }
 
-class RoadTileQueriesTest : public MorvaTest::FileHandlingMapManagerFixture
+class RoadTileQueriesTest : public MorvaTest::RoadMapFixture
 {
 protected:
-    void Load(const RoadMap& map)
-    {
-        Write(MorvaTest::RoadMaps::Folder(map, IsCompressed()));
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(map.code.c_str())}));
-    }
-
     std::vector<IRoadTile::Ptr> Tiles(int lod, TElementType::EType type)
     {
         auto query = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads(kEverything, MapReader::Lod(lod), type);
