@@ -196,5 +196,27 @@ TEST_P(RoadByIdQueriesTest, SideDataThatCannotBeReadFailsTheRoad)
     EXPECT_THROW(road.GetValue(), Library::CFile::read_error);
 }
 
+TEST_P(RoadByIdQueriesTest, ARecordLongerThanTheReadAndAnEmptyAddressRecordFailAsReadErrors)
+{
+    RoadMap map = TwoRoads("deu", true);
+    MapWriter::Level0Road& longRoad = map.level0[0].roads[0];
+    longRoad.attributes[MapWriter::kWidePointCountAttribute] = 1;
+    longRoad.attributes[MapWriter::kWideDeltasAttribute] = 1;
+    for (int32_t i = 1; i <= 300; ++i)
+        longRoad.points.push_back({100010 + i, 4100010 + i});  // 4 bytes a point: past 1024 bytes
+    map.addresses = {0, 0, 0, 0, 0};  // an empty record at 3
+    Load(map);
+
+    auto tooLong = Reader().GetSimpleRoad(RoadId(map, 0));
+    ASSERT_TRUE(ResolvesInTime(tooLong));
+    EXPECT_THROW(tooLong.GetValue(), Library::IStream<unsigned char>::out_of_range);
+
+    const IRoadExtended::Ptr withAddresses = Take(Reader().GetExtendedRoad(RoadId(map, 1)));
+    ASSERT_TRUE(withAddresses);
+    auto addresses = withAddresses->GetAddresses();
+    ASSERT_TRUE(ResolvesInTime(addresses));
+    EXPECT_THROW(addresses.GetValue(), Library::CFile::read_error);
+}
+
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadByIdQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
 }  // namespace
