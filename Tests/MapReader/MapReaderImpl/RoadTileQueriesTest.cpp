@@ -284,5 +284,29 @@ TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
     EXPECT_TRUE(Roads(tiles[1]).empty());
 }
 
+TEST_P(RoadTileQueriesTest, ReadsInFlightHoldTheirMapAndFilesWhileTheMapIsUnloaded)
+{
+    RoadMap map;
+    map.united = false;
+    map.graph = MapWriter::EncodeGraphNode({100000, 4100000}, 0);
+    map.sideData = MapWriter::EncodeSideDataRecord({{0, 42}});
+    Level0Road road = UnitedRoad({100000, 4100000}, {{100010, 4100010}});
+    road.complexOffset = 0;
+    map.level0[0] = Block(false, std::vector<Level0Road>(50, road));
+    for (int round = 0; round < 20; ++round)
+    {
+        SCOPED_TRACE(round);
+        Load(map);
+        const std::vector<IRoadTile::Ptr> tiles = Tiles(0, TElementType::RoadClass0);
+        ASSERT_EQ(tiles.size(), 1u);
+        auto data = tiles[0]->GetData(kAllRoads);
+        ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
+        // Under ASan a map or file freed under a read fails the test; the read itself completes.
+        ASSERT_TRUE(ResolvesInTime(data));
+        if (!data.HasException())
+            EXPECT_EQ(data.GetValue()->GetCount(), 50u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadTileQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
 }  // namespace
