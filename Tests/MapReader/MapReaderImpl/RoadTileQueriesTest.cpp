@@ -176,9 +176,13 @@ TEST_P(RoadTileQueriesTest, LevelZeroRoadsOfAMapWithoutUnitedRectanglesEndAtThei
     for (const IRoadTile::Ptr& tile : Tiles(0, TElementType::RoadClass4))
     {
         if (tile->GetIso() == Library::CIso("aut"))
+        {
             EXPECT_THROW(std::rethrow_exception(Failure(tile)), MapReader::RoadReader::no_data_file);
+        }
         else
+        {
             EXPECT_EQ(Roads(tile).size(), 1u);
+        }
     }
 }
 
@@ -304,7 +308,9 @@ TEST_P(RoadTileQueriesTest, ReadsInFlightHoldTheirMapAndFilesWhileTheMapIsUnload
         // Under ASan a map or file freed under a read fails the test; the read itself completes.
         ASSERT_TRUE(ResolvesInTime(data));
         if (!data.HasException())
+        {
             EXPECT_EQ(data.GetValue()->GetCount(), 50u);
+        }
     }
 }
 

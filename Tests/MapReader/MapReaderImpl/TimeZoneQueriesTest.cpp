@@ -42,9 +42,9 @@ TEST_P(TimeZoneQueriesTest, EachDistinctTimeZoneOfTheLevelAndAreaRectanglesComes
               (std::vector<std::string>{"deu -12:0 dst", "deu -11:-45 dst", "deu -12:0"}));
     EXPECT_EQ(Zones(0, {5000000, 100000, 5100000, -100000}), std::vector<std::string>{});
 
-    const auto range = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoadLodRange();
-    EXPECT_EQ(range.first, MapReader::Lod::FromNew(0));
-    EXPECT_EQ(range.second, MapReader::Lod::FromNew(3));
+    const auto lods = std::make_pair(MapReader::Lod::FromNew(0), MapReader::Lod::FromNew(3));
+    EXPECT_EQ(MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoadLodRange(), lods);
+    EXPECT_EQ(MapReader::CSDKMapReader::SharedPrivateInstance()->GetBorderLodRange(), lods);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, TimeZoneQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

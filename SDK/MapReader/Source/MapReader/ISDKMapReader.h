@@ -48,8 +48,9 @@ public:
     // Each distinct time zone (code, daylight saving, offset) of the road-level and area rectangles meeting rect,
     // in the order of its first rectangle.
     virtual Library::CFuture<TimeZones> GetTimeZones(const Library::LONGRECT& rect, const Lod& lod) = 0;
-    // (Lod 0, Lod 3).
+    // (Lod 0, Lod 3) both.
     virtual std::pair<Lod, Lod> GetRoadLodRange() = 0;
+    virtual std::pair<Lod, Lod> GetBorderLodRange() = 0;
 
     // Level-0 roads by id; a null road for an id that is no level-0 road id.
     virtual Library::CFuture<IRoadSimple::Ptr> GetSimpleRoad(const CObjectId& roadId) = 0;

@@ -18,6 +18,7 @@ public:
                                          TElementType::EType type) override;
     Library::CFuture<TimeZones> GetTimeZones(const Library::LONGRECT& rect, const Lod& lod) override;
     std::pair<Lod, Lod> GetRoadLodRange() override;
+    std::pair<Lod, Lod> GetBorderLodRange() override;
 
     Library::CFuture<IRoadSimple::Ptr> GetSimpleRoad(const CObjectId& roadId) override;
     Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const CObjectId& roadId) override;

@@ -88,6 +88,12 @@ std::pair<Lod, Lod> CSDKMapReader::GetRoadLodRange()
     return range;
 }
 
+std::pair<Lod, Lod> CSDKMapReader::GetBorderLodRange()
+{
+    static const std::pair<Lod, Lod> range(Lod::FromNew(0), Lod::FromNew(3));
+    return range;
+}
+
 bool CSDKMapReader::RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type)
 {
     const int32_t elementId = TElementType::GetFileElementID(type);
