@@ -288,6 +288,20 @@ TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
     EXPECT_TRUE(Roads(tiles[1]).empty());
 }
 
+TEST_P(RoadTileQueriesTest, AMapLoadedAgainGivesItsOwnRoadsUnderTheSameTileIds)
+{
+    RoadMap map;
+    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100010}})});
+    Load(map);
+    EXPECT_EQ(Roads(Tiles(0, TElementType::RoadClass0).at(0)).at(0)->GetGeometry()->back(), LONGPOSITION(100010, 4100010));
+
+    // The same code, version and block positions, other points.
+    ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
+    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100020, 4100020}})});
+    Load(map);
+    EXPECT_EQ(Roads(Tiles(0, TElementType::RoadClass0).at(0)).at(0)->GetGeometry()->back(), LONGPOSITION(100020, 4100020));
+}
+
 TEST_P(RoadTileQueriesTest, ReadsInFlightHoldTheirMapAndFilesWhileTheMapIsUnloaded)
 {
     RoadMap map;
