@@ -99,18 +99,20 @@ void BM_SameRecordsDecodedFromBytes(benchmark::State& state)
     context.m_mask = MapReader::CAttributeMask::defNewRoadAttributeMask;
     context.m_elementType = MapReader::TElementType::RoadClass0;
     const Library::CIso iso("deu");
-    std::vector<std::shared_ptr<MapReader::CRoad>> roads;
+    std::vector<std::shared_ptr<MapReader::CRoad>> previous;
     for (auto _ : state)
     {
-        // Freed untimed, as the cold read's list is freed with the cache.
-        state.PauseTiming();
-        roads = {};
-        state.ResumeTiming();
+        std::vector<std::shared_ptr<MapReader::CRoad>> roads;
         roads.reserve(kRoads);
         for (auto& record : MapReader::RoadReader::ReadLevel0Block(bytes.data(), bytes.size(), 4096, context))
             roads.push_back(std::make_shared<MapReader::CRoad>(iso, MapReader::Lod(0), std::move(record),
                                                                uint8_t{0x30}, MapReader::CityNameOffsets{}));
         benchmark::DoNotOptimize(roads.data());
+        // Freed untimed, as the cold read's list is freed with the cache; the older list goes, which lies below
+        // the new one, so that the heap is not given back to the system and grown again in the next round.
+        state.PauseTiming();
+        previous = std::move(roads);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kRoads));
 }
