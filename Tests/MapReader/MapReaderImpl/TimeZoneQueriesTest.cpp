@@ -34,6 +34,14 @@ protected:
 
 TEST_P(TimeZoneQueriesTest, EachDistinctTimeZoneOfTheLevelAndAreaRectanglesComesOnceInTheOrderOfItsFirstRectangle)
 {
+    // No map loaded: nothing, and no failure.
+    EXPECT_TRUE(Zones(0, {0, 5000000, 1000000, 4000000}).empty());
+    auto roads = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads({0, 5000000, 1000000, 4000000},
+                                                                             MapReader::Lod(0),
+                                                                             MapReader::TElementType::Railway);
+    ASSERT_TRUE(ResolvesInTime(roads));
+    EXPECT_EQ(roads.GetValue()->GetCount(), 0u);
+
     Write(RectangleMaps::Folder(RectangleMaps::Germany(), IsCompressed()));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
     // The level-0 rectangles WS0 and WS1 (type bytes 0x80 and 0x81: codes 0 and 1 with daylight saving), then
