@@ -1,8 +1,21 @@
 #pragma once
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Heightmap.h"
+#include "MapReader/Source/MapReader/Lod.h"
+#include "MapReader/Source/MapReader/Map/ElementType.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
 #include "PAL/System/Sigslot.h"
+#include "Root/Source/Containers/IEnumerator.h"
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <memory>
 
@@ -38,5 +51,26 @@ public:
     // The shield rules of "roadsigns.xml", read on the first call from any thread and kept until the map manager's
     // Deinitialize.
     virtual std::shared_ptr<const CRoadSignSettings> GetRoadSignSettings() = 0;
+    using RoadTiles = Root::Enumerator<IRoadTile::Ptr>;
+    using TimeZones = Root::Enumerator<ITimeZone::Ptr>;
+    using ExtendedRoadsById = std::unordered_map<CObjectId, IRoadExtended::Ptr>;
+    // The road tiles of every element type from 0 up to type that the road-level rectangles of the loaded maps
+    // meeting rect hold at the level: per rectangle in reader order, one tile per type present, types ascending.
+    virtual Library::CFuture<RoadTiles> GetRoads(const Library::LONGRECT& rect, const Lod& lod,
+                                                 TElementType::EType type) = 0;
+    // Each distinct time zone (code, daylight saving, offset) of the road-level and area rectangles meeting rect,
+    // in the order of its first rectangle.
+    virtual Library::CFuture<TimeZones> GetTimeZones(const Library::LONGRECT& rect, const Lod& lod) = 0;
+    // (Lod 0, Lod 3) both.
+    virtual std::pair<Lod, Lod> GetRoadLodRange() = 0;
+    virtual std::pair<Lod, Lod> GetBorderLodRange() = 0;
+    // Level-0 roads by id; a null road for an id that is no level-0 road id.
+    virtual Library::CFuture<IRoadSimple::Ptr> GetSimpleRoad(const CObjectId& roadId) = 0;
+    virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const CObjectId& roadId) = 0;
+    // One side-data read per map; one failed read fails the whole result.
+    virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<CObjectId>& roadIds) = 0;
+    // Roads the road readers made; null and foreign roads fail with std::invalid_argument.
+    virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const IRoadSimple::Ptr& road) = 0;
+    virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<IRoadSimple::Ptr>& roads) = 0;
 };
 }  // namespace MapReader

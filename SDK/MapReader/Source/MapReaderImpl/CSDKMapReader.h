@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapRectangles/MapRectangle.h"
 
 #include <memory>
 #include <mutex>
@@ -25,5 +26,20 @@ public:
 private:
     std::mutex m_roadSignsMutex;
     std::shared_ptr<const CRoadSignSettings> m_pRoadSignSettings;
+    Library::CFuture<RoadTiles> GetRoads(const Library::LONGRECT& rect, const Lod& lod,
+                                         TElementType::EType type) override;
+    Library::CFuture<TimeZones> GetTimeZones(const Library::LONGRECT& rect, const Lod& lod) override;
+    std::pair<Lod, Lod> GetRoadLodRange() override;
+    std::pair<Lod, Lod> GetBorderLodRange() override;
+    Library::CFuture<IRoadSimple::Ptr> GetSimpleRoad(const CObjectId& roadId) override;
+    Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const CObjectId& roadId) override;
+    Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<CObjectId>& roadIds) override;
+    Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const IRoadSimple::Ptr& road) override;
+    Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<IRoadSimple::Ptr>& roads) override;
+    // Whether the map of the handle is loaded and the handle holds records of the type.
+    static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);
+    // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.
+    static Library::CFuture<std::vector<MapRectangleHandle>> GetAllRectangleRecords(const Lod& lod,
+                                                                                  const Library::LONGRECT& rect);
 };
 }  // namespace MapReader

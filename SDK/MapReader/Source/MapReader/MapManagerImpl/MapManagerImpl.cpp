@@ -61,6 +61,7 @@ void MapManagerImpl::Deinitialize()
     m_pMapReader.reset();
     m_cacheDataBlocks.Clear();
     m_pOfflineProvider->UnloadMaps(m_pOfflineProvider->GetLoadedMaps());
+    m_roadsCache.Clear();
     disconnect_all();
     m_threadPool.TryInvalidateAndDestroy();
     // A fresh provider: the next start knows nothing of the regional maps of this one.
@@ -98,7 +99,11 @@ bool MapManagerImpl::LoadOfflineMaps(const Root::CFilePath& folder, const std::v
 
 bool MapManagerImpl::UnloadMaps(const std::vector<Library::CIso>& codes)
 {
-    return m_pOfflineProvider->UnloadMaps(codes);
+    const bool unloaded = m_pOfflineProvider->UnloadMaps(codes);
+    // After the unload: a map loaded again under the same code and version may hold other roads, and no tile
+    // can load the old ones any more.
+    m_roadsCache.Clear();
+    return unloaded;
 }
 
 std::vector<Library::CIso> MapManagerImpl::GetLoadedMaps() const

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Library/Source/Async/CacheFutureData.h"
 #include "Library/Source/File/DataBlock.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "Root/Source/Containers/CLRUCache.h"
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
@@ -65,6 +68,12 @@ public:
 
     Library::LFThreadPool& GetThreadPool() { return m_threadPool; }
 
+    // The road lists of the last road tiles read, by tile id; entries outlive their eviction while loads run.
+    using RoadsCacheEntry = Library::CacheFutureDataShared<RoadList>;
+    using RoadsCache = Root::Concurrency::CLRUCache<CObjectId, std::shared_ptr<RoadsCacheEntry>>;
+    static constexpr size_t kRoadsCacheCapacity = 32;
+    RoadsCache& GetRoadsCacheRef() { return m_roadsCache; }
+
     // Each emits the manager's signal of the same name with what a provider reported.
     void MapsLoadedSlot(const MapList& maps);
     void MapsLoadFailedSlot(const MapLoadFailures& failures);
@@ -83,5 +92,6 @@ private:
     std::unique_ptr<CSDKMapReader> m_pMapReader;
     Library::CDataBlockCache m_cacheDataBlocks{Library::CDataBlockCache::kMapBlocks};
     Library::LFThreadPool m_threadPool{Root::CString("MapReader ThreadPool"), kMapReaderWorkers};
+    RoadsCache m_roadsCache{kRoadsCacheCapacity};
 };
 }  // namespace MapReader

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Codes/CIso.h"
+#include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Geo/LongPositionXYZ.h"
+#include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/Lod.h"
+#include "MapReader/Source/MapReader/Map/ElementType.h"
+#include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "MapReader/Source/MapReader/Road/Address.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace MapReader
+{
+// Road-type flags, one bit a kind of road, in the order of the map view's road types.
+enum ERoadType : uint16_t
+{
+    Motorway = 1,
+    MainRoad = 2,
+    MajorRoad = 4,
+    SecondaryRoad = 8,
+    LocalConnectingRoad = 16,
+    LocalRoadHighImportance = 32,
+    LocalRoad = 64,
+    LocalRoadMinorImportance = 128,
+    OtherRoad = 256,
+    FerryRoad = 512,
+    RailwayRoad = 1024,
+};
+
+enum ERoadDirection : uint8_t
+{
+    NoDirection = 0,  // not a road
+    AlongGeometry = 1,
+    AgainstGeometry = 2,
+    BothWays = 3,
+    Closed = 4,
+};
+
+// The name offsets a road tile hands to each of its roads; -1 for none.
+struct CityNameOffsets
+{
+    int32_t m_nCity = -1;
+    int32_t m_nBuiltUpArea = -1;
+};
+
+using RoadGeometry = std::vector<Library::LONGPOSITION>;
+
+// A road, ferry or railway element as routing, matching and the map view see it: identity, geometry and
+// attributes. Shared and immutable.
+class IRoadSimple
+{
+public:
+    using Ptr = std::shared_ptr<IRoadSimple>;
+
+    virtual ~IRoadSimple() = default;
+
+    // The road's offset, taken from its id.
+    virtual uint32_t GetOldId() const = 0;
+    virtual const Library::CIso& GetIso() const = 0;
+    virtual const CObjectId& GetId() const = 0;
+    virtual const Library::LONGRECT& GetArea() const = 0;
+    virtual const Lod& GetLod() const = 0;
+    // Shared with every holder of the road: never changed.
+    virtual std::shared_ptr<const RoadGeometry> GetGeometry() const = 0;
+    virtual TElementType::EType GetElementType() const = 0;
+    virtual ERoadType GetRoadType() const = 0;
+    virtual uint8_t GetZLast() const = 0;
+    virtual uint8_t GetZFirst() const = 0;
+    virtual ERoadDirection GetDirectionOfTraffic() const = 0;
+    // Minutes from UTC.
+    virtual double GetTimeZone() const = 0;
+    virtual bool UseDST() const = 0;
+    virtual uint32_t GetFromPointOffset() const = 0;
+    virtual uint32_t GetToPointOffset() const = 0;
+    virtual Library::LONGPOSITION_XYZ GetXYZFirstPosition() const = 0;
+    virtual Library::LONGPOSITION_XYZ GetXYZLastPosition() const = 0;
+    virtual const CRoadFerryAttribute& GetAttribute() const = 0;
+    virtual const int32_t& GetComplexOffset() const = 0;
+    // Metres along the geometry; 0 for fewer than two points.
+    virtual double GetRoadLength() const = 0;
+    // The forward index when forward is set, else the backward one; -1 for none.
+    virtual int32_t GetSpeedProfileIndex(bool forward) const = 0;
+};
+
+// A road with its side data: addresses and the offsets of its names, lanes, signs and restrictions.
+class IRoadExtended : public IRoadSimple
+{
+public:
+    using Ptr = std::shared_ptr<IRoadExtended>;
+
+    // km/h by speed category (attribute 1): 131, 115, 95, 80, 60, 40, 20, 8.
+    static const std::array<uint8_t, 8>& SpeedLevels();
+
+    // A ready empty list for a road without addresses.
+    virtual Library::CFuture<std::vector<CAddress>> GetAddresses() const = 0;
+    // A reversed copy: the road's own geometry is shared with other threads and stays as it is.
+    virtual std::shared_ptr<const RoadGeometry> ReverseGeometry() const = 0;
+    virtual uint32_t GetLogisticOffset() const = 0;
+};
+}  // namespace MapReader

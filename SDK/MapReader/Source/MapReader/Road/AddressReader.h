@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Road/Address.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+
+namespace MapReader::RoadAdresses
+{
+// The house-number ranges of the address record at offset of the address file, in file order, parsed on the map
+// reader's pool. A failed or short read fails with Library::CFile::read_error, an empty record (logged) too, and
+// an entry that runs past its record with Library::IStream out_of_range. The reads hold the file.
+Library::CFuture<std::vector<CAddress>> ReadAddresses(const CObjectId& roadId, int32_t offset,
+                                                      std::shared_ptr<Library::CFile> file);
+}  // namespace MapReader::RoadAdresses

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "MapWriter/Folder/MapFolder.h"
+#include "MapWriter/Roads/Level0Roads.h"
+#include "MapWriter/Roads/RoadAttributes.h"
+#include "MapWriter/Roads/SimplifiedRoads.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MorvaTest::RoadMaps
+{
+// A country map whose box x 0..1000000, y 4000000..5000000 is one road rectangle at levels 0 and 1, its elements
+// the road blocks given, written by the map writer with the newer attribute mask (AttributePositions()).
+//
+//   level 0 (".l2g")  element id -> level-0 road or ferry block, railways under element 11, the side-data records
+//                     of a map with united rectangles under element 100
+//   level 1 (".lv1")  element id -> level 1 to 3 block (the block positions set on writing)
+//   ".cof", ".adr", ".g0"  as given; absent when empty
+struct RoadMap
+{
+    std::string code = "deu";
+    bool united = true;
+    uint8_t timeZone = 0x30;  // the level-0 rectangle's type byte
+    std::map<uint8_t, MapWriter::Level0Block> level0;
+    std::optional<MapWriter::RailwayBlock> railways;
+    MapWriter::Bytes unitedSideData;
+    std::map<uint8_t, MapWriter::Level123Block> level1;
+    MapWriter::Bytes sideData;
+    MapWriter::Bytes addresses;
+    MapWriter::Bytes graph;
+};
+
+const MapWriter::AttributePositions& AttributePositions();
+
+// The map's folder, its files block-compressed (zlib) or plain.
+MapWriter::MapFolder Folder(const RoadMap& map, bool compressed);
+
+// Where the united side-data records begin in the ".l2g" file; road records may point at them, as their sizes do
+// not depend on it.
+uint32_t UnitedSideDataOffset(const RoadMap& map);
+
+// The level-file position of the record'th road of element id of level 0: the offset its road id carries.
+uint32_t Level0RoadOffset(const RoadMap& map, uint8_t element, size_t record);
+}  // namespace MorvaTest::RoadMaps
