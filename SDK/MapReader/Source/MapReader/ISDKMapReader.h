@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "MapReader/Source/MapReader/Lod.h"
 #include "PAL/System/Sigslot.h"
+#include "Root/Source/Containers/IEnumerator.h"
+
+#include <memory>
 
 namespace MapReader
 {
@@ -23,5 +29,10 @@ class ISDKMapReader : public IMapReaderSignals
 public:
     // Throws std::runtime_error "MapReaderServiceLocator: no service" while the map manager is not initialised.
     static ISDKMapReader* SharedInstance();
+
+    // The land-use area tiles of the loaded maps and the world map whose leaves meet rect at lod; no geometry is
+    // read until a tile is asked for its rectangles.
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,
+                                                                                    const Lod& lod) = 0;
 };
 }  // namespace MapReader

@@ -12,5 +12,8 @@ public:
     // The same object as ISDKMapReader::SharedInstance(), with the members the map reader keeps to itself; throws
     // like it.
     static CSDKMapReader* SharedPrivateInstance();
+
+    Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,
+                                                                            const Lod& lod) override;
 };
 }  // namespace MapReader
