@@ -31,7 +31,7 @@ void ReadAreaBlock(const uint8_t* data, size_t size)
     catch (const Library::IStream<unsigned char>::out_of_range&)
     {
     }
-    catch (const MapReader::AreaReader::corrupt_area_block&)
+    catch (const MapReader::corrupt_mesh&)
     {
     }
     catch (const std::length_error&)

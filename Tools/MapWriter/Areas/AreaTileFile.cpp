@@ -2,26 +2,6 @@
 
 namespace MapWriter
 {
-namespace
-{
-KdNode WithTileOffsets(KdNode node, const std::vector<uint32_t>& tileOffsets)
-{
-    if (node.children.empty())
-        node.payload = tileOffsets.at(node.payload);
-    for (KdNode& child : node.children)
-        child = WithTileOffsets(std::move(child), tileOffsets);
-    return node;
-}
-
-void AppendBox(Bytes& out, const Bounds& box)
-{
-    AppendLittleEndian<int32_t>(out, box.left);
-    AppendLittleEndian<int32_t>(out, box.top);
-    AppendLittleEndian<int32_t>(out, box.right);
-    AppendLittleEndian<int32_t>(out, box.bottom);
-}
-}  // namespace
-
 WrittenAreaTileFile EncodeAreaTileFile(const AreaTileFile& file)
 {
     WrittenAreaTileFile written;
@@ -31,7 +11,7 @@ WrittenAreaTileFile EncodeAreaTileFile(const AreaTileFile& file)
         written.tileOffsets.push_back(static_cast<uint32_t>(position));
         position += 1 + AreaTileLayout::kRecordSize * tile.rects.size();
     }
-    const std::vector<uint32_t> words = EncodeKdTree(WithTileOffsets(file.tree, written.tileOffsets));
+    const std::vector<uint32_t> words = EncodeKdTree(WithLeafPayloads(file.tree, written.tileOffsets));
     const size_t nodePosition = position;
     position += 4 * words.size();
     for (const AreaTileRecord& tile : file.tiles)
@@ -46,7 +26,7 @@ WrittenAreaTileFile EncodeAreaTileFile(const AreaTileFile& file)
 
     Bytes& out = written.bytes;
     out.resize(8);
-    AppendBox(out, file.box);
+    AppendBounds(out, file.box);
     out.resize(32);
     AppendLittleEndian<uint32_t>(out, file.splitStep);
     AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(nodePosition));
@@ -60,7 +40,7 @@ WrittenAreaTileFile EncodeAreaTileFile(const AreaTileFile& file)
             const uint32_t start = written.blockOffsets[t][r];
             AppendLittleEndian<uint32_t>(out, start);
             AppendLittleEndian<uint32_t>(out, rect.end.value_or(start + static_cast<uint32_t>(rect.block.size())));
-            AppendBox(out, rect.box);
+            AppendBounds(out, rect.box);
         }
     }
     AppendBytes(out, KdTreeBytes(words));

@@ -7,6 +7,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaTile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/Tree/KdTree.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -96,7 +97,7 @@ void ReadNodeTables(MapAreas& maps, const Library::LONGRECT& query, const Lod& l
         const uint64_t size = uint64_t{4} * static_cast<uint32_t>(header.nodeCount);
         if (header.nodePosition + size > file->GetLength())
             throw Library::CFile::read_error();
-        map.nodes = AreaReader::Helper::ReadAreaBytes(std::move(file), header.nodePosition, static_cast<uint32_t>(size));
+        map.nodes = ReadObjectBytes(std::move(file), header.nodePosition, static_cast<uint32_t>(size));
     }
 }
 
@@ -151,7 +152,7 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Li
         const auto listed = [&iso](const MapArea& area) { return area.iso == iso; };
         if (!file || std::any_of(maps->begin(), maps->end(), listed))
             continue;
-        maps->push_back({iso, AreaReader::Helper::ReadAreaBytes(std::move(file), 0, kHeaderSize), {}, {}});
+        maps->push_back({iso, ReadObjectBytes(std::move(file), 0, kHeaderSize), {}, {}});
     }
     Library::LFThreadPool& pool = manager->GetThreadPool();
     return JoinReads(*maps, &MapArea::header)

@@ -9,7 +9,7 @@
 
 namespace
 {
-using MapReader::AreaReader::corrupt_area_block;
+using MapReader::corrupt_mesh;
 using MapReader::AreaReader::Helper::LoadRectGeometries;
 using MapWriter::AreaGeometryBlock;
 using MapWriter::AreaPoint;
@@ -218,7 +218,7 @@ TEST(AreaGeometryReaderTest, MeshesThatWouldIndexOutsideTheirVerticesAreRefused)
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.name);
-        EXPECT_THROW(LoadRectGeometries(std::vector<uint8_t>(test.block), kAll), corrupt_area_block);
+        EXPECT_THROW(LoadRectGeometries(std::vector<uint8_t>(test.block), kAll), corrupt_mesh);
     }
 }
 }  // namespace

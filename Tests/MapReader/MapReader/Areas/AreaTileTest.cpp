@@ -147,7 +147,7 @@ TEST_P(AreaTileTest, LyingRecordsFailTheirFutures)
     EXPECT_THROW(std::rethrow_exception(failure(*rects[1])), std::logic_error);  // end before start
     invalid(failure(*rects[1]));
     invalid(failure(*rects[3]));  // 5000000 bytes
-    EXPECT_THROW(std::rethrow_exception(failure(*rects[4])), MapReader::AreaReader::corrupt_area_block);
+    EXPECT_THROW(std::rethrow_exception(failure(*rects[4])), MapReader::corrupt_mesh);
     EXPECT_THROW(std::rethrow_exception(failure(*rects[5])), Library::CFile::read_error);  // past the file's end
 }
 

@@ -1,7 +1,6 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "Root/Source/Log/Log.h"
 
@@ -33,15 +32,6 @@ std::shared_ptr<Library::CFile> GetAreaFileHandle(const Library::CIso& iso, cons
         return nullptr;
     }
     return map->GetFileHandle(GetAreaFileType(lod, map->IsWCL()));
-}
-
-Library::CFuture<std::vector<uint8_t>> ReadAreaBytes(std::shared_ptr<Library::CFile> file, uint32_t offset,
-                                                     uint32_t size)
-{
-    // The file layer counts an empty read as a failed one.
-    if (size == 0)
-        return Library::MakeReadyFuture(std::vector<uint8_t>());
-    return ReadExactly(std::move(file), offset, size);
 }
 
 std::optional<uint32_t> GetMapVersion(const Library::CIso& iso)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Lod.h"
@@ -9,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace Library
 {
@@ -25,9 +23,6 @@ EMapFileType GetAreaFileType(const Lod& lod, bool isWcl);
 // Null, with an Info line "Area reader: no map: [iso=...]" when the map is not loaded, or when the map has no
 // such file.
 std::shared_ptr<Library::CFile> GetAreaFileHandle(const Library::CIso& iso, const Lod& lod);
-// size bytes at offset, failing with Library::CFile::read_error when fewer come; nothing is read for size 0.
-Library::CFuture<std::vector<uint8_t>> ReadAreaBytes(std::shared_ptr<Library::CFile> file, uint32_t offset,
-                                                     uint32_t size);
 // The version word of the map's header, which the ids of its area objects carry; none when the map is not loaded.
 std::optional<uint32_t> GetMapVersion(const Library::CIso& iso);
 // Area files store top edges above 90 and right edges above 180 degrees; they count as those limits.

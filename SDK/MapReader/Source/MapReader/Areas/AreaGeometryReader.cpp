@@ -88,7 +88,7 @@ public:
             while (m_stream.GetPosition() < end)
                 ReadFanGroup(mesh);
             if (m_stream.GetPosition() != end)
-                throw corrupt_area_block("area block: fans run past their group");
+                throw corrupt_mesh("area block: fans run past their group");
             if (!m_meshes.contains(kind))
                 m_meshes.emplace(kind, std::make_shared<CAreaGeometry>(kind, std::move(mesh.vertices),
                                                                        std::move(mesh.indices)));
@@ -149,7 +149,7 @@ private:
             m_points.push_back(VertexOf(Points::Read(m_stream), mesh.vertices));
         for (const uint16_t index : m_points)
             if (index >= mesh.vertices.size())
-                throw corrupt_area_block("area block: a reference to a missing vertex");
+                throw corrupt_mesh("area block: a reference to a missing vertex");
         mesh.indices.reserve(mesh.indices.size() + fans * (pointsPerFan - 2) * 3);
         for (size_t base = 0; base < count; base += pointsPerFan)
             for (size_t j = 2; j < pointsPerFan; ++j)
@@ -162,7 +162,7 @@ private:
         if (point.reference)
             return point.index;
         if (vertices.size() == CAreaGeometry::kMaxVertices)
-            throw corrupt_area_block("area block: more vertices than a mesh can index");
+            throw corrupt_mesh("area block: more vertices than a mesh can index");
         vertices.emplace_back(static_cast<int32_t>(point.x), static_cast<int32_t>(0u - point.y));
         return static_cast<uint16_t>(vertices.size() - 1);
     }

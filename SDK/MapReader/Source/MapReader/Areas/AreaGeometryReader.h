@@ -1,10 +1,10 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Areas/IAreaGeometry.h"
+#include "MapReader/Source/MapReader/MapObjects/CorruptMesh.h"
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 // The geometry block of one area rectangle: the rectangle's areas cut into triangle fans per kind, and in one
@@ -20,19 +20,12 @@
 //   auto meshes = MapReader::AreaReader::Helper::LoadRectGeometries(std::move(block), kWater | kPark);
 namespace MapReader::AreaReader
 {
-// A block whose meshes cannot be drawn: a reference to a vertex that does not exist, more vertices than 16-bit
-// indices name, or fans running past their group.
-class corrupt_area_block : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 namespace Helper
 {
 // One mesh per kind in mask, ascending by kind; the first group of a kind wins, raster cells extend its mesh.
 // Another tag, a block shorter than 4 bytes or mask 0 gives none. Throws
-// Library::IStream<unsigned char>::out_of_range for a truncated block and corrupt_area_block (above).
+// Library::IStream<unsigned char>::out_of_range for a truncated block and corrupt_mesh for a reference to a
+// missing vertex, more vertices than 16-bit indices name, or fans running past their group.
 std::vector<std::shared_ptr<IAreaGeometry>> LoadRectGeometries(std::vector<uint8_t>&& data, EAreaType mask);
 }  // namespace Helper
 }  // namespace MapReader::AreaReader

@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 
 #include <stdexcept>
@@ -31,7 +32,7 @@ Library::CFuture<AreaGeometries> CAreaRect::GetGeometries(EAreaType mask) const
     if (static_cast<uint32_t>(m_nSize) > kMaxBlockSize)
         return Library::MakeExceptionalFuture<AreaGeometries>(
             std::make_exception_ptr(std::logic_error("Invalid data")));
-    return AreaReader::Helper::ReadAreaBytes(std::move(file), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize))
+    return ReadObjectBytes(std::move(file), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize))
         .Then(
             "AreaGeometries",
             [mask](Library::CFuture<std::vector<uint8_t>> block)

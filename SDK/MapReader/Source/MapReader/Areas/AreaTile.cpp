@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
 
@@ -58,11 +59,11 @@ Library::CFuture<Rects> CAreaTile::GetAreaRects()
         return Library::MakeExceptionalFuture<Rects>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
     Library::LFThreadPool& pool = MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
-    return AreaReader::Helper::ReadAreaBytes(file, offset, 1)
+    return ReadObjectBytes(file, offset, 1)
         .Then(
             "AreaRectCount",
             [file, offset](Library::CFuture<std::vector<uint8_t>> count)
-            { return AreaReader::Helper::ReadAreaBytes(file, offset + 1, kRecordSize * count.GetValue().at(0)); },
+            { return ReadObjectBytes(file, offset + 1, kRecordSize * count.GetValue().at(0)); },
             pool)
         .Then(
             "AreaRects",
