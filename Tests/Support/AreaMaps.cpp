@@ -47,7 +47,7 @@ MapWriter::AreaTileFile TwoTiles(const MapWriter::Bounds& box)
     return file;
 }
 
-MapWriter::MapFolder Folder(const std::string& code, const std::map<MapWriter::EMapFileKind, MapWriter::Bytes>& areas,
+MapWriter::MapFolder Folder(const std::string& code, const std::map<MapWriter::EMapFileKind, MapWriter::Bytes>& files,
                             bool compressed)
 {
     MapWriter::MapHeader header = CountryMapHeader(code);
@@ -62,7 +62,7 @@ MapWriter::MapFolder Folder(const std::string& code, const std::map<MapWriter::E
         header.height = kWorldBox.top - kWorldBox.bottom;
     }
     folder.files.files[MapWriter::EMapFileKind::Level2] = Stored(CountryLevel2Content(header).content, compressed);
-    for (const auto& [kind, bytes] : areas)
+    for (const auto& [kind, bytes] : files)
         folder.files.files[kind] = Stored(bytes, compressed);
     return folder;
 }

@@ -21,9 +21,9 @@ MapWriter::AreaGeometryBlock WaterSquare();
 //          left        middle        right
 MapWriter::AreaTileFile TwoTiles(const MapWriter::Bounds& box);
 
-// deu: the country map of CountryMapFolder (box x 700000..800000, y 4700000..4750000) with the given area files;
-// world: the world map "wcl" (box of the whole earth) instead. Files block-compressed (zlib) or plain.
-MapWriter::MapFolder Folder(const std::string& code, const std::map<MapWriter::EMapFileKind, MapWriter::Bytes>& areas,
+// The country map of CountryMapFolder (box x 700000..800000, y 4700000..4750000) with the given files beside its
+// level-2 file; "wcl": the world map (box of the whole earth) instead. Files block-compressed (zlib) or plain.
+MapWriter::MapFolder Folder(const std::string& code, const std::map<MapWriter::EMapFileKind, MapWriter::Bytes>& files,
                             bool compressed);
 
 inline const MapWriter::Bounds kGermanyBox{700000, 4750000, 800000, 4700000};

@@ -7,6 +7,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaTile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/Tree/KdTree.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -110,7 +111,7 @@ Tiles MakeTiles(MapAreas& maps, const Library::LONGRECT& query, const Lod& lod)
         if (!map.nodes.IsValid())
             continue;
         const Bytes bytes = map.nodes.GetValue();
-        const std::optional<uint32_t> version = AreaReader::Helper::GetMapVersion(map.iso);
+        const std::optional<uint32_t> version = GetMapVersion(map.iso);
         if (!version)
             continue;
         std::vector<uint32_t> words(bytes.size() / 4);

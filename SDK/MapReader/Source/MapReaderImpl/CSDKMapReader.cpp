@@ -1,7 +1,10 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
+#include "MapReader/Source/MapReader/City2D/City2DTile.h"
 #include "MapReader/Source/MapReaderImpl/AreaQuery.h"
+#include "MapReader/Source/MapReaderImpl/TreeFileQuery.h"
+#include "Root/Source/Containers/CContainerEnumerator.h"
 
 namespace MapReader
 {
@@ -19,5 +22,22 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> CSDKMapReader::Ge
                                                                                        const Lod& lod)
 {
     return AreaQuery::GetAreas(rect, lod);
+}
+
+Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> CSDKMapReader::Get2DCity(
+    const Library::LONGRECT& rect, const Lod& /*lod*/)
+{
+    return TreeFileQuery::GetLeaves(rect, Mfp2DCityMapsFile)
+        .Then(
+            [](Library::CFuture<std::vector<TreeFileQuery::Leaf>> leaves) -> Root::Enumerator<std::shared_ptr<I2DCityTile>>
+            {
+                std::vector<std::shared_ptr<I2DCityTile>> tiles;
+                for (const TreeFileQuery::Leaf& leaf : leaves.GetValue())
+                    tiles.push_back(std::make_shared<C2DCityTile>(leaf.tile.m_rect, leaf.tile.m_iso,
+                                                                  static_cast<int32_t>(leaf.tile.m_dwData),
+                                                                  leaf.mapVersion));
+                return std::make_unique<Root::CContainerEnumerator<std::vector<std::shared_ptr<I2DCityTile>>>>(
+                    std::move(tiles));
+            });
 }
 }  // namespace MapReader

@@ -15,5 +15,7 @@ public:
 
     Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,
                                                                             const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
+                                                                               const Lod& lod) override;
 };
 }  // namespace MapReader

@@ -35,12 +35,12 @@ std::vector<std::shared_ptr<MapReader::IAreaGeometry>> Load(const AreaGeometryBl
     return LoadRectGeometries(MapWriter::EncodeAreaGeometryBlock(block), mask);
 }
 
-// Square 0-1-2-3 as one fan of 4 points around vertex 0, then a second fan group reusing vertices 0 and 2.
+// Square 0-1-2-3 as one fan of 4 points around vertex 0, then a second fan group around vertex 2 reusing vertex 1.
 //
 //   y -10  3 ---- 2        (stored y is north of the corner; the reader negates it)
-//          |  \   |  \
-//   y   0  0 ---- 1   4
-//          0     10   20
+//          |   /  | \ (second fan)
+//   y   0  0 ---- 1 -- 4
+//          0     10    20
 AreaGeometryBlock Square(EAreaPointFormat format)
 {
     AreaGeometryBlock block = Empty(format);

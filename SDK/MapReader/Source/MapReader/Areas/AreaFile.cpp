@@ -34,14 +34,6 @@ std::shared_ptr<Library::CFile> GetAreaFileHandle(const Library::CIso& iso, cons
     return map->GetFileHandle(GetAreaFileType(lod, map->IsWCL()));
 }
 
-std::optional<uint32_t> GetMapVersion(const Library::CIso& iso)
-{
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
-    if (!map || !map->GetMapHeader())
-        return std::nullopt;
-    return map->GetMapHeader()->m_dwVersion;
-}
-
 Library::LONGRECT ClampToWorld(const Library::LONGRECT& rect)
 {
     return {rect.lLeft, std::min(rect.lTop, 9000000), std::min(rect.lRight, 18000000), rect.lBottom};

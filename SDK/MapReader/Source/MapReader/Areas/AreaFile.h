@@ -5,9 +5,7 @@
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace Library
 {
@@ -23,8 +21,6 @@ EMapFileType GetAreaFileType(const Lod& lod, bool isWcl);
 // Null, with an Info line "Area reader: no map: [iso=...]" when the map is not loaded, or when the map has no
 // such file.
 std::shared_ptr<Library::CFile> GetAreaFileHandle(const Library::CIso& iso, const Lod& lod);
-// The version word of the map's header, which the ids of its area objects carry; none when the map is not loaded.
-std::optional<uint32_t> GetMapVersion(const Library::CIso& iso);
 // Area files store top edges above 90 and right edges above 180 degrees; they count as those limits.
 Library::LONGRECT ClampToWorld(const Library::LONGRECT& rect);
 }  // namespace MapReader::AreaReader::Helper

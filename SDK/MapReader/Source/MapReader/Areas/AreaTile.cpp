@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
@@ -19,7 +20,7 @@ using Rects = Root::Enumerator<std::shared_ptr<IAreaRect>>;
 
 Rects MakeRects(const Library::CIso& iso, const Lod& lod, const std::vector<uint8_t>& records)
 {
-    const std::optional<uint32_t> version = AreaReader::Helper::GetMapVersion(iso);
+    const std::optional<uint32_t> version = GetMapVersion(iso);
     if (!version)
         throw IMapManager::no_map(iso);
     auto rects = std::make_shared<std::vector<CAreaRect>>();
