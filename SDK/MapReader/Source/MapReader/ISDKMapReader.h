@@ -4,6 +4,7 @@
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "MapReader/Source/MapReader/City2D/I2DCity.h"
+#include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
@@ -38,5 +39,8 @@ public:
     // The 2D-city tiles of the loaded country maps whose leaves meet rect, at every level of detail alike.
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
                                                                                        const Lod& lod) = 0;
+    // The landmark tiles of the loaded country maps whose leaves meet rect, at every level of detail alike.
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(
+        const Library::LONGRECT& rect, const Lod& lod) = 0;
 };
 }  // namespace MapReader

@@ -17,5 +17,7 @@ public:
                                                                             const Lod& lod) override;
     Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
                                                                                const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(const Library::LONGRECT& rect,
+                                                                                    const Lod& lod) override;
 };
 }  // namespace MapReader

@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
-#include "MapReader/Source/MapReader/MapObjects/City2DObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -15,12 +14,6 @@ namespace
 {
 using Buildings = Root::Enumerator<std::shared_ptr<I2DCity>>;
 }  // namespace
-
-C2DCityTile::C2DCityTile(const Library::LONGRECT& area, const Library::CIso& iso, int32_t offset,
-                         uint32_t mapVersion)
-    : m_id(C2DCityTileIdImpl::Create(iso, offset, mapVersion)), m_area(area), m_iso(iso), m_nOffset(offset)
-{
-}
 
 Library::CFuture<Buildings> C2DCityTile::GetData()
 {
