@@ -119,6 +119,15 @@ TEST_P(AreaQueryTest, HeadersWithoutTilesAreSkipped)
     EXPECT_EQ(Query(kAllGermany, 3), (std::vector<std::string>{}));
 }
 
+// A count that cuts the tree leaves its children absent: no word past the count is read as a node.
+TEST_P(AreaQueryTest, ChildrenPastTheNodeCountAreAbsent)
+{
+    auto germany = Germany();
+    germany[EMapFileKind::NewArea0].nodeCount = 2;
+    Load(germany);
+    EXPECT_EQ(Query(kAllGermany, 0), (std::vector<std::string>{"wcl 1"}));
+}
+
 // A node count that does not fit the file is a read error of the whole answer, and never sizes a buffer.
 TEST_P(AreaQueryTest, NodeTablesOutsideTheFileFailTheAnswer)
 {
