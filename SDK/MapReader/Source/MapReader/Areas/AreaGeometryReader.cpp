@@ -3,6 +3,7 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/Areas/AreaGeometry.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -145,16 +146,22 @@ private:
             throw Stream::out_of_range();
         m_points.clear();
         m_points.reserve(count);
+        // At most one new vertex per point.
+        mesh.vertices.reserve(std::min(mesh.vertices.size() + count, CAreaGeometry::kMaxVertices));
         for (size_t i = 0; i < count; ++i)
             m_points.push_back(VertexOf(Points::Read(m_stream), mesh.vertices));
         for (const uint16_t index : m_points)
             if (index >= mesh.vertices.size())
                 throw corrupt_mesh("area block: a reference to a missing vertex");
-        mesh.indices.reserve(mesh.indices.size() + fans * (pointsPerFan - 2) * 3);
+        size_t at = mesh.indices.size();
+        mesh.indices.resize(at + fans * (pointsPerFan - 2) * 3);
         for (size_t base = 0; base < count; base += pointsPerFan)
             for (size_t j = 2; j < pointsPerFan; ++j)
-                mesh.indices.insert(mesh.indices.end(),
-                                    {m_points[base], m_points[base + j], m_points[base + j - 1]});
+            {
+                mesh.indices[at++] = m_points[base];
+                mesh.indices[at++] = m_points[base + j];
+                mesh.indices[at++] = m_points[base + j - 1];
+            }
     }
 
     static uint16_t VertexOf(const FanPoint& point, std::vector<Library::LONGPOSITION>& vertices)
