@@ -9,7 +9,10 @@ namespace
 {
 constexpr size_t kNameSize = 128;
 constexpr size_t kEntrySize = 28;
+const char kLeadIn[] = "MDL1";
 }  // namespace
+
+LandmarkModel::LandmarkModel() : m_bytes(kLeadIn, kLeadIn + 4) {}
 
 LandmarkModel& LandmarkModel::Colour(uint32_t colour)
 {

@@ -28,6 +28,9 @@ struct ModelVertex
 class LandmarkModel
 {
 public:
+    // The 4 lead-in bytes, which the reader does not interpret.
+    LandmarkModel();
+
     LandmarkModel& Colour(uint32_t colour);
     LandmarkModel& Scale(float scale);
     LandmarkModel& Flags(uint32_t flags);
@@ -43,7 +46,7 @@ public:
     Bytes End() const;
 
 private:
-    Bytes m_bytes{'M', 'D', 'L', '1'};
+    Bytes m_bytes;
 };
 
 struct LandmarkEntry
