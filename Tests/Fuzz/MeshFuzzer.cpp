@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
 #include <vector>
 
 namespace
@@ -36,9 +35,6 @@ void ReadAreaBlock(const uint8_t* data, size_t size)
     {
     }
     catch (const MapReader::corrupt_mesh&)
-    {
-    }
-    catch (const std::length_error&)
     {
     }
 }

@@ -200,6 +200,11 @@ TEST(AreaGeometryReaderTest, MeshesThatWouldIndexOutsideTheirVerticesAreRefused)
     for (uint32_t i = 0; i <= 65536; ++i)
         fan.push_back(AreaPoint::Vertex(i & 0x3FFF, i >> 14));
     tooManyVertices.groups.push_back({3, {{fan}}});
+    // 65534 fan vertices and a raster cell of 4 more in one mesh.
+    AreaGeometryBlock rasterPastIndices = Empty(EAreaPointFormat::ShortWithRaster);
+    rasterPastIndices.groups.push_back({3, {{std::vector<AreaPoint>(fan.begin(), fan.begin() + 65534)}}});
+    rasterPastIndices.rasters.push_back({3, {}});
+    rasterPastIndices.rasters[0].rows[0] = 1;
 
     // The group claims 4 bytes fewer than its fan group holds.
     MapWriter::Bytes overrun = MapWriter::EncodeAreaGeometryBlock(Square(EAreaPointFormat::Short));
@@ -213,6 +218,7 @@ TEST(AreaGeometryReaderTest, MeshesThatWouldIndexOutsideTheirVerticesAreRefused)
         {"16-bit reference past the vertices", MapWriter::EncodeAreaGeometryBlock(missingVertex)},
         {"32-bit reference past the vertices", MapWriter::EncodeAreaGeometryBlock(longMissingVertex)},
         {"more vertices than 16-bit indices name", MapWriter::EncodeAreaGeometryBlock(tooManyVertices)},
+        {"a raster past 16-bit indices", MapWriter::EncodeAreaGeometryBlock(rasterPastIndices)},
         {"fans past their group", overrun},
     };
     for (const auto& test : cases)

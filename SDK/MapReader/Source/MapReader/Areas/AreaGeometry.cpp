@@ -15,7 +15,7 @@ void CAreaGeometry::AddGeometry(std::vector<Library::LONGPOSITION>&& vertices, s
     const size_t offset = m_vertices.size();
     // Past this, the moved indices would wrap onto other vertices.
     if (vertices.size() > kMaxVertices - offset)
-        throw std::length_error("area mesh: too many vertices");
+        throw corrupt_mesh("area mesh: more vertices than a mesh can index");
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     m_indices.reserve(m_indices.size() + indices.size());
     for (const uint16_t index : indices)

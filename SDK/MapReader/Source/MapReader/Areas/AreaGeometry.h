@@ -1,8 +1,7 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Areas/IAreaGeometry.h"
-
-#include <stdexcept>
+#include "MapReader/Source/MapReader/MapObjects/CorruptMesh.h"
 
 namespace MapReader
 {
@@ -20,7 +19,7 @@ public:
     const std::vector<Library::LONGPOSITION>& GetVertices() const override { return m_vertices; }
     const std::vector<uint16_t>& GetIndices() const override { return m_indices; }
 
-    // Appends another mesh, its indices moved behind the vertices already here. Throws std::length_error, leaving
+    // Appends another mesh, its indices moved behind the vertices already here. Throws corrupt_mesh, leaving
     // this mesh as it was, when the vertices together would be more than 16-bit indices can name.
     void AddGeometry(std::vector<Library::LONGPOSITION>&& vertices, std::vector<uint16_t>&& indices);
 
