@@ -39,5 +39,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteNameSeeds(seeds);
     MorvaFuzz::WriteObjectBlockSeeds(seeds);
     MorvaFuzz::WriteRoadSignSeeds(seeds);
+    MorvaFuzz::WriteMeshSeeds(seeds);
     return 0;
 }

@@ -32,4 +32,5 @@ void WriteRoadSeeds(const CSeedFolder& seeds);       // road blocks, side-data a
 void WriteNameSeeds(const CSeedFolder& seeds);       // name files with their multilingual tables
 void WriteObjectBlockSeeds(const CSeedFolder& seeds);  // blocks of bridges and tunnels, exits and world borders
 void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsigns.xml"
+void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and landmark models
 }  // namespace MorvaFuzz

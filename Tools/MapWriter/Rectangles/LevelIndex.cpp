@@ -123,4 +123,12 @@ WrittenLevelIndex EncodeLevelIndex(const LevelIndex& index, uint32_t at,
 {
     return IndexWriter(index, at, rectanglePositions).Write();
 }
+
+void AppendBounds(Bytes& out, const Bounds& bounds)
+{
+    AppendLittleEndian<int32_t>(out, bounds.left);
+    AppendLittleEndian<int32_t>(out, bounds.top);
+    AppendLittleEndian<int32_t>(out, bounds.right);
+    AppendLittleEndian<int32_t>(out, bounds.bottom);
+}
 }  // namespace MapWriter

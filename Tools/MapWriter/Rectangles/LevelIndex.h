@@ -54,6 +54,9 @@ struct Bounds
     int32_t bottom = 0;
 };
 
+// Appends left, top, right, bottom as i32.
+void AppendBounds(Bytes& out, const Bounds& bounds);
+
 // The lies an owner can tell about its list.
 struct ListLies
 {

@@ -71,4 +71,13 @@ Bytes KdTreeBytes(const std::vector<uint32_t>& words)
         AppendLittleEndian<uint32_t>(bytes, word);
     return bytes;
 }
+
+KdNode WithLeafPayloads(KdNode node, const std::vector<uint32_t>& payloads)
+{
+    if (node.children.empty())
+        node.payload = payloads.at(node.payload);
+    for (KdNode& child : node.children)
+        child = WithLeafPayloads(std::move(child), payloads);
+    return node;
+}
 }  // namespace MapWriter

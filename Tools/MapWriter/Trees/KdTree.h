@@ -34,6 +34,8 @@ struct KdNode
 // The words of the tree; wordCount, when given, cuts the array or pads it with zero words (an even or zero count).
 // Throws std::invalid_argument for a tree whose leaves do not all fall at indexes from count / 2 on.
 std::vector<uint32_t> EncodeKdTree(const KdNode& root, std::optional<size_t> wordCount = std::nullopt);
+// The tree with each leaf's payload p replaced by payloads[p] (leaves written as indexes into a list of blocks).
+KdNode WithLeafPayloads(KdNode node, const std::vector<uint32_t>& payloads);
 // The words as the file stores them, little-endian.
 Bytes KdTreeBytes(const std::vector<uint32_t>& words);
 }  // namespace MapWriter

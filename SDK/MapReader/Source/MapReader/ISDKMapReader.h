@@ -9,6 +9,9 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
+#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "MapReader/Source/MapReader/City2D/I2DCity.h"
+#include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
 
@@ -72,5 +75,15 @@ public:
     // Roads the road readers made; null and foreign roads fail with std::invalid_argument.
     virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const IRoadSimple::Ptr& road) = 0;
     virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<IRoadSimple::Ptr>& roads) = 0;
+    // The land-use area tiles of the loaded maps and the world map whose leaves meet rect at lod; no geometry is
+    // read until a tile is asked for its rectangles.
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,
+                                                                                    const Lod& lod) = 0;
+    // The 2D-city tiles of the loaded country maps whose leaves meet rect, at every level of detail alike.
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
+                                                                                       const Lod& lod) = 0;
+    // The landmark tiles of the loaded country maps whose leaves meet rect, at every level of detail alike.
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(
+        const Library::LONGRECT& rect, const Lod& lod) = 0;
 };
 }  // namespace MapReader

@@ -41,5 +41,11 @@ private:
     // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.
     static Library::CFuture<std::vector<MapRectangleHandle>> GetAllRectangleRecords(const Lod& lod,
                                                                                   const Library::LONGRECT& rect);
+    Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,
+                                                                            const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
+                                                                               const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(const Library::LONGRECT& rect,
+                                                                                    const Lod& lod) override;
 };
 }  // namespace MapReader

@@ -1,0 +1,227 @@
+#include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
+
+#include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/Areas/AreaGeometry.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace MapReader::AreaReader
+{
+namespace
+{
+using Stream = Library::IStream<unsigned char>;
+
+constexpr uint32_t kTagLongPoints = 0x41525430;    // "0TRA"
+constexpr uint32_t kTagShortPoints = 0x41525431;   // "1TRA"
+constexpr uint32_t kTagRasterPoints = 0x41525432;  // "2TRA"
+
+constexpr int kRasterSize = 16;
+constexpr int32_t kRasterCell = 240;
+
+// A point of a fan: a new vertex at (x, y), or a reference to the vertex index.
+struct FanPoint
+{
+    bool reference;
+    uint32_t x;
+    uint32_t y;
+    uint16_t index;
+};
+
+struct ShortPoints
+{
+    static constexpr size_t kMinSize = 4;
+
+    static FanPoint Read(Stream& stream)
+    {
+        const uint16_t x = stream.Read<uint16_t>();
+        const uint16_t y = stream.Read<uint16_t>();
+        if ((x & 0xC000u) == 0xC000u)
+            return {true, 0, 0, y};
+        return {false, x, y, 0};
+    }
+};
+
+struct LongPoints
+{
+    static constexpr size_t kMinSize = 4;
+
+    static FanPoint Read(Stream& stream)
+    {
+        const uint32_t x = stream.Read<uint32_t>();
+        if ((x & 0x80000000u) != 0)
+            return {true, 0, 0, static_cast<uint16_t>(x & 0xFFFFu)};
+        return {false, x, stream.Read<uint32_t>(), 0};
+    }
+};
+
+struct MeshLists
+{
+    std::vector<Library::LONGPOSITION> vertices;
+    std::vector<uint16_t> indices;
+};
+
+template <class Points> class CBlockReader
+{
+public:
+    explicit CBlockReader(std::vector<uint8_t>&& data) : m_data(std::move(data)), m_stream(m_data.data(), m_data.size())
+    {
+        m_stream.SetPosition(4);
+    }
+
+    void ReadGeometries(EAreaType mask)
+    {
+        const uint8_t groups = m_stream.Read<uint8_t>();
+        for (uint8_t group = 0; group < groups; ++group)
+        {
+            const EAreaType kind = AreaTypeOfBit(m_stream.Read<uint8_t>());
+            const uint32_t length = m_stream.Read<uint32_t>();
+            if ((kind & mask) == 0)
+            {
+                m_stream.Skip(length);
+                continue;
+            }
+            if (length > m_stream.GetRemaining())
+                throw Stream::out_of_range();
+            const size_t end = m_stream.GetPosition() + length;
+            MeshLists mesh;
+            while (m_stream.GetPosition() < end)
+                ReadFanGroup(mesh);
+            if (m_stream.GetPosition() != end)
+                throw corrupt_mesh("area block: fans run past their group");
+            if (!m_meshes.contains(kind))
+                m_meshes.emplace(kind, std::make_shared<CAreaGeometry>(kind, std::move(mesh.vertices),
+                                                                       std::move(mesh.indices)));
+        }
+    }
+
+    void ReadRaster(EAreaType mask)
+    {
+        const uint8_t entries = m_stream.Read<uint8_t>();
+        for (uint8_t entry = 0; entry < entries; ++entry)
+        {
+            const EAreaType kind = AreaTypeOfBit(m_stream.Read<uint8_t>());
+            if ((kind & mask) == 0)
+            {
+                m_stream.Skip(kRasterSize * sizeof(uint16_t));
+                continue;
+            }
+            MeshLists mesh;
+            for (int row = 0; row < kRasterSize; ++row)
+            {
+                const uint16_t cells = m_stream.Read<uint16_t>();
+                for (int column = 0; column < kRasterSize; ++column)
+                    if ((cells >> column) & 1u)
+                        AddCell(column, row, mesh);
+            }
+            const auto found = m_meshes.find(kind);
+            if (found != m_meshes.end())
+                found->second->AddGeometry(std::move(mesh.vertices), std::move(mesh.indices));
+            else
+                m_meshes.emplace(kind, std::make_shared<CAreaGeometry>(kind, std::move(mesh.vertices),
+                                                                       std::move(mesh.indices)));
+        }
+    }
+
+    std::vector<std::shared_ptr<IAreaGeometry>> TakeMeshes()
+    {
+        std::vector<std::shared_ptr<IAreaGeometry>> meshes;
+        meshes.reserve(m_meshes.size());
+        for (auto& [kind, mesh] : m_meshes)
+            meshes.push_back(std::move(mesh));
+        return meshes;
+    }
+
+private:
+    // Reads the points of a fan group into m_points as vertex indices, then appends its triangles: per fan of P
+    // points, P - 2 triangles (centre, newer point, older point).
+    void ReadFanGroup(MeshLists& mesh)
+    {
+        const uint16_t fans = m_stream.Read<uint16_t>();
+        const size_t pointsPerFan = m_stream.Read<uint16_t>() + size_t{3};
+        const size_t count = fans * pointsPerFan;
+        // Checked before the list grows: a lying count never sizes an allocation.
+        if (count > m_stream.GetRemaining() / Points::kMinSize)
+            throw Stream::out_of_range();
+        m_points.clear();
+        m_points.reserve(count);
+        // At most one new vertex per point.
+        mesh.vertices.reserve(std::min(mesh.vertices.size() + count, CAreaGeometry::kMaxVertices));
+        for (size_t i = 0; i < count; ++i)
+            m_points.push_back(VertexOf(Points::Read(m_stream), mesh.vertices));
+        for (const uint16_t index : m_points)
+            if (index >= mesh.vertices.size())
+                throw corrupt_mesh("area block: a reference to a missing vertex");
+        size_t at = mesh.indices.size();
+        mesh.indices.resize(at + fans * (pointsPerFan - 2) * 3);
+        for (size_t base = 0; base < count; base += pointsPerFan)
+            for (size_t j = 2; j < pointsPerFan; ++j)
+            {
+                mesh.indices[at++] = m_points[base];
+                mesh.indices[at++] = m_points[base + j];
+                mesh.indices[at++] = m_points[base + j - 1];
+            }
+    }
+
+    static uint16_t VertexOf(const FanPoint& point, std::vector<Library::LONGPOSITION>& vertices)
+    {
+        if (point.reference)
+            return point.index;
+        if (vertices.size() == CAreaGeometry::kMaxVertices)
+            throw corrupt_mesh("area block: more vertices than a mesh can index");
+        vertices.emplace_back(static_cast<int32_t>(point.x), static_cast<int32_t>(0u - point.y));
+        return static_cast<uint16_t>(vertices.size() - 1);
+    }
+
+    // Two triangles over the cell; at most 1024 vertices per raster.
+    static void AddCell(int column, int row, MeshLists& mesh)
+    {
+        const int32_t left = kRasterCell * column;
+        const int32_t right = left + kRasterCell;
+        const int32_t bottom = kRasterCell * row;
+        const int32_t top = bottom + kRasterCell;
+        const auto base = static_cast<uint16_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), {{left, -top}, {right, -top}, {left, -bottom}, {right, -bottom}});
+        mesh.indices.insert(mesh.indices.end(), {base, static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
+                                                 static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                                                 static_cast<uint16_t>(base + 3)});
+    }
+
+    std::vector<uint8_t> m_data;
+    Stream m_stream;
+    std::vector<uint16_t> m_points;
+    std::map<EAreaType, std::shared_ptr<CAreaGeometry>> m_meshes;
+};
+
+template <class Points>
+std::vector<std::shared_ptr<IAreaGeometry>> Load(std::vector<uint8_t>&& data, EAreaType mask, bool raster)
+{
+    CBlockReader<Points> reader(std::move(data));
+    reader.ReadGeometries(mask);
+    if (raster)
+        reader.ReadRaster(mask);
+    return reader.TakeMeshes();
+}
+}  // namespace
+
+namespace Helper
+{
+std::vector<std::shared_ptr<IAreaGeometry>> LoadRectGeometries(std::vector<uint8_t>&& data, EAreaType mask)
+{
+    if (data.size() < 4 || mask == 0)
+        return {};
+    switch (Stream(data.data(), data.size()).Read<uint32_t>())
+    {
+    case kTagLongPoints:
+        return Load<LongPoints>(std::move(data), mask, false);
+    case kTagShortPoints:
+        return Load<ShortPoints>(std::move(data), mask, false);
+    case kTagRasterPoints:
+        return Load<ShortPoints>(std::move(data), mask, true);
+    default:
+        return {};
+    }
+}
+}  // namespace Helper
+}  // namespace MapReader::AreaReader

@@ -1,0 +1,45 @@
+#include "MapReader/Source/MapReader/Areas/AreaRect.h"
+
+#include "MapReader/Source/MapReader/Areas/AreaFile.h"
+#include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
+#include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
+
+#include <stdexcept>
+
+namespace MapReader
+{
+CAreaRect::CAreaRect(const Library::CIso& iso, const Lod& lod, const Library::LONGRECT& area, int32_t offset,
+                     int32_t size, uint32_t mapVersion)
+    : m_id(CAreaRectIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
+      m_iso(iso),
+      m_lod(lod),
+      m_area(area),
+      m_nOffset(offset),
+      m_nSize(size)
+{
+}
+
+Library::CFuture<AreaGeometries> CAreaRect::GetGeometries(EAreaType mask) const
+{
+    std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(m_iso, m_lod);
+    if (!file)
+        return Library::MakeExceptionalFuture<AreaGeometries>(
+            std::make_exception_ptr(IMapManager::no_map(m_iso)));
+    // A negative size (end before start) counts as a huge one; neither reaches the read buffer.
+    if (static_cast<uint32_t>(m_nSize) > kMaxBlockSize)
+        return Library::MakeExceptionalFuture<AreaGeometries>(
+            std::make_exception_ptr(std::logic_error("Invalid data")));
+    return ReadObjectBytes(std::move(file), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize))
+        .Then(
+            "AreaGeometries",
+            [mask](Library::CFuture<std::vector<uint8_t>> block)
+            {
+                return std::make_unique<std::vector<std::shared_ptr<IAreaGeometry>>>(
+                    AreaReader::Helper::LoadRectGeometries(block.GetValue(), mask));
+            },
+            MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+}
+}  // namespace MapReader

@@ -1,0 +1,75 @@
+#include "MapReader/Source/MapReader/Areas/AreaTile.h"
+
+#include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/Areas/AreaFile.h"
+#include "MapReader/Source/MapReader/Areas/AreaRect.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
+#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
+#include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
+#include "Root/Source/Containers/CAliasingEnumerator.h"
+
+namespace MapReader
+{
+namespace
+{
+constexpr uint32_t kRecordSize = 24;
+
+using Rects = Root::Enumerator<std::shared_ptr<IAreaRect>>;
+
+Rects MakeRects(const Library::CIso& iso, const Lod& lod, const std::vector<uint8_t>& records)
+{
+    const std::optional<uint32_t> version = GetMapVersion(iso);
+    if (!version)
+        throw IMapManager::no_map(iso);
+    auto rects = std::make_shared<std::vector<CAreaRect>>();
+    rects->reserve(records.size() / kRecordSize);
+    Library::IStream<unsigned char> stream(records.data(), records.size());
+    while (stream.GetRemaining() >= kRecordSize)
+    {
+        const uint32_t start = stream.Read<uint32_t>();
+        const uint32_t end = stream.Read<uint32_t>();
+        Library::LONGRECT area;
+        area.lLeft = stream.Read<int32_t>();
+        area.lTop = stream.Read<int32_t>();
+        area.lRight = stream.Read<int32_t>();
+        area.lBottom = stream.Read<int32_t>();
+        // end before start gives a negative size, which the rectangle refuses when asked for its block.
+        rects->emplace_back(iso, lod, AreaReader::Helper::ClampToWorld(area), static_cast<int32_t>(start),
+                            static_cast<int32_t>(end - start), *version);
+    }
+    return std::make_unique<Root::CAliasingEnumerator<std::vector<CAreaRect>, IAreaRect>>(std::move(rects));
+}
+}  // namespace
+
+CAreaTile::CAreaTile(const Library::CIso& iso, const Library::LONGRECT& area, const Lod& lod, int32_t offset,
+                     uint32_t mapVersion)
+    : m_id(CAreaTileIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
+      m_area(area),
+      m_iso(iso),
+      m_lod(lod),
+      m_nOffset(offset)
+{
+}
+
+Library::CFuture<Rects> CAreaTile::GetAreaRects()
+{
+    std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(m_iso, m_lod);
+    if (!file)
+        return Library::MakeExceptionalFuture<Rects>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+    Library::LFThreadPool& pool = MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
+    const auto offset = static_cast<uint32_t>(m_nOffset);
+    return ReadObjectBytes(file, offset, 1)
+        .Then(
+            "AreaRectCount",
+            [file, offset](Library::CFuture<std::vector<uint8_t>> count)
+            { return ReadObjectBytes(file, offset + 1, kRecordSize * count.GetValue().at(0)); },
+            pool)
+        .Then(
+            "AreaRects",
+            [iso = m_iso, lod = m_lod](Library::CFuture<std::vector<uint8_t>> records)
+            { return MakeRects(iso, lod, records.GetValue()); },
+            pool);
+}
+}  // namespace MapReader

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+
+namespace MapReader
+{
+// size bytes at offset of a map file, for the map object readers. Fails with Library::CFile::read_error, before any
+// buffer is sized, when the range does not lie inside the file, and when the read fails or brings fewer bytes;
+// size 0 reads nothing.
+Library::CFuture<std::vector<uint8_t>> ReadObjectBytes(std::shared_ptr<Library::CFile> file, uint32_t offset,
+                                                       uint32_t size);
+}  // namespace MapReader

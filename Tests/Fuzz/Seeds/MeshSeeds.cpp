@@ -1,0 +1,44 @@
+// Seeds of the mesh readers, each behind the byte that MeshFuzzer reads to choose its reader: area geometry blocks
+// of the three formats and landmark models.
+#include "Fuzz/Seeds/SeedFolder.h"
+#include "Support/AreaMaps.h"
+
+#include "MapWriter/Areas/AreaGeometryBlock.h"
+#include "MapWriter/Landmarks/LandmarkModel.h"
+
+#include <string_view>
+
+namespace MorvaFuzz
+{
+namespace
+{
+void AddMesh(const CSeedFolder& seeds, uint8_t reader, std::string_view name, const MapWriter::Bytes& bytes)
+{
+    MapWriter::Bytes input{reader};
+    MapWriter::AppendBytes(input, bytes);
+    seeds.Add("MeshFuzzer", name, input);
+}
+}  // namespace
+
+void WriteMeshSeeds(const CSeedFolder& seeds)
+{
+    MapWriter::AreaGeometryBlock block = MorvaTest::AreaMaps::WaterSquare();
+    AddMesh(seeds, 0, "area-16", MapWriter::EncodeAreaGeometryBlock(block));
+    block.format = MapWriter::EAreaPointFormat::Long;
+    AddMesh(seeds, 0, "area-32", MapWriter::EncodeAreaGeometryBlock(block));
+    block.format = MapWriter::EAreaPointFormat::ShortWithRaster;
+    block.rasters = {{3, {}}, {15, {}}};
+    block.rasters[0].rows = {1, 2, 4, 8, 0x8000};
+    block.rasters[1].rows[15] = 0xFFFF;
+    AddMesh(seeds, 0, "area-raster", MapWriter::EncodeAreaGeometryBlock(block));
+
+    const std::vector<MapWriter::ModelVertex> quad{{0, 0, 0, 0, 0}, {100, 0, 0, 255, 0}, {100, 100, 500, 255, 255},
+                                                   {0, 100, 500, 0, 255}};
+    AddMesh(seeds, 1, "model-textured",
+            MapWriter::LandmarkModel().Name("tower").Hover(700000, 4700000).Scale(10.0f).Vertices('V', quad)
+                .Indices8({0, 1, 2, 0, 2, 3}).End());
+    AddMesh(seeds, 1, "model-shaded",
+            MapWriter::LandmarkModel().Colour(0x00808080).Flags(1u << 23).Vertices('W', quad, {0, 64, 128, 255})
+                .Sequential().Vertices('U', quad).Indices16({0, 1, 2}).Vertices('w', quad, {1, 2, 3, 4}).End());
+}
+}  // namespace MorvaFuzz
