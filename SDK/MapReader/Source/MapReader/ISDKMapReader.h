@@ -2,16 +2,16 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "MapReader/Source/MapReader/City2D/I2DCity.h"
 #include "MapReader/Source/MapReader/Heightmap.h"
+#include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
-#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
-#include "MapReader/Source/MapReader/City2D/I2DCity.h"
-#include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
 
@@ -19,8 +19,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <memory>
 
 class CRoadSignSettings;
 
@@ -54,6 +52,7 @@ public:
     // The shield rules of "roadsigns.xml", read on the first call from any thread and kept until the map manager's
     // Deinitialize.
     virtual std::shared_ptr<const CRoadSignSettings> GetRoadSignSettings() = 0;
+
     using RoadTiles = Root::Enumerator<IRoadTile::Ptr>;
     using TimeZones = Root::Enumerator<ITimeZone::Ptr>;
     using ExtendedRoadsById = std::unordered_map<CObjectId, IRoadExtended::Ptr>;
@@ -75,6 +74,7 @@ public:
     // Roads the road readers made; null and foreign roads fail with std::invalid_argument.
     virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const IRoadSimple::Ptr& road) = 0;
     virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<IRoadSimple::Ptr>& roads) = 0;
+
     // The land-use area tiles of the loaded maps and the world map whose leaves meet rect at lod; no geometry is
     // read until a tile is asked for its rectangles.
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace MapReader
 {
@@ -23,29 +25,33 @@ public:
 
     std::shared_ptr<const CRoadSignSettings> GetRoadSignSettings() override;
 
-private:
-    std::mutex m_roadSignsMutex;
-    std::shared_ptr<const CRoadSignSettings> m_pRoadSignSettings;
     Library::CFuture<RoadTiles> GetRoads(const Library::LONGRECT& rect, const Lod& lod,
                                          TElementType::EType type) override;
     Library::CFuture<TimeZones> GetTimeZones(const Library::LONGRECT& rect, const Lod& lod) override;
     std::pair<Lod, Lod> GetRoadLodRange() override;
     std::pair<Lod, Lod> GetBorderLodRange() override;
+
     Library::CFuture<IRoadSimple::Ptr> GetSimpleRoad(const CObjectId& roadId) override;
     Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const CObjectId& roadId) override;
     Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<CObjectId>& roadIds) override;
     Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const IRoadSimple::Ptr& road) override;
     Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<IRoadSimple::Ptr>& roads) override;
-    // Whether the map of the handle is loaded and the handle holds records of the type.
-    static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);
-    // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.
-    static Library::CFuture<std::vector<MapRectangleHandle>> GetAllRectangleRecords(const Lod& lod,
-                                                                                  const Library::LONGRECT& rect);
+
     Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,
                                                                             const Lod& lod) override;
     Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
                                                                                const Lod& lod) override;
     Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(const Library::LONGRECT& rect,
                                                                                     const Lod& lod) override;
+
+    // Whether the map of the handle is loaded and the handle holds records of the type.
+    static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);
+    // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.
+    static Library::CFuture<std::vector<MapRectangleHandle>> GetAllRectangleRecords(const Lod& lod,
+                                                                                  const Library::LONGRECT& rect);
+
+private:
+    std::mutex m_roadSignsMutex;
+    std::shared_ptr<const CRoadSignSettings> m_pRoadSignSettings;
 };
 }  // namespace MapReader

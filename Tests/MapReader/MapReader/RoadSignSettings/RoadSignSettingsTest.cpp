@@ -101,7 +101,7 @@ TEST_F(RoadSignSettingsTest, MissingOrUnreadableFileLeavesNoRules)
 {
     CLogCapture log;
     EXPECT_EQ(Label(CRoadSignSettings(), "deu", "A1"), "-");
-    EXPECT_EQ(log.CountContaining("E Serialization failed to open '"), 1u);
+    EXPECT_EQ(log.CountContaining("roadsigns.xml' file"), 1u);
 
     MapWriter::RoadSigns signs;
     signs.defaultRules = {Rule("NONE", "NONE")};
