@@ -4,6 +4,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
@@ -63,6 +64,8 @@ public:
     std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) override { return GetMMFMap(iso); }
 
     Library::LFThreadPool& GetThreadPool() { return m_threadPool; }
+    // The speed-profile curves of the loaded maps; a map's curves go when the map is unloaded.
+    SpeedProfileCurvesCache& GetSpeedProfileCache() { return m_speedProfileCache; }
 
     // Each emits the manager's signal of the same name with what a provider reported.
     void MapsLoadedSlot(const MapList& maps);
@@ -82,5 +85,6 @@ private:
     std::unique_ptr<CSDKMapReader> m_pMapReader;
     Library::CDataBlockCache m_cacheDataBlocks{Library::CDataBlockCache::kMapBlocks};
     Library::LFThreadPool m_threadPool{Root::CString("MapReader ThreadPool"), kMapReaderWorkers};
+    SpeedProfileCurvesCache m_speedProfileCache;
 };
 }  // namespace MapReader
