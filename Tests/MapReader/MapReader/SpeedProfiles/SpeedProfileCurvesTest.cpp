@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -98,6 +101,42 @@ TEST(SpeedProfileCurvesTest, ALoadThatThrowsKeepsNothingAndTheNextLoadReadsAgain
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(cache.Get(key, 0)->m_values[95], 90);
     cache.Release();
+    EXPECT_FALSE(cache.IsLoaded(key));
+}
+
+// Readers take curves while the map is dropped and loaded again: every curve they get is whole (under ASan a curve
+// freed under a reader fails the test).
+TEST(SpeedProfileCurvesTest, ReadersKeepWholeCurvesWhileTheMapIsDroppedAndLoaded)
+{
+    SpeedProfileCurvesCache cache;
+    const SpeedProfileMapKey key{Library::CIso("deu"), 1};
+    const auto load = [] { return std::vector{Curve(1, 30), Curve(2, 60)}; };
+    std::atomic<bool> stop{false};
+    std::atomic<int> found{0};
+    std::vector<std::thread> readers;
+    for (int reader = 0; reader < 3; ++reader)
+    {
+        readers.emplace_back(
+            [&]
+            {
+                while (!stop)
+                {
+                    if (const std::shared_ptr<const SpeedProfileCurve> curve = cache.Get(key, 1))
+                    {
+                        EXPECT_EQ(curve->m_values[0] + curve->m_values[95], 120);
+                        ++found;
+                    }
+                }
+            });
+    }
+    for (int round = 0; round < 2000; ++round)
+    {
+        cache.TryUpdateSpeedProfileCache(key, load);
+        cache.Drop(key.iso);
+    }
+    stop = true;
+    for (std::thread& reader : readers)
+        reader.join();
     EXPECT_FALSE(cache.IsLoaded(key));
 }
 

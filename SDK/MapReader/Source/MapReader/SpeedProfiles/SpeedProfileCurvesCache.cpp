@@ -34,6 +34,18 @@ std::shared_ptr<const SpeedProfileCurve> SpeedProfileCurvesCache::Get(const Spee
     return found->second[index];
 }
 
+SpeedProfileCurvesCache::ShareLookup SpeedProfileCurvesCache::FindShare(const SpeedProfileMapKey& key,
+                                                                       uint16_t index, int slot) const
+{
+    const std::shared_lock<std::shared_timed_mutex> lock(m_lock);
+    const auto found = m_mapCurves.find(key);
+    if (found == m_mapCurves.end())
+        return {};
+    if (index >= found->second.size())
+        return {true, std::nullopt};
+    return {true, found->second[index]->m_values.at(static_cast<size_t>(slot))};
+}
+
 void SpeedProfileCurvesCache::Drop(const Library::CIso& iso)
 {
     const std::unique_lock<std::shared_timed_mutex> lock(m_lock);

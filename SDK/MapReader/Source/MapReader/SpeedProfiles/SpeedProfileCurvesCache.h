@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <shared_mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,6 +47,15 @@ public:
     // Null when the map has no cached curves or index is not below its curve count. The curve stays valid while
     // held, also after its map has been dropped.
     std::shared_ptr<const SpeedProfileCurve> Get(const SpeedProfileMapKey& key, uint16_t index) const;
+
+    struct ShareLookup
+    {
+        bool mapCached = false;
+        std::optional<uint8_t> share;  // none when the map has no curve of that index
+    };
+    // The share of curve index in quarter-hour slot (below 96), in one look under the lock: the route search asks
+    // for every element it expands.
+    ShareLookup FindShare(const SpeedProfileMapKey& key, uint16_t index, int slot) const;
     // Forgets the curves of every version of the map; curves that no other map holds are freed.
     void Drop(const Library::CIso& iso);
     void Release();

@@ -50,19 +50,25 @@ float SpeedProfileReader::GetProfiledSpeed(const Library::CIso& iso, int positio
     const std::shared_ptr<Library::CFile> file = header ? map->GetFileHandle(MfpSpeedProfileGraphFile) : nullptr;
     if (!file)
         return kUnreadable;
-    const SpeedProfileMapKey key{iso, header->m_dwVersion};
-    SpeedProfileCurvesCache& cache = manager.GetSpeedProfileCache();
-    try
-    {
-        cache.TryUpdateSpeedProfileCache(key, [&file] { return SpeedProfileDetail::ReadCurves(*file); });
-    }
-    catch (const Library::CFile::read_error&)
-    {
-        return kUnreadable;
-    }
     if (!SpeedProfileDetail::ReadSpeedProfileElement(*file, position, element))
         return kUnreadable;
-    return SpeedProfileDetail::GetProfiledSpeed(cache, key, element, time, offset);
+    const SpeedProfileMapKey key{iso, header->m_dwVersion};
+    SpeedProfileCurvesCache& cache = manager.GetSpeedProfileCache();
+    const SpeedProfileDetail::ProfileSlot slot = SpeedProfileDetail::SlotOf(element, time, offset);
+    SpeedProfileCurvesCache::ShareLookup found = cache.FindShare(key, slot.type, slot.quarter);
+    if (!found.mapCached)
+    {
+        try
+        {
+            cache.TryUpdateSpeedProfileCache(key, [&file] { return SpeedProfileDetail::ReadCurves(*file); });
+        }
+        catch (const Library::CFile::read_error&)
+        {
+            return kUnreadable;
+        }
+        found = cache.FindShare(key, slot.type, slot.quarter);
+    }
+    return SpeedProfileDetail::SpeedAt(element, slot, found.share);
 }
 
 namespace SpeedProfileDetail
@@ -84,8 +90,7 @@ std::vector<SpeedProfileCurve> ReadCurves(Library::CFile& file)
     return curves;
 }
 
-float GetProfiledSpeed(const SpeedProfileCurvesCache& cache, const SpeedProfileMapKey& key,
-                       const SpeedProfileElement& element, int time, units::time::minute_t offset)
+ProfileSlot SlotOf(const SpeedProfileElement& element, int time, units::time::minute_t offset)
 {
     // Day 0, 2001-01-01, was a Monday. Days before it count down, so that the weekday and slot stay in range.
     const int64_t t = int64_t{time} + OffsetSeconds(offset);
@@ -94,15 +99,24 @@ float GetProfiledSpeed(const SpeedProfileCurvesCache& cache, const SpeedProfileM
     const auto weekDay = static_cast<SpeedProfileWeekDay>((day % 7 + 7 + 1) % 7);
     const int minute = static_cast<int>(secondOfDay / 60 % 60);
     const int hour = static_cast<int>(secondOfDay / 3600);
+    return {element.GetProfileType(weekDay), minute / 15 + 4 * hour, minute / 5 + 12 * hour};
+}
 
-    const uint16_t type = element.GetProfileType(weekDay);
+float SpeedAt(const SpeedProfileElement& element, const ProfileSlot& slot, std::optional<uint8_t> mapShare)
+{
     const float freeFlow = element.GetFreeFlow();
-    if (const std::shared_ptr<const SpeedProfileCurve> curve = cache.Get(key, type))
-        return freeFlow * (static_cast<float>(curve->m_values[static_cast<size_t>(minute / 15 + 4 * hour)]) * 0.01f);
-    if (type >= DefaultSpeedCurves::kTypes)
+    if (mapShare)
+        return freeFlow * (static_cast<float>(*mapShare) * 0.01f);
+    if (slot.type >= DefaultSpeedCurves::kTypes)
         return freeFlow;
-    const uint16_t share = DefaultSpeedCurves::Value(type, minute / 5 + 12 * hour);
-    return freeFlow * (static_cast<float>(share) * 0.001f);
+    return freeFlow * (static_cast<float>(DefaultSpeedCurves::Value(slot.type, slot.fiveMinutes)) * 0.001f);
+}
+
+float GetProfiledSpeed(const SpeedProfileCurvesCache& cache, const SpeedProfileMapKey& key,
+                       const SpeedProfileElement& element, int time, units::time::minute_t offset)
+{
+    const ProfileSlot slot = SlotOf(element, time, offset);
+    return SpeedAt(element, slot, cache.FindShare(key, slot.type, slot.quarter).share);
 }
 }  // namespace SpeedProfileDetail
 }  // namespace MapReader

@@ -7,6 +7,7 @@
 
 #include <units.h>
 
+#include <optional>
 #include <vector>
 
 namespace Library
@@ -46,6 +47,17 @@ namespace SpeedProfileDetail
 bool ReadSpeedProfileElement(Library::CFile& file, int position, SpeedProfileElement& element);
 // The curve table; throws Library::CFile::read_error for a failed or short read.
 std::vector<SpeedProfileCurve> ReadCurves(Library::CFile& file);
+// Where time + offset falls for element: its profile type for that weekday, the quarter hour (0..95) and the five
+// minutes (0..287) of the day.
+struct ProfileSlot
+{
+    uint16_t type = 0;
+    int quarter = 0;
+    int fiveMinutes = 0;
+};
+ProfileSlot SlotOf(const SpeedProfileElement& element, int time, units::time::minute_t offset);
+// The free-flow speed of element times the map curve's share, else the default curve's, at slot.
+float SpeedAt(const SpeedProfileElement& element, const ProfileSlot& slot, std::optional<uint8_t> mapShare);
 // The expected speed of element at time + offset, with the map's cached curves or the default ones.
 float GetProfiledSpeed(const SpeedProfileCurvesCache& cache, const SpeedProfileMapKey& key,
                        const SpeedProfileElement& element, int time, units::time::minute_t offset);
