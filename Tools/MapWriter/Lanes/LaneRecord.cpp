@@ -58,9 +58,8 @@ Bytes EncodeLaneRecord(const LaneRecord& record)
         AppendConnections(payload, *record.connections);
     if (payload.size() > 255)
         throw std::invalid_argument("a lane record holds at most 255 bytes");
-    Bytes out{record.lengthOverride.value_or(static_cast<uint8_t>(payload.size()))};
-    AppendBytes(out, payload);
-    return out;
+    payload.insert(payload.begin(), record.lengthOverride.value_or(static_cast<uint8_t>(payload.size())));
+    return payload;
 }
 
 WrittenRecords EncodeLaneRecords(const Bytes& lead, const std::vector<LaneRecord>& records)
