@@ -37,7 +37,9 @@ TEST(SpeedProfileCurvesTest, DefaultCurvesKeepTheirStatedShape)
             const uint16_t value = Defaults::Value(type, slot);
             EXPECT_LE(value, 1000);
             if (type == 0 || slot < at0430 || slot >= at2125)
+            {
                 EXPECT_EQ(value, 1000);
+            }
         }
     }
     const auto minimum = [&](int type)

@@ -23,8 +23,8 @@ public:
     // Nothing out of range.
     void SetLane(uint32_t lane, const CLaneInfo& info);
 
-    // index must be below GetConectivityCount().
-    CConectedArray& GetConnectivity(uint32_t index) { return m_connections[index]; }
+    // Throws std::out_of_range at or past GetConectivityCount().
+    CConectedArray& GetConnectivity(uint32_t index) { return m_connections.at(index); }
     void AddConnectivity(CConectedArray connection) { m_connections.push_back(std::move(connection)); }
 
     bool operator==(const CLanesConectivity& other) const;

@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
+#include "MapReader/Source/MapReader/Map/Internal/LaneRecord.h"
 #include "MapReader/Source/MapReader/Map/Internal/TimeDomainTexts.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"

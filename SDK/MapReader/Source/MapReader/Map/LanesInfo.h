@@ -2,7 +2,6 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
-#include "MapReader/Source/MapReader/Map/Internal/LaneRecord.h"
 #include "MapReader/Source/MapReader/Map/LanesConectivity.h"
 #include "MapReader/Source/MapReader/Map/LanesDirections.h"
 
@@ -32,6 +31,16 @@ class CFile;
 namespace MapReader::LanesInfo
 {
 using Lanes = std::pair<CLanesDirections, CLanesConectivity>;
+
+// One direction entry of a lane as the record stores it: the entry word (bit 0 another entry follows, bits 1-2
+// direction, bits 3-15 vehicle-type mask) and the offset of its time-domain text, 0xFFFFFFFF without one.
+struct CVechDirInfo
+{
+    static constexpr uint32_t kNoPeriod = 0xFFFFFFFF;
+
+    uint16_t m_wEntry = 0;
+    uint32_t m_dwTimePeriod = kNoPeriod;
+};
 
 // Reads the record at offset, the time-domain texts of its entries from the map's names file, and resolves every
 // lane's direction at the time of the read. Every step is an asynchronous read continued on the map reader

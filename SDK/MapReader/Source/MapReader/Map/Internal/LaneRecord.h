@@ -2,6 +2,7 @@
 
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/Map/LanesConectivity.h"
+#include "MapReader/Source/MapReader/Map/LanesInfo.h"
 
 #include <cstdint>
 #include <list>
@@ -9,16 +10,6 @@
 
 namespace MapReader::LanesInfo
 {
-// One direction entry of a lane as the record stores it: the entry word (bit 0 another entry follows, bits 1-2
-// direction, bits 3-15 vehicle-type mask) and the offset of its time-domain text, 0xFFFFFFFF without one.
-struct CVechDirInfo
-{
-    static constexpr uint32_t kNoPeriod = 0xFFFFFFFF;
-
-    uint16_t m_wEntry = 0;
-    uint32_t m_dwTimePeriod = kNoPeriod;
-};
-
 // A lane record parsed, before its time periods are resolved: the lanes and connection sets as they will be
 // handed out, and each lane's direction entries (none for a lane whose word has bit 31 set).
 struct LaneRecord
