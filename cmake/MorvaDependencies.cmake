@@ -30,6 +30,9 @@ pkg_check_modules(LZO REQUIRED IMPORTED_TARGET lzo2)
 # The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
 find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATH_SUFFIXES lzma REQUIRED)
 
+# Header-only units of measure (units::unit_t): speeds, lengths and times that carry their unit.
+find_package(units CONFIG REQUIRED)
+
 if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS OR MORVA_BUILD_FUZZERS)  # Tests/Support uses GoogleTest
   find_package(GTest REQUIRED)
 endif()

@@ -8,6 +8,7 @@ packages=(
   libutfcpp-dev libcjson-dev libtinyxml2-dev libcurl4-openssl-dev libssl-dev
   zlib1g-dev lzma-dev libbrotli-dev libopenjp2-7-dev libzstd-dev liblzo2-dev libjpeg-dev libpng-dev
   libimgui-dev libfoonathan-memory-dev libsqlite3-dev libcivetweb-dev
+  libunits-cpp-dev
 )
 
 missing=()

@@ -40,5 +40,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteObjectBlockSeeds(seeds);
     MorvaFuzz::WriteRoadSignSeeds(seeds);
     MorvaFuzz::WriteMeshSeeds(seeds);
+    MorvaFuzz::WriteLaneSeeds(seeds);
     return 0;
 }

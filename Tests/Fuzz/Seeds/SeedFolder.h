@@ -33,4 +33,5 @@ void WriteNameSeeds(const CSeedFolder& seeds);       // name files with their mu
 void WriteObjectBlockSeeds(const CSeedFolder& seeds);  // blocks of bridges and tunnels, exits and world borders
 void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsigns.xml"
 void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and landmark models
+void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
 }  // namespace MorvaFuzz

@@ -17,4 +17,8 @@ struct CPoint : TVector2<int32_t, CPoint>
 
 inline constexpr CPoint CPoint::Null{0, 0};
 inline constexpr CPoint CPoint::Invalid{INT32_MIN, INT32_MIN};
+
+// The integer point of the geometry helpers: two int32, x then y.
+using POINT = CPoint;
+static_assert(sizeof(POINT) == 2 * sizeof(int32_t));
 }  // namespace Library

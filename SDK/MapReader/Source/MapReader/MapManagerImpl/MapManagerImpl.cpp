@@ -60,6 +60,7 @@ void MapManagerImpl::Deinitialize()
     MapReaderPrivateServiceLocator::Provide(nullptr);
     m_pMapReader.reset();
     m_cacheDataBlocks.Clear();
+    m_speedProfileCache.Release();
     m_pOfflineProvider->UnloadMaps(m_pOfflineProvider->GetLoadedMaps());
     m_roadsCache.Clear();
     disconnect_all();
@@ -164,6 +165,8 @@ void MapManagerImpl::MapsWillReleaseSlot(const MapList& maps)
 
 void MapManagerImpl::MapsDidReleaseSlot(const MapList& maps)
 {
+    for (const auto& map : maps)
+        m_speedProfileCache.Drop(map.first);
     m_signals.MapsDidRelease.emit(maps);
 }
 

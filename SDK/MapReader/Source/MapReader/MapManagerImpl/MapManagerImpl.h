@@ -7,6 +7,7 @@
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "Root/Source/Containers/CLRUCache.h"
+#include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
 #include "PAL/System/Sigslot.h"
 
 #include <memory>
@@ -67,6 +68,8 @@ public:
     std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) override { return GetMMFMap(iso); }
 
     Library::LFThreadPool& GetThreadPool() { return m_threadPool; }
+    // The speed-profile curves of the loaded maps; a map's curves go when the map is unloaded.
+    SpeedProfileCurvesCache& GetSpeedProfileCache() { return m_speedProfileCache; }
 
     // The road lists of the last road tiles read, by tile id; entries outlive their eviction while loads run.
     using RoadsCacheEntry = Library::CacheFutureDataShared<RoadList>;
@@ -93,5 +96,6 @@ private:
     Library::CDataBlockCache m_cacheDataBlocks{Library::CDataBlockCache::kMapBlocks};
     Library::LFThreadPool m_threadPool{Root::CString("MapReader ThreadPool"), kMapReaderWorkers};
     RoadsCache m_roadsCache{kRoadsCacheCapacity};
+    SpeedProfileCurvesCache m_speedProfileCache;
 };
 }  // namespace MapReader
