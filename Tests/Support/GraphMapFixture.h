@@ -24,6 +24,7 @@ public:
                                                                 uint8_t, uint32_t offset, bool reversed,
                                                                 bool extraByte) override
     {
+        ++m_nCalls;
         m_bExtraByteAsked = m_bExtraByteAsked || extraByte;
         if (m_failing.count(offset) != 0)
             return Library::MakeExceptionalFuture<MapReader::GraphElementInfoPtr>(
@@ -49,6 +50,7 @@ public:
     std::set<uint32_t> m_failing;
     std::set<uint32_t> m_walkways;
     bool m_bExtraByteAsked = false;
+    int m_nCalls = 0;
 };
 
 // A map folder whose maps carry a routing graph: the writer's header, graph files by level and the road files
