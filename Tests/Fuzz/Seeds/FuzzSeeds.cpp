@@ -35,5 +35,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteCodecSeeds(seeds);
     MorvaFuzz::WriteMapReaderSeeds(seeds);
     MorvaFuzz::WriteObjectIdSeeds(seeds);
+    MorvaFuzz::WriteGraphSeeds(seeds);
     return 0;
 }

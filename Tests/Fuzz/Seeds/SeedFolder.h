@@ -28,4 +28,5 @@ void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the downloa
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
 void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rectangle and area headers, indexes
 void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
+void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
 }  // namespace MorvaFuzz
