@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to a country map as its routing graph, level 0 and the level of the input, and reads the
-// junction and the prohibited-manoeuvre block at the input's offsets: a junction is read whole or is absent, a
-// block is read record by record within the file, never past it.
+// junction, the prohibited-manoeuvre block and the border connections at the input's offsets: a junction is read
+// whole or is absent, a block is read record by record within the file, a connection block within its bytes.
 #include "Fuzz/Support/FuzzRoots.h"
 #include "Fuzz/Support/GraphInput.h"
 
+#include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphReader.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "Support/FakeGraphElements.h"
 #include "Support/TestMapServices.h"
 
@@ -42,6 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Each answer is settled, whatever it holds.
     reader.GetAdjacentElements(key).GetException();
     map->IsNotInterconectedLevel(static_cast<uint8_t>(level)).GetException();
+    // The border junction at the position the junction offset spells, in a table loaded or scanned.
+    const Library::LONGPOSITION_XYZ position(input.junctionOffset, input.blockOffset, 0);
+    Library::CFuture<MapReader::GraphHeaderPtr> loaded = map->GetMapFileInfo()->GetGraphHeader();
+    if (const MapReader::GraphHeaderPtr header = loaded.HasException() ? nullptr : loaded.GetValue())
+    {
+        MapReader::GetConnection(services, header, static_cast<uint8_t>(level), position).GetException();
+        MapReader::LoadConnections(services, header, static_cast<uint8_t>(level)).GetException();
+        MapReader::GetConnection(services, header, static_cast<uint8_t>(level), position).GetException();
+    }
     const MapReader::CObjectId road = MapReader::CRoadIdImpl::Create(key.m_iso, 7, MapReader::Lod(0));
     for (const bool inverse : {false, true})
         reader.GetProhibitedManeuver(input.blockOffset, key.m_iso, road, inverse).GetException();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapWriter/Graph/ConnectionBlock.h"
 #include "MapWriter/Graph/GraphFile.h"
 #include "MapWriter/Graph/GraphHeader.h"
 #include "MapWriter/Header/MapHeader.h"
@@ -31,6 +32,18 @@ protected:
     {
         return MapWriter::GraphFile(MapWriter::EncodeGraphHeader(header));
     }
+    // A level-0 graph file whose level holds the connection block, right behind the header.
+    static MapWriter::GraphFile GraphFileWithConnections(uint8_t level, const MapWriter::ConnectionBlock& block)
+    {
+        MapWriter::GraphHeader header = FiveLevels();
+        const MapWriter::Bytes bytes = MapWriter::EncodeConnectionBlock(block);
+        const auto start = static_cast<int32_t>(MapWriter::EncodeGraphHeader(header).size());
+        header.levels.at(level).connectionsStart = start;
+        header.levels.at(level).connectionsEnd = start + static_cast<int32_t>(bytes.size());
+        MapWriter::GraphFile file = GraphFileWithHeader(header);
+        file.Append(bytes);
+        return file;
+    }
     // Files of the levels above 0 start with filler: no record sits at offset 0.
     static MapWriter::GraphFile UpperGraphFile() { return MapWriter::GraphFile(MapWriter::Bytes(16, 0)); }
 
@@ -45,7 +58,7 @@ protected:
             WriteMapFile(iso + ".g" + std::to_string(level), std::string(bytes.begin(), bytes.end()));
         WriteMapFile(iso + ".l2g", "roads");
         WriteMapFile(iso + ".cof", "side data");
-        MapWriter::MapHeader header;
+        MapWriter::MapHeader header = m_mapHeader;
         header.text.country = iso;
         header.text.provider = provider;
         header.text.features = features;
@@ -59,5 +72,7 @@ protected:
     }
 
     const std::shared_ptr<FakeGraphElements> m_elements = std::make_shared<FakeGraphElements>();
+    // The header of the maps bound next, but for their code, provider and features: their bounding box.
+    MapWriter::MapHeader m_mapHeader;
 };
 }  // namespace MorvaTest

@@ -1,9 +1,10 @@
 // Seeds of the routing graph: level-0 graph files with junctions of both forms, a junction of an upper level in
-// the same bytes, the longest junction record at the end of its file, and prohibited-manoeuvre blocks short and
-// long.
+// the same bytes, the longest junction record at the end of its file, prohibited-manoeuvre blocks short and long,
+// and a connection block.
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Fuzz/Support/GraphInput.h"
 
+#include "MapWriter/Graph/ConnectionBlock.h"
 #include "MapWriter/Graph/GraphFile.h"
 #include "MapWriter/Graph/GraphHeader.h"
 #include "MapWriter/Graph/JunctionRecord.h"
@@ -74,5 +75,18 @@ void WriteGraphSeeds(const CSeedFolder& seeds)
     longest.upLevelOffset = 3;
     const auto at = static_cast<int32_t>(file.Append(MapWriter::EncodeJunctionRecord(longest)));
     seeds.Add(kTarget, "longest-record", GraphInput::Encode(4, at, 2, file.Content()));
+
+    // A level-0 connection block right behind the header; the input's offsets spell its first position.
+    MapWriter::GraphHeader header;
+    header.levels.resize(5);
+    MapWriter::ConnectionBlock block;
+    block.records = {{300, 400, 0, 77}, {300, -400, 2, 78}};
+    const MapWriter::Bytes blockBytes = MapWriter::EncodeConnectionBlock(block);
+    const auto start = static_cast<int32_t>(MapWriter::EncodeGraphHeader(header).size());
+    header.levels[0].connectionsStart = start;
+    header.levels[0].connectionsEnd = start + static_cast<int32_t>(blockBytes.size());
+    MapWriter::GraphFile bordered(MapWriter::EncodeGraphHeader(header));
+    bordered.Append(blockBytes);
+    seeds.Add(kTarget, "connections", GraphInput::Encode(0, 300, 400, bordered.Content()));
 }
 }  // namespace MorvaFuzz

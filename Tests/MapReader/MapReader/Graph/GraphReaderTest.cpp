@@ -132,6 +132,46 @@ TEST_F(GraphReaderTest, JunctionReadLaterReplacesAnEmptyEntry)
     EXPECT_EQ(m_elements->m_nCalls, calls);
 }
 
+// deu's junction J at (100, 1) continues in aut, whose own junction at J holds two more roads:
+//
+//   deu 100 --- J --- 500 aut
+//   deu 101 ---/ \--- 501 aut
+TEST_F(GraphReaderTest, BorderJunctionGetsTheRoadsOfTheNeighbourThatIsLoaded)
+{
+    m_mapHeader.width = 1000;
+    m_mapHeader.height = 1000;
+    MapWriter::JunctionRecord own;
+    own.continuesInOtherMap = true;
+    own.prohibitedOffset = 7;
+    own.roads = {{100, false}, {101, false}};
+    MapWriter::GraphFile deu = GraphFileWithHeader();
+    m_key.m_nOffset = static_cast<int32_t>(deu.Append(MapWriter::EncodeJunctionRecord(own)));
+    BindGraphMap("deu", {{0, deu.Content()}});
+    const AdjacentBufferPtr alone = Get(m_key, CGraphReader::ECache::Bypass);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->GetRoadsCount(), 2);
+    EXPECT_FALSE(alone->IsConnectedToOtherMap());
+    EXPECT_TRUE(alone->IsProhibited());
+
+    MapWriter::JunctionRecord neighbour;
+    neighbour.continuesInOtherMap = true;
+    neighbour.roads = {{500, false}, {501, false}};
+    // aut's junction follows its header and its block of one record.
+    const auto autJunction = static_cast<uint32_t>(MapWriter::EncodeGraphHeader(FiveLevels()).size() + 4 + 12);
+    MapWriter::GraphFile aut = GraphFileWithConnections(0, {{{100, 1, 0, static_cast<int32_t>(autJunction)}}, {}});
+    ASSERT_EQ(aut.Append(MapWriter::EncodeJunctionRecord(neighbour)), autJunction);
+    BindGraphMap("aut", {{0, aut.Content()}});
+    const AdjacentBufferPtr joined = Get(m_key);
+    ASSERT_TRUE(joined);
+    std::vector<uint32_t> roads;
+    for (unsigned char i = 0; i < joined->GetRoadsCount(); ++i)
+        roads.push_back(joined->GetRawElements()[i].m_nRoadOffset);
+    EXPECT_EQ(roads, (std::vector<uint32_t>{100, 101, 500, 501}));
+    EXPECT_TRUE(joined->IsConnectedToOtherMap());
+    EXPECT_FALSE(joined->IsProhibited());
+    EXPECT_EQ(Get(m_key), joined);
+}
+
 TEST_F(GraphReaderTest, ReadRacingAClearIsNotCached)
 {
     std::shared_ptr<MorvaTest::GatedFile> gated;

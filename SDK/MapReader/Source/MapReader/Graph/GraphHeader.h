@@ -1,9 +1,14 @@
 #pragma once
 
 #include "Library/Source/Codes/CIso.h"
+#include "Library/Source/Geo/LongPositionXYZ.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 // The routing graph header of one map, read once from the start of its level-0 graph file (".g0") and shared by
@@ -12,6 +17,18 @@
 //
 //   std::shared_ptr<MEMORYGRAPHHEADER> header = info->GetGraphHeader().GetValue();
 //   if (header && header->HasLevel(level) && !header->m_vecLevels[level].m_bInterconnected) ...
+
+struct PositionXYZHash
+{
+    size_t operator()(const Library::LONGPOSITION_XYZ& position) const
+    {
+        const std::hash<int32_t> hash;
+        return hash(position.lX) ^ (hash(position.lY) << 1) ^ (hash(position.lZ) << 2);
+    }
+};
+
+// Border junction positions of a level to their junction offsets in the level's graph file.
+using ConnectionTable = std::unordered_map<Library::LONGPOSITION_XYZ, int32_t, PositionXYZHash>;
 
 // One level record. The kept fields are carried from the file and interpreted by no reader.
 struct GraphLevel
@@ -24,6 +41,7 @@ struct GraphLevel
     uint8_t m_nKept3 = 0;
     uint8_t m_nKept4 = 0;             // record byte 18 without its bit 7
     bool m_bInterconnected = false;   // bit 7 of record byte 18 clear
+    ConnectionTable m_connections;    // empty until loaded; guarded by the header's m_mutex
 };
 
 struct MEMORYGRAPHHEADER
@@ -33,6 +51,7 @@ struct MEMORYGRAPHHEADER
 
     uint32_t m_dwFlags = 0;
     std::array<uint32_t, 4> m_arrKeptWords{};
+    std::mutex m_mutex;                   // guards the connection tables of all levels
     std::vector<GraphLevel> m_vecLevels;  // entry i is graph level i
     uint32_t m_nGraphEnabled = 0;         // 0: no adjacency, connection or manoeuvre is read from the graph
     Library::CIso m_iso;

@@ -1,6 +1,8 @@
 #include "MapReader/Source/MapReader/Graph/GraphReader.h"
 
+#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -8,6 +10,48 @@
 
 namespace MapReader
 {
+namespace
+{
+// A junction on a map border gets the roads of the same junction in the neighbouring maps.
+Library::CFuture<AdjacentBufferPtr> JoinNeighbours(IMapServices* maps, std::shared_ptr<IGraphElementSource> elements,
+                                                   AdjacentBufferPtr buffer)
+{
+    return GetConnections(*maps, buffer->GetPosition(), buffer->GetMapIso(), buffer->GetGraphLevel())
+        .Then(
+            [maps, elements, buffer](Library::CFuture<ConnectionsPtr> found) -> Library::CFuture<AdjacentBufferPtr>
+            {
+                const ConnectionsPtr connections = found.GetValue();
+                if (!connections)
+                {
+                    buffer->SetIsConnected(false);
+                    return Library::MakeReadyFuture(buffer);
+                }
+                buffer->SetIsProhibited(false);
+                // Neighbours are read with the default key flags, whatever the caller asked for.
+                std::vector<Library::CFuture<AdjacentBufferPtr>> neighbours;
+                for (const auto& [iso, offset] : connections->junctions)
+                {
+                    std::shared_ptr<const CMMFMap> map = maps->FindMap(iso);
+                    if (!map)
+                        continue;
+                    CAdjacentBufferStart key;
+                    key.m_iso = map->GetIso();
+                    key.m_nOffset = offset;
+                    key.m_nGraphLevel = buffer->GetGraphLevel();
+                    neighbours.push_back(ReadJunction(key, std::move(map), elements));
+                }
+                return Library::WhenAll(neighbours.begin(), neighbours.end())
+                    .Then(
+                        [buffer](Library::CFuture<std::vector<Library::CFuture<AdjacentBufferPtr>>> all)
+                        {
+                            for (Library::CFuture<AdjacentBufferPtr>& neighbour : all.GetValue())
+                                buffer->Append(neighbour.GetValue());
+                            return buffer;
+                        });
+            });
+}
+}  // namespace
+
 CGraphReader::~CGraphReader()
 {
     m_pCache->Clear();
@@ -53,14 +97,23 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
     std::shared_ptr<const CMMFMap> map = FindMap(key.m_iso);
     if (!map)
         return Library::MakeReadyFuture(AdjacentBufferPtr());
+    const auto keep = [cache = m_pCache, key, cached, generation = found.generation](AdjacentBufferPtr buffer)
+    {
+        if (cached)
+            cache->Insert(key, buffer, generation);
+        return buffer;
+    };
     return ReadJunction(key, std::move(map), m_pElements)
         .Then(
-            [cache = m_pCache, key, cached, generation = found.generation](Library::CFuture<AdjacentBufferPtr> read)
+            [maps = m_pMaps.load(), elements = m_pElements,
+             keep](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<AdjacentBufferPtr>
             {
                 AdjacentBufferPtr buffer = read.GetValue();
-                if (cached)
-                    cache->Insert(key, buffer, generation);
-                return buffer;
+                if (!buffer || !buffer->IsConnectedToOtherMap() || buffer->GetRoadsCount() == 0 ||
+                    !buffer->GetPosition().IsValidGeo())
+                    return Library::MakeReadyFuture(keep(std::move(buffer)));
+                return JoinNeighbours(maps, elements, std::move(buffer)).Then(
+                    [keep](Library::CFuture<AdjacentBufferPtr> joined) { return keep(joined.GetValue()); });
             });
 }
 
@@ -85,6 +138,15 @@ Library::CFuture<ProhibitedManeuver::Ptr> CGraphReader::GetProhibitedManeuver(in
     if (!map)
         return Library::MakeReadyFuture(ProhibitedManeuver::Ptr());
     return ReadProhibitedManeuvers(std::move(map), offset, road, inverse);
+}
+
+Library::CFuture<ConnectionsPtr> CGraphReader::GetConnections(const Library::LONGPOSITION_XYZ& position,
+                                                             const Library::CIso& iso, unsigned char level)
+{
+    IMapServices* maps = m_pMaps.load();
+    if (!maps)
+        return Library::MakeReadyFuture(ConnectionsPtr());
+    return MapReader::GetConnections(*maps, position, iso, level);
 }
 
 Library::CFuture<bool> CGraphReader::IsLogistic(const Library::CIso& iso)

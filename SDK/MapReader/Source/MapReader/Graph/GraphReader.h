@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
+#include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphHeader.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
@@ -65,6 +66,9 @@ public:
     // map that is not loaded.
     Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
                                                                     const CObjectId& road, bool inverse);
+    // The junctions at a border position in the loaded maps other than iso; null when there is none.
+    Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position,
+                                                    const Library::CIso& iso, unsigned char level);
     // Whether the map's level 1 to 4 element records carry a logistic word; false without a usable graph.
     Library::CFuture<bool> IsLogistic(const Library::CIso& iso);
 
