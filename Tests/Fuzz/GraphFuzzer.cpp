@@ -6,6 +6,7 @@
 
 #include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphReader.h"
+#include "MapReader/Source/MapReader/Graph/LxElementSource.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -43,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     key.m_nGraphLevel = static_cast<uint8_t>(level);
     // Each answer is settled, whatever it holds.
     reader.GetAdjacentElements(key).GetException();
+    // Above level 0 the roads are element records of the same bytes.
+    if (level != 0)
+    {
+        MapReader::CGraphReader records;
+        records.Initialize(services, signals, std::make_shared<MapReader::CLxElementSource>());
+        records.GetAdjacentElements(key).GetException();
+    }
     map->IsNotInterconectedLevel(static_cast<uint8_t>(level)).GetException();
     // The border junction at the position the junction offset spells, in a table loaded or scanned.
     const Library::LONGPOSITION_XYZ position(input.junctionOffset, input.blockOffset, 0);

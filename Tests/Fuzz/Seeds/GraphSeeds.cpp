@@ -1,6 +1,6 @@
 // Seeds of the routing graph: level-0 graph files with junctions of both forms, a junction of an upper level in
 // the same bytes, the longest junction record at the end of its file, prohibited-manoeuvre blocks short and long,
-// and a connection block.
+// a connection block, and element records of an upper level.
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Fuzz/Support/GraphInput.h"
 
@@ -8,6 +8,7 @@
 #include "MapWriter/Graph/GraphFile.h"
 #include "MapWriter/Graph/GraphHeader.h"
 #include "MapWriter/Graph/JunctionRecord.h"
+#include "MapWriter/Graph/LxElementRecord.h"
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
 
 #include <cstdint>
@@ -88,5 +89,19 @@ void WriteGraphSeeds(const CSeedFolder& seeds)
     MapWriter::GraphFile bordered(MapWriter::EncodeGraphHeader(header));
     bordered.Append(blockBytes);
     seeds.Add(kTarget, "connections", GraphInput::Encode(0, 300, 400, bordered.Content()));
+
+    // A level-2 junction whose roads are element records of the same bytes, one of each end-road form.
+    MapWriter::GraphFile records = LevelZeroFile();
+    MapWriter::LxElementRecord element;
+    element.road = 4000;
+    element.endRoad = 4100;
+    const uint32_t absolute = records.Append(MapWriter::EncodeLxElementRecord(element));
+    element.endRoadAbsolute = false;
+    element.lengthWidth = 1;
+    const uint32_t delta = records.Append(MapWriter::EncodeLxElementRecord(element));
+    MapWriter::JunctionRecord upper = Junction(2, false, 0);
+    upper.roads = {{absolute, false}, {delta, true}};
+    const auto upperAt = static_cast<int32_t>(records.Append(MapWriter::EncodeJunctionRecord(upper)));
+    seeds.Add(kTarget, "level2-records", GraphInput::Encode(2, upperAt, 0, records.Content()));
 }
 }  // namespace MorvaFuzz

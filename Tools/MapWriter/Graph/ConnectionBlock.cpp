@@ -1,5 +1,7 @@
 #include "MapWriter/Graph/ConnectionBlock.h"
 
+#include "MapWriter/Graph/GraphPosition.h"
+
 namespace MapWriter
 {
 Bytes EncodeConnectionBlock(const ConnectionBlock& block)
@@ -8,8 +10,7 @@ Bytes EncodeConnectionBlock(const ConnectionBlock& block)
     AppendLittleEndian<uint32_t>(bytes, block.recordCount.value_or(static_cast<uint32_t>(block.records.size())));
     for (const ConnectionRecord& record : block.records)
     {
-        AppendLittleEndian<int32_t>(bytes, record.x);
-        AppendLittleEndian<uint32_t>(bytes, static_cast<uint32_t>(record.y) << 5 | (record.z & 0x1Fu));
+        AppendGraphPosition(bytes, record.x, record.y, record.z);
         AppendLittleEndian<int32_t>(bytes, record.junctionOffset);
     }
     return bytes;

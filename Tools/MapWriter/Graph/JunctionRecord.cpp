@@ -1,5 +1,7 @@
 #include "MapWriter/Graph/JunctionRecord.h"
 
+#include "MapWriter/Graph/GraphPosition.h"
+
 #include <stdexcept>
 
 namespace MapWriter
@@ -21,11 +23,6 @@ int16_t CompactEntry(const JunctionRoad& road, uint32_t firstOffset)
     return static_cast<int16_t>(difference * 2 + (road.reversed ? 1 : 0));
 }
 
-void AppendPosition(Bytes& out, const JunctionRecord& junction)
-{
-    AppendLittleEndian<int32_t>(out, junction.x);
-    AppendLittleEndian<int32_t>(out, static_cast<int32_t>(static_cast<uint32_t>(junction.y) << 5 | (junction.z & 0x1F)));
-}
 }  // namespace
 
 Bytes EncodeJunctionRecord(const JunctionRecord& junction)
@@ -38,7 +35,7 @@ Bytes EncodeJunctionRecord(const JunctionRecord& junction)
 
     Bytes bytes;
     if (levelZero)
-        AppendPosition(bytes, junction);
+        AppendGraphPosition(bytes, junction.x, junction.y, junction.z);
     const uint8_t count = junction.roadCount.value_or(static_cast<uint8_t>(junction.roads.size()));
     const bool bit5 = levelZero ? junction.compact : junction.downLevelOffset.has_value();
     bytes.push_back(static_cast<unsigned char>((count & 0x0F) | (junction.continuesInOtherMap ? 0x10 : 0) |
