@@ -14,29 +14,7 @@ constexpr uint8_t kUpLevelBit = 0x80;
 constexpr uint32_t kReversedBit = 0x1;
 constexpr uint32_t kCompactEntryBit = 0x2;
 
-// Reads forward through the record, refusing to pass its end.
-class CCursor
-{
-public:
-    CCursor(const uint8_t* data, size_t size) : m_pData(data), m_nSize(size) {}
-
-    template <class T>
-    bool Take(T& value)
-    {
-        if (m_nSize - m_nAt < sizeof(T))
-            return false;
-        value = GraphBytes::At<T>(m_pData + m_nAt);
-        m_nAt += sizeof(T);
-        return true;
-    }
-
-private:
-    const uint8_t* m_pData;
-    size_t m_nSize;
-    size_t m_nAt = 0;
-};
-
-bool TakeOffset(CCursor& cursor, bool present, int32_t& offset)
+bool TakeOffset(GraphBytes::CCursor& cursor, bool present, int32_t& offset)
 {
     return !present || cursor.Take(offset);
 }
@@ -44,7 +22,7 @@ bool TakeOffset(CCursor& cursor, bool present, int32_t& offset)
 
 bool Decode(const uint8_t* data, size_t size, uint8_t level, TRecord& record)
 {
-    CCursor cursor(data, size);
+    GraphBytes::CCursor cursor(data, size);
     uint8_t flags = 0;
     if (!cursor.Take(flags))
         return false;

@@ -12,66 +12,39 @@ constexpr uint32_t kEndRoadAbsoluteBit = 0x4;
 constexpr uint32_t kLengthWidthBits = 0x3;
 constexpr uint32_t kLogisticDirectionBit = 0x80000000;
 
-class CCursor
+bool TakePosition(GraphBytes::CCursor& cursor, Library::LONGPOSITION_XYZ& position)
 {
-public:
-    CCursor(const uint8_t* data, size_t size) : m_pData(data), m_nSize(size) {}
+    int32_t x = 0;
+    int32_t packed = 0;
+    if (!cursor.Take(x) || !cursor.Take(packed))
+        return false;
+    position = Library::LONGPOSITION_XYZ(x, packed >> 5, packed & 0x1F);
+    return true;
+}
 
-    template <class T>
-    bool Take(T& value)
-    {
-        if (m_nSize - m_nAt < sizeof(T))
-            return false;
-        value = GraphBytes::At<T>(m_pData + m_nAt);
-        m_nAt += sizeof(T);
-        return true;
-    }
+// The length in the width of the road word's bits 0-1: 0 four bytes, 1 two, else one.
+template <class T>
+bool TakeWidth(GraphBytes::CCursor& cursor, double& length)
+{
+    T value = 0;
+    if (!cursor.Take(value))
+        return false;
+    length = value;
+    return true;
+}
 
-    bool TakePosition(Library::LONGPOSITION_XYZ& position)
-    {
-        int32_t x = 0;
-        int32_t packed = 0;
-        if (!Take(x) || !Take(packed))
-            return false;
-        position = Library::LONGPOSITION_XYZ(x, packed >> 5, packed & 0x1F);
-        return true;
-    }
-
-    bool TakeLength(uint32_t width, double& length)
-    {
-        uint32_t value = 0;
-        bool taken = false;
-        if (width == 0)
-        {
-            taken = Take(value);
-        }
-        else if (width == 1)
-        {
-            uint16_t narrow = 0;
-            taken = Take(narrow);
-            value = narrow;
-        }
-        else
-        {
-            uint8_t narrow = 0;
-            taken = Take(narrow);
-            value = narrow;
-        }
-        length = value;
-        return taken;
-    }
-
-private:
-    const uint8_t* m_pData;
-    size_t m_nSize;
-    size_t m_nAt = 0;
-};
+bool TakeLength(GraphBytes::CCursor& cursor, uint32_t width, double& length)
+{
+    if (width == 0)
+        return TakeWidth<uint32_t>(cursor, length);
+    return width == 1 ? TakeWidth<uint16_t>(cursor, length) : TakeWidth<uint8_t>(cursor, length);
+}
 }  // namespace
 
 bool Decode(const uint8_t* data, size_t size, const TLayout& layout, const MapReader::CAttributeMask& graphMask,
             MapReader::GraphElementInfo& info)
 {
-    CCursor cursor(data, size);
+    GraphBytes::CCursor cursor(data, size);
     CGraphElement& element = info.element;
     uint32_t word = 0;
     if (!cursor.Take(word))
@@ -95,9 +68,9 @@ bool Decode(const uint8_t* data, size_t size, const TLayout& layout, const MapRe
     Library::LONGPOSITION_XYZ atA;
     Library::LONGPOSITION_XYZ atB;
     uint32_t roadWord = 0;
-    if (!cursor.Take(pointA) || !cursor.Take(pointB) || !cursor.TakePosition(atA) || !cursor.TakePosition(atB) ||
+    if (!cursor.Take(pointA) || !cursor.Take(pointB) || !TakePosition(cursor, atA) || !TakePosition(cursor, atB) ||
         !cursor.Take(roadWord) || !cursor.Take(element.m_nAverageSpeed) ||
-        !cursor.TakeLength(roadWord & kLengthWidthBits, element.m_dLength))
+        !TakeLength(cursor, roadWord & kLengthWidthBits, element.m_dLength))
         return false;
     const uint8_t along = static_cast<uint8_t>(element.m_attributes.GetAttribute(MapReader::PosDirection));
     const uint8_t against = static_cast<uint8_t>(element.m_attributes.GetAttribute(MapReader::NegDirection));
