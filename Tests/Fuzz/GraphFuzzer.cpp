@@ -7,9 +7,9 @@
 #include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphReader.h"
 #include "MapReader/Source/MapReader/Graph/LxElementSource.h"
-#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "Support/FakeGraphElements.h"
 #include "Support/TestMapServices.h"
 

@@ -36,9 +36,9 @@ TEST(JunctionRecordWriterTest, UpperLevelsCarryTheDownLevelOffsetAndTheCompactBi
     junction.downLevelOffset = 0x11;
     junction.prohibitedOffset = 0x22;
     junction.roads = {{300, false}, {296, true}};
-    EXPECT_EQ(MapWriter::EncodeJunctionRecord(junction),
-              (MapWriter::Bytes{0x62, 0x11, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00, 0x00, 0xB2, 0x04, 0x00, 0x00, 0x09,
-                                0x00}));
+    EXPECT_EQ(
+        MapWriter::EncodeJunctionRecord(junction),
+        (MapWriter::Bytes{0x62, 0x11, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00, 0x00, 0xB2, 0x04, 0x00, 0x00, 0x09, 0x00}));
 }
 
 TEST(JunctionRecordWriterTest, ImpossibleRecordsAreRefused)

@@ -26,7 +26,7 @@ struct JunctionRoad
 struct JunctionRecord
 {
     uint8_t level = 0;
-    int32_t x = 0;        // level 0 only: the position record
+    int32_t x = 0;  // level 0 only: the position record
     int32_t y = 0;
     uint8_t z = 0;
     bool continuesInOtherMap = false;

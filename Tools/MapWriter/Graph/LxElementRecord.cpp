@@ -34,8 +34,7 @@ Bytes EncodeLxElementRecord(const LxElementRecord& record)
     AppendLittleEndian<uint32_t>(bytes, record.pointB);
     AppendGraphPosition(bytes, record.xA, record.yA, 0);
     AppendGraphPosition(bytes, record.xB, record.yB, 0);
-    AppendLittleEndian<uint32_t>(bytes,
-                                 record.road << 3 | (record.endRoadAbsolute ? 0x4u : 0u) | record.lengthWidth);
+    AppendLittleEndian<uint32_t>(bytes, record.road << 3 | (record.endRoadAbsolute ? 0x4u : 0u) | record.lengthWidth);
     bytes.push_back(record.averageSpeed);
     AppendLength(bytes, record.length, record.lengthWidth);
     if (record.endRoadAbsolute)

@@ -32,12 +32,12 @@ struct LxElementRecord
     int32_t yA = 0;
     int32_t xB = 0;
     int32_t yB = 0;
-    uint32_t road = 0;           // below 2^29
+    uint32_t road = 0;  // below 2^29
     uint32_t endRoad = 0;
     bool endRoadAbsolute = true;
     uint8_t averageSpeed = 0;
     uint32_t length = 0;
-    uint8_t lengthWidth = 0;     // 0: 4 bytes, 1: 2 bytes, 2: 1 byte
+    uint8_t lengthWidth = 0;  // 0: 4 bytes, 1: 2 bytes, 2: 1 byte
     std::optional<std::pair<uint32_t, uint32_t>> speedProfiles;
     std::optional<uint8_t> extraByte;
 };

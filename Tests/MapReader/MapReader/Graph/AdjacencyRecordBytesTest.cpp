@@ -43,8 +43,8 @@ TEST(AdjacencyRecordBytesTest, CompactLevelZeroExampleGivesThreeRoads)
 TEST(AdjacencyRecordBytesTest, UpperLevelReadsTheDownLevelOffsetFirstAndCompactsByEntryZero)
 {
     // 0x62: two roads, a down-level and a prohibited offset; entry 0 = 4 x 300 + compact bit; entry 1 = 2 x 4 + 1.
-    const std::vector<uint8_t> bytes = {0x62, 0x11, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00, 0x00,
-                                        0xB2, 0x04, 0x00, 0x00, 0x09, 0x00};
+    const std::vector<uint8_t> bytes = {0x62, 0x11, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00,
+                                        0x00, 0xB2, 0x04, 0x00, 0x00, 0x09, 0x00};
     TRecord record;
     ASSERT_TRUE(AdjacencyRecordBytes::Decode(bytes.data(), bytes.size(), 2, record));
     EXPECT_TRUE(record.downLevelSaved);
@@ -70,12 +70,13 @@ TEST(AdjacencyRecordBytesTest, WrittenRecordsOfEveryFormReadBackWhole)
         size_t size;
     };
     const Case cases[] = {
-        {"level 0 full, 15 roads, other map, prohibited, up", {0, 1, 2, 3, true, false, {}, 77, 88, fifteen, {}},
+        {"level 0 full, 15 roads, other map, prohibited, up",
+         {0, 1, 2, 3, true, false, {}, 77, 88, fifteen, {}},
          1 + 8 + 4 + 14 * 4},
         {"level 0 compact, 15 roads", {0, 1, 2, 3, false, true, {}, {}, {}, fifteenClose, {}}, 1 + 4 + 14 * 2},
-        {"level 3 compact, 15 roads, down", {3, 0, 0, 0, false, true, 5, {}, {}, fifteenClose, {}},
-         1 + 4 + 4 + 14 * 2},
-        {"the longest record: level 4 full, 15 roads, all offsets", {4, 0, 0, 0, true, false, 5, 6, 7, fifteen, {}},
+        {"level 3 compact, 15 roads, down", {3, 0, 0, 0, false, true, 5, {}, {}, fifteenClose, {}}, 1 + 4 + 4 + 14 * 2},
+        {"the longest record: level 4 full, 15 roads, all offsets",
+         {4, 0, 0, 0, true, false, 5, 6, 7, fifteen, {}},
          AdjacencyRecordBytes::kLongestRecord},
         {"no roads", {1, 0, 0, 0, false, false, {}, 9, {}, {}, {}}, 5},
     };

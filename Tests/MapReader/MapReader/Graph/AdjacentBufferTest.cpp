@@ -55,8 +55,8 @@ TEST(AdjacentBufferTest, DirectionFlagsAsStoredExchangedOrBothOpen)
         bool forward;
         bool backward;
     };
-    for (const Case test : {Case{false, false, true, false}, Case{true, false, false, true}, Case{false, true, true, true},
-                            Case{true, true, true, true}})
+    for (const Case test : {Case{false, false, true, false}, Case{true, false, false, true},
+                            Case{false, true, true, true}, Case{true, true, true, true}})
     {
         bool forward = false;
         bool backward = false;

@@ -41,8 +41,7 @@ protected:
 
     std::vector<std::pair<std::string, int32_t>> Junctions(const Library::CIso& from, uint8_t level)
     {
-        const MapReader::ConnectionsPtr found =
-            MapReader::GetConnections(m_services, kBorder, from, level).GetValue();
+        const MapReader::ConnectionsPtr found = MapReader::GetConnections(m_services, kBorder, from, level).GetValue();
         std::vector<std::pair<std::string, int32_t>> junctions;
         if (found)
         {
@@ -55,8 +54,7 @@ protected:
 
 TEST_F(ConnectionsTest, ScanFindsTheFirstRecordAndTheLoadedTableTheLast)
 {
-    const GraphHeaderPtr header =
-        Header("deu", 0, {{{500, -100, 3, 11}, {500, -100, 4, 22}, {500, -100, 3, 33}}, {}});
+    const GraphHeaderPtr header = Header("deu", 0, {{{500, -100, 3, 11}, {500, -100, 4, 22}, {500, -100, 3, 33}}, {}});
     EXPECT_EQ(Connection(header, 0, kBorder), 11);
     EXPECT_EQ(Connection(header, 0, {500, -100, 5}), -1);  // same x and y, other z
     EXPECT_EQ(MapReader::LoadConnections(m_services, header, 0).GetValue(), header);

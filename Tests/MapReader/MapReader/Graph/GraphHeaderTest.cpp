@@ -108,7 +108,8 @@ TEST_F(GraphHeaderTest, UnusableGraphGivesNoHeaderAndSaysWhy)
     const Case cases[] = {
         {"no .g0", std::nullopt, {}},
         {"another version", MapWriter::EncodeGraphHeader(otherVersion), {"E Incorrect graph version"}},
-        {"unknown chunk id", MapWriter::EncodeGraphHeader(otherChunk),
+        {"unknown chunk id",
+         MapWriter::EncodeGraphHeader(otherChunk),
          {"E ERROR: CGraphReader::_ReadGraphHeader - incorect graph chunkID"}},
         {"shorter than the pre-header", MapWriter::Bytes{'P', 'R', 'G', 'V', 0, 0}, {}},
         {"length below the fixed part", MapWriter::EncodeGraphHeader(lengthBelowFixedPart), {}},

@@ -64,7 +64,8 @@ protected:
         return future.GetValue();
     }
 
-    MapReader::CAdjacentBufferStart m_key = [] {
+    MapReader::CAdjacentBufferStart m_key = []
+    {
         MapReader::CAdjacentBufferStart key;
         key.m_iso = Library::CIso("deu");
         return key;
@@ -147,8 +148,8 @@ TEST_F(JunctionReaderTest, WalkwaysLeaveOnlyLevelZeroOfOpenStreetMapMapsWhenExcl
         bool exclude;
         size_t roads;
     };
-    for (const Case test : {Case{"os", 0, true, 2}, Case{"os", 0, false, 3}, Case{"x", 0, true, 3},
-                            Case{"os", 2, true, 3}})
+    for (const Case test :
+         {Case{"os", 0, true, 2}, Case{"os", 0, false, 3}, Case{"x", 0, true, 3}, Case{"os", 2, true, 3}})
     {
         SCOPED_TRACE(std::string(test.provider) + " level " + std::to_string(test.level));
         JunctionRecord junction = ThreeRoadsCompact();

@@ -21,8 +21,7 @@ enum class ETraffic
 };
 
 // A road from the junction at (0, 48 N) to its far end (dx, dy) away.
-CGraphElement Road(uint32_t offset, int32_t dx, int32_t dy, ETraffic traffic = ETraffic::TwoWay,
-                   int freeAttribute = -1)
+CGraphElement Road(uint32_t offset, int32_t dx, int32_t dy, ETraffic traffic = ETraffic::TwoWay, int freeAttribute = -1)
 {
     CGraphElement element;
     element.m_nRoadOffset = offset;
@@ -69,8 +68,8 @@ TEST(JunctionTraversalTest, TurnsAgainstTheDrivingSideArePenalized)
         EMapDrivingSide side;
         std::vector<uint32_t> penalties;
     };
-    for (const Case& test : {Case{EMapDrivingSide::Right, {0, 0, 0, kPenalty}},
-                             Case{EMapDrivingSide::Left, {0, kPenalty, 0, 0}}})
+    for (const Case& test :
+         {Case{EMapDrivingSide::Right, {0, 0, 0, kPenalty}}, Case{EMapDrivingSide::Left, {0, kPenalty, 0, 0}}})
     {
         CAdjacentBuffer crossing = Crossing();
         EXPECT_TRUE(crossing.ClassifyJunctionTraversing(1, test.side, kPenalty));
@@ -92,9 +91,9 @@ TEST(JunctionTraversalTest, OneWayIntoOneWayIsFreeAndTwoWayIsNot)
 TEST(JunctionTraversalTest, RoadBackOntoTheIncomingOneIsPenalizedAtTheEquator)
 {
     CAdjacentBuffer buffer(Library::CIso("deu"), 10, 0);
-    for (const auto& [offset, to] : {std::pair{1u, Library::LONGPOSITION_XYZ(0, -1000, 0)},
-                                     std::pair{2u, Library::LONGPOSITION_XYZ(0, 1000, 0)},
-                                     std::pair{3u, Library::LONGPOSITION_XYZ(0, -500, 0)}})
+    for (const auto& [offset, to] :
+         {std::pair{1u, Library::LONGPOSITION_XYZ(0, -1000, 0)}, std::pair{2u, Library::LONGPOSITION_XYZ(0, 1000, 0)},
+          std::pair{3u, Library::LONGPOSITION_XYZ(0, -500, 0)}})
     {
         CGraphElement road;
         road.m_nRoadOffset = offset;
@@ -121,8 +120,8 @@ TEST(JunctionTraversalTest, NoTurnCostsWhereNothingCanBeClassified)
 
     for (const int attribute : {MapReader::ControlledAccess, MapReader::Bifurcation})
     {
-        CAdjacentBuffer freeway = Junction({Road(1, 0, -1000, ETraffic::TwoWay, attribute), Road(2, 1000, 0),
-                                            Road(3, 0, 1000), Road(4, -1000, 0)});
+        CAdjacentBuffer freeway = Junction(
+            {Road(1, 0, -1000, ETraffic::TwoWay, attribute), Road(2, 1000, 0), Road(3, 0, 1000), Road(4, -1000, 0)});
         EXPECT_TRUE(freeway.ClassifyJunctionTraversing(1, right, kPenalty));
         EXPECT_EQ(Penalties(freeway), (std::vector<uint32_t>{0, 0, 0, 0})) << attribute;
     }

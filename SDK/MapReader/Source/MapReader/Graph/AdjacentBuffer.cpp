@@ -45,8 +45,7 @@ void CAdjacentBuffer::SetLevelOffsets(int downLevel, int prohibited, int upLevel
     m_nUpLevelOffset = upLevel;
 }
 
-void CAdjacentBuffer::AddRoad(const CGraphElement& element, uint8_t forward, uint8_t backward,
-                              uint32_t logisticOffset)
+void CAdjacentBuffer::AddRoad(const CGraphElement& element, uint8_t forward, uint8_t backward, uint32_t logisticOffset)
 {
     if (m_nRoadsCount == 0)
         m_position = element.GetFromPosition();

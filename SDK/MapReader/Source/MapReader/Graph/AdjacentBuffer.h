@@ -46,10 +46,7 @@ public:
     int GetToUpLevelOffset() const { return m_nUpLevelOffset; }
     int GetToDownLevelOffset() const { return m_nDownLevelOffset; }
     uint32_t GetLogisticOffset(int index) const { return m_arrLogisticOffset.at(static_cast<size_t>(index)); }
-    uint32_t GetJunctionTraversePenalty(int index) const
-    {
-        return m_arrTraversePenalty.at(static_cast<size_t>(index));
-    }
+    uint32_t GetJunctionTraversePenalty(int index) const { return m_arrTraversePenalty.at(static_cast<size_t>(index)); }
     bool IsConnectedToOtherMap() const { return m_bConnectedToOtherMap; }
     void SetIsConnected(bool connected) { m_bConnectedToOtherMap = connected; }
     bool IsProhibited() const { return m_bProhibited; }

@@ -4,9 +4,7 @@
 
 namespace MapReader
 {
-CAdjacentBufferStart::CAdjacentBufferStart() : m_roadId(CRoadIdImpl::CreateEmpty())
-{
-}
+CAdjacentBufferStart::CAdjacentBufferStart() : m_roadId(CRoadIdImpl::CreateEmpty()) {}
 
 bool CAdjacentBufferStart::operator==(const CAdjacentBufferStart& other) const
 {

@@ -27,15 +27,15 @@ struct CAdjacentBufferStart
     bool operator==(const CAdjacentBufferStart& other) const;
 
     Library::CIso m_iso;
-    int32_t m_nOffset = -1;            // of the junction record in the graph file of its level
+    int32_t m_nOffset = -1;  // of the junction record in the graph file of its level
     int32_t m_nSecondaryOffset = -1;
-    CObjectId m_roadId;                // the road through which the junction is reached
+    CObjectId m_roadId;  // the road through which the junction is reached
     std::vector<CObjectId> m_vecExcludedRoads;
     bool m_bReserved = false;
     bool m_bIgnoreDirection = false;
     bool m_bIgnoreProhibited = false;
-    bool m_bExcludeWalkways = true;    // drop walkways of OpenStreetMap-based maps on level 0
-    uint8_t m_nGraphLevel = 0;         // 0 to 4
+    bool m_bExcludeWalkways = true;  // drop walkways of OpenStreetMap-based maps on level 0
+    uint8_t m_nGraphLevel = 0;       // 0 to 4
     int32_t m_nDirectionFilter = 1;
 };
 }  // namespace MapReader

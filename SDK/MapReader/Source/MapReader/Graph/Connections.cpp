@@ -47,8 +47,7 @@ bool Contains(const Library::LONGRECT& rect, const Library::LONGPOSITION& positi
            position.lY <= rect.lTop;
 }
 
-template <class T>
-std::vector<T> Values(std::vector<Library::CFuture<T>> futures)
+template <class T> std::vector<T> Values(std::vector<Library::CFuture<T>> futures)
 {
     std::vector<T> values;
     for (Library::CFuture<T>& future : futures)

@@ -29,8 +29,8 @@ Library::CFuture<GraphHeaderPtr> LoadConnections(IMapServices& maps, GraphHeader
 // The junction offset at the position of the level, -1 when there is none; from the loaded table, else by a scan of
 // the block that leaves the table empty.
 Library::CFuture<std::pair<GraphHeaderPtr, int>> GetConnection(IMapServices& maps, GraphHeaderPtr header,
-                                                              unsigned char level,
-                                                              const Library::LONGPOSITION_XYZ& position);
+                                                               unsigned char level,
+                                                               const Library::LONGPOSITION_XYZ& position);
 
 // The junctions at the position in the loaded maps other than iso (and the world map) whose rectangles hold it;
 // null when there is none. A failed header or block read of any map fails the answer.

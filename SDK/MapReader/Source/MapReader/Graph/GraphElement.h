@@ -34,7 +34,10 @@ public:
     // Level-and-flags byte: bits 0-3 graph level, 5 preferred, 6 artificial start, 7 used in the route.
     uint8_t GetGraphLevel() const { return m_nLevelAndFlags & kLevelBits; }
     // Keeps the flags and ORs the level in: callers pass 0 to 15.
-    void SetGraphLevel(uint8_t level) { m_nLevelAndFlags = static_cast<uint8_t>((m_nLevelAndFlags & ~kLevelBits) | level); }
+    void SetGraphLevel(uint8_t level)
+    {
+        m_nLevelAndFlags = static_cast<uint8_t>((m_nLevelAndFlags & ~kLevelBits) | level);
+    }
     bool GetPrefferedFlag() const { return (m_nLevelAndFlags & kPreferredBit) != 0; }
     void SetPrefferedFlag() { m_nLevelAndFlags |= kPreferredBit; }
     bool IsArtifStart() const { return (m_nLevelAndFlags & kArtificialStartBit) != 0; }
@@ -56,12 +59,12 @@ public:
     std::array<int32_t, 4> m_arrReservedBounds{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
     uint32_t m_nRoadOffset = 0;
     uint32_t m_nEndRoadOffset = 0;
-    double m_dLength = 0.0;                 // metres
-    uint32_t m_nSpeedProfilePositive = 0;   // 1 + profile number along the element; 0 none
+    double m_dLength = 0.0;                // metres
+    uint32_t m_nSpeedProfilePositive = 0;  // 1 + profile number along the element; 0 none
     uint32_t m_nSpeedProfileNegative = 0;
     MapReader::CRoadFerryAttribute m_attributes;
     uint8_t m_nLevelAndFlags = 0;
-    uint8_t m_nExtraByte = 0;               // level-4 elements of maps with logistics
+    uint8_t m_nExtraByte = 0;  // level-4 elements of maps with logistics
     uint32_t m_nLogisticOffset = kNoOffset;
     uint32_t m_nFromPointOffset = kNoOffset;
     uint32_t m_nNameOffset = kNoOffset;
@@ -69,7 +72,7 @@ public:
     Library::LONGPOSITION_XYZ m_toPosition;
     Library::LONGPOSITION_XYZ m_fromPosition;
     uint32_t m_nToPointOffset = kNoOffset;
-    uint8_t m_nAverageSpeed = 0;            // whole units of the map's speed values
+    uint8_t m_nAverageSpeed = 0;  // whole units of the map's speed values
 
 private:
     static constexpr uint8_t kLevelBits = 0x0F;

@@ -30,8 +30,7 @@ class IGraphElementSource
 public:
     virtual ~IGraphElementSource() = default;
 
-    virtual Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map,
-                                                             uint8_t level, uint32_t offset, bool reversed,
-                                                             bool extraByte) = 0;
+    virtual Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
+                                                             uint32_t offset, bool reversed, bool extraByte) = 0;
 };
 }  // namespace MapReader

@@ -33,15 +33,15 @@ using ConnectionTable = std::unordered_map<Library::LONGPOSITION_XYZ, int32_t, P
 // One level record. The kept fields are carried from the file and interpreted by no reader.
 struct GraphLevel
 {
-    uint8_t m_nMaxRoadClass = 0;      // an element belongs to the level's road range when its class is not greater
+    uint8_t m_nMaxRoadClass = 0;  // an element belongs to the level's road range when its class is not greater
     uint32_t m_dwKept1 = 0;
     uint32_t m_dwKept2 = 0;
     int32_t m_nConnectionsStart = 0;  // the level's connection block in the level-0 file, end exclusive
     int32_t m_nConnectionsEnd = 0;
     uint8_t m_nKept3 = 0;
-    uint8_t m_nKept4 = 0;             // record byte 18 without its bit 7
-    bool m_bInterconnected = false;   // bit 7 of record byte 18 clear
-    ConnectionTable m_connections;    // empty until loaded; guarded by the header's m_mutex
+    uint8_t m_nKept4 = 0;            // record byte 18 without its bit 7
+    bool m_bInterconnected = false;  // bit 7 of record byte 18 clear
+    ConnectionTable m_connections;   // empty until loaded; guarded by the header's m_mutex
 };
 
 struct MEMORYGRAPHHEADER

@@ -112,8 +112,8 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
                 if (!buffer || !buffer->IsConnectedToOtherMap() || buffer->GetRoadsCount() == 0 ||
                     !buffer->GetPosition().IsValidGeo())
                     return Library::MakeReadyFuture(keep(std::move(buffer)));
-                return JoinNeighbours(maps, elements, std::move(buffer)).Then(
-                    [keep](Library::CFuture<AdjacentBufferPtr> joined) { return keep(joined.GetValue()); });
+                return JoinNeighbours(maps, elements, std::move(buffer))
+                    .Then([keep](Library::CFuture<AdjacentBufferPtr> joined) { return keep(joined.GetValue()); });
             });
 }
 
@@ -141,7 +141,7 @@ Library::CFuture<ProhibitedManeuver::Ptr> CGraphReader::GetProhibitedManeuver(in
 }
 
 Library::CFuture<ConnectionsPtr> CGraphReader::GetConnections(const Library::LONGPOSITION_XYZ& position,
-                                                             const Library::CIso& iso, unsigned char level)
+                                                              const Library::CIso& iso, unsigned char level)
 {
     IMapServices* maps = m_pMaps.load();
     if (!maps)

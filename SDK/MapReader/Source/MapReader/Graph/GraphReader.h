@@ -67,8 +67,8 @@ public:
     Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
                                                                     const CObjectId& road, bool inverse);
     // The junctions at a border position in the loaded maps other than iso; null when there is none.
-    Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position,
-                                                    const Library::CIso& iso, unsigned char level);
+    Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position, const Library::CIso& iso,
+                                                    unsigned char level);
     // Whether the map's level 1 to 4 element records carry a logistic word; false without a usable graph.
     Library::CFuture<bool> IsLogistic(const Library::CIso& iso);
 

@@ -73,8 +73,8 @@ Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key
 }
 
 Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
-                                               std::shared_ptr<IGraphElementSource> elements,
-                                               AdjacentBufferPtr buffer, const GraphHeaderPtr& header)
+                                               std::shared_ptr<IGraphElementSource> elements, AdjacentBufferPtr buffer,
+                                               const GraphHeaderPtr& header)
 {
     const std::shared_ptr<CMapFileInfo>& info = map->GetMapFileInfo();
     if (!header || !header->IsGraphEnabled() || key.m_nGraphLevel > kTopLevel)
@@ -89,12 +89,12 @@ Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, 
     if (position >= length)
         return Library::MakeExceptionalFuture<AdjacentBufferPtr>(std::make_exception_ptr(Library::CFile::read_error()));
     // The whole longest record, so that its last road is never decoded from a byte not read.
-    const auto size = static_cast<uint32_t>(std::min<uint64_t>(AdjacencyRecordBytes::kLongestRecord, length - position));
+    const auto size =
+        static_cast<uint32_t>(std::min<uint64_t>(AdjacencyRecordBytes::kLongestRecord, length - position));
     const bool extraByte = key.m_nGraphLevel == kTopLevel && header->m_bHasLogistic;
     return ReadExactly(std::move(file), static_cast<uint32_t>(position), size)
-        .Then(
-            [key, map, elements, buffer, extraByte](Library::CFuture<std::vector<uint8_t>> read)
-            { return DecodeRecord(key, map, elements, buffer, read.GetValue(), extraByte); });
+        .Then([key, map, elements, buffer, extraByte](Library::CFuture<std::vector<uint8_t>> read)
+              { return DecodeRecord(key, map, elements, buffer, read.GetValue(), extraByte); });
 }
 }  // namespace
 

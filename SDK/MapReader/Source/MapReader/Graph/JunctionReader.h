@@ -23,7 +23,6 @@ using AdjacentBufferPtr = std::shared_ptr<CAdjacentBuffer>;
 //   the end of the file, and with the element's failure when an element read fails.
 // Roads whose record gives no valid element are left out, and so are walkways of OpenStreetMap-based maps on
 // level 0 when the key excludes them.
-Library::CFuture<AdjacentBufferPtr> ReadJunction(const CAdjacentBufferStart& key,
-                                                 std::shared_ptr<const CMMFMap> map,
+Library::CFuture<AdjacentBufferPtr> ReadJunction(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
                                                  std::shared_ptr<IGraphElementSource> elements);
 }  // namespace MapReader

@@ -24,7 +24,8 @@ class CLocalPlane
 {
 public:
     explicit CLocalPlane(const Library::LONGPOSITION& origin)
-        : m_origin(origin), m_fScale(std::cos(std::fabs(static_cast<float>(origin.lY) / 100000.0f) * 3.141592f / 180.0f))
+        : m_origin(origin),
+          m_fScale(std::cos(std::fabs(static_cast<float>(origin.lY) / 100000.0f) * 3.141592f / 180.0f))
     {
     }
 

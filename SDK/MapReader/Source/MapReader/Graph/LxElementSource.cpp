@@ -14,8 +14,7 @@ namespace MapReader
 {
 namespace
 {
-template <class Exception>
-Library::CFuture<GraphElementInfoPtr> Failed(Exception exception)
+template <class Exception> Library::CFuture<GraphElementInfoPtr> Failed(Exception exception)
 {
     return Library::MakeExceptionalFuture<GraphElementInfoPtr>(std::make_exception_ptr(exception));
 }
@@ -48,8 +47,8 @@ Library::CFuture<GraphElementInfoPtr> CLxElementSource::GetElement(const std::sh
                         const std::vector<uint8_t> bytes = read.GetValue();
                         auto element = std::make_shared<GraphElementInfo>();
                         element->element.SetMapIso(info->GetIso());
-                        if (!LxRecordBytes::Decode(bytes.data(), bytes.size(), layout,
-                                                   info->GetDefaultAttributeMask(), *element))
+                        if (!LxRecordBytes::Decode(bytes.data(), bytes.size(), layout, info->GetDefaultAttributeMask(),
+                                                   *element))
                             throw Library::CFile::read_error();
                         return element;
                     });

@@ -23,8 +23,7 @@ bool TakePosition(GraphBytes::CCursor& cursor, Library::LONGPOSITION_XYZ& positi
 }
 
 // The length in the width of the road word's bits 0-1: 0 four bytes, 1 two, else one.
-template <class T>
-bool TakeWidth(GraphBytes::CCursor& cursor, double& length)
+template <class T> bool TakeWidth(GraphBytes::CCursor& cursor, double& length)
 {
     T value = 0;
     if (!cursor.Take(value))

@@ -37,7 +37,8 @@ struct CBlockWalk
 
 Answer ReadError()
 {
-    return Library::MakeExceptionalFuture<ProhibitedManeuver::Ptr>(std::make_exception_ptr(Library::CFile::read_error()));
+    return Library::MakeExceptionalFuture<ProhibitedManeuver::Ptr>(
+        std::make_exception_ptr(Library::CFile::read_error()));
 }
 
 // Reads the part at `at` and takes its whole records; the first part starts with the record count.
@@ -49,7 +50,8 @@ Answer ReadPart(const std::shared_ptr<CBlockWalk>& walk, uint64_t at, bool first
     const auto size = static_cast<uint32_t>(std::min(kPartSize, length - at));
     return ReadExactly(walk->file, static_cast<uint32_t>(at), size)
         .Then(
-            [walk, at, first, reachesTheEnd = at + size == length](Library::CFuture<std::vector<uint8_t>> read) -> Answer
+            [walk, at, first,
+             reachesTheEnd = at + size == length](Library::CFuture<std::vector<uint8_t>> read) -> Answer
             {
                 const std::vector<uint8_t> bytes = read.GetValue();
                 const size_t skip = first ? 1 : 0;
@@ -63,8 +65,8 @@ Answer ReadPart(const std::shared_ptr<CBlockWalk>& walk, uint64_t at, bool first
                         return Library::MakeReadyFuture(walk->result);
                     }
                 }
-                const size_t taken = walk->matcher.TakeRecords(bytes.data() + skip, bytes.size() - skip,
-                                                               walk->recordsLeft);
+                const size_t taken =
+                    walk->matcher.TakeRecords(bytes.data() + skip, bytes.size() - skip, walk->recordsLeft);
                 if (walk->recordsLeft == 0)
                     return Library::MakeReadyFuture(walk->result);
                 // A record that does not end before the file does.

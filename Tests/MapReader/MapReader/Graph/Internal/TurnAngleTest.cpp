@@ -19,8 +19,8 @@ TEST(TurnAngleTest, AnglesAroundTheMiddlePoint)
     EXPECT_FLOAT_EQ(Angle({0, -10}, {0, 0}, {0, 10}), 180.0f);
     EXPECT_FLOAT_EQ(Angle({0, -10}, {0, 0}, {10, 0}), 90.0f);
     EXPECT_FLOAT_EQ(Angle({0, -10}, {0, 0}, {-10, 0}), 270.0f);
-    EXPECT_FLOAT_EQ(Angle({0, -10}, {0, 0}, {0, -10}), 0.0f);   // c on a's ray
-    EXPECT_FLOAT_EQ(Angle({0, -10}, {0, 0}, {0, 0}), 0.0f);     // a zero-length ray
+    EXPECT_FLOAT_EQ(Angle({0, -10}, {0, 0}, {0, -10}), 0.0f);  // c on a's ray
+    EXPECT_FLOAT_EQ(Angle({0, -10}, {0, 0}, {0, 0}), 0.0f);    // a zero-length ray
     EXPECT_NEAR(Angle({0, -10}, {0, 0}, {10, 10}), 135.0f, 1e-4);
 }
 

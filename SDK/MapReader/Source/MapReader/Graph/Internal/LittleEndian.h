@@ -7,8 +7,7 @@
 // Unaligned little-endian fields of the graph files.
 namespace GraphBytes
 {
-template <class T>
-T At(const uint8_t* data)
+template <class T> T At(const uint8_t* data)
 {
     T value;
     std::memcpy(&value, data, sizeof(T));
@@ -21,8 +20,7 @@ class CCursor
 public:
     CCursor(const uint8_t* data, size_t size) : m_pData(data), m_nSize(size) {}
 
-    template <class T>
-    bool Take(T& value)
+    template <class T> bool Take(T& value)
     {
         if (m_nSize - m_nAt < sizeof(T))
             return false;

@@ -11,8 +11,8 @@ Library::AngleDegrees ComputeAngle(Library::CPoint a, Library::CPoint b, Library
     const int64_t uy = int64_t{a.y} - b.y;
     const int64_t wx = int64_t{c.x} - b.x;
     const int64_t wy = int64_t{c.y} - b.y;
-    const double lengths = std::sqrt(static_cast<double>(wx * wx + wy * wy)) *
-                           std::sqrt(static_cast<double>(ux * ux + uy * uy));
+    const double lengths =
+        std::sqrt(static_cast<double>(wx * wx + wy * wy)) * std::sqrt(static_cast<double>(ux * ux + uy * uy));
     if (lengths > -0.0001 && lengths < 0.0001)
         return 0.0f;
     const double cosine = static_cast<double>(wx * ux + wy * uy) / lengths;
