@@ -132,10 +132,12 @@ TEST_F(GraphReaderTest, JunctionReadLaterReplacesAnEmptyEntry)
     EXPECT_EQ(m_elements->m_nCalls, calls);
 }
 
-// deu's junction J at (100, 1) continues in aut, whose own junction at J holds two more roads:
+// deu's junction J at (100, 1) continues in aut, whose own junction at J holds two more roads and a walkway;
+// aut is an OpenStreetMap-based map, and the neighbour's walkways stay out whatever the key says:
 //
 //   deu 100 --- J --- 500 aut
-//   deu 101 ---/ \--- 501 aut
+//   deu 101 ---/|\--- 501 aut
+//               502 aut, a walkway
 TEST_F(GraphReaderTest, BorderJunctionGetsTheRoadsOfTheNeighbourThatIsLoaded)
 {
     m_mapHeader.width = 1000;
@@ -155,12 +157,14 @@ TEST_F(GraphReaderTest, BorderJunctionGetsTheRoadsOfTheNeighbourThatIsLoaded)
 
     MapWriter::JunctionRecord neighbour;
     neighbour.continuesInOtherMap = true;
-    neighbour.roads = {{500, false}, {501, false}};
+    neighbour.roads = {{500, false}, {501, false}, {502, false}};
     // aut's junction follows its header and its block of one record.
     const auto autJunction = static_cast<uint32_t>(MapWriter::EncodeGraphHeader(FiveLevels()).size() + 4 + 12);
     MapWriter::GraphFile aut = GraphFileWithConnections(0, {{{100, 1, 0, static_cast<int32_t>(autJunction)}}, {}});
     ASSERT_EQ(aut.Append(MapWriter::EncodeJunctionRecord(neighbour)), autJunction);
-    BindGraphMap("aut", {{0, aut.Content()}});
+    BindGraphMap("aut", {{0, aut.Content()}}, "os");
+    m_elements->m_walkways = {502};
+    m_key.m_bExcludeWalkways = false;
     const AdjacentBufferPtr joined = Get(m_key);
     ASSERT_TRUE(joined);
     std::vector<uint32_t> roads;
