@@ -174,6 +174,16 @@ TEST_F(GraphReaderTest, BorderJunctionGetsTheRoadsOfTheNeighbourThatIsLoaded)
     EXPECT_TRUE(joined->IsConnectedToOtherMap());
     EXPECT_FALSE(joined->IsProhibited());
     EXPECT_EQ(Get(m_key), joined);
+
+    // An element's connection id is its own map's border junction at its start, as its own map's block lists it:
+    // aut lists J, deu lists nothing.
+    CGraphElement startingAtJ;
+    startingAtJ.SetFromPosition(joined->GetPosition());
+    startingAtJ.SetMapIso(Library::CIso("aut"));
+    EXPECT_EQ(m_reader.GetIDOfConnectionWithMap(startingAtJ, Library::CIso("deu")).GetValue(),
+              static_cast<int32_t>(autJunction));
+    startingAtJ.SetMapIso(Library::CIso("deu"));
+    EXPECT_EQ(m_reader.GetIDOfConnectionWithMap(startingAtJ, Library::CIso("aut")).GetValue(), -1);
 }
 
 TEST_F(GraphReaderTest, ReadRacingAClearIsNotCached)

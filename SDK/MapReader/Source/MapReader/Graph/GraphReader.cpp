@@ -149,6 +149,22 @@ Library::CFuture<ConnectionsPtr> CGraphReader::GetConnections(const Library::LON
     return MapReader::GetConnections(*maps, position, iso, level);
 }
 
+Library::CFuture<int32_t> CGraphReader::GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso)
+{
+    return GetConnections(element.GetFromPosition(), iso, 0)
+        .Then(
+            [own = element.GetIso().GetPacked()](Library::CFuture<ConnectionsPtr> found)
+            {
+                const ConnectionsPtr connections = found.GetValue();
+                for (const auto& [map, offset] : connections ? connections->junctions : Connections().junctions)
+                {
+                    if (map.GetPacked() == own)
+                        return offset;
+                }
+                return int32_t{-1};
+            });
+}
+
 Library::CFuture<bool> CGraphReader::IsLogistic(const Library::CIso& iso)
 {
     const std::shared_ptr<const CMMFMap> map = FindMap(iso);

@@ -69,6 +69,9 @@ public:
     // The junctions at a border position in the loaded maps other than iso; null when there is none.
     Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position, const Library::CIso& iso,
                                                     unsigned char level);
+    // The junction offset, in the element's own map, of the border junction at its from position as the map
+    // iso lists it on level 0; -1 when there is none. Answers with a future instead of waiting.
+    Library::CFuture<int32_t> GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso);
     // Whether the map's level 1 to 4 element records carry a logistic word; false without a usable graph.
     Library::CFuture<bool> IsLogistic(const Library::CIso& iso);
 
