@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace MorvaTest
 {
@@ -39,6 +40,13 @@ public:
     {
         const auto found = m_maps.find(iso.GetText());
         return found == m_maps.end() ? nullptr : found->second;
+    }
+    std::vector<std::shared_ptr<const MapReader::CMMFMap>> GetLoadedMMFMaps() override
+    {
+        std::vector<std::shared_ptr<const MapReader::CMMFMap>> maps;
+        for (const auto& [iso, map] : m_maps)
+            maps.push_back(map);
+        return maps;
     }
 
     Opener m_open;

@@ -41,5 +41,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteRoadSignSeeds(seeds);
     MorvaFuzz::WriteMeshSeeds(seeds);
     MorvaFuzz::WriteLaneSeeds(seeds);
+    MorvaFuzz::WriteGraphSeeds(seeds);
     return 0;
 }

@@ -34,4 +34,5 @@ void WriteObjectBlockSeeds(const CSeedFolder& seeds);  // blocks of bridges and 
 void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsigns.xml"
 void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and landmark models
 void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
+void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
 }  // namespace MorvaFuzz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace Library
 {
@@ -32,5 +33,7 @@ public:
     virtual Library::CDataBlockCache& GetDataBlockCache() = 0;
     // The loaded map of a code; null when none is loaded under it.
     virtual std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) = 0;
+    // Every loaded map, in the manager's order; the routing graph follows junctions across their borders.
+    virtual std::vector<std::shared_ptr<const CMMFMap>> GetLoadedMMFMaps() { return {}; }
 };
 }  // namespace MapReader

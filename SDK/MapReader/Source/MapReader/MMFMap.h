@@ -182,6 +182,10 @@ public:
     // The begin of slot id; 0xFFFFFFFF when it is absent.
     uint32_t GetElementPos(const RectangleHandle* handle, uint8_t id) const;
 
+    // Whether the routing graph marks the level as not interconnected; false for a level past the level table and
+    // for a map without a usable graph. Answers with the graph header, so it never blocks a reading thread.
+    Library::CFuture<bool> IsNotInterconectedLevel(uint8_t level) const;
+
 private:
     static constexpr uint32_t kMiles = 1;
     static constexpr uint32_t kKilometres = 2;

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
@@ -43,7 +44,8 @@ std::unique_ptr<CMapFile> MakeSlot(MapReader::IMapServices& services, EMapFileTy
 }  // namespace
 
 CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIso& iso)
-    : m_iso(iso),
+    : m_services(services),
+      m_iso(iso),
       m_levelHeaders{AsyncHeader<LEVELHEADER>(MfpLevel2File), AsyncHeader<LEVELHEADER>(MfpLevel1File),
                      AsyncHeader<LEVELHEADER>(MfpLevel0File), AsyncHeader<LEVELHEADER>(MfpLevel9File)},
       m_areaHeaders{AsyncHeader<AREAFILEHEADER>(MfpArea0File), AsyncHeader<AREAFILEHEADER>(MfpArea1File),
@@ -217,4 +219,26 @@ Library::CFuture<CMapFileInfo::AreaHeaderPtr> CMapFileInfo::GetAreaHeader(const 
 Library::CFuture<CMapFileInfo::AreaHeaderPtr> CMapFileInfo::GetAreaHeader(int legacyLevel)
 {
     return GetAreaHeader(MapReader::Lod::FromLegacyWcl(legacyLevel));
+}
+
+Library::CFuture<MapReader::GraphHeaderPtr> CMapFileInfo::GetGraphHeader()
+{
+    return m_graphHeader.Get(
+        [&]
+        {
+            return MapReader::LoadGraphHeader(GetGraphFile(0), m_iso)
+                .Then(
+                    [self = shared_from_this()](Library::CFuture<MapReader::GraphHeaderPtr> load)
+                    {
+                        MapReader::GraphHeaderPtr header = load.GetValue();
+                        // A map unloaded meanwhile leaves the features unset; its table goes with it.
+                        const std::shared_ptr<const MapReader::CMMFMap> map = self->m_services.FindMap(self->m_iso);
+                        if (header && map)
+                        {
+                            header->m_bHasTaxi = map->HasTaxi();
+                            header->m_bHasLogistic = map->HasLogistic();
+                        }
+                        return header;
+                    });
+        });
 }

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CacheFutureData.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/CReadState.h"
+#include "MapReader/Source/MapReader/Graph/GraphHeaderLoader.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MMFMapFile.h"
 #include "MapReader/Source/MapReader/Map/AttributeMask.h"
@@ -95,6 +96,10 @@ public:
     Library::CFuture<AreaHeaderPtr> GetAreaHeader(const MapReader::Lod& lod);
     // Legacy levels 0, 1, 2, 6 to 9: the area file of that very level; throws std::out_of_range for any other.
     Library::CFuture<AreaHeaderPtr> GetAreaHeader(int legacyLevel);
+    // The routing graph header, read once from the level-0 graph file and shared; it carries the taxi and
+    // logistic features of the map found under the table's code. Null for a map without a usable graph. A failed
+    // read fails the request and the next one reads again.
+    Library::CFuture<MapReader::GraphHeaderPtr> GetGraphHeader();
 
 private:
     template <class Header>
@@ -112,11 +117,13 @@ private:
                                                                    uint32_t size, uint32_t skip);
     EMapHeaderError Adopt(const uint8_t* data, size_t size, bool online, std::shared_ptr<Library::CFile> source);
 
+    MapReader::IMapServices& m_services;
     const Library::CIso m_iso;
     std::shared_ptr<Library::CFile> m_pHeaderFile;
     MAPHEADER m_header;
     std::array<AsyncHeader<LEVELHEADER>, 4> m_levelHeaders;  // by Lod::GetValue()
     std::array<AsyncHeader<AREAFILEHEADER>, 7> m_areaHeaders;
+    Library::CacheFutureData<MapReader::GraphHeaderPtr> m_graphHeader;
     std::array<std::unique_ptr<CMapFile>, MfpFileLastIndex> m_slots;  // by kind
     CPTFiles m_ptFiles;
     MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;

@@ -112,6 +112,17 @@ std::vector<Library::CIso> MapManagerImpl::GetLoadedMaps() const
     return m_pOfflineProvider->GetLoadedMaps();
 }
 
+std::vector<std::shared_ptr<const CMMFMap>> MapManagerImpl::GetLoadedMMFMaps()
+{
+    std::vector<std::shared_ptr<const CMMFMap>> maps;
+    for (const Library::CIso& iso : GetLoadedMaps())
+    {
+        if (std::shared_ptr<const CMMFMap> map = GetMMFMap(iso))
+            maps.push_back(std::move(map));
+    }
+    return maps;
+}
+
 std::shared_ptr<const IMap> MapManagerImpl::GetMap(const Library::CIso& iso) const
 {
     return GetMMFMap(iso);

@@ -66,6 +66,7 @@ public:
     std::shared_ptr<Library::CFile> OpenMapFile(const Root::CFilePath& path, bool online) override;
     Library::CDataBlockCache& GetDataBlockCache() override { return m_cacheDataBlocks; }
     std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) override { return GetMMFMap(iso); }
+    std::vector<std::shared_ptr<const CMMFMap>> GetLoadedMMFMaps() override;
 
     Library::LFThreadPool& GetThreadPool() { return m_threadPool; }
     // The speed-profile curves of the loaded maps; a map's curves go when the map is unloaded.

@@ -1,0 +1,180 @@
+#include "MapReader/Source/MapReader/Graph/GraphReader.h"
+
+#include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Graph/Connections.h"
+#include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+
+namespace MapReader
+{
+namespace
+{
+// A junction on a map border gets the roads of the same junction in the neighbouring maps.
+Library::CFuture<AdjacentBufferPtr> JoinNeighbours(IMapServices* maps, std::shared_ptr<IGraphElementSource> elements,
+                                                   AdjacentBufferPtr buffer)
+{
+    return GetConnections(*maps, buffer->GetPosition(), buffer->GetMapIso(), buffer->GetGraphLevel())
+        .Then(
+            [maps, elements, buffer](Library::CFuture<ConnectionsPtr> found) -> Library::CFuture<AdjacentBufferPtr>
+            {
+                const ConnectionsPtr connections = found.GetValue();
+                if (!connections)
+                {
+                    buffer->SetIsConnected(false);
+                    return Library::MakeReadyFuture(buffer);
+                }
+                buffer->SetIsProhibited(false);
+                // Neighbours are read with the default key flags, whatever the caller asked for.
+                std::vector<Library::CFuture<AdjacentBufferPtr>> neighbours;
+                for (const auto& [iso, offset] : connections->junctions)
+                {
+                    std::shared_ptr<const CMMFMap> map = maps->FindMap(iso);
+                    if (!map)
+                        continue;
+                    CAdjacentBufferStart key;
+                    key.m_iso = map->GetIso();
+                    key.m_nOffset = offset;
+                    key.m_nGraphLevel = buffer->GetGraphLevel();
+                    neighbours.push_back(ReadJunction(key, std::move(map), elements));
+                }
+                return Library::WhenAll(neighbours.begin(), neighbours.end())
+                    .Then(
+                        [buffer](Library::CFuture<std::vector<Library::CFuture<AdjacentBufferPtr>>> all)
+                        {
+                            for (Library::CFuture<AdjacentBufferPtr>& neighbour : all.GetValue())
+                                buffer->Append(neighbour.GetValue());
+                            return buffer;
+                        });
+            });
+}
+}  // namespace
+
+CGraphReader::~CGraphReader()
+{
+    m_pCache->Clear();
+}
+
+void CGraphReader::Initialize(IMapServices& maps, MapSignals& signals, std::shared_ptr<IGraphElementSource> elements)
+{
+    m_pElements = std::move(elements);
+    m_pMaps = &maps;
+    const auto slot = static_cast<void (CGraphReader::*)(const MapList&)>(&CGraphReader::OnMapChangeSlot);
+    signals.MapsLoaded.connect(this, slot);
+    signals.MapsDidRelease.connect(this, slot);
+    signals.MapsWillRelease.connect(this, slot);
+}
+
+void CGraphReader::Deinitialize()
+{
+    disconnect_all();
+}
+
+void CGraphReader::OnMapChangeSlot(const MapList&)
+{
+    m_pCache->Clear();
+}
+
+void CGraphReader::OnMapChangeSlot(const Library::CIso&, bool)
+{
+    m_pCache->Clear();
+}
+
+std::shared_ptr<const CMMFMap> CGraphReader::FindMap(const Library::CIso& iso) const
+{
+    IMapServices* maps = m_pMaps.load();
+    return maps ? maps->FindMap(iso) : nullptr;
+}
+
+Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdjacentBufferStart& key, ECache cache)
+{
+    const bool cached = cache == ECache::Use;
+    const CAdjacencyCache::TLookup found = cached ? m_pCache->Lookup(key) : CAdjacencyCache::TLookup();
+    if (found.buffer)
+        return Library::MakeReadyFuture(found.buffer);
+    std::shared_ptr<const CMMFMap> map = FindMap(key.m_iso);
+    if (!map)
+        return Library::MakeReadyFuture(AdjacentBufferPtr());
+    const auto keep = [cache = m_pCache, key, cached, generation = found.generation](AdjacentBufferPtr buffer)
+    {
+        if (cached)
+            cache->Insert(key, buffer, generation);
+        return buffer;
+    };
+    return ReadJunction(key, std::move(map), m_pElements)
+        .Then(
+            [maps = m_pMaps.load(), elements = m_pElements,
+             keep](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<AdjacentBufferPtr>
+            {
+                AdjacentBufferPtr buffer = read.GetValue();
+                if (!buffer || !buffer->IsConnectedToOtherMap() || buffer->GetRoadsCount() == 0 ||
+                    !buffer->GetPosition().IsValidGeo())
+                    return Library::MakeReadyFuture(keep(std::move(buffer)));
+                return JoinNeighbours(maps, elements, std::move(buffer))
+                    .Then([keep](Library::CFuture<AdjacentBufferPtr> joined) { return keep(joined.GetValue()); });
+            });
+}
+
+Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElementsForMap(const CAdjacentBufferStart& key)
+{
+    std::shared_ptr<const CMMFMap> map = FindMap(key.m_iso);
+    if (!map)
+        return Library::MakeReadyFuture(AdjacentBufferPtr());
+    return ReadJunction(key, std::move(map), m_pElements);
+}
+
+std::shared_ptr<Library::CFile> CGraphReader::GetGraphFileLevel0(const Library::CIso& iso)
+{
+    const std::shared_ptr<const CMMFMap> map = FindMap(iso);
+    return map && map->GetMapFileInfo() ? map->GetMapFileInfo()->GetGraphFile(0) : nullptr;
+}
+
+Library::CFuture<ProhibitedManeuver::Ptr> CGraphReader::GetProhibitedManeuver(int offset, const Library::CIso& iso,
+                                                                              const CObjectId& road, bool inverse)
+{
+    std::shared_ptr<const CMMFMap> map = FindMap(iso);
+    if (!map)
+        return Library::MakeReadyFuture(ProhibitedManeuver::Ptr());
+    return ReadProhibitedManeuvers(std::move(map), offset, road, inverse);
+}
+
+Library::CFuture<ConnectionsPtr> CGraphReader::GetConnections(const Library::LONGPOSITION_XYZ& position,
+                                                              const Library::CIso& iso, unsigned char level)
+{
+    IMapServices* maps = m_pMaps.load();
+    if (!maps)
+        return Library::MakeReadyFuture(ConnectionsPtr());
+    return MapReader::GetConnections(*maps, position, iso, level);
+}
+
+Library::CFuture<int32_t> CGraphReader::GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso)
+{
+    return GetConnections(element.GetFromPosition(), iso, 0)
+        .Then(
+            [own = element.GetIso().GetPacked()](Library::CFuture<ConnectionsPtr> found)
+            {
+                const ConnectionsPtr connections = found.GetValue();
+                for (const auto& [map, offset] : connections ? connections->junctions : Connections().junctions)
+                {
+                    if (map.GetPacked() == own)
+                        return offset;
+                }
+                return int32_t{-1};
+            });
+}
+
+Library::CFuture<bool> CGraphReader::IsLogistic(const Library::CIso& iso)
+{
+    const std::shared_ptr<const CMMFMap> map = FindMap(iso);
+    if (!map || !map->GetMapFileInfo())
+        return Library::MakeReadyFuture(false);
+    return map->GetMapFileInfo()->GetGraphHeader().Then(
+        [](Library::CFuture<GraphHeaderPtr> loaded)
+        {
+            const GraphHeaderPtr header = loaded.GetValue();
+            return header && (header->m_dwFlags & MEMORYGRAPHHEADER::kLogisticRecordsFlag) != 0;
+        });
+}
+}  // namespace MapReader

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
+#include "MapReader/Source/MapReader/Graph/Connections.h"
+#include "MapReader/Source/MapReader/Graph/GraphHeader.h"
+#include "MapReader/Source/MapReader/Graph/JunctionReader.h"
+#include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
+#include "MapReader/Source/MapReader/MapSignals.h"
+#include "PAL/System/Sigslot.h"
+
+#include <atomic>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+
+namespace MapReader
+{
+class IGraphElementSource;
+class IMapServices;
+
+// The reader of the routing graphs of the loaded maps: junctions with their roads, cached, and the prohibited
+// manoeuvres at them. Initialize gives it the maps, the map signals that empty its cache and the element decoders;
+// before that every map counts as not loaded.
+//
+//   reader.Initialize(manager, manager.m_signals, elements);
+//   reader.GetAdjacentElements(key).Then([](auto junction) { Expand(junction.GetValue()); });
+class CGraphReader : public sigslot::has_slots<>
+{
+public:
+    // Whether a request may use and fill the shared cache.
+    enum class ECache
+    {
+        Use,
+        Bypass,
+    };
+
+    CGraphReader() = default;
+    CGraphReader(const CGraphReader&) = delete;
+    CGraphReader& operator=(const CGraphReader&) = delete;
+    ~CGraphReader() override;
+
+    // The maps and the signals must outlive the reader or its Deinitialize.
+    void Initialize(IMapServices& maps, MapSignals& signals, std::shared_ptr<IGraphElementSource> elements);
+    // No longer told of map changes; the cache keeps its entries.
+    void Deinitialize();
+    void Reset() { m_pCache->Clear(); }
+    void OnMapChangeSlot(const MapList& maps);
+    void OnMapChangeSlot(const Library::CIso& iso, bool streamed);
+
+    // The junction of key: from the cache, else read from its map. Null for a map that is not loaded or a
+    // junction that cannot be read; a failed read fails the future and is not cached.
+    Library::CFuture<AdjacentBufferPtr> GetAdjacentElements(const CAdjacentBufferStart& key,
+                                                            ECache cache = ECache::Use);
+    // The junction read from the key's map alone, past the cache.
+    Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMap(const CAdjacentBufferStart& key);
+    // Null for a map that is not loaded or has no level-0 graph file.
+    std::shared_ptr<Library::CFile> GetGraphFileLevel0(const Library::CIso& iso);
+    // The prohibited manoeuvres of the block at offset that end with road (begin with it when inverse); null for a
+    // map that is not loaded.
+    Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
+                                                                    const CObjectId& road, bool inverse);
+    // The junctions at a border position in the loaded maps other than iso; null when there is none.
+    Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position, const Library::CIso& iso,
+                                                    unsigned char level);
+    // The junction offset, in the element's own map, of the border junction at its from position as the map
+    // iso lists it on level 0; -1 when there is none. Answers with a future instead of waiting.
+    Library::CFuture<int32_t> GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso);
+    // Whether the map's level 1 to 4 element records carry a logistic word; false without a usable graph.
+    Library::CFuture<bool> IsLogistic(const Library::CIso& iso);
+
+    size_t GetCachedCount() const { return m_pCache->GetCount(); }
+
+private:
+    std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) const;
+
+    // Shared with the reads in flight, which store into it when they end.
+    const std::shared_ptr<CAdjacencyCache> m_pCache = std::make_shared<CAdjacencyCache>();
+    std::atomic<IMapServices*> m_pMaps{nullptr};
+    std::shared_ptr<IGraphElementSource> m_pElements;
+};
+}  // namespace MapReader

@@ -1,0 +1,114 @@
+#include "MapReader/Source/MapReader/Graph/JunctionReader.h"
+
+#include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Graph/AdjacencyRecordBytes.h"
+#include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace MapReader
+{
+namespace
+{
+using ElementFutures = std::vector<Library::CFuture<GraphElementInfoPtr>>;
+
+constexpr uint8_t kTopLevel = 4;
+
+Library::CFuture<AdjacentBufferPtr> NoJunction()
+{
+    return Library::MakeReadyFuture(AdjacentBufferPtr());
+}
+
+// The files every junction of the map needs: the level-0 graph, the level's graph and the road files.
+std::shared_ptr<Library::CFile> LevelFileWithItsCompanions(CMapFileInfo& info, uint8_t level)
+{
+    const EMapFileType sideFile = info.HasUnitedRectangles() ? MfpLevel2File : MfpCofFile;
+    if (!info.GetGraphFile(0) || !info.GetFileHandle(MfpLevel2File) || !info.GetFileHandle(sideFile))
+        return nullptr;
+    return info.GetGraphFile(level);
+}
+
+bool IsDroppedWalkway(const CAdjacentBufferStart& key, const CMMFMap& map, const CGraphElement& element)
+{
+    return key.m_nGraphLevel == 0 && key.m_bExcludeWalkways && map.IsOsmProvider() &&
+           element.m_attributes.GetAttribute(Walkway) != 0;
+}
+
+AdjacentBufferPtr StoreRoads(const CAdjacentBufferStart& key, const CMMFMap& map, AdjacentBufferPtr buffer,
+                             ElementFutures decoded)
+{
+    for (Library::CFuture<GraphElementInfoPtr>& future : decoded)
+    {
+        const GraphElementInfoPtr info = future.GetValue();
+        if (!info || !info->element.IsValid() || IsDroppedWalkway(key, map, info->element))
+            continue;
+        CGraphElement element = info->element;
+        element.m_nLevelAndFlags = key.m_nGraphLevel;
+        buffer->AddRoad(element, info->directionPos, info->directionNeg, info->adjacentLogisticOffset);
+    }
+    return buffer;
+}
+
+Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
+                                                 std::shared_ptr<IGraphElementSource> elements,
+                                                 AdjacentBufferPtr buffer, const std::vector<uint8_t>& bytes,
+                                                 bool extraByte)
+{
+    AdjacencyRecordBytes::TRecord record;
+    if (!AdjacencyRecordBytes::Decode(bytes.data(), bytes.size(), key.m_nGraphLevel, record))
+        return NoJunction();
+    buffer->SetRecordFlags(record.continuesInOtherMap, record.prohibited, record.upLevelSaved, record.downLevelSaved);
+    buffer->SetLevelOffsets(record.downLevelOffset, record.prohibitedOffset, record.upLevelOffset);
+    ElementFutures futures;
+    for (const AdjacencyRecordBytes::TEntry& entry : record.entries)
+        futures.push_back(elements->GetElement(map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte));
+    return Library::WhenAll(futures.begin(), futures.end())
+        .Then([key, map, buffer](Library::CFuture<ElementFutures> all)
+              { return StoreRoads(key, *map, buffer, all.GetValue()); });
+}
+
+Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
+                                               std::shared_ptr<IGraphElementSource> elements, AdjacentBufferPtr buffer,
+                                               const GraphHeaderPtr& header)
+{
+    const std::shared_ptr<CMapFileInfo>& info = map->GetMapFileInfo();
+    if (!header || !header->IsGraphEnabled() || key.m_nGraphLevel > kTopLevel)
+        return NoJunction();
+    std::shared_ptr<Library::CFile> file = LevelFileWithItsCompanions(*info, key.m_nGraphLevel);
+    if (!file)
+        return NoJunction();
+
+    const uint64_t position = static_cast<uint64_t>(buffer->GetStartPointOffset()) +
+                              (key.m_nGraphLevel == 0 ? AdjacencyRecordBytes::kJunctionPositionSize : 0);
+    const uint64_t length = file->GetLength();
+    if (position >= length)
+        return Library::MakeExceptionalFuture<AdjacentBufferPtr>(std::make_exception_ptr(Library::CFile::read_error()));
+    // The whole longest record, so that its last road is never decoded from a byte not read.
+    const auto size =
+        static_cast<uint32_t>(std::min<uint64_t>(AdjacencyRecordBytes::kLongestRecord, length - position));
+    const bool extraByte = key.m_nGraphLevel == kTopLevel && header->m_bHasLogistic;
+    return ReadExactly(std::move(file), static_cast<uint32_t>(position), size)
+        .Then([key, map, elements, buffer, extraByte](Library::CFuture<std::vector<uint8_t>> read)
+              { return DecodeRecord(key, map, elements, buffer, read.GetValue(), extraByte); });
+}
+}  // namespace
+
+Library::CFuture<AdjacentBufferPtr> ReadJunction(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
+                                                 std::shared_ptr<IGraphElementSource> elements)
+{
+    const int32_t start = key.StartOffset();
+    auto buffer = std::make_shared<CAdjacentBuffer>(key.m_iso, start, key.m_nGraphLevel);
+    if (!map || !map->GetMapFileInfo())
+        return NoJunction();
+    if (start < 1)
+        return Library::MakeReadyFuture(buffer);
+    return map->GetMapFileInfo()->GetGraphHeader().Then(
+        [key, map, elements, buffer](Library::CFuture<GraphHeaderPtr> header)
+        { return ReadRecord(key, map, elements, buffer, header.GetValue()); });
+}
+}  // namespace MapReader

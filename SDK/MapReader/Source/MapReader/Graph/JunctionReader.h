@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+
+#include <memory>
+
+namespace MapReader
+{
+class CMMFMap;
+class IGraphElementSource;
+
+using AdjacentBufferPtr = std::shared_ptr<CAdjacentBuffer>;
+
+// Reads the junction of key from map alone: its adjacency record in the graph file of the key's level, then each
+// road's element through elements. Continuations run where the reads complete, so nothing blocks a thread.
+//
+// - a buffer without roads for a key without a positive offset, without reading;
+// - null (no such junction) for a map without a usable or enabled graph, a level without a graph file, a map
+//   without its road files, or a record that is cut short or lies about its entries;
+// - a failed future with Library::CFile::read_error when the record cannot be read or its offset lies at or past
+//   the end of the file, and with the element's failure when an element read fails.
+// Roads whose record gives no valid element are left out, and so are walkways of OpenStreetMap-based maps on
+// level 0 when the key excludes them.
+Library::CFuture<AdjacentBufferPtr> ReadJunction(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
+                                                 std::shared_ptr<IGraphElementSource> elements);
+}  // namespace MapReader

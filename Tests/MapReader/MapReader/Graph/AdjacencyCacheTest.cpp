@@ -1,0 +1,63 @@
+#include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using MapReader::CAdjacencyCache;
+
+MapReader::CAdjacentBufferStart Key(int32_t offset)
+{
+    MapReader::CAdjacentBufferStart key;
+    key.m_iso = Library::CIso("deu");
+    key.m_nOffset = offset;
+    return key;
+}
+
+MapReader::AdjacentBufferPtr Junction(int32_t offset)
+{
+    return std::make_shared<CAdjacentBuffer>(Library::CIso("deu"), offset, 0);
+}
+
+TEST(AdjacencyCacheTest, FullCacheEvictsTheLeastRecentlyUsedJunction)
+{
+    CAdjacencyCache cache;
+    for (int32_t offset = 1; offset <= static_cast<int32_t>(CAdjacencyCache::kCapacity); ++offset)
+        cache.Insert(Key(offset), Junction(offset), 0);
+    ASSERT_EQ(cache.GetCount(), CAdjacencyCache::kCapacity);
+    ASSERT_TRUE(cache.Lookup(Key(1)).buffer);  // now the most recent
+
+    cache.Insert(Key(9999), Junction(9999), 0);
+    EXPECT_EQ(cache.GetCount(), CAdjacencyCache::kCapacity);
+    EXPECT_TRUE(cache.Lookup(Key(1)).buffer);
+    EXPECT_FALSE(cache.Lookup(Key(2)).buffer);
+    EXPECT_TRUE(cache.Lookup(Key(9999)).buffer);
+}
+
+TEST(AdjacencyCacheTest, FirstJunctionStaysButAJunctionReplacesAnEmptyEntry)
+{
+    CAdjacencyCache cache;
+    const MapReader::AdjacentBufferPtr first = Junction(5);
+    cache.Insert(Key(5), first, 0);
+    cache.Insert(Key(5), Junction(5), 0);
+    EXPECT_EQ(cache.Lookup(Key(5)).buffer, first);
+
+    cache.Insert(Key(6), nullptr, 0);
+    EXPECT_EQ(cache.GetCount(), 2u);
+    EXPECT_FALSE(cache.Lookup(Key(6)).buffer);
+    const MapReader::AdjacentBufferPtr later = Junction(6);
+    cache.Insert(Key(6), later, 0);
+    EXPECT_EQ(cache.Lookup(Key(6)).buffer, later);
+}
+
+TEST(AdjacencyCacheTest, ReadThatStartedBeforeAClearIsNotStored)
+{
+    CAdjacencyCache cache;
+    const uint64_t before = cache.Lookup(Key(5)).generation;
+    cache.Clear();
+    cache.Insert(Key(5), Junction(5), before);
+    EXPECT_EQ(cache.GetCount(), 0u);
+    cache.Insert(Key(5), Junction(5), cache.Lookup(Key(5)).generation);
+    EXPECT_EQ(cache.GetCount(), 1u);
+}
+}  // namespace
