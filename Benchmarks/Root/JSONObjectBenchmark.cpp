@@ -30,8 +30,9 @@ const char* const kStreets[] = {
     "Avenue de la Costa",
     "Rue Grimaldi",
     "Quai Antoine 1er",
-    "Stra\xC3\x9F"
-    "e des 17. Juni",
+    // The hex escape ends where the literal does, before the letters that follow it.
+    ("Stra\xC3\x9F"
+     "e des 17. Juni"),
     "Caf\xC3\xA9 de Paris \\u00e9",
     "Tunnel \\\"Louis II\\\"",
     "Chemin des Val\\u00e9es\\/Nord",
