@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/MapObjects/BorderObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/BrunnelObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
+#include "MapWriter/Objects/CityCenterBlock.h"
 #include "Support/EnumeratorItems.h"
 #include "Support/FileHandlingMapManagerFixture.h"
 #include "Support/FutureTestHelpers.h"
@@ -31,6 +32,12 @@ MapReader::CSDKMapReader& Reader()
 void AddElement(MapWriter::MapRectangle& rectangle, uint8_t id, size_t size)
 {
     rectangle.elements.push_back({id, MapWriter::Bytes(size, 0), {}, {}});
+}
+
+// A city-centre element of one unnamed capital at (x, 0).
+void AddCityCenter(MapWriter::MapRectangle& rectangle, int32_t x)
+{
+    rectangle.elements.push_back({40, MapWriter::EncodeCityCenterBlock({{0, {{{x, 0}, -1}}, {}}}), {}, {}});
 }
 
 class ObjectQueriesTest : public MorvaTest::FileHandlingMapManagerFixture
@@ -155,6 +162,37 @@ TEST_P(ObjectQueriesTest, BordersComeFromTheWorldMapAloneWithTheQueryLod)
     EXPECT_EQ(borders[0]->GetId(),
               MapReader::BorderTileIdImpl::Create(MapReader::Lod(0), AreaSlotStart(m_world, 5, 50), 5,
                                                   MapReader::LoadedMapVersion(Library::CIso("wcl"))));
+}
+
+TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesInTheLevelFile)
+{
+    // Not united: the level file's WS0 holds an empty slot (no tile), the area cell c0r0 the centre.
+    AddElement(m_germany.levels.at(EMapFileKind::Level2).rectangles.at(0), 40, 0);
+    AddCityCenter(*m_germany.areas.at(EMapFileKind::Area2).cells.at(0), 11);
+    Load(m_germany);
+    auto tiles = Resolved(Reader().GetCityCenters(kBox, MapReader::Lod(0)));
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->GetArea(), kC0r0);
+    auto centres = tiles[0]->GetData();
+    ASSERT_TRUE(ResolvesInTime(centres));
+    const auto area = MorvaTest::Items(centres.GetValue());
+    ASSERT_EQ(area.size(), 1u);
+    EXPECT_EQ(area[0]->GetPosition(), Library::LONGPOSITION(11, 0));
+
+    // United: WS0 of the level file holds it.
+    RectangleMaps::Map united = RectangleMaps::Germany(/*united=*/true);
+    AddCityCenter(united.levels.at(EMapFileKind::Level2).rectangles.at(0), 22);
+    ASSERT_TRUE(m_manager->UnloadMaps({kGermany}));
+    Write(RectangleMaps::Folder(united, IsCompressed()));
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));
+    tiles = Resolved(Reader().GetCityCenters(kBox, MapReader::Lod(0)));
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->GetArea(), kWs0);
+    centres = tiles[0]->GetData();
+    ASSERT_TRUE(ResolvesInTime(centres));
+    const auto level = MorvaTest::Items(centres.GetValue());
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_EQ(level[0]->GetPosition(), Library::LONGPOSITION(22, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, ObjectQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

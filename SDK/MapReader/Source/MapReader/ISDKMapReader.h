@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderTile.h"
 #include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ExitTile.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
@@ -100,6 +101,9 @@ public:
                                                                         const Lod& lod) = 0;
     virtual Library::CFuture<Root::Enumerator<IAddressPointTile::Ptr>> GetAddressPoints(const Library::LONGRECT& rect,
                                                                                         const Lod& lod) = 0;
+    // At every Lod; a slot that ends where it starts holds none. A rectangle of a map unloaded meanwhile is left out.
+    virtual Library::CFuture<Root::Enumerator<ICityCenterTile::Ptr>> GetCityCenters(const Library::LONGRECT& rect,
+                                                                                    const Lod& lod) = 0;
     // From the world map's area rectangles alone; empty without the world map.
     virtual Library::CFuture<Root::Enumerator<IBorderTile::Ptr>> GetBorders(const Library::LONGRECT& rect, Lod lod) = 0;
 };

@@ -48,6 +48,8 @@ public:
     Library::CFuture<Root::Enumerator<IExitTile::Ptr>> GetExits(const Library::LONGRECT& rect, const Lod& lod) override;
     Library::CFuture<Root::Enumerator<IAddressPointTile::Ptr>> GetAddressPoints(const Library::LONGRECT& rect,
                                                                                 const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<ICityCenterTile::Ptr>> GetCityCenters(const Library::LONGRECT& rect,
+                                                                            const Lod& lod) override;
     Library::CFuture<Root::Enumerator<IBorderTile::Ptr>> GetBorders(const Library::LONGRECT& rect, Lod lod) override;
 
     // Whether the map of the handle is loaded and the handle holds records of the type.

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -16,6 +17,7 @@ using Handles = std::vector<MapRectangleHandle>;
 // Element ids of the rectangles' slots.
 constexpr uint8_t kBrunnels = 14;
 constexpr uint8_t kExits = 15;
+constexpr uint8_t kCityCenters = 40;
 constexpr uint8_t kBorders = 50;
 constexpr uint8_t kAddressPoints = 60;
 
@@ -32,6 +34,23 @@ std::optional<TSlot> SlotOf(const MapRectangleHandle& handle, uint8_t id)
         return std::nullopt;
     const RECTELEMENT& slot = handle.m_handle.m_records[id];
     return TSlot{static_cast<int32_t>(slot.m_dwBegin), static_cast<int32_t>(slot.m_dwEnd - slot.m_dwBegin)};
+}
+
+// The file of a legacy country level's city centres: the level file on a map with united rectangles, else the
+// area file.
+EMapFileType CityCenterFile(int legacyLevel, bool united)
+{
+    switch (legacyLevel)
+    {
+    case 0:
+        return united ? MfpLevel0File : MfpArea0File;
+    case 1:
+        return united ? MfpLevel1File : MfpArea1File;
+    case 2:
+        return united ? MfpLevel2File : MfpArea2File;
+    default:
+        return united ? MfpLevel9File : MfpArea9File;
+    }
 }
 
 template <class Tile> using Tiles = Root::Enumerator<std::shared_ptr<Tile>>;
@@ -57,16 +76,24 @@ template <class Tile, class Make> Tiles<Tile> TilesOf(const Handles& handles, ui
     return std::make_unique<Root::CContainerEnumerator<std::vector<std::shared_ptr<Tile>>>>(std::move(tiles));
 }
 
-// The tiles of all rectangles, made on the map reader's pool. Objects beside the roads exist at Lod 0 alone.
+// The tiles of all rectangles, made on the map reader's pool.
+template <class Tile, class Make>
+Library::CFuture<Tiles<Tile>> TilesOfAllRectangles(const char* name, const Library::LONGRECT& rect, const Lod& lod,
+                                                   uint8_t id, Make make)
+{
+    return CSDKMapReader::GetAllRectangleRecords(lod, rect).Then(
+        name, [id, make](Library::CFuture<Handles> read) { return TilesOf<Tile>(read.GetValue(), id, make); },
+        MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+}
+
+// Objects beside the roads exist at Lod 0 alone.
 template <class Tile, class Make>
 Library::CFuture<Tiles<Tile>> TilesAtLod0(const char* name, const Library::LONGRECT& rect, const Lod& lod, uint8_t id,
                                           Make make)
 {
     if (lod.GetValue() != 0)
         return NoTiles<Tile>();
-    return CSDKMapReader::GetAllRectangleRecords(lod, rect).Then(
-        name, [id, make](Library::CFuture<Handles> read) { return TilesOf<Tile>(read.GetValue(), id, make); },
-        MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+    return TilesOfAllRectangles<Tile>(name, rect, lod, id, std::move(make));
 }
 }  // namespace
 
@@ -99,6 +126,22 @@ Library::CFuture<Tiles<IAddressPointTile>> CSDKMapReader::GetAddressPoints(const
         "GetAddressPoints", rect, lod, kAddressPoints,
         [](const MapRectangleHandle& handle, const TSlot& slot)
         { return std::make_shared<CAddressPointTile>(handle.m_rect, handle.m_iso, slot.start, slot.size); });
+}
+
+Library::CFuture<Tiles<ICityCenterTile>> CSDKMapReader::GetCityCenters(const Library::LONGRECT& rect, const Lod& lod)
+{
+    return TilesOfAllRectangles<ICityCenterTile>(
+        "GetCityCenters", rect, lod, kCityCenters,
+        [lod](const MapRectangleHandle& handle, const TSlot& slot) -> ICityCenterTile::Ptr
+        {
+            const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(handle.m_iso);
+            if (slot.size <= 0 || !map || !map->GetMapFileInfo())
+                return nullptr;
+            const int level = lod.GetLegacyCountryValue();
+            return std::make_shared<CCityCenterTile>(
+                handle.m_iso, CityCenterFile(level, map->GetMapFileInfo()->HasUnitedRectangles()), handle.m_rect, level,
+                slot.start, slot.size);
+        });
 }
 
 Library::CFuture<Tiles<IBorderTile>> CSDKMapReader::GetBorders(const Library::LONGRECT& rect, Lod lod)
