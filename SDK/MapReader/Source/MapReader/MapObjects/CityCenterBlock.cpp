@@ -14,18 +14,29 @@ namespace MapReader
 {
 namespace
 {
-struct TParsed
+EMapFileType LevelFileOf(int legacyLevel)
 {
-    std::vector<CCityCenter> centers;
-    std::vector<int32_t> nameOffsets;  // one per city centre
-};
+    switch (legacyLevel)
+    {
+    case 0:
+        return MfpLevel0File;
+    case 1:
+        return MfpLevel1File;
+    case 2:
+        return MfpLevel2File;
+    default:
+        return MfpLevel9File;
+    }
+}
+}  // namespace
 
-TParsed Parse(const std::vector<uint8_t>& block, uint32_t blockPosition, const Library::CIso& iso, const Lod& lod)
+CityCenterDataWrapper::Records CityCenterDataWrapper::Parse(const std::vector<uint8_t>& block, uint32_t blockPosition,
+                                                            const Library::CIso& iso, const Lod& lod)
 {
     return ParseWholeBlock(block,
                            [&](Library::IStream<unsigned char>& stream)
                            {
-                               TParsed parsed;
+                               Records parsed;
                                const auto groups = stream.Read<uint8_t>();
                                for (uint8_t group = 0; group < groups; ++group)
                                {
@@ -46,22 +57,6 @@ TParsed Parse(const std::vector<uint8_t>& block, uint32_t blockPosition, const L
                            });
 }
 
-EMapFileType LevelFileOf(int legacyLevel)
-{
-    switch (legacyLevel)
-    {
-    case 0:
-        return MfpLevel0File;
-    case 1:
-        return MfpLevel1File;
-    case 2:
-        return MfpLevel2File;
-    default:
-        return MfpLevel9File;
-    }
-}
-}  // namespace
-
 CityCenterDataWrapper::CityCenterDataWrapper(const Library::CIso& iso, int legacyLevel,
                                              const std::vector<uint8_t>& block, uint32_t blockPosition)
     : m_iso(iso), m_nLevel(legacyLevel), m_block(block), m_dwPosition(blockPosition)
@@ -76,7 +71,7 @@ Library::CFuture<std::vector<CCityCenter>> CityCenterDataWrapper::GetCityCenters
         if (!map || !map->GetMapFileInfo())
             throw IMapManager::no_map(m_iso);
         auto parsed =
-            std::make_shared<TParsed>(Parse(m_block, m_dwPosition, map->GetIso(), Lod::FromLegacyCountry(m_nLevel)));
+            std::make_shared<Records>(Parse(m_block, m_dwPosition, map->GetIso(), Lod::FromLegacyCountry(m_nLevel)));
         // Each distinct offset is read once; -1 names nothing and is not asked for.
         std::vector<int32_t> distinct = parsed->nameOffsets;
         std::sort(distinct.begin(), distinct.end());

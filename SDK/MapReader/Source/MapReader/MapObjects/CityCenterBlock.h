@@ -20,6 +20,16 @@ namespace MapReader
 class CityCenterDataWrapper
 {
 public:
+    // The unnamed city centres of a block at blockPosition in block order, with one name offset each. Throws
+    // Library::CFile::read_error when the block ends before what its counts announce.
+    struct Records
+    {
+        std::vector<CCityCenter> centers;
+        std::vector<int32_t> nameOffsets;
+    };
+    static Records Parse(const std::vector<uint8_t>& block, uint32_t blockPosition, const Library::CIso& iso,
+                         const Lod& lod);
+
     // block holds the bytes read at blockPosition of the map of iso, at a legacy country level (0, 1, 2 or 9).
     CityCenterDataWrapper(const Library::CIso& iso, int legacyLevel, const std::vector<uint8_t>& block,
                           uint32_t blockPosition);
