@@ -30,7 +30,8 @@ public:
     static Records Parse(const std::vector<uint8_t>& block, uint32_t blockPosition, const Library::CIso& iso,
                          const Lod& lod);
 
-    // block holds the bytes read at blockPosition of the map of iso, at a legacy country level (0, 1, 2 or 9).
+    // block holds the bytes read at blockPosition of the map of iso, at a legacy country level (0, 1, 2 or 9); it is
+    // parsed within GetCityCenters and must live until that returns.
     CityCenterDataWrapper(const Library::CIso& iso, int legacyLevel, const std::vector<uint8_t>& block,
                           uint32_t blockPosition);
 
