@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes, after a selector byte, to the parsers of the blocks of bridges and tunnels, motorway exits
-// and world borders: each block gives objects that its bytes hold (every brunnel and border with at least one
-// point) or is refused with its error, never read past.
+// and world borders, and of city centres: each block gives objects that its bytes hold (every brunnel and border
+// with at least one point) or is refused with its error, never read past.
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Map/BrunnelElement.h"
 #include "MapReader/Source/MapReader/Map/ExitElement.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderBlock.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -24,7 +25,7 @@ void Require(bool holds)
 
 void ParseAs(uint8_t kind, const std::vector<uint8_t>& block)
 {
-    switch (kind % 3)
+    switch (kind % 4)
     {
     case 0:
         for (const auto& brunnel : MapReader::CBrunnelElement::Parse(block, kPosition, kEverywhere, kIso))
@@ -33,6 +34,13 @@ void ParseAs(uint8_t kind, const std::vector<uint8_t>& block)
     case 1:
         Require(MapReader::ExitElement::Parse(block, kPosition, kEverywhere, kIso).size() * 17 <= block.size());
         break;
+    case 3:
+    {
+        const auto centres = MapReader::CityCenterDataWrapper::Parse(block, kPosition, kIso, MapReader::Lod(0));
+        Require(centres.centers.size() == centres.nameOffsets.size() &&
+                1 + 12 * centres.centers.size() <= block.size());
+        break;
+    }
     default:
         for (const auto& border : MapReader::BorderBlock::Parse(block, kPosition))
             Require(!border->GetVertices().empty() && 9 + 4 * border->GetVertices().size() <= block.size());

@@ -8,6 +8,11 @@
 #include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
+#include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
+#include "MapReader/Source/MapReader/MapObjects/BorderTile.h"
+#include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
+#include "MapReader/Source/MapReader/MapObjects/ExitTile.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -83,7 +88,23 @@ public:
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
                                                                                        const Lod& lod) = 0;
     // The landmark tiles of the loaded country maps whose leaves meet rect, at every level of detail alike.
-    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(
-        const Library::LONGRECT& rect, const Lod& lod) = 0;
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>>
+    GetLandMarks(const Library::LONGRECT& rect, const Lod& lod) = 0;
+
+    // Tiles of the objects beside the roads, one per rectangle that holds the kind, in rectangle order; only the
+    // tiles' positions are read here, their objects when a tile is asked. Bridges, tunnels, exits and address
+    // points exist at Lod 0 alone: any other Lod answers empty at once. One failed rectangle read fails the query.
+    // From the road-level, then the area rectangles of the loaded maps.
+    virtual Library::CFuture<Root::Enumerator<IBrunnelTile::Ptr>> GetBrunnels(const Library::LONGRECT& rect,
+                                                                              Lod lod) = 0;
+    virtual Library::CFuture<Root::Enumerator<IExitTile::Ptr>> GetExits(const Library::LONGRECT& rect,
+                                                                        const Lod& lod) = 0;
+    virtual Library::CFuture<Root::Enumerator<IAddressPointTile::Ptr>> GetAddressPoints(const Library::LONGRECT& rect,
+                                                                                        const Lod& lod) = 0;
+    // At every Lod; a slot that ends where it starts holds none. A rectangle of a map unloaded meanwhile is left out.
+    virtual Library::CFuture<Root::Enumerator<ICityCenterTile::Ptr>> GetCityCenters(const Library::LONGRECT& rect,
+                                                                                    const Lod& lod) = 0;
+    // From the world map's area rectangles alone; empty without the world map.
+    virtual Library::CFuture<Root::Enumerator<IBorderTile::Ptr>> GetBorders(const Library::LONGRECT& rect, Lod lod) = 0;
 };
 }  // namespace MapReader

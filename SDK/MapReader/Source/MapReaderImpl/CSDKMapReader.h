@@ -44,11 +44,19 @@ public:
     Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(const Library::LONGRECT& rect,
                                                                                     const Lod& lod) override;
 
+    Library::CFuture<Root::Enumerator<IBrunnelTile::Ptr>> GetBrunnels(const Library::LONGRECT& rect, Lod lod) override;
+    Library::CFuture<Root::Enumerator<IExitTile::Ptr>> GetExits(const Library::LONGRECT& rect, const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<IAddressPointTile::Ptr>> GetAddressPoints(const Library::LONGRECT& rect,
+                                                                                const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<ICityCenterTile::Ptr>> GetCityCenters(const Library::LONGRECT& rect,
+                                                                            const Lod& lod) override;
+    Library::CFuture<Root::Enumerator<IBorderTile::Ptr>> GetBorders(const Library::LONGRECT& rect, Lod lod) override;
+
     // Whether the map of the handle is loaded and the handle holds records of the type.
     static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);
     // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.
     static Library::CFuture<std::vector<MapRectangleHandle>> GetAllRectangleRecords(const Lod& lod,
-                                                                                  const Library::LONGRECT& rect);
+                                                                                    const Library::LONGRECT& rect);
 
 private:
     std::mutex m_roadSignsMutex;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "MapReader/Source/MapReader/MapObjects/Name.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +30,9 @@ public:
     virtual const Library::LONGPOSITION& GetPosition() const = 0;
     virtual const Library::LONGPOSITION& GetEntryPoint() const = 0;
     virtual void Accept(IAddressPointVisitor& visitor) const = 0;
+    // The label, through the map's multilingual table; fails with IMapManager::no_map (logged at Error) once the
+    // map is unloaded.
+    virtual Library::CFuture<IName::Ptr> GetName() const = 0;
 };
 
 class CAddressPoint final : public IAddressPoint
@@ -45,6 +50,7 @@ public:
     const Library::LONGPOSITION& GetPosition() const override { return m_position; }
     const Library::LONGPOSITION& GetEntryPoint() const override { return m_entryPoint; }
     void Accept(IAddressPointVisitor& visitor) const override { visitor.Visit(*this); }
+    Library::CFuture<IName::Ptr> GetName() const override;
 
     const Library::CIso& GetIso() const { return m_iso; }
     // Where the multilingual name reader finds the label.

@@ -6,8 +6,11 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointsReader.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
+
+#include <stdexcept>
 
 namespace MapReader
 {
@@ -35,15 +38,36 @@ Library::CFuture<IAddressPointTile::Enumerator> CAddressPointTile::GetData()
         return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(Library::CFile::read_error()));
     Library::LFThreadPool& pool = manager->GetThreadPool();
     return ReadWithinFile(std::move(area), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize))
-        .Then(nullptr,
-              [offset = m_nOffset, anh = std::move(anh), iso = m_iso, &pool](Library::CFuture<std::vector<uint8_t>> section)
-              { return AddressPointsReader::ReadAddressPoints(section.GetValue(), offset, anh, iso, pool); },
-              pool)
         .Then(
-            [](Library::CFuture<std::vector<IAddressPoint::Ptr>> points) -> Enumerator
-            {
-                return std::make_unique<Root::CContainerEnumerator<std::vector<IAddressPoint::Ptr>>>(
-                    points.GetValue());
+            nullptr,
+            [offset = m_nOffset, anh = std::move(anh), iso = m_iso,
+             &pool](Library::CFuture<std::vector<uint8_t>> section)
+            { return AddressPointsReader::ReadAddressPoints(section.GetValue(), offset, anh, iso, pool); },
+            pool)
+        .Then(
+            [](Library::CFuture<std::vector<IAddressPoint::Ptr>> points) -> Enumerator {
+                return std::make_unique<Root::CContainerEnumerator<std::vector<IAddressPoint::Ptr>>>(points.GetValue());
             });
+}
+
+Library::CFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>> CAddressPointTile::GetNameData(Enumerator& points)
+{
+    using Names = std::vector<IName::Ptr>;
+    if (!points)
+    {
+        return Library::MakeExceptionalFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>>(
+            std::make_exception_ptr(std::invalid_argument("no address points")));
+    }
+    AddressPointNameVisitor visitor;
+    std::vector<int32_t> offsets;
+    points->Reset();
+    while (const IAddressPoint::Ptr point = points->GetNext())
+    {
+        point->Accept(visitor);
+        offsets.push_back(visitor.GetNameOffset());
+    }
+    return Name::MultiReadGlobalMultilangName(m_iso, offsets, /*wide=*/true)
+        .Then([](Library::CFuture<Names> names) -> std::unique_ptr<Root::IEnumerator<IName::Ptr>>
+              { return std::make_unique<Root::CContainerEnumerator<Names>>(names.GetValue()); });
 }
 }  // namespace MapReader

@@ -4,6 +4,7 @@
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
+#include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "Root/Source/Containers/IEnumerator.h"
 
@@ -25,6 +26,9 @@ public:
     virtual const Library::CIso& GetIso() const = 0;
     virtual const CObjectId& GetId() const = 0;
     virtual Library::CFuture<Enumerator> GetData() = 0;
+    // One label per point of points, in its order, read in one batch; points is reset first and left at its
+    // end. A null enumerator fails with std::invalid_argument.
+    virtual Library::CFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>> GetNameData(Enumerator& points) = 0;
 };
 
 // An address-point section of a map's ".ar2" file and the ".anh" blocks it names, read anew on every GetData.
@@ -45,6 +49,7 @@ public:
     // failures of AddressPointsReader::ReadAddressPoints; Library::CFile::read_error when the section cannot be
     // read.
     Library::CFuture<Enumerator> GetData() override;
+    Library::CFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>> GetNameData(Enumerator& points) override;
 
 private:
     CObjectId m_id;

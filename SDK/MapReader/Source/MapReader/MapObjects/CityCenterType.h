@@ -42,4 +42,10 @@ enum class ECityCentersType : uint8_t
 
 // "[city_type=WaterCenter]"; a value past _Last prints "[city_type=unknown:65]".
 std::ostream& operator<<(std::ostream& stream, ECityCentersType type);
+
+namespace Detail
+{
+// The type of a stored type byte; bytes without a type of their own give UnknownType.
+ECityCentersType GetCityCenterType(unsigned char stored);
+}  // namespace Detail
 }  // namespace MapReader

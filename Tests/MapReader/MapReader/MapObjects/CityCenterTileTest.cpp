@@ -1,0 +1,138 @@
+#include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapWriter/Objects/CityCenterBlock.h"
+#include "MapWriter/Rectangles/RectangleFiles.h"
+#include "Support/CLogCapture.h"
+#include "Support/EnumeratorItems.h"
+#include "Support/FutureTestHelpers.h"
+#include "Support/GeoPrinters.h"
+#include "Support/MapFileBlocks.h"
+#include "Support/MapManagerFixture.h"
+#include "Support/NameMapFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MapReader::CCityCenterTile;
+using MapReader::ECityCentersType;
+
+const Library::CIso kGermany("deu");
+const Library::LONGRECT kArea(0, 5000000, 1000000, 4000000);
+
+TEST(CityCenterTypeTest, StoredBytesWithoutATypeOfTheirOwnAreUnknown)
+{
+    const struct
+    {
+        unsigned char stored;
+        ECityCentersType type;
+    } cases[] = {
+        {0, ECityCentersType::CityAllCapital},       {4, ECityCentersType::UnknownType},
+        {5, ECityCentersType::CityAboveHalfMillion}, {21, ECityCentersType::UnknownType},
+        {22, ECityCentersType::CityPartOfTheTown},   {25, ECityCentersType::CityBoroughOfTheTown},
+        {34, ECityCentersType::ProvinceCenter},      {35, ECityCentersType::UnknownType},
+        {255, ECityCentersType::UnknownType},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int{c.stored});
+        EXPECT_EQ(MapReader::Detail::GetCityCenterType(c.stored), c.type);
+    }
+}
+
+class CityCenterTileTest : public MorvaTest::MapManagerFixture
+{
+protected:
+    // Germany, names "Berlin" and "Mitte" in its name file and one block in its ".ar2" file:
+    //   group of stored type 0:   (1, 2) Berlin, (3, 4) no name
+    //   group of stored type 4:   no records
+    //   group of stored type 34:  (5, 6) Mitte, (7, 8) Berlin
+    void SetUp() override
+    {
+        MapManagerFixture::SetUp();
+        MapWriter::NameFile names;
+        names.records = {{7, "Berlin", {}}, {7, "Mitte", {}}};
+        MapWriter::WrittenNameFile written;
+        MapWriter::MapFolder folder = MorvaTest::NameMapFolder("deu", names, written);
+        const auto berlin = static_cast<int32_t>(written.recordOffsets[0]);
+        const auto mitte = static_cast<int32_t>(written.recordOffsets[1]);
+        const MapWriter::Bytes block = MapWriter::EncodeCityCenterBlock({
+            {0, {{{1, 2}, berlin}, {{3, 4}, -1}}, {}},
+            {4, {}, {}},
+            {34, {{{5, 6}, mitte}, {{7, 8}, berlin}}, {}},
+        });
+        const MorvaTest::PlacedBlocks placed = MorvaTest::WithBlocks(std::move(folder), MapWriter::EMapFileKind::Area2,
+                                                                     MapWriter::EncodeAreaFile({}).content, {block});
+        Write(placed.folder);
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));
+        m_offset = static_cast<int32_t>(placed.positions.at(0));
+        m_size = static_cast<int32_t>(placed.sizes.at(0));
+    }
+
+    static Library::CFuture<MapReader::ICityCenterTile::Enumerator> DataOf(const CCityCenterTile& tile)
+    {
+        auto data = tile.GetData();
+        EXPECT_TRUE(ResolvesInTime(data));
+        return data;
+    }
+
+    int32_t m_offset = 0;
+    int32_t m_size = 0;
+};
+
+TEST_F(CityCenterTileTest, GivesTheNamedCentresInBlockOrderReadingEachNameOnce)
+{
+    CLogCapture log;
+    auto data = DataOf(CCityCenterTile(kGermany, MfpArea2File, kArea, 2, m_offset, m_size));
+    std::vector<std::string> found;
+    for (const MapReader::ICityCenter::Ptr& centre : MorvaTest::Items(data.GetValue()))
+    {
+        found.push_back(std::string(centre->GetName().GetBuffer()) + " " + std::to_string(centre->GetPosition().lX) + "," +
+                        std::to_string(centre->GetPosition().lY) + " " +
+                        std::to_string(static_cast<int>(centre->GetCityType())));
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"Berlin 1,2 1", " 3,4 1", "Mitte 5,6 27", "Berlin 7,8 27"}));
+    EXPECT_EQ(log.Count("E Negative City Center name offset."), 1u);
+}
+
+TEST_F(CityCenterTileTest, RecordIdsCarryTheRecordsFilePositions)
+{
+    auto data = DataOf(CCityCenterTile(kGermany, MfpArea2File, kArea, 2, m_offset, m_size));
+    const auto centres = MorvaTest::Items(data.GetValue());
+    ASSERT_EQ(centres.size(), 4u);
+    const MapReader::Lod lod = MapReader::Lod::FromLegacyCountry(2);
+    const auto at = static_cast<uint32_t>(m_offset);
+    EXPECT_EQ(centres[0]->GetId(),
+              MapReader::CCityCenterIdImpl::Create(kGermany, lod, ECityCentersType::CityAllCapital, at + 4));
+    EXPECT_EQ(centres[1]->GetId(),
+              MapReader::CCityCenterIdImpl::Create(kGermany, lod, ECityCentersType::CityAllCapital, at + 16));
+    // Behind the second group's bare header and the third group's header.
+    EXPECT_EQ(centres[2]->GetId(),
+              MapReader::CCityCenterIdImpl::Create(kGermany, lod, ECityCentersType::ProvinceCenter, at + 34));
+    EXPECT_EQ(CCityCenterTile(kGermany, MfpArea2File, kArea, 2, m_offset, m_size).GetId(),
+              CCityCenterTile(kGermany, MfpArea2File, kArea, 2, m_offset, m_size).GetId());
+}
+
+TEST_F(CityCenterTileTest, BadBlocksAndMissingMapsFailTheFuture)
+{
+    // A block cut inside its last record, a negative size and a block past the file are read errors; a map
+    // without the file, or no map, is no_map.
+    EXPECT_THROW(DataOf(CCityCenterTile(kGermany, MfpArea2File, kArea, 2, m_offset, m_size - 1)).GetValue(),
+                 Library::CFile::read_error);
+    EXPECT_THROW(DataOf(CCityCenterTile(kGermany, MfpArea2File, kArea, 2, m_offset, -5)).GetValue(),
+                 Library::CFile::read_error);
+    EXPECT_THROW(DataOf(CCityCenterTile(kGermany, MfpArea2File, kArea, 2, m_offset, m_size + 1)).GetValue(),
+                 Library::CFile::read_error);
+    EXPECT_THROW(DataOf(CCityCenterTile(kGermany, MfpArea1File, kArea, 1, m_offset, m_size)).GetValue(),
+                 MapReader::IMapManager::no_map);
+    EXPECT_THROW(DataOf(CCityCenterTile(Library::CIso("aut"), MfpArea2File, kArea, 2, m_offset, m_size)).GetValue(),
+                 MapReader::IMapManager::no_map);
+    EXPECT_THROW(CCityCenterTile(kGermany, MfpArea2File, kArea, 3, m_offset, m_size), std::out_of_range);
+}
+}  // namespace
