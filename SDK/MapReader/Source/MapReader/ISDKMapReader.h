@@ -112,5 +112,7 @@ public:
     virtual bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) = 0;
     // Whether the graph level links up with the levels below it; false as above.
     virtual bool LevelInterconnected(const Library::CIso& iso, unsigned char level) = 0;
+    // Whether the loaded offline maps join the two maps at their borders.
+    virtual Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) = 0;
 };
 }  // namespace MapReader

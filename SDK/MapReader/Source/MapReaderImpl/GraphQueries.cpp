@@ -128,4 +128,9 @@ bool CSDKMapReader::LevelInterconnected(const Library::CIso& iso, unsigned char 
 {
     return AskLevel(iso, level, [](const GraphLevel& record) { return record.m_bInterconnected; });
 }
+
+Library::CFuture<bool> CSDKMapReader::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
+{
+    return SharedGraphReader().ExistOfflineMapConnection(from, to);
+}
 }  // namespace MapReader
