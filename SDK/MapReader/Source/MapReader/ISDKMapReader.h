@@ -4,6 +4,10 @@
 #include "Library/Source/Geo/LongRect.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "MapReader/Source/MapReader/City2D/I2DCity.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
+#include "MapReader/Source/MapReader/Graph/JunctionReader.h"
+#include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
 #include "MapReader/Source/MapReader/Heightmap.h"
 #include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "MapReader/Source/MapReader/Lod.h"
@@ -13,6 +17,7 @@
 #include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ExitTile.h"
+#include "MapReader/Source/MapReader/MapObjects/IGraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -106,5 +111,29 @@ public:
                                                                                     const Lod& lod) = 0;
     // From the world map's area rectangles alone; empty without the world map.
     virtual Library::CFuture<Root::Enumerator<IBorderTile::Ptr>> GetBorders(const Library::LONGRECT& rect, Lod lod) = 0;
+
+    // The roads that meet at the junction of start, in the junction's order, without those the request filters
+    // out: by its direction mode, its excluded roads and the turns prohibited from the road it arrives on. A
+    // junction that cannot be read is an empty list; a failed read fails the list.
+    virtual Library::CFuture<std::vector<IGraphElement::Ptr>> GetAdjacentElements(
+        const CAdjacentBufferStart& start) = 0;
+    // A context without pools; its owner sets it up once before handing it to the junction queries.
+    virtual GraphReaderContext CreateGraphReaderContext() = 0;
+    // The junction as read, unfiltered: through the shared cache unless the context keeps out of it, or from its
+    // map alone.
+    virtual Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsOld(const CAdjacentBufferStart& start,
+                                                                       GraphReaderContext* context) = 0;
+    virtual Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMapOld(const CAdjacentBufferStart& start,
+                                                                             GraphReaderContext* context) = 0;
+    virtual Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
+                                                                           const CObjectId& road,
+                                                                           bool inverse) = 0;
+    // Whether the element's road class lies within the graph level's; false for a map without a usable graph or a
+    // level past its level table. Waits for the map's graph header.
+    virtual bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) = 0;
+    // Whether the graph level links up with the levels below it; false as above.
+    virtual bool LevelInterconnected(const Library::CIso& iso, unsigned char level) = 0;
+    // Whether the loaded offline maps join the two maps at their borders.
+    virtual Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) = 0;
 };
 }  // namespace MapReader

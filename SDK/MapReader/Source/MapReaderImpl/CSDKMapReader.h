@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapRectangles/MapRectangle.h"
+#include "MapReader/Source/MapReaderImpl/GraphElementFilter.h"
 
 #include <memory>
 #include <mutex>
@@ -51,6 +52,21 @@ public:
     Library::CFuture<Root::Enumerator<ICityCenterTile::Ptr>> GetCityCenters(const Library::LONGRECT& rect,
                                                                             const Lod& lod) override;
     Library::CFuture<Root::Enumerator<IBorderTile::Ptr>> GetBorders(const Library::LONGRECT& rect, Lod lod) override;
+
+    Library::CFuture<std::vector<IGraphElement::Ptr>> GetAdjacentElements(const CAdjacentBufferStart& start) override;
+    GraphReaderContext CreateGraphReaderContext() override;
+    Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsOld(const CAdjacentBufferStart& start,
+                                                               GraphReaderContext* context) override;
+    Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMapOld(const CAdjacentBufferStart& start,
+                                                                     GraphReaderContext* context) override;
+    Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
+                                                                   const CObjectId& road, bool inverse) override;
+    bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) override;
+    bool LevelInterconnected(const Library::CIso& iso, unsigned char level) override;
+    Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) override;
+    // Road index of the junction with the request's filters; ready unless its prohibited turns are to be read.
+    static Library::CFuture<GraphElmentWithDir> GetGraphElement(const CAdjacentBufferStart& start,
+                                                                const AdjacentBufferPtr& buffer, unsigned char index);
 
     // Whether the map of the handle is loaded and the handle holds records of the type.
     static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);

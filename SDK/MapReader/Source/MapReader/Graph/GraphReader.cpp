@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
+#include "MapReader/Source/MapReader/Graph/OfflineMapConnectivity.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -176,5 +177,11 @@ Library::CFuture<bool> CGraphReader::IsLogistic(const Library::CIso& iso)
             const GraphHeaderPtr header = loaded.GetValue();
             return header && (header->m_dwFlags & MEMORYGRAPHHEADER::kLogisticRecordsFlag) != 0;
         });
+}
+
+Library::CFuture<bool> CGraphReader::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
+{
+    IMapServices* maps = m_pMaps.load();
+    return maps ? MapReader::ExistOfflineMapConnection(*maps, from, to) : Library::MakeReadyFuture(false);
 }
 }  // namespace MapReader

@@ -75,6 +75,9 @@ public:
     // Whether the map's level 1 to 4 element records carry a logistic word; false without a usable graph.
     Library::CFuture<bool> IsLogistic(const Library::CIso& iso);
 
+    // Whether the loaded offline maps join the two maps through their border junctions; false before Initialize.
+    Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to);
+
     size_t GetCachedCount() const { return m_pCache->GetCount(); }
 
 private:

@@ -4,6 +4,8 @@
 #include "MapReader/Source/MapReader/DictionaryProviderImpl/DictProviderImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapFileOpener.h"
+#include "MapReader/Source/MapReader/Graph/MapGraphElementSource.h"
+#include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/OfflineMapContentProvider.h"
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -50,6 +52,7 @@ bool MapManagerImpl::Initialize()
 {
     m_threadPool.TryCreate();
     m_pMapReader = std::make_unique<CSDKMapReader>();
+    SharedGraphReader().Initialize(*this, m_signals, std::make_shared<CMapGraphElementSource>());
     MapReaderPrivateServiceLocator::Provide(m_pMapReader.get());
     ConnectSlots();
     return true;
@@ -58,10 +61,12 @@ bool MapManagerImpl::Initialize()
 void MapManagerImpl::Deinitialize()
 {
     MapReaderPrivateServiceLocator::Provide(nullptr);
+    SharedGraphReader().Deinitialize();
     m_pMapReader.reset();
     m_cacheDataBlocks.Clear();
     m_speedProfileCache.Release();
     m_pOfflineProvider->UnloadMaps(m_pOfflineProvider->GetLoadedMaps());
+    SharedGraphReader().Reset();  // no longer told of unloads, so it forgets the junctions of the maps unloaded here
     m_roadsCache.Clear();
     disconnect_all();
     m_threadPool.TryInvalidateAndDestroy();

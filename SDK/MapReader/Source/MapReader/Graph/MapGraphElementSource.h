@@ -1,0 +1,23 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/Graph/Level0ElementSource.h"
+#include "MapReader/Source/MapReader/Graph/LxElementSource.h"
+
+namespace MapReader
+{
+// The elements of every graph level: level 0 from the road records, the levels above from the graph records.
+class CMapGraphElementSource : public IGraphElementSource
+{
+public:
+    Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
+                                                     uint32_t offset, bool reversed, bool extraByte) override
+    {
+        IGraphElementSource& source = level == 0 ? static_cast<IGraphElementSource&>(m_level0) : m_upperLevels;
+        return source.GetElement(map, level, offset, reversed, extraByte);
+    }
+
+private:
+    CLevel0ElementSource m_level0;
+    CLxElementSource m_upperLevels;
+};
+}  // namespace MapReader

@@ -1,0 +1,10 @@
+#include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
+
+namespace MapReader
+{
+CGraphReader& SharedGraphReader()
+{
+    static CGraphReader reader;
+    return reader;
+}
+}  // namespace MapReader

@@ -1,0 +1,60 @@
+#include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
+
+#include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
+#include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using MapReader::GraphReaderContext;
+using MapReader::GraphReaderContextImpl;
+
+GraphReaderContext NewContext()
+{
+    return GraphReaderContext(std::make_unique<GraphReaderContextImpl>());
+}
+
+TEST(GraphReaderContextTest, AContextWithoutImplementationRefusesCheckAndSetUp)
+{
+    GraphReaderContext context(nullptr);
+    EXPECT_EQ(context.Pimpl(), nullptr);
+    EXPECT_THROW(context.CheckState(), MapReader::missing_graphreader_context_pimpl);
+    EXPECT_THROW(context.PimplSetupCaller(units::data::byte_t(1000)), MapReader::missing_graphreader_context_pimpl);
+}
+
+TEST(GraphReaderContextTest, SetUpMakesPoolsForJunctionsAndElementsOnce)
+{
+    GraphReaderContext context = NewContext();
+    GraphReaderContextImpl& impl = *context.Pimpl();
+    EXPECT_FALSE(impl.UseCache());
+    EXPECT_EQ(impl.GetAdjacentBufferPool(), nullptr);
+    EXPECT_EQ(impl.GetGraphElementInfoPool(), nullptr);
+    EXPECT_TRUE(impl.GetBuffer().empty());
+
+    context.PimplSetupCaller(units::data::byte_t(8'000'000.9));
+    MapReader::CNodePool* junctions = impl.GetAdjacentBufferPool();
+    ASSERT_NE(junctions, nullptr);
+    ASSERT_NE(impl.GetGraphElementInfoPool(), nullptr);
+    EXPECT_GT(junctions->GetNodeSize(), sizeof(CAdjacentBuffer));
+    EXPECT_GT(impl.GetGraphElementInfoPool()->GetNodeSize(), sizeof(MapReader::GraphElementInfo));
+    void* node = junctions->AllocateNode();
+    EXPECT_NE(node, nullptr);
+    junctions->DeallocateNode(node);
+
+    EXPECT_THROW(context.PimplSetupCaller(units::data::byte_t(1000)), MapReader::graph_memorypool_already_exist);
+    EXPECT_EQ(impl.GetAdjacentBufferPool(), junctions);
+}
+
+TEST(GraphReaderContextTest, MovingTakesTheImplementationOver)
+{
+    GraphReaderContext first = NewContext();
+    GraphReaderContextImpl* impl = first.Pimpl();
+    GraphReaderContext second = std::move(first);
+    EXPECT_EQ(second.Pimpl(), impl);
+    first = NewContext();
+    EXPECT_NE(first.Pimpl(), nullptr);
+    EXPECT_NE(first.Pimpl(), impl);
+}
+}  // namespace
