@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Roads/SideData.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,10 +50,10 @@ MapWriter::NameFile Names()
     return names;
 }
 
-// A map without united rectangles whose four level-0 roads of element 1 carry the given side-data words each.
-RoadMap NamedRoadsMap(const std::vector<std::vector<MapWriter::SideDataWord>>& sideData, MapWriter::WrittenNameFile& written)
+// A map without united rectangles with the name file written, whose level-0 roads of element 1 carry the given side-data words each.
+RoadMap NamedRoadsMap(const std::vector<std::vector<MapWriter::SideDataWord>>& sideData,
+                      const MapWriter::WrittenNameFile& written)
 {
-    written = MapWriter::EncodeNameFile(Names());
     RoadMap map;
     map.united = false;
     map.names = written.content;
@@ -105,7 +107,7 @@ protected:
 
 TEST_P(RoadNameQueriesTest, ATilesRoadsGetEachDistinctNameOnceWithTheIndexOfEveryRoadsText)
 {
-    MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
+    const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
     const uint32_t main = Offset(written, MainStreet);
     const uint32_t station = Offset(written, StationStreet);
     const uint32_t ring = Offset(written, Ringroad);
@@ -147,7 +149,7 @@ TEST_P(RoadNameQueriesTest, ATilesRoadsGetEachDistinctNameOnceWithTheIndexOfEver
 
 TEST_P(RoadNameQueriesTest, ARoadReadsItsNamesAndListsItsStreetNameIds)
 {
-    MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
+    const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
     const uint32_t main = Offset(written, MainStreet);
     const uint32_t station = Offset(written, StationStreet);
     const uint32_t ring = Offset(written, Ringroad);
@@ -192,7 +194,7 @@ TEST_P(RoadNameQueriesTest, ARoadReadsItsNamesAndListsItsStreetNameIds)
 
 TEST_P(RoadNameQueriesTest, ANameBatchThatCannotBeReadFailsItsResultAndForeignRoadsAreRefused)
 {
-    MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
+    const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
     const uint32_t main = Offset(written, MainStreet);
     const auto pastTheEnd = static_cast<uint32_t>(written.content.size() + 1000);
     RoadMap map = NamedRoadsMap({{{0, main}}, {{0, pastTheEnd}}}, written);
@@ -215,6 +217,61 @@ TEST_P(RoadNameQueriesTest, ANameBatchThatCannotBeReadFailsItsResultAndForeignRo
     {
         EXPECT_STREQ(error.what(), "Get Names: ISO mismatch!");
     }
+}
+
+TEST_P(RoadNameQueriesTest, NamedRoadsAreTheRoadsOfTheGivenTilesWithAnEndInTheRectangleAndOneOfTheStreetNames)
+{
+    MapWriter::NameFile names = Names();
+    names.records.push_back({200, "Nowhere"});
+    const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(names);
+    const uint32_t main = Offset(written, MainStreet);
+    const uint32_t station = Offset(written, StationStreet);
+    Load(NamedRoadsMap({{{0, station}}, {{0, main}}, {{0, station}, {0, main}}, {}}, written));
+    const IRoadTile::Ptr tile = Tile(Library::CIso("deu"));
+    const std::vector<IRoadExtended::Ptr> roads = MorvaTest::Items(Roads(tile));
+    ASSERT_EQ(roads.size(), 4u);
+    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    const auto named = [&](const Library::LONGRECT& rect, const std::set<unsigned int>& nameOffsets)
+    {
+        const auto tileOffset = dynamic_cast<const MapReader::CRoadTile&>(*tile).GetRectangleRecord().m_dwOffset;
+        auto query = reader.GetNamedRoads(Library::CIso("deu"), rect, {tileOffset}, nameOffsets);
+        EXPECT_TRUE(ResolvesInTime(query));
+        std::vector<uint32_t> found;
+        for (const IRoadExtended::Ptr& road : query.GetValue())
+            found.push_back(road->GetOldId());
+        return found;
+    };
+
+    // Every road runs from (600000, 4600000) to (600010, 4600005).
+    EXPECT_EQ(named(kEverything, {main}), (std::vector<uint32_t>{roads[1]->GetOldId(), roads[2]->GetOldId()}));
+    EXPECT_EQ(named(kEverything, {station, 7}), (std::vector<uint32_t>{roads[0]->GetOldId(), roads[2]->GetOldId()}));
+    EXPECT_EQ(named(Library::LONGRECT(600005, 4600010, 600010, 4600000), {main}).size(), 2u);  // last point on the edge
+    EXPECT_TRUE(named(Library::LONGRECT(600001, 4600004, 600009, 4600001), {main}).empty());  // only the middle
+    EXPECT_TRUE(named(Library::LONGRECT(600010, 4600010, 600000, 4600000), {main}).empty());  // inverted
+    EXPECT_TRUE(named(kEverything, {}).empty());
+    auto otherTile = reader.GetNamedRoads(kEverything, {MapReader::CNameIdImpl::CreateEmpty()},
+                                          roads[2]->GetStreetNames());
+    ASSERT_TRUE(ResolvesInTime(otherTile));
+    EXPECT_TRUE(otherTile.GetValue().empty());
+
+    const struct
+    {
+        int offset;
+        std::string code;
+    } languages[] = {{static_cast<int>(written.recordOffsets[Vienna]), "ENG"},
+                     {static_cast<int>(written.recordOffsets[MainStreet]), "GER"},
+                     {static_cast<int>(written.recordOffsets.back()), ""},  // a language byte of no language
+                     {-1, "unchanged"}};
+    for (const auto& expected : languages)
+    {
+        SCOPED_TRACE(expected.offset);
+        Root::CString code("unchanged");
+        reader.GetNameLangIso(Library::CIso("deu"), expected.offset, code);
+        EXPECT_EQ(code, Root::CString(expected.code.c_str()));
+    }
+    Root::CString code("unchanged");
+    reader.GetNameLangIso(Library::CIso("fra"), 12, code);
+    EXPECT_EQ(code, Root::CString("unchanged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadNameQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
