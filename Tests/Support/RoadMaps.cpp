@@ -43,8 +43,9 @@ MapWriter::LevelFile IndexedLevel(MapWriter::EIndexTiers tiers, const RoadMap& m
     MapWriter::IndexRectangle rectangle;
     rectangle.bounds = kBox;
     rectangle.type = type;
+    rectangle.unitedValue = map.cityName;
     if (tiers == MapWriter::EIndexTiers::Level0)
-        level.index->countries = {{kBox, {{kBox, {{0, kBox, {rectangle}, {}}}, {}, {}}}, {}, {}}};
+        level.index->countries = {{kBox, {{kBox, {{map.cityName, kBox, {rectangle}, {}}}, {}, {}}}, {}, {}}};
     else
         level.index->countries = {{kBox, {{kBox, {}, {rectangle}, {}}}, {}, {}}};
     return level;
@@ -147,6 +148,7 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     store(EMapFileKind::Cof, map.sideData);
     store(EMapFileKind::Adrh, map.addresses);
     store(EMapFileKind::Graph0, map.graph);
+    store(EMapFileKind::Name, map.names);
     return folder;
 }
 

@@ -19,7 +19,7 @@ namespace MorvaTest::RoadMaps
 //   level 0 (".l2g")  element id -> level-0 road or ferry block, railways under element 11, the side-data records
 //                     of a map with united rectangles under element 100
 //   level 1 (".lv1")  element id -> level 1 to 3 block (the block positions set on writing)
-//   ".cof", ".adr", ".g0"  as given; absent when empty
+//   ".cof", ".adr", ".g0", ".nam"  as given; absent when empty
 struct RoadMap
 {
     std::string code = "deu";
@@ -32,6 +32,8 @@ struct RoadMap
     MapWriter::Bytes sideData;
     MapWriter::Bytes addresses;
     MapWriter::Bytes graph;
+    MapWriter::Bytes names;  // ".nam", absent when empty
+    uint32_t cityName = 0;   // the level-0 rectangle's city name offset: its united value, or its block's group word
 };
 
 const MapWriter::AttributePositions& AttributePositions();

@@ -24,8 +24,10 @@
 #include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
+#include "Root/Source/String/CString.h"
 
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -135,5 +137,23 @@ public:
     virtual bool LevelInterconnected(const Library::CIso& iso, unsigned char level) = 0;
     // Whether the loaded offline maps join the two maps at their borders.
     virtual Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) = 0;
+
+    using NamedRoads = std::vector<IRoadExtended::Ptr>;
+    // The level-0 roads of the road tiles given by id (element types 0 to 4) whose first or last point lies in rect
+    // (edges included) and that carry one of the name ids as a street name; in tile order, then road order. An
+    // inverted rect gives an empty list at once; a failed read fails the result.
+    virtual Library::CFuture<NamedRoads> GetNamedRoads(const Library::LONGRECT& rect,
+                                                       const std::vector<CObjectId>& roadTileIds,
+                                                       const std::vector<CObjectId>& nameIds) = 0;
+    // The same with the tiles and names of a map by their offsets: the tiles of every road element type at each
+    // tile offset, the names in the map's name file.
+    virtual Library::CFuture<NamedRoads> GetNamedRoads(const Library::CIso& iso, const Library::LONGRECT& rect,
+                                                       const std::set<unsigned int>& tileOffsets,
+                                                       const std::set<unsigned int>& nameOffsets) = 0;
+    // The upper-case three-letter language code of a name record; an unknown language gives an empty text.
+    // Leaves out as it was for a map that is not loaded, a name offset of -1 or a record that cannot be read.
+    // Synchronous; it waits only for the map's multilingual table, which the map starts reading when it is loaded
+    // and which no reader-pool task completes.
+    virtual void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) = 0;
 };
 }  // namespace MapReader

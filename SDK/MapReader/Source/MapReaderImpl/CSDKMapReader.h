@@ -68,6 +68,13 @@ public:
     static Library::CFuture<GraphElmentWithDir> GetGraphElement(const CAdjacentBufferStart& start,
                                                                 const AdjacentBufferPtr& buffer, unsigned char index);
 
+    Library::CFuture<NamedRoads> GetNamedRoads(const Library::LONGRECT& rect, const std::vector<CObjectId>& roadTileIds,
+                                               const std::vector<CObjectId>& nameIds) override;
+    Library::CFuture<NamedRoads> GetNamedRoads(const Library::CIso& iso, const Library::LONGRECT& rect,
+                                               const std::set<unsigned int>& tileOffsets,
+                                               const std::set<unsigned int>& nameOffsets) override;
+    void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) override;
+
     // Whether the map of the handle is loaded and the handle holds records of the type.
     static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);
     // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.

@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/Road/Address.h"
 
@@ -103,5 +104,14 @@ public:
     // A reversed copy: the road's own geometry is shared with other threads and stays as it is.
     virtual std::shared_ptr<const RoadGeometry> ReverseGeometry() const = 0;
     virtual uint32_t GetLogisticOffset() const = 0;
+
+    // The name of a type; the empty name for a type the road does not carry. Fails with IMapManager::no_map while
+    // the road's map is not loaded.
+    virtual Library::CFuture<IName::Ptr> GetName(IName::ENameType type) const = 0;
+    // The id of the name record of a type (offset -1 when the road has none); the empty id of the name kind for a
+    // type above 7 or while the map is not loaded.
+    virtual CObjectId GetNameId(IName::ENameType type) const = 0;
+    // The ids of the road's street names and of its first further name, those it has, in record order.
+    virtual std::vector<CObjectId> GetStreetNames() const = 0;
 };
 }  // namespace MapReader

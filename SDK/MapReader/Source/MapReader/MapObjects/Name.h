@@ -3,6 +3,7 @@
 #include "Library/Source/Codes/CIso.h"
 #include "Root/Source/String/CString.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace MapReader
@@ -13,6 +14,20 @@ class IName
 {
 public:
     using Ptr = std::shared_ptr<const IName>;
+
+    // The names a road carries; 5 to 7 are the phonemes of 2 to 4.
+    enum ENameType : int32_t
+    {
+        CityName = 0,
+        BuiltUpAreaName = 1,
+        StreetName = 2,
+        FirstFurtherName = 3,
+        SecondFurtherName = 4,
+        StreetNamePhoneme = 5,
+        FirstFurtherNamePhoneme = 6,
+        SecondFurtherNamePhoneme = 7,
+    };
+    static bool IsPhoneme(ENameType type) { return type >= StreetNamePhoneme && type <= SecondFurtherNamePhoneme; }
 
     virtual ~IName() = default;
     virtual const Root::CString& ToString() const = 0;

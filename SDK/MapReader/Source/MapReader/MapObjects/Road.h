@@ -1,14 +1,18 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/Road/RoadFerryOffsets.h"
 #include "MapReader/Source/MapReader/Road/RoadRecord.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace MapReader
 {
+class CMMFMap;
+
 // The one road object of every road, ferry and railway element read from a map. Immutable once handed out; the
 // road readers store its side-data offsets (SetOffsets) before they hand it out.
 //
@@ -46,6 +50,9 @@ public:
     Library::CFuture<std::vector<CAddress>> GetAddresses() const override;
     std::shared_ptr<const RoadGeometry> ReverseGeometry() const override;
     uint32_t GetLogisticOffset() const override { return Entry(RoadFerryOffsets::Logistic); }
+    Library::CFuture<IName::Ptr> GetName(IName::ENameType type) const override;
+    CObjectId GetNameId(IName::ENameType type) const override;
+    std::vector<CObjectId> GetStreetNames() const override;
 
     // Only before the road is shared.
     void SetOffsets(const RoadFerryOffsets& offsets) { m_offsets = offsets; }
@@ -58,6 +65,8 @@ public:
 
 private:
     uint32_t Entry(RoadFerryOffsets::EEntry entry) const { return m_offsets.m_arrEntries[entry]; }
+    // The file that holds the road's names in its map (RoadNames.cpp).
+    EMapFileType NameFileKind(const CMMFMap& map) const;
 
     Library::LONGRECT m_area;
     Library::CIso m_iso;

@@ -31,6 +31,8 @@ public:
     double GetTimeZone() const override { return (m_byTimeZone & 0x7F) * 15.0 - 720.0; }
     bool UseDST() const override { return (m_byTimeZone & 0x80) != 0; }
     Library::CFuture<RoadEnumerator> GetData(ERoadType roadTypes) override;
+    Library::CFuture<NamesResult> GetNames(RoadEnumerator& roads,
+                                           const std::vector<IName::ENameType>& nameTypes) override;
 
     uint8_t GetTimeZoneFlag() const { return m_byTimeZone; }
     const MapRectangleRecord& GetRectangleRecord() const { return m_record; }
@@ -38,6 +40,10 @@ public:
     int32_t GetBuiltUpAreaNameOffset() const { return m_nBuiltUpAreaNameOffset; }
 
 private:
+    // The names of one type (RoadTileNames.cpp).
+    Library::CFuture<NamesResult::NamesData> GetNamesOfType(Root::IEnumerator<IRoadExtended::Ptr>* roads,
+                                                            IName::ENameType type) const;
+
     Library::LONGRECT m_area;
     Library::CIso m_iso;
     Lod m_lod;
