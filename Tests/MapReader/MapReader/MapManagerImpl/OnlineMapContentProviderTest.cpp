@@ -174,4 +174,19 @@ TEST_F(OnlineMapContentProviderTest, OfflineMapsKeepTheirCodesAndTheirFoldersAnd
     EXPECT_EQ(Reports(),
               (std::vector<std::string>{"failed: wcl NotFound", "loaded:", "will release: aut+", "did release: aut+"}));
 }
+TEST_F(OnlineMapContentProviderTest, WithoutConfiguredVersionTheServiceRetriesUntilOneIsConfiguredAndFetchesItOnce)
+{
+    Offer("v1", {Record(u"deu", "deu", 700000)});
+    OnlineMaps().SetConfiguredContentRootUrl(Root::CString());
+    EXPECT_FALSE(LoadMaps({}));
+    // Configured while the retry waits, and loaded again meanwhile.
+    OnlineMaps().SetConfiguredContentRootUrl(Root::CString(m_server.Url("/v1/").c_str()));
+    LoadMaps({});
+    ASSERT_TRUE(WaitUntil([&] { return m_manager->IsLoaded(CIso("deu")); }));
+    const std::vector<MorvaTest::HttpRecordedRequest> requests = m_server.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const MorvaTest::HttpRecordedRequest& request)
+                            { return request.target.rfind("/v1/maps", 0) == 0; }),
+              1);
+}
 }  // namespace
