@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -146,9 +147,9 @@ std::vector<Library::CIso> MapManagerImpl::GetLoadedMaps() const
 std::vector<std::shared_ptr<const CMMFMap>> MapManagerImpl::GetLoadedMMFMaps()
 {
     std::vector<std::shared_ptr<const CMMFMap>> maps;
-    for (const MapContentProviderCommonImpl* provider :
-         {static_cast<const MapContentProviderCommonImpl*>(m_pOfflineProvider.get()),
-          static_cast<const MapContentProviderCommonImpl*>(m_pOnlineProvider.get())})
+    const std::array<const MapContentProviderCommonImpl*, 2> providers{m_pOfflineProvider.get(),
+                                                                       m_pOnlineProvider.get()};
+    for (const MapContentProviderCommonImpl* provider : providers)
     {
         for (const Library::CIso& iso : provider->GetLoadedMaps())
         {
