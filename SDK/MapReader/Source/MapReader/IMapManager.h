@@ -61,6 +61,8 @@ public:
     virtual bool IsLoaded(const Library::CIso& iso) const = 0;
     // The maps that a load from the folder (empty: the maps storage folder) would find; reports nothing.
     virtual std::vector<Library::CIso> GetAvailableOfflineMaps(const Root::CFilePath& folder) const = 0;
+    // The maps of the installed online-map version, loaded or not.
+    virtual std::vector<Library::CIso> GetAvailableOnlineMaps() const = 0;
     // The country of a regional map that has been loaded; any other code as it is.
     virtual Library::CIso GetRegionCountryIso(const Library::CIso& iso) const = 0;
 

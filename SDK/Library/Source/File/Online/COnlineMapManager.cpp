@@ -100,6 +100,18 @@ Root::CString COnlineMapManager::GetCurrentContentRootUrl() const
     return m_strContentRootUrl;
 }
 
+Root::CString COnlineMapManager::GetConfiguredContentRootUrl() const
+{
+    std::lock_guard lock(m_hContentRootAccess);
+    return m_strConfiguredRootUrl;
+}
+
+void COnlineMapManager::SetConfiguredContentRootUrl(const Root::CString& contentRoot)
+{
+    std::lock_guard lock(m_hContentRootAccess);
+    m_strConfiguredRootUrl = contentRoot;
+}
+
 void COnlineMapManager::PrepareForVersion(const Root::CString& contentRoot, std::function<void(bool)> callback)
 {
     std::vector<CFuture<TAsyncResponse>> responses;

@@ -54,6 +54,9 @@ public:
     static const Root::CString& GetCachedFileExtension();
     // A copy: chunk requests read it on the pool's worker while a switch may replace it.
     Root::CString GetCurrentContentRootUrl() const;
+    // The content root the engine is configured to stream from; empty when no online-map service is configured.
+    Root::CString GetConfiguredContentRootUrl() const;
+    void SetConfiguredContentRootUrl(const Root::CString& contentRoot);
 
     // Fetches the map list and the header list of the version at contentRoot into "maps.ready" and
     // "info.ready" and records the root as available; returns at once. callback runs once, later, on the engine
@@ -104,6 +107,7 @@ private:
     static std::mutex ms_hVersionFilesAccess;
     mutable std::mutex m_hContentRootAccess;
     Root::CString m_strContentRootUrl;
+    Root::CString m_strConfiguredRootUrl;
     std::atomic<bool> m_bStreamingEnabled{false};
 };
 }  // namespace Library

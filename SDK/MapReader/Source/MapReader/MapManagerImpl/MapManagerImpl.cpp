@@ -1,16 +1,19 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 
 #include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
 #include "MapReader/Source/MapReader/DictionaryProviderImpl/DictProviderImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapFileOpener.h"
 #include "MapReader/Source/MapReader/Graph/MapGraphElementSource.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/OfflineMapContentProvider.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/OnlineMapContentProvider.h"
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -44,7 +47,11 @@ std::shared_ptr<MapManagerImpl> MapManagerImpl::SharedPrivateInstance()
     return instance;
 }
 
-MapManagerImpl::MapManagerImpl() : m_pOfflineProvider(std::make_unique<OfflineMapContentProvider>(*this)) {}
+MapManagerImpl::MapManagerImpl()
+    : m_pOfflineProvider(std::make_unique<OfflineMapContentProvider>(*this)),
+      m_pOnlineProvider(std::make_unique<OnlineMapContentProvider>(*this))
+{
+}
 
 MapManagerImpl::~MapManagerImpl() = default;
 
@@ -66,12 +73,15 @@ void MapManagerImpl::Deinitialize()
     m_cacheDataBlocks.Clear();
     m_speedProfileCache.Release();
     m_pOfflineProvider->UnloadMaps(m_pOfflineProvider->GetLoadedMaps());
+    m_pOnlineProvider->UnloadMaps(m_pOnlineProvider->GetLoadedMaps());
     SharedGraphReader().Reset();  // no longer told of unloads, so it forgets the junctions of the maps unloaded here
     m_roadsCache.Clear();
     disconnect_all();
     m_threadPool.TryInvalidateAndDestroy();
-    // A fresh provider: the next start knows nothing of the regional maps of this one.
+    // Fresh providers: the next start knows nothing of the regional maps of this one, and no update service of
+    // this one runs on.
     m_pOfflineProvider = std::make_unique<OfflineMapContentProvider>(*this);
+    m_pOnlineProvider = std::make_unique<OnlineMapContentProvider>(*this);
     SetLangTag(m_langTag);
 }
 
@@ -79,14 +89,23 @@ void MapManagerImpl::SetLangTag(const Library::CLangTag& tag)
 {
     m_langTag = tag;
     const Library::CIso language = Library::IsoUtils::ConvertLanguageTagToIso(tag);
-    if (!language.IsEmpty())
-        m_pOfflineProvider->SetNameLanguage(language);
+    if (language.IsEmpty())
+        return;
+    m_pOfflineProvider->SetNameLanguage(language);
+    m_pOnlineProvider->SetNameLanguage(language);
 }
 
 bool MapManagerImpl::LoadMaps(const std::vector<Library::CIso>& codes)
 {
-    if (codes.empty())
-        return false;
+    const bool offlineLoaded = !codes.empty() && LoadMissingOfflineMaps(codes);
+    const bool onlineLoaded = RefreshOnlineMaps();
+    return Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().IsStreamingEnabled()
+               ? offlineLoaded && onlineLoaded
+               : offlineLoaded;
+}
+
+bool MapManagerImpl::LoadMissingOfflineMaps(const std::vector<Library::CIso>& codes)
+{
     std::vector<Library::CIso> requested = codes;
     std::vector<Library::CIso> loaded = m_pOfflineProvider->GetLoadedMaps();
     std::sort(requested.begin(), requested.end(), PackedLess);
@@ -106,24 +125,42 @@ bool MapManagerImpl::LoadOfflineMaps(const Root::CFilePath& folder, const std::v
 bool MapManagerImpl::UnloadMaps(const std::vector<Library::CIso>& codes)
 {
     const bool unloaded = m_pOfflineProvider->UnloadMaps(codes);
-    // After the unload: a map loaded again under the same code and version may hold other roads, and no tile
-    // can load the old ones any more.
-    m_roadsCache.Clear();
+    RefreshOnlineMaps();
     return unloaded;
+}
+
+bool MapManagerImpl::RefreshOnlineMaps()
+{
+    if (Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref().IsStreamingEnabled())
+    {
+        std::vector<Library::CIso> offline = m_pOfflineProvider->GetLoadedMaps();
+        std::sort(offline.begin(), offline.end(), PackedLess);
+        return m_pOnlineProvider->LoadMaps(offline);
+    }
+    m_pOnlineProvider->UnloadMaps(m_pOnlineProvider->GetLoadedMaps());
+    return false;
 }
 
 std::vector<Library::CIso> MapManagerImpl::GetLoadedMaps() const
 {
-    return m_pOfflineProvider->GetLoadedMaps();
+    std::vector<Library::CIso> codes = m_pOnlineProvider->GetLoadedMaps();
+    const std::vector<Library::CIso> offline = m_pOfflineProvider->GetLoadedMaps();
+    codes.insert(codes.end(), offline.begin(), offline.end());
+    return codes;
 }
 
 std::vector<std::shared_ptr<const CMMFMap>> MapManagerImpl::GetLoadedMMFMaps()
 {
     std::vector<std::shared_ptr<const CMMFMap>> maps;
-    for (const Library::CIso& iso : GetLoadedMaps())
+    const std::array<const MapContentProviderCommonImpl*, 2> providers{m_pOfflineProvider.get(),
+                                                                       m_pOnlineProvider.get()};
+    for (const MapContentProviderCommonImpl* provider : providers)
     {
-        if (std::shared_ptr<const CMMFMap> map = GetMMFMap(iso))
-            maps.push_back(std::move(map));
+        for (const Library::CIso& iso : provider->GetLoadedMaps())
+        {
+            if (std::shared_ptr<const CMMFMap> map = provider->GetMMFMap(iso))
+                maps.push_back(std::move(map));
+        }
     }
     return maps;
 }
@@ -135,17 +172,24 @@ std::shared_ptr<const IMap> MapManagerImpl::GetMap(const Library::CIso& iso) con
 
 std::shared_ptr<const CMMFMap> MapManagerImpl::GetMMFMap(const Library::CIso& iso) const
 {
-    return m_pOfflineProvider->GetMMFMap(iso);
+    if (std::shared_ptr<const CMMFMap> map = m_pOfflineProvider->GetMMFMap(iso))
+        return map;
+    return iso.IsEmpty() ? nullptr : m_pOnlineProvider->GetMMFMap(iso);
 }
 
 bool MapManagerImpl::IsLoaded(const Library::CIso& iso) const
 {
-    return m_pOfflineProvider->IsLoaded(iso);
+    return m_pOfflineProvider->IsLoaded(iso) || m_pOnlineProvider->IsLoaded(iso);
 }
 
 std::vector<Library::CIso> MapManagerImpl::GetAvailableOfflineMaps(const Root::CFilePath& folder) const
 {
     return m_pOfflineProvider->GetAvailableMaps(FolderOrStorage(folder));
+}
+
+std::vector<Library::CIso> MapManagerImpl::GetAvailableOnlineMaps() const
+{
+    return m_pOnlineProvider->GetAvailableMaps();
 }
 
 Library::CIso MapManagerImpl::GetRegionCountryIso(const Library::CIso& iso) const
@@ -183,6 +227,9 @@ void MapManagerImpl::MapsDidReleaseSlot(const MapList& maps)
 {
     for (const auto& map : maps)
         m_speedProfileCache.Drop(map.first);
+    // A map loaded again under the same code and version may hold other roads, and no tile can load the old ones
+    // any more.
+    m_roadsCache.Clear();
     m_signals.MapsDidRelease.emit(maps);
 }
 
@@ -193,12 +240,14 @@ void MapManagerImpl::MapsReleaseFailedSlot(const MapList& maps)
 
 void MapManagerImpl::ConnectSlots()
 {
-    MapSignals& offline = m_pOfflineProvider->m_signals;
-    offline.MapsLoaded.connect(this, &MapManagerImpl::MapsLoadedSlot);
-    offline.MapsDidRelease.connect(this, &MapManagerImpl::MapsDidReleaseSlot);
-    offline.MapsWillRelease.connect(this, &MapManagerImpl::MapsWillReleaseSlot);
-    offline.MapsLoadFailed.connect(this, &MapManagerImpl::MapsLoadFailedSlot);
-    offline.MapsReleaseFailed.connect(this, &MapManagerImpl::MapsReleaseFailedSlot);
-    offline.MapsLoadStatus.connect(this, &MapManagerImpl::MapsLoadStatusSlot);
+    for (MapSignals* signals : {&m_pOfflineProvider->m_signals, &m_pOnlineProvider->m_signals})
+    {
+        signals->MapsLoaded.connect(this, &MapManagerImpl::MapsLoadedSlot);
+        signals->MapsDidRelease.connect(this, &MapManagerImpl::MapsDidReleaseSlot);
+        signals->MapsWillRelease.connect(this, &MapManagerImpl::MapsWillReleaseSlot);
+        signals->MapsLoadFailed.connect(this, &MapManagerImpl::MapsLoadFailedSlot);
+        signals->MapsReleaseFailed.connect(this, &MapManagerImpl::MapsReleaseFailedSlot);
+        signals->MapsLoadStatus.connect(this, &MapManagerImpl::MapsLoadStatusSlot);
+    }
 }
 }  // namespace MapReader

@@ -6,9 +6,9 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
-#include "Root/Source/Containers/CLRUCache.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
 #include "PAL/System/Sigslot.h"
+#include "Root/Source/Containers/CLRUCache.h"
 
 #include <memory>
 #include <vector>
@@ -18,19 +18,18 @@ namespace MapReader
 class CMMFMap;
 class CSDKMapReader;
 class OfflineMapContentProvider;
+class OnlineMapContentProvider;
 
-// The map manager: owns the content provider of the offline maps, the pool "MapReader ThreadPool" on which map
-// reading continues, the decoded blocks that all map files share and the map reader facade, and relays its
-// provider's reports to m_signals. Its maps reach it through IMapServices.
+// The map manager: owns the content providers of the offline and the online maps, the pool "MapReader ThreadPool" on
+// which map reading continues, the decoded blocks that all map files share and the map reader facade, and relays
+// their reports to m_signals. Its maps reach it through IMapServices.
 //
 //   auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
 //   manager->Initialize();                                   // engine start-up, on the engine thread
 //   manager->LoadOfflineMaps("maps", {});                    // every map of the folder
 //   std::shared_ptr<const MapReader::CMMFMap> map = manager->GetMMFMap(Library::CIso("deu"));
 //   manager->Deinitialize();                                 // engine shut-down: unloads every map
-class MapManagerImpl : public IMapManager,
-                       public sigslot::has_slots<sigslot::multi_threaded_local>,
-                       public IMapServices
+class MapManagerImpl : public IMapManager, public sigslot::has_slots<sigslot::multi_threaded_local>, public IMapServices
 {
 public:
     static constexpr size_t kMapReaderWorkers = 4;
@@ -55,6 +54,7 @@ public:
     std::shared_ptr<const CMMFMap> GetMMFMap(const Library::CIso& iso) const;
     bool IsLoaded(const Library::CIso& iso) const override;
     std::vector<Library::CIso> GetAvailableOfflineMaps(const Root::CFilePath& folder) const override;
+    std::vector<Library::CIso> GetAvailableOnlineMaps() const override;
     Library::CIso GetRegionCountryIso(const Library::CIso& iso) const override;
 
     // Names of maps loaded from now on are read in its language, where the maps have it.
@@ -90,9 +90,14 @@ private:
     MapManagerImpl();
 
     void ConnectSlots();
+    // The requested maps not loaded yet, and the world overview map.
+    bool LoadMissingOfflineMaps(const std::vector<Library::CIso>& codes);
+    // With streaming enabled, loads the online maps of every code not loaded offline; else unloads them all.
+    bool RefreshOnlineMaps();
 
     Library::CLangTag m_langTag{Root::CString("EN-GB")};
     std::unique_ptr<OfflineMapContentProvider> m_pOfflineProvider;
+    std::unique_ptr<OnlineMapContentProvider> m_pOnlineProvider;
     std::unique_ptr<CSDKMapReader> m_pMapReader;
     Library::CDataBlockCache m_cacheDataBlocks{Library::CDataBlockCache::kMapBlocks};
     Library::LFThreadPool m_threadPool{Root::CString("MapReader ThreadPool"), kMapReaderWorkers};
