@@ -76,6 +76,7 @@ MapWriter::WrittenRectangleFile Level0File(const RoadMap& map)
     const MapWriter::MapHeader header = Header(map);
     level.lead = MapWriter::EncodeMapHeader(header);
     level.levelHeaderOffset = header.levelHeaderOffset;
+    level.header.chunk.features = map.level2Features;
     return WriteLevel(level,
                       [&map](const std::map<uint8_t, uint32_t>& begins)
                       {
@@ -147,6 +148,8 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     store(EMapFileKind::Cof, map.sideData);
     store(EMapFileKind::Adrh, map.addresses);
     store(EMapFileKind::Graph0, map.graph);
+    if (!map.names.records.empty())
+        store(EMapFileKind::Name, MapWriter::EncodeNameFile(map.names).content);
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapWriter/Folder/MapFolder.h"
+#include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Roads/Level0Roads.h"
 #include "MapWriter/Roads/RoadAttributes.h"
 #include "MapWriter/Roads/SimplifiedRoads.h"
@@ -20,6 +21,8 @@ namespace MorvaTest::RoadMaps
 //                     of a map with united rectangles under element 100
 //   level 1 (".lv1")  element id -> level 1 to 3 block (the block positions set on writing)
 //   ".cof", ".adr", ".g0"  as given; absent when empty
+//   ".nam"             the name file of names; absent without records
+//   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
 struct RoadMap
 {
     std::string code = "deu";
@@ -32,6 +35,8 @@ struct RoadMap
     MapWriter::Bytes sideData;
     MapWriter::Bytes addresses;
     MapWriter::Bytes graph;
+    MapWriter::NameFile names;
+    uint8_t level2Features = 0;
 };
 
 const MapWriter::AttributePositions& AttributePositions();

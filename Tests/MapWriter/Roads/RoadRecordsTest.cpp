@@ -121,6 +121,18 @@ TEST(RoadRecordsTest, SideDataWordsCarryTheirTagInTheTopBits)
     EXPECT_THROW(MapWriter::EncodeSideDataRecord({{16, 1}}), std::invalid_argument);
 }
 
+TEST(RoadRecordsTest, TimeWordsPackTheirCodesAboveTheNameOffset)
+{
+    // Speed code 10 (50 km/h) for the condition at 5; closed (code 3) during the domain at 12.
+    EXPECT_EQ(MapWriter::EncodeSideDataRecord(
+                  {MapWriter::ConditionalSpeedWord(5, 10), MapWriter::DirectionInTimeWord(12, 3)}, false),
+              (Bytes{0x05, 0, 0x80, 0x72, 0x0C, 0, 0, 0x8C}));
+    EXPECT_THROW(MapWriter::ConditionalSpeedWord(0x400000, 0), std::invalid_argument);
+    EXPECT_THROW(MapWriter::ConditionalSpeedWord(0, 32), std::invalid_argument);
+    EXPECT_THROW(MapWriter::DirectionInTimeWord(0x4000000, 0), std::invalid_argument);
+    EXPECT_THROW(MapWriter::DirectionInTimeWord(0, 4), std::invalid_argument);
+}
+
 TEST(RoadRecordsTest, AddressEntriesOfBothKinds)
 {
     MapWriter::AddressRange numbers;

@@ -9,9 +9,11 @@
 #include "MapReader/Source/MapReader/Map/ElementType.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadConditions.h"
 #include "MapReader/Source/MapReader/Road/Address.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -103,5 +105,13 @@ public:
     // A reversed copy: the road's own geometry is shared with other threads and stays as it is.
     virtual std::shared_ptr<const RoadGeometry> ReverseGeometry() const = 0;
     virtual uint32_t GetLogisticOffset() const = 0;
+    // The direction at time (engine seconds): the first time-dependent direction that holds, else the static one
+    // (none for ferries and railways). Time 0 reads no time-dependent entry.
+    virtual Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const = 0;
+    // The conditional limits that hold at time shifted by offsetMinutes (plus the map's daylight-saving shift when
+    // useDst and it applies), ordered by condition. Fails with IMapManager::no_map without the map, and with the
+    // error of a failed name read.
+    virtual Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
+                                                                                   double offsetMinutes) const = 0;
 };
 }  // namespace MapReader

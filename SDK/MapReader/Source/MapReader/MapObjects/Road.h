@@ -46,6 +46,14 @@ public:
     Library::CFuture<std::vector<CAddress>> GetAddresses() const override;
     std::shared_ptr<const RoadGeometry> ReverseGeometry() const override;
     uint32_t GetLogisticOffset() const override { return Entry(RoadFerryOffsets::Logistic); }
+    Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const override;
+    Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
+                                                                           double offsetMinutes) const override;
+
+    // The time-dependent directions whose time domain holds at time, every one with a text for time 0; empty
+    // without attribute 15, without the map or when its level-2 header does not announce them. Continues where
+    // the header read completes, never waiting for it; a name that cannot be read fails the future.
+    Library::CFuture<std::vector<DirInTime>> GetDirectionInTime(uint32_t time) const;
 
     // Only before the road is shared.
     void SetOffsets(const RoadFerryOffsets& offsets) { m_offsets = offsets; }
@@ -57,6 +65,7 @@ public:
     int32_t GetAddressOffset() const { return m_nAddressOffset; }
 
 private:
+    ERoadDirection StaticDirection() const;
     uint32_t Entry(RoadFerryOffsets::EEntry entry) const { return m_offsets.m_arrEntries[entry]; }
 
     Library::LONGRECT m_area;
