@@ -7,6 +7,7 @@
 #include "Support/RoadRecordSamples.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace MorvaTest::RoadMaps
 {
@@ -148,9 +149,27 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     store(EMapFileKind::Cof, map.sideData);
     store(EMapFileKind::Adrh, map.addresses);
     store(EMapFileKind::Graph0, map.graph);
+    store(EMapFileKind::Logistics, map.logistics);
     if (!map.names.records.empty())
         store(EMapFileKind::Name, MapWriter::EncodeNameFile(map.names).content);
     return folder;
+}
+
+MapWriter::Level0Block UnitedLevel0Block(std::vector<MapWriter::Level0Road> roads)
+{
+    MapWriter::Level0Block block;
+    block.unitedRectangles = true;
+    block.positions = AttributePositions();
+    block.roads = std::move(roads);
+    return block;
+}
+
+MapWriter::Level0Road ShortRoad()
+{
+    MapWriter::Level0Road road;
+    road.first = {100000, 4100000};
+    road.points = {{100010, 4100010}};
+    return road;
 }
 
 uint32_t Level0RoadOffset(const RoadMap& map, uint8_t element, size_t record)

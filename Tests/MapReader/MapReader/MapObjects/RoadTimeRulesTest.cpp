@@ -66,15 +66,9 @@ RoadMap OneRoad(const std::vector<TimeWord>& directions, const std::vector<TimeW
     for (const TimeWord& direction : directions)
         words.push_back(MapWriter::DirectionInTimeWord(offsetOf(direction.record), direction.code));
     map.level2Features = timedDirections ? MapWriter::LevelHeaderLayout::kTimeDependentDirectionsBit : 0;
-    MapWriter::Level0Block block;
-    block.unitedRectangles = true;
-    block.positions = MorvaTest::RoadMaps::AttributePositions();
-    MapWriter::Level0Road road;
-    road.first = {100000, 4100000};
-    road.points = {{100010, 4100010}};
+    MapWriter::Level0Road road = MorvaTest::RoadMaps::ShortRoad();
     road.attributes = {{MapReader::DirectionTraffic, 1}, {MapReader::DirectionTrafficInTime, inTime ? 1u : 0u}};
-    block.roads = {road};
-    map.level0[0] = block;
+    map.level0[0] = MorvaTest::RoadMaps::UnitedLevel0Block({road});
     map.unitedSideData = MapWriter::EncodeSideDataRecord(words);
     map.level0[0].roads[0].complexOffset = MorvaTest::RoadMaps::UnitedSideDataOffset(map);
     return map;

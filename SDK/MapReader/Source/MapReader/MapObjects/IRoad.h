@@ -20,6 +20,8 @@
 
 namespace MapReader
 {
+class ILogisticInfo;
+
 // Road-type flags, one bit a kind of road, in the order of the map view's road types.
 enum ERoadType : uint16_t
 {
@@ -113,5 +115,7 @@ public:
     // error of a failed name read.
     virtual Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
                                                                                    double offsetMinutes) const = 0;
+    // The truck restrictions of the road's logistics record; a ready empty pointer for a road without one.
+    virtual Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const = 0;
 };
 }  // namespace MapReader

@@ -49,6 +49,7 @@ public:
     Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const override;
     Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
                                                                            double offsetMinutes) const override;
+    Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
 
     // The time-dependent directions whose time domain holds at time, every one with a text for time 0; empty
     // without attribute 15, without the map or when its level-2 header does not announce them. Continues where
