@@ -7,6 +7,7 @@
 #include "Support/RoadRecordSamples.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace MorvaTest::RoadMaps
 {
@@ -77,6 +78,7 @@ MapWriter::WrittenRectangleFile Level0File(const RoadMap& map)
     const MapWriter::MapHeader header = Header(map);
     level.lead = MapWriter::EncodeMapHeader(header);
     level.levelHeaderOffset = header.levelHeaderOffset;
+    level.header.chunk.features = map.level2Features;
     return WriteLevel(level,
                       [&map](const std::map<uint8_t, uint32_t>& begins)
                       {
@@ -149,7 +151,25 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     store(EMapFileKind::Adrh, map.addresses);
     store(EMapFileKind::Graph0, map.graph);
     store(EMapFileKind::Name, map.names);
+    store(EMapFileKind::Logistics, map.logistics);
     return folder;
+}
+
+MapWriter::Level0Block UnitedLevel0Block(std::vector<MapWriter::Level0Road> roads)
+{
+    MapWriter::Level0Block block;
+    block.unitedRectangles = true;
+    block.positions = AttributePositions();
+    block.roads = std::move(roads);
+    return block;
+}
+
+MapWriter::Level0Road ShortRoad()
+{
+    MapWriter::Level0Road road;
+    road.first = {100000, 4100000};
+    road.points = {{100010, 4100010}};
+    return road;
 }
 
 uint32_t Level0RoadOffset(const RoadMap& map, uint8_t element, size_t record)

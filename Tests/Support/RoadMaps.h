@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapWriter/Folder/MapFolder.h"
+#include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Roads/Level0Roads.h"
 #include "MapWriter/Roads/RoadAttributes.h"
 #include "MapWriter/Roads/SimplifiedRoads.h"
@@ -20,6 +21,8 @@ namespace MorvaTest::RoadMaps
 //                     of a map with united rectangles under element 100
 //   level 1 (".lv1")  element id -> level 1 to 3 block (the block positions set on writing)
 //   ".cof", ".adr", ".g0", ".nam"  as given; absent when empty
+//   ".lat"             logistics as given; absent when empty
+//   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
 struct RoadMap
 {
     std::string code = "deu";
@@ -34,6 +37,8 @@ struct RoadMap
     MapWriter::Bytes graph;
     MapWriter::Bytes names;  // ".nam", absent when empty
     uint32_t cityName = 0;   // the level-0 rectangle's city name offset: its united value, or its block's group word
+    uint8_t level2Features = 0;
+    MapWriter::Bytes logistics;
 };
 
 const MapWriter::AttributePositions& AttributePositions();
@@ -44,6 +49,11 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed);
 // Where the united side-data records begin in the ".l2g" file; road records may point at them, as their sizes do
 // not depend on it.
 uint32_t UnitedSideDataOffset(const RoadMap& map);
+
+// A level-0 block with united rectangles and the newer attribute mask, of the roads given.
+MapWriter::Level0Block UnitedLevel0Block(std::vector<MapWriter::Level0Road> roads);
+// A road of two points, 10 units apart on both axes, inside the map's box.
+MapWriter::Level0Road ShortRoad();
 
 // The level-file position of the record'th road of element id of level 0: the offset its road id carries.
 uint32_t Level0RoadOffset(const RoadMap& map, uint8_t element, size_t record);

@@ -4,6 +4,7 @@
 
 #include "MapWriter/Roads/AddressRecords.h"
 #include "MapWriter/Roads/Level0Roads.h"
+#include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
 #include "MapWriter/Roads/SimplifiedRoads.h"
 #include "Support/RoadRecordSamples.h"
@@ -69,6 +70,10 @@ void WriteSideDataSeeds(const CSeedFolder& seeds)
     texts.firstText = "1a";
     texts.lastText = "17b";
     seeds.Add("RoadSideDataFuzzer", "addresses", MapWriter::EncodeAddressRecord({{numbers, texts}, {}}));
+    MapWriter::LogisticRecord logistics;
+    logistics.flags = 0x31;
+    logistics.entries = {{14, 0x400, 2, 250, {}}, {21, 1, 0, 7, 9}, {16, 0x400, 0, 0x85049, {}}};
+    seeds.Add("LogisticRecordFuzzer", "record", MapWriter::EncodeLogisticRecord(logistics));
 }
 }  // namespace
 

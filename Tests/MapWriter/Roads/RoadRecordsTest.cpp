@@ -1,5 +1,6 @@
 #include "MapWriter/Roads/AddressRecords.h"
 #include "MapWriter/Roads/Level0Roads.h"
+#include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
 #include "MapWriter/Roads/SimplifiedRoads.h"
 
@@ -119,6 +120,31 @@ TEST(RoadRecordsTest, SideDataWordsCarryTheirTagInTheTopBits)
     EXPECT_EQ(MapWriter::EncodeSideDataRecord({{0, 100}, {3, 50}, {11, 1000}}),
               (Bytes{100, 0, 0, 0, 50, 0, 0, 0x30, 0xE8, 0x03, 0, 0xB0, 0, 0, 0, 0}));
     EXPECT_THROW(MapWriter::EncodeSideDataRecord({{16, 1}}), std::invalid_argument);
+}
+
+TEST(RoadRecordsTest, TimeWordsPackTheirCodesAboveTheNameOffset)
+{
+    // Speed code 10 (50 km/h) for the condition at 5; closed (code 3) during the domain at 12.
+    EXPECT_EQ(MapWriter::EncodeSideDataRecord(
+                  {MapWriter::ConditionalSpeedWord(5, 10), MapWriter::DirectionInTimeWord(12, 3)}, false),
+              (Bytes{0x05, 0, 0x80, 0x72, 0x0C, 0, 0, 0x8C}));
+    EXPECT_THROW(MapWriter::ConditionalSpeedWord(0x400000, 0), std::invalid_argument);
+    EXPECT_THROW(MapWriter::ConditionalSpeedWord(0, 32), std::invalid_argument);
+    EXPECT_THROW(MapWriter::DirectionInTimeWord(0x4000000, 0), std::invalid_argument);
+    EXPECT_THROW(MapWriter::DirectionInTimeWord(0, 4), std::invalid_argument);
+}
+
+TEST(RoadRecordsTest, LogisticRecordsCarryTheirEntriesWithOptionalTimeDomains)
+{
+    MapWriter::LogisticRecord record;
+    record.flags = 0x31;
+    record.entries = {{14, 0x400, 2, 250, {}}, {21, 1, 0, 7, 9}};
+    EXPECT_EQ(MapWriter::EncodeLogisticRecord(record),
+              (Bytes{0x31, 0, 0, 0, 2,                                // flags, N
+                     14, 0x00, 0x04, 250, 0, 0, 0x80,                 // width, trucks, against the element
+                     21 | 0x80, 1, 0, 7, 0, 0, 0, 9, 0, 0, 0}));      // time-dependent direction, its domain
+    record.entries = {{128, 0, 0, 0, {}}};
+    EXPECT_THROW(MapWriter::EncodeLogisticRecord(record), std::invalid_argument);
 }
 
 TEST(RoadRecordsTest, AddressEntriesOfBothKinds)

@@ -16,4 +16,12 @@ struct SideDataWord
 };
 
 Bytes EncodeSideDataRecord(const std::vector<SideDataWord>& words, bool closed = true);
+
+// Time words, each a side-data word of its tag; std::invalid_argument for a field too wide.
+//   tag 7, conditional speed:  bits 0-21 the condition's name offset, bits 22-26 the speed code
+//   tag 8, direction in time:  bits 0-25 the time domain's name-file offset, bits 26-27 the direction code
+inline constexpr uint8_t kConditionalSpeedTag = 7;
+inline constexpr uint8_t kDirectionInTimeTag = 8;
+SideDataWord ConditionalSpeedWord(uint32_t nameOffset, uint8_t speedCode);
+SideDataWord DirectionInTimeWord(uint32_t nameOffset, uint8_t directionCode);
 }  // namespace MapWriter

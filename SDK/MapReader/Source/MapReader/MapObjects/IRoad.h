@@ -10,15 +10,19 @@
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
 #include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadConditions.h"
 #include "MapReader/Source/MapReader/Road/Address.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace MapReader
 {
+class ILogisticInfo;
+
 // Road-type flags, one bit a kind of road, in the order of the map view's road types.
 enum ERoadType : uint16_t
 {
@@ -113,5 +117,16 @@ public:
     virtual CObjectId GetNameId(IName::ENameType type) const = 0;
     // The ids of the road's street names and of its first further name, those it has, in record order.
     virtual std::vector<CObjectId> GetStreetNames() const = 0;
+
+    // The direction at time (engine seconds): the first time-dependent direction that holds, else the static one
+    // (none for ferries and railways). Time 0 reads no time-dependent entry.
+    virtual Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const = 0;
+    // The conditional limits that hold at time shifted by offsetMinutes (plus the map's daylight-saving shift when
+    // useDst and it applies), ordered by condition. Fails with IMapManager::no_map without the map, and with the
+    // error of a failed name read.
+    virtual Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
+                                                                                   double offsetMinutes) const = 0;
+    // The truck restrictions of the road's logistics record; a ready empty pointer for a road without one.
+    virtual Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const = 0;
 };
 }  // namespace MapReader

@@ -4,6 +4,7 @@
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Logistic/LogisticReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/AddressReader.h"
@@ -103,6 +104,13 @@ Library::CFuture<std::vector<CAddress>> CRoad::GetAddresses() const
     if (map->GetMapFileInfo()->IsStreamed())
         return Library::MakeReadyFuture(std::vector<CAddress>());
     return Library::MakeExceptionalFuture<std::vector<CAddress>>(std::make_exception_ptr(Library::CFile::read_error()));
+}
+
+Library::CFuture<std::shared_ptr<ILogisticInfo>> CRoad::GetLogisticInfo() const
+{
+    if (GetLogisticOffset() == RoadFerryOffsets::kUnset)
+        return Library::MakeReadyFuture(std::shared_ptr<ILogisticInfo>());
+    return LogisticReader::ReadLogistic(m_iso, static_cast<int>(GetLogisticOffset()));
 }
 
 std::shared_ptr<const RoadGeometry> CRoad::ReverseGeometry() const

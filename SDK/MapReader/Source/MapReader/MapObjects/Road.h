@@ -53,6 +53,15 @@ public:
     Library::CFuture<IName::Ptr> GetName(IName::ENameType type) const override;
     CObjectId GetNameId(IName::ENameType type) const override;
     std::vector<CObjectId> GetStreetNames() const override;
+    Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const override;
+    Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
+                                                                           double offsetMinutes) const override;
+    Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
+
+    // The time-dependent directions whose time domain holds at time, every one with a text for time 0; empty
+    // without attribute 15, without the map or when its level-2 header does not announce them. Continues where
+    // the header read completes, never waiting for it; a name that cannot be read fails the future.
+    Library::CFuture<std::vector<DirInTime>> GetDirectionInTime(uint32_t time) const;
 
     // Only before the road is shared.
     void SetOffsets(const RoadFerryOffsets& offsets) { m_offsets = offsets; }
@@ -64,6 +73,7 @@ public:
     int32_t GetAddressOffset() const { return m_nAddressOffset; }
 
 private:
+    ERoadDirection StaticDirection() const;
     uint32_t Entry(RoadFerryOffsets::EEntry entry) const { return m_offsets.m_arrEntries[entry]; }
     // The file that holds the road's names in its map (RoadNames.cpp).
     EMapFileType NameFileKind(const CMMFMap& map) const;

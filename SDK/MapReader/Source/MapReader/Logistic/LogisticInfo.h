@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/Logistic/LogisticAttribute.h"
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "Root/Source/String/CString.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace MapReader
+{
+// The truck restrictions of one road element. v is a vehicle mask, d asks for the entries that bind along the
+// element only, t is an engine time (below 1: no time), h a set of hazardous-material classes.
+class ILogisticInfo
+{
+public:
+    using Ptr = std::shared_ptr<ILogisticInfo>;
+
+    virtual ~ILogisticInfo() = default;
+
+    virtual const CObjectId& GetId() const = 0;
+    virtual bool IsDelivery() const = 0;
+    virtual bool IsToll(bool d) const = 0;
+    virtual uint32_t GetDeliveryDirection() const = 0;
+    virtual uint32_t GetTruckDirection() const = 0;
+    // 0 none, 1 along, 2 against, 3 both (the stored codes run the other way round).
+    virtual uint32_t GetTollDirection() const = 0;
+    virtual bool HasLoadRestriction(uint32_t h, uint16_t v, bool d, int32_t t) const = 0;
+    virtual uint32_t GetLoadRestrictions(uint16_t v, bool d, int32_t t) const = 0;
+    virtual uint32_t GetDimensionalRestriction(int8_t type) const = 0;
+    virtual uint32_t GetADRCode(uint16_t v, bool d, int32_t t) const = 0;
+    virtual LogisticAttribute::ELogisticElementDirection ChangeOrientation() = 0;
+    virtual bool HasAttribute(int8_t type) const = 0;
+    virtual bool IsTruckWater(uint16_t v, bool d, int32_t t) const = 0;
+    virtual bool IsTruckDange(uint16_t v, bool d, int32_t t) const = 0;
+    virtual bool IsTruckWater(uint32_t h) const = 0;
+    virtual bool IsTruckDange(uint32_t h) const = 0;
+    virtual LogisticAttribute::ELogisticElementDirection GetDirection() const = 0;
+    virtual std::pair<bool, LogisticAttribute::EDirection> GetDirectionAtTime(int32_t t) const = 0;
+    virtual std::pair<bool, uint32_t> GetDimensionalRestrictionAtTime(int8_t type, uint16_t v, bool d,
+                                                                      int32_t t) const = 0;
+    virtual std::pair<bool, int32_t> AttributeAppliesForVehicleAtTime(int8_t type, uint16_t v, bool d,
+                                                                      int32_t t) const = 0;
+};
+
+// The texts of a record's time domains by their offset, read with the record so that no query waits for a read.
+using LogisticTimeDomains = std::map<int32_t, Root::CString>;
+
+class CLogisticInfo final : public ILogisticInfo
+{
+public:
+    CLogisticInfo(const Library::CIso& iso, uint32_t offset, uint32_t flags);
+    CLogisticInfo(const Library::CIso& iso, uint32_t offset, uint32_t flags, std::vector<CLogisticAttribute> attributes,
+                  LogisticAttribute::ELogisticElementDirection direction, LogisticTimeDomains timeDomains = {});
+
+    const CObjectId& GetId() const override { return m_id; }
+    bool IsDelivery() const override { return GetDeliveryDirection() != 0; }
+    bool IsToll(bool d) const override;
+    uint32_t GetDeliveryDirection() const override { return m_nFlags & 3; }
+    uint32_t GetTruckDirection() const override { return (m_nFlags >> 2) & 3; }
+    uint32_t GetTollDirection() const override;
+    bool HasLoadRestriction(uint32_t h, uint16_t v, bool d, int32_t t) const override;
+    uint32_t GetLoadRestrictions(uint16_t v, bool d, int32_t t) const override;
+    uint32_t GetDimensionalRestriction(int8_t type) const override;
+    uint32_t GetADRCode(uint16_t v, bool d, int32_t t) const override;
+    LogisticAttribute::ELogisticElementDirection ChangeOrientation() override;
+    bool HasAttribute(int8_t type) const override;
+    bool IsTruckWater(uint16_t v, bool d, int32_t t) const override;
+    bool IsTruckDange(uint16_t v, bool d, int32_t t) const override;
+    bool IsTruckWater(uint32_t h) const override { return (h & kWaterClasses) != 0; }
+    bool IsTruckDange(uint32_t h) const override { return (h & kDangerousClasses) != 0; }
+    LogisticAttribute::ELogisticElementDirection GetDirection() const override { return m_eDirection; }
+    std::pair<bool, LogisticAttribute::EDirection> GetDirectionAtTime(int32_t t) const override;
+    std::pair<bool, uint32_t> GetDimensionalRestrictionAtTime(int8_t type, uint16_t v, bool d,
+                                                              int32_t t) const override;
+    std::pair<bool, int32_t> AttributeAppliesForVehicleAtTime(int8_t type, uint16_t v, bool d,
+                                                              int32_t t) const override;
+
+    // The entry binds vehicles v at t (and along the element when d).
+    bool IsValid(const CLogisticAttribute& attribute, uint16_t v, int32_t t, bool d) const;
+    const std::vector<CLogisticAttribute>& GetAttributes() const { return m_attributes; }
+
+    static constexpr uint32_t kWaterClasses = 0x85049;
+    static constexpr uint32_t kDangerousClasses = 0x7AFB6;
+
+private:
+    bool IsInTime(int32_t timeDomain, int32_t t) const;
+    const CLogisticAttribute* FirstOfType(int8_t type) const;
+
+    Library::CIso m_iso;
+    CObjectId m_id;
+    uint32_t m_nFlags;
+    std::vector<CLogisticAttribute> m_attributes;
+    LogisticAttribute::ELogisticElementDirection m_eDirection;
+    LogisticTimeDomains m_timeDomains;
+};
+}  // namespace MapReader

@@ -1,0 +1,89 @@
+#include "MapReader/Source/MapReader/Logistic/LogisticReader.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Logistic/LogisticRecord.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace MapReader::LogisticReader
+{
+namespace
+{
+struct SRead
+{
+    Library::CIso m_iso;
+    uint32_t m_nOffset = 0;
+    uint32_t m_nFlags = 0;
+    bool m_bHasNames = false;
+    std::shared_ptr<MapManagerImpl> m_pManager;
+};
+
+ILogisticInfo::Ptr Build(const SRead& read, std::vector<CLogisticAttribute> attributes, LogisticTimeDomains texts)
+{
+    const auto direction = (read.m_nOffset & 0x7FFFFFFF) == 0 ? LogisticAttribute::Along : LogisticAttribute::Reversed;
+    return std::make_shared<CLogisticInfo>(read.m_iso, read.m_nOffset, read.m_nFlags, std::move(attributes), direction,
+                                           std::move(texts));
+}
+
+Library::CFuture<ILogisticInfo::Ptr> WithTimeDomains(const SRead& read, std::vector<CLogisticAttribute> attributes)
+{
+    std::vector<int32_t> domains;
+    for (const CLogisticAttribute& attribute : attributes)
+    {
+        if (attribute.HasTimeDomain() &&
+            std::find(domains.begin(), domains.end(), attribute.GetTimeDomain()) == domains.end())
+            domains.push_back(attribute.GetTimeDomain());
+    }
+    if (domains.empty() || !read.m_bHasNames)
+        return Library::MakeReadyFuture(Build(read, std::move(attributes), {}));
+    return Name::MultiReadGlobalMultilangName(read.m_iso, domains, true)
+        .Then(
+            [read, domains, attributes = std::move(attributes)](Library::CFuture<std::vector<IName::Ptr>> names) mutable
+            {
+                const std::vector<IName::Ptr> texts = names.GetValue();
+                LogisticTimeDomains byDomain;
+                for (size_t i = 0; i < domains.size() && i < texts.size(); ++i)
+                    byDomain[domains[i]] = texts[i] ? texts[i]->ToString() : Root::CString();
+                return Build(read, std::move(attributes), std::move(byDomain));
+            });
+}
+}  // namespace
+
+Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const Library::CIso& iso, int offset)
+{
+    SRead read{iso, static_cast<uint32_t>(offset), 0, false, MapManagerImpl::SharedPrivateInstance()};
+    const std::shared_ptr<const CMMFMap> map = read.m_pManager->GetMMFMap(iso);
+    if (!map)
+        return Library::MakeExceptionalFuture<ILogisticInfo::Ptr>(std::make_exception_ptr(no_map(iso)));
+    std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpLogisticsFile);
+    if (!file)
+        return Library::MakeExceptionalFuture<ILogisticInfo::Ptr>(std::make_exception_ptr(no_data_file()));
+    read.m_bHasNames = map->GetFileHandle(MfpNameFile) != nullptr;
+    Library::LFThreadPool& pool = read.m_pManager->GetThreadPool();
+    return ReadExactly(file, read.m_nOffset, kHeaderSize)
+        .Then(
+            "ReadLogisticHeader",
+            [read, file, &pool](Library::CFuture<std::vector<uint8_t>> bytes) mutable
+            {
+                const LogisticHeader header = DecodeLogisticHeader(bytes.GetValue());
+                read.m_nFlags = header.m_nFlags;
+                if (header.m_nCount == 0)
+                    return Library::MakeReadyFuture(Build(read, {}, {}));
+                const uint64_t start = uint64_t{read.m_nOffset} + kHeaderSize;
+                const uint64_t available = file->GetLength() > start ? file->GetLength() - start : 0;
+                const auto size = static_cast<uint32_t>(std::min<uint64_t>(kLongestEntry * header.m_nCount, available));
+                return ReadExactly(file, static_cast<uint32_t>(start), size)
+                    .Then(
+                        "ReadLogisticAttributes",
+                        [read, count = header.m_nCount](Library::CFuture<std::vector<uint8_t>> entries)
+                        { return WithTimeDomains(read, DecodeLogisticAttributes(entries.GetValue(), count)); },
+                        pool);
+            },
+            pool);
+}
+}  // namespace MapReader::LogisticReader
