@@ -54,7 +54,9 @@ TEST(LONGRECT, PairOperationsOnExtremeEdgesStayDefined)
             const bool intersects = a.Intersects(b);
             EXPECT_EQ(b.Intersects(a), intersects);
             if (a.IncludesAllOf(b) && b.IsValid() && a.IsValid())
+            {
                 EXPECT_TRUE(intersects);
+            }
             EXPECT_EQ(LONGRECT::ArcsOverlap(a.lLeft, a.lRight, b.lLeft, b.lRight),
                       LONGRECT::ArcsOverlap(b.lLeft, b.lRight, a.lLeft, a.lRight));
             LONGRECT::ArcIncludesAllOfOther(a.lLeft, a.lRight, b.lLeft, b.lRight);
@@ -100,7 +102,9 @@ TEST(LONGRECT, SingleOperationsOnExtremeEdgesStayDefined)
             moved.Offset(step, step);
             ExpectNormalized(moved);
             if (r.lRight - int64_t{r.lLeft} < kFullTurn && r.IsValid())
+            {
                 EXPECT_EQ(int64_t{moved.lRight} - moved.lLeft, int64_t{r.lRight} - r.lLeft);
+            }
 
             LONGRECT widened = r;
             widened.GrowBy(step, step);
