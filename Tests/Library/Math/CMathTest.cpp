@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using Library::CMath;
 using Library::Point2;
 using Library::Point2d;
@@ -16,8 +18,13 @@ TEST(CMath, AlignNumbersWidensOutward)
         int expectedLo, expectedHi;
     };
     const Case cases[] = {
-        {-5, 25, 10, -10, 30}, {-25, -5, 10, -30, 0}, {20, 30, 10, 20, 30},
-        {21, 29, 10, 20, 30},  {0, 0, 10, 0, 0},      {-10, -10, 10, -10, -10},
+        {-5, 25, 10, -10, 30},
+        {-25, -5, 10, -30, 0},
+        {20, 30, 10, 20, 30},
+        {21, 29, 10, 20, 30},
+        {0, 0, 10, 0, 0},
+        {-10, -10, 10, -10, -10},
+        {INT_MIN, INT_MAX, 10, INT_MIN, INT_MAX},  // next multiples beyond int stay at its limits
     };
     for (const Case& c : cases)
     {

@@ -24,7 +24,7 @@ auto Async(const char* name, IExecutor& executor, F&& function)
     CFuture<U> result = promise.GetFuture();
     auto call = [function = Function(std::forward<F>(function))](CPromise<U>& settled) mutable
     { Internal::ResolveWithCall(settled, function); };
-    Internal::RunOn(&executor, name, Internal::CPromisedCall<U, decltype(call)>{std::move(promise), std::move(call)});
+    Internal::RunOn(&executor, name, Internal::CPromisedCall<U, decltype(call)>{std::move(call), std::move(promise)});
     return result;
 }
 }  // namespace Library

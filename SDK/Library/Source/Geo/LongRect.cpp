@@ -11,6 +11,8 @@
 #include "Root/Source/Containers/CArray.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace Library
 {
@@ -19,6 +21,8 @@ using GeoUnits::kHalfTurn;
 using GeoUnits::kQuarterTurn;
 using LongitudeArc::ArcLength;
 using LongitudeArc::EastwardOffset;
+using LongitudeArc::Middle;
+using LongitudeArc::Saturated;
 
 namespace
 {
@@ -27,17 +31,19 @@ int32_t WrapLongitude(int32_t x)
 {
     if (x >= -kHalfTurn && x < kHalfTurn)
         return x;
-    int32_t r = (x + kHalfTurn) % kFullTurn;
+    int64_t r = (int64_t{x} + kHalfTurn) % kFullTurn;
     if (r < 0)
         r += kFullTurn;
-    return r - kHalfTurn;
+    return static_cast<int32_t>(r - kHalfTurn);
 }
 }  // namespace
 
 LONGPOSITION LONGRECT::GetCenter() const
 {
-    const int32_t x = (lLeft + lRight) / 2 + (lLeft > lRight ? kHalfTurn : 0);
-    return {x, (lTop + lBottom) / 2};
+    const int64_t x = Middle(lLeft, lRight) + (lLeft > lRight ? kHalfTurn : 0);
+    // Past the int32 limit the same meridian a turn west.
+    const int64_t fitting = x > std::numeric_limits<int32_t>::max() ? x - kFullTurn : x;
+    return {static_cast<int32_t>(fitting), static_cast<int32_t>(Middle(lTop, lBottom))};
 }
 
 bool LONGRECT::PointOverlap(int32_t a1, int32_t a2, int32_t p)
@@ -66,10 +72,10 @@ bool LONGRECT::ArcIncludesAllOfOther(int32_t a1, int32_t a2, int32_t b1, int32_t
 {
     if (a1 == b1 && a2 == b2)
         return true;
-    const int32_t middle = (b1 + b2) / 2 + (b1 > b2 ? kHalfTurn : 0);
+    const int64_t middle = Middle(b1, b2) + (b1 > b2 ? kHalfTurn : 0);
     if (a1 == a2)
         return a1 == b1 && middle == a1 && a2 == b2;
-    const int32_t length = ArcLength(a1, a2);
+    const int64_t length = ArcLength(a1, a2);
     return length >= EastwardOffset(a1, b1) && length >= EastwardOffset(a1, middle) && length >= EastwardOffset(a1, b2);
 }
 
@@ -121,7 +127,7 @@ LONGRECT LONGRECT::GetIntersectionRect(const LONGRECT& o) const
         return Invalid;
 
     // Two full-turn arcs overlap in a full turn, which the wrapping below would fold into a zero width.
-    const bool fullTurn = r.lRight - r.lLeft == kFullTurn;
+    const bool fullTurn = int64_t{r.lRight} - r.lLeft == kFullTurn;
     r.lLeft = WrapLongitude(r.lLeft);
     r.lRight = WrapLongitude(r.lRight);
     if (r.lRight < r.lLeft || (fullTurn && r.lRight == r.lLeft))
@@ -136,33 +142,28 @@ void LONGRECT::ShrinkInto(const LONGRECT& o)
         *this = Invalid;
         return;
     }
-    const int64_t leftDistance = int64_t{lLeft} - o.lLeft;
-    if (lRight - lLeft < kHalfTurn && o.lRight - o.lLeft < kHalfTurn &&
+    int64_t left = lLeft;
+    int64_t right = lRight;
+    const int64_t leftDistance = left - o.lLeft;
+    if (right - left < kHalfTurn && int64_t{o.lRight} - o.lLeft < kHalfTurn &&
         (leftDistance >= kHalfTurn + 1 || leftDistance <= -(kHalfTurn + 1)))
     {
         // The same area a full turn away: bring this one next to o first.
-        const int32_t shift = lLeft < o.lLeft ? kFullTurn : -kFullTurn;
-        lLeft += shift;
-        lRight += shift;
+        const int64_t shift = left < o.lLeft ? kFullTurn : -kFullTurn;
+        left += shift;
+        right += shift;
     }
-    lLeft = std::max(lLeft, o.lLeft);
-    lRight = std::min(lRight, o.lRight);
-    lBottom = std::max(lBottom, o.lBottom);
-    lTop = std::min(lTop, o.lTop);
-    NormalizeRange();
+    std::tie(lLeft, lRight) =
+        LongitudeArc::NormalizedEdges(std::max<int64_t>(left, o.lLeft), std::min<int64_t>(right, o.lRight));
+    lBottom = LongitudeArc::ClampedLatitude(std::max(lBottom, o.lBottom));
+    lTop = LongitudeArc::ClampedLatitude(std::min(lTop, o.lTop));
 }
 
 void LONGRECT::NormalizeRange()
 {
-    int64_t shift = 0;
-    if (lLeft < -kHalfTurn)
-        shift = (int64_t{-kHalfTurn} - lLeft + kFullTurn - 1) / kFullTurn * kFullTurn;
-    else if (lLeft > kHalfTurn)
-        shift = -((int64_t{lLeft} - kHalfTurn + kFullTurn - 1) / kFullTurn * kFullTurn);
-    lLeft = static_cast<int32_t>(lLeft + shift);
-    lRight = static_cast<int32_t>(lRight + shift);
-    lTop = std::clamp(lTop, -kQuarterTurn, kQuarterTurn);
-    lBottom = std::clamp(lBottom, -kQuarterTurn, kQuarterTurn);
+    std::tie(lLeft, lRight) = LongitudeArc::NormalizedEdges(lLeft, lRight);
+    lTop = LongitudeArc::ClampedLatitude(lTop);
+    lBottom = LongitudeArc::ClampedLatitude(lBottom);
 }
 
 LONGRECT LONGRECT::GetAligned(int stepX, int stepY) const
@@ -182,7 +183,7 @@ LONGRECT LONGRECT::GetAlignedDenormalized(int stepX, int stepY) const
 
 std::pair<int32_t, int32_t> LONGRECT::GetSize() const
 {
-    return {lRight - lLeft, lTop - lBottom};
+    return {Saturated(int64_t{lRight} - lLeft), Saturated(int64_t{lTop} - lBottom)};
 }
 
 void LONGRECT::GetComplements(const LONGRECT& a, const LONGRECT& b, Root::CArray<LONGRECT, const LONGRECT&>& out)
@@ -272,10 +273,15 @@ LONGPOSITION LONGRECT::GetIntersectionLine(const LONGPOSITION& a, const LONGPOSI
 
 CRect LONGRECT::GetScreenRect(const CRect& screen, const LONGRECT& a, const LONGRECT& b)
 {
-    const float scale = static_cast<float>(screen.right - screen.left) / static_cast<float>(a.lRight - a.lLeft);
-    const auto scaled = [scale](int32_t delta)
-    { return GeoUnits::CoordinateFromDouble(static_cast<float>(delta) * scale); };
-    return CRect(screen.left + scaled(b.lLeft - a.lLeft), screen.top - scaled(b.lTop - a.lTop),
-                 screen.right + scaled(b.lRight - a.lRight), screen.bottom - scaled(b.lBottom - a.lBottom));
+    const float scale =
+        static_cast<float>(int64_t{screen.right} - screen.left) / static_cast<float>(int64_t{a.lRight} - a.lLeft);
+    // The screen edge moved by the scaled distance between two edges.
+    const auto moved = [scale](int32_t screenEdge, int32_t from, int32_t to, int sign)
+    {
+        const int64_t delta = GeoUnits::CoordinateFromDouble(static_cast<float>(int64_t{to} - from) * scale);
+        return Saturated(screenEdge + sign * delta);
+    };
+    return CRect(moved(screen.left, a.lLeft, b.lLeft, 1), moved(screen.top, a.lTop, b.lTop, -1),
+                 moved(screen.right, a.lRight, b.lRight, 1), moved(screen.bottom, a.lBottom, b.lBottom, -1));
 }
 }  // namespace Library

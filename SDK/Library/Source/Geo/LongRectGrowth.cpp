@@ -12,6 +12,7 @@ namespace Library
 using GeoUnits::kFullTurn;
 using GeoUnits::kHalfTurn;
 using LongitudeArc::Eastward;
+using LongitudeArc::Middle;
 
 namespace
 {
@@ -20,26 +21,39 @@ void SpanWholeTurn(LONGRECT& r)
     r.lLeft = -kHalfTurn;
     r.lRight = kHalfTurn;
 }
+
+bool SpansWholeTurn(int64_t left, int64_t right)
+{
+    return right - left >= kFullTurn;
+}
+
+// The normalised rectangle (LONGRECT::NormalizeRange) of edges that were moved in 64 bits.
+LONGRECT Normalized(int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    const auto [west, east] = LongitudeArc::NormalizedEdges(left, right);
+    return LONGRECT(west, LongitudeArc::ClampedLatitude(top), east, LongitudeArc::ClampedLatitude(bottom));
+}
 }  // namespace
 
 void LONGRECT::Grow(const LONGRECT& o)
 {
     if (!o.IsValid())
         return;
+    int64_t right = o.lRight;
     if (!IsValid())
     {
         *this = o;
     }
     else
     {
-        const int32_t ownWidth = lRight - lLeft;
+        const int64_t ownWidth = int64_t{lRight} - lLeft;
         lTop = std::max(lTop, o.lTop);
         lBottom = std::min(lBottom, o.lBottom);
 
         // Whichever edge reaches further from the other rectangle's middle wins, so that the union takes the
         // short way round between the two.
-        const int32_t middle = (lLeft + lRight) / 2;
-        const int32_t otherMiddle = (o.lLeft + o.lRight) / 2;
+        const int64_t middle = Middle(lLeft, lRight);
+        const int64_t otherMiddle = Middle(o.lLeft, o.lRight);
         bool keepRight = false;
         if (Eastward(otherMiddle - middle) < kHalfTurn)
         {
@@ -53,17 +67,17 @@ void LONGRECT::Grow(const LONGRECT& o)
                 lLeft = o.lLeft;
             keepRight = Eastward(o.lRight - otherMiddle) <= Eastward(lRight - otherMiddle);
         }
-        if (!keepRight)
-            lRight = o.lRight;
+        if (keepRight)
+            right = lRight;
         // Edges that meet after a union with width means the arcs close the whole turn (two hemispheres).
-        const bool closesTurn = lRight == lLeft && (o.lRight != o.lLeft || ownWidth != 0);
-        if (lRight < lLeft || closesTurn)
-            lRight += kFullTurn;
+        const bool closesTurn = right == lLeft && (o.lRight != o.lLeft || ownWidth != 0);
+        if (right < lLeft || closesTurn)
+            right += kFullTurn;
     }
-    if (lRight - lLeft >= kFullTurn)
+    if (SpansWholeTurn(lLeft, right))
         SpanWholeTurn(*this);
     else
-        NormalizeRange();
+        *this = Normalized(lLeft, lTop, right, lBottom);
 }
 
 void LONGRECT::Grow(int32_t x, int32_t y)
@@ -76,21 +90,24 @@ void LONGRECT::Grow(int32_t x, int32_t y)
     }
     if (*this == World)
         return;
-    const int32_t westOfLeft = Eastward(lLeft - x);
-    if ((lRight - lLeft) + westOfLeft < kFullTurn)
+    const int64_t westOfLeft = Eastward(int64_t{lLeft} - x);
+    int64_t right = lRight;
+    if ((right - lLeft) + westOfLeft < kFullTurn)
     {
         // Outside the arc: move the nearer edge; a tie moves the right one.
-        if (westOfLeft < Eastward(x - lRight))
+        if (westOfLeft < Eastward(int64_t{x} - lRight))
             lLeft = x;
         else
-            lRight = x;
-        if (lRight < lLeft)
-            lRight += kFullTurn;
+            right = x;
+        if (right < lLeft)
+            right += kFullTurn;
     }
     lBottom = std::min(lBottom, y);
     lTop = std::max(lTop, y);
-    if (lRight - lLeft > kFullTurn)
+    if (right - lLeft > kFullTurn)
         SpanWholeTurn(*this);
+    else
+        lRight = LongitudeArc::Saturated(right);
 }
 
 void LONGRECT::Grow180(const LONGRECT& o)
@@ -108,17 +125,13 @@ void LONGRECT::Grow180(const LONGRECT& o)
 
 void LONGRECT::GrowBy(int32_t dx, int32_t dy)
 {
-    lLeft -= dx;
-    lRight += dx;
-    lBottom -= dy;
-    lTop += dy;
-    NormalizeRange();
+    *this = Normalized(int64_t{lLeft} - dx, int64_t{lTop} + dy, int64_t{lRight} + dx, int64_t{lBottom} - dy);
 }
 
 void LONGRECT::GrowByDistance(double metres)
 {
     LONGPOSITION extent;
-    LONGPOSITION::GetDistanceInDegrees(LONGPOSITION(0, (lTop + lBottom) / 2), metres, extent);
+    LONGPOSITION::GetDistanceInDegrees(LONGPOSITION(0, static_cast<int32_t>(Middle(lTop, lBottom))), metres, extent);
     GrowBy(extent.lX, extent.lY);
 }
 
@@ -126,20 +139,17 @@ void LONGRECT::Scale(float f)
 {
     if (f == 1.0f)
         return;
-    const int32_t width = lRight - lLeft;
-    const int32_t height = lTop - lBottom;
-    const int32_t halfWidth = GeoUnits::CoordinateFromDouble(static_cast<float>(width) * f * 0.5f);
-    const int32_t halfHeight = GeoUnits::CoordinateFromDouble(static_cast<float>(height) * f * 0.5f);
-    const int32_t centreX = lLeft + width / 2;
-    const int32_t centreY = lBottom + height / 2;
-    *this = LONGRECT(centreX - halfWidth, centreY + halfHeight, centreX + halfWidth, centreY - halfHeight);
-    if (halfWidth == 0)
-        lRight += 1;
-    if (halfHeight == 0)
-        lTop += 1;
-    if (lRight - lLeft >= kFullTurn)
+    const int64_t width = int64_t{lRight} - lLeft;
+    const int64_t height = int64_t{lTop} - lBottom;
+    const int64_t halfWidth = GeoUnits::CoordinateFromDouble(static_cast<float>(width) * f * 0.5f);
+    const int64_t halfHeight = GeoUnits::CoordinateFromDouble(static_cast<float>(height) * f * 0.5f);
+    const int64_t centreX = lLeft + width / 2;
+    const int64_t centreY = lBottom + height / 2;
+    // Never narrower than one unit.
+    *this = Normalized(centreX - halfWidth, centreY + halfHeight + (halfHeight == 0 ? 1 : 0),
+                       centreX + halfWidth + (halfWidth == 0 ? 1 : 0), centreY - halfHeight);
+    if (SpansWholeTurn(lLeft, lRight))
         SpanWholeTurn(*this);
-    NormalizeRange();
 }
 
 void LONGRECT::Offset(const LONGPOSITION& by)
@@ -154,10 +164,6 @@ void LONGRECT::Offset(const Point2i& by)
 
 void LONGRECT::Offset(int32_t dx, int32_t dy)
 {
-    lLeft += dx;
-    lRight += dx;
-    lTop += dy;
-    lBottom += dy;
-    NormalizeRange();
+    *this = Normalized(int64_t{lLeft} + dx, int64_t{lTop} + dy, int64_t{lRight} + dx, int64_t{lBottom} + dy);
 }
 }  // namespace Library

@@ -4,7 +4,10 @@
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Math/Point3.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Library
 {
@@ -35,22 +38,31 @@ template <class TPoint2, class TPoint3> TPoint2 SphereToGeo(const TPoint3& p)
 
 void CMath::MathAlignNumbers(int& outLo, int& outHi, int lo, int hi, int step)
 {
+    // In 64 bits: the next multiple of an edge near the int limits lies beyond them, so it stays at the limit.
+    const auto fitting = [](int64_t value)
+    {
+        return static_cast<int>(
+            std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    int64_t alignedLo = 0;
     if (lo < 0 || hi < 1)
     {
-        const int t = lo - step + 1;
-        outLo = t - (t % step);
+        const int64_t t = int64_t{lo} - step + 1;
+        alignedLo = t - (t % step);
         if (lo < 0 && hi < 1)
         {
+            outLo = fitting(alignedLo);
             outHi = hi - (hi % step);
             return;
         }
     }
     else
     {
-        outLo = lo - (lo % step);
+        alignedLo = lo - (lo % step);
     }
-    const int t2 = hi + step - 1;
-    outHi = t2 - (t2 % step);
+    const int64_t t2 = int64_t{hi} + step - 1;
+    outLo = fitting(alignedLo);
+    outHi = fitting(t2 - (t2 % step));
 }
 
 void CMath::MultiplyInsideRange(float& value, float lo, float hi, float factor)

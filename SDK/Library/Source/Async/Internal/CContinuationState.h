@@ -30,7 +30,7 @@ public:
         CSharedState<T>& sourceState = *source;
         auto state = std::make_shared<CContinuationState>(executor, name, std::move(passOn));
         state->m_task.emplace(
-            CTask{CFutureAccess::MakePromise<U>(state), CBoundCall{std::move(source), std::move(call)}});
+            CTask{CBoundCall{std::move(source), std::move(call)}, CFutureAccess::MakePromise<U>(state)});
         sourceState.AddCallback(*state);
         return CFutureAccess::Make<U>(std::move(state));
     }

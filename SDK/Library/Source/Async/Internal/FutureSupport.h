@@ -155,18 +155,20 @@ void ResolveWithCall(CPromise<U>& promise, F& function, Args&&... args)
 }
 
 // Work that settles a promise: call(promise) when it runs, the error when an executor refuses it. Destroyed
-// unrun, it breaks the promise.
+// unrun, it breaks the promise. The call comes first, so that a call whose move throws leaves the promise in the
+// work it was moved from, still able to take the failure.
 template <class U, class Call>
 struct CPromisedCall
 {
-    CPromise<U> m_promise;
     Call m_call;
+    CPromise<U> m_promise;
 
     void operator()() { m_call(m_promise); }
     void Fail(std::exception_ptr error) { m_promise.SetException(std::move(error)); }
 };
 
-// Runs work inline (no executor) or posts it; a refused post fails the work's promise with the refusal.
+// Runs work inline (no executor) or posts it; a refused post, or no memory for the posted work, fails the work's
+// promise with that error.
 // Work an executor drops later is destroyed unrun, which breaks its promise.
 template <class U, class Call>
 void RunOn(IExecutor* executor, const char* name, CPromisedCall<U, Call>&& work)
@@ -177,14 +179,16 @@ void RunOn(IExecutor* executor, const char* name, CPromisedCall<U, Call>&& work)
         return;
     }
     // std::function wants a copyable target; the work itself stays single and move-only.
-    auto shared = std::make_shared<CPromisedCall<U, Call>>(std::move(work));
+    std::shared_ptr<CPromisedCall<U, Call>> shared;
     try
     {
+        shared = std::make_shared<CPromisedCall<U, Call>>(std::move(work));
         executor->Post(name, 0, 0, [shared] { (*shared)(); });
     }
     catch (...)
     {
-        shared->Fail(std::current_exception());
+        // Until make_shared has succeeded the promise is still in work.
+        (shared ? *shared : work).Fail(std::current_exception());
     }
 }
 }  // namespace Internal

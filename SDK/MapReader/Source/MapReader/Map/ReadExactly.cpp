@@ -7,6 +7,13 @@ namespace MapReader
 Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
                                                    uint32_t size)
 {
+    // Checked before the buffer is sized, so that a size read from a lying file cannot ask for gigabytes.
+    if (uint64_t{offset} + size > file->GetLength())
+        return Library::MakeExceptionalFuture<std::vector<uint8_t>>(
+            std::make_exception_ptr(Library::CFile::read_error()));
+    // The file layer counts an empty read as a failed one.
+    if (size == 0)
+        return Library::MakeReadyFuture(std::vector<uint8_t>());
     auto bytes = std::make_shared<std::vector<uint8_t>>(size);
     Library::CFile& reader = *file;
     return reader.ReadAsync(bytes->data(), offset, size)

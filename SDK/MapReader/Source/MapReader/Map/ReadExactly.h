@@ -13,8 +13,9 @@ class CFile;
 
 namespace MapReader
 {
-// size bytes at offset of file, or a failure with Library::CFile::read_error when the read fails or brings fewer.
-// The request holds the file until the read has ended.
+// size bytes at offset of file, or a failure with Library::CFile::read_error, before any buffer is sized, when the
+// range does not lie inside the file, and when the read fails or brings fewer; size 0 reads nothing. The request
+// holds the file until the read has ended.
 Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
                                                    uint32_t size);
 }  // namespace MapReader

@@ -27,13 +27,10 @@ template <class Parse> auto ParseWholeBlock(const std::vector<uint8_t>& block, P
     }
 }
 
-// The length bytes at position of file (ReadExactly), refused with Library::CFile::read_error at once,
-// before a buffer is made for them, when they do not lie within the file.
+// The length bytes at position of file: ReadExactly.
 inline Library::CFuture<std::vector<uint8_t>> ReadWithinFile(std::shared_ptr<Library::CFile> file, uint32_t position,
                                                              uint32_t length)
 {
-    if (uint64_t{position} + length > file->GetLength())
-        return Library::MakeExceptionalFuture<std::vector<uint8_t>>(std::make_exception_ptr(Library::CFile::read_error()));
     return ReadExactly(std::move(file), position, length);
 }
 

@@ -13,9 +13,7 @@ class CFile;
 
 namespace MapReader
 {
-// size bytes at offset of a map file, for the map object readers. Fails with Library::CFile::read_error, before any
-// buffer is sized, when the range does not lie inside the file, and when the read fails or brings fewer bytes;
-// size 0 reads nothing.
+// size bytes at offset of a map file, for the map object readers: ReadExactly.
 Library::CFuture<std::vector<uint8_t>> ReadObjectBytes(std::shared_ptr<Library::CFile> file, uint32_t offset,
                                                        uint32_t size);
 }  // namespace MapReader
