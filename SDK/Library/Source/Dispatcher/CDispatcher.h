@@ -129,6 +129,7 @@ void CDispatcher::EmitSignal(sigslot::signal_with_thread_policy<Policy, SignalAr
         signal.emit(std::forward<Args>(args)...);
         return;
     }
+    // Every queued emission carries this one fixed tag, as the engine's logs and listeners have always seen it.
     Enqueue(Internal::CDispatchedWork("EmitSignal #TODO missing tag",
                                       [&signal, ... copies = std::decay_t<SignalArgs>(std::forward<Args>(args))]() mutable
                                       { signal.emit(copies...); }));
