@@ -42,6 +42,14 @@ protected:
     }
 
     static Library::CSettings& Settings() { return Root::CSingleton<Library::CSettings>::ref(); }
+    // Below the maps storage folder, in the platform's roots.
+    static std::string MapsPath(const std::string& relative)
+    {
+        return "data/" +
+               std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath())
+                               .GetBuffer()) +
+               "/" + relative;
+    }
     // The settings file with these subsections of "Online" ("<SSOSession><object>...</object></SSOSession>").
     void WriteOnlineSettings(const std::string& subsections) const
     {
@@ -87,14 +95,6 @@ protected:
         COnlineTest::TearDown();
     }
 
-    // Below the maps storage folder, in the platform's roots.
-    static std::string MapsPath(const std::string& relative)
-    {
-        return "data/" +
-               std::string(Library::CStorageFolders::GetPath(Library::CStorageFolders::PathMaps, Root::CFilePath())
-                               .GetBuffer()) +
-               "/" + relative;
-    }
     // The bodies of the requests the server received for the target, in order.
     std::vector<std::string> Bodies(const std::string& target) const
     {

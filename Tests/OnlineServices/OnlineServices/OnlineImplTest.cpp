@@ -1,7 +1,9 @@
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/ISDKOnlineVoiceLoader.h"
 #include "OnlineServices/OnlineTestSupport.h"
+#include "Support/CountryMapFolder.h"
 #include "Support/OnlineAnswers.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +190,31 @@ TEST_F(CSDKOnlineTest, ServerChangeStartsTheDeviceLoginAgainOnTheNewServer)
     EXPECT_TRUE(probe.WaitFor(ISDKOnline::Connected));
     EXPECT_EQ(m_session.AccessToken(), "B1");
     ASSERT_EQ(next.Requests().size(), 1u);
+}
+
+// Switching streaming loads the installed maps again; asking for the current state changes nothing.
+TEST_F(CSDKOnlineTest, StreamingSwitchLoadsTheInstalledMapsAgain)
+{
+    MapWriter::WriteMapFolder(m_roots.Folder().Path() + "/" + MapsPath(""), MorvaTest::CountryMapFolder("deu"));
+    const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    const Library::CIso germany("deu");
+    OnDispatcher([&] { ASSERT_TRUE(manager->Initialize()); });
+    // Each switch is posted to the engine thread; the empty task after it waits for it.
+    const auto switchTo = [&](bool enable)
+    {
+        m_session.EnableOnlineMapStreaming(enable);
+        bool loaded = false;
+        OnDispatcher([&] { loaded = manager->IsLoaded(germany); });
+        OnDispatcher([&] { manager->UnloadMaps({germany}); });
+        return loaded;
+    };
+    EXPECT_FALSE(switchTo(false));
+    EXPECT_TRUE(switchTo(true));
+    EXPECT_TRUE(m_session.IsEnabledOnlineMapStreaming());
+    EXPECT_FALSE(switchTo(true));
+    EXPECT_TRUE(switchTo(false));
+    EXPECT_FALSE(m_session.IsEnabledOnlineMapStreaming());
+    OnDispatcher([&] { manager->Deinitialize(); });
 }
 
 TEST_F(CSDKOnlineTest, EveryStatusIsBroadcastAlsoWhenItRepeats)

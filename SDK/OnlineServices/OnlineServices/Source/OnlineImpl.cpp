@@ -4,6 +4,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"
@@ -118,8 +119,17 @@ void CSDKOnline::EnableNetworkAccess(bool enable)
 
 void CSDKOnline::EnableOnlineMapStreaming(bool enable)
 {
-    Dispatcher().RunAsync(Library::CDispatchedHandler::Create("EnableOnlineMapStreaming",
-                                                              [enable] { OnlineMaps().EnableStreaming(enable); }));
+    Dispatcher().RunAsync(Library::CDispatchedHandler::Create(
+        "EnableOnlineMapStreaming",
+        [enable]
+        {
+            if (OnlineMaps().IsStreamingEnabled() == enable)
+                return;
+            OnlineMaps().EnableStreaming(enable);
+            // Streamed maps fill the gaps between the installed ones (or go, when switched off): load both again.
+            if (const auto manager = MapReader::IMapManager::SharedInstance())
+                manager->LoadMaps(manager->GetAvailableOfflineMaps(Root::CFilePath()));
+        }));
 }
 
 bool CSDKOnline::IsEnabledOnlineMapStreaming()

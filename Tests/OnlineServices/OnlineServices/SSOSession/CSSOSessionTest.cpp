@@ -356,4 +356,17 @@ TEST_F(CSSOSessionTest, TimerRefreshesRetriesAndReportsTheFourthFailure)
     EXPECT_EQ(FireRefreshTimer(), 450000);
     OnDispatcher([&] { m_pSSO->m_TokenRefreshed.disconnect(&probe); });
 }
+
+// Once the token has run out, a failed refresh is retried within seconds rather than minutes.
+TEST_F(CSSOSessionTest, TimerRetriesSoonerOnceTheTokenHasExpired)
+{
+    m_server.Serve("/oauth2/token", HttpReply::Answer(200, Answers::Token("A1", "R1")));
+    ASSERT_EQ(LoginAsDevice(), std::make_pair(std::string("A1"), true));
+    Settings()[Library::OnlineTokenExpiration] = Root::CString("1");
+    MakeSession();
+    SetStatus(Online::ISDKOnline::Connected);
+    m_server.Serve("/oauth2/token", HttpReply::Answer(500, ""));
+    EXPECT_EQ(FireRefreshTimer(), 5000);
+    EXPECT_EQ(RequestValue(1, "refresh_token"), "R1");
+}
 }  // namespace
