@@ -6,7 +6,6 @@
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "Root/Source/Log/Log.h"
 
-
 namespace MapReader::Name
 {
 namespace
@@ -18,9 +17,9 @@ using Offsets = std::vector<int32_t>;
 // Which values of the file's multilingual table a reader passes on.
 enum class ETableValues
 {
-    None,     // -1 for all four
-    All,      // the preferred and default arrays of the map's table
-    PoiOwn,   // the caller's POI table offset and the table's layout
+    None,    // -1 for all four
+    All,     // the preferred and default arrays of the map's table
+    PoiOwn,  // the caller's POI table offset and the table's layout
 };
 
 // One member of the family: the file it reads, its table, and the levels of its two log lines.
@@ -107,9 +106,8 @@ Library::CFuture<R> Read(const Library::CIso& iso, const TReader& reader, int32_
     if (reader.table == ETableValues::None)
         return resolve(found.map, found.file, TTableValues());
     return found.map->GetMultilangTableHeader(reader.kind)
-        .Then(
-            [found, use = reader.table, poiTableOffset, resolve](Library::CFuture<CMapLangTable::Ptr> table)
-            { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
+        .Then([found, use = reader.table, poiTableOffset, resolve](Library::CFuture<CMapLangTable::Ptr> table)
+              { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
 }
 
 Library::IExecutor& Pool()
@@ -141,8 +139,8 @@ Library::CFuture<Names> ReadMany(const Library::CIso& iso, const TReader& reader
                                            std::shared_ptr<Library::CFile> file, const TTableValues& values)
                        {
                            return Detail::MultiReadName(map, std::move(file), nameOffsets, values.tableOffset,
-                                                        values.defaultOffset, values.maxIndex, values.offsetKind,
-                                                        wide, Pool());
+                                                        values.defaultOffset, values.maxIndex, values.offsetKind, wide,
+                                                        Pool());
                        });
 }
 
@@ -192,6 +190,11 @@ Library::CFuture<IName::Ptr> ReadPoiName(const Library::CIso& iso, int32_t poiTa
 Library::CFuture<Names> MultiReadPoiName(const Library::CIso& iso, int32_t poiTableOffset, const Offsets& nameOffsets)
 {
     return ReadMany(iso, kPoi, poiTableOffset, nameOffsets, /*wide=*/false);
+}
+
+Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const Library::CIso& iso, int32_t nameOffset)
+{
+    return ReadOne(iso, kDeprecatedPoiList, -1, nameOffset, /*wide=*/true);
 }
 
 Library::CFuture<Names> MultiReadDeprecatedPoiName(const Library::CIso& iso, const Offsets& nameOffsets)

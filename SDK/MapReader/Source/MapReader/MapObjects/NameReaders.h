@@ -21,12 +21,10 @@ namespace MapReader::Name
 {
 // The map's name file, through its multilingual table.
 Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const Library::CIso& iso, int32_t nameOffset, bool wide);
-Library::CFuture<std::vector<IName::Ptr>> MultiReadGlobalMultilangName(const Library::CIso& iso,
-                                                                       const std::vector<int32_t>& nameOffsets,
-                                                                       bool wide);
+Library::CFuture<std::vector<IName::Ptr>>
+MultiReadGlobalMultilangName(const Library::CIso& iso, const std::vector<int32_t>& nameOffsets, bool wide);
 // Records stored at their offsets in a file of kind, without a table.
-Library::CFuture<IName::Ptr> ReadSimpleName(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset,
-                                            bool wide);
+Library::CFuture<IName::Ptr> ReadSimpleName(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset, bool wide);
 Library::CFuture<std::vector<IName::Ptr>> MultiReadSimpleName(const Library::CIso& iso, EMapFileType kind,
                                                               const std::vector<int32_t>& nameOffsets, bool wide);
 // Names of exits and signposts of a map of united rectangles; ReadSimpleName.
@@ -37,6 +35,7 @@ Library::CFuture<IName::Ptr> ReadPoiName(const Library::CIso& iso, int32_t poiTa
 Library::CFuture<std::vector<IName::Ptr>> MultiReadPoiName(const Library::CIso& iso, int32_t poiTableOffset,
                                                            const std::vector<int32_t>& nameOffsets);
 // POIs of the older format, through the POI name file and its table.
+Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const Library::CIso& iso, int32_t nameOffset);
 Library::CFuture<std::vector<IName::Ptr>> MultiReadDeprecatedPoiName(const Library::CIso& iso,
                                                                      const std::vector<int32_t>& nameOffsets);
 // Phonemes are not read: the empty name.
