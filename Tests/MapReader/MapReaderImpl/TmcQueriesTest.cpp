@@ -148,10 +148,14 @@ TEST_P(TmcQueriesTest, WhatNamesNoReadableLocationGivesNothing)
         SCOPED_TRACE(c.name);
         Library::CFuture<CTmcRoads> roads = Reader().GetRoadsForTmcFast(c.id);
         if (c.atOnce)
+        {
             EXPECT_TRUE(roads.IsReady());
+        }
         ExpectEmpty(Take(roads));
         if (c.id != Tmc(kNoDetail))
+        {
             EXPECT_EQ(Take(Reader().GetTmcPathIds(c.id, 5)), Ids());
+        }
     }
 }
 

@@ -35,7 +35,9 @@ TEST(TrafficElementTest, PackedIdsDecodeIntoTheirFieldsAndText)
         EXPECT_EQ(location, c.location);
         EXPECT_EQ(std::string(CTrafficElement::DecodeId(c.id).GetBuffer()), c.text);
         if ((c.id >> 29) == 0)
+        {
             EXPECT_EQ(CTrafficElement::EncodeId(c.direction, c.country, c.table, c.location), c.id);
+        }
     }
     // The fields are not masked.
     EXPECT_EQ(CTrafficElement::EncodeId(0, 16, 0, 0), 0x10000000u);
