@@ -152,6 +152,7 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     store(EMapFileKind::Graph0, map.graph);
     store(EMapFileKind::Name, map.names);
     store(EMapFileKind::Logistics, map.logistics);
+    store(EMapFileKind::Traffic, map.traffic);
     return folder;
 }
 

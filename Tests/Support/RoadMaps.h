@@ -22,6 +22,7 @@ namespace MorvaTest::RoadMaps
 //   level 1 (".lv1")  element id -> level 1 to 3 block (the block positions set on writing)
 //   ".cof", ".adr", ".g0", ".nam"  as given; absent when empty
 //   ".lat"             logistics as given; absent when empty
+//   ".traffic0"        the traffic file as given; absent when empty
 //   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
 struct RoadMap
 {
@@ -39,6 +40,7 @@ struct RoadMap
     uint32_t cityName = 0;   // the level-0 rectangle's city name offset: its united value, or its block's group word
     uint8_t level2Features = 0;
     MapWriter::Bytes logistics;
+    MapWriter::Bytes traffic;  // ".traffic0", absent when empty
 };
 
 const MapWriter::AttributePositions& AttributePositions();

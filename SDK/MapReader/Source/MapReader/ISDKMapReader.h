@@ -22,6 +22,7 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
+#include "MapReader/Source/MapReader/MapObjects/TmcRoads.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
 #include "Root/Source/String/CString.h"
@@ -155,5 +156,18 @@ public:
     // Synchronous; it waits only for the map's multilingual table, which the map starts reading when it is loaded
     // and which no reader-pool task completes.
     virtual void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) = 0;
+
+    // TMC locations of the maps' traffic files. A location id (packed as CTrafficElement::EncodeId does) travels
+    // as a road id of its map that names no real road: RoadIdFromTmc makes it, the two queries take it back.
+    virtual CObjectId RoadIdFromTmc(const Library::CIso& iso, uint32_t locationId) = 0;
+    // The location's level-0 roads that can be read, in the traffic file's order, each with its orientation, with
+    // the location's points and rectangle; read once the map's graph header is. Empty at once for an id that is
+    // no road id or names a map that is not loaded; empty for a map without traffic file and for a location the
+    // file does not hold or holds without detail block. A failed read of the location or of one of its roads
+    // fails the result.
+    virtual Library::CFuture<CTmcRoads> GetRoadsForTmcFast(const CObjectId& tmcRoadId) = 0;
+    // The location's id, then the ids along its chain in the traffic file, at most max(1, maxCount); empty as
+    // above.
+    virtual Library::CFuture<std::vector<uint32_t>> GetTmcPathIds(const CObjectId& tmcRoadId, uint8_t maxCount) = 0;
 };
 }  // namespace MapReader

@@ -75,6 +75,10 @@ public:
                                                const std::set<unsigned int>& nameOffsets) override;
     void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) override;
 
+    CObjectId RoadIdFromTmc(const Library::CIso& iso, uint32_t locationId) override;
+    Library::CFuture<CTmcRoads> GetRoadsForTmcFast(const CObjectId& tmcRoadId) override;
+    Library::CFuture<std::vector<uint32_t>> GetTmcPathIds(const CObjectId& tmcRoadId, uint8_t maxCount) override;
+
     // Whether the map of the handle is loaded and the handle holds records of the type.
     static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);
     // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.
