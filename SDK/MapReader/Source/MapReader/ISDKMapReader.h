@@ -22,6 +22,7 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
+#include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
 #include "Root/Source/String/CString.h"
@@ -155,5 +156,11 @@ public:
     // Synchronous; it waits only for the map's multilingual table, which the map starts reading when it is loaded
     // and which no reader-pool task completes.
     virtual void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) = 0;
+
+    // The speed cameras of the offline database and of every registered camera source inside rect, borders
+    // included; fails when a source cannot be read.
+    virtual Library::CFuture<ISpeedCamerasProvider::Cameras> GetSpeedCameras(const Library::LONGRECT& rect) = 0;
+    // The first source's camera of a speed-camera id, else null; answers at once.
+    virtual std::shared_ptr<CSpeedCamera> GetSpeedCamera(const CObjectId& id) = 0;
 };
 }  // namespace MapReader

@@ -75,6 +75,9 @@ public:
                                                const std::set<unsigned int>& nameOffsets) override;
     void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) override;
 
+    Library::CFuture<ISpeedCamerasProvider::Cameras> GetSpeedCameras(const Library::LONGRECT& rect) override;
+    std::shared_ptr<CSpeedCamera> GetSpeedCamera(const CObjectId& id) override;
+
     // Whether the map of the handle is loaded and the handle holds records of the type.
     static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);
     // The road-level rectangles, then the area rectangles of the country maps, meeting rect at the level.
