@@ -19,14 +19,15 @@ bool SetDatabaseFlag(sqlite3* database, int option, int value)
 }
 
 // What SQLite recommends for files of unknown origin: no schema code with side effects, no way to corrupt the
-// file through the connection, and checks of every cell read.
+// file through the connection, and checks of every cell read. Reading the schema here refuses a file whose schema
+// breaks these rules at the open.
 bool HardenUntrusted(sqlite3* database)
 {
     return SetDatabaseFlag(database, SQLITE_DBCONFIG_DEFENSIVE, 1) &&
            SetDatabaseFlag(database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0) &&
            SetDatabaseFlag(database, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0) &&
-           sqlite3_exec(database, "PRAGMA cell_size_check = ON; PRAGMA cache_size = 100", nullptr, nullptr,
-                        nullptr) == SQLITE_OK;
+           sqlite3_exec(database, "PRAGMA cell_size_check = ON; SELECT count(*) FROM sqlite_schema", nullptr,
+                        nullptr, nullptr) == SQLITE_OK;
 }
 
 int32_t SingleIntRow(sqlite3_stmt* command)
