@@ -18,7 +18,7 @@ struct SpeedCamRow
     int32_t latitude = 0;   // 1e-5 degree
     int32_t longitude = 0;  // 1e-5 degree
     int32_t type = 0;
-    std::optional<std::string> angle;  // whole degrees as text; none is NULL
+    std::optional<std::string> angle{};  // whole degrees as text; none is NULL
     int32_t bothWays = 0;
     int32_t speedLimit = 50;
     int32_t imperial = 0;
