@@ -12,6 +12,7 @@
 namespace MapReader
 {
 class IMap;
+class ISpeedCamerasProvider;
 
 // The process-wide owner of the loaded maps: finds map folders in the maps storage folder, loads and unloads
 // them on the engine thread and reports every change through m_signals. Maps are keyed by their code (a regional
@@ -69,6 +70,14 @@ public:
     // The language of the names of maps loaded from now on.
     virtual void SetLangTag(const Library::CLangTag& tag) = 0;
     virtual Library::CLangTag GetLanguage() const = 0;
+
+    // The offline speed-camera database: replaced by a copy of a downloaded file (which stays where it is); false,
+    // with the working database kept, when the file is no sound camera database.
+    virtual bool UpdateSpeedCamerasDB(const Root::CFilePath& path) = 0;
+    virtual bool SpeedCamerasDBExist() const = 0;
+    // Further camera sources, such as the online incidents service; kept alive while registered.
+    virtual void RegisterSpeedCamerasProvider(const std::shared_ptr<ISpeedCamerasProvider>& provider) = 0;
+    virtual void UnregisterSpeedCamerasProvider(const std::shared_ptr<ISpeedCamerasProvider>& provider) = 0;
 
     MapSignals m_signals;
 };

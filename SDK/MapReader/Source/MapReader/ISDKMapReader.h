@@ -23,6 +23,7 @@
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
 #include "MapReader/Source/MapReader/MapObjects/TmcRoads.h"
+#include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
 #include "Root/Source/String/CString.h"
@@ -169,5 +170,11 @@ public:
     // The location's id, then the ids along its chain in the traffic file, at most max(1, maxCount); empty as
     // above.
     virtual Library::CFuture<std::vector<uint32_t>> GetTmcPathIds(const CObjectId& tmcRoadId, uint8_t maxCount) = 0;
+
+    // The speed cameras of the offline database and of every registered camera source inside rect, borders
+    // included; fails when a source cannot be read.
+    virtual Library::CFuture<ISpeedCamerasProvider::Cameras> GetSpeedCameras(const Library::LONGRECT& rect) = 0;
+    // The first source's camera of a speed-camera id, else null; answers at once.
+    virtual std::shared_ptr<CSpeedCamera> GetSpeedCamera(const CObjectId& id) = 0;
 };
 }  // namespace MapReader

@@ -78,6 +78,8 @@ public:
     CObjectId RoadIdFromTmc(const Library::CIso& iso, uint32_t locationId) override;
     Library::CFuture<CTmcRoads> GetRoadsForTmcFast(const CObjectId& tmcRoadId) override;
     Library::CFuture<std::vector<uint32_t>> GetTmcPathIds(const CObjectId& tmcRoadId, uint8_t maxCount) override;
+    Library::CFuture<ISpeedCamerasProvider::Cameras> GetSpeedCameras(const Library::LONGRECT& rect) override;
+    std::shared_ptr<CSpeedCamera> GetSpeedCamera(const CObjectId& id) override;
 
     // Whether the map of the handle is loaded and the handle holds records of the type.
     static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);

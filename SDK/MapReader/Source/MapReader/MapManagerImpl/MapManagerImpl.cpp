@@ -10,6 +10,8 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/OfflineMapContentProvider.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/OnlineMapContentProvider.h"
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
+#include "MapReader/Source/MapReader/SpeedCams/CLowSql.h"
+#include "MapReader/Source/MapReader/SpeedCams/CSpeedCamsDatabase.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
@@ -57,6 +59,10 @@ MapManagerImpl::~MapManagerImpl() = default;
 
 bool MapManagerImpl::Initialize()
 {
+    // SQLite takes its configuration only before the first database opens.
+    CLowSql::SqlInitialize();
+    m_pSpeedCamsDatabase = std::make_shared<CSpeedCamsDatabase>();
+    m_speedCamManager.RegisterSpeedCamerasProvider(m_pSpeedCamsDatabase);
     m_threadPool.TryCreate();
     m_pMapReader = std::make_unique<CSDKMapReader>();
     SharedGraphReader().Initialize(*this, m_signals, std::make_shared<CMapGraphElementSource>());
@@ -67,6 +73,9 @@ bool MapManagerImpl::Initialize()
 
 void MapManagerImpl::Deinitialize()
 {
+    m_speedCamManager.UnregisterAllSpeedCamerasProviders();
+    m_pSpeedCamsDatabase.reset();
+    CLowSql::SqlDeinitialize();
     MapReaderPrivateServiceLocator::Provide(nullptr);
     SharedGraphReader().Deinitialize();
     m_pMapReader.reset();
@@ -195,6 +204,26 @@ std::vector<Library::CIso> MapManagerImpl::GetAvailableOnlineMaps() const
 Library::CIso MapManagerImpl::GetRegionCountryIso(const Library::CIso& iso) const
 {
     return m_pOfflineProvider->GetRegionCountryIso(iso);
+}
+
+bool MapManagerImpl::UpdateSpeedCamerasDB(const Root::CFilePath& path)
+{
+    return m_pSpeedCamsDatabase && m_pSpeedCamsDatabase->UpdateDB(path);
+}
+
+bool MapManagerImpl::SpeedCamerasDBExist() const
+{
+    return CSpeedCamsDatabase::DBExist();
+}
+
+void MapManagerImpl::RegisterSpeedCamerasProvider(const std::shared_ptr<ISpeedCamerasProvider>& provider)
+{
+    m_speedCamManager.RegisterSpeedCamerasProvider(provider);
+}
+
+void MapManagerImpl::UnregisterSpeedCamerasProvider(const std::shared_ptr<ISpeedCamerasProvider>& provider)
+{
+    m_speedCamManager.UnregisterSpeedCamerasProvider(provider);
 }
 
 std::shared_ptr<Library::CFile> MapManagerImpl::OpenMapFile(const Root::CFilePath& path, bool online)

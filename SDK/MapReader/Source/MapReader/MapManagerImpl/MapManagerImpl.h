@@ -6,12 +6,15 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReader/SpeedCams/CSpeedCamManager.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/CLRUCache.h"
 
 #include <memory>
 #include <vector>
+
+class CSpeedCamsDatabase;
 
 namespace MapReader
 {
@@ -61,6 +64,14 @@ public:
     void SetLangTag(const Library::CLangTag& tag) override;
     Library::CLangTag GetLanguage() const override { return m_langTag; }
 
+    // While initialised.
+    bool UpdateSpeedCamerasDB(const Root::CFilePath& path) override;
+    bool SpeedCamerasDBExist() const override;
+    void RegisterSpeedCamerasProvider(const std::shared_ptr<ISpeedCamerasProvider>& provider) override;
+    void UnregisterSpeedCamerasProvider(const std::shared_ptr<ISpeedCamerasProvider>& provider) override;
+    // The offline database and every provider registered, as one source.
+    const CSpeedCamManager& GetSpeedCamManager() const { return m_speedCamManager; }
+
     // Map files open as the map reader's settings say, block-compressed ones with the Zstandard dictionaries of
     // their folder.
     std::shared_ptr<Library::CFile> OpenMapFile(const Root::CFilePath& path, bool online) override;
@@ -103,5 +114,7 @@ private:
     Library::LFThreadPool m_threadPool{Root::CString("MapReader ThreadPool"), kMapReaderWorkers};
     RoadsCache m_roadsCache{kRoadsCacheCapacity};
     SpeedProfileCurvesCache m_speedProfileCache;
+    CSpeedCamManager m_speedCamManager;
+    std::shared_ptr<CSpeedCamsDatabase> m_pSpeedCamsDatabase;
 };
 }  // namespace MapReader

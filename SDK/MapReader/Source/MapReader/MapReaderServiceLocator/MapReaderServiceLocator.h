@@ -14,6 +14,8 @@ public:
     static void Provide(CSDKMapReader* reader) { mService = reader; }
     // Throws std::runtime_error "MapReaderServiceLocator: no service" when none is provided.
     static CSDKMapReader* GetMapReader();
+    // Whether a facade is provided; asked on the engine thread, where it is provided and withdrawn.
+    static bool HasService() { return mService != nullptr; }
 
 private:
     friend class MapReaderServiceLocator;
