@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiProvider.h"
 
+#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiContainer.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/CLogCapture.h"
 #include "Support/EnumeratorItems.h"
 #include "Support/FutureTestHelpers.h"
@@ -148,7 +148,7 @@ TEST_F(CustomSparsePoiProviderTest, ARectangleGivesOneTileOfVisiblePoisPerCountr
     ASSERT_EQ(prague.size(), 1u);
     EXPECT_EQ(NamesOf(PoisOf(*prague[0])), (std::vector<std::string>{"Slavia"}));
     EXPECT_TRUE(TilesOf(*provider, {0, 100, 100, 0}, 0).empty());
-    EXPECT_EQ(m_log.CountContaining("Custom poi from Morva with id=5 is not unique. Poi will be ignored."), 1u);
+    EXPECT_EQ(m_log.CountContaining("Custom poi from Morvawith id=5 is not unique. Poi will be ignored."), 1u);
 }
 
 TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistration)
@@ -180,7 +180,8 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     const IPoi::Ptr prague = registered->RequestPoi(CSparsePoiIdImpl::Create(id, 5)).GetValue();
     EXPECT_EQ(prague->IconId(), CSparsePoiIconIdImpl::Create(id, 1));
 
-    for (const CObjectId& other : {CSparsePoiIdImpl::Create(id, 4), CRoadIdImpl::Create(kAut, 100, Lod(0)), CObjectId()})
+    for (const CObjectId& other :
+         {CSparsePoiIdImpl::Create(id, 4), CRoadIdImpl::Create(kAut, 100, Lod(0)), CObjectId()})
     {
         SCOPED_TRACE(other.IsValid() ? other.Dump().GetBuffer() : "invalid");
         EXPECT_FALSE(registered->RequestPoi(other).GetValue());

@@ -10,8 +10,7 @@ CCustomSparsePoi::CCustomSparsePoi(const Library::LONGPOSITION& position, const 
                                    const Indices& indices, const Library::CIso& iso,
                                    std::shared_ptr<const CSparsePoiTables> tables)
     : m_position(position), m_entryPoint(entryPoint), m_indices(indices), m_iso(iso),
-      m_id(CSparsePoiIdImpl::CreateEmpty()), m_iconId(CSparsePoiIconIdImpl::CreateEmpty()),
-      m_pTables(std::move(tables))
+      m_id(CSparsePoiIdImpl::CreateEmpty()), m_iconId(CSparsePoiIconIdImpl::CreateEmpty()), m_pTables(std::move(tables))
 {
 }
 

@@ -1,12 +1,12 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiProvider.h"
 
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/CustomContent/Canceler.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiTile.h"
 #include "MapReader/Source/MapReader/CustomContent/Internal/SparsePoiIndexing.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
-#include "Library/Source/Async/Async.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
@@ -31,7 +31,8 @@ using PoisOfCountries = std::map<Library::CIso, std::vector<std::shared_ptr<CCus
 
 // The POIs of rect visible at lod by country, each country's in ascending id order; what was found when the
 // request was cancelled.
-PoisOfCountries Filter(const std::map<long long, std::shared_ptr<CCustomSparsePoi>>& pois, const Library::LONGRECT& rect, const Lod& lod, const CCanceler& canceler)
+PoisOfCountries Filter(const std::map<long long, std::shared_ptr<CCustomSparsePoi>>& pois,
+                       const Library::LONGRECT& rect, const Lod& lod, const CCanceler& canceler)
 {
     PoisOfCountries found;
     for (const auto& [id, poi] : pois)
@@ -76,9 +77,7 @@ IPoiProvider::Icons ToIconIds(short providerId, IconImages images, const std::ma
 }
 }  // namespace
 
-CCustomSparsePoiProvider::CCustomSparsePoiProvider(IconRequest iconRequest) : m_iconRequest(std::move(iconRequest))
-{
-}
+CCustomSparsePoiProvider::CCustomSparsePoiProvider(IconRequest iconRequest) : m_iconRequest(std::move(iconRequest)) {}
 
 bool CCustomSparsePoiProvider::InsertData(const ISparsePoiDataSource& source)
 {
@@ -120,9 +119,10 @@ CCustomSparsePoiProvider::RequestData(const Library::LONGRECT& rect, const Lod& 
             std::vector<std::shared_ptr<IPoiTile>> tiles;
             if (pois)
                 for (auto& [iso, found] : Filter(*pois, rect, lod, *canceler))
-                    tiles.push_back(std::make_shared<CCustomSparsePoiTile>(providerId, iso, std::move(found), rect, lod));
-            return Tiles(std::make_unique<Root::CContainerEnumerator<std::vector<std::shared_ptr<IPoiTile>>>>(
-                std::move(tiles)));
+                    tiles.push_back(
+                        std::make_shared<CCustomSparsePoiTile>(providerId, iso, std::move(found), rect, lod));
+            return Tiles(
+                std::make_unique<Root::CContainerEnumerator<std::vector<std::shared_ptr<IPoiTile>>>>(std::move(tiles)));
         });
     return {std::move(tiles), std::move(canceler)};
 }
@@ -144,32 +144,31 @@ Library::CFuture<IPoiProvider::Icons> CCustomSparsePoiProvider::RequestIcons(std
         std::lock_guard lock(m_mutex);
         iconNames = m_pIconNames;
     }
-    return Library::Async(
-        "Custom POI icons", Library::CThreadPoolManager::CommonThreadPool(),
-        [iconIds = std::move(iconIds), iconNames, iconRequest = m_iconRequest,
-         providerId = GetProviderId()]() -> Library::CFuture<Icons>
-        {
-            std::map<Root::CString, long long> wanted = WantedIcons(iconIds, *iconNames);
-            if (wanted.empty())
-                return Library::MakeReadyFuture(Icons());
-            if (!iconRequest)
-                throw std::bad_function_call();
-            std::set<Root::CString> names;
-            for (const auto& [name, index] : wanted)
-                names.insert(name);
-            auto imageProvider = std::make_shared<CImageProvider>();
-            Library::CFuture<IconImages> images = imageProvider->GetImages();
-            if (!iconRequest(names, std::move(imageProvider)))
-            {
-                MORVA_LOG(Error) << "Custom poi: cannot create request to image factory";
-                return Library::MakeReadyFuture(Icons());
-            }
-            return images.Then(
-                "Custom POI icon ids",
-                [providerId, wanted = std::move(wanted)](Library::CFuture<IconImages> delivered)
-                { return ToIconIds(providerId, delivered.GetValue(), wanted); },
-                Library::CThreadPoolManager::CommonThreadPool());
-        });
+    return Library::Async("Custom POI icons", Library::CThreadPoolManager::CommonThreadPool(),
+                          [iconIds = std::move(iconIds), iconNames, iconRequest = m_iconRequest,
+                           providerId = GetProviderId()]() -> Library::CFuture<Icons>
+                          {
+                              std::map<Root::CString, long long> wanted = WantedIcons(iconIds, *iconNames);
+                              if (wanted.empty())
+                                  return Library::MakeReadyFuture(Icons());
+                              if (!iconRequest)
+                                  throw std::bad_function_call();
+                              std::set<Root::CString> names;
+                              for (const auto& [name, index] : wanted)
+                                  names.insert(name);
+                              auto imageProvider = std::make_shared<CImageProvider>();
+                              Library::CFuture<IconImages> images = imageProvider->GetImages();
+                              if (!iconRequest(names, std::move(imageProvider)))
+                              {
+                                  MORVA_LOG(Error) << "Custom poi: cannot create request to image factory";
+                                  return Library::MakeReadyFuture(Icons());
+                              }
+                              return images.Then(
+                                  "Custom POI icon ids",
+                                  [providerId, wanted = std::move(wanted)](Library::CFuture<IconImages> delivered)
+                                  { return ToIconIds(providerId, delivered.GetValue(), wanted); },
+                                  Library::CThreadPoolManager::CommonThreadPool());
+                          });
 }
 
 std::shared_ptr<const CCustomSparsePoiProvider::Pois> CCustomSparsePoiProvider::CurrentPois() const

@@ -8,8 +8,8 @@ IName::Ptr CSparsePoiTables::GetName(long long index) const
 {
     if (index < 0 || static_cast<unsigned long long>(index) >= names.size())
     {
-        MORVA_LOG(Error) << "Sparse custom poi provider " << identification << " trying to get name from wrong id="
-                         << index;
+        MORVA_LOG(Error) << "Sparse custom poi provider " << identification
+                         << " trying to get name from wrong id=" << index;
         return emptyName;
     }
     return CNameImpl::Create(names[static_cast<size_t>(index)], Library::CIso::GetInvalid());

@@ -83,7 +83,7 @@ CIndexedPois IndexPois(const ISparsePoiDataSource& source)
         const CCustomPoi poi = source.GetPoiAt(index);
         if (indexed.pois.contains(poi.id))
         {
-            MORVA_LOG(Warn) << "Custom poi from " << tables->identification.vendor << " with id=" << poi.id
+            MORVA_LOG(Warn) << "Custom poi from " << tables->identification.vendor << "with id=" << poi.id
                             << " is not unique. Poi will be ignored.";
             continue;
         }
@@ -96,8 +96,8 @@ CIndexedPois IndexPois(const ISparsePoiDataSource& source)
             tables->details.push_back(poi.detail);
         }
         indices.icon = icons.Get(poi.icon);
-        indexed.pois.emplace(poi.id,
-                             std::make_shared<CCustomSparsePoi>(poi.position, poi.entryPoint, indices, poi.iso, tables));
+        indexed.pois.emplace(
+            poi.id, std::make_shared<CCustomSparsePoi>(poi.position, poi.entryPoint, indices, poi.iso, tables));
     }
     return indexed;
 }

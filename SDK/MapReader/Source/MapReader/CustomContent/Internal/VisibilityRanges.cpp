@@ -55,8 +55,9 @@ std::optional<CVisibilityRanges::Range> ParseRange(std::string_view piece)
 
 bool CVisibilityRanges::Contains(int level) const
 {
-    return m_ranges.empty() || std::any_of(m_ranges.begin(), m_ranges.end(), [level](const Range& range)
-                                           { return range.lo <= level && level <= range.hi; });
+    return m_ranges.empty() ||
+           std::any_of(m_ranges.begin(), m_ranges.end(),
+                       [level](const Range& range) { return range.lo <= level && level <= range.hi; });
 }
 
 std::optional<CVisibilityRanges> ParseVisibility(const Root::CString& text)
