@@ -75,6 +75,33 @@ IPoiProvider::Icons ToIconIds(short providerId, IconImages images, const std::ma
     }
     return icons;
 }
+// Asks the application for the images of the icons wanted, then puts each under its icon id.
+Library::CFuture<IPoiProvider::Icons> AskForIcons(const std::set<CObjectId>& iconIds,
+                                                  const std::vector<Root::CString>& iconNames,
+                                                  const CCustomSparsePoiProvider::IconRequest& iconRequest,
+                                                  short providerId)
+{
+    std::map<Root::CString, long long> wanted = WantedIcons(iconIds, iconNames);
+    if (wanted.empty())
+        return Library::MakeReadyFuture(IPoiProvider::Icons());
+    if (!iconRequest)
+        throw std::bad_function_call();
+    std::set<Root::CString> names;
+    for (const auto& [name, index] : wanted)
+        names.insert(name);
+    auto imageProvider = std::make_shared<CImageProvider>();
+    Library::CFuture<IconImages> images = imageProvider->GetImages();
+    if (!iconRequest(names, std::move(imageProvider)))
+    {
+        MORVA_LOG(Error) << "Custom poi: cannot create request to image factory";
+        return Library::MakeReadyFuture(IPoiProvider::Icons());
+    }
+    return images.Then(
+        "Custom POI icon ids",
+        [providerId, wanted = std::move(wanted)](Library::CFuture<IconImages> delivered)
+        { return ToIconIds(providerId, delivered.GetValue(), wanted); },
+        Library::CThreadPoolManager::CommonThreadPool());
+}
 }  // namespace
 
 CCustomSparsePoiProvider::CCustomSparsePoiProvider(IconRequest iconRequest) : m_iconRequest(std::move(iconRequest)) {}
@@ -144,31 +171,10 @@ Library::CFuture<IPoiProvider::Icons> CCustomSparsePoiProvider::RequestIcons(std
         std::lock_guard lock(m_mutex);
         iconNames = m_pIconNames;
     }
-    return Library::Async("Custom POI icons", Library::CThreadPoolManager::CommonThreadPool(),
-                          [iconIds = std::move(iconIds), iconNames, iconRequest = m_iconRequest,
-                           providerId = GetProviderId()]() -> Library::CFuture<Icons>
-                          {
-                              std::map<Root::CString, long long> wanted = WantedIcons(iconIds, *iconNames);
-                              if (wanted.empty())
-                                  return Library::MakeReadyFuture(Icons());
-                              if (!iconRequest)
-                                  throw std::bad_function_call();
-                              std::set<Root::CString> names;
-                              for (const auto& [name, index] : wanted)
-                                  names.insert(name);
-                              auto imageProvider = std::make_shared<CImageProvider>();
-                              Library::CFuture<IconImages> images = imageProvider->GetImages();
-                              if (!iconRequest(names, std::move(imageProvider)))
-                              {
-                                  MORVA_LOG(Error) << "Custom poi: cannot create request to image factory";
-                                  return Library::MakeReadyFuture(Icons());
-                              }
-                              return images.Then(
-                                  "Custom POI icon ids",
-                                  [providerId, wanted = std::move(wanted)](Library::CFuture<IconImages> delivered)
-                                  { return ToIconIds(providerId, delivered.GetValue(), wanted); },
-                                  Library::CThreadPoolManager::CommonThreadPool());
-                          });
+    return Library::Async(
+        "Custom POI icons", Library::CThreadPoolManager::CommonThreadPool(),
+        [iconIds = std::move(iconIds), iconNames, iconRequest = m_iconRequest, providerId = GetProviderId()]
+        { return AskForIcons(iconIds, *iconNames, iconRequest, providerId); });
 }
 
 std::shared_ptr<const CCustomSparsePoiProvider::Pois> CCustomSparsePoiProvider::CurrentPois() const
