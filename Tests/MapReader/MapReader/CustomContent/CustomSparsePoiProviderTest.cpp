@@ -43,7 +43,14 @@ private:
 CCustomPoi Poi(int32_t id, const char* name, const Library::CIso& iso, Library::LONGPOSITION position,
                const char* icon = "cup")
 {
-    return CCustomPoi{.id = id, .name = name, .icon = icon, .iso = iso, .position = position};
+    return CCustomPoi{.id = id,
+                      .name = name,
+                      .icon = icon,
+                      .iso = iso,
+                      .visibility = "",
+                      .position = position,
+                      .entryPoint = {0, 0},
+                      .detail = {}};
 }
 
 CPoiDetail PhoneDetail(const char* phone)
@@ -159,6 +166,9 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     EXPECT_TRUE(before->GetId().IsEmpty());
     EXPECT_TRUE(before->IconId().IsEmpty());
 
+    // The data is taken once.
+    EXPECT_FALSE(provider->InsertData(CListSource({Poi(99, "Demel", kAut, {1636700, 4820800})})));
+
     const short id = m_content.Register(std::make_shared<CCustomSparsePoiContainer>(std::move(provider)));
     EXPECT_EQ(before->GetId(), CSparsePoiIdImpl::Create(id, 7));
     const auto registered = Provider(id);
@@ -181,7 +191,7 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     EXPECT_EQ(prague->IconId(), CSparsePoiIconIdImpl::Create(id, 1));
 
     for (const CObjectId& other :
-         {CSparsePoiIdImpl::Create(id, 4), CRoadIdImpl::Create(kAut, 100, Lod(0)), CObjectId()})
+         {CSparsePoiIdImpl::Create(id, 99), CRoadIdImpl::Create(kAut, 100, Lod(0)), CObjectId()})
     {
         SCOPED_TRACE(other.IsValid() ? other.Dump().GetBuffer() : "invalid");
         EXPECT_FALSE(registered->RequestPoi(other).GetValue());
@@ -283,7 +293,9 @@ TEST_F(CustomSparsePoiProviderTest, AnIconRequestTheApplicationCannotServeEndsTh
         ASSERT_TRUE(ResolvesInTime(icons));
         EXPECT_EQ(icons.GetException() != nullptr, fails);
         if (!fails)
+        {
             EXPECT_TRUE(icons.GetValue().empty());
+        }
     }
 }
 
