@@ -1,10 +1,13 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiProvider.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiContainer.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/CCountdown.h"
+#include "Support/CGate.h"
 #include "Support/CLogCapture.h"
 #include "Support/EnumeratorItems.h"
 #include "Support/FutureTestHelpers.h"
@@ -125,6 +128,8 @@ protected:
         return m_content.GetPoiProvider(CSparsePoiIdImpl::Create(providerId, 0));
     }
 
+    // Outlives the common pool, whose workers may still be leaving Wait.
+    CGate m_gate;
     CLogCapture m_log;
     CMapContentManager m_content;
 };
@@ -156,6 +161,31 @@ TEST_F(CustomSparsePoiProviderTest, ARectangleGivesOneTileOfVisiblePoisPerCountr
     EXPECT_EQ(NamesOf(PoisOf(*prague[0])), (std::vector<std::string>{"Slavia"}));
     EXPECT_TRUE(TilesOf(*provider, {0, 100, 100, 0}, 0).empty());
     EXPECT_EQ(m_log.CountContaining("Custom poi from Morvawith id=5 is not unique. Poi will be ignored."), 1u);
+}
+
+TEST_F(CustomSparsePoiProviderTest, ARequestCancelledBeforeItsWalkGivesNoTiles)
+{
+    const auto provider = Provider(Register(Cafes()));
+    // Every worker of the common pool held, so that both requests wait in its queue.
+    Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
+    CCountdown held(static_cast<int>(pool.Size()));
+    for (size_t worker = 0; worker < pool.Size(); ++worker)
+        pool.Post("Hold", 0, 0,
+                  [this, &held]
+                  {
+                      held.CountDown();
+                      m_gate.Wait();
+                  });
+    ASSERT_TRUE(held.WaitFor());
+    auto [cancelled, canceler] = provider->RequestData(kEurope, Lod(0));
+    auto kept = provider->RequestData(kEurope, Lod(0)).first;
+    canceler->Cancel();
+    m_gate.Open();
+
+    ASSERT_TRUE(ResolvesInTime(cancelled));
+    EXPECT_TRUE(MorvaTest::Items(cancelled.GetValue()).empty());
+    ASSERT_TRUE(ResolvesInTime(kept));
+    EXPECT_EQ(MorvaTest::Items(kept.GetValue()).size(), 2u);
 }
 
 TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistration)
