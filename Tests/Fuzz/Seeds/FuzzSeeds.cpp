@@ -43,5 +43,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteLaneSeeds(seeds);
     MorvaFuzz::WriteGraphSeeds(seeds);
     MorvaFuzz::WriteTrafficSeeds(seeds);
+    MorvaFuzz::WriteCustomPoiSeeds(seeds);
     return 0;
 }

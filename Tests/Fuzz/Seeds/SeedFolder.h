@@ -36,4 +36,5 @@ void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and
 void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
 void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
 void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC locations
+void WriteCustomPoiSeeds(const CSeedFolder& seeds);  // custom POI JSON documents
 }  // namespace MorvaFuzz
