@@ -23,6 +23,7 @@ namespace MorvaTest::RoadMaps
 //   ".cof", ".adr", ".g0", ".nam"  as given; absent when empty
 //   ".lat"             logistics as given; absent when empty
 //   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
+//   ".g1" to ".g4"     upperGraphs by graph level; absent when empty
 struct RoadMap
 {
     std::string code = "deu";
@@ -39,6 +40,7 @@ struct RoadMap
     uint32_t cityName = 0;   // the level-0 rectangle's city name offset: its united value, or its block's group word
     uint8_t level2Features = 0;
     MapWriter::Bytes logistics;
+    std::map<uint8_t, MapWriter::Bytes> upperGraphs;
 };
 
 const MapWriter::AttributePositions& AttributePositions();
