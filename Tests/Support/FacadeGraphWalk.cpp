@@ -74,7 +74,8 @@ std::vector<Step> NextSteps(MapReader::CSDKMapReader& reader, const State& from,
     const auto link = [&](int32_t offset, int level)
     {
         if (offset > 0)
-            steps.push_back({{from.iso, static_cast<uint8_t>(level), static_cast<uint32_t>(offset), from.arrivedBy}, 0});
+            steps.push_back(
+                {{from.iso, static_cast<uint8_t>(level), static_cast<uint32_t>(offset), from.arrivedBy}, 0});
     };
     link(buffer->GetToUpLevelOffset(), from.level + 1);
     link(buffer->GetToDownLevelOffset(), from.level - 1);

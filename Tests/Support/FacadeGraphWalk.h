@@ -53,7 +53,7 @@ std::vector<Step> NextSteps(MapReader::CSDKMapReader& reader, const State& from,
 
 struct Walk
 {
-    std::vector<State> states;                       // in the order reached, each once
+    std::vector<State> states;                         // in the order reached, each once
     std::vector<std::pair<uint32_t, uint32_t>> turns;  // (road entered by, road taken), 0 for none, as taken
 };
 

@@ -38,8 +38,8 @@ protected:
     {
         MorvaTest::RoadMapFixture::SetUp();
         MorvaTest::LevelGraphMaps::Graph graph;
-        const auto add = [&graph](const std::string& name, const std::string& map, uint8_t level, int32_t x,
-                                  int32_t y = 4500000)
+        const auto add =
+            [&graph](const std::string& name, const std::string& map, uint8_t level, int32_t x, int32_t y = 4500000)
         {
             Junction& junction = graph.junctions[name];
             junction.map = map;
@@ -83,8 +83,7 @@ protected:
     std::pair<std::set<std::string>, std::set<Turn>> WalkFromA1(const Walk::Options& options) const
     {
         const Walk::State start{Library::CIso("deu"), 1, m_written.offsets.at("a1"), {}};
-        const Walk::Walk walk =
-            Walk::BreadthFirst(*MapReader::CSDKMapReader::SharedPrivateInstance(), start, options);
+        const Walk::Walk walk = Walk::BreadthFirst(*MapReader::CSDKMapReader::SharedPrivateInstance(), start, options);
         std::set<std::string> junctions;
         for (const Walk::State& state : walk.states)
             junctions.insert(NameOf(state));
@@ -108,7 +107,7 @@ protected:
 
 TEST_P(GraphWalkQueriesTest, WalkCrossesTheBorderAndTheLevelsWithoutAForbiddenTurn)
 {
-    const std::set<std::string> reachable = {"a1", "b1", "e1", "p1", "b2", "c2",
+    const std::set<std::string> reachable = {"a1",     "b1", "e1", "p1", "b2", "c2",
                                              "c2 aut", "f2", "f1", "g1", "f3", "h3"};
     for (const Walk::ERoadListing listing :
          {Walk::ERoadListing::AdjacentElements, Walk::ERoadListing::GraphElementPerRoad})

@@ -159,9 +159,9 @@ TEST(LogisticInfoTest, HazardousLoadsAreKeptOffByClassTunnelCodeAndDirection)
         SCOPED_TRACE(c.name);
         const CLogisticInfo info(kGermany, 40, 0, {{Attribute::LoadRestriction, c.vehicles, c.word, 0}},
                                  Attribute::Along);
-        EXPECT_EQ(info.FilterElementAttributesByHazardousMaterials(c.dangerousGoods, c.waterPolluting, c.tunnelCode,
-                                                                   0, 0),
-                  c.keptOff);
+        EXPECT_EQ(
+            info.FilterElementAttributesByHazardousMaterials(c.dangerousGoods, c.waterPolluting, c.tunnelCode, 0, 0),
+            c.keptOff);
     }
     EXPECT_EQ(CLogisticInfo(kGermany, 40, 0).GetSpeedRestriction(kTruck, true, 0, kDangerous, 0), 0u);
 }
@@ -180,9 +180,8 @@ TEST(LogisticInfoTest, DimensionCheckSeesEveryEntryAndNeverFiltersTheElement)
         return true;
     };
     EXPECT_FALSE(info.FilterElementAttributesByDimensionalRestrictions(check, 0, false));
-    EXPECT_EQ(seen, (std::vector<std::pair<int8_t, uint32_t>>{{Attribute::Height, 400},
-                                                               {Attribute::LoadRestriction, 1},
-                                                               {Attribute::TotalWeight, 75}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int8_t, uint32_t>>{
+                        {Attribute::Height, 400}, {Attribute::LoadRestriction, 1}, {Attribute::TotalWeight, 75}}));
     EXPECT_THROW(info.FilterElementAttributesByDimensionalRestrictions({}, 0, true), std::bad_function_call);
     EXPECT_FALSE(CLogisticInfo(kGermany, 40, 0).FilterElementAttributesByDimensionalRestrictions({}, 0, true));
 }
@@ -197,10 +196,10 @@ TEST(LogisticInfoTest, RestrictionUnitsFollowTheLimitsKind)
         bool metricWeights;
         int32_t units;
     };
-    const Case cases[] = {{Attribute::TotalWeight, false, false, 3}, {Attribute::UnladenWeight, true, true, 3},
-                          {Attribute::AxleWeight, true, false, 7},   {Attribute::AxleLength, true, false, 9},
-                          {Attribute::AxleLength, false, false, 4},  {Attribute::Width, true, false, 8},
-                          {Attribute::Width, false, true, 4},        {Attribute::Height, true, true, 9},
+    const Case cases[] = {{Attribute::TotalWeight, false, false, 3},   {Attribute::UnladenWeight, true, true, 3},
+                          {Attribute::AxleWeight, true, false, 7},     {Attribute::AxleLength, true, false, 9},
+                          {Attribute::AxleLength, false, false, 4},    {Attribute::Width, true, false, 8},
+                          {Attribute::Width, false, true, 4},          {Attribute::Height, true, true, 9},
                           {Attribute::LoadRestriction, true, false, 0}};
     for (const Case& c : cases)
     {

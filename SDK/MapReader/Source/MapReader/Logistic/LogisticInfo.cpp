@@ -146,8 +146,7 @@ std::pair<bool, int32_t> CLogisticInfo::AttributeAppliesForVehicleAtTime(int8_t 
 }
 
 bool CLogisticInfo::FilterElementAttributesByHazardousMaterials(bool dangerousGoods, bool waterPolluting,
-                                                                int32_t tunnelCode, int32_t /*unused*/,
-                                                                int32_t t) const
+                                                                int32_t tunnelCode, int32_t /*unused*/, int32_t t) const
 {
     const uint32_t classes = GetLoadRestrictions(kTrucks, true, t);
     const uint32_t tunnel = GetADRCode(kTrucks, true, t);

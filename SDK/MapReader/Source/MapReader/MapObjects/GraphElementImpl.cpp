@@ -29,7 +29,8 @@ Library::CFuture<ERoadDirection> GraphElementImpl::GetRoadDirection(int32_t time
     // The graph positions hold the latitude as the road geometry does, so the first points compare as they are.
     const Library::LONGPOSITION first = GetXYZFirstPosition();
     return ISDKMapReader::SharedInstance()->GetExtendedRoad(GetId()).Then(
-        [stored = m_direction, first, time](Library::CFuture<IRoadExtended::Ptr> read) -> Library::CFuture<ERoadDirection>
+        [stored = m_direction, first,
+         time](Library::CFuture<IRoadExtended::Ptr> read) -> Library::CFuture<ERoadDirection>
         {
             const IRoadExtended::Ptr road = read.GetValue();
             if (!road)
