@@ -16,8 +16,8 @@ class FakeGraphElements : public MapReader::IGraphElementSource
 {
 public:
     Library::CFuture<MapReader::GraphElementInfoPtr> GetElement(const std::shared_ptr<const MapReader::CMMFMap>&,
-                                                                uint8_t, uint32_t offset, bool reversed,
-                                                                bool extraByte) override
+                                                                uint8_t, uint32_t offset, bool reversed, bool extraByte,
+                                                                MapReader::CNodePool*) override
     {
         ++m_nCalls;
         m_bExtraByteAsked = m_bExtraByteAsked || extraByte;

@@ -153,6 +153,12 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     store(EMapFileKind::Name, map.names);
     store(EMapFileKind::Logistics, map.logistics);
     store(EMapFileKind::Traffic, map.traffic);
+    for (const auto& [level, graph] : map.upperGraphs)
+    {
+        if (level < 1 || level > 4)
+            throw std::invalid_argument("graph levels above 0 are 1 to 4");
+        store(static_cast<EMapFileKind>(static_cast<int>(EMapFileKind::Graph0) + level), graph);
+    }
     return folder;
 }
 

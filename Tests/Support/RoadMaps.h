@@ -24,6 +24,7 @@ namespace MorvaTest::RoadMaps
 //   ".lat"             logistics as given; absent when empty
 //   ".traffic0"        the traffic file as given; absent when empty
 //   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
+//   ".g1" to ".g4"     upperGraphs by graph level; absent when empty
 struct RoadMap
 {
     std::string code = "deu";
@@ -41,6 +42,7 @@ struct RoadMap
     uint8_t level2Features = 0;
     MapWriter::Bytes logistics;
     MapWriter::Bytes traffic;  // ".traffic0", absent when empty
+    std::map<uint8_t, MapWriter::Bytes> upperGraphs;
 };
 
 const MapWriter::AttributePositions& AttributePositions();

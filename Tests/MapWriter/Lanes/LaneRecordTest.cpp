@@ -1,7 +1,5 @@
 #include "MapWriter/Lanes/LaneRecord.h"
 
-#include "Support/ByteReading.h"
-
 #include <gtest/gtest.h>
 
 namespace
@@ -31,17 +29,12 @@ TEST(LaneRecordTest, LanesEntriesAndConnectionsFollowTheRecordTable)
     EXPECT_EQ(bytes, expected);
 }
 
-TEST(LaneRecordTest, RecordsAndTextsStandAtTheirOffsetsBehindTheLead)
+TEST(LaneRecordTest, RecordsStandAtTheirOffsetsBehindTheLead)
 {
     MapWriter::LaneRecord empty;
     empty.lengthOverride = 9;
     const MapWriter::WrittenRecords lanes = MapWriter::EncodeLaneRecords({0xEE}, {MapWriter::LaneRecord{}, empty});
     EXPECT_EQ(lanes.content, (MapWriter::Bytes{0xEE, 1, 0, 9, 0}));
     EXPECT_EQ(lanes.offsets, (std::vector<uint32_t>{1, 3}));
-
-    const MapWriter::WrittenRecords texts = MapWriter::EncodeTimeDomainTexts({0, 0}, {"[(h8){h2}]", ""});
-    EXPECT_EQ(texts.offsets, (std::vector<uint32_t>{2, 14}));
-    EXPECT_EQ(MorvaTest::Slice(texts.content, 2, 3), (MapWriter::Bytes{0, 10, '['}));
-    EXPECT_EQ(MorvaTest::Slice(texts.content, 14, 2), (MapWriter::Bytes{0, 0}));
 }
 }  // namespace

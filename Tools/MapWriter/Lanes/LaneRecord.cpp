@@ -66,17 +66,4 @@ WrittenRecords EncodeLaneRecords(const Bytes& lead, const std::vector<LaneRecord
 {
     return Concatenate(lead, records, EncodeLaneRecord);
 }
-
-WrittenRecords EncodeTimeDomainTexts(const Bytes& lead, const std::vector<std::string>& texts)
-{
-    return Concatenate(lead, texts,
-                       [](const std::string& text)
-                       {
-                           if (text.size() > 127)
-                               throw std::invalid_argument("an 8-bit name holds at most 127 bytes");
-                           Bytes record{0, static_cast<uint8_t>(text.size())};
-                           record.insert(record.end(), text.begin(), text.end());
-                           return record;
-                       });
-}
 }  // namespace MapWriter

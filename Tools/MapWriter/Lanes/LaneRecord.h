@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 // Lane records, as the sign file (or the level-2 file of a map with united rectangles) holds them at the lane
@@ -63,6 +62,4 @@ struct WrittenRecords
 
 // The records one after another behind lead.
 WrittenRecords EncodeLaneRecords(const Bytes& lead, const std::vector<LaneRecord>& records);
-// Names-file records of the texts (language byte 0) behind lead; the offsets are what lane entries refer to.
-WrittenRecords EncodeTimeDomainTexts(const Bytes& lead, const std::vector<std::string>& texts);
 }  // namespace MapWriter

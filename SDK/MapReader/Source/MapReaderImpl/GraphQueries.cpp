@@ -97,15 +97,16 @@ GraphReaderContext CSDKMapReader::CreateGraphReaderContext()
 Library::CFuture<AdjacentBufferPtr> CSDKMapReader::GetAdjacentElementsOld(const CAdjacentBufferStart& start,
                                                                           GraphReaderContext* context)
 {
-    const bool keepOut = context && context->Pimpl() && !context->Pimpl()->UseCache();
-    return SharedGraphReader().GetAdjacentElements(start,
-                                                   keepOut ? CGraphReader::ECache::Bypass : CGraphReader::ECache::Use);
+    GraphReaderContextImpl* impl = context ? context->Pimpl() : nullptr;
+    const bool keepOut = impl && !impl->UseCache();
+    return SharedGraphReader().GetAdjacentElements(
+        start, keepOut ? CGraphReader::ECache::Bypass : CGraphReader::ECache::Use, impl);
 }
 
 Library::CFuture<AdjacentBufferPtr> CSDKMapReader::GetAdjacentElementsForMapOld(const CAdjacentBufferStart& start,
-                                                                                GraphReaderContext* /*context*/)
+                                                                                GraphReaderContext* context)
 {
-    return SharedGraphReader().GetAdjacentElementsForMap(start);
+    return SharedGraphReader().GetAdjacentElementsForMap(start, context ? context->Pimpl() : nullptr);
 }
 
 Library::CFuture<ProhibitedManeuver::Ptr> CSDKMapReader::GetProhibitedManeuver(int offset, const Library::CIso& iso,

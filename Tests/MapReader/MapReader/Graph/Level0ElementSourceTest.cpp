@@ -65,7 +65,7 @@ class Level0ElementSourceTest : public MorvaTest::RoadMapFixture
 protected:
     Library::CFuture<GraphElementInfoPtr> Read(uint32_t offset, bool reversed, uint8_t level = 0)
     {
-        return m_source.GetElement(m_manager->GetMMFMap(Library::CIso("deu")), level, offset, reversed, false);
+        return m_source.GetElement(m_manager->GetMMFMap(Library::CIso("deu")), level, offset, reversed, false, nullptr);
     }
     GraphElementInfoPtr Element(uint32_t offset, bool reversed)
     {

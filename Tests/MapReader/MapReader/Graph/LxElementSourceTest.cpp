@@ -61,7 +61,7 @@ protected:
     GraphElementInfoPtr Element(const std::shared_ptr<MapReader::CMMFMap>& map, uint32_t offset, bool reversed,
                                 uint8_t level = 2)
     {
-        return m_source.GetElement(map, level, offset, reversed, false).GetValue();
+        return m_source.GetElement(map, level, offset, reversed, false, nullptr).GetValue();
     }
 
     MapReader::CLxElementSource m_source;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace
 {
 using MapReader::CLogisticAttribute;
@@ -120,5 +124,88 @@ TEST(LogisticInfoTest, HazmatEntriesLackingAClassAreHazmat)
     EXPECT_FALSE(load.IsHazmat(0b011));
     EXPECT_TRUE(load.IsHazmat(0b110));
     EXPECT_FALSE(CLogisticAttribute(Attribute::Width, kTruck, Word(0, 0b011), 0).IsHazmat(0b110));
+}
+
+TEST(LogisticInfoTest, HazardousLoadsAreKeptOffByClassTunnelCodeAndDirection)
+{
+    constexpr uint32_t kDangerous = 1 << 1;
+    constexpr uint32_t kWater = 1 << 0;
+    constexpr uint32_t kTunnelD = 0x1000000;
+    struct Case
+    {
+        const char* name;
+        uint16_t vehicles;
+        uint32_t word;
+        bool dangerousGoods;
+        bool waterPolluting;
+        int32_t tunnelCode;
+        bool keptOff;
+    };
+    const Case cases[] = {
+        {"dangerous class, dangerous goods", kTruck, Word(0, kDangerous), true, false, 0, true},
+        {"dangerous class, a tunnel category", kTruck, Word(0, kDangerous), false, false, 0x400000, true},
+        {"dangerous class, no load named", kTruck, Word(0, kDangerous), false, false, 0, false},
+        {"dangerous class, water-polluting load", kTruck, Word(0, kDangerous), false, true, 0, false},
+        {"water class, water-polluting load", kTruck, Word(0, kWater), false, true, 0, true},
+        {"tunnel code at the vehicle's category", kTruck, Word(0, kTunnelD), false, false, 0x1000000, true},
+        {"tunnel code above it", kTruck, Word(0, kTunnelD), false, false, 0x2000000, false},
+        {"any tunnel code with dangerous goods", kTruck, Word(0, kTunnelD), true, false, -1, true},
+        {"any tunnel code without", kTruck, Word(0, kTunnelD), false, false, -1, false},
+        {"binding only against the element", kTruck, Word(2, kDangerous), true, false, 0, false},
+        {"binding buses alone", kBus, Word(0, kDangerous), true, false, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CLogisticInfo info(kGermany, 40, 0, {{Attribute::LoadRestriction, c.vehicles, c.word, 0}},
+                                 Attribute::Along);
+        EXPECT_EQ(
+            info.FilterElementAttributesByHazardousMaterials(c.dangerousGoods, c.waterPolluting, c.tunnelCode, 0, 0),
+            c.keptOff);
+    }
+    EXPECT_EQ(CLogisticInfo(kGermany, 40, 0).GetSpeedRestriction(kTruck, true, 0, kDangerous, 0), 0u);
+}
+
+TEST(LogisticInfoTest, DimensionCheckSeesEveryEntryAndNeverFiltersTheElement)
+{
+    const CLogisticInfo info(kGermany, 40, 0,
+                             {{Attribute::Height, kTruck, Word(0, 400), 0},
+                              {Attribute::LoadRestriction, kTruck, Word(0, 1), 0},
+                              {Attribute::TotalWeight, kTruck, Word(3, 75), 0}},
+                             Attribute::Along);
+    std::vector<std::pair<int8_t, uint32_t>> seen;
+    const auto check = [&seen](int8_t type, uint32_t value)
+    {
+        seen.emplace_back(type, value);
+        return true;
+    };
+    EXPECT_FALSE(info.FilterElementAttributesByDimensionalRestrictions(check, 0, false));
+    EXPECT_EQ(seen, (std::vector<std::pair<int8_t, uint32_t>>{
+                        {Attribute::Height, 400}, {Attribute::LoadRestriction, 1}, {Attribute::TotalWeight, 75}}));
+    EXPECT_THROW(info.FilterElementAttributesByDimensionalRestrictions({}, 0, true), std::bad_function_call);
+    EXPECT_FALSE(CLogisticInfo(kGermany, 40, 0).FilterElementAttributesByDimensionalRestrictions({}, 0, true));
+}
+
+// Weights take 7 only in imperial units without metric weights; type 7, the axle length, is a length.
+TEST(LogisticInfoTest, RestrictionUnitsFollowTheLimitsKind)
+{
+    struct Case
+    {
+        int8_t type;
+        bool imperial;
+        bool metricWeights;
+        int32_t units;
+    };
+    const Case cases[] = {{Attribute::TotalWeight, false, false, 3},   {Attribute::UnladenWeight, true, true, 3},
+                          {Attribute::AxleWeight, true, false, 7},     {Attribute::AxleLength, true, false, 9},
+                          {Attribute::AxleLength, false, false, 4},    {Attribute::Width, true, false, 8},
+                          {Attribute::Width, false, true, 4},          {Attribute::Height, true, true, 9},
+                          {Attribute::LoadRestriction, true, false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << int{c.type} << " " << c.imperial << c.metricWeights);
+        EXPECT_EQ(CLogisticAttribute(c.type, kTruck, Word(0, 1), 0).GetRestrictionUnits(c.imperial, c.metricWeights),
+                  c.units);
+    }
 }
 }  // namespace

@@ -122,6 +122,14 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
     EXPECT_EQ(info.GetDimensionalRestriction(Attribute::Height), 400u);
 
     EXPECT_EQ(Take(Road(written.map, 1)->GetLogisticInfo()), nullptr);
+
+    // A graph element against its record marks the offset with bit 31: the same record, the other way round.
+    const ILogisticInfo::Ptr reversed =
+        Take(LogisticReader::ReadLogistic(iso, static_cast<int>(written.full | 0x80000000u)));
+    ASSERT_TRUE(reversed);
+    EXPECT_EQ(dynamic_cast<const CLogisticInfo&>(*reversed).GetAttributes().size(), 3u);
+    EXPECT_EQ(reversed->GetDirection(), Attribute::Along);
+    EXPECT_EQ(full->GetDirection(), Attribute::Reversed);
 }
 
 TEST_P(LogisticReaderTest, BadRecordsAndMissingFilesFailWithTheirCause)

@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Lanes/LaneRecord.h"
+#include "MapWriter/Names/NameFile.h"
 #include "Support/CountryMapFolder.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/GatedFile.h"
@@ -84,14 +85,17 @@ protected:
 
     const Library::CIso m_iso{"deu"};
     // Always (a century from 2001) and never (January 2001 only).
-    const MapWriter::WrittenRecords m_texts =
-        MapWriter::EncodeTimeDomainTexts(MapWriter::Bytes(3, 0), {"[(y2001){y100}]", "[(y2001M1){M1}]"});
+    const MapWriter::WrittenNameFile m_texts =
+        MapWriter::EncodeNameFile({0, {}, MapWriter::ENameTableLayout::Plain,
+                                   {{7, "[(y2001){y100}]", MapWriter::ENameEncoding::EightBit},
+                                    {7, "[(y2001M1){M1}]", MapWriter::ENameEncoding::EightBit}},
+                                   {{"eng", 1, {0, 1}}}, {}, {}});
 };
 
 TEST_F(LanesInfoTest, LanesDirectionsAndConnectionsOfARecordWithTimePeriods)
 {
-    const uint16_t always = static_cast<uint16_t>(m_texts.offsets[0]);
-    const uint16_t never = static_cast<uint16_t>(m_texts.offsets[1]);
+    const uint16_t always = static_cast<uint16_t>(m_texts.recordOffsets[0]);
+    const uint16_t never = static_cast<uint16_t>(m_texts.recordOffsets[1]);
     MapWriter::LaneRecord record;
     record.timePeriods = true;
     record.lanes = {

@@ -2,9 +2,12 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
+#include "MapReader/Source/MapReader/MapObjects/GraphElementImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Rectangles/LevelHeader.h"
+#include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/RoadMapFixture.h"
@@ -189,6 +192,46 @@ TEST_P(RoadTimeRulesTest, UnreadableTextsFailAndAMissingMapFailsWithNoMap)
     ASSERT_TRUE(ResolvesInTime(unloaded));
     EXPECT_THROW(unloaded.GetValue(), MapReader::IMapManager::no_map);
     EXPECT_EQ(DirectionAt(*road, OnMonday(9)), MapReader::AlongGeometry);
+}
+
+// An element runs along its road when it starts at the road's first point; against it, the road's one-way
+// directions swap and the others stay.
+TEST_P(RoadTimeRulesTest, GraphElementsSeeTheirRoadsDirectionFromTheirOwnSide)
+{
+    RoadMap map = OneRoad({{MorningRush, 3}, {EveningRush, 2}}, {}, true);
+    map.logistics = MapWriter::Bytes(16, 0);
+    MapWriter::AppendBytes(map.logistics, MapWriter::EncodeLogisticRecord({/*flags: delivery=*/1, {}, {}}));
+    const IRoadExtended::Ptr road = LoadRoad(map);
+    ASSERT_TRUE(road);
+    const auto element = [&](const Library::LONGPOSITION& first, bool timed, uint32_t logisticOffset)
+    {
+        CGraphElement graph;
+        graph.SetMapIso(Library::CIso("deu"));
+        graph.m_nRoadOffset = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0);
+        graph.m_attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
+        graph.m_attributes.SetAttribute2(0, 0);
+        graph.m_attributes.SetAttributeValue(MapReader::DirectionTrafficInTime, timed ? 1 : 0);
+        graph.SetFromPosition({first, 0});
+        graph.m_nLogisticOffset = logisticOffset;
+        return MapReader::GraphElementImpl(graph, MapReader::BothWays, -1);
+    };
+    const MapReader::GraphElementImpl along = element(road->GetGeometry()->front(), true, CGraphElement::kNoOffset);
+    const MapReader::GraphElementImpl against = element(road->GetGeometry()->back(), true, 16);
+
+    EXPECT_EQ(Take(along.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AgainstGeometry);
+    EXPECT_EQ(Take(against.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AlongGeometry);
+    EXPECT_EQ(Take(against.GetRoadDirection(static_cast<int32_t>(OnMonday(12)))), MapReader::AgainstGeometry);
+    EXPECT_EQ(Take(against.GetRoadDirection(static_cast<int32_t>(OnMonday(9)))), MapReader::Closed);
+    EXPECT_EQ(Take(against.GetRoadDirection(-1)), MapReader::BothWays);
+    const MapReader::GraphElementImpl untimed = element(road->GetGeometry()->front(), false, CGraphElement::kNoOffset);
+    EXPECT_EQ(Take(untimed.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::BothWays);
+
+    Library::CFuture<std::shared_ptr<MapReader::ILogisticInfo>> none = along.GetLogisticInfo();
+    EXPECT_TRUE(none.IsReady());
+    EXPECT_FALSE(none.GetValue());
+    const std::shared_ptr<MapReader::ILogisticInfo> info = Take(against.GetLogisticInfo());
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->IsDelivery());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadTimeRulesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

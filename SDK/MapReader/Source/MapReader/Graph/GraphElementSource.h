@@ -9,6 +9,7 @@
 namespace MapReader
 {
 class CMMFMap;
+class CNodePool;
 
 // A graph element as the element decoders hand it to the junction readers: the element with its two direction
 // bytes (1: open) and the logistic value of its road.
@@ -23,14 +24,15 @@ using GraphElementInfoPtr = std::shared_ptr<GraphElementInfo>;
 
 // Turns the offset of an element record into the element: on level 0 an offset in the map's ".l2g" file, above
 // it an offset in the level's graph file. reversed: the element runs against its record. extraByte: level-4
-// records of a map with logistics carry one more byte. Null when the record gives no element; a failed read
-// fails the future.
+// records of a map with logistics carry one more byte. infoPool: the pool of a reading context to make the
+// result in, null for the heap. Null when the record gives no element; a failed read fails the future.
 class IGraphElementSource
 {
 public:
     virtual ~IGraphElementSource() = default;
 
     virtual Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
-                                                             uint32_t offset, bool reversed, bool extraByte) = 0;
+                                                             uint32_t offset, bool reversed, bool extraByte,
+                                                             CNodePool* infoPool) = 0;
 };
 }  // namespace MapReader

@@ -89,7 +89,8 @@ std::shared_ptr<const CMMFMap> CGraphReader::FindMap(const Library::CIso& iso) c
     return maps ? maps->FindMap(iso) : nullptr;
 }
 
-Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdjacentBufferStart& key, ECache cache)
+Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdjacentBufferStart& key, ECache cache,
+                                                                      GraphReaderContextImpl* context)
 {
     const bool cached = cache == ECache::Use;
     const CAdjacencyCache::TLookup found = cached ? m_pCache->Lookup(key) : CAdjacencyCache::TLookup();
@@ -104,7 +105,7 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
             cache->Insert(key, buffer, generation);
         return buffer;
     };
-    return ReadJunction(key, std::move(map), m_pElements)
+    return ReadJunction(key, std::move(map), m_pElements, cached ? nullptr : context)
         .Then(
             [maps = m_pMaps.load(), elements = m_pElements,
              keep](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<AdjacentBufferPtr>
@@ -118,12 +119,13 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
             });
 }
 
-Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElementsForMap(const CAdjacentBufferStart& key)
+Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElementsForMap(const CAdjacentBufferStart& key,
+                                                                            GraphReaderContextImpl* context)
 {
     std::shared_ptr<const CMMFMap> map = FindMap(key.m_iso);
     if (!map)
         return Library::MakeReadyFuture(AdjacentBufferPtr());
-    return ReadJunction(key, std::move(map), m_pElements);
+    return ReadJunction(key, std::move(map), m_pElements, context);
 }
 
 std::shared_ptr<Library::CFile> CGraphReader::GetGraphFileLevel0(const Library::CIso& iso)

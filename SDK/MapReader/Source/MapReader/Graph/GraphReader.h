@@ -22,6 +22,7 @@ class CFile;
 
 namespace MapReader
 {
+class GraphReaderContextImpl;
 class IGraphElementSource;
 class IMapServices;
 
@@ -55,11 +56,14 @@ public:
     void OnMapChangeSlot(const Library::CIso& iso, bool streamed);
 
     // The junction of key: from the cache, else read from its map. Null for a map that is not loaded or a
-    // junction that cannot be read; a failed read fails the future and is not cached.
-    Library::CFuture<AdjacentBufferPtr> GetAdjacentElements(const CAdjacentBufferStart& key,
-                                                            ECache cache = ECache::Use);
+    // junction that cannot be read; a failed read fails the future and is not cached. A reading context (see
+    // ReadJunction) serves the read of the key's own map when the result keeps out of the cache, as its pools do
+    // not outlive their owner.
+    Library::CFuture<AdjacentBufferPtr> GetAdjacentElements(const CAdjacentBufferStart& key, ECache cache = ECache::Use,
+                                                            GraphReaderContextImpl* context = nullptr);
     // The junction read from the key's map alone, past the cache.
-    Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMap(const CAdjacentBufferStart& key);
+    Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMap(const CAdjacentBufferStart& key,
+                                                                  GraphReaderContextImpl* context = nullptr);
     // Null for a map that is not loaded or has no level-0 graph file.
     std::shared_ptr<Library::CFile> GetGraphFileLevel0(const Library::CIso& iso);
     // The prohibited manoeuvres of the block at offset that end with road (begin with it when inverse); null for a

@@ -8,6 +8,8 @@
 #include <foonathan/memory/heap_allocator.hpp>
 #include <foonathan/memory/memory_pool.hpp>
 
+#include <mutex>
+
 namespace MapReader
 {
 class CNodePool::CImpl
@@ -15,6 +17,7 @@ class CNodePool::CImpl
 public:
     CImpl(size_t nodeSize, size_t blockSize) : m_pool(nodeSize, blockSize) {}
 
+    std::mutex m_mutex;
     foonathan::memory::memory_pool<foonathan::memory::node_pool, foonathan::memory::heap_allocator> m_pool;
 };
 
@@ -28,11 +31,13 @@ size_t CNodePool::GetNodeSize() const
 
 void* CNodePool::AllocateNode()
 {
+    const std::lock_guard lock(m_pImpl->m_mutex);
     return m_pImpl->m_pool.allocate_node();
 }
 
 void CNodePool::DeallocateNode(void* node)
 {
+    const std::lock_guard lock(m_pImpl->m_mutex);
     m_pImpl->m_pool.deallocate_node(node);
 }
 

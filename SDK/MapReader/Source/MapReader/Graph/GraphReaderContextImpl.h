@@ -15,8 +15,8 @@ class graph_memorypool_already_exist : public std::exception
 {
 };
 
-// A pool of fixed-size nodes carved from blocks of one size; its blocks go back to the heap with it. No lock of
-// its own.
+// A pool of fixed-size nodes carved from blocks of one size; its blocks go back to the heap with it. Locked: the
+// reads of one query may complete, and their results be released, on several threads.
 class CNodePool
 {
 public:

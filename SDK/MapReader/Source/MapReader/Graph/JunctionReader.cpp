@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Graph/AdjacencyRecordBytes.h"
 #include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
+#include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
@@ -54,36 +55,49 @@ AdjacentBufferPtr StoreRoads(const CAdjacentBufferStart& key, const CMMFMap& map
     return buffer;
 }
 
-Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
-                                                 std::shared_ptr<IGraphElementSource> elements,
-                                                 AdjacentBufferPtr buffer, const std::vector<uint8_t>& bytes,
-                                                 bool extraByte)
+// What one junction read needs besides its key.
+struct TJunctionRead
+{
+    std::shared_ptr<const CMMFMap> map;
+    std::shared_ptr<IGraphElementSource> elements;
+    GraphReaderContextImpl* context;
+    AdjacentBufferPtr buffer;
+};
+
+CNodePool* InfoPool(const GraphReaderContextImpl* context)
+{
+    return context ? context->GetGraphElementInfoPool() : nullptr;
+}
+
+Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key, const TJunctionRead& read,
+                                                 const uint8_t* bytes, size_t size, bool extraByte)
 {
     AdjacencyRecordBytes::TRecord record;
-    if (!AdjacencyRecordBytes::Decode(bytes.data(), bytes.size(), key.m_nGraphLevel, record))
+    if (!AdjacencyRecordBytes::Decode(bytes, size, key.m_nGraphLevel, record))
         return NoJunction();
+    const AdjacentBufferPtr& buffer = read.buffer;
     buffer->SetRecordFlags(record.continuesInOtherMap, record.prohibited, record.upLevelSaved, record.downLevelSaved);
     buffer->SetLevelOffsets(record.downLevelOffset, record.prohibitedOffset, record.upLevelOffset);
     ElementFutures futures;
     for (const AdjacencyRecordBytes::TEntry& entry : record.entries)
-        futures.push_back(elements->GetElement(map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte));
+        futures.push_back(read.elements->GetElement(read.map, key.m_nGraphLevel, entry.offset, entry.reversed,
+                                                    extraByte, InfoPool(read.context)));
     return Library::WhenAll(futures.begin(), futures.end())
-        .Then([key, map, buffer](Library::CFuture<ElementFutures> all)
+        .Then([key, map = read.map, buffer](Library::CFuture<ElementFutures> all)
               { return StoreRoads(key, *map, buffer, all.GetValue()); });
 }
 
-Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
-                                               std::shared_ptr<IGraphElementSource> elements, AdjacentBufferPtr buffer,
+Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, const TJunctionRead& read,
                                                const GraphHeaderPtr& header)
 {
-    const std::shared_ptr<CMapFileInfo>& info = map->GetMapFileInfo();
+    const std::shared_ptr<CMapFileInfo>& info = read.map->GetMapFileInfo();
     if (!header || !header->IsGraphEnabled() || key.m_nGraphLevel > kTopLevel)
         return NoJunction();
     std::shared_ptr<Library::CFile> file = LevelFileWithItsCompanions(*info, key.m_nGraphLevel);
     if (!file)
         return NoJunction();
 
-    const uint64_t position = static_cast<uint64_t>(buffer->GetStartPointOffset()) +
+    const uint64_t position = static_cast<uint64_t>(read.buffer->GetStartPointOffset()) +
                               (key.m_nGraphLevel == 0 ? AdjacencyRecordBytes::kJunctionPositionSize : 0);
     const uint64_t length = file->GetLength();
     if (position >= length)
@@ -92,23 +106,36 @@ Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, 
     const auto size =
         static_cast<uint32_t>(std::min<uint64_t>(AdjacencyRecordBytes::kLongestRecord, length - position));
     const bool extraByte = key.m_nGraphLevel == kTopLevel && header->m_bHasLogistic;
-    return ReadExactly(std::move(file), static_cast<uint32_t>(position), size)
-        .Then([key, map, elements, buffer, extraByte](Library::CFuture<std::vector<uint8_t>> read)
-              { return DecodeRecord(key, map, elements, buffer, read.GetValue(), extraByte); });
+    GraphReaderContextImpl* context = read.context;
+    Library::CFuture<std::vector<uint8_t>> bytes =
+        context
+            ? ReadExactlyInto(std::move(file), static_cast<uint32_t>(position), size, std::move(context->GetBuffer()))
+            : ReadExactly(std::move(file), static_cast<uint32_t>(position), size);
+    return bytes.Then(
+        [key, read, size, extraByte](Library::CFuture<std::vector<uint8_t>> record)
+        {
+            std::vector<uint8_t> lent = record.GetValue();
+            Library::CFuture<AdjacentBufferPtr> decoded = DecodeRecord(key, read, lent.data(), size, extraByte);
+            if (read.context)
+                read.context->GetBuffer() = std::move(lent);
+            return decoded;
+        });
 }
 }  // namespace
 
 Library::CFuture<AdjacentBufferPtr> ReadJunction(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
-                                                 std::shared_ptr<IGraphElementSource> elements)
+                                                 std::shared_ptr<IGraphElementSource> elements,
+                                                 GraphReaderContextImpl* context)
 {
     const int32_t start = key.StartOffset();
-    auto buffer = std::make_shared<CAdjacentBuffer>(key.m_iso, start, key.m_nGraphLevel);
+    auto buffer = Detail::MakeShared<CAdjacentBuffer>(context ? context->GetAdjacentBufferPool() : nullptr, key.m_iso,
+                                                      start, key.m_nGraphLevel);
     if (!map || !map->GetMapFileInfo())
         return NoJunction();
     if (start < 1)
         return Library::MakeReadyFuture(buffer);
-    return map->GetMapFileInfo()->GetGraphHeader().Then(
-        [key, map, elements, buffer](Library::CFuture<GraphHeaderPtr> header)
-        { return ReadRecord(key, map, elements, buffer, header.GetValue()); });
+    const TJunctionRead read{map, std::move(elements), context, std::move(buffer)};
+    return map->GetMapFileInfo()->GetGraphHeader().Then([key, read](Library::CFuture<GraphHeaderPtr> header)
+                                                        { return ReadRecord(key, read, header.GetValue()); });
 }
 }  // namespace MapReader

@@ -9,6 +9,7 @@
 namespace MapReader
 {
 class CMMFMap;
+class GraphReaderContextImpl;
 class IGraphElementSource;
 
 using AdjacentBufferPtr = std::shared_ptr<CAdjacentBuffer>;
@@ -23,6 +24,11 @@ using AdjacentBufferPtr = std::shared_ptr<CAdjacentBuffer>;
 //   the end of the file, and with the element's failure when an element read fails.
 // Roads whose record gives no valid element are left out, and so are walkways of OpenStreetMap-based maps on
 // level 0 when the key excludes them.
+//
+// With a set-up context the buffer and the elements are made in its pools and the record is read into its read
+// buffer, which goes back to it after a successful read; the context must outlive the result and its buffer, and
+// serves this one read until the result completes.
 Library::CFuture<AdjacentBufferPtr> ReadJunction(const CAdjacentBufferStart& key, std::shared_ptr<const CMMFMap> map,
-                                                 std::shared_ptr<IGraphElementSource> elements);
+                                                 std::shared_ptr<IGraphElementSource> elements,
+                                                 GraphReaderContextImpl* context = nullptr);
 }  // namespace MapReader

@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
 #include "Library/Source/Geo/Geometry.h"
+#include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
@@ -83,9 +84,9 @@ double PathLength(const Library::LONGPOSITION& start, const std::vector<Library:
 
 // The element of a record as it runs from its first stored end, or reversed from its last one.
 GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::ILevel0GraphNodes& nodes,
-                              const Library::CIso& iso, bool reversed)
+                              const Library::CIso& iso, bool reversed, CNodePool* infoPool)
 {
-    auto info = std::make_shared<GraphElementInfo>();
+    auto info = Detail::MakeShared<GraphElementInfo>(infoPool);
     CGraphElement& element = info->element;
     element.SetMapIso(iso);
     element.m_nRoadOffset = static_cast<uint32_t>(record.m_nOffset);
@@ -136,7 +137,7 @@ Library::CFuture<GraphElementInfoPtr> WithLogistics(GraphElementInfoPtr info, co
 
 Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std::shared_ptr<const CMMFMap>& map,
                                                                        uint8_t level, uint32_t offset, bool reversed,
-                                                                       bool /*extraByte*/)
+                                                                       bool /*extraByte*/, CNodePool* infoPool)
 {
     if (level != 0)
         return Library::MakeExceptionalFuture<GraphElementInfoPtr>(
@@ -151,11 +152,11 @@ Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std
     const uint32_t size = std::min(kFirstReadLength, roads->GetLength() - offset);
     return ReadRecord(files, offset, size)
         .Then(
-            [files, reversed](Library::CFuture<RoadRecord> read)
+            [files, reversed, infoPool](Library::CFuture<RoadRecord> read)
             {
                 RoadRecord record = read.GetValue();
                 GraphElementInfoPtr element =
-                    ElementOf(record, *files.nodes, files.map->GetMapFileInfo()->GetIso(), reversed);
+                    ElementOf(record, *files.nodes, files.map->GetMapFileInfo()->GetIso(), reversed, infoPool);
                 return WithLogistics(std::move(element), files, std::move(record));
             });
 }

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Graph/LxElementSource.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/Graph/LxRecordBytes.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -22,7 +23,7 @@ template <class Exception> Library::CFuture<GraphElementInfoPtr> Failed(Exceptio
 
 Library::CFuture<GraphElementInfoPtr> CLxElementSource::GetElement(const std::shared_ptr<const CMMFMap>& map,
                                                                    uint8_t level, uint32_t offset, bool reversed,
-                                                                   bool extraByte)
+                                                                   bool extraByte, CNodePool* infoPool)
 {
     if (level == 0)
         return Failed(std::logic_error("level-0 elements are decoded from the road records"));
@@ -33,7 +34,7 @@ Library::CFuture<GraphElementInfoPtr> CLxElementSource::GetElement(const std::sh
     if (offset >= file->GetLength())
         return Failed(Library::CFile::read_error());
     return info->GetGraphHeader().Then(
-        [info, file, offset, reversed, extraByte](Library::CFuture<GraphHeaderPtr> loaded)
+        [info, file, offset, reversed, extraByte, infoPool](Library::CFuture<GraphHeaderPtr> loaded)
         {
             const GraphHeaderPtr header = loaded.GetValue();
             const LxRecordBytes::TLayout layout{
@@ -42,10 +43,10 @@ Library::CFuture<GraphElementInfoPtr> CLxElementSource::GetElement(const std::sh
                 std::min<uint64_t>(LxRecordBytes::kLongestRecord, uint64_t{file->GetLength()} - offset));
             return ReadExactly(file, offset, size)
                 .Then(
-                    [info, layout](Library::CFuture<std::vector<uint8_t>> read)
+                    [info, layout, infoPool](Library::CFuture<std::vector<uint8_t>> read)
                     {
                         const std::vector<uint8_t> bytes = read.GetValue();
-                        auto element = std::make_shared<GraphElementInfo>();
+                        auto element = Detail::MakeShared<GraphElementInfo>(infoPool);
                         element->element.SetMapIso(info->GetIso());
                         if (!LxRecordBytes::Decode(bytes.data(), bytes.size(), layout, info->GetDefaultAttributeMask(),
                                                    *element))

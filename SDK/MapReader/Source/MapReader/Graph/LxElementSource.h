@@ -12,6 +12,7 @@ class CLxElementSource : public IGraphElementSource
 {
 public:
     Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
-                                                     uint32_t offset, bool reversed, bool extraByte) override;
+                                                     uint32_t offset, bool reversed, bool extraByte,
+                                                     CNodePool* infoPool) override;
 };
 }  // namespace MapReader

@@ -10,10 +10,11 @@ class CMapGraphElementSource : public IGraphElementSource
 {
 public:
     Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
-                                                     uint32_t offset, bool reversed, bool extraByte) override
+                                                     uint32_t offset, bool reversed, bool extraByte,
+                                                     CNodePool* infoPool) override
     {
         IGraphElementSource& source = level == 0 ? static_cast<IGraphElementSource&>(m_level0) : m_upperLevels;
-        return source.GetElement(map, level, offset, reversed, extraByte);
+        return source.GetElement(map, level, offset, reversed, extraByte, infoPool);
     }
 
 private:

@@ -14,4 +14,15 @@ bool CLogisticAttribute::IsHazmat(uint32_t hazmats) const
         m_nType == LogisticAttribute::LoadRestriction || m_nType == LogisticAttribute::OtherLoadRestriction;
     return hazmats != 0 && load && (GetValue() & hazmats) != hazmats;
 }
+
+int32_t CLogisticAttribute::GetRestrictionUnits(bool imperial, bool metricWeights) const
+{
+    if (m_nType >= LogisticAttribute::TotalWeight && m_nType <= LogisticAttribute::UnladenWeight)
+        return imperial && !metricWeights ? 7 : 3;
+    if (m_nType == LogisticAttribute::Width && imperial)
+        return 8;
+    if (m_nType >= LogisticAttribute::TotalLength && m_nType <= LogisticAttribute::Height)
+        return imperial ? 9 : 4;
+    return 0;
+}
 }  // namespace MapReader

@@ -19,6 +19,7 @@ enum EType : int8_t
 {
     TotalWeight = 0,
     AxleWeight = 1,
+    UnladenWeight = 5,
     TotalLength = 6,
     AxleLength = 7,
     Width = 14,
@@ -59,6 +60,9 @@ public:
     int32_t GetTimeDomain() const { return m_nTimeDomain; }
     // True when h names a class the load restriction's value lacks.
     bool IsHazmat(uint32_t hazmats) const;
+    // The unit code of a limit's value: weights (types 0-5) 3, or 7 in imperial units without metric weights;
+    // lengths (types 6-15) 4, or in imperial units 8 for the width and 9 for the others; 0 for other types.
+    int32_t GetRestrictionUnits(bool imperial, bool metricWeights) const;
 
 private:
     int8_t m_nType;

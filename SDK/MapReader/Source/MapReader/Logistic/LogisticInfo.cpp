@@ -145,6 +145,25 @@ std::pair<bool, int32_t> CLogisticInfo::AttributeAppliesForVehicleAtTime(int8_t 
     return {true, attribute->GetTimeDomain()};
 }
 
+bool CLogisticInfo::FilterElementAttributesByHazardousMaterials(bool dangerousGoods, bool waterPolluting,
+                                                                int32_t tunnelCode, int32_t /*unused*/, int32_t t) const
+{
+    const uint32_t classes = GetLoadRestrictions(kTrucks, true, t);
+    const uint32_t tunnel = GetADRCode(kTrucks, true, t);
+    return ((tunnelCode > 0 || dangerousGoods) && IsTruckDange(classes)) ||
+           (tunnelCode < 0 && dangerousGoods && tunnel != 0) ||
+           (tunnelCode > 0 && tunnel >= static_cast<uint32_t>(tunnelCode)) || (waterPolluting && IsTruckWater(classes));
+}
+
+bool CLogisticInfo::FilterElementAttributesByDimensionalRestrictions(const DimensionCheck& check, int32_t /*t*/,
+                                                                     bool /*otherVehicles*/) const
+{
+    // The entries the check singles out stay in the list: the answer is the same either way.
+    for (const CLogisticAttribute& attribute : m_attributes)
+        check(attribute.GetType(), attribute.GetValue());
+    return false;
+}
+
 bool CLogisticInfo::IsValid(const CLogisticAttribute& attribute, uint16_t v, int32_t t, bool d) const
 {
     if (!attribute.IsVehicleType(v) || (d && !attribute.BindsAlong()))

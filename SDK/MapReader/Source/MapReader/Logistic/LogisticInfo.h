@@ -6,6 +6,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -45,6 +46,17 @@ public:
                                                                       int32_t t) const = 0;
     virtual std::pair<bool, int32_t> AttributeAppliesForVehicleAtTime(int8_t type, uint16_t v, bool d,
                                                                       int32_t t) const = 0;
+    // No record holds speed limits for trucks: 0.
+    virtual uint32_t GetSpeedRestriction(uint16_t v, bool d, int32_t t, uint32_t h, uint32_t) const = 0;
+    // Whether a truck (vehicles 0x400) with dangerous goods, a water-polluting load or the tunnel code (an ADR
+    // code of GetADRCode: above 0 a category, below 0 any) is kept off the element along it at t.
+    virtual bool FilterElementAttributesByHazardousMaterials(bool dangerousGoods, bool waterPolluting,
+                                                             int32_t tunnelCode, int32_t unused, int32_t t) const = 0;
+    using DimensionCheck = std::function<bool(int8_t type, uint32_t value)>;
+    // Hands every entry (type, 30-bit value) to check, in list order; false, whatever it answers. An empty check
+    // throws std::bad_function_call when there is an entry.
+    virtual bool FilterElementAttributesByDimensionalRestrictions(const DimensionCheck& check, int32_t t,
+                                                                  bool otherVehicles) const = 0;
 };
 
 // The texts of a record's time domains by their offset, read with the record so that no query waits for a read.
@@ -79,6 +91,11 @@ public:
                                                               int32_t t) const override;
     std::pair<bool, int32_t> AttributeAppliesForVehicleAtTime(int8_t type, uint16_t v, bool d,
                                                               int32_t t) const override;
+    uint32_t GetSpeedRestriction(uint16_t, bool, int32_t, uint32_t, uint32_t) const override { return 0; }
+    bool FilterElementAttributesByHazardousMaterials(bool dangerousGoods, bool waterPolluting, int32_t tunnelCode,
+                                                     int32_t unused, int32_t t) const override;
+    bool FilterElementAttributesByDimensionalRestrictions(const DimensionCheck& check, int32_t t,
+                                                          bool otherVehicles) const override;
 
     // The entry binds vehicles v at t (and along the element when d).
     bool IsValid(const CLogisticAttribute& attribute, uint16_t v, int32_t t, bool d) const;
@@ -86,6 +103,8 @@ public:
 
     static constexpr uint32_t kWaterClasses = 0x85049;
     static constexpr uint32_t kDangerousClasses = 0x7AFB6;
+    // The vehicles the filters ask for.
+    static constexpr uint16_t kTrucks = 0x400;
 
 private:
     bool IsInTime(int32_t timeDomain, int32_t t) const;

@@ -14,10 +14,13 @@ namespace MapReader::LogisticReader
 {
 namespace
 {
+// Graph elements that run against their record give its offset with bit 31 set.
+constexpr uint32_t kReversedBit = 0x80000000;
+
 struct SRead
 {
     Library::CIso m_iso;
-    uint32_t m_nOffset = 0;
+    uint32_t m_nOffset = 0;  // as given: the record's offset, bit 31 for a reversed element
     uint32_t m_nFlags = 0;
     bool m_bHasNames = false;
     std::shared_ptr<MapManagerImpl> m_pManager;
@@ -25,7 +28,8 @@ struct SRead
 
 ILogisticInfo::Ptr Build(const SRead& read, std::vector<CLogisticAttribute> attributes, LogisticTimeDomains texts)
 {
-    const auto direction = (read.m_nOffset & 0x7FFFFFFF) == 0 ? LogisticAttribute::Along : LogisticAttribute::Reversed;
+    const bool along = ((read.m_nOffset & ~kReversedBit) == 0) != ((read.m_nOffset & kReversedBit) != 0);
+    const auto direction = along ? LogisticAttribute::Along : LogisticAttribute::Reversed;
     return std::make_shared<CLogisticInfo>(read.m_iso, read.m_nOffset, read.m_nFlags, std::move(attributes), direction,
                                            std::move(texts));
 }
@@ -65,16 +69,17 @@ Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const Library::CIso& iso, int 
         return Library::MakeExceptionalFuture<ILogisticInfo::Ptr>(std::make_exception_ptr(no_data_file()));
     read.m_bHasNames = map->GetFileHandle(MfpNameFile) != nullptr;
     Library::LFThreadPool& pool = read.m_pManager->GetThreadPool();
-    return ReadExactly(file, read.m_nOffset, kHeaderSize)
+    const uint32_t record = read.m_nOffset & ~kReversedBit;
+    return ReadExactly(file, record, kHeaderSize)
         .Then(
             "ReadLogisticHeader",
-            [read, file, &pool](Library::CFuture<std::vector<uint8_t>> bytes) mutable
+            [read, record, file, &pool](Library::CFuture<std::vector<uint8_t>> bytes) mutable
             {
                 const LogisticHeader header = DecodeLogisticHeader(bytes.GetValue());
                 read.m_nFlags = header.m_nFlags;
                 if (header.m_nCount == 0)
                     return Library::MakeReadyFuture(Build(read, {}, {}));
-                const uint64_t start = uint64_t{read.m_nOffset} + kHeaderSize;
+                const uint64_t start = uint64_t{record} + kHeaderSize;
                 const uint64_t available = file->GetLength() > start ? file->GetLength() - start : 0;
                 const auto size = static_cast<uint32_t>(std::min<uint64_t>(kLongestEntry * header.m_nCount, available));
                 return ReadExactly(file, static_cast<uint32_t>(start), size)

@@ -4,11 +4,12 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
 #include "MapReader/Source/MapReader/Map/Internal/LaneRecord.h"
-#include "MapReader/Source/MapReader/Map/Internal/TimeDomainTexts.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "PAL/System/CLowTime.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace
 constexpr uint16_t kDirectionShift = 1, kDirectionMask = 0x3;
 constexpr uint16_t kVehicleShift = 3;
 constexpr uint16_t kAllVehicles = 0xFFFF;
+
+using TimeDomainTexts = std::map<uint32_t, Root::CString>;
 
 std::set<uint32_t> TimePeriodsOf(const LaneRecord& record)
 {
@@ -56,18 +59,26 @@ Lanes Resolve(LaneRecord record, const TimeDomainTexts& texts)
     return Lanes(std::move(directions), std::move(record.connectivity));
 }
 
-// The texts of the record's time periods; none to read without periods or without a names file, where no
-// period holds.
-Library::CFuture<TimeDomainTexts> ReadTexts(const Library::CIso& iso, const LaneRecord& record,
-                                            Library::IExecutor& pool)
+// The texts of the record's time periods, by period; none to read without periods or without a names file, where
+// no period holds.
+Library::CFuture<TimeDomainTexts> ReadTexts(const Library::CIso& iso, const LaneRecord& record)
 {
     const std::set<uint32_t> periods = TimePeriodsOf(record);
     const std::shared_ptr<const CMMFMap> map = periods.empty() ? nullptr
                                                                : MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
-    std::shared_ptr<Library::CFile> names = map ? map->GetFileHandle(MfpNameFile) : nullptr;
-    if (!names)
+    if (!map || !map->GetFileHandle(MfpNameFile))
         return Library::MakeReadyFuture(TimeDomainTexts());
-    return ReadTimeDomainTexts(std::move(names), periods, pool);
+    const std::vector<int32_t> offsets(periods.begin(), periods.end());
+    return Name::MultiReadGlobalMultilangName(iso, offsets, /*wide=*/true)
+        .Then(
+            [offsets](Library::CFuture<std::vector<IName::Ptr>> read)
+            {
+                const std::vector<IName::Ptr> names = read.GetValue();
+                TimeDomainTexts texts;
+                for (size_t i = 0; i < offsets.size() && i < names.size(); ++i)
+                    texts[static_cast<uint32_t>(offsets[i])] = names[i] ? names[i]->ToString() : Root::CString();
+                return texts;
+            });
 }
 }  // namespace
 
@@ -85,11 +96,11 @@ Library::CFuture<Lanes> GetInfo(const Library::CIso& iso, std::shared_ptr<Librar
             pool)
         .Then(
             "Lane record payload",
-            [iso, &pool](Library::CFuture<std::vector<uint8_t>> payload)
+            [iso](Library::CFuture<std::vector<uint8_t>> payload)
             {
                 const std::vector<uint8_t> bytes = payload.GetValue();
                 auto record = std::make_shared<LaneRecord>(ParseLaneRecord(iso, bytes.data(), bytes.size()));
-                return ReadTexts(iso, *record, pool)
+                return ReadTexts(iso, *record)
                     .Then([record](Library::CFuture<TimeDomainTexts> texts)
                           { return Resolve(std::move(*record), texts.GetValue()); });
             },

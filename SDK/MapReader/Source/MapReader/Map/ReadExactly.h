@@ -18,4 +18,8 @@ namespace MapReader
 // holds the file until the read has ended.
 Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
                                                    uint32_t size);
+// The same into a buffer lent by the caller, grown to twice size when it is shorter than size; the future gives it
+// back with the bytes read at its start.
+Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::CFile> file, uint32_t offset,
+                                                       uint32_t size, std::vector<uint8_t> buffer);
 }  // namespace MapReader

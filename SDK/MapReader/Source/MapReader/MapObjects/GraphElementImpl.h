@@ -27,6 +27,8 @@ public:
     const Library::LONGPOSITION_XYZ& GetXYZLastPosition() const override { return m_element.GetToPosition(); }
     uint32_t GetLogisticOffset() const override { return m_element.m_nLogisticOffset; }
     const CGraphElement& GetGraphElement() const override { return m_element; }
+    Library::CFuture<ERoadDirection> GetRoadDirection(int32_t time) const override;
+    Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
 
 private:
     CGraphElement m_element;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
@@ -13,6 +14,8 @@
 
 namespace MapReader
 {
+class ILogisticInfo;
+
 // One edge of the routing graph as the facade hands it out for a junction: read-only, shared, readable from any
 // thread.
 class IGraphElement
@@ -43,5 +46,11 @@ public:
     // 0xFFFFFFFF for none.
     virtual uint32_t GetLogisticOffset() const = 0;
     virtual const CGraphElement& GetGraphElement() const = 0;
+    // Which ways the element may be travelled at an engine time: the stored direction for the time -1 or an element
+    // without time-dependent directions, else its road's direction at that time seen along the element. A failed
+    // road read fails the future; no continuation waits for another read.
+    virtual Library::CFuture<ERoadDirection> GetRoadDirection(int32_t time) const = 0;
+    // Null, without a read, for the logistic offset 0xFFFFFFFF.
+    virtual Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const = 0;
 };
 }  // namespace MapReader
