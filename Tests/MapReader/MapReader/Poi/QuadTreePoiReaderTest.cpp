@@ -262,6 +262,25 @@ TEST_F(QuadTreePoiReaderTest, CyclicAndSharedTreesEnd)
     }
 }
 
+// 40 root cells whose words all name one inner record: 200 nodes in a file of fewer than 130 words. The cells of
+// a request share one budget, or a file of n words could cost n^2 nodes.
+TEST_F(QuadTreePoiReaderTest, RootCellsShareOneBudget)
+{
+    MapWriter::QuadTreePoiFile file = TwoByTwo();
+    file.xCount = 1;
+    file.yCount = 40;
+    file.roots.assign(40, QuadTreePoiNode());
+    file.globalRoots.assign(40, QuadTreePoiNode());
+    file.roots[0] = Inner({Leaf(0), Leaf(1), Leaf(0), Leaf(1)});
+    const uint32_t shared = MapWriter::EncodeQuadTreePoiFile(file).rootWords[0];
+    for (size_t k = 1; k < file.roots.size(); ++k)
+        file.roots[k] = Word(shared);
+    ASSERT_LT(MapWriter::EncodeQuadTreePoiFile(file).content.size(), 4u * 130);
+    Load(file);
+    EXPECT_EQ(Tiles(Query({0, 150, 100, 0})).size(), 4u);
+    ExpectFailure<Library::CFile::read_error>(Query({0, 8000, 100, 0}));
+}
+
 TEST(QuadTreePoiIdTest, IdsOfTheMapsOwnProviderAtOnce)
 {
     auto& content = Root::CSingleton<MapReader::CMapContentManager>::ref();

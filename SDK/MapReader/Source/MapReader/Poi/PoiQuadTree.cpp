@@ -33,9 +33,9 @@ std::array<Library::LONGRECT, 4> Quadrants(const Library::LONGRECT& rect)
 class CQuadTreeReader
 {
 public:
-    CQuadTreeReader(short providerId, const MapReader::Deprecated::CPoiRootRectangle& root, Library::CFile& file)
-        : m_root(root), m_file(file), m_nLength(file.GetLength()), m_nNodesLeft(m_nLength / 4 + 1),
-          m_nProviderId(providerId)
+    CQuadTreeReader(short providerId, const MapReader::Deprecated::CPoiRootRectangle& root, Library::CFile& file,
+                    CQuadTreeBudget& budget)
+        : m_root(root), m_file(file), m_budget(budget), m_nLength(file.GetLength()), m_nProviderId(providerId)
     {
     }
 
@@ -50,7 +50,7 @@ private:
     {
         if (!rect.Intersects(m_root.GetArea()))
             return;
-        if (depth > kMaxQuadTreeDepth || m_nNodesLeft-- == 0)
+        if (depth > kMaxQuadTreeDepth || !m_budget.Take())
             throw Library::CFile::read_error();
         if (word == kNoNode)
             return AddLeaf(word, rect, {});
@@ -106,16 +106,27 @@ private:
 
     const MapReader::Deprecated::CPoiRootRectangle& m_root;
     Library::CFile& m_file;
+    CQuadTreeBudget& m_budget;
     const uint32_t m_nLength;
-    uint32_t m_nNodesLeft;
     short m_nProviderId;
     std::vector<IPoiTile::Ptr> m_leaves;
 };
 }  // namespace
 
-std::vector<IPoiTile::Ptr> ReadQuadTreeLeaves(short providerId, const MapReader::Deprecated::CPoiRootRectangle& root,
-                                              uint32_t rootWord, Library::CFile& file)
+bool CQuadTreeBudget::Take()
 {
-    return CQuadTreeReader(providerId, root, file).Read(rootWord);
+    uint32_t left = m_nNodesLeft.load();
+    do
+    {
+        if (left == 0)
+            return false;
+    } while (!m_nNodesLeft.compare_exchange_weak(left, left - 1));
+    return true;
+}
+
+std::vector<IPoiTile::Ptr> ReadQuadTreeLeaves(short providerId, const MapReader::Deprecated::CPoiRootRectangle& root,
+                                              uint32_t rootWord, Library::CFile& file, CQuadTreeBudget& budget)
+{
+    return CQuadTreeReader(providerId, root, file, budget).Read(rootWord);
 }
 }  // namespace MapReader::PoiReader::Deprecated::Detail

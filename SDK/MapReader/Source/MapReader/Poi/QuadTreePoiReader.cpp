@@ -18,7 +18,6 @@ namespace MapReader::PoiReader::Deprecated
 namespace
 {
 using MapReader::Deprecated::CPoiRootRectangle;
-using MapReader::Deprecated::POIHEADER;
 using Tiles = std::vector<IPoiTile::Ptr>;
 
 template <class T, class Error> Library::CFuture<T> Fail(const Library::CIso& iso)
@@ -34,23 +33,24 @@ Library::LFThreadPool& Pool()
 
 namespace Detail
 {
-Library::CFuture<POIHEADER> ReadPoiHeader(const Library::CIso& iso)
+Library::CFuture<TPoiFileHeader> ReadPoiHeader(const Library::CIso& iso)
 {
     const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
     std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(MfpPoiTreeFile) : nullptr;
     if (!file)
     {
         MORVA_LOG(Info) << "Deprecated POI reader: no POI tree file " << iso;
-        return Fail<POIHEADER, IMapManager::no_file_handle>(iso);
+        return Fail<TPoiFileHeader, IMapManager::no_file_handle>(iso);
     }
     const uint32_t length = file->GetLength();
     return ReadExactly(std::move(file), kPoiHeaderPosition, kPoiHeaderSize)
         .Then(
             "ParsePoiHeader", [length](Library::CFuture<std::vector<uint8_t>> bytes)
-            { return ParsePoiHeader(bytes.GetValue(), length); }, Pool());
+            { return TPoiFileHeader{ParsePoiHeader(bytes.GetValue(), length), length}; }, Pool());
 }
 
-Library::CFuture<Tiles> ReadPoiQTree(short providerId, const CPoiRootRectangle& root, bool useGlobal)
+Library::CFuture<Tiles> ReadPoiQTree(short providerId, const CPoiRootRectangle& root, bool useGlobal,
+                                     std::shared_ptr<CQuadTreeBudget> budget)
 {
     const Library::CIso& iso = root.GetIso();
     const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
@@ -76,12 +76,12 @@ Library::CFuture<Tiles> ReadPoiQTree(short providerId, const CPoiRootRectangle& 
     return ReadExactly(file, static_cast<uint32_t>(table + 4 * word), 4)
         .Then(
             "ReadPoiQuadTree",
-            [file, providerId, root](Library::CFuture<std::vector<uint8_t>> bytes)
+            [file, providerId, root, budget](Library::CFuture<std::vector<uint8_t>> bytes)
             {
                 const std::vector<uint8_t> read = bytes.GetValue();
                 const uint32_t rootWord =
                     uint32_t(read[0]) | uint32_t(read[1]) << 8 | uint32_t(read[2]) << 16 | uint32_t(read[3]) << 24;
-                return ReadQuadTreeLeaves(providerId, root, rootWord, *file);
+                return ReadQuadTreeLeaves(providerId, root, rootWord, *file, *budget);
             },
             Pool());
 }
@@ -93,11 +93,13 @@ Library::CFuture<Tiles> GetPois(short providerId, const Library::CIso& iso, cons
     const bool useGlobal = lod.GetValue() > 0;
     return Detail::ReadPoiHeader(iso).Then(
         "ReadPoiRootCells",
-        [providerId, iso, rect, useGlobal](Library::CFuture<POIHEADER> header)
+        [providerId, iso, rect, useGlobal](Library::CFuture<Detail::TPoiFileHeader> read)
         {
+            const Detail::TPoiFileHeader file = read.GetValue();
+            const auto budget = std::make_shared<Detail::CQuadTreeBudget>(file.fileLength);
             std::vector<Library::CFuture<Tiles>> cells;
-            for (const CPoiRootRectangle& root : Detail::GetRootRects(header.GetValue(), iso, rect))
-                cells.push_back(Detail::ReadPoiQTree(providerId, root, useGlobal));
+            for (const CPoiRootRectangle& root : Detail::GetRootRects(file.header, iso, rect))
+                cells.push_back(Detail::ReadPoiQTree(providerId, root, useGlobal, budget));
             return Library::WhenAll(cells.begin(), cells.end())
                 .Then(
                     "JoinPoiRootCells",

@@ -9,6 +9,8 @@
 #include "MapReader/Source/MapReader/Poi/PoiRootRectangle.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiHeader.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 // The POIs of maps whose POI tree file is of the older, quad-tree format (its chunk header is not "POIR" version
@@ -33,10 +35,19 @@ Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int off
 
 namespace MapReader::PoiReader::Deprecated::Detail
 {
-// The validated header (ParsePoiHeader).
-Library::CFuture<MapReader::Deprecated::POIHEADER> ReadPoiHeader(const Library::CIso& iso);
-// The leaves of one root cell; useGlobal picks the root table of the levels of detail above 0.
+class CQuadTreeBudget;
+
+struct TPoiFileHeader
+{
+    MapReader::Deprecated::POIHEADER header;
+    uint32_t fileLength = 0;
+};
+
+// The validated header (ParsePoiHeader) and the length of the file it was validated against.
+Library::CFuture<TPoiFileHeader> ReadPoiHeader(const Library::CIso& iso);
+// The leaves of one root cell; useGlobal picks the root table of the levels of detail above 0. The root cells of
+// one request share the budget.
 Library::CFuture<std::vector<IPoiTile::Ptr>> ReadPoiQTree(short providerId,
                                                           const MapReader::Deprecated::CPoiRootRectangle& root,
-                                                          bool useGlobal);
+                                                          bool useGlobal, std::shared_ptr<CQuadTreeBudget> budget);
 }  // namespace MapReader::PoiReader::Deprecated::Detail
