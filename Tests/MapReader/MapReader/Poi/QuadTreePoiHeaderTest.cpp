@@ -63,6 +63,12 @@ TEST(QuadTreePoiHeaderTest, RefusesHeadersThatCannotBeUsed)
         [](auto& file) { file.gridLeft = INT32_MAX - 150; },
         [](auto& file) { file.cellHeight = INT32_MAX / 2; },
         [](auto& file) { file.xCount = 0x40000000; },  // a table of 4 x 2^30 x 3 bytes
+        [](auto& file)  // a table of almost 2^64 bytes in a grid of 1 x 1 cells
+        {
+            file.xCount = file.yCount = INT32_MAX;
+            file.cellWidth = file.cellHeight = 1;
+            file.gridLeft = file.gridBottom = INT32_MIN;
+        },
         [](auto& file) { file.offset = 100; },
         [](auto& file) { file.globalOffset = -4; },
         [](auto& file) { file.lastLevelCardinality = 28; },

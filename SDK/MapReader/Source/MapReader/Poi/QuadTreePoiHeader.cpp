@@ -27,9 +27,9 @@ bool FitsInt32(int64_t value)
     return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
-bool FitsFile(int64_t position, int64_t size, uint32_t fileLength)
+bool FitsFile(int32_t position, uint64_t size, uint32_t fileLength)
 {
-    return position >= 0 && size >= 0 && position + size <= int64_t{fileLength};
+    return position >= 0 && size <= fileLength && uint64_t(position) + size <= fileLength;
 }
 
 int64_t GridRight(const POIHEADER& header)
@@ -71,11 +71,12 @@ POIHEADER ParsePoiHeader(const std::vector<uint8_t>& bytes, uint32_t fileLength)
 
     const bool grid = header.xCount > 0 && header.yCount > 0 && header.cellWidth > 0 && header.cellHeight > 0 &&
                       FitsInt32(GridRight(header)) && FitsInt32(GridTop(header));
-    const int64_t tableSize = 4 * int64_t{header.xCount} * header.yCount;
-    const bool tables = FitsFile(header.offset, tableSize, fileLength) &&
-                        FitsFile(header.globalOffset, tableSize, fileLength);
-    const bool leaves = FitsFile(0, 4 * int64_t{header.lastLevelCardinality}, fileLength);
-    if (!grid || !tables || !leaves)
+    if (!grid || header.lastLevelCardinality < 0)
+        throw Library::CFile::read_error();
+    // Below 2^64 for positive 32-bit counts.
+    const uint64_t tableSize = 4 * uint64_t(header.xCount) * uint64_t(header.yCount);
+    if (!FitsFile(header.offset, tableSize, fileLength) || !FitsFile(header.globalOffset, tableSize, fileLength) ||
+        !FitsFile(0, 4 * uint64_t(header.lastLevelCardinality), fileLength))
         throw Library::CFile::read_error();
     return header;
 }
