@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to a loaded country map as the content of its POI tree file of the older, quad-tree format, beside a POI
-// name file written by the map writer: the tiles of the whole world and of a small box at every level of detail
-// come or fail, and so do the POIs of the first tiles, their ids, names and details; nothing hangs, nothing reads
-// past the file, and no tree costs more nodes than the file has words.
+// Feeds arbitrary bytes to a loaded country map as the content of its POI tree file of the older, quad-tree format,
+// beside a POI name file written by the map writer: the tiles of the whole world and of a small box at levels of
+// detail 0 and 1 come or fail, and so do the POIs of the first tiles, their ids, names and details; nothing hangs,
+// nothing reads past the file, and no tree costs more nodes than the file has words.
 #include "Fuzz/Support/FuzzRoots.h"
 
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
@@ -9,8 +9,8 @@
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 #include "MapWriter/Names/NameFile.h"
-#include "Support/CountryMapFolder.h"
 #include "Root/Source/Base/CSingleton.h"
+#include "Support/CountryMapFolder.h"
 #include "Support/NameMapFolder.h"
 
 #include <chrono>
@@ -62,8 +62,8 @@ void ReadPois(const MapReader::IPoiTile::Ptr& tile)
         Settle(poi->GetBrandName());
         Settle(poi->GetDetail());
         const auto& record = dynamic_cast<const MapReader::CPoi&>(*poi);
-        if (MapReader::PoiReader::Deprecated::MakePoiId(kFuzzed, static_cast<unsigned>(record.GetOffset())).GetValue() !=
-            poi->GetId())
+        if (MapReader::PoiReader::Deprecated::MakePoiId(kFuzzed, static_cast<unsigned>(record.GetOffset()))
+                .GetValue() != poi->GetId())
             std::abort();
     }
     Settle(tile->GetNameData(pois));

@@ -114,8 +114,8 @@ protected:
             const auto& map = dynamic_cast<const MapReader::CPoi&>(*poi);
             EXPECT_TRUE(map.IsDeprecated());
             EXPECT_EQ(map.GetId(), MapReader::CPoiIdImpl::Create(kProvider, kGermany, map.GetOffset(), -1, true));
-            pois.push_back({map.GetCategory(), map.GetPosition(), map.GetEntryPoint(), map.GetOffset(),
-                            map.GetNameOffset()});
+            pois.push_back(
+                {map.GetCategory(), map.GetPosition(), map.GetEntryPoint(), map.GetOffset(), map.GetNameOffset()});
         }
         return pois;
     }
@@ -136,8 +136,7 @@ TEST_F(PoiRectangleTest, RecordsOfTheBlocksInOrder)
 {
     Load();
     const int pergamon = static_cast<int>(m_names.recordOffsets[0]);
-    const TPoi inn{EPoiType::Restaurant, {1000, 2000}, {1005, 1993}, RecordAt(2, 0),
-                   MapWriter::kQuadTreePoiNameIndex};
+    const TPoi inn{EPoiType::Restaurant, {1000, 2000}, {1005, 1993}, RecordAt(2, 0), MapWriter::kQuadTreePoiNameIndex};
     // The third record of block 0 lies at P + 6 + 2n + 52 whatever the filter takes.
     ASSERT_EQ(RecordAt(0, 2), Block(0) + 6 + 2 * 2 + 52);
     EXPECT_EQ(Pois(Read(Tile({Block(2), -1, Block(1), Block(0)}), {EPoiType::Unknown})),
@@ -210,8 +209,8 @@ TEST_F(PoiRectangleTest, IdsAndNodeFields)
 {
     Load();
     const std::shared_ptr<CPoiRectangle> tile = Tile({Block(0)});
-    EXPECT_EQ(tile->GetId(), MapReader::CPoiTileIdImpl::Create(kProvider, kGermany, 64,
-                                                              MapReader::LoadedMapVersion(kGermany)));
+    EXPECT_EQ(tile->GetId(),
+              MapReader::CPoiTileIdImpl::Create(kProvider, kGermany, 64, MapReader::LoadedMapVersion(kGermany)));
     EXPECT_EQ(tile->GetId(), Tile({})->GetId());
     EXPECT_EQ(tile->GetIndexX(), 1);
     EXPECT_EQ(tile->GetIndexY(), 2);
@@ -225,7 +224,8 @@ TEST_F(PoiRectangleTest, NamesFromThePoiNameFile)
 {
     Load();
     const std::shared_ptr<CPoiRectangle> tile = Tile({Block(2), Block(0)});
-    Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>> read = Read(tile, {EPoiType::Restaurant, EPoiType::Museum});
+    Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>> read =
+        Read(tile, {EPoiType::Restaurant, EPoiType::Museum});
     ASSERT_TRUE(ResolvesInTime(read));
     Root::Enumerator<MapReader::IPoi::Ptr> pois = read.GetValue();
     // Only named POIs: a -1 fails the batch, as the list readers do.

@@ -63,7 +63,7 @@ TEST(QuadTreePoiHeaderTest, RefusesHeadersThatCannotBeUsed)
         [](auto& file) { file.gridLeft = INT32_MAX - 150; },
         [](auto& file) { file.cellHeight = INT32_MAX / 2; },
         [](auto& file) { file.xCount = 0x40000000; },  // a table of 4 x 2^30 x 3 bytes
-        [](auto& file)  // a table of almost 2^64 bytes in a grid of 1 x 1 cells
+        [](auto& file)                                 // a table of almost 2^64 bytes in a grid of 1 x 1 cells
         {
             file.xCount = file.yCount = INT32_MAX;
             file.cellWidth = file.cellHeight = 1;
@@ -95,10 +95,10 @@ TEST(QuadTreePoiHeaderTest, CellsOfAQuery)
         Detail::TCellRange cells;
     } cases[] = {
         {{1050, 5250, 1150, 5100}, {0, 1, 0, 1}},
-        {{0, 9000000, 9000000, 0}, {0, 1, 0, 2}},                  // clamped to the grid
+        {{0, 9000000, 9000000, 0}, {0, 1, 0, 2}},                        // clamped to the grid
         {{1000 + 36000000, 5000, 1199 + 72000000, 5000}, {0, 1, 0, 0}},  // whole turns away
-        {{2000, 5250, 3000, 5100}, {0, -1, 0, -1}},                // misses the grid
-        {{1150, 5250, 1050, 5100}, {1, 0, 0, 1}},                  // across the meridian: no column
+        {{2000, 5250, 3000, 5100}, {0, -1, 0, -1}},                      // misses the grid
+        {{1150, 5250, 1050, 5100}, {1, 0, 0, 1}},                        // across the meridian: no column
     };
     for (const auto& c : cases)
     {

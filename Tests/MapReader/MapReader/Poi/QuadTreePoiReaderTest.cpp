@@ -128,17 +128,16 @@ TEST_F(QuadTreePoiReaderTest, LeavesOfTheSelectedCellsInOrder)
     const int block0 = static_cast<int>(written.blockOffsets[0]);
     const int block1 = static_cast<int>(written.blockOffsets[1]);
 
-    EXPECT_EQ(Tiles(Query({0, 400, 200, 0})),
-              (std::vector<TTile>{{{0, 200, 50, 100}, 0, 0, {block0, -1}},
-                                  {{50, 200, 100, 100}, 0, 0, {}},
-                                  {{0, 100, 50, 0}, 0, 0, {block1, -1}},
-                                  {{50, 100, 75, 50}, 0, 0, {block0, -1}},
-                                  {{75, 100, 100, 50}, 0, 0, {block1, -1}},
-                                  {{50, 50, 75, 0}, 0, 0, {block0, -1}},
-                                  {{75, 50, 100, 0}, 0, 0, {block1, -1}},
-                                  {{100, 200, 200, 0}, 1, 0, {}},
-                                  {{0, 400, 100, 200}, 0, 1, {block1}},
-                                  {{100, 400, 200, 200}, 1, 1, {block1, -1}}}));
+    EXPECT_EQ(Tiles(Query({0, 400, 200, 0})), (std::vector<TTile>{{{0, 200, 50, 100}, 0, 0, {block0, -1}},
+                                                                  {{50, 200, 100, 100}, 0, 0, {}},
+                                                                  {{0, 100, 50, 0}, 0, 0, {block1, -1}},
+                                                                  {{50, 100, 75, 50}, 0, 0, {block0, -1}},
+                                                                  {{75, 100, 100, 50}, 0, 0, {block1, -1}},
+                                                                  {{50, 50, 75, 0}, 0, 0, {block0, -1}},
+                                                                  {{75, 50, 100, 0}, 0, 0, {block1, -1}},
+                                                                  {{100, 200, 200, 0}, 1, 0, {}},
+                                                                  {{0, 400, 100, 200}, 0, 1, {block1}},
+                                                                  {{100, 400, 200, 200}, 1, 1, {block1, -1}}}));
     // The query selects cells only: all leaves of cell (1, 1), nothing of the others.
     EXPECT_EQ(Tiles(Query({150, 390, 160, 380})), (std::vector<TTile>{{{100, 400, 200, 200}, 1, 1, {block1, -1}}}));
     EXPECT_TRUE(Tiles(Query({300, 400, 400, 0})).empty());
@@ -208,7 +207,9 @@ TEST_F(QuadTreePoiReaderTest, TreesThatLieFail)
         [](auto& file) { file.roots[0] = Word(0x20000000 | 0x100000); },  // inner record past the end
         [](auto& file) { file.roots[0] = Word(0x60000000 | 0x100000); },  // leaf record past the end
         [](auto& file) { file.roots[0] = Word(0x100000); },               // block reference past the end
-        [](auto& file) { file.roots[0] = Inner({Word(0xE0000000 | 0x100000), {}, {}, {}}); },
+        [](auto& file) {
+            file.roots[0] = Inner({Word(0xE0000000 | 0x100000), {}, {}, {}});
+        },
         [](auto& file)
         {
             QuadTreePoiNode deep = Leaf(0);

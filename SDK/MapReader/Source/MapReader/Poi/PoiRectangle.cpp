@@ -68,12 +68,12 @@ struct TBlockReader
         // dx and dy are signed 16-bit; the entry point wraps as 32-bit arithmetic does.
         const auto dx = static_cast<uint32_t>(static_cast<int16_t>(U16At(record + 22)));
         const auto dy = static_cast<uint32_t>(static_cast<int16_t>(U16At(record + 24)));
-        return std::make_shared<CPoi>(
-            providerId, Library::LONGPOSITION(static_cast<int32_t>(x), static_cast<int32_t>(y)),
-            Library::LONGPOSITION(static_cast<int32_t>(x - dx), static_cast<int32_t>(y - dy)),
-            static_cast<EPoiType>(U16At(record)), static_cast<int>(position), -1,
-            static_cast<int32_t>(U32At(record + 6)), static_cast<int32_t>(U32At(record + 2)),
-            static_cast<int32_t>(U32At(record + 10)), iso, true);
+        return std::make_shared<CPoi>(providerId,
+                                      Library::LONGPOSITION(static_cast<int32_t>(x), static_cast<int32_t>(y)),
+                                      Library::LONGPOSITION(static_cast<int32_t>(x - dx), static_cast<int32_t>(y - dy)),
+                                      static_cast<EPoiType>(U16At(record)), static_cast<int>(position), -1,
+                                      static_cast<int32_t>(U32At(record + 6)), static_cast<int32_t>(U32At(record + 2)),
+                                      static_cast<int32_t>(U32At(record + 10)), iso, true);
     }
 
     Pois MakePois(const Bytes& records, uint32_t position) const
@@ -94,19 +94,20 @@ struct TBlockReader
             [reader, start](Library::CFuture<Bytes> entries)
             {
                 const uint64_t countAt = uint64_t{start} + 2 + 2 * U16At(entries.GetValue().data());
-                return reader.Read(countAt, 4).Then(
-                    "ReadPoiRecords",
-                    [reader, countAt](Library::CFuture<Bytes> count)
-                    {
-                        const uint64_t recordsAt = countAt + 4;
-                        return reader.Read(recordsAt, kRecordSize * U32At(count.GetValue().data()))
-                            .Then("MakePois",
-                                  [reader, recordsAt](Library::CFuture<Bytes> records) {
-                                      return reader.MakePois(records.GetValue(), static_cast<uint32_t>(recordsAt));
-                                  },
-                                  *reader.pool);
-                    },
-                    *reader.pool);
+                return reader.Read(countAt, 4)
+                    .Then(
+                        "ReadPoiRecords",
+                        [reader, countAt](Library::CFuture<Bytes> count)
+                        {
+                            const uint64_t recordsAt = countAt + 4;
+                            return reader.Read(recordsAt, kRecordSize * U32At(count.GetValue().data()))
+                                .Then(
+                                    "MakePois",
+                                    [reader, recordsAt](Library::CFuture<Bytes> records)
+                                    { return reader.MakePois(records.GetValue(), static_cast<uint32_t>(recordsAt)); },
+                                    *reader.pool);
+                        },
+                        *reader.pool);
             },
             *pool);
     }
@@ -117,10 +118,11 @@ struct TBlockReader
         if ((static_cast<uint32_t>(reference) & kIndirect) == 0)
             return ReadBlock(position);
         const TBlockReader reader = *this;
-        return Read(uint64_t{position} + 4, 4).Then(
-            "ReadIndirectPoiBlock",
-            [reader](Library::CFuture<Bytes> start) { return reader.ReadBlock(U32At(start.GetValue().data())); },
-            *pool);
+        return Read(uint64_t{position} + 4, 4)
+            .Then(
+                "ReadIndirectPoiBlock",
+                [reader](Library::CFuture<Bytes> start) { return reader.ReadBlock(U32At(start.GetValue().data())); },
+                *pool);
     }
 };
 }  // namespace
@@ -180,8 +182,7 @@ Library::CFuture<Root::Enumerator<IName::Ptr>> CPoiRectangle::GetNameData(Root::
         nameOffsets.push_back(visitor.GetNameOffset());
     }
     return Name::MultiReadDeprecatedPoiName(m_iso, nameOffsets)
-        .Then(
-            [](Library::CFuture<std::vector<IName::Ptr>> names) -> Root::Enumerator<IName::Ptr>
-            { return std::make_unique<Root::CContainerEnumerator<std::vector<IName::Ptr>>>(names.GetValue()); });
+        .Then([](Library::CFuture<std::vector<IName::Ptr>> names) -> Root::Enumerator<IName::Ptr>
+              { return std::make_unique<Root::CContainerEnumerator<std::vector<IName::Ptr>>>(names.GetValue()); });
 }
 }  // namespace MapReader::Deprecated

@@ -11,8 +11,8 @@ namespace MapReader::Deprecated
 class CPoiRootRectangle
 {
 public:
-    CPoiRootRectangle(const Library::CIso& iso, const Library::LONGRECT& area, int indexX, int indexY,
-                      int globalOffset, int offset, int yCount, int lastLevelCardinality)
+    CPoiRootRectangle(const Library::CIso& iso, const Library::LONGRECT& area, int indexX, int indexY, int globalOffset,
+                      int offset, int yCount, int lastLevelCardinality)
         : m_iso(iso), m_area(area), m_nIndexX(indexX), m_nIndexY(indexY), m_nGlobalOffset(globalOffset),
           m_nOffset(offset), m_nYCount(yCount), m_nLastLevelCardinality(lastLevelCardinality)
     {

@@ -18,8 +18,7 @@ constexpr int64_t kNorthPole = 9000000;
 int32_t WordAt(const std::vector<uint8_t>& bytes, size_t index)
 {
     const uint8_t* at = bytes.data() + 4 * index;
-    return static_cast<int32_t>(uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 |
-                                uint32_t(at[3]) << 24);
+    return static_cast<int32_t>(uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24);
 }
 
 bool FitsInt32(int64_t value)
@@ -90,8 +89,7 @@ TCellRange GetIntersectionIndices(const Library::LONGRECT& rect, const POIHEADER
         return range;
     range.x0 = CellOf(Normalized(rect.lLeft), header.gridLeft, header.cellWidth, header.xCount);
     range.x1 = CellOf(Normalized(rect.lRight), header.gridLeft, header.cellWidth, header.xCount);
-    range.y0 = CellOf(std::min<int64_t>(rect.lBottom, kNorthPole), header.gridBottom, header.cellHeight,
-                      header.yCount);
+    range.y0 = CellOf(std::min<int64_t>(rect.lBottom, kNorthPole), header.gridBottom, header.cellHeight, header.yCount);
     range.y1 = CellOf(std::min<int64_t>(rect.lTop, kNorthPole), header.gridBottom, header.cellHeight, header.yCount);
     return range;
 }

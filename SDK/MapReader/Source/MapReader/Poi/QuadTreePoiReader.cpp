@@ -45,8 +45,11 @@ Library::CFuture<TPoiFileHeader> ReadPoiHeader(const Library::CIso& iso)
     const uint32_t length = file->GetLength();
     return ReadExactly(std::move(file), kPoiHeaderPosition, kPoiHeaderSize)
         .Then(
-            "ParsePoiHeader", [length](Library::CFuture<std::vector<uint8_t>> bytes)
-            { return TPoiFileHeader{ParsePoiHeader(bytes.GetValue(), length), length}; }, Pool());
+            "ParsePoiHeader",
+            [length](Library::CFuture<std::vector<uint8_t>> bytes) {
+                return TPoiFileHeader{ParsePoiHeader(bytes.GetValue(), length), length};
+            },
+            Pool());
 }
 
 Library::CFuture<Tiles> ReadPoiQTree(short providerId, const CPoiRootRectangle& root, bool useGlobal,
