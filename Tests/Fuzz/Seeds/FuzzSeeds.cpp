@@ -44,5 +44,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteGraphSeeds(seeds);
     MorvaFuzz::WriteTrafficSeeds(seeds);
     MorvaFuzz::WriteCustomPoiSeeds(seeds);
+    MorvaFuzz::WriteQuadTreePoiSeeds(seeds);
     return 0;
 }

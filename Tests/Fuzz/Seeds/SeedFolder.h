@@ -37,4 +37,5 @@ void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
 void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
 void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC locations
 void WriteCustomPoiSeeds(const CSeedFolder& seeds);  // custom POI JSON documents
+void WriteQuadTreePoiSeeds(const CSeedFolder& seeds);  // POI tree files of the older, quad-tree format
 }  // namespace MorvaFuzz

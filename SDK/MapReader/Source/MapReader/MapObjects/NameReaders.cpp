@@ -147,6 +147,7 @@ Library::CFuture<Names> ReadMany(const Library::CIso& iso, const TReader& reader
 constexpr TReader kGlobal{MfpNameFile, ETableValues::All, ELogLevel::Warn, ELogLevel::Error, MfpNameFile};
 constexpr TReader kGlobalList{MfpNameFile, ETableValues::All, ELogLevel::Error, ELogLevel::Error, MfpNameFile};
 constexpr TReader kPoi{MfpPoiTreeFile, ETableValues::PoiOwn, ELogLevel::Error, ELogLevel::Error, MfpPoiTreeFile};
+constexpr TReader kDeprecatedPoi{MfpPoiNameFile, ETableValues::All, ELogLevel::Warn, ELogLevel::Info, MfpNoType};
 constexpr TReader kDeprecatedPoiList{MfpPoiNameFile, ETableValues::All, ELogLevel::Error, ELogLevel::Error, MfpNoType};
 
 TReader Simple(EMapFileType kind, ELogLevel noMapLevel)
@@ -194,7 +195,7 @@ Library::CFuture<Names> MultiReadPoiName(const Library::CIso& iso, int32_t poiTa
 
 Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const Library::CIso& iso, int32_t nameOffset)
 {
-    return ReadOne(iso, kDeprecatedPoiList, -1, nameOffset, /*wide=*/true);
+    return ReadOne(iso, kDeprecatedPoi, -1, nameOffset, /*wide=*/true);
 }
 
 Library::CFuture<Names> MultiReadDeprecatedPoiName(const Library::CIso& iso, const Offsets& nameOffsets)
