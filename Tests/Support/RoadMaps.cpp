@@ -19,6 +19,7 @@ using MapWriter::EMapFileKind;
 constexpr Bounds kBox{0, 5000000, 1000000, 4000000};
 constexpr uint8_t kRailwayElement = 11;
 constexpr uint8_t kSideDataElement = 100;
+constexpr uint8_t kSignsElement = 101;
 
 MapWriter::MapHeader Header(const RoadMap& map)
 {
@@ -94,6 +95,8 @@ MapWriter::WrittenRectangleFile Level0File(const RoadMap& map)
                           }
                           if (!map.unitedSideData.empty())
                               rectangle.elements.push_back({kSideDataElement, map.unitedSideData, {}, {}});
+                          if (!map.unitedSigns.empty())
+                              rectangle.elements.push_back({kSignsElement, map.unitedSigns, {}, {}});
                           return rectangle;
                       });
 }
@@ -152,6 +155,8 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     store(EMapFileKind::Graph0, map.graph);
     store(EMapFileKind::Name, map.names);
     store(EMapFileKind::Logistics, map.logistics);
+    store(EMapFileKind::Sign, map.signs);
+    store(EMapFileKind::Phonem, map.phonemes);
     return folder;
 }
 
@@ -181,5 +186,10 @@ uint32_t Level0RoadOffset(const RoadMap& map, uint8_t element, size_t record)
 uint32_t UnitedSideDataOffset(const RoadMap& map)
 {
     return Level0ElementBegin(map, kSideDataElement);
+}
+
+uint32_t UnitedSignsOffset(const RoadMap& map)
+{
+    return Level0ElementBegin(map, kSignsElement);
 }
 }  // namespace MorvaTest::RoadMaps

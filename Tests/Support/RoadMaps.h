@@ -22,6 +22,8 @@ namespace MorvaTest::RoadMaps
 //   level 1 (".lv1")  element id -> level 1 to 3 block (the block positions set on writing)
 //   ".cof", ".adr", ".g0", ".nam"  as given; absent when empty
 //   ".lat"             logistics as given; absent when empty
+//   sign and phoneme files as given; absent when empty
+//   unitedSigns        under element 101 of level 0: what a map with united rectangles keeps there for its signposts
 //   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
 struct RoadMap
 {
@@ -39,6 +41,9 @@ struct RoadMap
     uint32_t cityName = 0;   // the level-0 rectangle's city name offset: its united value, or its block's group word
     uint8_t level2Features = 0;
     MapWriter::Bytes logistics;
+    MapWriter::Bytes signs;
+    MapWriter::Bytes phonemes;
+    MapWriter::Bytes unitedSigns;
 };
 
 const MapWriter::AttributePositions& AttributePositions();
@@ -49,6 +54,8 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed);
 // Where the united side-data records begin in the ".l2g" file; road records may point at them, as their sizes do
 // not depend on it.
 uint32_t UnitedSideDataOffset(const RoadMap& map);
+// Where unitedSigns begins in the ".l2g" file; it depends only on its size, not on its bytes.
+uint32_t UnitedSignsOffset(const RoadMap& map);
 
 // A level-0 block with united rectangles and the newer attribute mask, of the roads given.
 MapWriter::Level0Block UnitedLevel0Block(std::vector<MapWriter::Level0Road> roads);
