@@ -19,7 +19,7 @@ using MapWriter::EMapFileKind;
 constexpr Bounds kBox{0, 5000000, 1000000, 4000000};
 constexpr uint8_t kRailwayElement = 11;
 constexpr uint8_t kSideDataElement = 100;
-constexpr uint8_t kSignsElement = 101;
+constexpr uint8_t kUnitedRecordsElement = 101;
 
 MapWriter::MapHeader Header(const RoadMap& map)
 {
@@ -95,8 +95,8 @@ MapWriter::WrittenRectangleFile Level0File(const RoadMap& map)
                           }
                           if (!map.unitedSideData.empty())
                               rectangle.elements.push_back({kSideDataElement, map.unitedSideData, {}, {}});
-                          if (!map.unitedSigns.empty())
-                              rectangle.elements.push_back({kSignsElement, map.unitedSigns, {}, {}});
+                          if (!map.unitedRecords.empty())
+                              rectangle.elements.push_back({kUnitedRecordsElement, map.unitedRecords, {}, {}});
                           return rectangle;
                       });
 }
@@ -188,8 +188,8 @@ uint32_t UnitedSideDataOffset(const RoadMap& map)
     return Level0ElementBegin(map, kSideDataElement);
 }
 
-uint32_t UnitedSignsOffset(const RoadMap& map)
+uint32_t UnitedRecordsOffset(const RoadMap& map)
 {
-    return Level0ElementBegin(map, kSignsElement);
+    return Level0ElementBegin(map, kUnitedRecordsElement);
 }
 }  // namespace MorvaTest::RoadMaps

@@ -23,7 +23,8 @@ namespace MorvaTest::RoadMaps
 //   ".cof", ".adr", ".g0", ".nam"  as given; absent when empty
 //   ".lat"             logistics as given; absent when empty
 //   sign and phoneme files as given; absent when empty
-//   unitedSigns        under element 101 of level 0: what a map with united rectangles keeps there for its signposts
+//   unitedRecords      under element 101 of level 0: the records and texts a map with united rectangles keeps in
+//                      its level-2 file for signposts and exits
 //   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
 struct RoadMap
 {
@@ -43,7 +44,7 @@ struct RoadMap
     MapWriter::Bytes logistics;
     MapWriter::Bytes signs;
     MapWriter::Bytes phonemes;
-    MapWriter::Bytes unitedSigns;
+    MapWriter::Bytes unitedRecords;
 };
 
 const MapWriter::AttributePositions& AttributePositions();
@@ -54,8 +55,8 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed);
 // Where the united side-data records begin in the ".l2g" file; road records may point at them, as their sizes do
 // not depend on it.
 uint32_t UnitedSideDataOffset(const RoadMap& map);
-// Where unitedSigns begins in the ".l2g" file; it depends only on its size, not on its bytes.
-uint32_t UnitedSignsOffset(const RoadMap& map);
+// Where unitedRecords begins in the ".l2g" file; it depends on the sizes of the elements, not on their bytes.
+uint32_t UnitedRecordsOffset(const RoadMap& map);
 
 // A level-0 block with united rectangles and the newer attribute mask, of the roads given.
 MapWriter::Level0Block UnitedLevel0Block(std::vector<MapWriter::Level0Road> roads);

@@ -72,7 +72,7 @@ WrittenSigns UnitedMap()
     // Every element is in the rectangle's table before positions are taken; the blocks take their sizes before
     // the positions they come to are known.
     map.unitedSideData = MapWriter::EncodeSideDataRecord({{3, 0}});
-    map.unitedSigns = MapWriter::Bytes(1);
+    map.unitedRecords = MapWriter::Bytes(1);
     const uint32_t toRoad = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 1);
     const auto encode = [&](uint32_t base)
     {
@@ -96,8 +96,8 @@ WrittenSigns UnitedMap()
         MapWriter::AppendBytes(out, MapWriter::EncodeSignRecord({many}, ESignColours::Inline));
         return out;
     };
-    map.unitedSigns = encode(0);
-    map.unitedSigns = encode(MorvaTest::RoadMaps::UnitedSignsOffset(map));
+    map.unitedRecords = encode(0);
+    map.unitedRecords = encode(MorvaTest::RoadMaps::UnitedRecordsOffset(map));
     map.unitedSideData = MapWriter::EncodeSideDataRecord({{3, written.signs}});
     map.level0[0].roads[0].complexOffset = MorvaTest::RoadMaps::UnitedSideDataOffset(map);
     return written;
