@@ -58,6 +58,7 @@ struct WrittenSigns
     uint32_t signs = 0;  // of the road with signposts
     uint32_t none = 0;   // a record of no signposts
     uint32_t many = 0;   // one signpost of 43 lines
+    uint32_t most = 0;   // 255 signposts
     uint32_t cut = 0;    // the last signpost without its trailer, at the end of the file
 };
 
@@ -94,6 +95,8 @@ WrittenSigns UnitedMap()
         many.lines = std::vector<MapWriter::SignLine>(43, {kPlaceName, 0, texts[2]});
         written.many = base + static_cast<uint32_t>(out.size());
         MapWriter::AppendBytes(out, MapWriter::EncodeSignRecord({many}, ESignColours::Inline));
+        written.most = base + static_cast<uint32_t>(out.size());
+        MapWriter::AppendBytes(out, MapWriter::EncodeSignRecord(std::vector<Signpost>(255, second), ESignColours::Inline));
         return out;
     };
     map.unitedRecords = encode(0);
@@ -226,7 +229,7 @@ TEST_P(SignpostReaderTest, RoadOfAUnitedMapReadsItsSignpostsWithInlineColours)
     EXPECT_EQ(Take(Road(written.map, 1)->GetSigns()), nullptr);
 }
 
-TEST_P(SignpostReaderTest, EmptyRecordsMissingMapsAndSignpostsOfManyLines)
+TEST_P(SignpostReaderTest, EmptyRecordsMissingMapsAndLargeRecords)
 {
     const WrittenSigns written = UnitedMap();
     Load(written.map);
@@ -245,6 +248,10 @@ TEST_P(SignpostReaderTest, EmptyRecordsMissingMapsAndSignpostsOfManyLines)
     ASSERT_TRUE(sign);
     ASSERT_EQ(sign->GetLanes().size(), 43u);
     EXPECT_EQ(sign->GetLanes().back()->GetName(), Root::CString("Kiel"));
+
+    const SignPosts most = Take(MapReader::SignpostElement::ReadSigns(iso, static_cast<int>(written.most)));
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->GetCount(), 255u);
 }
 
 TEST_P(SignpostReaderTest, MapWithoutUnitedRectanglesTakesColoursFromThePalette)
