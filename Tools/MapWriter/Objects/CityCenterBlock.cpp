@@ -1,5 +1,6 @@
 #include "MapWriter/Objects/CityCenterBlock.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace MapWriter
@@ -30,9 +31,8 @@ Bytes EncodeAnnouncedCityCenterFile(const std::vector<CityCenterGroup>& groups,
     const Bytes block = EncodeCityCenterBlock(groups);
     if (kBlockAt + block.size() > kAnnouncementAt)
         throw std::invalid_argument("an announced city-centre block holds at most 40 bytes");
-    Bytes out(kBlockAt, 0);
-    AppendBytes(out, block);
-    out.resize(kAnnouncementAt, 0);
+    Bytes out(kAnnouncementAt, 0);
+    std::copy(block.begin(), block.end(), out.begin() + kBlockAt);
     AppendLittleEndian<uint32_t>(out, lengthWordPosition.value_or(static_cast<uint32_t>(kAnnouncementAt + 4)));
     AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(block.size()));
     return out;
