@@ -159,14 +159,19 @@ void BM_SameAreaBytesReadDirectly(benchmark::State& state)
     if (!file.Open("maps/deu.x.2018.06/deu.ne0", Library::CFile::EAccessMode::Read).IsSuccess())
         state.SkipWithError("the area file did not open");
     std::vector<unsigned char> buffer;
+    int64_t failed = 0;
     for (auto _ : state)
         for (const auto& [position, size] : storage.reads)
         {
             buffer.resize(size);
             unsigned int read = 0;
-            file.Seek(static_cast<int>(position), Library::CFile::ESeekMode::Begin);
-            benchmark::DoNotOptimize(file.Read(buffer.data(), size, &read));
+            const bool placed = file.Seek(static_cast<int>(position), Library::CFile::ESeekMode::Begin);
+            if (!placed || !file.Read(buffer.data(), size, &read).IsSuccess() || read != size)
+                ++failed;
+            benchmark::DoNotOptimize(buffer.data());
         }
+    // The query fails its future on any such read; here they are counted, and a run with any is no comparison.
+    state.counters["errors"] = static_cast<double>(failed);
     state.counters["tiles"] = static_cast<double>(storage.tileCount);
     state.counters["reads"] = static_cast<double>(storage.reads.size());
 }

@@ -19,6 +19,7 @@ using MapWriter::EMapFileKind;
 constexpr Bounds kBox{0, 5000000, 1000000, 4000000};
 constexpr uint8_t kRailwayElement = 11;
 constexpr uint8_t kSideDataElement = 100;
+constexpr uint8_t kUnitedRecordsElement = 101;
 
 MapWriter::MapHeader Header(const RoadMap& map)
 {
@@ -94,6 +95,8 @@ MapWriter::WrittenRectangleFile Level0File(const RoadMap& map)
                           }
                           if (!map.unitedSideData.empty())
                               rectangle.elements.push_back({kSideDataElement, map.unitedSideData, {}, {}});
+                          if (!map.unitedRecords.empty())
+                              rectangle.elements.push_back({kUnitedRecordsElement, map.unitedRecords, {}, {}});
                           return rectangle;
                       });
 }
@@ -159,6 +162,8 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
             throw std::invalid_argument("graph levels above 0 are 1 to 4");
         store(static_cast<EMapFileKind>(static_cast<int>(EMapFileKind::Graph0) + level), graph);
     }
+    store(EMapFileKind::Sign, map.signs);
+    store(EMapFileKind::Phonem, map.phonemes);
     return folder;
 }
 
@@ -188,5 +193,10 @@ uint32_t Level0RoadOffset(const RoadMap& map, uint8_t element, size_t record)
 uint32_t UnitedSideDataOffset(const RoadMap& map)
 {
     return Level0ElementBegin(map, kSideDataElement);
+}
+
+uint32_t UnitedRecordsOffset(const RoadMap& map)
+{
+    return Level0ElementBegin(map, kUnitedRecordsElement);
 }
 }  // namespace MorvaTest::RoadMaps

@@ -23,6 +23,10 @@ namespace MorvaTest::RoadMaps
 //   ".cof", ".adr", ".g0", ".nam"  as given; absent when empty
 //   ".lat"             logistics as given; absent when empty
 //   ".traffic0"        the traffic file as given; absent when empty
+
+//   sign and phoneme files as given; absent when empty
+//   unitedRecords      under element 101 of level 0: the records and texts a map with united rectangles keeps in
+//                      its level-2 file for signposts and exits
 //   level2Features     the feature bits of the level-2 header (bit 1: time-dependent directions)
 //   ".g1" to ".g4"     upperGraphs by graph level; absent when empty
 struct RoadMap
@@ -43,6 +47,9 @@ struct RoadMap
     MapWriter::Bytes logistics;
     MapWriter::Bytes traffic;  // ".traffic0", absent when empty
     std::map<uint8_t, MapWriter::Bytes> upperGraphs;
+    MapWriter::Bytes signs;
+    MapWriter::Bytes phonemes;
+    MapWriter::Bytes unitedRecords;
 };
 
 const MapWriter::AttributePositions& AttributePositions();
@@ -53,6 +60,8 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed);
 // Where the united side-data records begin in the ".l2g" file; road records may point at them, as their sizes do
 // not depend on it.
 uint32_t UnitedSideDataOffset(const RoadMap& map);
+// Where unitedRecords begins in the ".l2g" file; it depends on the sizes of the elements, not on their bytes.
+uint32_t UnitedRecordsOffset(const RoadMap& map);
 
 // A level-0 block with united rectangles and the newer attribute mask, of the roads given.
 MapWriter::Level0Block UnitedLevel0Block(std::vector<MapWriter::Level0Road> roads);

@@ -45,5 +45,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteTrafficSeeds(seeds);
     MorvaFuzz::WriteCustomPoiSeeds(seeds);
     MorvaFuzz::WriteQuadTreePoiSeeds(seeds);
+    MorvaFuzz::WriteSignSeeds(seeds);
     return 0;
 }

@@ -38,4 +38,5 @@ void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, jun
 void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC locations
 void WriteCustomPoiSeeds(const CSeedFolder& seeds);  // custom POI JSON documents
 void WriteQuadTreePoiSeeds(const CSeedFolder& seeds);  // POI tree files of the older, quad-tree format
+void WriteSignSeeds(const CSeedFolder& seeds);       // sign records
 }  // namespace MorvaFuzz

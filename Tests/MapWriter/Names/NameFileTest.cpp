@@ -48,4 +48,15 @@ TEST(NameFileTest, FileLaysOutHeaderRecordsTableArraysAndLanguageList)
     EXPECT_EQ(Bytes(extended.content.begin() + 19, extended.content.begin() + 31),
               (Bytes{'e', 'n', 'g', 2, 0, 0, 0, 1, 43, 0, 0, 0}));
 }
+// A phoneme link (flag, s32 offset) right behind its record's text; the records after it move on.
+TEST(NameFileTest, PhonemeLinksFollowTheirRecords)
+{
+    MapWriter::NameFile file;
+    file.records = {{7, "A"}, {7, "B"}};
+    file.phonemeLinks = {{0, {1, 0x0102}}};
+    const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(file);
+    EXPECT_EQ(written.recordOffsets, (std::vector<uint32_t>{12, 20}));
+    EXPECT_EQ(Bytes(written.content.begin() + 12, written.content.begin() + 23),
+              (Bytes{7, 1, 'A', 1, 0x02, 0x01, 0, 0, 7, 1, 'B'}));
+}
 }  // namespace

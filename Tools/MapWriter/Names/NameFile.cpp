@@ -66,10 +66,15 @@ WrittenNameFile EncodeNameFile(const NameFile& file)
     if (file.head && file.head->size() != kFileHeaderSize)
         throw std::invalid_argument("a name file head of other than 12 bytes");
     out = file.head.value_or(Bytes(kFileHeaderSize, 0));
-    for (const NameRecord& record : file.records)
+    for (size_t position = 0; position < file.records.size(); ++position)
     {
         written.recordOffsets.push_back(static_cast<uint32_t>(out.size()));
-        AppendBytes(out, EncodeNameRecord(record));
+        AppendBytes(out, EncodeNameRecord(file.records[position]));
+        const auto link = file.phonemeLinks.find(position);
+        if (link == file.phonemeLinks.end())
+            continue;
+        out.push_back(link->second.flag);
+        AppendLittleEndian<int32_t>(out, link->second.offset);
     }
     written.tableOffset = static_cast<uint32_t>(out.size());
     const size_t recordSize = file.layout == ENameTableLayout::Extended ? 12 : 11;

@@ -3,6 +3,7 @@
 #include "MapWriter/Bytes.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ struct NameLanguage
     std::vector<size_t> names;  // positions in NameFile::records: the index array
 };
 
+// Written right behind a record's text in a map with phonemes: the flag (0: no phoneme) and the offset of the
+// phoneme record in the phoneme file.
+struct PhonemeLink
+{
+    uint8_t flag = 1;
+    int32_t offset = 0;
+};
+
 struct NameFile
 {
     uint32_t lead = 0;
@@ -62,6 +71,7 @@ struct NameFile
     std::optional<std::vector<uint8_t>> languageIds;
     // Written instead of the 12-byte file header, whose size it must have (a POI tree file's chunk header).
     std::optional<Bytes> head;
+    std::map<size_t, PhonemeLink> phonemeLinks;  // by position in records
 };
 
 struct WrittenNameFile

@@ -29,4 +29,11 @@ struct CityCenterGroup
 };
 
 Bytes EncodeCityCenterBlock(const std::vector<CityCenterGroup>& groups);
+
+// The area file of level 0 or 9 of a map without united rectangles, which announces its one city-centre block:
+// the block at 4, over the area header's fields, the header's u32 at 44 the position of the block's length word
+// (u32), which follows at 48 unless lengthWordPosition puts it elsewhere (past the file, say). Throws
+// std::invalid_argument for a block of more than 40 bytes, which would run into the word at 44.
+Bytes EncodeAnnouncedCityCenterFile(const std::vector<CityCenterGroup>& groups,
+                                    std::optional<uint32_t> lengthWordPosition = std::nullopt);
 }  // namespace MapWriter

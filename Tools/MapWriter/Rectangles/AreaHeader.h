@@ -14,7 +14,8 @@
 //   32  level9CellWidth, 36 level9CellHeight   a width of 0 or less: no cells at level 9
 //   40  cellTablePosition  u32: the cell table, one u32 per cell, column by column (column × rows + row), each
 //                          the position of the cell's rectangle header or 0xFFFFFFFF for an empty cell
-//   44                     4 bytes, not read
+//   44                     4 bytes, not read here (levels 0 and 9 of a map without united rectangles: the position
+//                          of the city-centre block's length word, EncodeAnnouncedCityCenterFile)
 namespace MapWriter
 {
 struct AreaHeaderLayout

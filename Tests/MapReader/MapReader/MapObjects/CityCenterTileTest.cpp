@@ -135,4 +135,36 @@ TEST_F(CityCenterTileTest, BadBlocksAndMissingMapsFailTheFuture)
                  MapReader::IMapManager::no_map);
     EXPECT_THROW(CCityCenterTile(kGermany, MfpArea2File, kArea, 3, m_offset, m_size), std::out_of_range);
 }
+// Levels 0 and 9 of a map without united rectangles keep their block at 4 of the area file, its length in a word
+// whose position the area header holds at 44; the tile's offset of 0 says so and its size is not used.
+TEST_F(CityCenterTileTest, BlockAnnouncedByTheAreaHeaderOfLevels0And9)
+{
+    MapWriter::NameFile names;
+    names.records = {{7, "Wien", {}}, {7, "Graz", {}}};
+    MapWriter::WrittenNameFile written;
+    MapWriter::MapFolder folder = MorvaTest::NameMapFolder("aut", names, written);
+    const std::vector<MapWriter::CityCenterGroup> groups{{1,
+                                                          {{{1, 2}, static_cast<int32_t>(written.recordOffsets[0])},
+                                                           {{3, 4}, static_cast<int32_t>(written.recordOffsets[1])}},
+                                                          {}}};
+    folder.files.files[MapWriter::EMapFileKind::Area0] =
+        MorvaTest::BlockCompressedMapFile(MapWriter::EncodeAnnouncedCityCenterFile(groups));
+    folder.files.files[MapWriter::EMapFileKind::Area9] =
+        MorvaTest::BlockCompressedMapFile(MapWriter::EncodeAnnouncedCityCenterFile(groups, 4000));
+    Write(folder);
+    const Library::CIso austria("aut");
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {austria}));
+
+    const auto centres = MorvaTest::Items(DataOf(CCityCenterTile(austria, MfpArea0File, kArea, 0, 0, 1)).GetValue());
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_EQ(centres[0]->GetName(), Root::CString("Wien"));
+    EXPECT_EQ(centres[1]->GetName(), Root::CString("Graz"));
+    EXPECT_EQ(centres[1]->GetPosition(), Library::LONGPOSITION(3, 4));
+    const MapReader::Lod lod = MapReader::Lod::FromLegacyCountry(0);
+    EXPECT_EQ(centres[1]->GetId(), MapReader::CCityCenterIdImpl::Create(
+                                       austria, lod, ECityCentersType::CityAboveMillionCapital, 4 + 4 + 12));
+
+    // The length word of level 9 lies past its file.
+    EXPECT_THROW(DataOf(CCityCenterTile(austria, MfpArea9File, kArea, 9, 0, 1)).GetValue(), Library::CFile::read_error);
+}
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Support/FutureTestHelpers.h"
 #include "Support/MapManagerFixture.h"
 #include "Support/NameMapFolder.h"
+#include "Support/RoadMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -97,5 +98,31 @@ TEST_F(ExitAndAddressPointNamesTest, TileNamesEveryPointInOrderFromTheStartOfThe
     auto refused = tile.GetNameData(none);
     ASSERT_TRUE(refused.IsReady());
     EXPECT_THROW(refused.GetValue(), std::invalid_argument);
+}
+// A map of united rectangles keeps the texts of its exits in its level-2 file and has no name file.
+TEST_F(ExitAndAddressPointNamesTest, ExitOfAMapOfUnitedRectanglesTakesItsTextsFromTheLevel2File)
+{
+    MorvaTest::RoadMaps::RoadMap map;
+    map.code = "aut";
+    const auto encode = [](uint32_t base, std::vector<int32_t>& offsets)
+    {
+        MapWriter::Bytes texts;
+        for (const char* text : {"A1", "Ausfahrt 5"})
+        {
+            offsets.push_back(static_cast<int32_t>(base + texts.size()));
+            MapWriter::AppendBytes(texts, MapWriter::EncodeNameRecord({7, text, {}}));
+        }
+        return texts;
+    };
+    std::vector<int32_t> offsets;
+    map.unitedRecords = encode(0, offsets);
+    offsets.clear();
+    map.unitedRecords = encode(MorvaTest::RoadMaps::UnitedRecordsOffset(map), offsets);
+    Write(MorvaTest::RoadMaps::Folder(map, /*compressed=*/true));
+    ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kAustria}));
+
+    const MapReader::CExit exit({1, 2}, 7, 0, offsets[1], offsets[0], kAustria);
+    EXPECT_EQ(TextOf(exit.GetName()), "Ausfahrt 5");
+    EXPECT_EQ(TextOf(exit.GetNumber()), "A1");
 }
 }  // namespace

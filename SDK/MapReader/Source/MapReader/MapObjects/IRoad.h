@@ -11,7 +11,9 @@
 #include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadConditions.h"
+#include "MapReader/Source/MapReader/MapObjects/SignPost.h"
 #include "MapReader/Source/MapReader/Road/Address.h"
+#include "Root/Source/Containers/IEnumerator.h"
 
 #include <array>
 #include <chrono>
@@ -128,5 +130,8 @@ public:
                                                                                    double offsetMinutes) const = 0;
     // The truck restrictions of the road's logistics record; a ready empty pointer for a road without one.
     virtual Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const = 0;
+    // The signposts at the road's end, in record order; a ready empty pointer for a road without signposts or
+    // while its map is not loaded.
+    virtual Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> GetSigns() const = 0;
 };
 }  // namespace MapReader

@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/AddressReader.h"
+#include "MapReader/Source/MapReader/Road/SignpostReader.h"
 
 #include <algorithm>
 #include <utility>
@@ -111,6 +112,11 @@ Library::CFuture<std::shared_ptr<ILogisticInfo>> CRoad::GetLogisticInfo() const
     if (GetLogisticOffset() == RoadFerryOffsets::kUnset)
         return Library::MakeReadyFuture(std::shared_ptr<ILogisticInfo>());
     return LogisticReader::ReadLogistic(m_iso, static_cast<int>(GetLogisticOffset()));
+}
+
+Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> CRoad::GetSigns() const
+{
+    return SignpostElement::ReadSigns(m_iso, static_cast<int>(GetSignpostOffset()));
 }
 
 std::shared_ptr<const RoadGeometry> CRoad::ReverseGeometry() const

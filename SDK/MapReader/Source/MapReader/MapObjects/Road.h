@@ -57,6 +57,7 @@ public:
     Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
                                                                            double offsetMinutes) const override;
     Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
+    Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> GetSigns() const override;
 
     // The time-dependent directions whose time domain holds at time, every one with a text for time 0; empty
     // without attribute 15, without the map or when its level-2 header does not announce them. Continues where
@@ -70,6 +71,7 @@ public:
     uint32_t GetLaneAssistOffset() const { return Entry(RoadFerryOffsets::LaneAssist); }
     uint32_t GetLanesConectivityOffset() const { return Entry(RoadFerryOffsets::LanesConnectivity); }
     uint32_t GetLanesInfoOffset() const { return Entry(RoadFerryOffsets::LanesInformation); }
+    uint32_t GetSignpostOffset() const { return Entry(RoadFerryOffsets::Signposts); }
     int32_t GetAddressOffset() const { return m_nAddressOffset; }
 
 private:
