@@ -89,7 +89,7 @@ protected:
         MapWriter::EncodeNameFile({0, {}, MapWriter::ENameTableLayout::Plain,
                                    {{7, "[(y2001){y100}]", MapWriter::ENameEncoding::EightBit},
                                     {7, "[(y2001M1){M1}]", MapWriter::ENameEncoding::EightBit}},
-                                   {{"eng", 1, {0, 1}}}, {}, {}});
+                                   {{"eng", 1, {0, 1}}}, {}, {}, {}});
 };
 
 TEST_F(LanesInfoTest, LanesDirectionsAndConnectionsOfARecordWithTimePeriods)
