@@ -42,5 +42,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteMeshSeeds(seeds);
     MorvaFuzz::WriteLaneSeeds(seeds);
     MorvaFuzz::WriteGraphSeeds(seeds);
+    MorvaFuzz::WritePoiSeeds(seeds);
     return 0;
 }

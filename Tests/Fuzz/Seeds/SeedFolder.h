@@ -35,4 +35,5 @@ void WriteRoadSignSeeds(const CSeedFolder& seeds);     // shield rules, "roadsig
 void WriteMeshSeeds(const CSeedFolder& seeds);       // area geometry blocks and landmark models
 void WriteLaneSeeds(const CSeedFolder& seeds);       // lane record payloads
 void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, junctions and manoeuvre blocks
+void WritePoiSeeds(const CSeedFolder& seeds);        // POI tree files
 }  // namespace MorvaFuzz
