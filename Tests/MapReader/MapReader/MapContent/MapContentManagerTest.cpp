@@ -88,7 +88,8 @@ TEST_F(MapContentManagerTest, ContainersGetIdsAfterTheMapsOwnProviderAndNeverThe
     EXPECT_EQ(*m_pJournal, (std::vector<std::string>{"init 2", "init 3", "deinit 2", "init 4"}));
     EXPECT_EQ(ProviderIdOf(m_content.GetPoiProvider(PoiOf(3))), 3);
     EXPECT_EQ(m_content.GetPoiProvider(PoiOf(2)), nullptr);
-    EXPECT_EQ(m_content.GetContainers().size(), 2u);
+    // The maps' own provider, 3 and 4.
+    EXPECT_EQ(m_content.GetContainers().size(), 3u);
 }
 
 TEST_F(MapContentManagerTest, OnlyProviderScopedIdsFindAProvider)

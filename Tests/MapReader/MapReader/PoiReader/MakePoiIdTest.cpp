@@ -2,9 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Support/CLogCapture.h"
 #include "Support/CountryMapFolder.h"
 #include "Support/PoiMapFixture.h"
@@ -25,17 +23,6 @@ constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);
 class MakePoiIdTest : public MorvaTest::PoiMapFixture
 {
 protected:
-    void SetUp() override
-    {
-        PoiMapFixture::SetUp();
-        Root::CSingleton<CMapContentManager>::ref().Init();
-    }
-    void TearDown() override
-    {
-        Root::CSingleton<CMapContentManager>::ref().DeInit();
-        PoiMapFixture::TearDown();
-    }
-
     // Three tiles of one museum each: tile 0 in the local tree, tiles 1 and 0 (again) and 2 in the global one, whose
     // leaf of tile 2 has bit 31 set.
     static MapWriter::PoiFile ThreeTiles()

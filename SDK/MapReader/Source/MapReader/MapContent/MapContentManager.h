@@ -22,7 +22,7 @@ class CMapContentManager
 public:
     using Containers = std::map<short, std::shared_ptr<IPoiContainer>>;
 
-    // Restarts the ids at 1, which the maps' own provider holds.
+    // Restarts the ids at 1 and registers the maps' own provider (CInternalPoiContainer) under it.
     void Init();
     // DeInit of every container in ascending id order, then an empty registry; the ids go on where they were.
     void DeInit();
