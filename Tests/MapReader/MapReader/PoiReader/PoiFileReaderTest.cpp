@@ -35,7 +35,7 @@ void PrintTo(const TLeaf& leaf, std::ostream* out)
          << leaf.offset;
 }
 
-// The Part's example: root rectangle (0, 500, 200, 0) split at longitude +100 (the word 200) into tile 0 and tile 1,
+// A root rectangle (0, 500, 200, 0) split at longitude +100 (the word 200) into tile 0 and tile 1,
 // whose leaf word has bit 31 set.
 MapWriter::PoiFile SplitFile(bool latitude, bool negative)
 {
@@ -64,7 +64,7 @@ protected:
     int Tile(size_t index) const { return static_cast<int>(m_poi.tiles.at(index).offset); }
 };
 
-TEST(PoiFileWriterTest, WritesThePartsExampleTree)
+TEST(PoiFileWriterTest, WritesTheSplitTreeWordByWord)
 {
     const MapWriter::WrittenPoiFile written = MapWriter::EncodePoiFile(SplitFile(false, false));
     const auto word = [&written](size_t index)
