@@ -181,6 +181,19 @@ TEST_F(PoiQueriesTest, MapPoisComeFromTheMapsOwnProviderByLevelOfDetail)
     EXPECT_EQ(Reader().GetPoiCategoryGroup(louvre->GetCategory()), EPoiGroup::Tourism);
 }
 
+TEST_F(PoiQueriesTest, TilesComeGroupedByMapInTheOrderOfLoadedMaps)
+{
+    Load(Paris(), Library::CIso("fra"));
+    Load(Paris(), Library::CIso("deu"));
+    std::vector<std::string> maps;
+    for (const IPoiTile::Ptr& tile : Tiles(kEverywhere))
+        maps.emplace_back(tile->GetIso().GetText());
+    std::vector<std::string> expected;
+    for (const Library::CIso& iso : m_manager->GetLoadedMaps())
+        expected.insert(expected.end(), 2, iso.GetText());
+    EXPECT_EQ(maps, expected);
+}
+
 TEST_F(PoiQueriesTest, APoiByIdEqualsThePoiOfItsTile)
 {
     for (const uint8_t features : {0, 2})
