@@ -139,6 +139,12 @@ TEST_F(MapContentManagerTest, RegistrationStopsBeforeIdsWrapIntoNegatives)
     EXPECT_TRUE(m_pJournal->empty());
 }
 
+TEST_F(MapContentManagerTest, NoContainerIsNotRegistered)
+{
+    EXPECT_EQ(m_content.Register(nullptr), -1);
+    EXPECT_EQ(m_content.Register(Container()), 2);
+}
+
 TEST(ProviderIdentificatorTest, PrintsAllThreeFields)
 {
     std::ostringstream text;

@@ -64,6 +64,8 @@ TEST_F(PoiNamesTest, OneNamePerPoiInOrder)
                      PoiOf(m_iso, Table(), kIndex | 0, false)}),
               (std::vector<std::string>{"Orsay", "", "Louvre"}));
     EXPECT_TRUE(Names({}).empty());
+    Root::Enumerator<IPoi::Ptr> none;
+    EXPECT_TRUE(MorvaTest::Items(Value(PoiReader::GetPoiNames(none, m_iso, false))).empty());
 }
 
 TEST_F(PoiNamesTest, PoisOfTwoTablesFailTheBatch)

@@ -35,6 +35,8 @@ void CMapContentManager::DeInit()
 short CMapContentManager::Register(std::shared_ptr<IPoiContainer> container)
 {
     short id = -1;
+    if (!container)
+        return id;
     {
         std::lock_guard lock(m_mutex);
         // Past the last positive id the next would wrap to negative ids, and -1 would read as "no provider".

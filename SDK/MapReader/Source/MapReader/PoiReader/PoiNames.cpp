@@ -45,8 +45,9 @@ Library::CFuture<NameEnumerator> GetPoiNames(Root::Enumerator<IPoi::Ptr>& pois, 
     std::vector<int32_t> offsets;
     std::vector<bool> named;
     int32_t tableOffset = -1;
-    pois->Reset();
-    while (const IPoi::Ptr poi = pois->GetNext())
+    if (pois)
+        pois->Reset();
+    while (const IPoi::Ptr poi = pois ? pois->GetNext() : nullptr)
     {
         CPoiNameVisitor visitor;
         poi->Accept(visitor);
