@@ -249,6 +249,16 @@ TEST_F(PoiQueriesTest, ReadsThatFailReachTheFuture)
     EXPECT_THROW(Value(Reader().MakePoiId(m_iso, 64)), PoiReader::older_format_unread);
 }
 
+TEST_F(PoiQueriesTest, WithoutTheMapsOwnProviderMapPoisAreGone)
+{
+    Load(Paris());
+    const CObjectId louvre = PoisOf(Tiles(kEverywhere).at(0)).at(0)->GetId();
+    Content().Unregister(Content().GetInternalPoisProvider());
+    EXPECT_TRUE(Tiles(kEverywhere).empty());
+    EXPECT_EQ(Value(Reader().GetPoi(louvre)), nullptr);
+    EXPECT_TRUE(Value(Reader().GetIcons({})).empty());
+}
+
 TEST_F(PoiQueriesTest, MapsWithoutPoisAndTheWorldMapAreLeftOut)
 {
     Write(MorvaTest::CountryMapFolder("deu"));
