@@ -46,5 +46,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteCustomPoiSeeds(seeds);
     MorvaFuzz::WriteQuadTreePoiSeeds(seeds);
     MorvaFuzz::WriteSignSeeds(seeds);
+    MorvaFuzz::WritePoiSeeds(seeds);
     return 0;
 }

@@ -39,4 +39,5 @@ void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC loc
 void WriteCustomPoiSeeds(const CSeedFolder& seeds);  // custom POI JSON documents
 void WriteQuadTreePoiSeeds(const CSeedFolder& seeds);  // POI tree files of the older, quad-tree format
 void WriteSignSeeds(const CSeedFolder& seeds);       // sign records
+void WritePoiSeeds(const CSeedFolder& seeds);        // POI tree files
 }  // namespace MorvaFuzz

@@ -12,6 +12,7 @@
 #include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
+#include "MapReader/Source/MapReader/MapContent/IconImage.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderTile.h"
 #include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
@@ -23,11 +24,14 @@
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
 #include "MapReader/Source/MapReader/MapObjects/TmcRoads.h"
+#include "MapReader/Source/MapReader/Poi/IPoi.h"
+#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
 #include "Root/Source/String/CString.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -119,8 +123,8 @@ public:
     // The roads that meet at the junction of start, in the junction's order, without those the request filters
     // out: by its direction mode, its excluded roads and the turns prohibited from the road it arrives on. A
     // junction that cannot be read is an empty list; a failed read fails the list.
-    virtual Library::CFuture<std::vector<IGraphElement::Ptr>> GetAdjacentElements(
-        const CAdjacentBufferStart& start) = 0;
+    virtual Library::CFuture<std::vector<IGraphElement::Ptr>>
+    GetAdjacentElements(const CAdjacentBufferStart& start) = 0;
     // A context without pools; its owner sets it up once before handing it to the junction queries.
     virtual GraphReaderContext CreateGraphReaderContext() = 0;
     // The junction as read, unfiltered: through the shared cache unless the context keeps out of it, or from its
@@ -130,8 +134,7 @@ public:
     virtual Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMapOld(const CAdjacentBufferStart& start,
                                                                              GraphReaderContext* context) = 0;
     virtual Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
-                                                                           const CObjectId& road,
-                                                                           bool inverse) = 0;
+                                                                            const CObjectId& road, bool inverse) = 0;
     // Whether the element's road class lies within the graph level's; false for a map without a usable graph or a
     // level past its level table. Waits for the map's graph header.
     virtual bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) = 0;
@@ -176,5 +179,21 @@ public:
     virtual Library::CFuture<ISpeedCamerasProvider::Cameras> GetSpeedCameras(const Library::LONGRECT& rect) = 0;
     // The first source's camera of a speed-camera id, else null; answers at once.
     virtual std::shared_ptr<CSpeedCamera> GetSpeedCamera(const CObjectId& id) = 0;
+
+    using PoiTiles = Root::Enumerator<std::shared_ptr<IPoiTile>>;
+    using PoiIcons = std::map<CObjectId, std::shared_ptr<IconImage>>;
+    // The POI tiles of every registered POI provider, in ascending provider id; one failed provider fails all.
+    virtual Library::CFuture<PoiTiles> GetPois(const Library::LONGRECT& rect, const Lod& lod) = 0;
+    // The POI of an id from the provider that made it; a null POI for an id no registered provider owns, an
+    // empty or unset id included.
+    virtual Library::CFuture<IPoi::Ptr> GetPoi(const CObjectId& id) = 0;
+    // The images of the icon ids, one request per provider; ids no provider answers are absent, and of two answers
+    // for one id the provider of the lower id wins. One failed provider fails all.
+    virtual Library::CFuture<PoiIcons> GetIcons(std::set<CObjectId>&& iconIds) = 0;
+    // From the category-to-group table of the map reader settings; Unknown for a category without a group.
+    virtual EPoiGroup GetPoiCategoryGroup(EPoiType type) = 0;
+    // The id of the POI record at offset of the map's POI tree file (PoiReader::MakePoiId); fails as the reader of
+    // the file's format does.
+    virtual Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int offset) = 0;
 };
 }  // namespace MapReader

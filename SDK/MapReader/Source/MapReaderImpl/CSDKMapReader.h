@@ -60,7 +60,7 @@ public:
     Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMapOld(const CAdjacentBufferStart& start,
                                                                      GraphReaderContext* context) override;
     Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
-                                                                   const CObjectId& road, bool inverse) override;
+                                                                    const CObjectId& road, bool inverse) override;
     bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) override;
     bool LevelInterconnected(const Library::CIso& iso, unsigned char level) override;
     Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) override;
@@ -80,6 +80,11 @@ public:
     Library::CFuture<std::vector<uint32_t>> GetTmcPathIds(const CObjectId& tmcRoadId, uint8_t maxCount) override;
     Library::CFuture<ISpeedCamerasProvider::Cameras> GetSpeedCameras(const Library::LONGRECT& rect) override;
     std::shared_ptr<CSpeedCamera> GetSpeedCamera(const CObjectId& id) override;
+    Library::CFuture<PoiTiles> GetPois(const Library::LONGRECT& rect, const Lod& lod) override;
+    Library::CFuture<IPoi::Ptr> GetPoi(const CObjectId& id) override;
+    Library::CFuture<PoiIcons> GetIcons(std::set<CObjectId>&& iconIds) override;
+    EPoiGroup GetPoiCategoryGroup(EPoiType type) override;
+    Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int offset) override;
 
     // Whether the map of the handle is loaded and the handle holds records of the type.
     static bool RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type);

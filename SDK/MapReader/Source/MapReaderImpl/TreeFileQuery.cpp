@@ -5,6 +5,7 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/StoredRect.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
@@ -23,16 +24,6 @@ using Stream = Library::IStream<unsigned char>;
 constexpr uint32_t kHeaderSize = 32;
 constexpr uint32_t kRecordSize = 24;
 const Library::CIso kWorld("wcl");
-
-Library::LONGRECT ReadRect(Stream& stream)
-{
-    Library::LONGRECT rect;
-    rect.lLeft = stream.Read<int32_t>();
-    rect.lTop = stream.Read<int32_t>();
-    rect.lRight = stream.Read<int32_t>();
-    rect.lBottom = stream.Read<int32_t>();
-    return rect;
-}
 
 // size bytes at position, both as stored (signed); a negative or oversized one is a read error before any buffer.
 Library::CFuture<Bytes> ReadTable(std::shared_ptr<Library::CFile> file, int32_t position, uint64_t size)
@@ -92,7 +83,7 @@ void ReadRecordTables(State& state)
         const Bytes header = map.header.GetValue();
         Stream stream(header.data(), header.size());
         stream.SetPosition(8);
-        const Library::LONGRECT rect = ReadRect(stream);
+        const Library::LONGRECT rect = ReadStoredRect(stream);
         const int32_t position = stream.Read<int32_t>();
         const int32_t count = stream.Read<int32_t>();
         std::shared_ptr<Library::CFile> file = FileOf(map.iso, state.type);
@@ -116,7 +107,7 @@ void ReadNodeArrays(State& state)
         Stream stream(records.data(), records.size());
         while (stream.GetRemaining() >= kRecordSize)
         {
-            const Library::LONGRECT region = ReadRect(stream);
+            const Library::LONGRECT region = ReadStoredRect(stream);
             const int32_t position = stream.Read<int32_t>();
             const int32_t size = stream.Read<int32_t>();
             if (region.Intersects(state.query))

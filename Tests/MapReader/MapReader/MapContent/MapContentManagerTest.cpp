@@ -88,7 +88,8 @@ TEST_F(MapContentManagerTest, ContainersGetIdsAfterTheMapsOwnProviderAndNeverThe
     EXPECT_EQ(*m_pJournal, (std::vector<std::string>{"init 2", "init 3", "deinit 2", "init 4"}));
     EXPECT_EQ(ProviderIdOf(m_content.GetPoiProvider(PoiOf(3))), 3);
     EXPECT_EQ(m_content.GetPoiProvider(PoiOf(2)), nullptr);
-    EXPECT_EQ(m_content.GetContainers().size(), 2u);
+    // The maps' own provider, 3 and 4.
+    EXPECT_EQ(m_content.GetContainers().size(), 3u);
 }
 
 TEST_F(MapContentManagerTest, OnlyProviderScopedIdsFindAProvider)
@@ -136,6 +137,12 @@ TEST_F(MapContentManagerTest, RegistrationStopsBeforeIdsWrapIntoNegatives)
     m_pJournal->clear();
     EXPECT_EQ(m_content.Register(container), -1);
     EXPECT_TRUE(m_pJournal->empty());
+}
+
+TEST_F(MapContentManagerTest, NoContainerIsNotRegistered)
+{
+    EXPECT_EQ(m_content.Register(nullptr), -1);
+    EXPECT_EQ(m_content.Register(Container()), 2);
 }
 
 TEST(ProviderIdentificatorTest, PrintsAllThreeFields)

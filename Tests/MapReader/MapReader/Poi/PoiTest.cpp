@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
+#include "Support/CountryMapFolder.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/MapManagerFixture.h"
 
@@ -89,5 +90,14 @@ TEST_F(PoiWithoutMapTest, ReadsOfAMapThatIsNotLoadedFailWithNoMap)
     Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false).GetDetail();
     ASSERT_TRUE(ResolvesInTime(detail));
     EXPECT_THROW(detail.GetValue(), IMapManager::no_map);
+}
+
+TEST_F(PoiWithoutMapTest, ADetailOfAMapWithoutPoiFileFailsWithNoFileHandle)
+{
+    Write(MorvaTest::CountryMapFolder("fra"));
+    ASSERT_TRUE(m_manager->LoadMaps({kFra}));
+    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false).GetDetail();
+    ASSERT_TRUE(ResolvesInTime(detail));
+    EXPECT_THROW(detail.GetValue(), IMapManager::no_file_handle);
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 
+#include "MapReader/Source/MapReader/MapContent/InternalPoiContainer.h"
+
 #include "MapReader/Source/MapReader/MapObjects/MapContentProviderIdImpl.h"
 
 #include <cstdint>
@@ -10,10 +12,13 @@ namespace MapReader
 {
 void CMapContentManager::Init()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_nNextId = 1;
+    }
+    const short id = Register(std::make_shared<CInternalPoiContainer>());
     std::lock_guard lock(m_mutex);
-    m_nNextId = 1;
-    // The maps' own provider keeps the first id.
-    m_nInternalId = static_cast<short>(m_nNextId++);
+    m_nInternalId = id;
 }
 
 void CMapContentManager::DeInit()
@@ -30,6 +35,8 @@ void CMapContentManager::DeInit()
 short CMapContentManager::Register(std::shared_ptr<IPoiContainer> container)
 {
     short id = -1;
+    if (!container)
+        return id;
     {
         std::lock_guard lock(m_mutex);
         // Past the last positive id the next would wrap to negative ids, and -1 would read as "no provider".

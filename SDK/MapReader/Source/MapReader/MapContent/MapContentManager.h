@@ -22,12 +22,12 @@ class CMapContentManager
 public:
     using Containers = std::map<short, std::shared_ptr<IPoiContainer>>;
 
-    // Restarts the ids at 1, which the maps' own provider holds.
+    // Restarts the ids at 1 and registers the maps' own provider (CInternalPoiContainer) under it.
     void Init();
     // DeInit of every container in ascending id order, then an empty registry; the ids go on where they were.
     void DeInit();
     // Hands the container the next id (its Init result is not looked at) and keeps it under that id, replacing a
-    // container kept there. -1, and nothing registered, once the 16-bit ids are used up.
+    // container kept there. -1, and nothing registered, for no container or once the 16-bit ids are used up.
     short Register(std::shared_ptr<IPoiContainer> container);
     // DeInit and removal of the container of the id; nothing for an id not registered.
     void Unregister(short id);

@@ -3,16 +3,18 @@
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "MapReader/Source/MapReader/DictionaryProviderImpl/DictProviderImpl.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapFileOpener.h"
 #include "MapReader/Source/MapReader/Graph/MapGraphElementSource.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
+#include "MapReader/Source/MapReader/MapFileOpener.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/OfflineMapContentProvider.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/OnlineMapContentProvider.h"
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReader/SpeedCams/CLowSql.h"
 #include "MapReader/Source/MapReader/SpeedCams/CSpeedCamsDatabase.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Root/Source/Base/CSingleton.h"
 
 #include <algorithm>
 #include <array>
@@ -66,6 +68,7 @@ bool MapManagerImpl::Initialize()
     m_threadPool.TryCreate();
     m_pMapReader = std::make_unique<CSDKMapReader>();
     SharedGraphReader().Initialize(*this, m_signals, std::make_shared<CMapGraphElementSource>());
+    Root::CSingleton<CMapContentManager>::ref().Init();
     MapReaderPrivateServiceLocator::Provide(m_pMapReader.get());
     ConnectSlots();
     return true;
@@ -77,6 +80,7 @@ void MapManagerImpl::Deinitialize()
     m_pSpeedCamsDatabase.reset();
     CLowSql::SqlDeinitialize();
     MapReaderPrivateServiceLocator::Provide(nullptr);
+    Root::CSingleton<CMapContentManager>::ref().DeInit();
     SharedGraphReader().Deinitialize();
     m_pMapReader.reset();
     m_cacheDataBlocks.Clear();

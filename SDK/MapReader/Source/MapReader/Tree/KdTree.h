@@ -26,4 +26,19 @@ struct Tile
 // nothing.
 void IntersectLeafs(const Library::CIso& iso, const std::shared_ptr<IKdTreeNodeWrapper>& node,
                     const Library::LONGRECT& query, std::vector<Tile>& out);
+
+// Visits every node below node depth first, children before their parent (left subtree, right subtree, then the
+// node), as visit(node, depth) with node at depth; no rectangle is tested. An absent node, or an array of an even or
+// zero word count, visits nothing.
+template <class Visit> void DFS(const std::shared_ptr<IKdTreeNodeWrapper>& node, int depth, Visit&& visit)
+{
+    if (!node || !node->IsWellFormed())
+        return;
+    if (!node->IsLeaf())
+    {
+        DFS(node->GetLeft(), depth + 1, visit);
+        DFS(node->GetRight(), depth + 1, visit);
+    }
+    visit(*node, depth);
+}
 }  // namespace MapReader::KdTree

@@ -1,0 +1,206 @@
+// The POIs with their names in a city box, through the facade (the tiles of the box, each tile's POIs and their
+// names read from a block-compressed POI file), beside a brute-force scan of the same records held in memory; and a
+// POI id made from a record offset (file header, both trees and the tile header read each time), beside a binary
+// search on a prepared vector of tile offsets. A synthetic city: 128 tiles of 100 named POIs each.
+
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Root/Source/FileSystem/Filesystem.h"
+#include "Support/PoiMaps.h"
+#include "Support/ScopedMorvaRoots.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kTreeDepth = 7;  // 128 tiles
+constexpr int kPoisPerTile = 100;
+const Library::CIso kCity("fra");
+// The country map's box, and a box of about one eighth of it in the middle.
+const MapWriter::Bounds kMapBox{700000, 4750000, 800000, 4700000};
+const Library::LONGRECT kCityBox(740000, 4735000, 760000, 4720000);
+
+struct TMemoryPoi
+{
+    Library::LONGPOSITION position;
+    std::string name;
+};
+
+// Splits the box in halves, by longitude then latitude, down to kTreeDepth; each leaf one tile of POIs on a grid.
+MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::PoiFile& file,
+                           std::vector<TMemoryPoi>& memory)
+{
+    if (depth == kTreeDepth)
+    {
+        std::vector<MapWriter::PoiEntry> pois;
+        for (int i = 0; i < kPoisPerTile; ++i)
+        {
+            const int32_t x = box.left + (box.right - box.left) * (i % 10) / 10;
+            const int32_t y = box.bottom + (box.top - box.bottom) * (i / 10) / 10;
+            const std::string name = "Place " + std::to_string(memory.size());
+            pois.push_back(MorvaTest::PoiRecord(static_cast<uint16_t>(1 + i % 4), x, y, name));
+            memory.push_back({{x, y}, name});
+        }
+        file.tiles.push_back(MorvaTest::PoiTileOf({MorvaTest::PoiBlock(1, pois)}));
+        return MapWriter::KdNode::Leaf(static_cast<uint32_t>(file.tiles.size() - 1));
+    }
+    const bool latitude = depth % 2 == 1;
+    MapWriter::Bounds low = box;
+    MapWriter::Bounds high = box;
+    const int32_t split = latitude ? (box.top + box.bottom) / 2 : (box.left + box.right) / 2;
+    (latitude ? low.top : low.right) = split;
+    (latitude ? high.bottom : high.left) = split;
+    MapWriter::KdNode left = CityTree(low, depth + 1, file, memory);
+    MapWriter::KdNode right = CityTree(high, depth + 1, file, memory);
+    return MapWriter::KdNode::Split(latitude, static_cast<uint32_t>(split), false, std::move(left), std::move(right));
+}
+
+struct City
+{
+    City()
+    {
+        Library::Filesystem::FileInitialize("res", "app");
+        MapWriter::PoiFile file;
+        file.localRect = kMapBox;
+        file.globalRect = kMapBox;
+        file.localTree = CityTree(kMapBox, 0, file, memory);
+        file.globalTree = std::nullopt;
+        MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::PoiMapFolder(kCity.GetText(), file, written));
+        manager->Initialize();
+        manager->LoadMaps({kCity});
+        for (const MapWriter::WrittenPoiTile& tile : written.tiles)
+        {
+            tiles.push_back({tile.offset, static_cast<int32_t>(tile.tableOffset)});
+            for (const uint32_t record : tile.recordOffsets.at(0))
+                records.push_back(record);
+        }
+    }
+    ~City()
+    {
+        manager->Deinitialize();
+        Library::Filesystem::FileInitialize("", "");
+    }
+
+    MorvaTest::ScopedMorvaRoots roots;
+    MapWriter::WrittenPoiFile written;
+    std::vector<TMemoryPoi> memory;
+    struct TTile
+    {
+        uint32_t offset;
+        int32_t tableOffset;
+    };
+    std::vector<TTile> tiles;  // ascending offsets
+    std::vector<uint32_t> records;
+    const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+};
+
+template <class T> bool Take(Library::CFuture<T> future, T& value)
+{
+    if (future.WaitFor(std::chrono::seconds(10)) != Library::EFutureStatus::Ready || future.GetException())
+        return false;
+    value = future.GetValue();
+    return true;
+}
+
+// Through the facade, the names of the POIs in the box, copied out.
+size_t FacadeNames(std::vector<std::string>& names, size_t& failures)
+{
+    MapReader::ISDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    MapReader::ISDKMapReader::PoiTiles tiles;
+    if (!Take(reader.GetPois(kCityBox, MapReader::Lod(0)), tiles))
+        return ++failures, 0;
+    for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
+    {
+        Root::Enumerator<MapReader::IPoi::Ptr> pois;
+        Root::Enumerator<MapReader::IName::Ptr> tileNames;
+        if (!Take(tile->GetData({MapReader::EPoiType::Unknown}), pois) || !Take(tile->GetNameData(pois), tileNames))
+        {
+            ++failures;
+            continue;
+        }
+        pois->Reset();
+        for (auto poi = pois->GetNext(); poi; poi = pois->GetNext())
+        {
+            const MapReader::IName::Ptr name = tileNames->GetNext();
+            if (name && kCityBox.IsPointInside(poi->GetPosition().lX, poi->GetPosition().lY))
+                names.emplace_back(name->ToString().GetBuffer());
+        }
+    }
+    return names.size();
+}
+
+void BM_PoiNamesInCityBox(benchmark::State& state)
+{
+    const City city;
+    size_t failures = 0;
+    std::vector<std::string> names;
+    for (auto _ : state)
+    {
+        names.clear();
+        benchmark::DoNotOptimize(FacadeNames(names, failures));
+    }
+    state.counters["failures"] = static_cast<double>(failures);
+    state.counters["pois"] = static_cast<double>(names.size());
+}
+BENCHMARK(BM_PoiNamesInCityBox)->Unit(benchmark::kMicrosecond);
+
+void BM_ScanPoiRecordsInMemory(benchmark::State& state)
+{
+    const City city;
+    std::vector<std::string> names;
+    for (auto _ : state)
+    {
+        names.clear();
+        for (const TMemoryPoi& poi : city.memory)
+            if (kCityBox.IsPointInside(poi.position.lX, poi.position.lY))
+                names.push_back(poi.name);
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.counters["failures"] = 0;
+    state.counters["pois"] = static_cast<double>(names.size());
+}
+BENCHMARK(BM_ScanPoiRecordsInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_MakePoiId(benchmark::State& state)
+{
+    const City city;
+    MapReader::ISDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    size_t failures = 0;
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        MapReader::CObjectId id;
+        if (!Take(reader.MakePoiId(kCity, city.records[next]), id))
+            ++failures;
+        benchmark::DoNotOptimize(id);
+        next = (next + 97) % city.records.size();
+    }
+    state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_MakePoiId)->Unit(benchmark::kMicrosecond);
+
+void BM_BinarySearchTileOffsets(benchmark::State& state)
+{
+    const City city;
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        const uint32_t offset = city.records[next];
+        const auto after =
+            std::upper_bound(city.tiles.begin(), city.tiles.end(), offset,
+                             [](uint32_t value, const City::TTile& tile) { return value < tile.offset; });
+        MapReader::CObjectId id =
+            MapReader::CPoiIdImpl::Create(1, kCity, static_cast<int32_t>(offset), std::prev(after)->tableOffset, false);
+        benchmark::DoNotOptimize(id);
+        next = (next + 97) % city.records.size();
+    }
+    state.counters["failures"] = 0;
+}
+BENCHMARK(BM_BinarySearchTileOffsets)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,132 @@
+#include "MapReader/Source/MapReader/MapContent/InternalMorvaPoiProvider.h"
+
+#include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/File/CFile.h"
+#include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/Poi/PoiRecord.h"
+#include "MapReader/Source/MapReader/PoiReader/OlderPoiFormat.h"
+#include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
+#include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Root/Source/Log/Log.h"
+
+#include <utility>
+#include <vector>
+
+namespace MapReader
+{
+namespace
+{
+using TileList = std::vector<IPoiTile::Ptr>;
+
+// The tiles of one map by the reader its chunk header selects.
+Library::CFuture<TileList> MapTiles(short providerId, const Library::CIso& iso, const Library::LONGRECT& rect,
+                                    const Lod& lod, Library::IExecutor& pool)
+{
+    return PoiReader::Helper::ReadPoiChunk(iso).Then(
+        nullptr,
+        [providerId, iso, rect, lod](Library::CFuture<CHUNK_HEADER> read)
+        {
+            const CHUNK_HEADER chunk = read.GetValue();
+            if (!PoiReader::IsCurrentFormat(chunk))
+                return PoiReader::FailOlderFormat<TileList>(iso);
+            return PoiReader::GetPois(providerId, iso, rect, lod, PoiReader::EntryPointAsMainPosition(chunk));
+        },
+        pool);
+}
+
+IPoiProvider::Tiles Concatenated(std::vector<Library::CFuture<TileList>>& maps)
+{
+    TileList tiles;
+    for (Library::CFuture<TileList>& map : maps)
+    {
+        TileList ofMap = map.GetValue();
+        tiles.insert(tiles.end(), std::make_move_iterator(ofMap.begin()), std::make_move_iterator(ofMap.end()));
+    }
+    return std::make_unique<Root::CContainerEnumerator<TileList>>(std::move(tiles));
+}
+}  // namespace
+
+CProviderIdentificator CInternalMorvaPoiProvider::GetIdentification()
+{
+    return {"int", "Morva", ""};
+}
+
+std::pair<Library::CFuture<IPoiProvider::Tiles>, std::shared_ptr<ICanceler>>
+CInternalMorvaPoiProvider::RequestData(const Library::LONGRECT& rect, const Lod& lod)
+{
+    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    Library::LFThreadPool& pool = manager->GetThreadPool();
+    auto canceler = std::make_shared<PoiHelper::CCanceler>();
+    std::vector<Library::CFuture<TileList>> maps;
+    for (const Library::CIso& iso : manager->GetLoadedMaps())
+    {
+        const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        if (!map)
+            return {Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(IMapManager::no_map(iso))), canceler};
+        if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect) || !PoiReader::Helper::GetPoiFileHandle(iso))
+            continue;
+        maps.push_back(MapTiles(GetProviderId(), iso, rect, lod, pool));
+    }
+    Library::CFuture<Tiles> tiles = Library::WhenAll(maps.begin(), maps.end())
+                                        .Then(
+                                            nullptr,
+                                            [](Library::CFuture<std::vector<Library::CFuture<TileList>>> all)
+                                            {
+                                                auto joined = all.GetValue();
+                                                return Concatenated(joined);
+                                            },
+                                            pool);
+    return {std::move(tiles), canceler};
+}
+
+Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
+{
+    CPoiIdVisitor fields;
+    if (!id.IsValid() || !id.Accept(fields))
+        return Library::MakeReadyFuture(IPoi::Ptr());
+    const CPoiIdImpl poi = *fields.Get();
+    const Library::CIso iso = poi.GetIso();
+    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    if (!map)
+    {
+        MORVA_LOG(Info) << "(Poi Getter) No map" << iso;
+        return Library::MakeExceptionalFuture<IPoi::Ptr>(std::make_exception_ptr(IMapManager::no_map(iso)));
+    }
+    std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
+    if (!file)
+    {
+        MORVA_LOG(Info) << "(Poi Getter) No file handle" << MfpPoiTreeFile;
+        return Library::MakeExceptionalFuture<IPoi::Ptr>(std::make_exception_ptr(IMapManager::no_file_handle(iso)));
+    }
+    // Points of the older format are always stored as positions; the current format says so in its chunk header.
+    Library::CFuture<bool> entryPointAsMainPosition =
+        poi.IsDeprecated() ? Library::MakeReadyFuture(false)
+                           : PoiReader::Helper::ReadPoiChunk(iso).Then(
+                                 [](Library::CFuture<CHUNK_HEADER> chunk)
+                                 { return PoiReader::EntryPointAsMainPosition(chunk.GetValue()); });
+    return entryPointAsMainPosition.Then(
+        [file, poi, providerId = GetProviderId()](Library::CFuture<bool> flag)
+        {
+            const bool entryPoint = flag.GetValue();
+            return ReadExactly(file, static_cast<uint32_t>(poi.GetOffset()), TPoiRecord::kSize)
+                .Then(
+                    [poi, providerId, entryPoint](Library::CFuture<std::vector<uint8_t>> bytes)
+                    {
+                        const std::vector<uint8_t> record = bytes.GetValue();
+                        Library::IStream<unsigned char> stream(record.data(), record.size());
+                        return MakePoi(ReadPoiRecord(stream), providerId, poi.GetOffset(),
+                                       poi.GetMultilangTableOffset(), poi.GetIso(), entryPoint, poi.IsDeprecated());
+                    });
+        });
+}
+
+Library::CFuture<IPoiProvider::Icons> CInternalMorvaPoiProvider::RequestIcons(std::set<CObjectId>&&)
+{
+    return Library::MakeReadyFuture(Icons());
+}
+}  // namespace MapReader

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/MapContent/BasePoiProvider.h"
+
+#include <atomic>
+#include <memory>
+
+namespace MapReader
+{
+namespace PoiHelper
+{
+// Kept for the caller; the maps' requests are short and run to their end.
+class CCanceler final : public ICanceler
+{
+public:
+    void Cancel() override { m_bCancelled = true; }
+    bool IsCancelled() const { return m_bCancelled; }
+
+private:
+    std::atomic<bool> m_bCancelled = false;
+};
+}  // namespace PoiHelper
+
+// The POIs stored in the offline maps: for a rectangle, the tiles of every loaded country map that meets it, map
+// by map in the map manager's order, from the POI tile reader the map's POI chunk header selects; one POI by the
+// record offset its id carries. It serves no icons.
+//
+//   auto& content = Root::CSingleton<MapReader::CMapContentManager>::ref();
+//   content.Init();   // registers it, in a CInternalPoiContainer, under id 1
+class CInternalMorvaPoiProvider final : public CBasePoiProvider
+{
+public:
+    void DeInit() override {}
+    // pkg_name "int", the maker as vendor, no version.
+    CProviderIdentificator GetIdentification() override;
+    // One failed map (unloaded meanwhile: IMapManager::no_map; an unreadable chunk header or tree) fails the whole
+    // request. The older quad-tree format fails with PoiReader::older_format_unread.
+    std::pair<Library::CFuture<Tiles>, std::shared_ptr<ICanceler>> RequestData(const Library::LONGRECT& rect,
+                                                                               const Lod& lod) override;
+    // The POI of a map POI id; a null POI for an id of another kind. Fails with IMapManager::no_map or
+    // no_file_handle without the map or its POI tree file, and Library::CFile::read_error when the record or the
+    // chunk header cannot be read whole.
+    Library::CFuture<IPoi::Ptr> RequestPoi(CObjectId id) override;
+    // No icons: an empty map at once.
+    Library::CFuture<Icons> RequestIcons(std::set<CObjectId>&& iconIds) override;
+};
+}  // namespace MapReader

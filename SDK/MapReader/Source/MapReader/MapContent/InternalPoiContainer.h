@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/MapContent/IPoiContainer.h"
+#include "MapReader/Source/MapReader/MapContent/InternalMorvaPoiProvider.h"
+
+#include <memory>
+
+namespace MapReader
+{
+// Holds the provider of the maps' own POIs; the content manager registers it first, at its Init.
+class CInternalPoiContainer final : public IPoiContainer
+{
+public:
+    bool Init(short providerId) override { return m_pProvider->Init(providerId); }
+    void DeInit() override { m_pProvider->DeInit(); }
+    IPoiProvider* GetPoiProvider() override { return m_pProvider.get(); }
+
+private:
+    std::unique_ptr<CInternalMorvaPoiProvider> m_pProvider = std::make_unique<CInternalMorvaPoiProvider>();
+};
+}  // namespace MapReader

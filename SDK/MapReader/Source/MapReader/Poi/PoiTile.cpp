@@ -1,0 +1,150 @@
+#include "MapReader/Source/MapReader/Poi/PoiTile.h"
+
+#include "Library/Source/File/CFile.h"
+#include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
+#include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/Poi/PoiRecord.h"
+#include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
+#include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
+#include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Root/Source/Log/Log.h"
+
+#include <memory>
+#include <utility>
+
+namespace MapReader
+{
+namespace
+{
+using Pois = std::vector<IPoi::Ptr>;
+using PoiEnumerator = Root::Enumerator<IPoi::Ptr>;
+
+// What the steps of one GetData share; copied from the tile, so that the tile may go while its data is read.
+struct TRequest
+{
+    std::shared_ptr<Library::CFile> file;
+    std::vector<EPoiType> filter;
+    Library::CIso iso;
+    short providerId;
+    bool entryPointAsMainPosition;
+    PoiTileLayout::THeader header;
+};
+
+PoiEnumerator AsEnumerator(Pois pois)
+{
+    return std::make_unique<Root::CContainerEnumerator<Pois>>(std::move(pois));
+}
+
+// The records of every block, block by block; a part that did not come whole is a read error.
+Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc& read)
+{
+    Pois pois;
+    for (const Library::CFile::ReadDescriptor& block : read.m_reads)
+    {
+        block.CheckResult();
+        if (block.m_nBytesRead != block.m_nSize)
+            throw Library::CFile::read_error();
+        Library::IStream<unsigned char> stream(block.m_pData, block.m_nSize);
+        for (uint32_t at = 0; at < block.m_nSize; at += TPoiRecord::kSize)
+        {
+            pois.push_back(MakePoi(ReadPoiRecord(stream), request.providerId,
+                                   static_cast<int32_t>(block.m_nOffset + at),
+                                   static_cast<int32_t>(request.header.multilangTableOffset), request.iso,
+                                   request.entryPointAsMainPosition, /*deprecated=*/false));
+        }
+    }
+    return pois;
+}
+
+// One request for all wanted blocks. Each block lies inside the file; together they may not exceed it either, as
+// blocks of a well-formed tile follow one another, so a table that names one range many times reads nothing.
+Library::CFuture<PoiEnumerator> ReadBlocks(const std::shared_ptr<TRequest>& request,
+                                           const std::vector<PoiTileLayout::TBlock>& blocks)
+{
+    if (blocks.empty())
+        return Library::MakeReadyFuture(AsEnumerator({}));
+    const uint64_t fileLength = request->file->GetLength();
+    uint64_t total = 0;
+    Library::CFile::MultiReadAsyncDesc read;
+    for (const PoiTileLayout::TBlock& block : blocks)
+    {
+        total += block.length;
+        if (uint64_t{block.offset} + block.length > fileLength || total > fileLength)
+            throw Library::CFile::read_error();
+        Library::CFile::ReadDescriptor part;
+        part.m_nOffset = block.offset;
+        part.m_nSize = block.length;
+        read.m_reads.push_back(part);
+    }
+    return request->file->MultiReadAsync(std::move(read))
+        .Then([request](Library::CFuture<Library::CFile::MultiReadAsyncDesc> done)
+              { return AsEnumerator(MakePois(*request, done.GetValue())); });
+}
+}  // namespace
+
+CPoiTile::CPoiTile(short providerId, const Library::CIso& iso, const Library::LONGRECT& area, int offset,
+                   bool entryPointAsMainPosition)
+    : m_iso(iso), m_area(area), m_nOffset(offset), m_nProviderId(providerId),
+      m_bEntryPointAsMainPosition(entryPointAsMainPosition),
+      m_id(CPoiTileIdImpl::Create(providerId, iso, offset, LoadedMapVersion(iso)))
+{
+}
+
+Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& categories)
+{
+    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    if (!map)
+    {
+        MORVA_LOG(Warn) << "(Poi Reader) No map" << m_iso;
+        return Library::MakeExceptionalFuture<PoiEnumerator>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+    }
+    auto request = std::make_shared<TRequest>(TRequest{
+        map->GetFileHandle(MfpPoiTreeFile), categories, m_iso, m_nProviderId, m_bEntryPointAsMainPosition, {}});
+    if (!request->file)
+    {
+        MORVA_LOG(Info) << "(Poi Reader) No file handle" << MfpPoiTreeFile;
+        return Library::MakeExceptionalFuture<PoiEnumerator>(
+            std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
+    }
+    Library::LFThreadPool& pool = manager->GetThreadPool();
+    return ReadExactly(request->file, static_cast<uint32_t>(m_nOffset), PoiTileLayout::THeader::kSize)
+        .Then(
+            nullptr,
+            [request](Library::CFuture<std::vector<uint8_t>> header)
+            {
+                request->header = PoiTileLayout::ReadHeader(header.GetValue());
+                return ReadExactly(request->file, request->header.categoryTableOffset, 2);
+            },
+            pool)
+        .Then(
+            nullptr,
+            [request](Library::CFuture<std::vector<uint8_t>> count)
+            {
+                const uint32_t size =
+                    PoiTileLayout::CheckedCategoryTableSize(count.GetValue(), request->file->GetLength());
+                return ReadExactly(request->file, request->header.categoryTableOffset + 2, size);
+            },
+            pool)
+        .Then(
+            nullptr,
+            [request](Library::CFuture<std::vector<uint8_t>> table)
+            {
+                const std::vector<PoiTileLayout::TBlock> blocks = PoiTileLayout::WantedBlocks(
+                    PoiTileLayout::ReadCategoryEntries(table.GetValue()), request->header.recordsEnd, request->filter,
+                    request->file->GetLength(), request->iso);
+                return ReadBlocks(request, blocks);
+            },
+            pool);
+}
+
+Library::CFuture<Root::Enumerator<IName::Ptr>> CPoiTile::GetNameData(PoiEnumerator& pois)
+{
+    return PoiReader::GetPoiNames(pois, m_iso, /*deprecated=*/false);
+}
+}  // namespace MapReader

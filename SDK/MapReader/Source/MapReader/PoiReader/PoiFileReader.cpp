@@ -1,0 +1,143 @@
+#include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
+
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Poi/PoiTile.h"
+#include "MapReader/Source/MapReader/PoiReader/PoiFileHeader.h"
+#include "MapReader/Source/MapReader/Tree/KdTree.h"
+#include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace MapReader::PoiReader
+{
+namespace
+{
+using Tiles = std::vector<IPoiTile::Ptr>;
+
+template <class Error> Library::CFuture<Tiles> Failed(const Library::CIso& iso)
+{
+    return Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(Error(iso)));
+}
+
+// The tree a level of detail reads, with its root rectangle.
+struct TTree
+{
+    Library::LONGRECT rect;
+    Detail::TTreeExtent extent;
+};
+
+TTree ChooseTree(const CPoiFileHeaderRaw& header, bool global, uint32_t fileLength)
+{
+    const TTree tree =
+        global ? TTree{header.globalRect,
+                       Detail::CheckedSingleTree(header.globalTreeOffset, header.treeEndOffset, fileLength)}
+               : TTree{header.localRect,
+                       Detail::CheckedSingleTree(header.localTreeOffset, header.globalTreeOffset, fileLength)};
+    if (tree.rect.lLeft > tree.rect.lRight || tree.rect.lTop < tree.rect.lBottom)
+        throw Library::CFile::read_error();
+    return tree;
+}
+
+Tiles TilesOf(const std::vector<uint32_t>& words, const Library::LONGRECT& root, const Library::CIso& iso,
+              const Library::LONGRECT& rect, short providerId, bool entryPointAsMainPosition)
+{
+    if (words.empty())
+        return {};
+    const auto node =
+        std::make_shared<CKdTreeNodeWrapper>(root, words.data(), words.data(), static_cast<int32_t>(words.size()));
+    std::vector<KdTree::Tile> leaves;
+    KdTree::IntersectLeafs(iso, node, rect, leaves);
+    Tiles tiles;
+    tiles.reserve(leaves.size());
+    std::transform(leaves.begin(), leaves.end(), std::back_inserter(tiles),
+                   [&](const KdTree::Tile& leaf) -> IPoiTile::Ptr
+                   {
+                       return std::make_shared<CPoiTile>(providerId, leaf.m_iso, leaf.m_rect,
+                                                         static_cast<int>(leaf.m_dwData), entryPointAsMainPosition);
+                   });
+    return tiles;
+}
+}  // namespace
+
+namespace Helper
+{
+std::shared_ptr<Library::CFile> GetPoiFileHandle(const Library::CIso& iso)
+{
+    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    if (!map)
+    {
+        MORVA_LOG(Info) << "POI reader: no map: " << iso;
+        return nullptr;
+    }
+    std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
+    if (!file)
+        MORVA_LOG(Info) << "POI reader: no filehandle for POI file " << iso;
+    return file;
+}
+
+Library::CFuture<CHUNK_HEADER> ReadPoiChunk(const Library::CIso& iso)
+{
+    std::shared_ptr<Library::CFile> file = GetPoiFileHandle(iso);
+    if (!file)
+        return Library::MakeExceptionalFuture<CHUNK_HEADER>(std::make_exception_ptr(IMapManager::no_file_handle(iso)));
+    return ReadExactly(std::move(file), 0, sizeof(CHUNK_HEADER))
+        .Then(
+            [](Library::CFuture<std::vector<uint8_t>> bytes)
+            {
+                CHUNK_HEADER header;
+                std::memcpy(&header, bytes.GetValue().data(), sizeof(header));
+                return header;
+            });
+}
+}  // namespace Helper
+
+bool IsCurrentFormat(const CHUNK_HEADER& header)
+{
+    return std::memcmp(header.m_tag, MapVersion::SDK_POI_1_0::kTag, sizeof(header.m_tag)) == 0 &&
+           header.m_nMajorVersion == '1' && header.m_nMinorVersion == '0';
+}
+
+bool EntryPointAsMainPosition(const CHUNK_HEADER& header)
+{
+    return (header.m_nFeatures & 0x02) != 0;
+}
+
+Library::CFuture<Tiles> GetPois(MapContentProviderIdType providerId, const Library::CIso& iso,
+                                const Library::LONGRECT& rect, const Lod& lod, bool entryPointAsMainPosition)
+{
+    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    const bool global = lod.GetValue() > 0;
+    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+    if (!map || map->IsWCL())
+        return Failed<IMapManager::no_map>(iso);
+    std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
+    if (!file)
+        return Failed<IMapManager::no_file_handle>(iso);
+    Library::LFThreadPool& pool = manager->GetThreadPool();
+    // The file handle rides along, so that the map may be unloaded meanwhile without closing it under the reads.
+    return ReadExactly(file, CPoiFileHeaderRaw::kOffset, CPoiFileHeaderRaw::kSize)
+        .Then(
+            nullptr,
+            [file, global, iso, rect, providerId, entryPointAsMainPosition,
+             &pool](Library::CFuture<std::vector<uint8_t>> read)
+            {
+                const TTree tree = ChooseTree(Detail::ReadPoiFileHeader(read.GetValue()), global, file->GetLength());
+                return ReadExactly(file, tree.extent.start, tree.extent.size)
+                    .Then(
+                        nullptr,
+                        [tree, iso, rect, providerId,
+                         entryPointAsMainPosition](Library::CFuture<std::vector<uint8_t>> words) {
+                            return TilesOf(Detail::TreeWords(words.GetValue()), tree.rect, iso, rect, providerId,
+                                           entryPointAsMainPosition);
+                        },
+                        pool);
+            },
+            pool);
+}
+}  // namespace MapReader::PoiReader

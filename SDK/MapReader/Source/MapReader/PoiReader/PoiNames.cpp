@@ -1,0 +1,82 @@
+#include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
+
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
+#include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Root/Source/Log/Log.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace MapReader::PoiReader
+{
+namespace
+{
+using Names = std::vector<IName::Ptr>;
+using NameEnumerator = Root::Enumerator<IName::Ptr>;
+
+template <class Error> Library::CFuture<NameEnumerator> Failed(const Library::CIso& iso)
+{
+    return Library::MakeExceptionalFuture<NameEnumerator>(std::make_exception_ptr(Error(iso)));
+}
+}  // namespace
+
+Library::CFuture<NameEnumerator> GetPoiNames(Root::Enumerator<IPoi::Ptr>& pois, const Library::CIso& iso,
+                                             bool deprecated)
+{
+    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    if (!map)
+    {
+        MORVA_LOG(Warn) << "(Poi Reader) No map" << iso;
+        return Failed<IMapManager::no_map>(iso);
+    }
+    const EMapFileType kind = deprecated ? MfpPoiNameFile : MfpPoiTreeFile;
+    if (!map->GetFileHandle(kind))
+    {
+        MORVA_LOG(Error) << "(Poi Reader) No file handle : " << kind << " " << iso;
+        return Failed<IMapManager::no_file_handle>(iso);
+    }
+    // The name readers refuse -1 in a list, so POIs without a name (and POIs of other kinds, which carry no name
+    // offset) are left out of the read and get the empty name in their place.
+    std::vector<int32_t> offsets;
+    std::vector<bool> named;
+    int32_t tableOffset = -1;
+    if (pois)
+        pois->Reset();
+    while (const IPoi::Ptr poi = pois ? pois->GetNext() : nullptr)
+    {
+        CPoiNameVisitor visitor;
+        poi->Accept(visitor);
+        if (!deprecated && visitor.GetMultilangTableOffset() != -1)
+        {
+            if (tableOffset == -1)
+                tableOffset = visitor.GetMultilangTableOffset();
+            else if (visitor.GetMultilangTableOffset() != tableOffset)
+            {
+                MORVA_LOG(Error) << "(Poi Reader) Multilang table offset mismatch : " << iso;
+                return Failed<IMapManager::multilang_mismatch>(iso);
+            }
+        }
+        named.push_back(visitor.GetNameOffset() != -1);
+        if (named.back())
+            offsets.push_back(visitor.GetNameOffset());
+    }
+    Library::CFuture<Names> names =
+        deprecated ? Name::MultiReadDeprecatedPoiName(iso, offsets) : Name::MultiReadPoiName(iso, tableOffset, offsets);
+    return names.Then(
+        [named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
+        {
+            Names found = read.GetValue();
+            Names all;
+            all.reserve(named.size());
+            auto next = found.begin();
+            for (const bool hasName : named)
+                all.push_back(hasName && next != found.end() ? *next++ : CNameImpl::CreateEmpty());
+            return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(all));
+        });
+}
+}  // namespace MapReader::PoiReader
