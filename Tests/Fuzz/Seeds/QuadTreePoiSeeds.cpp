@@ -1,6 +1,6 @@
 #include "Fuzz/Seeds/SeedFolder.h"
 
-#include "MapWriter/Pois/QuadTreePoiFile.h"
+#include "MapWriter/Poi/QuadTreePoiFile.h"
 
 namespace MorvaFuzz
 {

@@ -10,13 +10,14 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
-#include "MapReader/Source/MapReader/PoiReader/OlderPoiFormat.h"
+#include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Support/AreaMaps.h"
 #include "Support/CountryMapFolder.h"
 #include "Support/EnumeratorItems.h"
 #include "Support/GeoPrinters.h"
+#include "Support/NameMapFolder.h"
 #include "Support/PoiMapFixture.h"
 
 #include <gtest/gtest.h>
@@ -240,13 +241,36 @@ TEST_F(PoiQueriesTest, ReadsThatFailReachTheFuture)
     EXPECT_THROW(Value(Reader().GetPoi(CPoiIdImpl::Create(1, Library::CIso("ita"), 64, 0, false))),
                  IMapManager::no_map);
     EXPECT_THROW(Value(Reader().MakePoiId(Library::CIso("ita"), 64)), IMapManager::no_file_handle);
+}
 
-    // The older quad-tree format is told apart by its chunk header and not read yet.
-    MapWriter::PoiFile older = Paris();
-    older.chunk.minor = '1';
-    Load(older, Library::CIso("deu"));
-    EXPECT_THROW(Tiles(kEverywhere), PoiReader::older_format_unread);
-    EXPECT_THROW(Value(Reader().MakePoiId(m_iso, 64)), PoiReader::older_format_unread);
+// A map whose chunk header is not the current format's is read by the quad-tree reader, tiles and ids alike.
+TEST_F(PoiQueriesTest, MapsOfTheOlderFormatAnswerThroughTheQuadTreeReader)
+{
+    MapWriter::QuadTreePoiFile older;
+    older.cellWidth = 1000;
+    older.cellHeight = 1000;
+    MapWriter::QuadTreePoiRecord museum;
+    museum.category = kMuseum;
+    museum.x = 500;
+    museum.y = 600;
+    older.blocks = {{{}, {museum}, std::nullopt}};
+    const MapWriter::QuadTreePoiNode leaf{MapWriter::QuadTreePoiNode::EKind::Leaf, {{0, false}}, {}, false};
+    older.roots = {leaf};
+    older.globalRoots = {leaf};
+    const MapWriter::WrittenQuadTreePoiFile written = MapWriter::EncodeQuadTreePoiFile(older);
+    MapWriter::MapFolder folder = MorvaTest::CountryMapFolder("deu");
+    folder.files.files[MapWriter::EMapFileKind::PoiTree] = MorvaTest::BlockCompressedMapFile(written.content);
+    Write(folder);
+    ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
+
+    const std::vector<IPoiTile::Ptr> tiles = Tiles(kEverywhere);
+    ASSERT_EQ(tiles.size(), 1u);
+    const std::vector<IPoi::Ptr> pois = PoisOf(tiles[0]);
+    ASSERT_EQ(pois.size(), 1u);
+    EXPECT_EQ(pois[0]->GetPosition(), Library::LONGPOSITION(500, 600));
+    const CObjectId id = Value(Reader().MakePoiId(Library::CIso("deu"), written.recordOffsets[0][0]));
+    EXPECT_EQ(id, pois[0]->GetId());
+    EXPECT_EQ(Value(Reader().GetPoi(id))->GetPosition(), Library::LONGPOSITION(500, 600));
 }
 
 TEST_F(PoiQueriesTest, WithoutTheMapsOwnProviderMapPoisAreGone)

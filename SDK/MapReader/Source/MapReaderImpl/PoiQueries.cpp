@@ -4,8 +4,8 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 #include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
-#include "MapReader/Source/MapReader/PoiReader/OlderPoiFormat.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 #include "MapReader/Source/MapReaderSettings.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -134,7 +134,7 @@ Library::CFuture<CObjectId> CSDKMapReader::MakePoiId(const Library::CIso& iso, u
         [iso, offset](Library::CFuture<CHUNK_HEADER> chunk)
         {
             if (!PoiReader::IsCurrentFormat(chunk.GetValue()))
-                return PoiReader::FailOlderFormat<CObjectId>(iso);
+                return PoiReader::Deprecated::MakePoiId(iso, offset);
             return PoiReader::MakePoiId(iso, offset);
         },
         Pool());

@@ -2,7 +2,7 @@
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapWriter/Names/NameFile.h"
-#include "MapWriter/Pois/QuadTreePoiFile.h"
+#include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Support/CLogCapture.h"
 #include "Support/CountryMapFolder.h"
 #include "Support/FutureTestHelpers.h"

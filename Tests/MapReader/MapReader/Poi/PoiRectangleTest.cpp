@@ -6,7 +6,7 @@
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapWriter/Names/NameFile.h"
-#include "MapWriter/Pois/QuadTreePoiFile.h"
+#include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Support/CountryMapFolder.h"
 #include "Support/EnumeratorItems.h"

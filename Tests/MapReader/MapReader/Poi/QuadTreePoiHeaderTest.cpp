@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiHeader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapWriter/Pois/QuadTreePoiFile.h"
+#include "MapWriter/Poi/QuadTreePoiFile.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiQuadTree.h"
 #include "MapReader/Source/MapReader/Poi/PoiRectangle.h"
-#include "MapWriter/Pois/QuadTreePoiFile.h"
+#include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Support/CountryMapFolder.h"
 #include "Support/FutureTestHelpers.h"

@@ -9,7 +9,7 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
-#include "MapReader/Source/MapReader/PoiReader/OlderPoiFormat.h"
+#include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
@@ -33,7 +33,7 @@ Library::CFuture<TileList> MapTiles(short providerId, const Library::CIso& iso, 
         {
             const CHUNK_HEADER chunk = read.GetValue();
             if (!PoiReader::IsCurrentFormat(chunk))
-                return PoiReader::FailOlderFormat<TileList>(iso);
+                return PoiReader::Deprecated::GetPois(providerId, iso, rect, lod);
             return PoiReader::GetPois(providerId, iso, rect, lod, PoiReader::EntryPointAsMainPosition(chunk));
         },
         pool);

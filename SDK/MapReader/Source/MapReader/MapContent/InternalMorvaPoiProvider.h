@@ -34,7 +34,7 @@ public:
     // pkg_name "int", the maker as vendor, no version.
     CProviderIdentificator GetIdentification() override;
     // One failed map (unloaded meanwhile: IMapManager::no_map; an unreadable chunk header or tree) fails the whole
-    // request. The older quad-tree format fails with PoiReader::older_format_unread.
+    // request. Each map's chunk header picks the reader of the current or the older quad-tree format.
     std::pair<Library::CFuture<Tiles>, std::shared_ptr<ICanceler>> RequestData(const Library::LONGRECT& rect,
                                                                                const Lod& lod) override;
     // The POI of a map POI id; a null POI for an id of another kind. Fails with IMapManager::no_map or

@@ -7,10 +7,9 @@
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
-#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
-#include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
+#include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
@@ -173,16 +172,6 @@ Library::CFuture<Root::Enumerator<IPoi::Ptr>> CPoiRectangle::GetData(const std::
 
 Library::CFuture<Root::Enumerator<IName::Ptr>> CPoiRectangle::GetNameData(Root::Enumerator<IPoi::Ptr>& pois)
 {
-    std::vector<int32_t> nameOffsets;
-    pois->Reset();
-    while (const IPoi::Ptr poi = pois->GetNext())
-    {
-        CPoiNameVisitor visitor;
-        poi->Accept(visitor);
-        nameOffsets.push_back(visitor.GetNameOffset());
-    }
-    return Name::MultiReadDeprecatedPoiName(m_iso, nameOffsets)
-        .Then([](Library::CFuture<std::vector<IName::Ptr>> names) -> Root::Enumerator<IName::Ptr>
-              { return std::make_unique<Root::CContainerEnumerator<std::vector<IName::Ptr>>>(names.GetValue()); });
+    return PoiReader::GetPoiNames(pois, m_iso, /*deprecated=*/true);
 }
 }  // namespace MapReader::Deprecated

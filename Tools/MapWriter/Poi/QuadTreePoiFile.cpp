@@ -1,4 +1,4 @@
-#include "MapWriter/Pois/QuadTreePoiFile.h"
+#include "MapWriter/Poi/QuadTreePoiFile.h"
 
 #include <stdexcept>
 
