@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+
+#include <string>
+#include <vector>
+
+// Reads the roads and turn restrictions of an OpenStreetMap extract (.osm.pbf) with libosmium.
+namespace MapBuilder
+{
+struct Extract
+{
+    std::vector<Way> ways;  // by id
+    std::vector<RawRestriction> restrictions;  // by id
+    Skipped skipped;
+};
+
+// Ways with a node the extract does not hold are left out and counted, as are ways of fewer than two distinct
+// points. Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to its end.
+Extract ReadExtract(const std::string& path);
+}  // namespace MapBuilder

@@ -1,0 +1,56 @@
+#include "MapBuilder/Report/Summary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace MapBuilder
+{
+namespace
+{
+constexpr size_t kTagsListed = 10;
+
+size_t DistinctNames(const RoadNetwork& network)
+{
+    std::set<std::pair<std::string, std::string>> names;
+    for (const Road& road : network.roads)
+    {
+        for (const Name& name : road.names)
+            names.emplace(name.language, name.text);
+    }
+    return names.size();
+}
+
+void PrintSkippedTags(const Skipped& skipped)
+{
+    uint64_t total = 0;
+    std::vector<std::pair<uint64_t, std::string>> byCount;
+    for (const auto& [tag, count] : skipped.tags)
+    {
+        total += count;
+        byCount.emplace_back(count, tag);
+    }
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("skipped tags:  %llu (%zu distinct)\n", static_cast<unsigned long long>(total), byCount.size());
+    for (size_t i = 0; i < std::min(kTagsListed, byCount.size()); ++i)
+        std::printf("  %8llu  %s\n", static_cast<unsigned long long>(byCount[i].first), byCount[i].second.c_str());
+}
+}  // namespace
+
+void PrintSummary(const RoadNetwork& network, const Skipped& skipped)
+{
+    std::printf("roads:         %zu\n", network.roads.size());
+    std::printf("junctions:     %zu\n", network.junctions.size());
+    std::printf("restrictions:  %zu\n", network.restrictions.size());
+    std::printf("names:         %zu\n", DistinctNames(network));
+    PrintSkippedTags(skipped);
+    std::printf("left out:      %llu ways with missing nodes, %llu degenerate stretches, %llu restrictions\n",
+                static_cast<unsigned long long>(skipped.waysWithMissingNodes),
+                static_cast<unsigned long long>(skipped.degenerateWays),
+                static_cast<unsigned long long>(skipped.restrictions));
+    for (const std::string& message : skipped.messages)
+        std::printf("  %s\n", message.c_str());
+}
+}  // namespace MapBuilder

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+
+// The summary printed at the end of a build: what the map holds and what the builder left out.
+namespace MapBuilder
+{
+void PrintSummary(const RoadNetwork& network, const Skipped& skipped);
+}  // namespace MapBuilder
