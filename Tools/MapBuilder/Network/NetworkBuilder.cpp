@@ -105,6 +105,8 @@ std::string Resolve(const RawRestriction& raw, const std::map<int64_t, uint32_t>
         if (entry.road != *to)
             restriction.sequences.push_back({*from, entry.road});
     }
+    for (const std::vector<uint32_t>& sequence : restriction.sequences)
+        network.roads[sequence.back()].attributes.endsProhibitedManoeuvre = true;
     network.restrictions.push_back(std::move(restriction));
     return {};
 }

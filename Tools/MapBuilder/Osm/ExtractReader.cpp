@@ -73,6 +73,7 @@ public:
             m_extract.skipped.Note("way " + std::to_string(way.id()) + ": fewer than two distinct points; left out");
             return;
         }
+        m_extract.newestEdit = std::max(m_extract.newestEdit, static_cast<int64_t>(way.timestamp().seconds_since_epoch()));
         m_extract.ways.push_back(std::move(road));
     }
 

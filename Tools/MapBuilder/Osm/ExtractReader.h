@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Network/RoadNetwork.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct Extract
     std::vector<Way> ways;  // by id
     std::vector<RawRestriction> restrictions;  // by id
     Skipped skipped;
+    int64_t newestEdit = 0;  // seconds since 1970 of the newest way read: the data's version
 };
 
 // Ways with a node the extract does not hold are left out and counted, as are ways of fewer than two distinct

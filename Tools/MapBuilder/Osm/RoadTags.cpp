@@ -42,7 +42,7 @@ bool Motorway(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.way.attributes.controlledAccess = true;
     tags.impliedOneWay = true;
-    return Highway<0, 1>(tags, key, value);
+    return Highway<0, 0>(tags, key, value);
 }
 
 bool MotorwayLink(WayTags& tags, std::string_view key, std::string_view value)
@@ -122,11 +122,13 @@ bool LanguageName(WayTags& tags, std::string_view key, std::string_view value)
 }
 
 // clang-format off
+// The road class counts from 0 (motorways) to 4 (local roads); the speed category from 0 (131 km/h on average) to
+// 7 (8 km/h), as the map reader's table of average speeds gives them.
 constexpr TagRule kRoadTags[] = {
-    // key           value              what it gives the road
+    // key           value              what it gives the road: Highway<road class, speed category>
     {"highway",      "motorway",        Motorway},
     {"highway",      "motorway_link",   MotorwayLink},
-    {"highway",      "trunk",           Highway<0, 2>},
+    {"highway",      "trunk",           Highway<0, 1>},
     {"highway",      "trunk_link",      Link<0, 3>},
     {"highway",      "primary",         Highway<1, 3>},
     {"highway",      "primary_link",    Link<1, 4>},
@@ -134,12 +136,12 @@ constexpr TagRule kRoadTags[] = {
     {"highway",      "secondary_link",  Link<2, 5>},
     {"highway",      "tertiary",        Highway<3, 5>},
     {"highway",      "tertiary_link",   Link<3, 5>},
-    {"highway",      "unclassified",    Highway<4, 6>},
-    {"highway",      "residential",     Highway<4, 6>},
-    {"highway",      "road",            Highway<4, 6>},
-    {"highway",      "living_street",   Highway<4, 7>},
-    {"highway",      "service",         Highway<4, 7>},
-    {"highway",      "track",           Highway<4, 7>},
+    {"highway",      "unclassified",    Highway<4, 5>},
+    {"highway",      "residential",     Highway<4, 5>},
+    {"highway",      "road",            Highway<4, 5>},
+    {"highway",      "living_street",   Highway<4, 6>},
+    {"highway",      "service",         Highway<4, 6>},
+    {"highway",      "track",           Highway<4, 6>},
     {"highway",      "pedestrian",      Pedestrian},
     {"highway",      "footway",         Walkway},
     {"highway",      "path",            Walkway},

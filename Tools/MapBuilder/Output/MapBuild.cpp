@@ -1,0 +1,76 @@
+#include "MapBuilder/Output/MapBuild.h"
+
+#include "MapBuilder/Output/GraphFile.h"
+#include "MapBuilder/Output/Level0File.h"
+#include "MapBuilder/Output/RoadNames.h"
+#include "MapBuilder/Output/RoadRecord.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Header/MapHeader.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+constexpr uint32_t kBlockLength = 4096;
+const std::string kProvider = "osm";
+// The header's provider token that marks a map made from OpenStreetMap data.
+const std::string kOpenStreetMapProvider = "os";
+
+MapWriter::Bytes EncodeHeader(const RoadNetwork& network, const MapIdentity& identity)
+{
+    const MapWriter::Bounds box = BoundsOf(network);
+    MapWriter::MapHeader header;
+    header.text.country = identity.code;
+    header.text.provider = kOpenStreetMapProvider;
+    char release[8];
+    std::snprintf(release, sizeof(release), "%02d%02d", identity.year % 100, identity.month);
+    header.text.release = release;
+    header.x = box.left;
+    header.y = box.bottom;
+    header.width = box.right - box.left;
+    header.height = box.top - box.bottom;
+    const MapWriter::AttributePositions& positions = AttributePositions();
+    header.roadAttributeMask = MapWriter::Bytes(positions.begin(), positions.end());
+    header.levelHeaderOffset = static_cast<uint32_t>(MapWriter::EncodeMapHeader(header).size());
+    return MapWriter::EncodeMapHeader(header);
+}
+
+MapWriter::Bytes Compressed(MapWriter::Bytes content)
+{
+    return MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, kBlockLength).SetContent(std::move(content)).Build();
+}
+}  // namespace
+
+MapBuild BuildMap(const RoadNetwork& network, const MapIdentity& identity)
+{
+    if (network.roads.empty())
+        throw std::runtime_error("the extract holds no roads");
+    const RoadNames names = EncodeRoadNames(network);
+    // The junction records' offsets do not depend on the road offsets they hold; the road records need them.
+    const std::vector<uint32_t> junctionOffsets = EncodeGraphFile(network, {}).junctionOffsets;
+    const Level0File level0 =
+        EncodeLevel0File(network, EncodeHeader(network, identity), names.complexOffsets, junctionOffsets);
+    GraphFile graph = EncodeGraphFile(network, level0.roadOffsets);
+    if (graph.junctionOffsets != junctionOffsets)
+        throw std::logic_error("junction records moved when their road offsets were filled in");
+
+    MapBuild map;
+    map.folder.code = identity.code;
+    map.folder.provider = kProvider;
+    map.folder.year = identity.year;
+    map.folder.month = identity.month;
+    auto& files = map.folder.files.files;
+    files[MapWriter::EMapFileKind::Level2] = Compressed(level0.content);
+    files[MapWriter::EMapFileKind::Graph0] = Compressed(std::move(graph.content));
+    files[MapWriter::EMapFileKind::Cof] = Compressed(names.sideData);
+    files[MapWriter::EMapFileKind::Name] = Compressed(names.nameFile);
+    map.roadOffsets = level0.roadOffsets;
+    map.junctionOffsets = junctionOffsets;
+    map.nameOffsets = names.nameOffsets;
+    return map;
+}
+}  // namespace MapBuilder

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapWriter/Bytes.h"
+
+#include <cstdint>
+#include <vector>
+
+// The names of the roads: the name file (".nam") with one record per distinct name and a language table, and the
+// side-data file (".cof") with one record per distinct list of a road's names. Roads with the same names share a
+// record.
+namespace MapBuilder
+{
+struct RoadNames
+{
+    MapWriter::Bytes nameFile;
+    MapWriter::Bytes sideData;
+    std::vector<uint32_t> complexOffsets;  // by road; all ones for a road without names
+    std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
+};
+
+// A side-data record gives a road at most six street names.
+inline constexpr size_t kMaxRoadNames = 6;
+
+// Leaves out of the network the names a road record cannot hold: past the sixth of a road, and those too long
+// for a name record. Counted as skipped tags ("name (no room)").
+void KeepStorableNames(RoadNetwork& network, Skipped& skipped);
+
+RoadNames EncodeRoadNames(const RoadNetwork& network);
+}  // namespace MapBuilder

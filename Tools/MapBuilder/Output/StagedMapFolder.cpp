@@ -1,0 +1,35 @@
+#include "MapBuilder/Output/StagedMapFolder.h"
+
+namespace MapBuilder
+{
+StagedMapFolder::StagedMapFolder(const std::filesystem::path& storage, const MapWriter::MapFolder& folder)
+    : m_staging(storage / (".staging-" + MapWriter::MapFolderName(folder))),
+      m_target(storage / MapWriter::MapFolderName(folder))
+{
+    std::filesystem::create_directories(storage);
+    std::filesystem::remove_all(m_staging);
+    try
+    {
+        m_staged = MapWriter::WriteMapFolder(m_staging, folder);
+    }
+    catch (...)
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_staging, ignored);
+        throw;
+    }
+}
+
+StagedMapFolder::~StagedMapFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_staging, ignored);
+}
+
+std::filesystem::path StagedMapFolder::Publish()
+{
+    std::filesystem::remove_all(m_target);
+    std::filesystem::rename(m_staged, m_target);
+    return m_target;
+}
+}  // namespace MapBuilder

@@ -1,0 +1,21 @@
+#include "MapBuilder/Verify/MapVerifier.h"
+
+#include "MapBuilder/Verify/EngineSession.h"
+#include "MapBuilder/Verify/GraphChecks.h"
+#include "MapBuilder/Verify/RoadChecks.h"
+
+namespace MapBuilder
+{
+std::vector<std::string> VerifyMap(const std::filesystem::path& storage, const RoadNetwork& network,
+                                   const MapBuild& map)
+{
+    EngineSession engine(storage);
+    Verification verification{Library::CIso(map.folder.code.c_str()), network, map, {}};
+    if (!engine.Manager().LoadOfflineMaps(Root::CFilePath(storage.string().c_str()), {verification.iso}))
+        return {"the map does not load"};
+    CheckRoads(verification);
+    CheckGraph(verification);
+    CheckRestrictions(verification);
+    return verification.failures;
+}
+}  // namespace MapBuilder

@@ -1,0 +1,155 @@
+#include "MapBuilder/Verify/RoadChecks.h"
+
+#include "MapBuilder/Output/Level0File.h"
+#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace MapBuilder
+{
+namespace
+{
+using MapReader::CObjectId;
+
+// Every kind of road element but railways.
+constexpr auto kRoadsAndFerries = static_cast<MapReader::ERoadType>(0x3FF);
+constexpr double kLengthTolerance = 0.001;
+
+struct ReadRoad
+{
+    std::vector<Point> geometry;
+    double length = 0;  // metres, as the road reports it
+};
+
+// The road tiles of boxes, each tile's roads read once.
+class RoadsByBox
+{
+public:
+    explicit RoadsByBox(const Library::CIso& iso) : m_iso(iso) {}
+
+    std::unordered_set<CObjectId> In(const MapWriter::Bounds& box)
+    {
+        const Library::LONGRECT rect(box.left, box.top, box.right, box.bottom);
+        MapReader::ISDKMapReader::RoadTiles tiles =
+            Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(rect, MapReader::Lod(0),
+                                                                       MapReader::TElementType::Ferry));
+        std::unordered_set<CObjectId> found;
+        for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+        {
+            if (!(tile->GetIso() == m_iso))
+                continue;
+            const std::vector<CObjectId>& roads = RoadsOf(*tile);
+            found.insert(roads.begin(), roads.end());
+        }
+        return found;
+    }
+
+    const ReadRoad* Find(const CObjectId& id) const
+    {
+        const auto found = m_roads.find(id);
+        return found == m_roads.end() ? nullptr : &found->second;
+    }
+
+private:
+    const std::vector<CObjectId>& RoadsOf(MapReader::IRoadTile& tile)
+    {
+        const auto [cached, added] = m_roadsOfTile.try_emplace(tile.GetId());
+        if (!added)
+            return cached->second;
+        MapReader::RoadEnumerator roads = Take(tile.GetData(kRoadsAndFerries));
+        for (MapReader::IRoadExtended::Ptr road = roads ? roads->GetNext() : nullptr; road; road = roads->GetNext())
+        {
+            ReadRoad& read = m_roads[road->GetId()];
+            for (const Library::LONGPOSITION& point : *road->GetGeometry())
+                read.geometry.push_back({point.lX, point.lY});
+            read.length = road->GetRoadLength();
+            cached->second.push_back(road->GetId());
+        }
+        return cached->second;
+    }
+
+    Library::CIso m_iso;
+    std::unordered_map<CObjectId, std::vector<CObjectId>> m_roadsOfTile;
+    std::unordered_map<CObjectId, ReadRoad> m_roads;
+};
+
+void CheckFoundByBox(Verification& verification, RoadsByBox& roads)
+{
+    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+    {
+        const std::vector<Point>& points = verification.network.roads[road].points;
+        if (!roads.In(BoundsOf(points)).contains(verification.RoadId(road)))
+            verification.Fail(verification.Describe(road) + " is not found by a box around it");
+        else if (roads.Find(verification.RoadId(road))->geometry != points)
+            verification.Fail(verification.Describe(road) + " reads back with other points");
+    }
+}
+
+void CheckTotals(Verification& verification, RoadsByBox& roads)
+{
+    const std::unordered_set<CObjectId> all = roads.In(BoundsOf(verification.network));
+    if (all.size() != verification.network.roads.size())
+        verification.Fail("the map holds " + std::to_string(all.size()) + " roads, the extract "
+                          + std::to_string(verification.network.roads.size()));
+    double read = 0;
+    for (const CObjectId& id : all)
+        read += roads.Find(id)->length;
+    double built = 0;
+    for (const Road& road : verification.network.roads)
+        built += LengthOf(road.points);
+    if (std::abs(read - built) > kLengthTolerance * built)
+        verification.Fail("the map's roads are " + std::to_string(read) + " m long, the extract's "
+                          + std::to_string(built) + " m");
+}
+
+CObjectId NameId(const Verification& verification, uint32_t offset)
+{
+    return MapReader::CNameIdImpl::Create(verification.iso, MfpNameFile, static_cast<int32_t>(offset));
+}
+
+void CheckNames(Verification& verification)
+{
+    std::map<uint32_t, const Name*> names;
+    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+    {
+        const MapReader::IRoadExtended::Ptr read =
+            Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(verification.RoadId(road)));
+        if (!read)
+        {
+            verification.Fail(verification.Describe(road) + " is not found by its id");
+            continue;
+        }
+        std::vector<CObjectId> expected;
+        for (size_t i = 0; i < verification.map.nameOffsets[road].size(); ++i)
+        {
+            expected.push_back(NameId(verification, verification.map.nameOffsets[road][i]));
+            names.emplace(verification.map.nameOffsets[road][i], &verification.network.roads[road].names[i]);
+        }
+        if (read->GetStreetNames() != expected)
+            verification.Fail(verification.Describe(road) + " reads back with other names");
+    }
+    for (const auto& [offset, name] : names)
+    {
+        const MapReader::IName::Ptr read =
+            Take(MapReader::Name::ReadGlobalMultilangName(verification.iso, static_cast<int32_t>(offset), true));
+        if (!read || !(read->ToString() == name->text.c_str())
+            || !(read->GetLangIso() == Library::CIso(name->language.c_str())))
+            verification.Fail("the name \"" + name->text + "\" (" + name->language + ") reads back as \""
+                              + (read ? read->ToString().GetBuffer() : "") + "\"");
+    }
+}
+}  // namespace
+
+void CheckRoads(Verification& verification)
+{
+    RoadsByBox roads(verification.iso);
+    CheckFoundByBox(verification, roads);
+    CheckNames(verification);
+    CheckTotals(verification, roads);
+}
+}  // namespace MapBuilder
