@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
-            const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.StorageFolder(), network, map);
+            const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), network, map);
             if (!failures.empty())
             {
                 for (const std::string& failure : failures)

@@ -2,6 +2,12 @@
 
 namespace MapBuilder
 {
+namespace
+{
+// The engine's maps storage folder below its writable root.
+constexpr const char* kMapsStorage = "maps";
+}  // namespace
+
 StagedMapFolder::StagedMapFolder(const std::filesystem::path& storage, const MapWriter::MapFolder& folder)
     : m_staging(storage / (".staging-" + MapWriter::MapFolderName(folder))),
       m_target(storage / MapWriter::MapFolderName(folder))
@@ -10,7 +16,7 @@ StagedMapFolder::StagedMapFolder(const std::filesystem::path& storage, const Map
     std::filesystem::remove_all(m_staging);
     try
     {
-        m_staged = MapWriter::WriteMapFolder(m_staging, folder);
+        m_staged = MapWriter::WriteMapFolder(m_staging / kMapsStorage, folder);
     }
     catch (...)
     {

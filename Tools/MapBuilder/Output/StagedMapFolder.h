@@ -5,11 +5,12 @@
 #include <filesystem>
 
 // A map folder written first into a hidden staging folder of the maps storage folder, where a scan of the
-// storage passes it over, and moved into place only when the build succeeded. A staging folder that is not
+// storage passes it over, and moved into place only when the build succeeded. The staging folder is laid out as
+// the engine's writable root, with the map in its maps storage folder "maps". A staging folder that is not
 // published is removed.
 //
-//   StagedMapFolder staged(storage, folder);   // storage/.staging-mco.osm.2016.03/mco.osm.2016.03
-//   Verify(staged.StorageFolder());
+//   StagedMapFolder staged(storage, folder);   // storage/.staging-mco.osm.2016.03/maps/mco.osm.2016.03
+//   Verify(staged.DataRoot());
 //   staged.Publish();                          // storage/mco.osm.2016.03, replacing an older build
 namespace MapBuilder
 {
@@ -22,8 +23,8 @@ public:
     StagedMapFolder(const StagedMapFolder&) = delete;
     StagedMapFolder& operator=(const StagedMapFolder&) = delete;
 
-    // A maps storage folder that holds the staged map alone.
-    const std::filesystem::path& StorageFolder() const { return m_staging; }
+    // A writable root for the engine whose maps storage folder holds the staged map alone.
+    const std::filesystem::path& DataRoot() const { return m_staging; }
     // Replaces the map folder of the same name in the storage folder; returns its path.
     std::filesystem::path Publish();
 

@@ -6,12 +6,12 @@
 
 namespace MapBuilder
 {
-std::vector<std::string> VerifyMap(const std::filesystem::path& storage, const RoadNetwork& network,
+std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const RoadNetwork& network,
                                    const MapBuild& map)
 {
-    EngineSession engine(storage);
+    EngineSession engine(dataRoot);
     Verification verification{Library::CIso(map.folder.code.c_str()), network, map, {}};
-    if (!engine.Manager().LoadOfflineMaps(Root::CFilePath(storage.string().c_str()), {verification.iso}))
+    if (!engine.Manager().LoadMaps({verification.iso}) || !engine.Manager().IsLoaded(verification.iso))
         return {"the map does not load"};
     CheckRoads(verification);
     CheckGraph(verification);
