@@ -48,7 +48,7 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
     const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), network, map);
     const auto has = [&failures](const std::string& failure)
     { return std::find(failures.begin(), failures.end(), failure) != failures.end(); };
-    EXPECT_TRUE(has("road 10 (way " + std::to_string(network.roads[10].way) + ") reads back with other points"));
+    EXPECT_TRUE(has("road 10 (way " + std::to_string(network.roads[10].way) + ") reads back with other points at level of detail 0"));
     EXPECT_TRUE(has("restriction " + std::to_string(network.restrictions[0].relation)
                     + " is no prohibited manoeuvre of its junction"));
 }

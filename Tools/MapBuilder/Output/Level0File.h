@@ -2,14 +2,12 @@
 
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapWriter/Bytes.h"
-#include "MapWriter/Rectangles/LevelIndex.h"
 
 #include <cstdint>
 #include <vector>
 
 // The level-0 road file (".l2g"): the map header record, the level header, one rectangle per tile of the map
-// holding a road block per road class (and the ferries) of the roads that start in the tile, and the rectangle
-// index over them. A rectangle's bounds take in every point of its roads, so that a box around a road finds it.
+// (Tiles.h) holding a road block per element id, and the rectangle index over them.
 namespace MapBuilder
 {
 struct Level0File
@@ -19,11 +17,10 @@ struct Level0File
 };
 
 // A tile is 0.01 degree square: a town is a handful of rectangles.
-inline constexpr int32_t kTileSize = 1000;
-
-// The bounds of the points, of all points of the network.
-MapWriter::Bounds BoundsOf(const std::vector<Point>& points);
-MapWriter::Bounds BoundsOf(const RoadNetwork& network);
+inline constexpr int32_t kLevel0TileSize = 1000;
+// The rectangles' time-zone byte: (minutes + 720) / 15, bit 7 daylight saving time. An extract gives no time zone:
+// UTC.
+inline constexpr uint8_t kUtc = 48;
 
 // complexOffsets and junctionOffsets by road and by junction; the header record leads the file.
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,

@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Output/GraphFile.h"
 #include "MapBuilder/Output/Level0File.h"
+#include "MapBuilder/Output/Tiles.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapWriter/Container/MapFileWriter.h"
@@ -52,8 +53,8 @@ MapBuild BuildMap(const RoadNetwork& network, const MapIdentity& identity)
     const RoadNames names = EncodeRoadNames(network);
     // The junction records' offsets do not depend on the road offsets they hold; the road records need them.
     const std::vector<uint32_t> junctionOffsets = EncodeGraphFile(network, {}).junctionOffsets;
-    const Level0File level0 =
-        EncodeLevel0File(network, EncodeHeader(network, identity), names.complexOffsets, junctionOffsets);
+    const MapWriter::Bytes header = EncodeHeader(network, identity);
+    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctionOffsets);
     GraphFile graph = EncodeGraphFile(network, level0.roadOffsets);
     if (graph.junctionOffsets != junctionOffsets)
         throw std::logic_error("junction records moved when their road offsets were filled in");
@@ -68,6 +69,15 @@ MapBuild BuildMap(const RoadNetwork& network, const MapIdentity& identity)
     files[MapWriter::EMapFileKind::Graph0] = Compressed(std::move(graph.content));
     files[MapWriter::EMapFileKind::Cof] = Compressed(names.sideData);
     files[MapWriter::EMapFileKind::Name] = Compressed(names.nameFile);
+    for (const SimplifiedLevel& level : kSimplifiedLevels)
+    {
+        SimplifiedLevelFile file =
+            EncodeSimplifiedLevelFile(network, level, static_cast<uint32_t>(header.size()), names.complexOffsets);
+        if (file.roads.empty())
+            continue;
+        files[level.kind] = Compressed(std::move(file.content));
+        map.simplifiedRoads[level.lod] = std::move(file.roads);
+    }
     map.roadOffsets = level0.roadOffsets;
     map.junctionOffsets = junctionOffsets;
     map.nameOffsets = names.nameOffsets;

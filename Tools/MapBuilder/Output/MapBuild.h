@@ -1,9 +1,11 @@
 #pragma once
 
 #include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapWriter/Folder/MapFolder.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ struct MapBuild
     std::vector<uint32_t> roadOffsets;      // by road: the level-0 file offset its road id carries
     std::vector<uint32_t> junctionOffsets;  // by junction: its record in the level-0 graph file
     std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
+    std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
 };
 
 MapBuild BuildMap(const RoadNetwork& network, const MapIdentity& identity);

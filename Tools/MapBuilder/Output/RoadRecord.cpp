@@ -1,10 +1,10 @@
 #include "MapBuilder/Output/RoadRecord.h"
 
+#include "MapBuilder/Output/PointSteps.h"
 #include "MapReader/Source/MapReader/Map/AttributeMask.h"
 #include "MapWriter/Roads/RoadAttributes.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -31,7 +31,6 @@ enum EAttribute : int
     kPedestrianZone = 30,
 };
 
-constexpr int32_t kMaxStep = std::numeric_limits<int16_t>::max();
 constexpr size_t kMaxPoints = std::numeric_limits<uint16_t>::max();
 
 uint32_t DirectionCode(EDirection direction)
@@ -48,36 +47,15 @@ uint32_t DirectionCode(EDirection direction)
     return 0;
 }
 
-// The points after the first, with points in between where a step is longer than 16 bits hold.
-std::vector<MapWriter::RoadPoint> StoredPoints(const std::vector<Point>& points)
+}  // namespace
+
+std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<Point>& points)
 {
     std::vector<MapWriter::RoadPoint> stored;
-    for (size_t i = 1; i < points.size(); ++i)
-    {
-        const Point from = points[i - 1];
-        const Point to = points[i];
-        const int32_t steps =
-            1 + std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / kMaxStep;
-        for (int32_t step = 1; step <= steps; ++step)
-            stored.push_back({from.x + static_cast<int32_t>(static_cast<int64_t>(to.x - from.x) * step / steps),
-                              from.y + static_cast<int32_t>(static_cast<int64_t>(to.y - from.y) * step / steps)});
-    }
+    for (const Point& point : points)
+        stored.push_back({point.x, point.y});
     return stored;
 }
-
-bool NeedsWideSteps(const Point& first, const std::vector<MapWriter::RoadPoint>& points)
-{
-    MapWriter::RoadPoint previous{first.x, first.y};
-    for (const MapWriter::RoadPoint& point : points)
-    {
-        if (std::abs(point.x - previous.x) > std::numeric_limits<int8_t>::max()
-            || std::abs(point.y - previous.y) > std::numeric_limits<int8_t>::max())
-            return true;
-        previous = point;
-    }
-    return false;
-}
-}  // namespace
 
 uint32_t SpeedLimitCode(uint16_t kmh)
 {
@@ -118,14 +96,15 @@ MapWriter::Level0Road Level0RecordOf(const Road& road, uint32_t complexOffset, u
     record.fromPointOffset = fromJunction;
     record.toPointOffset = toJunction;
     record.first = {road.points.front().x, road.points.front().y};
-    record.points = StoredPoints(road.points);
-    record.points.pop_back();  // the to-junction's node
+    // The first and the last point are the junctions' nodes.
+    const std::vector<Point> points = WithShortSteps(road.points);
+    record.points = RoadPoints(std::vector<Point>(points.begin() + 1, points.end() - 1));
     if (record.points.size() > kMaxPoints)
         throw std::runtime_error("way " + std::to_string(road.way) + " has a stretch of "
                                  + std::to_string(record.points.size()) + " points; a road record holds at most 65535");
     if (record.points.size() > std::numeric_limits<uint8_t>::max())
         record.attributes[MapWriter::kWidePointCountAttribute] = 1;
-    if (!road.attributes.ferry && NeedsWideSteps(road.points.front(), record.points))
+    if (!road.attributes.ferry && !HasNarrowSteps(std::vector<Point>(points.begin(), points.end() - 1)))
         record.attributes[MapWriter::kWideDeltasAttribute] = 1;
     return record;
 }

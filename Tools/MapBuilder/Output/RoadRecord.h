@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 // A road of the network as the level-0 road record the map writer encodes, its attributes packed with the newer
 // default attribute mask.
@@ -23,4 +24,6 @@ MapWriter::Level0Road Level0RecordOf(const Road& road, uint32_t complexOffset, u
                                      uint32_t toJunction);
 
 const MapWriter::AttributePositions& AttributePositions();
+
+std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<Point>& points);
 }  // namespace MapBuilder

@@ -1,9 +1,10 @@
 #include "MapBuilder/Verify/RoadChecks.h"
 
-#include "MapBuilder/Output/Level0File.h"
+#include "MapBuilder/Output/Tiles.h"
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <cmath>
 #include <map>
@@ -30,13 +31,13 @@ struct ReadRoad
 class RoadsByBox
 {
 public:
-    explicit RoadsByBox(const Library::CIso& iso) : m_iso(iso) {}
+    RoadsByBox(const Library::CIso& iso, int lod) : m_iso(iso), m_lod(lod) {}
 
     std::unordered_set<CObjectId> In(const MapWriter::Bounds& box)
     {
         const Library::LONGRECT rect(box.left, box.top, box.right, box.bottom);
         MapReader::ISDKMapReader::RoadTiles tiles =
-            Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(rect, MapReader::Lod(0),
+            Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(rect, MapReader::Lod(m_lod),
                                                                        MapReader::TElementType::Ferry));
         std::unordered_set<CObjectId> found;
         for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
@@ -74,30 +75,61 @@ private:
     }
 
     Library::CIso m_iso;
+    int m_lod = 0;
     std::unordered_map<CObjectId, std::vector<CObjectId>> m_roadsOfTile;
     std::unordered_map<CObjectId, ReadRoad> m_roads;
 };
 
-void CheckFoundByBox(Verification& verification, RoadsByBox& roads)
+// A road a level of the map should hold, with the points its record stores.
+struct ExpectedRoad
 {
-    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+    CObjectId id;
+    const std::vector<Point>& points;
+    uint32_t road;
+};
+
+// Every road of the level found by a box around it, with its points, and no more roads in the map's box.
+void CheckLevel(Verification& verification, int lod, const std::vector<ExpectedRoad>& expected, RoadsByBox& roads)
+{
+    const std::string level = " at level of detail " + std::to_string(lod);
+    for (const ExpectedRoad& road : expected)
     {
-        const std::vector<Point>& points = verification.network.roads[road].points;
-        if (!roads.In(BoundsOf(points)).contains(verification.RoadId(road)))
-            verification.Fail(verification.Describe(road) + " is not found by a box around it");
-        else if (roads.Find(verification.RoadId(road))->geometry != points)
-            verification.Fail(verification.Describe(road) + " reads back with other points");
+        if (!roads.In(BoundsOf(road.points)).contains(road.id))
+            verification.Fail(verification.Describe(road.road) + " is not found by a box around it" + level);
+        else if (roads.Find(road.id)->geometry != road.points)
+            verification.Fail(verification.Describe(road.road) + " reads back with other points" + level);
+    }
+    const size_t count = roads.In(BoundsOf(verification.network)).size();
+    if (count != expected.size())
+        verification.Fail("the map holds " + std::to_string(count) + " roads" + level + ", the extract "
+                          + std::to_string(expected.size()));
+}
+
+void CheckLevel0(Verification& verification, RoadsByBox& roads)
+{
+    std::vector<ExpectedRoad> expected;
+    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+        expected.push_back({verification.RoadId(road), verification.network.roads[road].points, road});
+    CheckLevel(verification, 0, expected, roads);
+}
+
+void CheckSimplifiedLevels(Verification& verification)
+{
+    for (const auto& [lod, simplified] : verification.map.simplifiedRoads)
+    {
+        RoadsByBox roads(verification.iso, lod);
+        std::vector<ExpectedRoad> expected;
+        for (const SimplifiedRoad& road : simplified)
+            expected.push_back({MapReader::CRoadIdImpl::Create(verification.iso, road.offset, MapReader::Lod(lod)),
+                                road.points, road.road});
+        CheckLevel(verification, lod, expected, roads);
     }
 }
 
-void CheckTotals(Verification& verification, RoadsByBox& roads)
+void CheckLength(Verification& verification, RoadsByBox& roads)
 {
-    const std::unordered_set<CObjectId> all = roads.In(BoundsOf(verification.network));
-    if (all.size() != verification.network.roads.size())
-        verification.Fail("the map holds " + std::to_string(all.size()) + " roads, the extract "
-                          + std::to_string(verification.network.roads.size()));
     double read = 0;
-    for (const CObjectId& id : all)
+    for (const CObjectId& id : roads.In(BoundsOf(verification.network)))
         read += roads.Find(id)->length;
     double built = 0;
     for (const Road& road : verification.network.roads)
@@ -147,9 +179,10 @@ void CheckNames(Verification& verification)
 
 void CheckRoads(Verification& verification)
 {
-    RoadsByBox roads(verification.iso);
-    CheckFoundByBox(verification, roads);
+    RoadsByBox roads(verification.iso, 0);
+    CheckLevel0(verification, roads);
+    CheckLength(verification, roads);
     CheckNames(verification);
-    CheckTotals(verification, roads);
+    CheckSimplifiedLevels(verification);
 }
 }  // namespace MapBuilder
