@@ -75,15 +75,15 @@ int main(int argc, char** argv)
         MapBuilder::Extract extract = MapBuilder::ReadExtract(arguments.extract);
         progress.Step("building the road network of " + std::to_string(extract.ways.size()) + " ways");
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
-        MapBuilder::KeepStorableNames(network, extract.skipped);
+        MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         progress.Step("writing the map");
         const MapBuilder::MapBuild map =
-            MapBuilder::BuildMap(network, IdentityOf(arguments.code, extract.newestEdit));
+            MapBuilder::BuildMap(network, extract.cityCentres, IdentityOf(arguments.code, extract.newestEdit));
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
-            const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), network, map);
+            const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, map);
             if (!failures.empty())
             {
                 for (const std::string& failure : failures)
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         }
         const std::string published = staged.Publish().string();
         progress.Done();
-        MapBuilder::PrintSummary(network, extract.skipped);
+        MapBuilder::PrintSummary(network, extract.cityCentres, extract.skipped);
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }

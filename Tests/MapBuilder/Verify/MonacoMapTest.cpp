@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,39 +18,53 @@ namespace
 {
 const MapBuilder::MapIdentity kMonaco{"mco", 2016, 3};
 
-MapBuilder::RoadNetwork MonacoNetwork()
+struct Monaco
+{
+    MapBuilder::RoadNetwork network;
+    std::vector<MapBuilder::CityCentre> centres;
+};
+
+Monaco ReadMonaco()
 {
     MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
-    MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
-    MapBuilder::KeepStorableNames(network, extract.skipped);
-    return network;
+    Monaco monaco{MapBuilder::BuildNetwork(extract), extract.cityCentres};
+    MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
+    return monaco;
+}
+
+std::vector<std::string> Verify(const MapBuilder::MapBuild& map, const Monaco& expected)
+{
+    const MorvaTest::TempFolder storage;
+    const MapBuilder::StagedMapFolder staged(storage.Path(), map.folder);
+    return MapBuilder::VerifyMap(staged.DataRoot(), expected.network, expected.centres, map);
 }
 
 TEST(MonacoMapTest, TheMapOfTheExtractReadsBackThroughTheEngineAndOneExtractGivesTheSameBytes)
 {
-    const MapBuilder::RoadNetwork network = MonacoNetwork();
-    const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, kMonaco);
-    EXPECT_EQ(MapBuilder::BuildMap(MonacoNetwork(), kMonaco).folder.files.files, map.folder.files.files);
-
-    const MorvaTest::TempFolder storage;
-    const MapBuilder::StagedMapFolder staged(storage.Path(), map.folder);
-    EXPECT_EQ(MapBuilder::VerifyMap(staged.DataRoot(), network, map), std::vector<std::string>{});
+    const Monaco monaco = ReadMonaco();
+    ASSERT_FALSE(monaco.centres.empty());
+    const MapBuilder::MapBuild map = MapBuilder::BuildMap(monaco.network, monaco.centres, kMonaco);
+    const Monaco again = ReadMonaco();
+    EXPECT_EQ(MapBuilder::BuildMap(again.network, again.centres, kMonaco).folder.files.files, map.folder.files.files);
+    EXPECT_EQ(Verify(map, monaco), std::vector<std::string>{});
 }
 
 TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
 {
-    MapBuilder::RoadNetwork network = MonacoNetwork();
-    const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, kMonaco);
-    network.roads[10].points[0].x += 1;
-    network.restrictions[0].sequences[0].front() = network.restrictions[0].sequences[0].back();
+    Monaco monaco = ReadMonaco();
+    const MapBuilder::MapBuild map = MapBuilder::BuildMap(monaco.network, monaco.centres, kMonaco);
+    monaco.network.roads[10].points[0].x += 1;
+    monaco.network.restrictions[0].sequences[0].front() = monaco.network.restrictions[0].sequences[0].back();
+    monaco.centres[0].name += "!";
 
-    const MorvaTest::TempFolder storage;
-    const MapBuilder::StagedMapFolder staged(storage.Path(), map.folder);
-    const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), network, map);
+    const std::vector<std::string> failures = Verify(map, monaco);
     const auto has = [&failures](const std::string& failure)
     { return std::find(failures.begin(), failures.end(), failure) != failures.end(); };
-    EXPECT_TRUE(has("road 10 (way " + std::to_string(network.roads[10].way) + ") reads back with other points at level of detail 0"));
-    EXPECT_TRUE(has("restriction " + std::to_string(network.restrictions[0].relation)
+    EXPECT_TRUE(has("road 10 (way " + std::to_string(monaco.network.roads[10].way)
+                    + ") reads back with other points at level of detail 0"));
+    EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation)
                     + " is no prohibited manoeuvre of its junction"));
+    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
+                            [](const std::string& failure) { return failure.find("city centres") != std::string::npos; }));
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,9 +49,12 @@ struct RoadAttributes
     bool operator==(const RoadAttributes&) const = default;
 };
 
+// The language of the extract's plain names ("name"), which say no language.
+inline constexpr std::string_view kPlainNameLanguage = "und";
+
 struct Name
 {
-    std::string language;  // the map data's three-letter code; "und" for the extract's plain name
+    std::string language;  // the map data's three-letter code, or kPlainNameLanguage
     std::string text;      // UTF-8
 
     bool operator==(const Name&) const = default;
@@ -113,6 +117,26 @@ struct RoadNetwork
     std::vector<Junction> junctions;  // by node id
     std::vector<Road> roads;          // by way id, then along the way
     std::vector<Restriction> restrictions;
+};
+
+// The kinds of settlement the extract's place nodes name, biggest first.
+enum class EPlace : uint8_t
+{
+    Capital,
+    City,
+    Town,
+    Suburb,
+    Village,
+    Quarter,
+};
+
+// A named place node: the centre of a city, town or part of one.
+struct CityCentre
+{
+    int64_t node = 0;
+    Point position;
+    EPlace place = EPlace::Town;
+    std::string name;  // the extract's plain name
 };
 
 // What the builder left out, by reason, with the first ids for the messages.

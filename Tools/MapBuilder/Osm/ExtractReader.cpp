@@ -1,5 +1,6 @@
 #include "MapBuilder/Osm/ExtractReader.h"
 
+#include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
 
 #include <osmium/handler.hpp>
@@ -9,6 +10,7 @@
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -38,6 +40,25 @@ class ExtractHandler : public osmium::handler::Handler
 {
 public:
     explicit ExtractHandler(Extract& extract) : m_extract(extract) {}
+
+    void node(const osmium::Node& node)
+    {
+        const char* place = node.tags()["place"];
+        if (!place)
+            return;
+        const char* name = node.tags()["name"];
+        const char* capital = node.tags()["capital"];
+        const std::optional<EPlace> kind = PlaceOf(place, capital ? capital : "");
+        if (!kind || !name || !*name || !node.location().valid())
+        {
+            ++m_extract.skipped.tags[kind ? "place without name" : "place=" + std::string(place)];
+            return;
+        }
+        m_extract.cityCentres.push_back({node.id(),
+                                         {ToMapUnits(node.location().x()), ToMapUnits(node.location().y())},
+                                         *kind,
+                                         name});
+    }
 
     void way(const osmium::Way& way)
     {
@@ -133,6 +154,8 @@ Extract ReadExtract(const std::string& path)
     const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
     std::sort(extract.ways.begin(), extract.ways.end(), byId);
     std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
+    std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
+              [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });
     return extract;
 }
 }  // namespace MapBuilder

@@ -108,7 +108,7 @@ bool PlainName(WayTags& tags, std::string_view, std::string_view value)
 {
     if (value.empty())
         return false;
-    tags.way.names.push_back({"und", std::string(value)});
+    tags.way.names.push_back({std::string(kPlainNameLanguage), std::string(value)});
     return true;
 }
 
@@ -214,7 +214,8 @@ MappedWay MapWayTags(const std::vector<std::pair<std::string_view, std::string_v
     }
     read.way.attributes.direction =
         read.direction.value_or(read.impliedOneWay ? EDirection::Forward : EDirection::Both);
-    const auto order = [](const Name& name) { return std::make_pair(name.language != "und", name.language); };
+    const auto order = [](const Name& name)
+    { return std::make_pair(name.language != kPlainNameLanguage, name.language); };
     std::stable_sort(read.way.names.begin(), read.way.names.end(),
                      [&order](const Name& a, const Name& b) { return order(a) < order(b); });
     return read.way;

@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/MapBuild.h"
 
+#include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/GraphFile.h"
 #include "MapBuilder/Output/Level0File.h"
 #include "MapBuilder/Output/Tiles.h"
@@ -21,9 +22,20 @@ const std::string kProvider = "osm";
 // The header's provider token that marks a map made from OpenStreetMap data.
 const std::string kOpenStreetMapProvider = "os";
 
-MapWriter::Bytes EncodeHeader(const RoadNetwork& network, const MapIdentity& identity)
+// The roads' box, and the city centres' beside them.
+MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentre>& centres)
 {
-    const MapWriter::Bounds box = BoundsOf(network);
+    std::vector<Point> points;
+    const MapWriter::Bounds roads = BoundsOf(network);
+    points.push_back({roads.left, roads.bottom});
+    points.push_back({roads.right, roads.top});
+    for (const CityCentre& centre : centres)
+        points.push_back(centre.position);
+    return BoundsOf(points);
+}
+
+MapWriter::Bytes EncodeHeader(const MapWriter::Bounds& box, const MapIdentity& identity)
+{
     MapWriter::MapHeader header;
     header.text.country = identity.code;
     header.text.provider = kOpenStreetMapProvider;
@@ -46,14 +58,15 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 }
 }  // namespace
 
-MapBuild BuildMap(const RoadNetwork& network, const MapIdentity& identity)
+MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres, const MapIdentity& identity)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
-    const RoadNames names = EncodeRoadNames(network);
+    const RoadNames names = EncodeRoadNames(network, centres);
+    const MapWriter::Bounds box = MapBox(network, centres);
     // The junction records' offsets do not depend on the road offsets they hold; the road records need them.
     const std::vector<uint32_t> junctionOffsets = EncodeGraphFile(network, {}).junctionOffsets;
-    const MapWriter::Bytes header = EncodeHeader(network, identity);
+    const MapWriter::Bytes header = EncodeHeader(box, identity);
     const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctionOffsets);
     GraphFile graph = EncodeGraphFile(network, level0.roadOffsets);
     if (graph.junctionOffsets != junctionOffsets)
@@ -78,6 +91,8 @@ MapBuild BuildMap(const RoadNetwork& network, const MapIdentity& identity)
         files[level.kind] = Compressed(std::move(file.content));
         map.simplifiedRoads[level.lod] = std::move(file.roads);
     }
+    for (auto& [kind, file] : EncodeCityCentreFiles(centres, names.centreNameOffsets, box))
+        files[kind] = Compressed(std::move(file));
     map.roadOffsets = level0.roadOffsets;
     map.junctionOffsets = junctionOffsets;
     map.nameOffsets = names.nameOffsets;

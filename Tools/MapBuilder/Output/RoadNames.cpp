@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace MapBuilder
@@ -23,6 +24,7 @@ constexpr uint32_t kNoSideData = 0xFFFFFFFF;
 constexpr size_t kMaxUtf16Units = 127;
 constexpr size_t kMaxEightBitBytes = 255;
 constexpr uint8_t kRomanScript = 1;
+
 
 bool IsAscii(const std::string& text)
 {
@@ -53,8 +55,15 @@ uint8_t LanguageId(const std::string& code)
 }
 }  // namespace
 
-void KeepStorableNames(RoadNetwork& network, Skipped& skipped)
+void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, Skipped& skipped)
 {
+    const auto unstorable = [&skipped](const CityCentre& centre)
+    {
+        const bool refused = !Storable({std::string(kPlainNameLanguage), centre.name});
+        skipped.tags["name (no room)"] += refused;
+        return refused;
+    };
+    centres.erase(std::remove_if(centres.begin(), centres.end(), unstorable), centres.end());
     for (Road& road : network.roads)
     {
         std::vector<Name> kept;
@@ -69,7 +78,7 @@ void KeepStorableNames(RoadNetwork& network, Skipped& skipped)
     }
 }
 
-RoadNames EncodeRoadNames(const RoadNetwork& network)
+RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres)
 {
     std::map<std::pair<std::string, std::string>, size_t> recordOf;
     for (const Road& road : network.roads)
@@ -77,6 +86,8 @@ RoadNames EncodeRoadNames(const RoadNetwork& network)
         for (const Name& name : road.names)
             recordOf.emplace(std::make_pair(name.language, name.text), 0);
     }
+    for (const CityCentre& centre : centres)
+        recordOf.emplace(std::make_pair(std::string(kPlainNameLanguage), centre.name), 0);
     MapWriter::NameFile file;
     std::map<std::string, MapWriter::NameLanguage> languages;
     for (auto& [name, record] : recordOf)
@@ -120,6 +131,8 @@ RoadNames EncodeRoadNames(const RoadNetwork& network)
         }
         names.complexOffsets.push_back(found->second);
     }
+    for (const CityCentre& centre : centres)
+        names.centreNameOffsets.push_back(written.recordOffsets[recordOf.at({std::string(kPlainNameLanguage), centre.name})]);
     return names;
 }
 }  // namespace MapBuilder

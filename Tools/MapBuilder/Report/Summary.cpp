@@ -12,7 +12,7 @@ namespace
 {
 constexpr size_t kTagsListed = 10;
 
-size_t DistinctNames(const RoadNetwork& network)
+size_t DistinctNames(const RoadNetwork& network, const std::vector<CityCentre>& centres)
 {
     std::set<std::pair<std::string, std::string>> names;
     for (const Road& road : network.roads)
@@ -20,6 +20,8 @@ size_t DistinctNames(const RoadNetwork& network)
         for (const Name& name : road.names)
             names.emplace(name.language, name.text);
     }
+    for (const CityCentre& centre : centres)
+        names.emplace(kPlainNameLanguage, centre.name);
     return names.size();
 }
 
@@ -39,12 +41,15 @@ void PrintSkippedTags(const Skipped& skipped)
 }
 }  // namespace
 
-void PrintSummary(const RoadNetwork& network, const Skipped& skipped)
+void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres, const Skipped& skipped)
 {
     std::printf("roads:         %zu\n", network.roads.size());
     std::printf("junctions:     %zu\n", network.junctions.size());
     std::printf("restrictions:  %zu\n", network.restrictions.size());
-    std::printf("names:         %zu\n", DistinctNames(network));
+    std::printf("city centres:  %zu\n", centres.size());
+    std::printf("names:         %zu\n", DistinctNames(network, centres));
+    // The map writer has no POI file yet.
+    std::printf("POIs:          0\n");
     PrintSkippedTags(skipped);
     std::printf("left out:      %llu ways with missing nodes, %llu degenerate stretches, %llu restrictions\n",
                 static_cast<unsigned long long>(skipped.waysWithMissingNodes),

@@ -2,8 +2,10 @@
 
 #include "MapBuilder/Network/RoadNetwork.h"
 
+#include <vector>
+
 // The summary printed at the end of a build: what the map holds and what the builder left out.
 namespace MapBuilder
 {
-void PrintSummary(const RoadNetwork& network, const Skipped& skipped);
+void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres, const Skipped& skipped);
 }  // namespace MapBuilder

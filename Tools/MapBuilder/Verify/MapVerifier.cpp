@@ -1,5 +1,6 @@
 #include "MapBuilder/Verify/MapVerifier.h"
 
+#include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
 #include "MapBuilder/Verify/RoadChecks.h"
@@ -7,15 +8,16 @@
 namespace MapBuilder
 {
 std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const RoadNetwork& network,
-                                   const MapBuild& map)
+                                   const std::vector<CityCentre>& centres, const MapBuild& map)
 {
     EngineSession engine(dataRoot);
-    Verification verification{Library::CIso(map.folder.code.c_str()), network, map, {}};
+    Verification verification{Library::CIso(map.folder.code.c_str()), network, centres, map, {}};
     if (!engine.Manager().LoadMaps({verification.iso}) || !engine.Manager().IsLoaded(verification.iso))
         return {"the map does not load"};
     CheckRoads(verification);
     CheckGraph(verification);
     CheckRestrictions(verification);
+    CheckCityCentres(verification);
     return verification.failures;
 }
 }  // namespace MapBuilder

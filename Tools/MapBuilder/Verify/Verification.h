@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
-// What the checks of a built map share: the map's code, the network it was built from, the offsets the build gave
-// it, and the failures found so far.
+// What the checks of a built map share: the map's code, the network and city centres it was built from, the
+// offsets the build gave them, and the failures found so far.
 namespace MapBuilder
 {
 struct Verification
 {
     Library::CIso iso;
     const RoadNetwork& network;
+    const std::vector<CityCentre>& centres;
     const MapBuild& map;
     std::vector<std::string> failures;
 
