@@ -6,10 +6,12 @@
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace MapBuilder
 {
@@ -25,7 +27,35 @@ struct ReadRoad
 {
     std::vector<Point> geometry;
     double length = 0;  // metres, as the road reports it
+    MapReader::CRoadFerryAttribute attributes;
 };
+
+// What the engine should read of each attribute of the road, decoded.
+std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(const RoadAttributes& road)
+{
+    // The speed limit as its 5 and 10 km/h steps hold it.
+    const uint32_t speedLimit = road.speedLimit <= 130 ? (road.speedLimit + 2u) / 5u * 5u
+                                                       : std::min(180u, (road.speedLimit + 5u) / 10u * 10u);
+    // A road tile gives its roads the class of its element type: a ferry's is that of ferries.
+    const uint32_t roadClass = road.ferry ? MapReader::TElementType::Ferry : road.roadClass;
+    return {
+        {MapReader::RoadClass, roadClass},
+        {MapReader::SpeedCategory, road.speedCategory},
+        {MapReader::PosDirection, road.direction != EDirection::Backward},
+        {MapReader::NegDirection, road.direction != EDirection::Forward},
+        {MapReader::SpeedRestriction, speedLimit},
+        {MapReader::Ferry, road.ferry},
+        {MapReader::RoundAbout, road.roundabout},
+        {MapReader::Brunnel, road.tunnel || road.bridge},
+        {MapReader::Toll, road.toll},
+        {MapReader::Ramp, road.ramp},
+        {MapReader::ControlledAccess, road.controlledAccess},
+        {MapReader::PavedRoad, road.controlledAccess || !road.unpaved},
+        {MapReader::Walkway, road.walkway},
+        {MapReader::PedestrianZone, road.pedestrianZone},
+        {MapReader::Prohibited, road.endsProhibitedManoeuvre},
+    };
+}
 
 // The road tiles of boxes, each tile's roads read once.
 class RoadsByBox
@@ -69,6 +99,7 @@ private:
             for (const Library::LONGPOSITION& point : *road->GetGeometry())
                 read.geometry.push_back({point.lX, point.lY});
             read.length = road->GetRoadLength();
+            read.attributes = road->GetAttribute();
             cached->second.push_back(road->GetId());
         }
         return cached->second;
@@ -111,6 +142,17 @@ void CheckLevel0(Verification& verification, RoadsByBox& roads)
     for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
         expected.push_back({verification.RoadId(road), verification.network.roads[road].points, road});
     CheckLevel(verification, 0, expected, roads);
+    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+    {
+        const ReadRoad* read = roads.Find(verification.RoadId(road));
+        for (const auto& [attribute, value] : ExpectedAttributes(verification.network.roads[road].attributes))
+        {
+            if (read && read->attributes.GetAttribute(attribute) != value)
+                verification.Fail(verification.Describe(road) + " reads attribute " + std::to_string(attribute)
+                                  + " as " + std::to_string(read->attributes.GetAttribute(attribute)) + ", not "
+                                  + std::to_string(value));
+        }
+    }
 }
 
 void CheckSimplifiedLevels(Verification& verification)
