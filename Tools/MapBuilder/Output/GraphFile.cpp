@@ -13,14 +13,12 @@ namespace MapBuilder
 {
 namespace
 {
-// Level 0 takes every road class (0 to 4).
-constexpr uint8_t kAllRoadClasses = 4;
-
 MapWriter::GraphHeader Header()
 {
     MapWriter::GraphHeader header;
-    header.levels.resize(1);
-    header.levels[0].maxRoadClass = kAllRoadClasses;
+    header.levels.resize(kGraphLevels);
+    for (size_t level = 0; level < kGraphLevels; ++level)
+        header.levels[level].maxRoadClass = kGraphLevelClasses[level];
     return header;
 }
 
@@ -46,10 +44,9 @@ std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> ManoeuvresByJunction(cons
 }
 }  // namespace
 
-GraphFile EncodeGraphFile(const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets)
+GraphFile EncodeGraphFile(const RoadNetwork& network, const std::vector<uint32_t>& offsets,
+                          const std::vector<uint32_t>& upOffsets)
 {
-    const std::vector<uint32_t> offsets = roadOffsets.empty() ? std::vector<uint32_t>(network.roads.size(), 0)
-                                                              : roadOffsets;
     const std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> manoeuvres = ManoeuvresByJunction(network, offsets);
     MapWriter::GraphFile file(MapWriter::EncodeGraphHeader(Header()));
     GraphFile graph;
@@ -61,6 +58,8 @@ GraphFile EncodeGraphFile(const RoadNetwork& network, const std::vector<uint32_t
         record.y = data.position.y;
         for (const JunctionRoad& road : data.roads)
             record.roads.push_back({offsets[road.road], road.reversed});
+        if (upOffsets[junction] != 0)
+            record.upLevelOffset = upOffsets[junction];
         const auto block = manoeuvres.find(junction);
         if (block != manoeuvres.end())
             record.prohibitedOffset = file.Append(MapWriter::EncodeProhibitedManeuvers(block->second));

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-// The level-0 routing graph file (".g0"): the graph header, then per junction its prohibited manoeuvres (when it
-// has any) and its junction record, whose 8-byte position is the graph node the road records start from.
+// The level-0 routing graph file (".g0"): the graph header of all five levels, then per junction its prohibited
+// manoeuvres (when it has any) and its junction record, whose 8-byte position is the graph node the road records
+// start from, with the junction's offset on level 1 when it is there.
 namespace MapBuilder
 {
 struct GraphFile
@@ -16,7 +17,13 @@ struct GraphFile
     std::vector<uint32_t> junctionOffsets;  // by junction
 };
 
-// roadOffsets by road, the level-0 file positions of the road records. The junction offsets do not depend on
-// them: a first pass with zeros gives the offsets the road records need.
-GraphFile EncodeGraphFile(const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets);
+// roadOffsets by road, the level-0 file positions of the road records; upOffsets by junction, its offset on level 1
+// or 0 when it is not there. The junction offsets depend on neither: a first pass with the roads' offsets 0 and
+// the up offsets only told apart from 0 gives the offsets the other records need.
+GraphFile EncodeGraphFile(const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets,
+                          const std::vector<uint32_t>& upOffsets);
+
+// The classes of road each graph level holds: 0 up to maxRoadClass[level].
+inline constexpr uint8_t kGraphLevelClasses[] = {4, 3, 2, 1, 0};
+inline constexpr size_t kGraphLevels = 5;
 }  // namespace MapBuilder

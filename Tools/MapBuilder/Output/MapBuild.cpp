@@ -1,7 +1,6 @@
 #include "MapBuilder/Output/MapBuild.h"
 
 #include "MapBuilder/Output/CityCentreFiles.h"
-#include "MapBuilder/Output/GraphFile.h"
 #include "MapBuilder/Output/Level0File.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapBuilder/Output/RoadNames.h"
@@ -64,13 +63,10 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
         throw std::runtime_error("the extract holds no roads");
     const RoadNames names = EncodeRoadNames(network, centres);
     const MapWriter::Bounds box = MapBox(network, centres);
-    // The junction records' offsets do not depend on the road offsets they hold; the road records need them.
-    const std::vector<uint32_t> junctionOffsets = EncodeGraphFile(network, {}).junctionOffsets;
+    const JunctionOffsets junctions = LayOutRoutingGraph(network);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
-    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctionOffsets);
-    GraphFile graph = EncodeGraphFile(network, level0.roadOffsets);
-    if (graph.junctionOffsets != junctionOffsets)
-        throw std::logic_error("junction records moved when their road offsets were filled in");
+    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctions[0]);
+    std::array<MapWriter::Bytes, kGraphLevels> graph = EncodeRoutingGraph(network, level0.roadOffsets, junctions);
 
     MapBuild map;
     map.folder.code = identity.code;
@@ -79,7 +75,9 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.folder.month = identity.month;
     auto& files = map.folder.files.files;
     files[MapWriter::EMapFileKind::Level2] = Compressed(level0.content);
-    files[MapWriter::EMapFileKind::Graph0] = Compressed(std::move(graph.content));
+    for (size_t level = 0; level < kGraphLevels; ++level)
+        files[static_cast<MapWriter::EMapFileKind>(static_cast<size_t>(MapWriter::EMapFileKind::Graph0) + level)] =
+            Compressed(std::move(graph[level]));
     files[MapWriter::EMapFileKind::Cof] = Compressed(names.sideData);
     files[MapWriter::EMapFileKind::Name] = Compressed(names.nameFile);
     for (const SimplifiedLevel& level : kSimplifiedLevels)
@@ -94,7 +92,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     for (auto& [kind, file] : EncodeCityCentreFiles(centres, names.centreNameOffsets, box))
         files[kind] = Compressed(std::move(file));
     map.roadOffsets = level0.roadOffsets;
-    map.junctionOffsets = junctionOffsets;
+    map.junctionOffsets = junctions;
     map.nameOffsets = names.nameOffsets;
     return map;
 }

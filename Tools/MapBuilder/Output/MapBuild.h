@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Output/RoutingGraph.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapWriter/Folder/MapFolder.h"
 
@@ -27,7 +28,7 @@ struct MapBuild
 {
     MapWriter::MapFolder folder;
     std::vector<uint32_t> roadOffsets;      // by road: the level-0 file offset its road id carries
-    std::vector<uint32_t> junctionOffsets;  // by junction: its record in the level-0 graph file
+    JunctionOffsets junctionOffsets;        // by graph level, by junction: its record in the level's graph file
     std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
 };

@@ -1,5 +1,8 @@
 #include "MapBuilder/Report/Summary.h"
 
+#include "MapBuilder/Output/GraphFile.h"
+#include "MapBuilder/Output/UpperGraphFile.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -44,7 +47,13 @@ void PrintSkippedTags(const Skipped& skipped)
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres, const Skipped& skipped)
 {
     std::printf("roads:         %zu\n", network.roads.size());
-    std::printf("junctions:     %zu\n", network.junctions.size());
+    std::printf("junctions:     %zu", network.junctions.size());
+    for (size_t level = 1; level < kGraphLevels; ++level)
+    {
+        const std::vector<bool> on = JunctionsOnLevel(network, level);
+        std::printf(", %zu on graph level %zu", static_cast<size_t>(std::count(on.begin(), on.end(), true)), level);
+    }
+    std::printf("\n");
     std::printf("restrictions:  %zu\n", network.restrictions.size());
     std::printf("city centres:  %zu\n", centres.size());
     std::printf("names:         %zu\n", DistinctNames(network, centres));

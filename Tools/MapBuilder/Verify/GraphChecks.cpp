@@ -1,5 +1,6 @@
 #include "MapBuilder/Verify/GraphChecks.h"
 
+#include "MapBuilder/Output/UpperGraphFile.h"
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
@@ -14,11 +15,30 @@ namespace
 {
 using Neighbours = std::vector<std::pair<uint32_t, uint32_t>>;  // road offset, junction offset it leads to
 
-MapReader::CAdjacentBufferStart Start(const Verification& verification, uint32_t junction)
+// One junction of one graph level.
+struct Node
+{
+    size_t level = 0;
+    uint32_t junction = 0;
+};
+
+uint32_t OffsetOf(const Verification& verification, Node node)
+{
+    return verification.map.junctionOffsets[node.level][node.junction];
+}
+
+std::string Describe(const Verification& verification, Node node)
+{
+    return "the junction at node " + std::to_string(verification.network.junctions[node.junction].node)
+           + " of graph level " + std::to_string(node.level);
+}
+
+MapReader::CAdjacentBufferStart Start(const Verification& verification, Node node)
 {
     MapReader::CAdjacentBufferStart start;
     start.m_iso = verification.iso;
-    start.m_nOffset = static_cast<int32_t>(verification.map.junctionOffsets[junction]);
+    start.m_nOffset = static_cast<int32_t>(OffsetOf(verification, node));
+    start.m_nGraphLevel = static_cast<uint8_t>(node.level);
     start.m_bIgnoreDirection = true;
     start.m_bIgnoreProhibited = true;
     start.m_bExcludeWalkways = false;
@@ -26,27 +46,56 @@ MapReader::CAdjacentBufferStart Start(const Verification& verification, uint32_t
     return start;
 }
 
-Neighbours ReadNeighbours(const Verification& verification, uint32_t junction)
+Neighbours ReadNeighbours(const Verification& verification, Node node)
 {
     Neighbours read;
     for (const MapReader::IGraphElement::Ptr& element :
-         Take(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(Start(verification, junction))))
+         Take(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(Start(verification, node))))
         read.emplace_back(element->GetUniqueId(), element->GetToPointOffset());
     std::sort(read.begin(), read.end());
     return read;
 }
 
-Neighbours ExpectedNeighbours(const Verification& verification, uint32_t junction)
+// The junctions the level's roads lead to from the junction.
+std::vector<uint32_t> Others(const RoadNetwork& network, Node node)
+{
+    std::vector<uint32_t> others;
+    for (const JunctionRoad& entry : network.junctions[node.junction].roads)
+    {
+        const Road& road = network.roads[entry.road];
+        if (RoadOnGraphLevel(road, node.level))
+            others.push_back(entry.reversed ? road.from : road.to);
+    }
+    return others;
+}
+
+Neighbours ExpectedNeighbours(const Verification& verification, Node node)
 {
     Neighbours expected;
-    for (const JunctionRoad& entry : verification.network.junctions[junction].roads)
+    for (const JunctionRoad& entry : verification.network.junctions[node.junction].roads)
     {
         const Road& road = verification.network.roads[entry.road];
-        expected.emplace_back(verification.map.roadOffsets[entry.road],
-                              verification.map.junctionOffsets[entry.reversed ? road.from : road.to]);
+        if (RoadOnGraphLevel(road, node.level))
+            expected.emplace_back(verification.map.roadOffsets[entry.road],
+                                  OffsetOf(verification, {node.level, entry.reversed ? road.from : road.to}));
     }
     std::sort(expected.begin(), expected.end());
     return expected;
+}
+
+// The junction's offsets on the levels below and above, -1 where it has none.
+void CheckLinks(Verification& verification, Node node)
+{
+    const MapReader::AdjacentBufferPtr buffer =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElementsOld(Start(verification, node), nullptr));
+    const auto linked = [&](size_t level)
+    {
+        const uint32_t offset = level < kGraphLevels ? OffsetOf(verification, {level, node.junction}) : 0;
+        return offset == 0 ? -1 : static_cast<int>(offset);
+    };
+    if (!buffer || buffer->GetToUpLevelOffset() != linked(node.level + 1)
+        || (node.level > 0 && buffer->GetToDownLevelOffset() != linked(node.level - 1)))
+        verification.Fail(Describe(verification, node) + " is not linked to the levels below and above");
 }
 
 // Breadth first from start over the junctions neighboursOf(junction) gives; returns how many it reached.
@@ -72,34 +121,18 @@ template <class NeighboursOf> size_t Walk(uint32_t start, std::vector<bool>& rea
     return size;
 }
 
-// The junctions of the network's component of start, undirected.
-size_t ComponentSize(const RoadNetwork& network, uint32_t start, std::vector<bool>& seen)
-{
-    return Walk(start, seen,
-                [&network](uint32_t junction)
-                {
-                    std::vector<uint32_t> others;
-                    for (const JunctionRoad& entry : network.junctions[junction].roads)
-                    {
-                        const Road& road = network.roads[entry.road];
-                        others.push_back(entry.reversed ? road.from : road.to);
-                    }
-                    return others;
-                });
-}
-
-// The component of start as the engine walks it, each junction's roads checked on the way.
-size_t WalkedSize(Verification& verification, uint32_t start, const std::map<uint32_t, uint32_t>& junctionAt,
+// The component of start as the engine walks it on the level, each junction's roads and links checked on the way.
+size_t WalkedSize(Verification& verification, Node start, const std::map<uint32_t, uint32_t>& junctionAt,
                   std::vector<bool>& reached)
 {
-    return Walk(start, reached,
-                [&verification, &junctionAt](uint32_t junction)
+    return Walk(start.junction, reached,
+                [&](uint32_t junction)
                 {
-                    const Neighbours read = ReadNeighbours(verification, junction);
-                    if (read != ExpectedNeighbours(verification, junction))
-                        verification.Fail("the junction at node "
-                                          + std::to_string(verification.network.junctions[junction].node)
-                                          + " reads back with other roads");
+                    const Node node{start.level, junction};
+                    const Neighbours read = ReadNeighbours(verification, node);
+                    if (read != ExpectedNeighbours(verification, node))
+                        verification.Fail(Describe(verification, node) + " reads back with other roads");
+                    CheckLinks(verification, node);
                     std::vector<uint32_t> others;
                     for (const auto& [road, to] : read)
                     {
@@ -109,6 +142,31 @@ size_t WalkedSize(Verification& verification, uint32_t start, const std::map<uin
                     }
                     return others;
                 });
+}
+
+void CheckLevel(Verification& verification, size_t level)
+{
+    std::map<uint32_t, uint32_t> junctionAt;
+    const std::vector<uint32_t>& offsets = verification.map.junctionOffsets[level];
+    for (uint32_t junction = 0; junction < offsets.size(); ++junction)
+    {
+        if (offsets[junction] != 0)
+            junctionAt[offsets[junction]] = junction;
+    }
+    std::vector<bool> seen(offsets.size(), false);
+    std::vector<bool> reached(offsets.size(), false);
+    for (const auto& [offset, junction] : junctionAt)
+    {
+        if (seen[junction])
+            continue;
+        const Node start{level, junction};
+        const size_t expected =
+            Walk(junction, seen, [&](uint32_t at) { return Others(verification.network, {level, at}); });
+        const size_t walked = WalkedSize(verification, start, junctionAt, reached);
+        if (walked != expected)
+            verification.Fail("a walk from " + Describe(verification, start) + " reaches " + std::to_string(walked)
+                              + " junctions of its " + std::to_string(expected));
+    }
 }
 
 // Whether the manoeuvre list holds the roads followed by the empty id that closes a sequence.
@@ -122,23 +180,8 @@ bool Holds(const std::vector<MapReader::CObjectId>& list, const std::vector<MapR
 
 void CheckGraph(Verification& verification)
 {
-    std::map<uint32_t, uint32_t> junctionAt;
-    for (uint32_t junction = 0; junction < verification.map.junctionOffsets.size(); ++junction)
-        junctionAt[verification.map.junctionOffsets[junction]] = junction;
-    const size_t count = verification.network.junctions.size();
-    std::vector<bool> seen(count, false);
-    std::vector<bool> reached(count, false);
-    for (uint32_t junction = 0; junction < count; ++junction)
-    {
-        if (seen[junction])
-            continue;
-        const size_t expected = ComponentSize(verification.network, junction, seen);
-        const size_t walked = WalkedSize(verification, junction, junctionAt, reached);
-        if (walked != expected)
-            verification.Fail("a walk from node " + std::to_string(verification.network.junctions[junction].node)
-                              + " reaches " + std::to_string(walked) + " junctions of its "
-                              + std::to_string(expected));
-    }
+    for (size_t level = 0; level < kGraphLevels; ++level)
+        CheckLevel(verification, level);
 }
 
 void CheckRestrictions(Verification& verification)
@@ -147,7 +190,7 @@ void CheckRestrictions(Verification& verification)
     for (const Restriction& restriction : verification.network.restrictions)
     {
         const MapReader::AdjacentBufferPtr junction =
-            Take(reader.GetAdjacentElementsOld(Start(verification, restriction.junction), nullptr));
+            Take(reader.GetAdjacentElementsOld(Start(verification, {0, restriction.junction}), nullptr));
         for (const std::vector<uint32_t>& sequence : restriction.sequences)
         {
             std::vector<MapReader::CObjectId> before;

@@ -1,5 +1,6 @@
 #include "MapBuilder/Verify/RoadChecks.h"
 
+#include "MapBuilder/Network/Length.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"

@@ -3,17 +3,8 @@
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace MapBuilder
 {
-namespace
-{
-constexpr double kEarthRadius = 6371008.8;  // metres
-constexpr double kRadiansPerUnit = std::numbers::pi / 180.0 / 1e5;
-}  // namespace
-
 MapReader::CObjectId Verification::RoadId(uint32_t road) const
 {
     return MapReader::CRoadIdImpl::Create(iso, map.roadOffsets[road], MapReader::Lod(0));
@@ -22,20 +13,5 @@ MapReader::CObjectId Verification::RoadId(uint32_t road) const
 std::string Verification::Describe(uint32_t road) const
 {
     return "road " + std::to_string(road) + " (way " + std::to_string(network.roads[road].way) + ")";
-}
-
-double LengthOf(const std::vector<Point>& points)
-{
-    double length = 0;
-    for (size_t i = 1; i < points.size(); ++i)
-    {
-        const double latitudeA = points[i - 1].y * kRadiansPerUnit;
-        const double latitudeB = points[i].y * kRadiansPerUnit;
-        const double sinLatitude = std::sin((latitudeB - latitudeA) / 2);
-        const double sinLongitude = std::sin((points[i].x - points[i - 1].x) * kRadiansPerUnit / 2);
-        const double a = sinLatitude * sinLatitude + std::cos(latitudeA) * std::cos(latitudeB) * sinLongitude * sinLongitude;
-        length += 2 * kEarthRadius * std::asin(std::sqrt(a));
-    }
-    return length;
 }
 }  // namespace MapBuilder

@@ -43,7 +43,4 @@ template <class T> T Take(Library::CFuture<T> future)
         throw std::runtime_error("the engine gave no answer within a minute");
     return future.GetValue();
 }
-
-// Length of a polyline in metres.
-double LengthOf(const std::vector<Point>& points);
 }  // namespace MapBuilder
