@@ -16,6 +16,7 @@ namespace MorvaHost
 namespace
 {
 constexpr int32_t kBoxHalfSide = 250;  // 1e-5 degree: a box of about 500 m around the centre
+constexpr int32_t kPlacesHalfSide = 1000;  // about 2 km around the centre
 constexpr size_t kNamesShown = 10;
 constexpr auto kRoadsAndFerries = static_cast<MapReader::ERoadType>(0x3FF);
 
@@ -38,8 +39,8 @@ void PrintHeader(const Library::CIso& iso, const MapReader::IMap& map)
 std::vector<MapReader::IRoadExtended::Ptr> RoadsIn(const Library::LONGRECT& box)
 {
     std::vector<MapReader::IRoadExtended::Ptr> roads;
-    MapReader::ISDKMapReader::RoadTiles tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(
-        box, MapReader::Lod(0), MapReader::TElementType::Ferry));
+    MapReader::ISDKMapReader::RoadTiles tiles = Take(
+        MapReader::ISDKMapReader::SharedInstance()->GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Ferry));
     for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         MapReader::RoadEnumerator data = Take(tile->GetData(kRoadsAndFerries));
@@ -95,6 +96,25 @@ void PrintReachableGraph(const MapReader::IRoadExtended& road)
     std::printf("routing graph reachable by car from the centre: %zu junctions, %zu roads\n", junctions.size(),
                 roads.size());
 }
+// The places the map names within a box of twice the given half side around the centre; the map has no POIs.
+void PrintPlacesAround(int32_t x, int32_t y, int32_t halfSide)
+{
+    const Library::LONGRECT box(x - halfSide, y + halfSide, x + halfSide, y - halfSide);
+    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(box, MapReader::Lod(0)));
+    std::printf("places near the centre:");
+    for (MapReader::ICityCenterTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+    {
+        MapReader::ICityCenterTile::Enumerator centres = Take(tile->GetData());
+        for (auto centre = centres ? centres->GetNext() : nullptr; centre; centre = centres->GetNext())
+        {
+            if (box.IsPointInside(centre->GetPosition().lX, centre->GetPosition().lY))
+                std::printf(" %s;", centre->GetName().GetBuffer());
+        }
+    }
+    std::printf("\n");
+}
+
 void TourCentre(const Library::LONGRECT& map)
 {
     const int32_t x = map.lLeft + (map.lRight - map.lLeft) / 2;
@@ -102,6 +122,7 @@ void TourCentre(const Library::LONGRECT& map)
     const std::vector<MapReader::IRoadExtended::Ptr> roads =
         RoadsIn(Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
     PrintRoadsAround(roads);
+    PrintPlacesAround(x, y, kPlacesHalfSide);
     if (!roads.empty())
         PrintReachableGraph(*roads.front());
 }

@@ -45,7 +45,7 @@ void BM_BuildTheMonacoMap(benchmark::State& state)
         MapBuilder::Extract extract = MapBuilder::ReadExtract(path);
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
-        const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, {"mco", 2016, 3});
+        const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, {"mco", 2016, 3});
         benchmark::DoNotOptimize(map.folder.files.files.size());
     }
 }

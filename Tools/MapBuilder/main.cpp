@@ -15,11 +15,14 @@
 #include "MapBuilder/Report/Summary.h"
 #include "MapBuilder/Verify/MapVerifier.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -44,7 +47,9 @@ bool Parse(int argc, char** argv, Arguments& arguments)
         else
             return false;
     }
-    if (argc - next != 2 || arguments.code.size() != 3)
+    const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (argc - next != 2 || arguments.code.size() != 3 ||
+        !std::all_of(arguments.code.begin(), arguments.code.end(), letterOrDigit))
         return false;
     arguments.extract = argv[next];
     arguments.output = argv[next + 1];
@@ -65,7 +70,7 @@ int main(int argc, char** argv)
     if (!Parse(argc, argv, arguments))
     {
         std::fprintf(stderr, "usage: MapBuilder [--verify] [--code CODE] EXTRACT.osm.pbf OUTPUT_FOLDER\n"
-                             "  CODE: the map's three-letter code (default osm)\n");
+                             "  CODE: the map's code, three letters or digits (default osm)\n");
         return 2;
     }
     try
@@ -83,7 +88,8 @@ int main(int argc, char** argv)
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
-            const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, map);
+            const std::vector<std::string> failures =
+                MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, map);
             if (!failures.empty())
             {
                 for (const std::string& failure : failures)

@@ -30,8 +30,8 @@ std::vector<std::string> Roads(const RoadNetwork& network)
 {
     std::vector<std::string> roads;
     for (const MapBuilder::Road& road : network.roads)
-        roads.push_back(std::to_string(road.way) + ":" + std::to_string(network.junctions[road.from].node) + "-"
-                        + std::to_string(network.junctions[road.to].node));
+        roads.push_back(std::to_string(road.way) + ":" + std::to_string(network.junctions[road.from].node) + "-" +
+                        std::to_string(network.junctions[road.to].node));
     return roads;
 }
 
@@ -57,8 +57,7 @@ TEST(NetworkBuilderTest, WaysAreCutAtSharedNodesAndTheirEnds)
 TEST(NetworkBuilderTest, ALoopIsCutAtItsMiddleAndRepeatedPointsAndOnePointStretchesAreLeftOut)
 {
     Extract extract;
-    extract.ways = {WayOf(30, {2, 3, 4, 5, 2}), WayOf(40, {1, 2}),
-                    WayOf(50, {6, 7, 8}, {{60, 0}, {60, 0}, {80, 0}})};
+    extract.ways = {WayOf(30, {2, 3, 4, 5, 2}), WayOf(40, {1, 2}), WayOf(50, {6, 7, 8}, {{60, 0}, {60, 0}, {80, 0}})};
     const RoadNetwork network = MapBuilder::BuildNetwork(extract);
     EXPECT_EQ(Roads(network), (std::vector<std::string>{"30:2-4", "30:4-2", "40:1-2", "50:6-8"}));
     EXPECT_EQ(network.roads.back().points.size(), 2u);
@@ -73,8 +72,7 @@ TEST(NetworkBuilderTest, ALoopIsCutAtItsMiddleAndRepeatedPointsAndOnePointStretc
 TEST(NetworkBuilderTest, RestrictionsBecomeRoadSequencesAtTheirViaJunctionOrAreCountedWithTheirReason)
 {
     Extract extract;
-    extract.ways = {WayOf(10, {1, 2}), WayOf(11, {2, 3}), WayOf(20, {4, 2}), WayOf(21, {2, 5}),
-                    WayOf(30, {6, 2, 7})};
+    extract.ways = {WayOf(10, {1, 2}), WayOf(11, {2, 3}), WayOf(20, {4, 2}), WayOf(21, {2, 5}), WayOf(30, {6, 2, 7})};
     extract.restrictions = {{100, false, {10}, {2}, {}, {20}}, {101, true, {10}, {2}, {}, {11}},
                             {102, false, {99}, {2}, {}, {20}}, {103, false, {10}, {}, {20}, {11}},
                             {104, false, {10}, {3}, {}, {11}}, {105, false, {30}, {2}, {}, {11}}};

@@ -17,9 +17,10 @@ TEST(PlaceTagsTest, PlaceValuesGiveTheirKindACapitalCityOrTownIsACapitalAndOther
         std::string_view capital;
         std::optional<EPlace> kind;
     } cases[] = {
-        {"city", "", EPlace::City},          {"city", "yes", EPlace::Capital}, {"town", "2", EPlace::Capital},
-        {"town", "4", EPlace::Town},         {"village", "yes", EPlace::Village},
-        {"neighbourhood", "", EPlace::Quarter}, {"island", "", std::nullopt}, {"", "", std::nullopt},
+        {"city", "", EPlace::City},          {"city", "yes", EPlace::Capital},
+        {"town", "2", EPlace::Capital},      {"town", "4", EPlace::Town},
+        {"village", "yes", EPlace::Village}, {"neighbourhood", "", EPlace::Quarter},
+        {"island", "", std::nullopt},        {"", "", std::nullopt},
     };
     for (const auto& c : cases)
     {

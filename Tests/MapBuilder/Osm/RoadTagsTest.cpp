@@ -28,7 +28,11 @@ TEST(RoadTagsTest, TheTableGivesClassDirectionAndFlagsAndAnExplicitOneWayOverrid
         {"motorway", {{"highway", "motorway"}}, 0, EDirection::Forward, false, true},
         {"motorway, oneway=no", {{"oneway", "no"}, {"highway", "motorway"}}, 0, EDirection::Both, false, true},
         {"primary link", {{"highway", "primary_link"}}, 1, EDirection::Both, true, false},
-        {"residential, oneway=-1", {{"highway", "residential"}, {"oneway", "-1"}}, 4, EDirection::Backward, false,
+        {"residential, oneway=-1",
+         {{"highway", "residential"}, {"oneway", "-1"}},
+         4,
+         EDirection::Backward,
+         false,
          false},
         {"roundabout", {{"highway", "tertiary"}, {"junction", "roundabout"}}, 3, EDirection::Forward, false, false},
     };

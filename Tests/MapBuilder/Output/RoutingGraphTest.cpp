@@ -25,7 +25,8 @@ TEST(RoutingGraphTest, EachLevelHoldsTheJunctionsOfItsRoadsAndTheOffsetsHoldWhen
 {
     MapBuilder::RoadNetwork network;
     network.roads = {RoadOf(0, 1, 0), RoadOf(1, 2, 4)};
-    network.junctions = {{10, {0, 0}, {{0, false}}}, {11, {100, 0}, {{0, true}, {1, false}}}, {12, {200, 0}, {{1, true}}}};
+    network.junctions = {
+        {10, {0, 0}, {{0, false}}}, {11, {100, 0}, {{0, true}, {1, false}}}, {12, {200, 0}, {{1, true}}}};
 
     const MapBuilder::JunctionOffsets junctions = MapBuilder::LayOutRoutingGraph(network);
     for (size_t level = 0; level < MapBuilder::kGraphLevels; ++level)

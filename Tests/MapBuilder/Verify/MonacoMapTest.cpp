@@ -60,11 +60,12 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
     const std::vector<std::string> failures = Verify(map, monaco);
     const auto has = [&failures](const std::string& failure)
     { return std::find(failures.begin(), failures.end(), failure) != failures.end(); };
-    EXPECT_TRUE(has("road 10 (way " + std::to_string(monaco.network.roads[10].way)
-                    + ") reads back with other points at level of detail 0"));
-    EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation)
-                    + " is no prohibited manoeuvre of its junction"));
+    EXPECT_TRUE(has("road 10 (way " + std::to_string(monaco.network.roads[10].way) +
+                    ") reads back with other points at level of detail 0"));
+    EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation) +
+                    " is no prohibited manoeuvre of its junction"));
     EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
-                            [](const std::string& failure) { return failure.find("city centres") != std::string::npos; }));
+                            [](const std::string& failure)
+                            { return failure.find("city centres") != std::string::npos; }));
 }
 }  // namespace

@@ -140,9 +140,9 @@ RoadNetwork BuildNetwork(Extract& extract)
     for (const Junction& junction : network.junctions)
     {
         if (junction.roads.size() > kMaxJunctionRoads)
-            throw std::runtime_error("node " + std::to_string(junction.node) + " joins "
-                                     + std::to_string(junction.roads.size())
-                                     + " roads; a junction of the routing graph holds at most 15");
+            throw std::runtime_error("node " + std::to_string(junction.node) + " joins " +
+                                     std::to_string(junction.roads.size()) +
+                                     " roads; a junction of the routing graph holds at most 15");
     }
 
     for (const RawRestriction& raw : extract.restrictions)

@@ -30,7 +30,7 @@ enum class EDirection : uint8_t
 
 struct RoadAttributes
 {
-    uint8_t roadClass = 4;  // 0 the most important (motorways) to 4 (local roads), as the element ids count
+    uint8_t roadClass = 4;      // 0 the most important (motorways) to 4 (local roads), as the element ids count
     uint8_t speedCategory = 7;  // 0 the fastest to 7
     EDirection direction = EDirection::Both;
     uint16_t speedLimit = 0;  // km/h, 0 when the extract gives none

@@ -54,10 +54,8 @@ public:
             ++m_extract.skipped.tags[kind ? "place without name" : "place=" + std::string(place)];
             return;
         }
-        m_extract.cityCentres.push_back({node.id(),
-                                         {ToMapUnits(node.location().x()), ToMapUnits(node.location().y())},
-                                         *kind,
-                                         name});
+        m_extract.cityCentres.push_back(
+            {node.id(), {ToMapUnits(node.location().x()), ToMapUnits(node.location().y())}, *kind, name});
     }
 
     void way(const osmium::Way& way)
@@ -81,8 +79,8 @@ public:
             if (!node.location().valid())
             {
                 ++m_extract.skipped.waysWithMissingNodes;
-                m_extract.skipped.Note("way " + std::to_string(way.id()) + ": node " + std::to_string(node.ref())
-                                            + " is not in the extract; the way is left out");
+                m_extract.skipped.Note("way " + std::to_string(way.id()) + ": node " + std::to_string(node.ref()) +
+                                       " is not in the extract; the way is left out");
                 return;
             }
             road.nodes.push_back(node.ref());
@@ -94,7 +92,8 @@ public:
             m_extract.skipped.Note("way " + std::to_string(way.id()) + ": fewer than two distinct points; left out");
             return;
         }
-        m_extract.newestEdit = std::max(m_extract.newestEdit, static_cast<int64_t>(way.timestamp().seconds_since_epoch()));
+        m_extract.newestEdit =
+            std::max(m_extract.newestEdit, static_cast<int64_t>(way.timestamp().seconds_since_epoch()));
         m_extract.ways.push_back(std::move(road));
     }
 
@@ -138,8 +137,8 @@ Extract ReadExtract(const std::string& path)
     Extract extract;
     try
     {
-        osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way
-                                            | osmium::osm_entity_bits::relation);
+        osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
+                                            osmium::osm_entity_bits::relation);
         LocationIndex index;
         LocationHandler locations(index);
         locations.ignore_errors();

@@ -11,7 +11,7 @@ namespace MapBuilder
 {
 struct Extract
 {
-    std::vector<Way> ways;  // by id
+    std::vector<Way> ways;                     // by id
     std::vector<RawRestriction> restrictions;  // by id
     std::vector<CityCentre> cityCentres;       // by node id
     Skipped skipped;

@@ -32,7 +32,8 @@ template <uint8_t roadClass, uint8_t speedCategory> bool Highway(WayTags& tags, 
     return true;
 }
 
-template <uint8_t roadClass, uint8_t speedCategory> bool Link(WayTags& tags, std::string_view key, std::string_view value)
+template <uint8_t roadClass, uint8_t speedCategory>
+bool Link(WayTags& tags, std::string_view key, std::string_view value)
 {
     tags.way.attributes.ramp = true;
     return Highway<roadClass, speedCategory>(tags, key, value);
@@ -198,8 +199,8 @@ const TagRule* RuleFor(std::string_view key, std::string_view value)
 bool KnownKey(std::string_view key)
 {
     return std::any_of(std::begin(kRoadTags), std::end(kRoadTags),
-                       [key](const TagRule& rule) { return rule.key.ends_with(':') ? key.starts_with(rule.key)
-                                                                                   : key == rule.key; });
+                       [key](const TagRule& rule)
+                       { return rule.key.ends_with(':') ? key.starts_with(rule.key) : key == rule.key; });
 }
 }  // namespace
 

@@ -17,7 +17,7 @@ struct MappedWay
 {
     bool road = false;  // a highway or ferry way the table knows
     RoadAttributes attributes;
-    std::vector<Name> names;  // the plain name first, then by language code
+    std::vector<Name> names;           // the plain name first, then by language code
     std::vector<std::string> skipped;  // "key" or "key=value"
 };
 

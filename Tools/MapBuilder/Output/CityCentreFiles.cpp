@@ -62,8 +62,8 @@ std::map<MapWriter::EMapFileKind, MapWriter::Bytes> EncodeCityCentreFiles(const 
                 continue;
             MapWriter::CityCenterGroup& group = groups[StoredTypeOf(centres[centre].place)];
             group.storedType = StoredTypeOf(centres[centre].place);
-            group.centers.push_back({{centres[centre].position.x, centres[centre].position.y},
-                                     static_cast<int32_t>(nameOffsets[centre])});
+            group.centers.push_back(
+                {{centres[centre].position.x, centres[centre].position.y}, static_cast<int32_t>(nameOffsets[centre])});
         }
         if (groups.empty())
             continue;

@@ -23,7 +23,7 @@ MapWriter::GraphHeader Header()
 }
 
 std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> ManoeuvresByJunction(const RoadNetwork& network,
-                                                                           const std::vector<uint32_t>& roadOffsets)
+                                                                            const std::vector<uint32_t>& roadOffsets)
 {
     std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> blocks;
     for (const Restriction& restriction : network.restrictions)
@@ -37,8 +37,8 @@ std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> ManoeuvresByJunction(cons
             block.records.push_back(std::move(offsets));
         }
         if (block.records.size() > MapWriter::ProhibitedManeuverLayout::kMaxRecords)
-            throw std::runtime_error("node " + std::to_string(network.junctions[restriction.junction].node)
-                                     + " has more prohibited manoeuvres than a junction holds (255)");
+            throw std::runtime_error("node " + std::to_string(network.junctions[restriction.junction].node) +
+                                     " has more prohibited manoeuvres than a junction holds (255)");
     }
     return blocks;
 }

@@ -2,14 +2,16 @@
 
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/Level0File.h"
-#include "MapBuilder/Output/Tiles.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
+#include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Header/MapHeader.h"
 
+#include <array>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace MapBuilder
@@ -51,6 +53,7 @@ MapWriter::Bytes EncodeHeader(const MapWriter::Bounds& box, const MapIdentity& i
     return MapWriter::EncodeMapHeader(header);
 }
 
+// Brotli: the engine warns of every zlib file it opens, and Zstandard files want a dictionary beside them.
 MapWriter::Bytes Compressed(MapWriter::Bytes content)
 {
     return MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, kBlockLength).SetContent(std::move(content)).Build();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-// The map folder of a road network and its city centres, every file written by the map writer and block-compressed (Brotli), with the
-// offsets the map gave the network's roads and junctions.
+// The map folder of a road network and its city centres, every file written by the map writer and block-compressed
+// (Brotli), with the offsets the map gave the network's roads and junctions.
 //
 //   MapBuild map = BuildMap(network, centres, {"mco", 2016, 3});
 //   MapWriter::WriteMapFolder(storage, map.folder);  // storage/mco.osm.2016.03/mco.l2g ...
@@ -27,9 +27,9 @@ struct MapIdentity
 struct MapBuild
 {
     MapWriter::MapFolder folder;
-    std::vector<uint32_t> roadOffsets;      // by road: the level-0 file offset its road id carries
-    JunctionOffsets junctionOffsets;        // by graph level, by junction: its record in the level's graph file
-    std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
+    std::vector<uint32_t> roadOffsets;  // by road: the level-0 file offset its road id carries
+    JunctionOffsets junctionOffsets;    // by graph level, by junction: its record in the level's graph file
+    std::vector<std::vector<uint32_t>> nameOffsets;              // by road: its names' records in the name file
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
 };
 

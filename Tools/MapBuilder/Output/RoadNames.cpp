@@ -25,7 +25,6 @@ constexpr size_t kMaxUtf16Units = 127;
 constexpr size_t kMaxEightBitBytes = 255;
 constexpr uint8_t kRomanScript = 1;
 
-
 bool IsAscii(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -132,7 +131,8 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
         names.complexOffsets.push_back(found->second);
     }
     for (const CityCentre& centre : centres)
-        names.centreNameOffsets.push_back(written.recordOffsets[recordOf.at({std::string(kPlainNameLanguage), centre.name})]);
+        names.centreNameOffsets.push_back(
+            written.recordOffsets[recordOf.at({std::string(kPlainNameLanguage), centre.name})]);
     return names;
 }
 }  // namespace MapBuilder

@@ -15,9 +15,9 @@ struct RoadNames
 {
     MapWriter::Bytes nameFile;
     MapWriter::Bytes sideData;
-    std::vector<uint32_t> complexOffsets;  // by road; all ones for a road without names
+    std::vector<uint32_t> complexOffsets;            // by road; all ones for a road without names
     std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
-    std::vector<uint32_t> centreNameOffsets;  // by city centre
+    std::vector<uint32_t> centreNameOffsets;         // by city centre
 };
 
 // A side-data record gives a road at most six street names.

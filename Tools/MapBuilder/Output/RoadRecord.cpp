@@ -100,8 +100,8 @@ MapWriter::Level0Road Level0RecordOf(const Road& road, uint32_t complexOffset, u
     const std::vector<Point> points = WithShortSteps(road.points);
     record.points = RoadPoints(std::vector<Point>(points.begin() + 1, points.end() - 1));
     if (record.points.size() > kMaxPoints)
-        throw std::runtime_error("way " + std::to_string(road.way) + " has a stretch of "
-                                 + std::to_string(record.points.size()) + " points; a road record holds at most 65535");
+        throw std::runtime_error("way " + std::to_string(road.way) + " has a stretch of " +
+                                 std::to_string(record.points.size()) + " points; a road record holds at most 65535");
     if (record.points.size() > std::numeric_limits<uint8_t>::max())
         record.attributes[MapWriter::kWidePointCountAttribute] = 1;
     if (!road.attributes.ferry && !HasNarrowSteps(std::vector<Point>(points.begin(), points.end() - 1)))
@@ -115,7 +115,8 @@ const MapWriter::AttributePositions& AttributePositions()
     {
         MapWriter::AttributePositions built{};
         for (int attribute = 0; attribute < MapReader::CAttributeMask::kAttributeCount; ++attribute)
-            built[static_cast<size_t>(attribute)] = MapReader::CAttributeMask::defNewRoadAttributeMask.GetPosition(attribute);
+            built[static_cast<size_t>(attribute)] =
+                MapReader::CAttributeMask::defNewRoadAttributeMask.GetPosition(attribute);
         return built;
     }();
     return positions;

@@ -52,8 +52,8 @@ std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork&
     files[0] = std::move(level0.content);
     for (size_t level = 1; level <= kTop; ++level)
     {
-        UpperGraphFile file = EncodeUpperGraphFile(network, level, roadOffsets, junctions[level - 1],
-                                                   UpOffsets(junctions, level, count));
+        UpperGraphFile file =
+            EncodeUpperGraphFile(network, level, roadOffsets, junctions[level - 1], UpOffsets(junctions, level, count));
         moved = moved || file.junctionOffsets != junctions[level];
         files[level] = std::move(file.content);
     }

@@ -45,8 +45,8 @@ MapWriter::LevelIndex IndexOf(const std::vector<Tile>& tiles, const MapWriter::B
 MapWriter::Level123Road RecordOf(const std::vector<Point>& points, uint32_t complexOffset, int64_t way)
 {
     if (points.size() > kMaxPoints)
-        throw std::runtime_error("way " + std::to_string(way) + " keeps " + std::to_string(points.size())
-                                 + " points when simplified; a simplified road holds at most 32767");
+        throw std::runtime_error("way " + std::to_string(way) + " keeps " + std::to_string(points.size()) +
+                                 " points when simplified; a simplified road holds at most 32767");
     MapWriter::Level123Road record;
     record.complexOffset = complexOffset;
     record.narrowDeltas = HasNarrowSteps(points);

@@ -13,7 +13,8 @@ double DistanceToSegment(const Point& p, const Point& a, const Point& b)
     const double dx = static_cast<double>(b.x) - a.x;
     const double dy = static_cast<double>(b.y) - a.y;
     const double length = dx * dx + dy * dy;
-    double t = length == 0 ? 0 : ((static_cast<double>(p.x) - a.x) * dx + (static_cast<double>(p.y) - a.y) * dy) / length;
+    double t =
+        length == 0 ? 0 : ((static_cast<double>(p.x) - a.x) * dx + (static_cast<double>(p.y) - a.y) * dy) / length;
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
 }

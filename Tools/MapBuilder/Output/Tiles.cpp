@@ -37,8 +37,8 @@ std::vector<Tile> TilesOf(const RoadNetwork& network, const std::vector<uint32_t
     for (const uint32_t road : roads)
     {
         const Road& data = network.roads[road];
-        const auto cell = std::make_pair(CellOf(data.points.front().x, tileSize),
-                                         CellOf(data.points.front().y, tileSize));
+        const auto cell =
+            std::make_pair(CellOf(data.points.front().x, tileSize), CellOf(data.points.front().y, tileSize));
         Tile& tile = tiles.try_emplace(cell, Tile{kNoBounds, {}}).first->second;
         Extend(tile.bounds, data.points);
         tile.roadsByElement[data.attributes.ferry ? kFerryElement : data.attributes.roadClass].push_back(road);

@@ -2,8 +2,8 @@
 
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 
 #include <algorithm>
 #include <tuple>
@@ -47,8 +47,8 @@ std::vector<Centre> ReadCentres(const Verification& verification, int lod)
     std::vector<Centre> read;
     if (!map)
         return read;
-    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles = Take(
-        MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(map->GetMapRectangle(), MapReader::Lod(lod)));
+    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(map->GetMapRectangle(), MapReader::Lod(lod)));
     for (MapReader::ICityCenterTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         if (!(tile->GetIso() == verification.iso))
@@ -76,9 +76,8 @@ void CheckCityCentres(Verification& verification)
         std::sort(expected.begin(), expected.end());
         const std::vector<Centre> read = ReadCentres(verification, level.lod);
         if (read != expected)
-            verification.Fail("the map holds " + std::to_string(read.size()) + " city centres at level of detail "
-                              + std::to_string(level.lod) + ", not the extract's "
-                              + std::to_string(expected.size()));
+            verification.Fail("the map holds " + std::to_string(read.size()) + " city centres at level of detail " +
+                              std::to_string(level.lod) + ", not the extract's " + std::to_string(expected.size()));
     }
 }
 }  // namespace MapBuilder

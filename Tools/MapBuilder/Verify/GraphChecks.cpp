@@ -29,8 +29,8 @@ uint32_t OffsetOf(const Verification& verification, Node node)
 
 std::string Describe(const Verification& verification, Node node)
 {
-    return "the junction at node " + std::to_string(verification.network.junctions[node.junction].node)
-           + " of graph level " + std::to_string(node.level);
+    return "the junction at node " + std::to_string(verification.network.junctions[node.junction].node) +
+           " of graph level " + std::to_string(node.level);
 }
 
 MapReader::CAdjacentBufferStart Start(const Verification& verification, Node node)
@@ -93,8 +93,8 @@ void CheckLinks(Verification& verification, Node node)
         const uint32_t offset = level < kGraphLevels ? OffsetOf(verification, {level, node.junction}) : 0;
         return offset == 0 ? -1 : static_cast<int>(offset);
     };
-    if (!buffer || buffer->GetToUpLevelOffset() != linked(node.level + 1)
-        || (node.level > 0 && buffer->GetToDownLevelOffset() != linked(node.level - 1)))
+    if (!buffer || buffer->GetToUpLevelOffset() != linked(node.level + 1) ||
+        (node.level > 0 && buffer->GetToDownLevelOffset() != linked(node.level - 1)))
         verification.Fail(Describe(verification, node) + " is not linked to the levels below and above");
 }
 
@@ -160,12 +160,14 @@ void CheckLevel(Verification& verification, size_t level)
         if (seen[junction])
             continue;
         const Node start{level, junction};
-        const size_t expected =
-            Walk(junction, seen, [&](uint32_t at) { return Others(verification.network, {level, at}); });
+        const size_t expected = Walk(junction, seen,
+                                     [&](uint32_t at) {
+                                         return Others(verification.network, {level, at});
+                                     });
         const size_t walked = WalkedSize(verification, start, junctionAt, reached);
         if (walked != expected)
-            verification.Fail("a walk from " + Describe(verification, start) + " reaches " + std::to_string(walked)
-                              + " junctions of its " + std::to_string(expected));
+            verification.Fail("a walk from " + Describe(verification, start) + " reaches " + std::to_string(walked) +
+                              " junctions of its " + std::to_string(expected));
     }
 }
 
@@ -201,8 +203,8 @@ void CheckRestrictions(Verification& verification)
                                                              verification.RoadId(sequence.back()), false))
                          : nullptr;
             if (!manoeuvres || !Holds(manoeuvres->roadIds, before))
-                verification.Fail("restriction " + std::to_string(restriction.relation)
-                                  + " is no prohibited manoeuvre of its junction");
+                verification.Fail("restriction " + std::to_string(restriction.relation) +
+                                  " is no prohibited manoeuvre of its junction");
         }
     }
 }

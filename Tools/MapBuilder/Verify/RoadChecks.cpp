@@ -35,8 +35,8 @@ struct ReadRoad
 std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(const RoadAttributes& road)
 {
     // The speed limit as its 5 and 10 km/h steps hold it.
-    const uint32_t speedLimit = road.speedLimit <= 130 ? (road.speedLimit + 2u) / 5u * 5u
-                                                       : std::min(180u, (road.speedLimit + 5u) / 10u * 10u);
+    const uint32_t speedLimit =
+        road.speedLimit <= 130 ? (road.speedLimit + 2u) / 5u * 5u : std::min(180u, (road.speedLimit + 5u) / 10u * 10u);
     // A road tile gives its roads the class of its element type: a ferry's is that of ferries.
     const uint32_t roadClass = road.ferry ? MapReader::TElementType::Ferry : road.roadClass;
     return {
@@ -67,9 +67,8 @@ public:
     std::unordered_set<CObjectId> In(const MapWriter::Bounds& box)
     {
         const Library::LONGRECT rect(box.left, box.top, box.right, box.bottom);
-        MapReader::ISDKMapReader::RoadTiles tiles =
-            Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(rect, MapReader::Lod(m_lod),
-                                                                       MapReader::TElementType::Ferry));
+        MapReader::ISDKMapReader::RoadTiles tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(
+            rect, MapReader::Lod(m_lod), MapReader::TElementType::Ferry));
         std::unordered_set<CObjectId> found;
         for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
         {
@@ -133,8 +132,8 @@ void CheckLevel(Verification& verification, int lod, const std::vector<ExpectedR
     }
     const size_t count = roads.In(BoundsOf(verification.network)).size();
     if (count != expected.size())
-        verification.Fail("the map holds " + std::to_string(count) + " roads" + level + ", the extract "
-                          + std::to_string(expected.size()));
+        verification.Fail("the map holds " + std::to_string(count) + " roads" + level + ", the extract " +
+                          std::to_string(expected.size()));
 }
 
 void CheckLevel0(Verification& verification, RoadsByBox& roads)
@@ -149,9 +148,9 @@ void CheckLevel0(Verification& verification, RoadsByBox& roads)
         for (const auto& [attribute, value] : ExpectedAttributes(verification.network.roads[road].attributes))
         {
             if (read && read->attributes.GetAttribute(attribute) != value)
-                verification.Fail(verification.Describe(road) + " reads attribute " + std::to_string(attribute)
-                                  + " as " + std::to_string(read->attributes.GetAttribute(attribute)) + ", not "
-                                  + std::to_string(value));
+                verification.Fail(verification.Describe(road) + " reads attribute " + std::to_string(attribute) +
+                                  " as " + std::to_string(read->attributes.GetAttribute(attribute)) + ", not " +
+                                  std::to_string(value));
         }
     }
 }
@@ -178,8 +177,8 @@ void CheckLength(Verification& verification, RoadsByBox& roads)
     for (const Road& road : verification.network.roads)
         built += LengthOf(road.points);
     if (std::abs(read - built) > kLengthTolerance * built)
-        verification.Fail("the map's roads are " + std::to_string(read) + " m long, the extract's "
-                          + std::to_string(built) + " m");
+        verification.Fail("the map's roads are " + std::to_string(read) + " m long, the extract's " +
+                          std::to_string(built) + " m");
 }
 
 CObjectId NameId(const Verification& verification, uint32_t offset)
@@ -212,10 +211,10 @@ void CheckNames(Verification& verification)
     {
         const MapReader::IName::Ptr read =
             Take(MapReader::Name::ReadGlobalMultilangName(verification.iso, static_cast<int32_t>(offset), true));
-        if (!read || !(read->ToString() == name->text.c_str())
-            || !(read->GetLangIso() == Library::CIso(name->language.c_str())))
-            verification.Fail("the name \"" + name->text + "\" (" + name->language + ") reads back as \""
-                              + (read ? read->ToString().GetBuffer() : "") + "\"");
+        if (!read || !(read->ToString() == name->text.c_str()) ||
+            !(read->GetLangIso() == Library::CIso(name->language.c_str())))
+            verification.Fail("the name \"" + name->text + "\" (" + name->language + ") reads back as \"" +
+                              (read ? read->ToString().GetBuffer() : "") + "\"");
     }
 }
 }  // namespace
