@@ -38,7 +38,7 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
     const uint32_t speedLimit =
         road.speedLimit <= 130 ? (road.speedLimit + 2u) / 5u * 5u : std::min(180u, (road.speedLimit + 5u) / 10u * 10u);
     // A road tile gives its roads the class of its element type: a ferry's is that of ferries.
-    const uint32_t roadClass = road.ferry ? MapReader::TElementType::Ferry : road.roadClass;
+    const uint32_t roadClass = road.ferry ? static_cast<uint32_t>(MapReader::TElementType::Ferry) : road.roadClass;
     return {
         {MapReader::RoadClass, roadClass},
         {MapReader::SpeedCategory, road.speedCategory},
