@@ -2,6 +2,7 @@
 // what the builder adds to reading the extract. Both read the file from disk each time; the build makes every map
 // file's bytes in memory (the writing of the folder is left out: it is the disk's time, not the builder's).
 
+#include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
@@ -45,7 +46,8 @@ void BM_BuildTheMonacoMap(benchmark::State& state)
         MapBuilder::Extract extract = MapBuilder::ReadExtract(path);
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
-        const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, {"mco", 2016, 3});
+        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
+        const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, {"mco", 2016, 3});
         benchmark::DoNotOptimize(map.folder.files.files.size());
     }
 }

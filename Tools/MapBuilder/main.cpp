@@ -6,6 +6,7 @@
 // given; the version is that of the extract's newest way), replacing an older build of the same name. Exit status
 // 0 only when the folder is complete and, with --verify, read back through the engine's readers.
 
+#include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
@@ -81,15 +82,17 @@ int main(int argc, char** argv)
         progress.Step("building the road network of " + std::to_string(extract.ways.size()) + " ways");
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
+        progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
+        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
         const MapBuilder::MapBuild map =
-            MapBuilder::BuildMap(network, extract.cityCentres, IdentityOf(arguments.code, extract.newestEdit));
+            MapBuilder::BuildMap(network, extract.cityCentres, areas, IdentityOf(arguments.code, extract.newestEdit));
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
             const std::vector<std::string> failures =
-                MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, map);
+                MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, areas, map);
             if (!failures.empty())
             {
                 for (const std::string& failure : failures)
@@ -100,7 +103,7 @@ int main(int argc, char** argv)
         }
         const std::string published = staged.Publish().string();
         progress.Done();
-        MapBuilder::PrintSummary(network, extract.cityCentres, extract.skipped);
+        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.skipped);
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }

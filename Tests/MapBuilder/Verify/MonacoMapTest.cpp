@@ -1,3 +1,4 @@
+#include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
@@ -22,12 +23,16 @@ struct Monaco
 {
     MapBuilder::RoadNetwork network;
     std::vector<MapBuilder::CityCentre> centres;
+    std::vector<MapBuilder::LandArea> areas;
+
+    MapBuilder::MapBuild Build() const { return MapBuilder::BuildMap(network, centres, areas, kMonaco); }
 };
 
 Monaco ReadMonaco()
 {
     MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
-    Monaco monaco{MapBuilder::BuildNetwork(extract), extract.cityCentres};
+    Monaco monaco{MapBuilder::BuildNetwork(extract), extract.cityCentres,
+                  MapBuilder::BuildAreas(extract.landUse, extract.skipped)};
     MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
     return monaco;
 }
@@ -36,26 +41,27 @@ std::vector<std::string> Verify(const MapBuilder::MapBuild& map, const Monaco& e
 {
     const MorvaTest::TempFolder storage;
     const MapBuilder::StagedMapFolder staged(storage.Path(), map.folder);
-    return MapBuilder::VerifyMap(staged.DataRoot(), expected.network, expected.centres, map);
+    return MapBuilder::VerifyMap(staged.DataRoot(), expected.network, expected.centres, expected.areas, map);
 }
 
 TEST(MonacoMapTest, TheMapOfTheExtractReadsBackThroughTheEngineAndOneExtractGivesTheSameBytes)
 {
     const Monaco monaco = ReadMonaco();
     ASSERT_FALSE(monaco.centres.empty());
-    const MapBuilder::MapBuild map = MapBuilder::BuildMap(monaco.network, monaco.centres, kMonaco);
-    const Monaco again = ReadMonaco();
-    EXPECT_EQ(MapBuilder::BuildMap(again.network, again.centres, kMonaco).folder.files.files, map.folder.files.files);
+    ASSERT_FALSE(monaco.areas.empty());
+    const MapBuilder::MapBuild map = monaco.Build();
+    EXPECT_EQ(ReadMonaco().Build().folder.files.files, map.folder.files.files);
     EXPECT_EQ(Verify(map, monaco), std::vector<std::string>{});
 }
 
 TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
 {
     Monaco monaco = ReadMonaco();
-    const MapBuilder::MapBuild map = MapBuilder::BuildMap(monaco.network, monaco.centres, kMonaco);
+    const MapBuilder::MapBuild map = monaco.Build();
     monaco.network.roads[10].points[0].x += 1;
     monaco.network.restrictions[0].sequences[0].front() = monaco.network.restrictions[0].sequences[0].back();
     monaco.centres[0].name += "!";
+    monaco.areas[0].triangles.pop_back();
 
     const std::vector<std::string> failures = Verify(map, monaco);
     const auto has = [&failures](const std::string& failure)
@@ -64,8 +70,12 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
                     ") reads back with other points at level of detail 0"));
     EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation) +
                     " is no prohibited manoeuvre of its junction"));
-    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
-                            [](const std::string& failure)
-                            { return failure.find("city centres") != std::string::npos; }));
+    for (const char* what : {"city centres", "areas of kind"})
+    {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
+                                [what](const std::string& failure)
+                                { return failure.find(what) != std::string::npos; }));
+    }
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -139,6 +140,24 @@ struct CityCentre
     std::string name;  // the extract's plain name
 };
 
+// A closed way of a land use the map's areas know, as the extract gives it.
+struct Outline
+{
+    int64_t way = 0;
+    uint8_t kind = 0;           // the area kind of the map formats: the number of its bit
+    std::vector<Point> points;  // closed: the last point is the first
+};
+
+using Triangle = std::array<Point, 3>;
+
+// A land-use area cut into triangles.
+struct LandArea
+{
+    int64_t way = 0;
+    uint8_t kind = 0;
+    std::vector<Triangle> triangles;
+};
+
 // What the builder left out, by reason, with the first ids for the messages.
 struct Skipped
 {
@@ -146,6 +165,7 @@ struct Skipped
     uint64_t waysWithMissingNodes = 0;
     uint64_t degenerateWays = 0;
     uint64_t restrictions = 0;
+    uint64_t areas = 0;
     std::vector<std::string> messages;  // the first kMaxMessages
 
     static constexpr size_t kMaxMessages = 20;

@@ -1,5 +1,6 @@
 #include "MapBuilder/Osm/ExtractReader.h"
 
+#include "MapBuilder/Osm/AreaTags.h"
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
 
@@ -63,6 +64,7 @@ public:
         MappedWay mapped = MapWayTags(TagsOf(way.tags()));
         if (!mapped.road)
         {
+            ReadOutline(way);
             for (const std::string& tag : mapped.skipped)
             {
                 if (tag.starts_with("highway="))
@@ -128,6 +130,31 @@ public:
     }
 
 private:
+    // A closed way of a land use the area table knows.
+    void ReadOutline(const osmium::Way& way)
+    {
+        const std::optional<uint8_t> kind = AreaKindOf(TagsOf(way.tags()));
+        if (!kind)
+            return;
+        Outline outline{way.id(), *kind, {}};
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!node.location().valid())
+            {
+                ++m_extract.skipped.areas;
+                m_extract.skipped.Note("area " + std::to_string(way.id()) + ": a node is not in the extract; left out");
+                return;
+            }
+            outline.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+        }
+        if (outline.points.size() < 4 || outline.points.front() != outline.points.back())
+        {
+            ++m_extract.skipped.areas;
+            return;
+        }
+        m_extract.landUse.push_back(std::move(outline));
+    }
+
     Extract& m_extract;
 };
 }  // namespace
@@ -153,6 +180,8 @@ Extract ReadExtract(const std::string& path)
     const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
     std::sort(extract.ways.begin(), extract.ways.end(), byId);
     std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
+    std::sort(extract.landUse.begin(), extract.landUse.end(),
+              [](const Outline& a, const Outline& b) { return a.way < b.way; });
     std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
               [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });
     return extract;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// Reads the roads, turn restrictions and named places of an OpenStreetMap extract (.osm.pbf) with libosmium.
+// Reads the roads, turn restrictions, named places and land-use outlines of an OpenStreetMap extract (.osm.pbf) with
+// libosmium.
 namespace MapBuilder
 {
 struct Extract
@@ -14,6 +15,7 @@ struct Extract
     std::vector<Way> ways;                     // by id
     std::vector<RawRestriction> restrictions;  // by id
     std::vector<CityCentre> cityCentres;       // by node id
+    std::vector<Outline> landUse;              // by way id
     Skipped skipped;
     int64_t newestEdit = 0;  // seconds since 1970 of the newest way read: the data's version
 };

@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/MapBuild.h"
 
+#include "MapBuilder/Output/AreaFile.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/Level0File.h"
 #include "MapBuilder/Output/RoadNames.h"
@@ -23,8 +24,9 @@ const std::string kProvider = "osm";
 // The header's provider token that marks a map made from OpenStreetMap data.
 const std::string kOpenStreetMapProvider = "os";
 
-// The roads' box, and the city centres' beside them.
-MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentre>& centres)
+// The roads' box, and the city centres' and areas' beside them.
+MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                         const std::vector<LandArea>& areas)
 {
     std::vector<Point> points;
     const MapWriter::Bounds roads = BoundsOf(network);
@@ -32,6 +34,11 @@ MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentr
     points.push_back({roads.right, roads.top});
     for (const CityCentre& centre : centres)
         points.push_back(centre.position);
+    for (const LandArea& area : areas)
+    {
+        for (const Triangle& triangle : area.triangles)
+            points.insert(points.end(), triangle.begin(), triangle.end());
+    }
     return BoundsOf(points);
 }
 
@@ -60,12 +67,13 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 }
 }  // namespace
 
-MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres, const MapIdentity& identity)
+MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const MapIdentity& identity)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
     const RoadNames names = EncodeRoadNames(network, centres);
-    const MapWriter::Bounds box = MapBox(network, centres);
+    const MapWriter::Bounds box = MapBox(network, centres, areas);
     const JunctionOffsets junctions = LayOutRoutingGraph(network);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
     const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctions[0]);
@@ -94,6 +102,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     }
     for (auto& [kind, file] : EncodeCityCentreFiles(centres, names.centreNameOffsets, box))
         files[kind] = Compressed(std::move(file));
+    if (!areas.empty())
+        files[MapWriter::EMapFileKind::NewArea0] = Compressed(EncodeAreaFile(areas, box));
     map.roadOffsets = level0.roadOffsets;
     map.junctionOffsets = junctions;
     map.nameOffsets = names.nameOffsets;

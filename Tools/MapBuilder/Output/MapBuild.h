@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-// The map folder of a road network and its city centres, every file written by the map writer and block-compressed
-// (Brotli), with the offsets the map gave the network's roads and junctions.
+// The map folder of a road network, its city centres and land-use areas, every file written by the map writer and
+// block-compressed (Brotli), with the offsets the map gave the network's roads and junctions.
 //
-//   MapBuild map = BuildMap(network, centres, {"mco", 2016, 3});
+//   MapBuild map = BuildMap(network, centres, areas, {"mco", 2016, 3});
 //   MapWriter::WriteMapFolder(storage, map.folder);  // storage/mco.osm.2016.03/mco.l2g ...
 namespace MapBuilder
 {
@@ -33,5 +33,6 @@ struct MapBuild
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
 };
 
-MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres, const MapIdentity& identity);
+MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const MapIdentity& identity);
 }  // namespace MapBuilder

@@ -44,7 +44,8 @@ void PrintSkippedTags(const Skipped& skipped)
 }
 }  // namespace
 
-void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres, const Skipped& skipped)
+void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const Skipped& skipped)
 {
     std::printf("roads:         %zu\n", network.roads.size());
     std::printf("junctions:     %zu", network.junctions.size());
@@ -56,14 +57,16 @@ void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::printf("\n");
     std::printf("restrictions:  %zu\n", network.restrictions.size());
     std::printf("city centres:  %zu\n", centres.size());
+    std::printf("areas:         %zu\n", areas.size());
     std::printf("names:         %zu\n", DistinctNames(network, centres));
     // The map writer has no POI file yet.
     std::printf("POIs:          0\n");
     PrintSkippedTags(skipped);
-    std::printf("left out:      %llu ways with missing nodes, %llu degenerate stretches, %llu restrictions\n",
+    std::printf("left out:      %llu ways with missing nodes, %llu degenerate stretches, %llu restrictions, "
+                "%llu areas\n",
                 static_cast<unsigned long long>(skipped.waysWithMissingNodes),
                 static_cast<unsigned long long>(skipped.degenerateWays),
-                static_cast<unsigned long long>(skipped.restrictions));
+                static_cast<unsigned long long>(skipped.restrictions), static_cast<unsigned long long>(skipped.areas));
     for (const std::string& message : skipped.messages)
         std::printf("  %s\n", message.c_str());
 }

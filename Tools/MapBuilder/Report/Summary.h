@@ -7,5 +7,6 @@
 // The summary printed at the end of a build: what the map holds and what the builder left out.
 namespace MapBuilder
 {
-void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres, const Skipped& skipped);
+void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const Skipped& skipped);
 }  // namespace MapBuilder

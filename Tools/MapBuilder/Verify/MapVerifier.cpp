@@ -1,5 +1,6 @@
 #include "MapBuilder/Verify/MapVerifier.h"
 
+#include "MapBuilder/Verify/AreaChecks.h"
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
@@ -8,16 +9,18 @@
 namespace MapBuilder
 {
 std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const RoadNetwork& network,
-                                   const std::vector<CityCentre>& centres, const MapBuild& map)
+                                   const std::vector<CityCentre>& centres, const std::vector<LandArea>& areas,
+                                   const MapBuild& map)
 {
     EngineSession engine(dataRoot);
-    Verification verification{Library::CIso(map.folder.code.c_str()), network, centres, map, {}};
+    Verification verification{Library::CIso(map.folder.code.c_str()), network, centres, areas, map, {}};
     if (!engine.Manager().LoadMaps({verification.iso}) || !engine.Manager().IsLoaded(verification.iso))
         return {"the map does not load"};
     CheckRoads(verification);
     CheckGraph(verification);
     CheckRestrictions(verification);
     CheckCityCentres(verification);
+    CheckAreas(verification);
     return verification.failures;
 }
 }  // namespace MapBuilder

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-// What the checks of a built map share: the map's code, the network and city centres it was built from, the
+// What the checks of a built map share: the map's code, the network, city centres and areas it was built from, the
 // offsets the build gave them, and the failures found so far.
 namespace MapBuilder
 {
@@ -21,6 +21,7 @@ struct Verification
     Library::CIso iso;
     const RoadNetwork& network;
     const std::vector<CityCentre>& centres;
+    const std::vector<LandArea>& areas;
     const MapBuild& map;
     std::vector<std::string> failures;
 
