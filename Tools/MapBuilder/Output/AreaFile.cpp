@@ -13,13 +13,22 @@ namespace MapBuilder
 {
 namespace
 {
-constexpr int32_t kFirstCellSize = 1000;  // 0.01 degree
+constexpr int32_t kCellSize = 1000;  // 0.01 degree: the area tree's grid step
 constexpr size_t kMaxTileRectangles = 255;
+constexpr int kMaxTreeDepth = 24;
 // A mesh indexes its vertices with 16 bits; each triangle brings three.
 constexpr size_t kMaxMeshTriangles = 65535 / 3;
 
+struct Cell
+{
+    int32_t column = 0;
+    int32_t row = 0;
+    auto operator<=>(const Cell&) const = default;
+};
+
 struct AreaRectangle
 {
+    Cell cell;
     std::vector<Point> points;
     std::map<uint8_t, std::vector<Triangle>> triangles;  // by kind
 
@@ -37,29 +46,64 @@ struct AreaRectangle
     }
 };
 
-int32_t CellOf(int32_t coordinate, int32_t origin, int32_t size)
+// The cells' rectangles, more than one where a cell's meshes outgrow their indexes; in cell order.
+std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
 {
-    return (coordinate - origin) / size;
-}
-
-// The rectangles of cells of the size given: by cell, more than one where a cell's meshes outgrow their indexes.
-std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, const MapWriter::Bounds& box,
-                                        int32_t cellSize)
-{
-    std::map<std::pair<int32_t, int32_t>, std::vector<AreaRectangle>> cells;
+    std::map<Cell, std::vector<AreaRectangle>> cells;
     for (const LandArea& area : areas)
     {
         const Point& first = area.triangles.front().front();
-        std::vector<AreaRectangle>& cell =
-            cells[{CellOf(first.x, box.left, cellSize), CellOf(first.y, box.bottom, cellSize)}];
-        if (cell.empty() || !cell.back().Takes(area))
-            cell.emplace_back();
-        cell.back().Add(area);
+        const Cell cell{(first.x - box.left) / kCellSize, (first.y - box.bottom) / kCellSize};
+        std::vector<AreaRectangle>& list = cells[cell];
+        if (list.empty() || !list.back().Takes(area))
+            list.push_back({cell, {}, {}});
+        list.back().Add(area);
     }
     std::vector<AreaRectangle> rectangles;
     for (auto& [cell, list] : cells)
         std::move(list.begin(), list.end(), std::back_inserter(rectangles));
     return rectangles;
+}
+
+// A range of cells, halved at each level of the tree: by column on even depths, by row on odd ones.
+struct CellRange
+{
+    int32_t columns[2] = {0, 0};  // first, past the last
+    int32_t rows[2] = {0, 0};
+
+    bool Holds(const Cell& cell) const
+    {
+        return columns[0] <= cell.column && cell.column < columns[1] && rows[0] <= cell.row && cell.row < rows[1];
+    }
+};
+
+// The perfect tree of the given depth over the range; its leaves, west or south first, get the indexes of the
+// rectangles they hold appended to leaves.
+MapWriter::KdNode TreeOf(const CellRange& range, int depth, int level, const std::vector<AreaRectangle>& rectangles,
+                         std::vector<std::vector<size_t>>& leaves)
+{
+    if (level == depth)
+    {
+        std::vector<size_t> held;
+        for (size_t i = 0; i < rectangles.size(); ++i)
+        {
+            if (range.Holds(rectangles[i].cell))
+                held.push_back(i);
+        }
+        leaves.push_back(std::move(held));
+        return MapWriter::KdNode::Leaf(static_cast<uint32_t>(leaves.size() - 1));
+    }
+    const bool byRow = level % 2 == 1;
+    const int32_t* span = byRow ? range.rows : range.columns;
+    const int32_t middle = span[0] + (span[1] - span[0] + 1) / 2;
+    CellRange low = range;
+    CellRange high = range;
+    (byRow ? low.rows : low.columns)[1] = middle;
+    (byRow ? high.rows : high.columns)[0] = middle;
+    MapWriter::KdNode lowTree = TreeOf(low, depth, level + 1, rectangles, leaves);
+    MapWriter::KdNode highTree = TreeOf(high, depth, level + 1, rectangles, leaves);
+    return MapWriter::KdNode::Split(byRow, static_cast<uint32_t>(middle), false, std::move(lowTree),
+                                    std::move(highTree));
 }
 
 MapWriter::Bytes GeometryOf(const AreaRectangle& rectangle, const MapWriter::Bounds& bounds)
@@ -85,26 +129,31 @@ MapWriter::Bytes GeometryOf(const AreaRectangle& rectangle, const MapWriter::Bou
 
 MapWriter::Bytes EncodeAreaFile(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
 {
-    int32_t cellSize = kFirstCellSize;
-    std::vector<AreaRectangle> rectangles = RectanglesOf(areas, box, cellSize);
-    while (rectangles.size() > kMaxTileRectangles && cellSize < box.right - box.left + box.top - box.bottom)
+    const std::vector<AreaRectangle> rectangles = RectanglesOf(areas, box);
+    const CellRange all{{0, (box.right - box.left) / kCellSize + 1}, {0, (box.top - box.bottom) / kCellSize + 1}};
+    for (int depth = 0; depth <= kMaxTreeDepth; ++depth)
     {
-        cellSize *= 2;
-        rectangles = RectanglesOf(areas, box, cellSize);
+        std::vector<std::vector<size_t>> leaves;
+        MapWriter::KdNode tree = TreeOf(all, depth, 0, rectangles, leaves);
+        if (std::any_of(leaves.begin(), leaves.end(),
+                        [](const std::vector<size_t>& leaf) { return leaf.size() > kMaxTileRectangles; }))
+            continue;
+        MapWriter::AreaTileFile file;
+        file.box = box;
+        file.splitStep = kCellSize;
+        file.tree = std::move(tree);
+        for (const std::vector<size_t>& leaf : leaves)
+        {
+            MapWriter::AreaTileRecord tile;
+            for (const size_t rectangle : leaf)
+            {
+                const MapWriter::Bounds bounds = BoundsOf(rectangles[rectangle].points);
+                tile.rects.push_back({bounds, GeometryOf(rectangles[rectangle], bounds), {}});
+            }
+            file.tiles.push_back(std::move(tile));
+        }
+        return MapWriter::EncodeAreaTileFile(file).bytes;
     }
-    if (rectangles.size() > kMaxTileRectangles)
-        throw std::runtime_error("the land-use areas need more than 255 area rectangles");
-
-    MapWriter::AreaTileRecord tile;
-    for (const AreaRectangle& rectangle : rectangles)
-    {
-        const MapWriter::Bounds bounds = BoundsOf(rectangle.points);
-        tile.rects.push_back({bounds, GeometryOf(rectangle, bounds), {}});
-    }
-    MapWriter::AreaTileFile file;
-    file.box = box;
-    file.tree = MapWriter::KdNode::Leaf(0);
-    file.tiles = {std::move(tile)};
-    return MapWriter::EncodeAreaTileFile(file).bytes;
+    throw std::runtime_error("the land-use areas of one 0.01 degree cell need more than 255 area rectangles");
 }
 }  // namespace MapBuilder
