@@ -20,6 +20,7 @@ namespace MapBuilder
 namespace
 {
 constexpr uint32_t kBlockLength = 4096;
+constexpr int kBrotliQuality = 5;
 const std::string kProvider = "osm";
 // The header's provider token that marks a map made from OpenStreetMap data.
 const std::string kOpenStreetMapProvider = "os";
@@ -60,10 +61,14 @@ MapWriter::Bytes EncodeHeader(const MapWriter::Bounds& box, const MapIdentity& i
     return MapWriter::EncodeMapHeader(header);
 }
 
-// Brotli: the engine warns of every zlib file it opens, and Zstandard files want a dictionary beside them.
+// Brotli: the engine warns of every zlib file it opens, and Zstandard files want a dictionary beside them. At a
+// middle quality: the best takes ten times as long for a tenth fewer bytes.
 MapWriter::Bytes Compressed(MapWriter::Bytes content)
 {
-    return MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, kBlockLength).SetContent(std::move(content)).Build();
+    return MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, kBlockLength)
+        .SetBrotliQuality(kBrotliQuality)
+        .SetContent(std::move(content))
+        .Build();
 }
 }  // namespace
 
