@@ -59,7 +59,8 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
     const auto unstorable = [&skipped](const CityCentre& centre)
     {
         const bool refused = !Storable({std::string(kPlainNameLanguage), centre.name});
-        skipped.tags["name (no room)"] += refused;
+        if (refused)
+            ++skipped.tags["name (no room)"];
         return refused;
     };
     centres.erase(std::remove_if(centres.begin(), centres.end(), unstorable), centres.end());
