@@ -34,8 +34,20 @@ StagedMapFolder::~StagedMapFolder()
 
 std::filesystem::path StagedMapFolder::Publish()
 {
-    std::filesystem::remove_all(m_target);
-    std::filesystem::rename(m_staged, m_target);
+    // The older build goes aside first and is removed last: a failed move leaves it in place.
+    const std::filesystem::path older = m_staging / "older";
+    if (std::filesystem::exists(m_target))
+        std::filesystem::rename(m_target, older);
+    try
+    {
+        std::filesystem::rename(m_staged, m_target);
+    }
+    catch (...)
+    {
+        if (std::filesystem::exists(older))
+            std::filesystem::rename(older, m_target);
+        throw;
+    }
     return m_target;
 }
 }  // namespace MapBuilder
