@@ -5,6 +5,7 @@
 #include "MapWriter/Areas/AreaTileFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -126,6 +127,26 @@ MapWriter::Bytes GeometryOf(const AreaRectangle& rectangle, const MapWriter::Bou
     return MapWriter::EncodeAreaGeometryBlock(block);
 }
 }  // namespace
+
+int64_t TwiceArea(const Triangle& t)
+{
+    return std::llabs((static_cast<int64_t>(t[1].x) - t[0].x) * (static_cast<int64_t>(t[2].y) - t[0].y) -
+                      (static_cast<int64_t>(t[1].y) - t[0].y) * (static_cast<int64_t>(t[2].x) - t[0].x));
+}
+
+std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const AreaLevel& level)
+{
+    std::vector<LandArea> shown;
+    for (const LandArea& area : areas)
+    {
+        int64_t twiceArea = 0;
+        for (const Triangle& triangle : area.triangles)
+            twiceArea += TwiceArea(triangle);
+        if (twiceArea >= level.leastTwiceArea)
+            shown.push_back(area);
+    }
+    return shown;
+}
 
 MapWriter::Bytes EncodeAreaFile(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
 {

@@ -107,8 +107,12 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     }
     for (auto& [kind, file] : EncodeCityCentreFiles(centres, names.centreNameOffsets, box))
         files[kind] = Compressed(std::move(file));
-    if (!areas.empty())
-        files[MapWriter::EMapFileKind::NewArea0] = Compressed(EncodeAreaFile(areas, box));
+    for (const AreaLevel& level : kAreaLevels)
+    {
+        const std::vector<LandArea> shown = AreasOfLevel(areas, level);
+        if (!shown.empty())
+            files[level.kind] = Compressed(EncodeAreaFile(shown, box));
+    }
     map.roadOffsets = level0.roadOffsets;
     map.junctionOffsets = junctions;
     map.nameOffsets = names.nameOffsets;

@@ -1,11 +1,11 @@
 #include "MapBuilder/Verify/AreaChecks.h"
 
+#include "MapBuilder/Output/AreaFile.h"
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 
 #include <bit>
-#include <cstdlib>
 #include <map>
 
 namespace MapBuilder
@@ -15,12 +15,6 @@ namespace
 // Per area kind: the number of triangles and twice their area, in square 1e-5 degrees.
 using Meshes = std::map<uint32_t, std::pair<size_t, int64_t>>;
 
-int64_t TwiceArea(const Point& a, const Point& b, const Point& c)
-{
-    return std::llabs((static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(c.y) - a.y) -
-                      (static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.x) - a.x));
-}
-
 Meshes Expected(const std::vector<LandArea>& areas)
 {
     Meshes meshes;
@@ -29,20 +23,21 @@ Meshes Expected(const std::vector<LandArea>& areas)
         for (const Triangle& triangle : area.triangles)
         {
             ++meshes[area.kind].first;
-            meshes[area.kind].second += TwiceArea(triangle[0], triangle[1], triangle[2]);
+            meshes[area.kind].second += TwiceArea(triangle);
         }
     }
     return meshes;
 }
 
-Meshes Read(const Verification& verification)
+Meshes Read(const Verification& verification, int lod)
 {
     Meshes meshes;
     const std::shared_ptr<const MapReader::IMap> map =
         MapReader::MapManagerImpl::SharedPrivateInstance()->GetMap(verification.iso);
     if (!map)
         return meshes;
-    auto tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetAreas(map->GetMapRectangle(), MapReader::Lod(0)));
+    auto tiles =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetAreas(map->GetMapRectangle(), MapReader::Lod(lod)));
     for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         if (!(tile->GetIso() == verification.iso))
@@ -62,7 +57,7 @@ Meshes Read(const Verification& verification)
                 {
                     const auto point = [&](size_t at) { return Point{vertices[at].lX, vertices[at].lY}; };
                     ++meshes[kind].first;
-                    meshes[kind].second += TwiceArea(point(indices[i]), point(indices[i + 1]), point(indices[i + 2]));
+                    meshes[kind].second += TwiceArea({point(indices[i]), point(indices[i + 1]), point(indices[i + 2])});
                 }
             }
         }
@@ -73,17 +68,21 @@ Meshes Read(const Verification& verification)
 
 void CheckAreas(Verification& verification)
 {
-    const Meshes expected = Expected(verification.areas);
-    const Meshes read = Read(verification);
-    for (const auto& [kind, mesh] : expected)
+    for (const AreaLevel& level : kAreaLevels)
     {
-        const auto found = read.find(kind);
-        if (found == read.end() || found->second != mesh)
-            verification.Fail("the map's areas of kind " + std::to_string(kind) + " read back as " +
-                              std::to_string(found == read.end() ? 0 : found->second.first) + " triangles, not " +
-                              std::to_string(mesh.first));
+        const Meshes expected = Expected(AreasOfLevel(verification.areas, level));
+        const Meshes read = Read(verification, level.lod);
+        const std::string at = " at level of detail " + std::to_string(level.lod);
+        for (const auto& [kind, mesh] : expected)
+        {
+            const auto found = read.find(kind);
+            if (found == read.end() || found->second != mesh)
+                verification.Fail("the map's areas of kind " + std::to_string(kind) + at + " read back as " +
+                                  std::to_string(found == read.end() ? 0 : found->second.first) + " triangles, not " +
+                                  std::to_string(mesh.first));
+        }
+        if (read.size() > expected.size())
+            verification.Fail("the map holds areas of kinds the extract has none of" + at);
     }
-    if (read.size() > expected.size())
-        verification.Fail("the map holds areas of kinds the extract has none of");
 }
 }  // namespace MapBuilder
