@@ -42,3 +42,10 @@ if(MORVA_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
 find_package(foonathan_memory CONFIG REQUIRED)
+
+# OpenStreetMap extracts for the map builder (libosmium2-dev, libprotozero-dev): header-only; PBF blobs need zlib.
+find_path(OSMIUM_INCLUDE_DIR osmium/osm.hpp REQUIRED)
+find_path(PROTOZERO_INCLUDE_DIR protozero/pbf_reader.hpp REQUIRED)
+add_library(Osmium::PBF INTERFACE IMPORTED)
+set_target_properties(Osmium::PBF PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${OSMIUM_INCLUDE_DIR};${PROTOZERO_INCLUDE_DIR}"
+                                             INTERFACE_LINK_LIBRARIES "ZLIB::ZLIB;Threads::Threads")

@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev lzma-dev libbrotli-dev libopenjp2-7-dev libzstd-dev liblzo2-dev libjpeg-dev libpng-dev
   libimgui-dev libfoonathan-memory-dev libsqlite3-dev libcivetweb-dev
   libunits-cpp-dev
+  libosmium2-dev libprotozero-dev
 )
 
 missing=()

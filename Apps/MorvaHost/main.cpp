@@ -1,12 +1,18 @@
-// A small host that starts the engine's layers and prints what they find on this machine.
+// A small host that starts the engine's layers and prints what they find on this machine and in its maps.
 //
-//   MorvaHost [resources-folder [data-folder]]   (defaults: ./resources and ./data)
+//   MorvaHost [resources-folder [data-folder]]
+//
+// Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
+// from the Monaco extract. The maps of the data folder's "maps" are loaded.
+
+#include "MapTour.h"
 
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/System/CLowSystem.h"
 #include "PAL/System/CLowTime.h"
+#include "Root/Source/FileSystem/Filesystem.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -27,9 +33,10 @@ void PrintTime()
 void SetUpFiles(int argc, char** argv)
 {
     const std::filesystem::path resources = std::filesystem::absolute(argc > 1 ? argv[1] : "resources");
-    const std::filesystem::path data = std::filesystem::absolute(argc > 2 ? argv[2] : "data");
+    const std::filesystem::path data = std::filesystem::absolute(argc > 2 ? argv[2] : MORVA_DEFAULT_DATA);
     CMorvaWritable::setupMorvaPaths({.bundle = resources.string(), .writable = data.string(), .override = ""});
     CLowIO::LowFileInitialize(resources.c_str(), "");
+    Library::Filesystem::FileInitialize(resources.c_str(), resources.c_str());
     std::printf("files: resources %s, data %s, %u MB free\n", resources.c_str(), data.c_str(),
                 CLowIO::LowFileGetFreeDiskSpace(nullptr));
 }
@@ -70,8 +77,9 @@ int main(int argc, char** argv)
     SetUpFiles(argc, argv);
     CLowDevice::DeviceLoad(nullptr, nullptr);
     PrintDevice();
+    const bool maps = MorvaHost::TourMaps();
     CLowDevice::DeviceUnload();
     CLowIO::LowFileDeinitialize();
     CLowTime::TimeDeinitialize();
-    return 0;
+    return maps ? 0 : 1;
 }

@@ -170,4 +170,9 @@ const std::vector<Bytes>& OsmBlobs()
     static const std::vector<Bytes> blobs = ReadBlobs(ReadExtract());
     return blobs;
 }
+
+std::string OsmExtractPath()
+{
+    return std::string(MORVA_DATA_DIR) + "/osm/monaco.osm.pbf";
+}
 }  // namespace MorvaTest

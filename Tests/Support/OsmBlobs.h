@@ -2,6 +2,7 @@
 
 #include "Support/Compressed/CompressedFixtures.h"
 
+#include <string>
 #include <vector>
 
 // Real binary map data for codec tests and benchmarks: the blobs of the OpenStreetMap extract in Data/osm
@@ -11,4 +12,7 @@ namespace MorvaTest
 {
 // Read and inflated on the first call; throws std::runtime_error when the file is missing or broken.
 const std::vector<Bytes>& OsmBlobs();
+
+// The extract's file, for the tests that read it whole (the map builder's).
+std::string OsmExtractPath();
 }  // namespace MorvaTest

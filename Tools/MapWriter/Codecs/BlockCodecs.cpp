@@ -66,10 +66,15 @@ Bytes ZlibCompress(const Bytes& data, int level)
 
 Bytes BrotliCompress(const Bytes& data)
 {
+    return BrotliCompressAtQuality(data, BROTLI_DEFAULT_QUALITY);
+}
+
+Bytes BrotliCompressAtQuality(const Bytes& data, int quality)
+{
     size_t packedSize = BrotliEncoderMaxCompressedSize(data.size());
     Bytes packed(packedSize == 0 ? 64 : packedSize);
     packedSize = packed.size();
-    Require(BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(),
+    Require(BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(),
                                   data.data(), &packedSize, packed.data()),
             "BrotliEncoderCompress");
     packed.resize(packedSize);

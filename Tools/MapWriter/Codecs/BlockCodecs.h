@@ -10,6 +10,8 @@ namespace MapWriter
 {
 Bytes ZlibCompress(const Bytes& data, int level = 6);
 Bytes BrotliCompress(const Bytes& data);
+// quality 0 (fastest) to 11 (smallest, what BrotliCompress uses).
+Bytes BrotliCompressAtQuality(const Bytes& data, int quality);
 
 // Raw LZMA stream with the map files' fixed properties (lc 0, lp 2, pb 0, 128 KiB dictionary), no header.
 Bytes LzmaCompressRaw(const Bytes& data, bool endMarker);

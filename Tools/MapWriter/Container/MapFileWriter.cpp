@@ -49,6 +49,12 @@ MapFileWriter& MapFileWriter::SetCustomBlock(uint32_t block, CustomEncoder encod
     return *this;
 }
 
+MapFileWriter& MapFileWriter::SetBrotliQuality(int quality)
+{
+    m_nBrotliQuality = quality;
+    return *this;
+}
+
 MapFileWriter& MapFileWriter::UseJp2Files(bool jp2)
 {
     m_bJp2 = jp2;
@@ -130,7 +136,7 @@ Bytes MapFileWriter::Encode(uint32_t block, const Bytes& plain) const
     case EMapFileTag::Map2:
         return LzmaCompressRaw(plain, endMarker);
     case EMapFileTag::Map3:
-        return BrotliCompress(plain);
+        return BrotliCompressAtQuality(plain, m_nBrotliQuality);
     case EMapFileTag::Map4:
         return EncodeImageRow(plain, m_bJp2);
     case EMapFileTag::Map5:

@@ -62,6 +62,8 @@ public:
     MapFileWriter& SetCustomBlock(uint32_t block, CustomEncoder encoder);
     // Map4: JP2 files instead of bare codestreams.
     MapFileWriter& UseJp2Files(bool jp2);
+    // Map3: Brotli's quality, 0 (fastest) to 11 (smallest, the default).
+    MapFileWriter& SetBrotliQuality(int quality);
 
     // Knobs that corrupt the file.
     MapFileWriter& SetHeaderField(EMapHeaderField field, uint32_t value);
@@ -107,6 +109,7 @@ private:
     std::optional<Bytes> m_dictionary;
     std::map<uint32_t, CustomEncoder> m_customEncoders;
     bool m_bJp2 = false;
+    int m_nBrotliQuality = 11;
 
     std::map<EMapHeaderField, uint32_t> m_headerFields;
     std::map<uint32_t, uint32_t> m_entries;

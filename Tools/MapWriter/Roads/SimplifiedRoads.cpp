@@ -70,4 +70,16 @@ Bytes EncodeRailwayBlock(const RailwayBlock& block)
         AppendRailway(out, railway);
     return out;
 }
+
+std::vector<size_t> Level123RecordPositions(const Level123Block& block)
+{
+    std::vector<size_t> positions;
+    Bytes records;
+    for (const Level123Road& road : block.roads)
+    {
+        positions.push_back(kLevel123HeadLength + records.size());
+        AppendLevel123Road(records, road, block.unitedRectangles);
+    }
+    return positions;
+}
 }  // namespace MapWriter

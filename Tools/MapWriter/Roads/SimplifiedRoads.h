@@ -62,4 +62,6 @@ constexpr size_t kRailwayHeadLength = 20;
 
 Bytes EncodeLevel123Block(const Level123Block& block);
 Bytes EncodeRailwayBlock(const RailwayBlock& block);
+// Where each road record of the block starts, counted from the block's first byte.
+std::vector<size_t> Level123RecordPositions(const Level123Block& block);
 }  // namespace MapWriter

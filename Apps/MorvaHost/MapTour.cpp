@@ -1,0 +1,145 @@
+#include "MorvaHost/MapTour.h"
+
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr int32_t kBoxHalfSide = 250;  // 1e-5 degree: a box of about 500 m around the centre
+constexpr int32_t kPlacesHalfSide = 1000;  // about 2 km around the centre
+constexpr size_t kNamesShown = 10;
+constexpr auto kRoadsAndFerries = static_cast<MapReader::ERoadType>(0x3FF);
+
+template <class T> T Take(Library::CFuture<T> future)
+{
+    if (future.WaitFor(std::chrono::seconds(30)) != Library::EFutureStatus::Ready)
+        throw std::runtime_error("the map reader gave no answer within 30 s");
+    return future.GetValue();
+}
+
+void PrintHeader(const Library::CIso& iso, const MapReader::IMap& map)
+{
+    const Library::LONGRECT box = map.GetMapRectangle();
+    std::printf("map %s: provider %s%s, driving on the %s, box %.5f %.5f .. %.5f %.5f\n", iso.GetText(),
+                map.GetMapProvider().GetBuffer(), map.IsOsmProvider() ? " (OpenStreetMap)" : "",
+                map.GetDrivingSide() == 1 ? "left" : "right", box.lLeft / 1e5, box.lBottom / 1e5, box.lRight / 1e5,
+                box.lTop / 1e5);
+}
+
+std::vector<MapReader::IRoadExtended::Ptr> RoadsIn(const Library::LONGRECT& box)
+{
+    std::vector<MapReader::IRoadExtended::Ptr> roads;
+    MapReader::ISDKMapReader::RoadTiles tiles = Take(
+        MapReader::ISDKMapReader::SharedInstance()->GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Ferry));
+    for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+    {
+        MapReader::RoadEnumerator data = Take(tile->GetData(kRoadsAndFerries));
+        // A tile holds the roads of a whole rectangle: those that meet the box stay.
+        for (MapReader::IRoadExtended::Ptr road = data ? data->GetNext() : nullptr; road; road = data->GetNext())
+        {
+            if (road->GetArea().Intersects(box))
+                roads.push_back(road);
+        }
+    }
+    return roads;
+}
+
+void PrintRoadsAround(const std::vector<MapReader::IRoadExtended::Ptr>& roads)
+{
+    std::set<std::string> names;
+    for (const MapReader::IRoadExtended::Ptr& road : roads)
+    {
+        const MapReader::IName::Ptr name = Take(road->GetName(MapReader::IName::StreetName));
+        if (name && !name->ToString().IsEmpty())
+            names.insert(name->ToString().GetBuffer());
+    }
+    std::printf("around the centre: %zu roads, %zu street names\n", roads.size(), names.size());
+    size_t shown = 0;
+    for (const std::string& name : names)
+    {
+        if (shown++ == kNamesShown)
+            break;
+        std::printf("  %s\n", name.c_str());
+    }
+}
+
+// Junctions and roads a car reaches from the road's start, along the directions the roads allow.
+void PrintReachableGraph(const MapReader::IRoadExtended& road)
+{
+    MapReader::CAdjacentBufferStart start;
+    start.m_iso = road.GetIso();
+    std::set<uint32_t> junctions{road.GetFromPointOffset()};
+    std::set<uint32_t> roads;
+    std::deque<uint32_t> next{road.GetFromPointOffset()};
+    while (!next.empty())
+    {
+        start.m_nOffset = static_cast<int32_t>(next.front());
+        next.pop_front();
+        for (const MapReader::IGraphElement::Ptr& element :
+             Take(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start)))
+        {
+            roads.insert(element->GetUniqueId());
+            if (junctions.insert(element->GetToPointOffset()).second)
+                next.push_back(element->GetToPointOffset());
+        }
+    }
+    std::printf("routing graph reachable by car from the centre: %zu junctions, %zu roads\n", junctions.size(),
+                roads.size());
+}
+// The places the map names within a box of twice the given half side around the centre; the map has no POIs.
+void PrintPlacesAround(int32_t x, int32_t y, int32_t halfSide)
+{
+    const Library::LONGRECT box(x - halfSide, y + halfSide, x + halfSide, y - halfSide);
+    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(box, MapReader::Lod(0)));
+    std::printf("places near the centre:");
+    for (MapReader::ICityCenterTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+    {
+        MapReader::ICityCenterTile::Enumerator centres = Take(tile->GetData());
+        for (auto centre = centres ? centres->GetNext() : nullptr; centre; centre = centres->GetNext())
+        {
+            if (box.IsPointInside(centre->GetPosition().lX, centre->GetPosition().lY))
+                std::printf(" %s;", centre->GetName().GetBuffer());
+        }
+    }
+    std::printf("\n");
+}
+
+void TourCentre(const Library::LONGRECT& map)
+{
+    const int32_t x = map.lLeft + (map.lRight - map.lLeft) / 2;
+    const int32_t y = map.lBottom + (map.lTop - map.lBottom) / 2;
+    const std::vector<MapReader::IRoadExtended::Ptr> roads =
+        RoadsIn(Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
+    PrintRoadsAround(roads);
+    PrintPlacesAround(x, y, kPlacesHalfSide);
+    if (!roads.empty())
+        PrintReachableGraph(*roads.front());
+}
+}  // namespace
+
+bool TourMaps()
+{
+    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
+    manager->Initialize();
+    manager->LoadMaps(manager->GetAvailableOfflineMaps(Root::CFilePath()));
+    const bool loaded = !manager->GetLoadedMaps().empty();
+    std::printf("maps: %zu loaded\n", manager->GetLoadedMaps().size());
+    for (const Library::CIso& iso : manager->GetLoadedMaps())
+        PrintHeader(iso, *manager->GetMap(iso));
+    if (loaded)
+        TourCentre(manager->GetMap(manager->GetLoadedMaps().front())->GetMapRectangle());
+    manager->Deinitialize();
+    return loaded;
+}
+}  // namespace MorvaHost

@@ -1,0 +1,107 @@
+#include "MapBuilder/Network/NetworkBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MapBuilder::Extract;
+using MapBuilder::RawRestriction;
+using MapBuilder::RoadNetwork;
+using MapBuilder::Way;
+
+// Node n lies at (n * 10, 0) unless given.
+Way WayOf(int64_t id, std::vector<int64_t> nodes, std::vector<MapBuilder::Point> points = {})
+{
+    Way way;
+    way.id = id;
+    way.nodes = std::move(nodes);
+    way.points = std::move(points);
+    for (size_t i = way.points.size(); i < way.nodes.size(); ++i)
+        way.points.push_back({static_cast<int32_t>(way.nodes[i] * 10), 0});
+    return way;
+}
+
+// The roads as "way:from node-to node".
+std::vector<std::string> Roads(const RoadNetwork& network)
+{
+    std::vector<std::string> roads;
+    for (const MapBuilder::Road& road : network.roads)
+        roads.push_back(std::to_string(road.way) + ":" + std::to_string(network.junctions[road.from].node) + "-" +
+                        std::to_string(network.junctions[road.to].node));
+    return roads;
+}
+
+//        4
+//        |  way 20
+//   1 -- 2 -- 3       way 10
+//        |
+//        5
+TEST(NetworkBuilderTest, WaysAreCutAtSharedNodesAndTheirEnds)
+{
+    Extract extract;
+    extract.ways = {WayOf(10, {1, 2, 3}), WayOf(20, {4, 2, 5})};
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    EXPECT_EQ(Roads(network), (std::vector<std::string>{"10:1-2", "10:2-3", "20:4-2", "20:2-5"}));
+    ASSERT_EQ(network.junctions.size(), 5u);
+    EXPECT_EQ(network.junctions[1].node, 2);
+    EXPECT_EQ(network.junctions[1].roads.size(), 4u);
+}
+
+//   1 -- 2 -- 3
+//        |    |     way 30: 2, 3, 4, 5, 2 (a loop); way 40 ends at 2 from 1
+//        5 -- 4
+TEST(NetworkBuilderTest, ALoopIsCutAtItsMiddleAndRepeatedPointsAndOnePointStretchesAreLeftOut)
+{
+    Extract extract;
+    extract.ways = {WayOf(30, {2, 3, 4, 5, 2}), WayOf(40, {1, 2}), WayOf(50, {6, 7, 8}, {{60, 0}, {60, 0}, {80, 0}})};
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    EXPECT_EQ(Roads(network), (std::vector<std::string>{"30:2-4", "30:4-2", "40:1-2", "50:6-8"}));
+    EXPECT_EQ(network.roads.back().points.size(), 2u);
+    EXPECT_EQ(extract.skipped.degenerateWays, 0u);
+}
+
+//        4
+//        |  way 20
+//   1 -- 2 -- 3       ways 10 (1-2) and 11 (2-3)
+//        |  way 21
+//        5
+TEST(NetworkBuilderTest, RestrictionsBecomeRoadSequencesAtTheirViaJunctionOrAreCountedWithTheirReason)
+{
+    Extract extract;
+    extract.ways = {WayOf(10, {1, 2}), WayOf(11, {2, 3}), WayOf(20, {4, 2}), WayOf(21, {2, 5}), WayOf(30, {6, 2, 7})};
+    extract.restrictions = {{100, false, {10}, {2}, {}, {20}}, {101, true, {10}, {2}, {}, {11}},
+                            {102, false, {99}, {2}, {}, {20}}, {103, false, {10}, {}, {20}, {11}},
+                            {104, false, {10}, {3}, {}, {11}}, {105, false, {30}, {2}, {}, {11}}};
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+
+    // Roads by way: 0 = 10, 1 = 11, 2 = 20, 3 = 21, 4 and 5 = 30.
+    ASSERT_EQ(network.restrictions.size(), 2u);
+    EXPECT_EQ(network.restrictions[0].sequences, (std::vector<std::vector<uint32_t>>{{0, 2}}));
+    // Only straight on: every other way out is prohibited, the U-turn too.
+    EXPECT_EQ(network.restrictions[1].sequences,
+              (std::vector<std::vector<uint32_t>>{{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}));
+    EXPECT_TRUE(network.roads[2].attributes.endsProhibitedManoeuvre);
+    EXPECT_FALSE(network.roads[1].attributes.endsProhibitedManoeuvre);
+
+    EXPECT_EQ(extract.skipped.restrictions, 4u);
+    EXPECT_EQ(extract.skipped.messages,
+              (std::vector<std::string>{
+                  "restriction 102: its from or to way is missing or does not end at the via node; left out",
+                  "restriction 103: its via member is a way, which it cannot hold; left out",
+                  "restriction 104: its from or to way is missing or does not end at the via node; left out",
+                  // Way 30 passes the via node: which of its roads is meant is not known.
+                  "restriction 105: its from or to way is missing or does not end at the via node; left out"}));
+}
+
+TEST(NetworkBuilderTest, AJunctionOfMoreRoadsThanTheGraphHoldsIsAnError)
+{
+    Extract extract;
+    for (int64_t spoke = 0; spoke < 16; ++spoke)
+        extract.ways.push_back(WayOf(spoke + 1, {0, 100 + spoke}));
+    EXPECT_THROW(MapBuilder::BuildNetwork(extract), std::runtime_error);
+}
+}  // namespace

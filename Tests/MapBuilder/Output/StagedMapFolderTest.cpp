@@ -1,0 +1,49 @@
+#include "MapBuilder/Output/StagedMapFolder.h"
+
+#include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+MapWriter::MapFolder Folder(unsigned char content)
+{
+    MapWriter::MapFolder folder;
+    folder.code = "mco";
+    folder.provider = "osm";
+    folder.files.files[MapWriter::EMapFileKind::Level2] = {content};
+    return folder;
+}
+
+TEST(StagedMapFolderTest, AStagedMapIsHiddenUntilPublishedAndReplacesAnOlderBuildThen)
+{
+    const MorvaTest::TempFolder storage;
+    {
+        MapBuilder::StagedMapFolder staged(storage.Path(), Folder('1'));
+        EXPECT_TRUE(storage.Exists(".staging-mco.osm.2018.06/maps/mco.osm.2018.06/mco.l2g"));
+        EXPECT_FALSE(storage.Exists("mco.osm.2018.06"));
+        EXPECT_EQ(staged.Publish(), std::filesystem::path(storage.Path("mco.osm.2018.06")));
+    }
+    EXPECT_EQ(storage.ReadFile("mco.osm.2018.06/mco.l2g"), "1");
+    EXPECT_FALSE(storage.Exists(".staging-mco.osm.2018.06"));
+
+    {
+        MapBuilder::StagedMapFolder staged(storage.Path(), Folder('2'));
+        staged.Publish();
+    }
+    EXPECT_EQ(storage.ReadFile("mco.osm.2018.06/mco.l2g"), "2");
+}
+
+TEST(StagedMapFolderTest, AMapNotPublishedLeavesNothingAndTheOlderBuildAsItWas)
+{
+    const MorvaTest::TempFolder storage;
+    MapBuilder::StagedMapFolder(storage.Path(), Folder('1')).Publish();
+    {
+        const MapBuilder::StagedMapFolder failed(storage.Path(), Folder('2'));
+    }
+    EXPECT_EQ(storage.ReadFile("mco.osm.2018.06/mco.l2g"), "1");
+    EXPECT_FALSE(storage.Exists(".staging-mco.osm.2018.06"));
+}
+}  // namespace

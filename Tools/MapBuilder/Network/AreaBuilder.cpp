@@ -1,0 +1,160 @@
+#include "MapBuilder/Network/AreaBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+namespace MapBuilder
+{
+namespace
+{
+// Ear clipping takes time by the square of the points; bigger outlines are left out.
+constexpr size_t kMaxOutlinePoints = 2000;
+
+// Twice the signed area of the triangle a b c: positive when it turns left.
+int64_t Cross(const Point& a, const Point& b, const Point& c)
+{
+    return (static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(c.y) - a.y) -
+           (static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.x) - a.x);
+}
+
+int64_t TwiceArea(const std::vector<Point>& polygon)
+{
+    int64_t area = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        area += static_cast<int64_t>(a.x) * b.y - static_cast<int64_t>(b.x) * a.y;
+    }
+    return area;
+}
+
+int Sign(int64_t value)
+{
+    return (value > 0) - (value < 0);
+}
+
+bool OnSegment(const Point& a, const Point& b, const Point& p)
+{
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+// Whether the segments a-b and c-d meet, touching included.
+bool Meet(const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const int d1 = Sign(Cross(c, d, a));
+    const int d2 = Sign(Cross(c, d, b));
+    const int d3 = Sign(Cross(a, b, c));
+    const int d4 = Sign(Cross(a, b, d));
+    if (d1 != d2 && d3 != d4 && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0)
+        return true;
+    return (d1 == 0 && OnSegment(c, d, a)) || (d2 == 0 && OnSegment(c, d, b)) || (d3 == 0 && OnSegment(a, b, c)) ||
+           (d4 == 0 && OnSegment(a, b, d));
+}
+
+// No two edges but neighbours meet.
+bool IsSimple(const std::vector<Point>& polygon)
+{
+    const size_t n = polygon.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        for (size_t j = i + 2; j < n; ++j)
+        {
+            if (i == 0 && j == n - 1)
+                continue;
+            if (Meet(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether p lies inside or on the counter-clockwise triangle a b c.
+bool InTriangle(const Point& a, const Point& b, const Point& c, const Point& p)
+{
+    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+// The points without repeats and without points on the line through their neighbours.
+std::vector<Point> Corners(std::vector<Point> polygon)
+{
+    bool changed = true;
+    while (changed && polygon.size() >= 3)
+    {
+        changed = false;
+        for (size_t i = 0; i < polygon.size() && polygon.size() >= 3; ++i)
+        {
+            const Point& previous = polygon[(i + polygon.size() - 1) % polygon.size()];
+            const Point& next = polygon[(i + 1) % polygon.size()];
+            if (polygon[i] == next || Cross(previous, polygon[i], next) == 0)
+            {
+                polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+            }
+        }
+    }
+    return polygon;
+}
+}  // namespace
+
+std::vector<Triangle> Triangulate(std::vector<Point> polygon)
+{
+    polygon = Corners(std::move(polygon));
+    if (polygon.size() < 3 || polygon.size() > kMaxOutlinePoints || !IsSimple(polygon))
+        return {};
+    if (TwiceArea(polygon) < 0)
+        std::reverse(polygon.begin(), polygon.end());
+
+    std::vector<Triangle> triangles;
+    std::vector<size_t> left(polygon.size());
+    for (size_t i = 0; i < left.size(); ++i)
+        left[i] = i;
+    while (left.size() > 3)
+    {
+        bool cut = false;
+        for (size_t i = 0; i < left.size() && !cut; ++i)
+        {
+            const Point& a = polygon[left[(i + left.size() - 1) % left.size()]];
+            const Point& b = polygon[left[i]];
+            const Point& c = polygon[left[(i + 1) % left.size()]];
+            if (Cross(a, b, c) <= 0)
+                continue;
+            const bool empty = std::none_of(left.begin(), left.end(),
+                                            [&](size_t other)
+                                            {
+                                                const Point& p = polygon[other];
+                                                return p != a && p != b && p != c && InTriangle(a, b, c, p);
+                                            });
+            if (!empty)
+                continue;
+            triangles.push_back({a, b, c});
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+            cut = true;
+        }
+        if (!cut)
+            return {};
+    }
+    triangles.push_back({polygon[left[0]], polygon[left[1]], polygon[left[2]]});
+    return triangles;
+}
+
+std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, Skipped& skipped)
+{
+    std::vector<LandArea> areas;
+    for (const Outline& outline : outlines)
+    {
+        std::vector<Triangle> triangles =
+            Triangulate(std::vector<Point>(outline.points.begin(), outline.points.end() - 1));
+        if (triangles.empty())
+        {
+            ++skipped.areas;
+            skipped.Note("area " + std::to_string(outline.way) +
+                         ": no simple polygon, or too many points to cut into triangles; left out");
+            continue;
+        }
+        areas.push_back({outline.way, outline.kind, std::move(triangles)});
+    }
+    return areas;
+}
+}  // namespace MapBuilder

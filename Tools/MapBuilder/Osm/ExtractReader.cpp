@@ -1,0 +1,189 @@
+#include "MapBuilder/Osm/ExtractReader.h"
+
+#include "MapBuilder/Osm/AreaTags.h"
+#include "MapBuilder/Osm/PlaceTags.h"
+#include "MapBuilder/Osm/RoadTags.h"
+
+#include <osmium/handler.hpp>
+#include <osmium/handler/node_locations_for_ways.hpp>
+#include <osmium/index/map/flex_mem.hpp>
+#include <osmium/io/pbf_input.hpp>
+#include <osmium/visitor.hpp>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
+using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
+
+// 1e-7 degree to 1e-5 degree, to the nearest.
+int32_t ToMapUnits(int32_t coordinate)
+{
+    return static_cast<int32_t>((static_cast<int64_t>(coordinate) + (coordinate < 0 ? -50 : 50)) / 100);
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::TagList& list)
+{
+    std::vector<std::pair<std::string_view, std::string_view>> tags;
+    for (const osmium::Tag& tag : list)
+        tags.emplace_back(tag.key(), tag.value());
+    return tags;
+}
+
+class ExtractHandler : public osmium::handler::Handler
+{
+public:
+    explicit ExtractHandler(Extract& extract) : m_extract(extract) {}
+
+    void node(const osmium::Node& node)
+    {
+        const char* place = node.tags()["place"];
+        if (!place)
+            return;
+        const char* name = node.tags()["name"];
+        const char* capital = node.tags()["capital"];
+        const std::optional<EPlace> kind = PlaceOf(place, capital ? capital : "");
+        if (!kind || !name || !*name || !node.location().valid())
+        {
+            ++m_extract.skipped.tags[kind ? "place without name" : "place=" + std::string(place)];
+            return;
+        }
+        m_extract.cityCentres.push_back(
+            {node.id(), {ToMapUnits(node.location().x()), ToMapUnits(node.location().y())}, *kind, name});
+    }
+
+    void way(const osmium::Way& way)
+    {
+        MappedWay mapped = MapWayTags(TagsOf(way.tags()));
+        if (!mapped.road)
+        {
+            ReadOutline(way);
+            for (const std::string& tag : mapped.skipped)
+            {
+                if (tag.starts_with("highway="))
+                    ++m_extract.skipped.tags[tag];
+            }
+            return;
+        }
+        for (const std::string& tag : mapped.skipped)
+            ++m_extract.skipped.tags[tag];
+
+        Way road{way.id(), mapped.attributes, std::move(mapped.names), {}, {}};
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!node.location().valid())
+            {
+                ++m_extract.skipped.waysWithMissingNodes;
+                m_extract.skipped.Note("way " + std::to_string(way.id()) + ": node " + std::to_string(node.ref()) +
+                                       " is not in the extract; the way is left out");
+                return;
+            }
+            road.nodes.push_back(node.ref());
+            road.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+        }
+        if (std::adjacent_find(road.points.begin(), road.points.end(), std::not_equal_to<>()) == road.points.end())
+        {
+            ++m_extract.skipped.degenerateWays;
+            m_extract.skipped.Note("way " + std::to_string(way.id()) + ": fewer than two distinct points; left out");
+            return;
+        }
+        m_extract.newestEdit =
+            std::max(m_extract.newestEdit, static_cast<int64_t>(way.timestamp().seconds_since_epoch()));
+        m_extract.ways.push_back(std::move(road));
+    }
+
+    void relation(const osmium::Relation& relation)
+    {
+        const char* type = relation.tags()["type"];
+        if (!type || std::string_view(type) != "restriction")
+            return;
+        const char* value = relation.tags()["restriction"];
+        const std::string_view restriction = value ? value : "";
+        const bool only = restriction.starts_with("only_");
+        if (!only && !restriction.starts_with("no_"))
+        {
+            ++m_extract.skipped.tags["restriction=" + std::string(restriction)];
+            return;
+        }
+        RawRestriction raw;
+        raw.id = relation.id();
+        raw.only = only;
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            const std::string_view role = member.role();
+            const bool isWay = member.type() == osmium::item_type::way;
+            if (role == "from" && isWay)
+                raw.from.push_back(member.ref());
+            else if (role == "to" && isWay)
+                raw.to.push_back(member.ref());
+            else if (role == "via")
+                (isWay ? raw.viaWays : raw.viaNodes).push_back(member.ref());
+        }
+        m_extract.restrictions.push_back(std::move(raw));
+    }
+
+private:
+    // A closed way of a land use the area table knows.
+    void ReadOutline(const osmium::Way& way)
+    {
+        const std::optional<uint8_t> kind = AreaKindOf(TagsOf(way.tags()));
+        if (!kind)
+            return;
+        Outline outline{way.id(), *kind, {}};
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!node.location().valid())
+            {
+                ++m_extract.skipped.areas;
+                m_extract.skipped.Note("area " + std::to_string(way.id()) + ": a node is not in the extract; left out");
+                return;
+            }
+            outline.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+        }
+        if (outline.points.size() < 4 || outline.points.front() != outline.points.back())
+        {
+            ++m_extract.skipped.areas;
+            return;
+        }
+        m_extract.landUse.push_back(std::move(outline));
+    }
+
+    Extract& m_extract;
+};
+}  // namespace
+
+Extract ReadExtract(const std::string& path)
+{
+    Extract extract;
+    try
+    {
+        osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
+                                            osmium::osm_entity_bits::relation);
+        LocationIndex index;
+        LocationHandler locations(index);
+        locations.ignore_errors();
+        ExtractHandler handler(extract);
+        osmium::apply(reader, locations, handler);
+        reader.close();
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("cannot read " + path + ": " + error.what());
+    }
+    const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
+    std::sort(extract.ways.begin(), extract.ways.end(), byId);
+    std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
+    std::sort(extract.landUse.begin(), extract.landUse.end(),
+              [](const Outline& a, const Outline& b) { return a.way < b.way; });
+    std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
+              [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });
+    return extract;
+}
+}  // namespace MapBuilder

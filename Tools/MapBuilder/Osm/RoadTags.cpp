@@ -1,0 +1,234 @@
+#include "MapBuilder/Osm/RoadTags.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace MapBuilder
+{
+namespace
+{
+// The way as its tags are read: what oneway says beside what the road class and roundabouts imply.
+struct WayTags
+{
+    MappedWay way;
+    std::optional<EDirection> direction;
+    bool impliedOneWay = false;
+};
+
+using Apply = bool (*)(WayTags&, std::string_view key, std::string_view value);
+
+struct TagRule
+{
+    std::string_view key;    // ending in ':' matches every key with that prefix
+    std::string_view value;  // "*": any value, which apply may still refuse
+    Apply apply;
+};
+
+template <uint8_t roadClass, uint8_t speedCategory> bool Highway(WayTags& tags, std::string_view, std::string_view)
+{
+    tags.way.road = true;
+    tags.way.attributes.roadClass = roadClass;
+    tags.way.attributes.speedCategory = speedCategory;
+    return true;
+}
+
+template <uint8_t roadClass, uint8_t speedCategory>
+bool Link(WayTags& tags, std::string_view key, std::string_view value)
+{
+    tags.way.attributes.ramp = true;
+    return Highway<roadClass, speedCategory>(tags, key, value);
+}
+
+bool Motorway(WayTags& tags, std::string_view key, std::string_view value)
+{
+    tags.way.attributes.controlledAccess = true;
+    tags.impliedOneWay = true;
+    return Highway<0, 0>(tags, key, value);
+}
+
+bool MotorwayLink(WayTags& tags, std::string_view key, std::string_view value)
+{
+    tags.impliedOneWay = true;
+    return Link<0, 2>(tags, key, value);
+}
+
+bool Walkway(WayTags& tags, std::string_view key, std::string_view value)
+{
+    tags.way.attributes.walkway = true;
+    return Highway<4, 7>(tags, key, value);
+}
+
+bool Pedestrian(WayTags& tags, std::string_view key, std::string_view value)
+{
+    tags.way.attributes.pedestrianZone = true;
+    return Walkway(tags, key, value);
+}
+
+bool Ferry(WayTags& tags, std::string_view key, std::string_view value)
+{
+    tags.way.attributes.ferry = true;
+    return Highway<4, 7>(tags, key, value);
+}
+
+template <EDirection direction> bool OneWay(WayTags& tags, std::string_view, std::string_view)
+{
+    tags.direction = direction;
+    return true;
+}
+
+bool Roundabout(WayTags& tags, std::string_view, std::string_view)
+{
+    tags.way.attributes.roundabout = true;
+    tags.impliedOneWay = true;
+    return true;
+}
+
+template <bool RoadAttributes::*flag> bool Set(WayTags& tags, std::string_view, std::string_view)
+{
+    tags.way.attributes.*flag = true;
+    return true;
+}
+
+// "50", "50 km/h" or "30 mph"; the signed speeds that are not numbers ("FR:urban", "walk") are skipped.
+bool SpeedLimit(WayTags& tags, std::string_view, std::string_view value)
+{
+    unsigned speed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), speed);
+    if (error != std::errc() || speed == 0 || speed > 250)
+        return false;
+    const std::string_view unit = value.substr(static_cast<size_t>(end - value.data()));
+    if (unit == " mph" || unit == "mph")
+        speed = speed * 1609 / 1000;
+    else if (!unit.empty() && unit != " km/h" && unit != "km/h")
+        return false;
+    tags.way.attributes.speedLimit = static_cast<uint16_t>(speed);
+    return true;
+}
+
+bool PlainName(WayTags& tags, std::string_view, std::string_view value)
+{
+    if (value.empty())
+        return false;
+    tags.way.names.push_back({std::string(kPlainNameLanguage), std::string(value)});
+    return true;
+}
+
+bool LanguageName(WayTags& tags, std::string_view key, std::string_view value)
+{
+    const std::string_view language = MapLanguageOf(key.substr(key.find(':') + 1));
+    if (language.empty() || value.empty())
+        return false;
+    tags.way.names.push_back({std::string(language), std::string(value)});
+    return true;
+}
+
+// clang-format off
+// The road class counts from 0 (motorways) to 4 (local roads); the speed category from 0 (131 km/h on average) to
+// 7 (8 km/h), as the map reader's table of average speeds gives them.
+constexpr TagRule kRoadTags[] = {
+    // key           value              what it gives the road: Highway<road class, speed category>
+    {"highway",      "motorway",        Motorway},
+    {"highway",      "motorway_link",   MotorwayLink},
+    {"highway",      "trunk",           Highway<0, 1>},
+    {"highway",      "trunk_link",      Link<0, 3>},
+    {"highway",      "primary",         Highway<1, 3>},
+    {"highway",      "primary_link",    Link<1, 4>},
+    {"highway",      "secondary",       Highway<2, 4>},
+    {"highway",      "secondary_link",  Link<2, 5>},
+    {"highway",      "tertiary",        Highway<3, 5>},
+    {"highway",      "tertiary_link",   Link<3, 5>},
+    {"highway",      "unclassified",    Highway<4, 5>},
+    {"highway",      "residential",     Highway<4, 5>},
+    {"highway",      "road",            Highway<4, 5>},
+    {"highway",      "living_street",   Highway<4, 6>},
+    {"highway",      "service",         Highway<4, 6>},
+    {"highway",      "track",           Highway<4, 6>},
+    {"highway",      "pedestrian",      Pedestrian},
+    {"highway",      "footway",         Walkway},
+    {"highway",      "path",            Walkway},
+    {"highway",      "steps",           Walkway},
+    {"highway",      "cycleway",        Walkway},
+    {"route",        "ferry",           Ferry},
+    {"oneway",       "yes",             OneWay<EDirection::Forward>},
+    {"oneway",       "true",            OneWay<EDirection::Forward>},
+    {"oneway",       "1",               OneWay<EDirection::Forward>},
+    {"oneway",       "-1",              OneWay<EDirection::Backward>},
+    {"oneway",       "reverse",         OneWay<EDirection::Backward>},
+    {"oneway",       "no",              OneWay<EDirection::Both>},
+    {"junction",     "roundabout",      Roundabout},
+    {"junction",     "circular",        Roundabout},
+    {"tunnel",       "yes",             Set<&RoadAttributes::tunnel>},
+    {"tunnel",       "building_passage", Set<&RoadAttributes::tunnel>},
+    {"bridge",       "yes",             Set<&RoadAttributes::bridge>},
+    {"bridge",       "viaduct",         Set<&RoadAttributes::bridge>},
+    {"toll",         "yes",             Set<&RoadAttributes::toll>},
+    {"surface",      "unpaved",         Set<&RoadAttributes::unpaved>},
+    {"surface",      "gravel",          Set<&RoadAttributes::unpaved>},
+    {"surface",      "dirt",            Set<&RoadAttributes::unpaved>},
+    {"surface",      "ground",          Set<&RoadAttributes::unpaved>},
+    {"maxspeed",     "*",               SpeedLimit},
+    {"name",         "*",               PlainName},
+    {"name:",        "*",               LanguageName},
+};
+
+// OSM's two-letter language codes and the map data's codes for them.
+constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
+    {"ar", "ara"}, {"be", "bel"}, {"bg", "bul"}, {"br", "bre"}, {"bs", "bos"}, {"ca", "cat"}, {"cs", "cze"},
+    {"cy", "wel"}, {"da", "dan"}, {"de", "ger"}, {"el", "gre"}, {"en", "eng"}, {"es", "spa"}, {"et", "est"},
+    {"eu", "baq"}, {"fi", "fin"}, {"fo", "fao"}, {"fr", "fre"}, {"fy", "fry"}, {"ga", "gle"}, {"gd", "gla"},
+    {"gl", "glg"}, {"he", "heb"}, {"hi", "hin"}, {"hr", "scr"}, {"hu", "hun"}, {"id", "ind"}, {"is", "ice"},
+    {"it", "ita"}, {"ja", "jpn"}, {"kk", "kaz"}, {"km", "khm"}, {"ko", "kor"}, {"la", "lat"}, {"lb", "ltz"},
+    {"lo", "lao"}, {"lt", "lit"}, {"lv", "lav"}, {"mk", "mac"}, {"ms", "may"}, {"mt", "mlt"}, {"my", "bur"},
+    {"nl", "dut"}, {"no", "nor"}, {"oc", "oci"}, {"pl", "pol"}, {"pt", "por"}, {"ro", "rum"}, {"ru", "rus"},
+    {"sc", "srd"}, {"sk", "slo"}, {"sl", "slv"}, {"sq", "alb"}, {"sr", "scc"}, {"sv", "swe"}, {"th", "tha"},
+    {"tr", "tur"}, {"uk", "ukr"}, {"vi", "vie"}, {"zh", "chi"},
+};
+// clang-format on
+
+const TagRule* RuleFor(std::string_view key, std::string_view value)
+{
+    for (const TagRule& rule : kRoadTags)
+    {
+        const bool keyMatches = rule.key.ends_with(':') ? key.starts_with(rule.key) : key == rule.key;
+        if (keyMatches && (rule.value == "*" || rule.value == value))
+            return &rule;
+    }
+    return nullptr;
+}
+
+bool KnownKey(std::string_view key)
+{
+    return std::any_of(std::begin(kRoadTags), std::end(kRoadTags),
+                       [key](const TagRule& rule)
+                       { return rule.key.ends_with(':') ? key.starts_with(rule.key) : key == rule.key; });
+}
+}  // namespace
+
+MappedWay MapWayTags(const std::vector<std::pair<std::string_view, std::string_view>>& tags)
+{
+    WayTags read;
+    for (const auto& [key, value] : tags)
+    {
+        const TagRule* rule = RuleFor(key, value);
+        if (!rule || !rule->apply(read, key, value))
+            read.way.skipped.push_back(KnownKey(key) ? std::string(key) + "=" + std::string(value) : std::string(key));
+    }
+    read.way.attributes.direction =
+        read.direction.value_or(read.impliedOneWay ? EDirection::Forward : EDirection::Both);
+    const auto order = [](const Name& name)
+    { return std::make_pair(name.language != kPlainNameLanguage, name.language); };
+    std::stable_sort(read.way.names.begin(), read.way.names.end(),
+                     [&order](const Name& a, const Name& b) { return order(a) < order(b); });
+    return read.way;
+}
+
+std::string_view MapLanguageOf(std::string_view osmLanguage)
+{
+    for (const auto& [osm, map] : kLanguages)
+    {
+        if (osm == osmLanguage)
+            return map;
+    }
+    return {};
+}
+}  // namespace MapBuilder

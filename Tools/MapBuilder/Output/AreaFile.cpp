@@ -1,0 +1,180 @@
+#include "MapBuilder/Output/AreaFile.h"
+
+#include "MapBuilder/Output/Tiles.h"
+#include "MapWriter/Areas/AreaGeometryBlock.h"
+#include "MapWriter/Areas/AreaTileFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+constexpr int32_t kCellSize = 1000;  // 0.01 degree: the area tree's grid step
+constexpr size_t kMaxTileRectangles = 255;
+constexpr int kMaxTreeDepth = 24;
+// A mesh indexes its vertices with 16 bits; each triangle brings three.
+constexpr size_t kMaxMeshTriangles = 65535 / 3;
+
+struct Cell
+{
+    int32_t column = 0;
+    int32_t row = 0;
+    auto operator<=>(const Cell&) const = default;
+};
+
+struct AreaRectangle
+{
+    Cell cell;
+    std::vector<Point> points;
+    std::map<uint8_t, std::vector<Triangle>> triangles;  // by kind
+
+    bool Takes(const LandArea& area) const
+    {
+        const auto mesh = triangles.find(area.kind);
+        return mesh == triangles.end() || mesh->second.size() + area.triangles.size() <= kMaxMeshTriangles;
+    }
+    void Add(const LandArea& area)
+    {
+        std::vector<Triangle>& mesh = triangles[area.kind];
+        mesh.insert(mesh.end(), area.triangles.begin(), area.triangles.end());
+        for (const Triangle& triangle : area.triangles)
+            points.insert(points.end(), triangle.begin(), triangle.end());
+    }
+};
+
+// The cells' rectangles, more than one where a cell's meshes outgrow their indexes; in cell order.
+std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
+{
+    std::map<Cell, std::vector<AreaRectangle>> cells;
+    for (const LandArea& area : areas)
+    {
+        const Point& first = area.triangles.front().front();
+        const Cell cell{(first.x - box.left) / kCellSize, (first.y - box.bottom) / kCellSize};
+        std::vector<AreaRectangle>& list = cells[cell];
+        if (list.empty() || !list.back().Takes(area))
+            list.push_back({cell, {}, {}});
+        list.back().Add(area);
+    }
+    std::vector<AreaRectangle> rectangles;
+    for (auto& [cell, list] : cells)
+        std::move(list.begin(), list.end(), std::back_inserter(rectangles));
+    return rectangles;
+}
+
+// A range of cells, halved at each level of the tree: by column on even depths, by row on odd ones.
+struct CellRange
+{
+    int32_t columns[2] = {0, 0};  // first, past the last
+    int32_t rows[2] = {0, 0};
+
+    bool Holds(const Cell& cell) const
+    {
+        return columns[0] <= cell.column && cell.column < columns[1] && rows[0] <= cell.row && cell.row < rows[1];
+    }
+};
+
+// The perfect tree of the given depth over the range; its leaves, west or south first, get the indexes of the
+// rectangles they hold appended to leaves.
+MapWriter::KdNode TreeOf(const CellRange& range, int depth, int level, const std::vector<AreaRectangle>& rectangles,
+                         std::vector<std::vector<size_t>>& leaves)
+{
+    if (level == depth)
+    {
+        std::vector<size_t> held;
+        for (size_t i = 0; i < rectangles.size(); ++i)
+        {
+            if (range.Holds(rectangles[i].cell))
+                held.push_back(i);
+        }
+        leaves.push_back(std::move(held));
+        return MapWriter::KdNode::Leaf(static_cast<uint32_t>(leaves.size() - 1));
+    }
+    const bool byRow = level % 2 == 1;
+    const int32_t* span = byRow ? range.rows : range.columns;
+    const int32_t middle = span[0] + (span[1] - span[0] + 1) / 2;
+    CellRange low = range;
+    CellRange high = range;
+    (byRow ? low.rows : low.columns)[1] = middle;
+    (byRow ? high.rows : high.columns)[0] = middle;
+    MapWriter::KdNode lowTree = TreeOf(low, depth, level + 1, rectangles, leaves);
+    MapWriter::KdNode highTree = TreeOf(high, depth, level + 1, rectangles, leaves);
+    return MapWriter::KdNode::Split(byRow, static_cast<uint32_t>(middle), false, std::move(lowTree),
+                                    std::move(highTree));
+}
+
+MapWriter::Bytes GeometryOf(const AreaRectangle& rectangle, const MapWriter::Bounds& bounds)
+{
+    MapWriter::AreaGeometryBlock block;
+    block.format = MapWriter::EAreaPointFormat::Long;
+    for (const auto& [kind, triangles] : rectangle.triangles)
+    {
+        MapWriter::AreaFanGroup fans;
+        for (const Triangle& triangle : triangles)
+        {
+            std::vector<MapWriter::AreaPoint> fan;
+            for (const Point& point : triangle)
+                fan.push_back(MapWriter::AreaPoint::Vertex(static_cast<uint32_t>(point.x - bounds.left),
+                                                           static_cast<uint32_t>(point.y - bounds.bottom)));
+            fans.push_back(std::move(fan));
+        }
+        block.groups.push_back({kind, {std::move(fans)}});
+    }
+    return MapWriter::EncodeAreaGeometryBlock(block);
+}
+}  // namespace
+
+int64_t TwiceArea(const Triangle& t)
+{
+    return std::llabs((static_cast<int64_t>(t[1].x) - t[0].x) * (static_cast<int64_t>(t[2].y) - t[0].y) -
+                      (static_cast<int64_t>(t[1].y) - t[0].y) * (static_cast<int64_t>(t[2].x) - t[0].x));
+}
+
+std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const AreaLevel& level)
+{
+    std::vector<LandArea> shown;
+    for (const LandArea& area : areas)
+    {
+        int64_t twiceArea = 0;
+        for (const Triangle& triangle : area.triangles)
+            twiceArea += TwiceArea(triangle);
+        if (twiceArea >= level.leastTwiceArea)
+            shown.push_back(area);
+    }
+    return shown;
+}
+
+MapWriter::Bytes EncodeAreaFile(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
+{
+    const std::vector<AreaRectangle> rectangles = RectanglesOf(areas, box);
+    const CellRange all{{0, (box.right - box.left) / kCellSize + 1}, {0, (box.top - box.bottom) / kCellSize + 1}};
+    for (int depth = 0; depth <= kMaxTreeDepth; ++depth)
+    {
+        std::vector<std::vector<size_t>> leaves;
+        MapWriter::KdNode tree = TreeOf(all, depth, 0, rectangles, leaves);
+        if (std::any_of(leaves.begin(), leaves.end(),
+                        [](const std::vector<size_t>& leaf) { return leaf.size() > kMaxTileRectangles; }))
+            continue;
+        MapWriter::AreaTileFile file;
+        file.box = box;
+        file.splitStep = kCellSize;
+        file.tree = std::move(tree);
+        for (const std::vector<size_t>& leaf : leaves)
+        {
+            MapWriter::AreaTileRecord tile;
+            for (const size_t rectangle : leaf)
+            {
+                const MapWriter::Bounds bounds = BoundsOf(rectangles[rectangle].points);
+                tile.rects.push_back({bounds, GeometryOf(rectangles[rectangle], bounds), {}});
+            }
+            file.tiles.push_back(std::move(tile));
+        }
+        return MapWriter::EncodeAreaTileFile(file).bytes;
+    }
+    throw std::runtime_error("the land-use areas of one 0.01 degree cell need more than 255 area rectangles");
+}
+}  // namespace MapBuilder

@@ -1,0 +1,87 @@
+#include "MapBuilder/Output/Level0File.h"
+
+#include "MapBuilder/Output/RoadRecord.h"
+#include "MapBuilder/Output/Tiles.h"
+#include "MapWriter/Rectangles/RectangleFiles.h"
+#include "MapWriter/Roads/Level0Roads.h"
+
+#include <numeric>
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+constexpr uint32_t kNoCityName = 0xFFFFFFFF;
+
+MapWriter::LevelIndex IndexOf(const std::vector<Tile>& tiles, const MapWriter::Bounds& box)
+{
+    MapWriter::IndexBlock block{kNoCityName, box, {}, {}};
+    for (size_t i = 0; i < tiles.size(); ++i)
+    {
+        MapWriter::IndexRectangle rectangle;
+        rectangle.bounds = tiles[i].bounds;
+        rectangle.rectangle = i;
+        rectangle.type = kUtc;
+        block.rectangles.push_back(rectangle);
+    }
+    MapWriter::LevelIndex index;
+    index.tiers = MapWriter::EIndexTiers::Level0;
+    index.countries = {{box, {{box, {block}, {}, {}}}, {}, {}}};
+    return index;
+}
+}  // namespace
+
+Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
+                            const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& junctionOffsets)
+{
+    std::vector<uint32_t> all(network.roads.size());
+    std::iota(all.begin(), all.end(), 0u);
+    const std::vector<Tile> tiles = TilesOf(network, all, kLevel0TileSize);
+    MapWriter::LevelFile level;
+    level.lead = header;
+    level.levelHeaderOffset = static_cast<uint32_t>(header.size());
+    level.index = IndexOf(tiles, BoundsOf(network));
+    // Where each road's record lies: its rectangle, its element and its position in the element's block.
+    struct Place
+    {
+        size_t rectangle = 0;
+        uint8_t element = 0;
+        size_t position = 0;
+    };
+    std::vector<Place> placeOf(network.roads.size());
+    for (size_t i = 0; i < tiles.size(); ++i)
+    {
+        MapWriter::MapRectangle rectangle;
+        for (const auto& [element, roads] : tiles[i].roadsByElement)
+        {
+            MapWriter::Level0Block block;
+            block.unitedRectangles = false;
+            block.positions = AttributePositions();
+            for (const uint32_t road : roads)
+            {
+                const Road& data = network.roads[road];
+                block.roads.push_back(
+                    Level0RecordOf(data, complexOffsets[road], junctionOffsets[data.from], junctionOffsets[data.to]));
+            }
+            const std::vector<size_t> positions = MapWriter::Level0RecordPositions(block);
+            for (size_t record = 0; record < roads.size(); ++record)
+                placeOf[roads[record]] = {i, element, positions[record]};
+            rectangle.elements.push_back({element, MapWriter::EncodeLevel0Block(block), {}, {}});
+        }
+        level.rectangles.push_back(std::move(rectangle));
+    }
+    const MapWriter::WrittenRectangleFile written = MapWriter::EncodeLevelFile(level);
+
+    Level0File file{written.content, {}};
+    for (const Place& place : placeOf)
+    {
+        for (const MapWriter::ElementSlot& slot : written.rectangles[place.rectangle].slots)
+        {
+            if (slot.id == place.element)
+                file.roadOffsets.push_back(slot.begin + static_cast<uint32_t>(place.position));
+        }
+    }
+    return file;
+}
+}  // namespace MapBuilder

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapWriter/Bytes.h"
+
+#include <cstdint>
+#include <vector>
+
+// The level-0 road file (".l2g"): the map header record, the level header, one rectangle per tile of the map
+// (Tiles.h) holding a road block per element id, and the rectangle index over them.
+namespace MapBuilder
+{
+struct Level0File
+{
+    MapWriter::Bytes content;
+    std::vector<uint32_t> roadOffsets;  // by road: where its record lies, the offset of its road id
+};
+
+// A tile is 0.01 degree square: a town is a handful of rectangles.
+inline constexpr int32_t kLevel0TileSize = 1000;
+// The rectangles' time-zone byte: (minutes + 720) / 15, bit 7 daylight saving time. An extract gives no time zone:
+// UTC.
+inline constexpr uint8_t kUtc = 48;
+
+// complexOffsets and junctionOffsets by road and by junction; the header record leads the file.
+Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
+                            const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& junctionOffsets);
+}  // namespace MapBuilder

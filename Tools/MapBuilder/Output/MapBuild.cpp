@@ -1,0 +1,121 @@
+#include "MapBuilder/Output/MapBuild.h"
+
+#include "MapBuilder/Output/AreaFile.h"
+#include "MapBuilder/Output/CityCentreFiles.h"
+#include "MapBuilder/Output/Level0File.h"
+#include "MapBuilder/Output/RoadNames.h"
+#include "MapBuilder/Output/RoadRecord.h"
+#include "MapBuilder/Output/Tiles.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Header/MapHeader.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+constexpr uint32_t kBlockLength = 4096;
+constexpr int kBrotliQuality = 5;
+const std::string kProvider = "osm";
+// The header's provider token that marks a map made from OpenStreetMap data.
+const std::string kOpenStreetMapProvider = "os";
+
+// The roads' box, and the city centres' and areas' beside them.
+MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                         const std::vector<LandArea>& areas)
+{
+    std::vector<Point> points;
+    const MapWriter::Bounds roads = BoundsOf(network);
+    points.push_back({roads.left, roads.bottom});
+    points.push_back({roads.right, roads.top});
+    for (const CityCentre& centre : centres)
+        points.push_back(centre.position);
+    for (const LandArea& area : areas)
+    {
+        for (const Triangle& triangle : area.triangles)
+            points.insert(points.end(), triangle.begin(), triangle.end());
+    }
+    return BoundsOf(points);
+}
+
+MapWriter::Bytes EncodeHeader(const MapWriter::Bounds& box, const MapIdentity& identity)
+{
+    MapWriter::MapHeader header;
+    header.text.country = identity.code;
+    header.text.provider = kOpenStreetMapProvider;
+    char release[8];
+    std::snprintf(release, sizeof(release), "%02d%02d", identity.year % 100, identity.month);
+    header.text.release = release;
+    header.x = box.left;
+    header.y = box.bottom;
+    header.width = box.right - box.left;
+    header.height = box.top - box.bottom;
+    const MapWriter::AttributePositions& positions = AttributePositions();
+    header.roadAttributeMask = MapWriter::Bytes(positions.begin(), positions.end());
+    header.levelHeaderOffset = static_cast<uint32_t>(MapWriter::EncodeMapHeader(header).size());
+    return MapWriter::EncodeMapHeader(header);
+}
+
+// Brotli: the engine warns of every zlib file it opens, and Zstandard files want a dictionary beside them. At a
+// middle quality: the best takes ten times as long for a tenth fewer bytes.
+MapWriter::Bytes Compressed(MapWriter::Bytes content)
+{
+    return MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, kBlockLength)
+        .SetBrotliQuality(kBrotliQuality)
+        .SetContent(std::move(content))
+        .Build();
+}
+}  // namespace
+
+MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const MapIdentity& identity)
+{
+    if (network.roads.empty())
+        throw std::runtime_error("the extract holds no roads");
+    const RoadNames names = EncodeRoadNames(network, centres);
+    const MapWriter::Bounds box = MapBox(network, centres, areas);
+    const JunctionOffsets junctions = LayOutRoutingGraph(network);
+    const MapWriter::Bytes header = EncodeHeader(box, identity);
+    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctions[0]);
+    std::array<MapWriter::Bytes, kGraphLevels> graph = EncodeRoutingGraph(network, level0.roadOffsets, junctions);
+
+    MapBuild map;
+    map.folder.code = identity.code;
+    map.folder.provider = kProvider;
+    map.folder.year = identity.year;
+    map.folder.month = identity.month;
+    auto& files = map.folder.files.files;
+    files[MapWriter::EMapFileKind::Level2] = Compressed(level0.content);
+    for (size_t level = 0; level < kGraphLevels; ++level)
+        files[static_cast<MapWriter::EMapFileKind>(static_cast<size_t>(MapWriter::EMapFileKind::Graph0) + level)] =
+            Compressed(std::move(graph[level]));
+    files[MapWriter::EMapFileKind::Cof] = Compressed(names.sideData);
+    files[MapWriter::EMapFileKind::Name] = Compressed(names.nameFile);
+    for (const SimplifiedLevel& level : kSimplifiedLevels)
+    {
+        SimplifiedLevelFile file =
+            EncodeSimplifiedLevelFile(network, level, static_cast<uint32_t>(header.size()), names.complexOffsets);
+        if (file.roads.empty())
+            continue;
+        files[level.kind] = Compressed(std::move(file.content));
+        map.simplifiedRoads[level.lod] = std::move(file.roads);
+    }
+    for (auto& [kind, file] : EncodeCityCentreFiles(centres, names.centreNameOffsets, box))
+        files[kind] = Compressed(std::move(file));
+    for (const AreaLevel& level : kAreaLevels)
+    {
+        const std::vector<LandArea> shown = AreasOfLevel(areas, level);
+        if (!shown.empty())
+            files[level.kind] = Compressed(EncodeAreaFile(shown, box));
+    }
+    map.roadOffsets = level0.roadOffsets;
+    map.junctionOffsets = junctions;
+    map.nameOffsets = names.nameOffsets;
+    return map;
+}
+}  // namespace MapBuilder

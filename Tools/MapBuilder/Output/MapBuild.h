@@ -1,0 +1,38 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Output/RoutingGraph.h"
+#include "MapBuilder/Output/SimplifiedLevelFile.h"
+#include "MapWriter/Folder/MapFolder.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// The map folder of a road network, its city centres and land-use areas, every file written by the map writer and
+// block-compressed (Brotli), with the offsets the map gave the network's roads and junctions.
+//
+//   MapBuild map = BuildMap(network, centres, areas, {"mco", 2016, 3});
+//   MapWriter::WriteMapFolder(storage, map.folder);  // storage/mco.osm.2016.03/mco.l2g ...
+namespace MapBuilder
+{
+struct MapIdentity
+{
+    std::string code;  // three letters, the map's code
+    int year = 0;      // of the extract's data
+    int month = 0;
+};
+
+struct MapBuild
+{
+    MapWriter::MapFolder folder;
+    std::vector<uint32_t> roadOffsets;  // by road: the level-0 file offset its road id carries
+    JunctionOffsets junctionOffsets;    // by graph level, by junction: its record in the level's graph file
+    std::vector<std::vector<uint32_t>> nameOffsets;              // by road: its names' records in the name file
+    std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
+};
+
+MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const MapIdentity& identity);
+}  // namespace MapBuilder

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapWriter/Bytes.h"
+
+#include <cstdint>
+#include <vector>
+
+// The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
+// a language table, and the side-data file (".cof") with one record per distinct list of a road's names. Roads with
+// the same names share a record.
+namespace MapBuilder
+{
+struct RoadNames
+{
+    MapWriter::Bytes nameFile;
+    MapWriter::Bytes sideData;
+    std::vector<uint32_t> complexOffsets;            // by road; all ones for a road without names
+    std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
+    std::vector<uint32_t> centreNameOffsets;         // by city centre
+};
+
+// A side-data record gives a road at most six street names.
+inline constexpr size_t kMaxRoadNames = 6;
+
+// Leaves out the names a name record or a road record cannot hold: past the sixth of a road, and those too long
+// for a name record, whose city centres go with them. Counted as skipped tags ("name (no room)").
+void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, Skipped& skipped);
+
+RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres);
+}  // namespace MapBuilder

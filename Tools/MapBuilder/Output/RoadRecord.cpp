@@ -1,0 +1,124 @@
+#include "MapBuilder/Output/RoadRecord.h"
+
+#include "MapBuilder/Output/PointSteps.h"
+#include "MapReader/Source/MapReader/Map/AttributeMask.h"
+#include "MapWriter/Roads/RoadAttributes.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace MapBuilder
+{
+namespace
+{
+// The stored attribute numbers (see the map reader's attribute mask).
+enum EAttribute : int
+{
+    kRoadClass = 0,
+    kSpeedCategory = 1,
+    kDirection = 2,
+    kToll = 4,
+    kUnpaved = 5,
+    kRamp = 6,
+    kControlledAccess = 8,
+    kProhibited = 12,
+    kSpeedLimit = 17,
+    kBrunnel = 21,
+    kRoundabout = 22,
+    kWalkway = 29,
+    kPedestrianZone = 30,
+};
+
+constexpr size_t kMaxPoints = std::numeric_limits<uint16_t>::max();
+
+uint32_t DirectionCode(EDirection direction)
+{
+    switch (direction)
+    {
+    case EDirection::Forward:
+        return 1;
+    case EDirection::Backward:
+        return 2;
+    case EDirection::Both:
+        break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<Point>& points)
+{
+    std::vector<MapWriter::RoadPoint> stored;
+    for (const Point& point : points)
+        stored.push_back({point.x, point.y});
+    return stored;
+}
+
+uint32_t SpeedLimitCode(uint16_t kmh)
+{
+    if (kmh <= 130)
+        return (kmh + 2u) / 5u;
+    return std::min(31u, (kmh + 135u) / 10u);
+}
+
+std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes)
+{
+    // Class 0 is stored as 4 and speed category 0 as 7: the reader turns both round.
+    std::map<int, uint32_t> stored = {
+        {kRoadClass, 4u - attributes.roadClass},
+        {kSpeedCategory, 7u - attributes.speedCategory},
+        {kDirection, DirectionCode(attributes.direction)},
+        {kToll, attributes.toll},
+        {kUnpaved, attributes.unpaved},
+        {kRamp, attributes.ramp},
+        {kControlledAccess, attributes.controlledAccess},
+        {kProhibited, attributes.endsProhibitedManoeuvre},
+        {MapWriter::kFerryAttribute, attributes.ferry},
+        {kBrunnel, attributes.tunnel || attributes.bridge},
+        {kRoundabout, attributes.roundabout},
+        {kWalkway, attributes.walkway},
+        {kPedestrianZone, attributes.pedestrianZone},
+    };
+    if (attributes.speedLimit != 0)
+        stored[kSpeedLimit] = SpeedLimitCode(attributes.speedLimit);
+    return stored;
+}
+
+MapWriter::Level0Road Level0RecordOf(const Road& road, uint32_t complexOffset, uint32_t fromJunction,
+                                     uint32_t toJunction)
+{
+    MapWriter::Level0Road record;
+    record.complexOffset = complexOffset;
+    record.attributes = StoredAttributes(road.attributes);
+    record.fromPointOffset = fromJunction;
+    record.toPointOffset = toJunction;
+    record.first = {road.points.front().x, road.points.front().y};
+    // The first and the last point are the junctions' nodes.
+    const std::vector<Point> points = WithShortSteps(road.points);
+    record.points = RoadPoints(std::vector<Point>(points.begin() + 1, points.end() - 1));
+    if (record.points.size() > kMaxPoints)
+        throw std::runtime_error("way " + std::to_string(road.way) + " has a stretch of " +
+                                 std::to_string(record.points.size()) + " points; a road record holds at most 65535");
+    if (record.points.size() > std::numeric_limits<uint8_t>::max())
+        record.attributes[MapWriter::kWidePointCountAttribute] = 1;
+    if (!road.attributes.ferry && !HasNarrowSteps(std::vector<Point>(points.begin(), points.end() - 1)))
+        record.attributes[MapWriter::kWideDeltasAttribute] = 1;
+    return record;
+}
+
+const MapWriter::AttributePositions& AttributePositions()
+{
+    static const MapWriter::AttributePositions positions = []
+    {
+        MapWriter::AttributePositions built{};
+        for (int attribute = 0; attribute < MapReader::CAttributeMask::kAttributeCount; ++attribute)
+            built[static_cast<size_t>(attribute)] =
+                MapReader::CAttributeMask::defNewRoadAttributeMask.GetPosition(attribute);
+        return built;
+    }();
+    return positions;
+}
+}  // namespace MapBuilder

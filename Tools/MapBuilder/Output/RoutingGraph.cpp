@@ -1,0 +1,64 @@
+#include "MapBuilder/Output/RoutingGraph.h"
+
+#include "MapBuilder/Output/UpperGraphFile.h"
+
+#include <stdexcept>
+
+namespace MapBuilder
+{
+namespace
+{
+constexpr size_t kTop = kGraphLevels - 1;
+
+// The junctions' offsets on the level above, or none on the top level.
+std::vector<uint32_t> UpOffsets(const JunctionOffsets& junctions, size_t level, size_t count)
+{
+    return level < kTop ? junctions[level + 1] : std::vector<uint32_t>(count, 0);
+}
+
+// Per junction 1 when the level holds it, else 0: what the records need to know of offsets they do not have yet.
+std::vector<uint32_t> Placeholders(const RoadNetwork& network, size_t level)
+{
+    std::vector<uint32_t> placeholders(network.junctions.size(), 0);
+    if (level > kTop)
+        return placeholders;
+    const std::vector<bool> on = JunctionsOnLevel(network, level);
+    for (size_t junction = 0; junction < on.size(); ++junction)
+        placeholders[junction] = on[junction] ? 1 : 0;
+    return placeholders;
+}
+}  // namespace
+
+JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network)
+{
+    const std::vector<uint32_t> noRoads(network.roads.size(), 0);
+    JunctionOffsets junctions;
+    junctions[0] = EncodeGraphFile(network, noRoads, Placeholders(network, 1)).junctionOffsets;
+    for (size_t level = 1; level <= kTop; ++level)
+        junctions[level] = EncodeUpperGraphFile(network, level, noRoads, Placeholders(network, level - 1),
+                                                Placeholders(network, level + 1))
+                               .junctionOffsets;
+    return junctions;
+}
+
+std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork& network,
+                                                              const std::vector<uint32_t>& roadOffsets,
+                                                              const JunctionOffsets& junctions)
+{
+    std::array<MapWriter::Bytes, kGraphLevels> files;
+    const size_t count = network.junctions.size();
+    GraphFile level0 = EncodeGraphFile(network, roadOffsets, UpOffsets(junctions, 0, count));
+    bool moved = level0.junctionOffsets != junctions[0];
+    files[0] = std::move(level0.content);
+    for (size_t level = 1; level <= kTop; ++level)
+    {
+        UpperGraphFile file =
+            EncodeUpperGraphFile(network, level, roadOffsets, junctions[level - 1], UpOffsets(junctions, level, count));
+        moved = moved || file.junctionOffsets != junctions[level];
+        files[level] = std::move(file.content);
+    }
+    if (moved)
+        throw std::logic_error("graph junctions moved when the offsets they hold were filled in");
+    return files;
+}
+}  // namespace MapBuilder

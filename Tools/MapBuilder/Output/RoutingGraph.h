@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Output/GraphFile.h"
+#include "MapWriter/Bytes.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The routing graph's five files (".g0" to ".g4", GraphFile.h and UpperGraphFile.h), linked level to level through
+// the junctions they share. The road records need the junctions' offsets and the junction records the roads':
+// the layout gives the junction offsets first, from records whose sizes do not depend on the offsets they hold.
+//
+//   const JunctionOffsets junctions = LayOutRoutingGraph(network);
+//   ... the level-0 road file with junctions[0] gives the road offsets ...
+//   const RoutingGraph graph = EncodeRoutingGraph(network, roadOffsets, junctions);
+namespace MapBuilder
+{
+// By graph level, by junction; 0 for a junction the level does not hold.
+using JunctionOffsets = std::array<std::vector<uint32_t>, kGraphLevels>;
+
+JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network);
+
+// The files by graph level. Throws std::logic_error should a junction not lie where the layout put it.
+std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork& network,
+                                                              const std::vector<uint32_t>& roadOffsets,
+                                                              const JunctionOffsets& junctions);
+}  // namespace MapBuilder

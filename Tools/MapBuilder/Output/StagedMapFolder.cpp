@@ -1,0 +1,53 @@
+#include "MapBuilder/Output/StagedMapFolder.h"
+
+namespace MapBuilder
+{
+namespace
+{
+// The engine's maps storage folder below its writable root.
+constexpr const char* kMapsStorage = "maps";
+}  // namespace
+
+StagedMapFolder::StagedMapFolder(const std::filesystem::path& storage, const MapWriter::MapFolder& folder)
+    : m_staging(storage / (".staging-" + MapWriter::MapFolderName(folder))),
+      m_target(storage / MapWriter::MapFolderName(folder))
+{
+    std::filesystem::create_directories(storage);
+    std::filesystem::remove_all(m_staging);
+    try
+    {
+        m_staged = MapWriter::WriteMapFolder(m_staging / kMapsStorage, folder);
+    }
+    catch (...)
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_staging, ignored);
+        throw;
+    }
+}
+
+StagedMapFolder::~StagedMapFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_staging, ignored);
+}
+
+std::filesystem::path StagedMapFolder::Publish()
+{
+    // The older build goes aside first and is removed last: a failed move leaves it in place.
+    const std::filesystem::path older = m_staging / "older";
+    if (std::filesystem::exists(m_target))
+        std::filesystem::rename(m_target, older);
+    try
+    {
+        std::filesystem::rename(m_staged, m_target);
+    }
+    catch (...)
+    {
+        if (std::filesystem::exists(older))
+            std::filesystem::rename(older, m_target);
+        throw;
+    }
+    return m_target;
+}
+}  // namespace MapBuilder

@@ -1,0 +1,97 @@
+#include "MapBuilder/Output/UpperGraphFile.h"
+
+#include "MapBuilder/Network/Length.h"
+#include "MapBuilder/Output/GraphFile.h"
+#include "MapBuilder/Output/RoadRecord.h"
+#include "MapWriter/Graph/GraphFile.h"
+#include "MapWriter/Graph/JunctionRecord.h"
+#include "MapWriter/Graph/LxElementRecord.h"
+#include "MapWriter/Roads/RoadAttributes.h"
+
+#include <array>
+#include <cmath>
+
+namespace MapBuilder
+{
+namespace
+{
+// No record at offset 0, which means none; and room behind the last record for the readers' fixed-size reads.
+constexpr size_t kLeadingFiller = 16;
+constexpr size_t kTrailingFiller = 64;
+// km/h by speed category, as the map reader's speed levels give them.
+constexpr std::array<uint8_t, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
+
+MapWriter::LxElementRecord ElementOf(const Road& road, uint32_t roadOffset, uint32_t from, uint32_t to)
+{
+    MapWriter::LxElementRecord record;
+    record.attributeWord = MapWriter::PackAttributes(AttributePositions(), StoredAttributes(road.attributes)).word0;
+    record.pointA = from;
+    record.pointB = to;
+    record.xA = road.points.front().x;
+    record.yA = road.points.front().y;
+    record.xB = road.points.back().x;
+    record.yB = road.points.back().y;
+    record.road = roadOffset;
+    record.endRoad = roadOffset;
+    record.averageSpeed = kSpeedLevels[road.attributes.speedCategory];
+    record.length = static_cast<uint32_t>(std::lround(LengthOf(road.points)));
+    return record;
+}
+}  // namespace
+
+bool RoadOnGraphLevel(const Road& road, size_t level)
+{
+    return level == 0 || (!road.attributes.ferry && road.attributes.roadClass <= kGraphLevelClasses[level]);
+}
+
+std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level)
+{
+    std::vector<bool> on(network.junctions.size(), false);
+    for (const Road& road : network.roads)
+    {
+        if (RoadOnGraphLevel(road, level))
+            on[road.from] = on[road.to] = true;
+    }
+    return on;
+}
+
+UpperGraphFile EncodeUpperGraphFile(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
+                                    const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets)
+{
+    // The records' sizes do not depend on the offsets they hold: elements first, at offsets known from their
+    // count, then the junctions.
+    const std::vector<bool> on = JunctionsOnLevel(network, level);
+    std::vector<uint32_t> elementOffsets(network.roads.size(), 0);
+    UpperGraphFile graph{{}, std::vector<uint32_t>(network.junctions.size(), 0)};
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        MapWriter::GraphFile file(MapWriter::Bytes(kLeadingFiller, 0));
+        for (uint32_t road = 0; road < network.roads.size(); ++road)
+        {
+            const Road& data = network.roads[road];
+            if (RoadOnGraphLevel(data, level))
+                elementOffsets[road] = file.Append(MapWriter::EncodeLxElementRecord(ElementOf(
+                    data, roadOffsets[road], graph.junctionOffsets[data.from], graph.junctionOffsets[data.to])));
+        }
+        for (uint32_t junction = 0; junction < network.junctions.size(); ++junction)
+        {
+            if (!on[junction])
+                continue;
+            MapWriter::JunctionRecord record;
+            record.level = static_cast<uint8_t>(level);
+            record.downLevelOffset = downOffsets[junction];
+            if (upOffsets[junction] != 0)
+                record.upLevelOffset = upOffsets[junction];
+            for (const JunctionRoad& entry : network.junctions[junction].roads)
+            {
+                if (RoadOnGraphLevel(network.roads[entry.road], level))
+                    record.roads.push_back({elementOffsets[entry.road], entry.reversed});
+            }
+            graph.junctionOffsets[junction] = file.Append(MapWriter::EncodeJunctionRecord(record));
+        }
+        graph.content = file.Content();
+    }
+    graph.content.resize(graph.content.size() + kTrailingFiller, 0);
+    return graph;
+}
+}  // namespace MapBuilder

@@ -1,0 +1,28 @@
+#include "MapBuilder/Report/Progress.h"
+
+#include <cstdio>
+
+namespace MapBuilder
+{
+void Progress::Step(const std::string& what)
+{
+    EndStep();
+    std::fprintf(stderr, "%s ...\n", what.c_str());
+    m_step = what;
+    m_start = std::chrono::steady_clock::now();
+}
+
+void Progress::Done()
+{
+    EndStep();
+}
+
+void Progress::EndStep()
+{
+    if (m_step.empty())
+        return;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start);
+    std::fprintf(stderr, "  done in %lld ms\n", static_cast<long long>(took.count()));
+    m_step.clear();
+}
+}  // namespace MapBuilder

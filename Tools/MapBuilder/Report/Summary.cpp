@@ -1,0 +1,73 @@
+#include "MapBuilder/Report/Summary.h"
+
+#include "MapBuilder/Output/GraphFile.h"
+#include "MapBuilder/Output/UpperGraphFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace MapBuilder
+{
+namespace
+{
+constexpr size_t kTagsListed = 10;
+
+size_t DistinctNames(const RoadNetwork& network, const std::vector<CityCentre>& centres)
+{
+    std::set<std::pair<std::string, std::string>> names;
+    for (const Road& road : network.roads)
+    {
+        for (const Name& name : road.names)
+            names.emplace(name.language, name.text);
+    }
+    for (const CityCentre& centre : centres)
+        names.emplace(kPlainNameLanguage, centre.name);
+    return names.size();
+}
+
+void PrintSkippedTags(const Skipped& skipped)
+{
+    uint64_t total = 0;
+    std::vector<std::pair<uint64_t, std::string>> byCount;
+    for (const auto& [tag, count] : skipped.tags)
+    {
+        total += count;
+        byCount.emplace_back(count, tag);
+    }
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("skipped tags:  %llu (%zu distinct)\n", static_cast<unsigned long long>(total), byCount.size());
+    for (size_t i = 0; i < std::min(kTagsListed, byCount.size()); ++i)
+        std::printf("  %8llu  %s\n", static_cast<unsigned long long>(byCount[i].first), byCount[i].second.c_str());
+}
+}  // namespace
+
+void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const Skipped& skipped)
+{
+    std::printf("roads:         %zu\n", network.roads.size());
+    std::printf("junctions:     %zu", network.junctions.size());
+    for (size_t level = 1; level < kGraphLevels; ++level)
+    {
+        const std::vector<bool> on = JunctionsOnLevel(network, level);
+        std::printf(", %zu on graph level %zu", static_cast<size_t>(std::count(on.begin(), on.end(), true)), level);
+    }
+    std::printf("\n");
+    std::printf("restrictions:  %zu\n", network.restrictions.size());
+    std::printf("city centres:  %zu\n", centres.size());
+    std::printf("areas:         %zu\n", areas.size());
+    std::printf("names:         %zu\n", DistinctNames(network, centres));
+    // The map writer has no POI file yet.
+    std::printf("POIs:          0\n");
+    PrintSkippedTags(skipped);
+    std::printf("left out:      %llu ways with missing nodes, %llu degenerate stretches, %llu restrictions, "
+                "%llu areas\n",
+                static_cast<unsigned long long>(skipped.waysWithMissingNodes),
+                static_cast<unsigned long long>(skipped.degenerateWays),
+                static_cast<unsigned long long>(skipped.restrictions), static_cast<unsigned long long>(skipped.areas));
+    for (const std::string& message : skipped.messages)
+        std::printf("  %s\n", message.c_str());
+}
+}  // namespace MapBuilder

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+
+#include <vector>
+
+// The summary printed at the end of a build: what the map holds and what the builder left out.
+namespace MapBuilder
+{
+void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                  const std::vector<LandArea>& areas, const Skipped& skipped);
+}  // namespace MapBuilder

@@ -1,0 +1,88 @@
+#include "MapBuilder/Verify/AreaChecks.h"
+
+#include "MapBuilder/Output/AreaFile.h"
+#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+
+#include <bit>
+#include <map>
+
+namespace MapBuilder
+{
+namespace
+{
+// Per area kind: the number of triangles and twice their area, in square 1e-5 degrees.
+using Meshes = std::map<uint32_t, std::pair<size_t, int64_t>>;
+
+Meshes Expected(const std::vector<LandArea>& areas)
+{
+    Meshes meshes;
+    for (const LandArea& area : areas)
+    {
+        for (const Triangle& triangle : area.triangles)
+        {
+            ++meshes[area.kind].first;
+            meshes[area.kind].second += TwiceArea(triangle);
+        }
+    }
+    return meshes;
+}
+
+Meshes Read(const Verification& verification, int lod)
+{
+    Meshes meshes;
+    const std::shared_ptr<const MapReader::IMap> map =
+        MapReader::MapManagerImpl::SharedPrivateInstance()->GetMap(verification.iso);
+    if (!map)
+        return meshes;
+    auto tiles =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetAreas(map->GetMapRectangle(), MapReader::Lod(lod)));
+    for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+    {
+        if (!(tile->GetIso() == verification.iso))
+            continue;
+        auto rectangles = Take(tile->GetAreaRects());
+        for (auto rectangle = rectangles ? rectangles->GetNext() : nullptr; rectangle;
+             rectangle = rectangles->GetNext())
+        {
+            const MapReader::AreaGeometries geometries = Take(rectangle->GetGeometries(~EAreaType{0}));
+            for (const auto& geometry :
+                 geometries ? *geometries : std::vector<std::shared_ptr<MapReader::IAreaGeometry>>{})
+            {
+                const auto kind = static_cast<uint32_t>(std::countr_zero(geometry->GetAreaType()));
+                const auto& vertices = geometry->GetVertices();
+                const auto& indices = geometry->GetIndices();
+                for (size_t i = 0; i + 2 < indices.size(); i += 3)
+                {
+                    const auto point = [&](size_t at) { return Point{vertices[at].lX, vertices[at].lY}; };
+                    ++meshes[kind].first;
+                    meshes[kind].second += TwiceArea({point(indices[i]), point(indices[i + 1]), point(indices[i + 2])});
+                }
+            }
+        }
+    }
+    return meshes;
+}
+}  // namespace
+
+void CheckAreas(Verification& verification)
+{
+    for (const AreaLevel& level : kAreaLevels)
+    {
+        const Meshes expected = Expected(AreasOfLevel(verification.areas, level));
+        const Meshes read = Read(verification, level.lod);
+        const std::string at = " at level of detail " + std::to_string(level.lod);
+        for (const auto& [kind, mesh] : expected)
+        {
+            const auto found = read.find(kind);
+            if (found == read.end() || found->second != mesh)
+                verification.Fail("the map's areas of kind " + std::to_string(kind) + at + " read back as " +
+                                  std::to_string(found == read.end() ? 0 : found->second.first) + " triangles, not " +
+                                  std::to_string(mesh.first));
+        }
+        if (read.size() > expected.size())
+            verification.Fail("the map holds areas of kinds the extract has none of" + at);
+    }
+}
+}  // namespace MapBuilder

@@ -1,0 +1,230 @@
+#include "MapBuilder/Verify/RoadChecks.h"
+
+#include "MapBuilder/Network/Length.h"
+#include "MapBuilder/Output/Tiles.h"
+#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+using MapReader::CObjectId;
+
+// Every kind of road element but railways.
+constexpr auto kRoadsAndFerries = static_cast<MapReader::ERoadType>(0x3FF);
+constexpr double kLengthTolerance = 0.001;
+
+struct ReadRoad
+{
+    std::vector<Point> geometry;
+    double length = 0;  // metres, as the road reports it
+    MapReader::CRoadFerryAttribute attributes;
+};
+
+// What the engine should read of each attribute of the road, decoded.
+std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(const RoadAttributes& road)
+{
+    // The speed limit as its 5 and 10 km/h steps hold it.
+    const uint32_t speedLimit =
+        road.speedLimit <= 130 ? (road.speedLimit + 2u) / 5u * 5u : std::min(180u, (road.speedLimit + 5u) / 10u * 10u);
+    // A road tile gives its roads the class of its element type: a ferry's is that of ferries.
+    const uint32_t roadClass = road.ferry ? static_cast<uint32_t>(MapReader::TElementType::Ferry) : road.roadClass;
+    return {
+        {MapReader::RoadClass, roadClass},
+        {MapReader::SpeedCategory, road.speedCategory},
+        {MapReader::PosDirection, road.direction != EDirection::Backward},
+        {MapReader::NegDirection, road.direction != EDirection::Forward},
+        {MapReader::SpeedRestriction, speedLimit},
+        {MapReader::Ferry, road.ferry},
+        {MapReader::RoundAbout, road.roundabout},
+        {MapReader::Brunnel, road.tunnel || road.bridge},
+        {MapReader::Toll, road.toll},
+        {MapReader::Ramp, road.ramp},
+        {MapReader::ControlledAccess, road.controlledAccess},
+        {MapReader::PavedRoad, road.controlledAccess || !road.unpaved},
+        {MapReader::Walkway, road.walkway},
+        {MapReader::PedestrianZone, road.pedestrianZone},
+        {MapReader::Prohibited, road.endsProhibitedManoeuvre},
+    };
+}
+
+// The road tiles of boxes, each tile's roads read once.
+class RoadsByBox
+{
+public:
+    RoadsByBox(const Library::CIso& iso, int lod) : m_iso(iso), m_lod(lod) {}
+
+    std::unordered_set<CObjectId> In(const MapWriter::Bounds& box)
+    {
+        const Library::LONGRECT rect(box.left, box.top, box.right, box.bottom);
+        MapReader::ISDKMapReader::RoadTiles tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(
+            rect, MapReader::Lod(m_lod), MapReader::TElementType::Ferry));
+        std::unordered_set<CObjectId> found;
+        for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+        {
+            if (!(tile->GetIso() == m_iso))
+                continue;
+            const std::vector<CObjectId>& roads = RoadsOf(*tile);
+            found.insert(roads.begin(), roads.end());
+        }
+        return found;
+    }
+
+    const ReadRoad* Find(const CObjectId& id) const
+    {
+        const auto found = m_roads.find(id);
+        return found == m_roads.end() ? nullptr : &found->second;
+    }
+
+private:
+    const std::vector<CObjectId>& RoadsOf(MapReader::IRoadTile& tile)
+    {
+        const auto [cached, added] = m_roadsOfTile.try_emplace(tile.GetId());
+        if (!added)
+            return cached->second;
+        MapReader::RoadEnumerator roads = Take(tile.GetData(kRoadsAndFerries));
+        for (MapReader::IRoadExtended::Ptr road = roads ? roads->GetNext() : nullptr; road; road = roads->GetNext())
+        {
+            ReadRoad& read = m_roads[road->GetId()];
+            for (const Library::LONGPOSITION& point : *road->GetGeometry())
+                read.geometry.push_back({point.lX, point.lY});
+            read.length = road->GetRoadLength();
+            read.attributes = road->GetAttribute();
+            cached->second.push_back(road->GetId());
+        }
+        return cached->second;
+    }
+
+    Library::CIso m_iso;
+    int m_lod = 0;
+    std::unordered_map<CObjectId, std::vector<CObjectId>> m_roadsOfTile;
+    std::unordered_map<CObjectId, ReadRoad> m_roads;
+};
+
+// A road a level of the map should hold, with the points its record stores.
+struct ExpectedRoad
+{
+    CObjectId id;
+    const std::vector<Point>& points;
+    uint32_t road;
+};
+
+// Every road of the level found by a box around it, with its points, and no more roads in the map's box.
+void CheckLevel(Verification& verification, int lod, const std::vector<ExpectedRoad>& expected, RoadsByBox& roads)
+{
+    const std::string level = " at level of detail " + std::to_string(lod);
+    for (const ExpectedRoad& road : expected)
+    {
+        if (!roads.In(BoundsOf(road.points)).contains(road.id))
+            verification.Fail(verification.Describe(road.road) + " is not found by a box around it" + level);
+        else if (roads.Find(road.id)->geometry != road.points)
+            verification.Fail(verification.Describe(road.road) + " reads back with other points" + level);
+    }
+    const size_t count = roads.In(BoundsOf(verification.network)).size();
+    if (count != expected.size())
+        verification.Fail("the map holds " + std::to_string(count) + " roads" + level + ", the extract " +
+                          std::to_string(expected.size()));
+}
+
+void CheckLevel0(Verification& verification, RoadsByBox& roads)
+{
+    std::vector<ExpectedRoad> expected;
+    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+        expected.push_back({verification.RoadId(road), verification.network.roads[road].points, road});
+    CheckLevel(verification, 0, expected, roads);
+    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+    {
+        const ReadRoad* read = roads.Find(verification.RoadId(road));
+        for (const auto& [attribute, value] : ExpectedAttributes(verification.network.roads[road].attributes))
+        {
+            if (read && read->attributes.GetAttribute(attribute) != value)
+                verification.Fail(verification.Describe(road) + " reads attribute " + std::to_string(attribute) +
+                                  " as " + std::to_string(read->attributes.GetAttribute(attribute)) + ", not " +
+                                  std::to_string(value));
+        }
+    }
+}
+
+void CheckSimplifiedLevels(Verification& verification)
+{
+    for (const auto& [lod, simplified] : verification.map.simplifiedRoads)
+    {
+        RoadsByBox roads(verification.iso, lod);
+        std::vector<ExpectedRoad> expected;
+        for (const SimplifiedRoad& road : simplified)
+            expected.push_back({MapReader::CRoadIdImpl::Create(verification.iso, road.offset, MapReader::Lod(lod)),
+                                road.points, road.road});
+        CheckLevel(verification, lod, expected, roads);
+    }
+}
+
+void CheckLength(Verification& verification, RoadsByBox& roads)
+{
+    double read = 0;
+    for (const CObjectId& id : roads.In(BoundsOf(verification.network)))
+        read += roads.Find(id)->length;
+    double built = 0;
+    for (const Road& road : verification.network.roads)
+        built += LengthOf(road.points);
+    if (std::abs(read - built) > kLengthTolerance * built)
+        verification.Fail("the map's roads are " + std::to_string(read) + " m long, the extract's " +
+                          std::to_string(built) + " m");
+}
+
+CObjectId NameId(const Verification& verification, uint32_t offset)
+{
+    return MapReader::CNameIdImpl::Create(verification.iso, MfpNameFile, static_cast<int32_t>(offset));
+}
+
+void CheckNames(Verification& verification)
+{
+    std::map<uint32_t, const Name*> names;
+    for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
+    {
+        const MapReader::IRoadExtended::Ptr read =
+            Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(verification.RoadId(road)));
+        if (!read)
+        {
+            verification.Fail(verification.Describe(road) + " is not found by its id");
+            continue;
+        }
+        std::vector<CObjectId> expected;
+        for (size_t i = 0; i < verification.map.nameOffsets[road].size(); ++i)
+        {
+            expected.push_back(NameId(verification, verification.map.nameOffsets[road][i]));
+            names.emplace(verification.map.nameOffsets[road][i], &verification.network.roads[road].names[i]);
+        }
+        if (read->GetStreetNames() != expected)
+            verification.Fail(verification.Describe(road) + " reads back with other names");
+    }
+    for (const auto& [offset, name] : names)
+    {
+        const MapReader::IName::Ptr read =
+            Take(MapReader::Name::ReadGlobalMultilangName(verification.iso, static_cast<int32_t>(offset), true));
+        if (!read || !(read->ToString() == name->text.c_str()) ||
+            !(read->GetLangIso() == Library::CIso(name->language.c_str())))
+            verification.Fail("the name \"" + name->text + "\" (" + name->language + ") reads back as \"" +
+                              (read ? read->ToString().GetBuffer() : "") + "\"");
+    }
+}
+}  // namespace
+
+void CheckRoads(Verification& verification)
+{
+    RoadsByBox roads(verification.iso, 0);
+    CheckLevel0(verification, roads);
+    CheckLength(verification, roads);
+    CheckNames(verification);
+    CheckSimplifiedLevels(verification);
+}
+}  // namespace MapBuilder

@@ -1,0 +1,17 @@
+#include "MapBuilder/Verify/Verification.h"
+
+#include "MapReader/Source/MapReader/Lod.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+
+namespace MapBuilder
+{
+MapReader::CObjectId Verification::RoadId(uint32_t road) const
+{
+    return MapReader::CRoadIdImpl::Create(iso, map.roadOffsets[road], MapReader::Lod(0));
+}
+
+std::string Verification::Describe(uint32_t road) const
+{
+    return "road " + std::to_string(road) + " (way " + std::to_string(network.roads[road].way) + ")";
+}
+}  // namespace MapBuilder

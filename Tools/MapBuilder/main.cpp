@@ -1,0 +1,115 @@
+// The map builder: an OpenStreetMap extract into a map folder of the engine's formats.
+//
+//   MapBuilder [--verify] [--code CODE] EXTRACT.osm.pbf OUTPUT_FOLDER
+//
+// OUTPUT_FOLDER is a maps storage folder: the map goes into its folder "{CODE}.osm.{YYYY}.{MM}" (CODE "osm" unless
+// given; the version is that of the extract's newest way), replacing an older build of the same name. Exit status
+// 0 only when the folder is complete and, with --verify, read back through the engine's readers.
+
+#include "MapBuilder/Network/AreaBuilder.h"
+#include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Output/MapBuild.h"
+#include "MapBuilder/Output/RoadNames.h"
+#include "MapBuilder/Output/StagedMapFolder.h"
+#include "MapBuilder/Report/Progress.h"
+#include "MapBuilder/Report/Summary.h"
+#include "MapBuilder/Verify/MapVerifier.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+struct Arguments
+{
+    bool verify = false;
+    std::string code = "osm";
+    std::string extract;
+    std::string output;
+};
+
+bool Parse(int argc, char** argv, Arguments& arguments)
+{
+    int next = 1;
+    for (; next < argc && std::string_view(argv[next]).starts_with("--"); ++next)
+    {
+        const std::string_view option = argv[next];
+        if (option == "--verify")
+            arguments.verify = true;
+        else if (option == "--code" && next + 1 < argc)
+            arguments.code = argv[++next];
+        else
+            return false;
+    }
+    const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (argc - next != 2 || arguments.code.size() != 3 ||
+        !std::all_of(arguments.code.begin(), arguments.code.end(), letterOrDigit))
+        return false;
+    arguments.extract = argv[next];
+    arguments.output = argv[next + 1];
+    return true;
+}
+
+MapBuilder::MapIdentity IdentityOf(const std::string& code, int64_t newestEdit)
+{
+    const std::chrono::year_month_day day{
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(newestEdit)))};
+    return {code, static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month()))};
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments arguments;
+    if (!Parse(argc, argv, arguments))
+    {
+        std::fprintf(stderr, "usage: MapBuilder [--verify] [--code CODE] EXTRACT.osm.pbf OUTPUT_FOLDER\n"
+                             "  CODE: the map's code, three letters or digits (default osm)\n");
+        return 2;
+    }
+    try
+    {
+        MapBuilder::Progress progress;
+        progress.Step("reading " + arguments.extract);
+        MapBuilder::Extract extract = MapBuilder::ReadExtract(arguments.extract);
+        progress.Step("building the road network of " + std::to_string(extract.ways.size()) + " ways");
+        MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+        MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
+        progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
+        const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
+        progress.Step("writing the map");
+        const MapBuilder::MapBuild map =
+            MapBuilder::BuildMap(network, extract.cityCentres, areas, IdentityOf(arguments.code, extract.newestEdit));
+        MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
+        if (arguments.verify)
+        {
+            progress.Step("verifying the map through the engine's readers");
+            const std::vector<std::string> failures =
+                MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, areas, map);
+            if (!failures.empty())
+            {
+                for (const std::string& failure : failures)
+                    std::fprintf(stderr, "verify: %s\n", failure.c_str());
+                std::fprintf(stderr, "MapBuilder: the map fails verification; nothing written\n");
+                return 1;
+            }
+        }
+        const std::string published = staged.Publish().string();
+        progress.Done();
+        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.skipped);
+        std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "MapBuilder: %s\n", error.what());
+        return 1;
+    }
+}
