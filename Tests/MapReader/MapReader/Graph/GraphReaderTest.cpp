@@ -67,6 +67,30 @@ TEST_F(GraphReaderTest, SecondRequestIsAnsweredFromTheCacheAndDistinctKeysAreDis
     EXPECT_EQ(m_reader.GetCachedCount(), 2u);
 }
 
+TEST_F(GraphReaderTest, JunctionEnteredByAnotherRoadIsNotReadAgain)
+{
+    BindGraphMap("deu", {{0, m_g0}});
+    const AdjacentBufferPtr first = Get(m_key);
+    ASSERT_TRUE(first);
+    const int calls = m_elements->m_nCalls;
+    MapReader::CAdjacentBufferStart entered = m_key;
+    entered.m_roadId = MapReader::CRoadIdImpl::Create(m_key.m_iso, 100, MapReader::Lod(0));
+    const AdjacentBufferPtr second = Get(entered);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetRoadsCount(), first->GetRoadsCount());
+    EXPECT_EQ(second->GetProhibitedOffset(), first->GetProhibitedOffset());
+    EXPECT_EQ(m_elements->m_nCalls, calls);
+    EXPECT_EQ(Get(entered), second);
+    EXPECT_EQ(m_reader.GetCachedCount(), 2u);
+
+    // After a change of maps the junction is read again.
+    m_signals.MapsLoaded.emit({{Library::CIso("deu"), false}});
+    entered.m_nDirectionFilter = 2;
+    EXPECT_TRUE(Get(entered));
+    EXPECT_GT(m_elements->m_nCalls, calls);
+}
+
 TEST_F(GraphReaderTest, MapSignalsEmptyTheCache)
 {
     BindGraphMap("deu", {{0, m_g0}});

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
 #include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphHeader.h"
+#include "MapReader/Source/MapReader/Graph/JunctionCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
 #include "MapReader/Source/MapReader/MapSignals.h"
@@ -51,7 +52,7 @@ public:
     void Initialize(IMapServices& maps, MapSignals& signals, std::shared_ptr<IGraphElementSource> elements);
     // No longer told of map changes; the cache keeps its entries.
     void Deinitialize();
-    void Reset() { m_pCache->Clear(); }
+    void Reset();
     void OnMapChangeSlot(const MapList& maps);
     void OnMapChangeSlot(const Library::CIso& iso, bool streamed);
 
@@ -89,6 +90,8 @@ private:
 
     // Shared with the reads in flight, which store into it when they end.
     const std::shared_ptr<CAdjacencyCache> m_pCache = std::make_shared<CAdjacencyCache>();
+    // Answers a request whose junction was read for another request key.
+    const std::shared_ptr<CJunctionCache> m_pJunctions = std::make_shared<CJunctionCache>();
     std::atomic<IMapServices*> m_pMaps{nullptr};
     std::shared_ptr<IGraphElementSource> m_pElements;
 };
