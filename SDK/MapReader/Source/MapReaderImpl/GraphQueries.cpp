@@ -7,16 +7,108 @@
 #include "MapReader/Source/MapReader/MapObjects/GraphElementImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace MapReader
 {
 namespace
 {
 using GraphElements = std::vector<IGraphElement::Ptr>;
 
-GraphElmentWithDir Usable(const CGraphElement& element, bool forward, bool backward)
+// A road of the junction with the ways it is open.
+struct TRoad
 {
-    return {true, element, DirectionCode(forward, backward)};
+    CGraphElement element;
+    bool forward = false;
+    bool backward = false;
+};
+
+GraphElmentWithDir Usable(const TRoad& road)
+{
+    return {true, road.element, DirectionCode(road.forward, road.backward)};
 }
+
+enum class ERoadFilter
+{
+    Left,           // no such road, or the request's filters leave it out
+    Usable,
+    AskManoeuvres,  // usable unless a prohibited turn forbids entering it from the request's road
+};
+
+// Road index of the junction through the request's filters, all but its prohibited turns.
+ERoadFilter Filter(const CAdjacentBufferStart& start, const CAdjacentBuffer& buffer, unsigned char index,
+                   TRoad& road)
+{
+    if (!buffer.GetGraphElement(index, road.forward, road.backward, start.m_bIgnoreDirection, road.element) ||
+        !PassesDirectionMode(start.m_nDirectionFilter, road.forward, road.backward))
+        return ERoadFilter::Left;
+    const CObjectId id = road.element.GetRoadId();
+    for (const CObjectId& excluded : start.m_vecExcludedRoads)
+    {
+        if (excluded == id)
+            return ERoadFilter::Left;
+    }
+    if (start.m_bIgnoreProhibited || road.element.m_attributes.GetAttribute(Prohibited) == 0)
+        return ERoadFilter::Usable;
+    return ERoadFilter::AskManoeuvres;
+}
+
+Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart& start, const CAdjacentBuffer& buffer,
+                                                     const TRoad& road)
+{
+    return SharedGraphReader()
+        .GetProhibitedManeuver(buffer.GetProhibitedOffset(), buffer.GetMapIso(), road.element.GetRoadId(),
+                               road.backward)
+        .Then(
+            [road, from = start.m_roadId](Library::CFuture<ProhibitedManeuver::Ptr> read)
+            {
+                const ProhibitedManeuver::Ptr manoeuvres = read.GetValue();
+                if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
+                    return GraphElmentWithDir();
+                return Usable(road);
+            });
+}
+
+GraphElements ElementsOf(const std::vector<GraphElmentWithDir>& roads, const CAdjacentBuffer& buffer)
+{
+    GraphElements elements;
+    elements.reserve(roads.size());
+    for (const GraphElmentWithDir& road : roads)
+    {
+        if (road.m_bValid && road.m_graphElement.IsValid())
+            elements.push_back(std::make_shared<GraphElementImpl>(road.m_graphElement,
+                                                                  static_cast<ERoadDirection>(road.m_nDirection),
+                                                                  buffer.GetToUpLevelOffset()));
+    }
+    return elements;
+}
+
+using AskedRoads = std::vector<std::pair<size_t, Library::CFuture<GraphElmentWithDir>>>;
+
+// Takes the answers of the roads whose prohibited turns were read, in junction order, so that the first road that
+// failed fails the list.
+GraphElements TakeChecked(std::vector<GraphElmentWithDir>& roads, AskedRoads& asked, const CAdjacentBuffer& buffer)
+{
+    for (auto& [index, checked] : asked)
+        roads[index] = checked.GetValue();
+    return ElementsOf(roads, buffer);
+}
+
+// The roads once the prohibited turns still being read for some of them are known.
+Library::CFuture<GraphElements> WhenChecked(std::vector<GraphElmentWithDir> roads, AskedRoads asked,
+                                            const AdjacentBufferPtr& buffer)
+{
+    std::vector<Library::CFuture<GraphElmentWithDir>> checks;
+    for (const auto& [index, checked] : asked)
+        checks.push_back(checked);
+    return Library::WhenAll(checks.begin(), checks.end())
+        .Then([roads = std::move(roads), asked = std::move(asked),
+               buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>>) mutable
+              { return TakeChecked(roads, asked, *buffer); });
+}
+
 
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
 template <class Answer> bool AskLevel(const Library::CIso& iso, unsigned char level, Answer answer)
@@ -34,30 +126,17 @@ Library::CFuture<GraphElmentWithDir> CSDKMapReader::GetGraphElement(const CAdjac
                                                                     const AdjacentBufferPtr& buffer,
                                                                     unsigned char index)
 {
-    CGraphElement element;
-    bool forward = false;
-    bool backward = false;
-    if (!buffer || !buffer->GetGraphElement(index, forward, backward, start.m_bIgnoreDirection, element)
-        || !PassesDirectionMode(start.m_nDirectionFilter, forward, backward))
-        return Library::MakeReadyFuture(GraphElmentWithDir());
-    const CObjectId road = element.GetRoadId();
-    for (const CObjectId& excluded : start.m_vecExcludedRoads)
+    TRoad road;
+    switch (buffer ? Filter(start, *buffer, index, road) : ERoadFilter::Left)
     {
-        if (excluded == road)
-            return Library::MakeReadyFuture(GraphElmentWithDir());
+    case ERoadFilter::Left:
+        return Library::MakeReadyFuture(GraphElmentWithDir());
+    case ERoadFilter::Usable:
+        return Library::MakeReadyFuture(Usable(road));
+    case ERoadFilter::AskManoeuvres:
+        break;
     }
-    if (start.m_bIgnoreProhibited || element.m_attributes.GetAttribute(Prohibited) == 0)
-        return Library::MakeReadyFuture(Usable(element, forward, backward));
-    return SharedGraphReader()
-        .GetProhibitedManeuver(buffer->GetProhibitedOffset(), buffer->GetMapIso(), road, backward)
-        .Then(
-            [element, forward, backward, from = start.m_roadId](Library::CFuture<ProhibitedManeuver::Ptr> read)
-            {
-                const ProhibitedManeuver::Ptr manoeuvres = read.GetValue();
-                if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
-                    return GraphElmentWithDir();
-                return Usable(element, forward, backward);
-            });
+    return CheckManoeuvres(start, *buffer, road);
 }
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
@@ -68,24 +147,21 @@ Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjace
             const AdjacentBufferPtr buffer = read.GetValue();
             if (!buffer)
                 return Library::MakeReadyFuture(GraphElements());
-            std::vector<Library::CFuture<GraphElmentWithDir>> roads;
+            // The roads in junction order; those whose prohibited turns are read wait in asked.
+            std::vector<GraphElmentWithDir> roads(buffer->GetRoadsCount());
+            AskedRoads asked;
             for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
-                roads.push_back(GetGraphElement(start, buffer, i));
-            return Library::WhenAll(roads.begin(), roads.end())
-                .Then(
-                    [buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>> joined)
-                    {
-                        GraphElements elements;
-                        for (Library::CFuture<GraphElmentWithDir>& road : joined.GetValue())
-                        {
-                            const GraphElmentWithDir found = road.GetValue();
-                            if (found.m_bValid && found.m_graphElement.IsValid())
-                                elements.push_back(std::make_shared<GraphElementImpl>(
-                                    found.m_graphElement, static_cast<ERoadDirection>(found.m_nDirection),
-                                    buffer->GetToUpLevelOffset()));
-                        }
-                        return elements;
-                    });
+            {
+                TRoad road;
+                const ERoadFilter filtered = Filter(start, *buffer, i, road);
+                if (filtered == ERoadFilter::Usable)
+                    roads[i] = Usable(road);
+                else if (filtered == ERoadFilter::AskManoeuvres)
+                    asked.emplace_back(i, CheckManoeuvres(start, *buffer, road));
+            }
+            if (std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
+                return Library::MakeReadyFuture(TakeChecked(roads, asked, *buffer));
+            return WhenChecked(std::move(roads), std::move(asked), buffer);
         });
 }
 
