@@ -5,9 +5,7 @@
 namespace MapReader
 {
 TJunctionIdentity::TJunctionIdentity(const CAdjacentBufferStart& key)
-    : iso(key.m_iso.GetPacked()),
-      offset(key.StartOffset()),
-      level(key.m_nGraphLevel),
+    : iso(key.m_iso.GetPacked()), offset(key.StartOffset()), level(key.m_nGraphLevel),
       excludeWalkways(key.m_bExcludeWalkways)
 {
 }
