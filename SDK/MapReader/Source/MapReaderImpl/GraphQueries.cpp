@@ -59,12 +59,12 @@ Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart&
                                                      const TRoad& road)
 {
     return SharedGraphReader()
-        .GetProhibitedManeuver(buffer.GetProhibitedOffset(), buffer.GetMapIso(), road.element.GetRoadId(),
-                               road.backward)
+        .GetSharedProhibitedManeuver(buffer.GetProhibitedOffset(), buffer.GetMapIso(), road.element.GetRoadId(),
+                                     road.backward)
         .Then(
-            [road, from = start.m_roadId](Library::CFuture<ProhibitedManeuver::Ptr> read)
+            [road, from = start.m_roadId](Library::CFuture<std::shared_ptr<const ProhibitedManeuver>> read)
             {
-                const ProhibitedManeuver::Ptr manoeuvres = read.GetValue();
+                const std::shared_ptr<const ProhibitedManeuver> manoeuvres = read.GetValue();
                 if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
                     return GraphElmentWithDir();
                 return Usable(road);

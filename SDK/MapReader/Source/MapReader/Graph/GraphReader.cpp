@@ -75,6 +75,7 @@ void CGraphReader::Deinitialize()
 
 void CGraphReader::Reset()
 {
+    m_pManeuvers->Clear();
     m_pJunctions->Clear();
     m_pCache->Clear();
 }
@@ -157,6 +158,24 @@ Library::CFuture<ProhibitedManeuver::Ptr> CGraphReader::GetProhibitedManeuver(in
     if (!map)
         return Library::MakeReadyFuture(ProhibitedManeuver::Ptr());
     return ReadProhibitedManeuvers(std::move(map), offset, road, inverse);
+}
+
+Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
+CGraphReader::GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse)
+{
+    const TProhibitedManeuverKey key(offset, iso, road, inverse);
+    CManeuverCache::TLookup found = m_pManeuvers->Lookup(key);
+    if (found.value)
+        return Library::MakeReadyFuture(std::move(*found.value));
+    return GetProhibitedManeuver(offset, iso, road, inverse)
+        .Then(
+            [cache = m_pManeuvers, key, generation = found.generation](Library::CFuture<ProhibitedManeuver::Ptr> read)
+            {
+                std::shared_ptr<const ProhibitedManeuver> maneuvers = read.GetValue();
+                if (maneuvers)
+                    cache->Insert(key, maneuvers, generation);
+                return maneuvers;
+            });
 }
 
 Library::CFuture<ConnectionsPtr> CGraphReader::GetConnections(const Library::LONGPOSITION_XYZ& position,

@@ -1,7 +1,5 @@
 #include "MapReader/Source/MapReader/Graph/JunctionCache.h"
 
-#include <optional>
-
 namespace MapReader
 {
 TJunctionIdentity::TJunctionIdentity(const CAdjacentBufferStart& key)
@@ -12,32 +10,15 @@ TJunctionIdentity::TJunctionIdentity(const CAdjacentBufferStart& key)
 
 CJunctionCache::TLookup CJunctionCache::Lookup(const CAdjacentBufferStart& key)
 {
-    std::optional<std::shared_ptr<const CAdjacentBuffer>> found;
-    uint64_t generation = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        found = m_junctions.Lookup(TJunctionIdentity(key));
-        generation = m_nGeneration;
-    }
+    const auto found = m_junctions.Lookup(TJunctionIdentity(key));
     // Copied outside the lock: the cached copy is never written to.
-    return {found ? std::make_shared<CAdjacentBuffer>(**found) : nullptr, generation};
+    return {found.value ? std::make_shared<CAdjacentBuffer>(**found.value) : nullptr, found.generation};
 }
 
 void CJunctionCache::Insert(const CAdjacentBufferStart& key, const CAdjacentBuffer* buffer, uint64_t generation)
 {
-    if (!buffer)
-        return;
-    auto kept = std::make_shared<const CAdjacentBuffer>(*buffer);
-    std::lock_guard lock(m_mutex);
-    if (generation == m_nGeneration)
-        m_junctions.Insert(TJunctionIdentity(key), std::move(kept));
-}
-
-void CJunctionCache::Clear()
-{
-    std::lock_guard lock(m_mutex);
-    ++m_nGeneration;
-    m_junctions.Clear();
+    if (buffer)
+        m_junctions.Insert(TJunctionIdentity(key), std::make_shared<const CAdjacentBuffer>(*buffer), generation);
 }
 }  // namespace MapReader
 

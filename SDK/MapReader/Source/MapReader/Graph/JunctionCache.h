@@ -1,14 +1,13 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/Graph/Internal/GenerationCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
-#include "Root/Source/Containers/CLRUCache.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace MapReader
 {
@@ -59,12 +58,10 @@ public:
     TLookup Lookup(const CAdjacentBufferStart& key);
     // Keeps a copy of the junction read for key, unless it is null or the cache was cleared since generation.
     void Insert(const CAdjacentBufferStart& key, const CAdjacentBuffer* buffer, uint64_t generation);
-    void Clear();
+    void Clear() { m_junctions.Clear(); }
     size_t GetCount() const { return m_junctions.GetCount(); }
 
 private:
-    std::mutex m_mutex;  // orders insertions against clears
-    uint64_t m_nGeneration = 0;
-    Root::Concurrency::CLRUCache<TJunctionIdentity, std::shared_ptr<const CAdjacentBuffer>> m_junctions;
+    Detail::CGenerationCache<TJunctionIdentity, std::shared_ptr<const CAdjacentBuffer>> m_junctions;
 };
 }  // namespace MapReader
