@@ -17,52 +17,52 @@ namespace
 {
 using GraphElements = std::vector<IGraphElement::Ptr>;
 
-// A road of the junction with the ways it is open.
+// A road of the junction, left in its buffer, with the ways it is open.
 struct TRoad
 {
-    CGraphElement element;
+    const CGraphElement* element = nullptr;
     bool forward = false;
     bool backward = false;
 };
 
 GraphElmentWithDir Usable(const TRoad& road)
 {
-    return {true, road.element, DirectionCode(road.forward, road.backward)};
+    return {true, *road.element, DirectionCode(road.forward, road.backward)};
 }
 
 enum class ERoadFilter
 {
-    Left,           // no such road, or the request's filters leave it out
+    Left,  // no such road, or the request's filters leave it out
     Usable,
     AskManoeuvres,  // usable unless a prohibited turn forbids entering it from the request's road
 };
 
 // Road index of the junction through the request's filters, all but its prohibited turns.
-ERoadFilter Filter(const CAdjacentBufferStart& start, const CAdjacentBuffer& buffer, unsigned char index,
-                   TRoad& road)
+ERoadFilter Filter(const CAdjacentBufferStart& start, const CAdjacentBuffer& buffer, unsigned char index, TRoad& road)
 {
-    if (!buffer.GetGraphElement(index, road.forward, road.backward, start.m_bIgnoreDirection, road.element) ||
+    if (!buffer.GetDirections(index, start.m_bIgnoreDirection, road.forward, road.backward) ||
         !PassesDirectionMode(start.m_nDirectionFilter, road.forward, road.backward))
         return ERoadFilter::Left;
-    const CObjectId id = road.element.GetRoadId();
+    road.element = buffer.GetRawElements() + index;
+    const CObjectId id = road.element->GetRoadId();
     for (const CObjectId& excluded : start.m_vecExcludedRoads)
     {
         if (excluded == id)
             return ERoadFilter::Left;
     }
-    if (start.m_bIgnoreProhibited || road.element.m_attributes.GetAttribute(Prohibited) == 0)
+    if (start.m_bIgnoreProhibited || road.element->m_attributes.GetAttribute(Prohibited) == 0)
         return ERoadFilter::Usable;
     return ERoadFilter::AskManoeuvres;
 }
 
-Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart& start, const CAdjacentBuffer& buffer,
+Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer,
                                                      const TRoad& road)
 {
     return SharedGraphReader()
-        .GetSharedProhibitedManeuver(buffer.GetProhibitedOffset(), buffer.GetMapIso(), road.element.GetRoadId(),
+        .GetSharedProhibitedManeuver(buffer->GetProhibitedOffset(), buffer->GetMapIso(), road.element->GetRoadId(),
                                      road.backward)
         .Then(
-            [road, from = start.m_roadId](Library::CFuture<std::shared_ptr<const ProhibitedManeuver>> read)
+            [buffer, road, from = start.m_roadId](Library::CFuture<std::shared_ptr<const ProhibitedManeuver>> read)
             {
                 const std::shared_ptr<const ProhibitedManeuver> manoeuvres = read.GetValue();
                 if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
@@ -71,15 +71,16 @@ Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart&
             });
 }
 
-GraphElements ElementsOf(const std::vector<GraphElmentWithDir>& roads, const CAdjacentBuffer& buffer)
+// The junction's roads with their direction codes, 0 for those left out.
+GraphElements ElementsOf(const std::vector<uint32_t>& directions, const CAdjacentBuffer& buffer)
 {
     GraphElements elements;
-    elements.reserve(roads.size());
-    for (const GraphElmentWithDir& road : roads)
+    elements.reserve(directions.size());
+    for (size_t i = 0; i < directions.size(); ++i)
     {
-        if (road.m_bValid && road.m_graphElement.IsValid())
-            elements.push_back(std::make_shared<GraphElementImpl>(road.m_graphElement,
-                                                                  static_cast<ERoadDirection>(road.m_nDirection),
+        const CGraphElement& element = buffer.GetRawElements()[i];
+        if (directions[i] != 0 && element.IsValid())
+            elements.push_back(std::make_shared<GraphElementImpl>(element, static_cast<ERoadDirection>(directions[i]),
                                                                   buffer.GetToUpLevelOffset()));
     }
     return elements;
@@ -89,26 +90,25 @@ using AskedRoads = std::vector<std::pair<size_t, Library::CFuture<GraphElmentWit
 
 // Takes the answers of the roads whose prohibited turns were read, in junction order, so that the first road that
 // failed fails the list.
-GraphElements TakeChecked(std::vector<GraphElmentWithDir>& roads, AskedRoads& asked, const CAdjacentBuffer& buffer)
+GraphElements TakeChecked(std::vector<uint32_t>& directions, AskedRoads& asked, const CAdjacentBuffer& buffer)
 {
     for (auto& [index, checked] : asked)
-        roads[index] = checked.GetValue();
-    return ElementsOf(roads, buffer);
+        directions[index] = checked.GetValue().m_nDirection;
+    return ElementsOf(directions, buffer);
 }
 
 // The roads once the prohibited turns still being read for some of them are known.
-Library::CFuture<GraphElements> WhenChecked(std::vector<GraphElmentWithDir> roads, AskedRoads asked,
+Library::CFuture<GraphElements> WhenChecked(std::vector<uint32_t> directions, AskedRoads asked,
                                             const AdjacentBufferPtr& buffer)
 {
     std::vector<Library::CFuture<GraphElmentWithDir>> checks;
     for (const auto& [index, checked] : asked)
         checks.push_back(checked);
     return Library::WhenAll(checks.begin(), checks.end())
-        .Then([roads = std::move(roads), asked = std::move(asked),
+        .Then([directions = std::move(directions), asked = std::move(asked),
                buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>>) mutable
-              { return TakeChecked(roads, asked, *buffer); });
+              { return TakeChecked(directions, asked, *buffer); });
 }
-
 
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
 template <class Answer> bool AskLevel(const Library::CIso& iso, unsigned char level, Answer answer)
@@ -136,7 +136,7 @@ Library::CFuture<GraphElmentWithDir> CSDKMapReader::GetGraphElement(const CAdjac
     case ERoadFilter::AskManoeuvres:
         break;
     }
-    return CheckManoeuvres(start, *buffer, road);
+    return CheckManoeuvres(start, buffer, road);
 }
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
@@ -147,21 +147,22 @@ Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjace
             const AdjacentBufferPtr buffer = read.GetValue();
             if (!buffer)
                 return Library::MakeReadyFuture(GraphElements());
-            // The roads in junction order; those whose prohibited turns are read wait in asked.
-            std::vector<GraphElmentWithDir> roads(buffer->GetRoadsCount());
+            // The direction codes of the roads in junction order; the roads whose prohibited turns are read
+            // wait in asked.
+            std::vector<uint32_t> directions(buffer->GetRoadsCount());
             AskedRoads asked;
             for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
             {
                 TRoad road;
                 const ERoadFilter filtered = Filter(start, *buffer, i, road);
                 if (filtered == ERoadFilter::Usable)
-                    roads[i] = Usable(road);
+                    directions[i] = DirectionCode(road.forward, road.backward);
                 else if (filtered == ERoadFilter::AskManoeuvres)
-                    asked.emplace_back(i, CheckManoeuvres(start, *buffer, road));
+                    asked.emplace_back(i, CheckManoeuvres(start, buffer, road));
             }
             if (std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
-                return Library::MakeReadyFuture(TakeChecked(roads, asked, *buffer));
-            return WhenChecked(std::move(roads), std::move(asked), buffer);
+                return Library::MakeReadyFuture(TakeChecked(directions, asked, *buffer));
+            return WhenChecked(std::move(directions), std::move(asked), buffer);
         });
 }
 
