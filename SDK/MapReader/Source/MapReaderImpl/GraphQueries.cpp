@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,28 @@ Library::CFuture<GraphElements> WhenChecked(std::vector<uint32_t> directions, As
               { return TakeChecked(directions, asked, *buffer); });
 }
 
+// The junction's roads through the request's filters, in junction order.
+Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer)
+{
+    if (!buffer)
+        return Library::MakeReadyFuture(GraphElements());
+    // The direction codes of the roads; the roads whose prohibited turns are read wait in asked.
+    std::vector<uint32_t> directions(buffer->GetRoadsCount());
+    AskedRoads asked;
+    for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
+    {
+        TRoad road;
+        const ERoadFilter filtered = Filter(start, *buffer, i, road);
+        if (filtered == ERoadFilter::Usable)
+            directions[i] = DirectionCode(road.forward, road.backward);
+        else if (filtered == ERoadFilter::AskManoeuvres)
+            asked.emplace_back(i, CheckManoeuvres(start, buffer, road));
+    }
+    if (std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
+        return Library::MakeReadyFuture(TakeChecked(directions, asked, *buffer));
+    return WhenChecked(std::move(directions), std::move(asked), buffer);
+}
+
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
 template <class Answer> bool AskLevel(const Library::CIso& iso, unsigned char level, Answer answer)
 {
@@ -122,9 +145,8 @@ template <class Answer> bool AskLevel(const Library::CIso& iso, unsigned char le
 }
 }  // namespace
 
-Library::CFuture<GraphElmentWithDir> CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start,
-                                                                    const AdjacentBufferPtr& buffer,
-                                                                    unsigned char index)
+Library::CFuture<GraphElmentWithDir>
+CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer, unsigned char index)
 {
     TRoad road;
     switch (buffer ? Filter(start, *buffer, index, road) : ERoadFilter::Left)
@@ -141,29 +163,19 @@ Library::CFuture<GraphElmentWithDir> CSDKMapReader::GetGraphElement(const CAdjac
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
 {
-    return SharedGraphReader().GetAdjacentElements(start).Then(
-        [start](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<GraphElements>
-        {
-            const AdjacentBufferPtr buffer = read.GetValue();
-            if (!buffer)
-                return Library::MakeReadyFuture(GraphElements());
-            // The direction codes of the roads in junction order; the roads whose prohibited turns are read
-            // wait in asked.
-            std::vector<uint32_t> directions(buffer->GetRoadsCount());
-            AskedRoads asked;
-            for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
-            {
-                TRoad road;
-                const ERoadFilter filtered = Filter(start, *buffer, i, road);
-                if (filtered == ERoadFilter::Usable)
-                    directions[i] = DirectionCode(road.forward, road.backward);
-                else if (filtered == ERoadFilter::AskManoeuvres)
-                    asked.emplace_back(i, CheckManoeuvres(start, buffer, road));
-            }
-            if (std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
-                return Library::MakeReadyFuture(TakeChecked(directions, asked, *buffer));
-            return WhenChecked(std::move(directions), std::move(asked), buffer);
-        });
+    Library::CFuture<AdjacentBufferPtr> read = SharedGraphReader().GetAdjacentElements(start);
+    if (!read.IsReady())
+        return read.Then([start](Library::CFuture<AdjacentBufferPtr> junction)
+                         { return ListRoads(start, junction.GetValue()); });
+    // A cached junction is listed at once, failures still answered as failed futures.
+    try
+    {
+        return ListRoads(start, read.GetValue());
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<GraphElements>(std::current_exception());
+    }
 }
 
 GraphReaderContext CSDKMapReader::CreateGraphReaderContext()
