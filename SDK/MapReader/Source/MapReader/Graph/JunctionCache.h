@@ -44,8 +44,8 @@ namespace MapReader
 class CJunctionCache
 {
 public:
-    // A city's junctions; each holds up to 19 roads.
-    static constexpr size_t kCapacity = 8192;
+    // A town's junctions: about 1.2 KB each with four roads, 4.7 KB with the most roads a junction holds.
+    static constexpr size_t kCapacity = 4096;
 
     struct TLookup
     {
