@@ -1,11 +1,13 @@
 // A breadth-first walk over a city's routing graph through the facade (each junction asked for its roads, by the
 // road it is entered from, and for its level links), beside the same walk over arrays that hold every junction's
 // steps, decoded once through the same facade queries. Both walks start at the same corner, visit the same
-// junctions in the same order and copy out the same junctions and turns. A junction is a state of the walk once
-// per road it is entered by, as its forbidden turns depend on that road.
+// junctions in the same order, keep the same set of the states seen (by their keys, all the facade's walk knows
+// them by) and copy out the same junctions and turns. A junction is a state of the walk once per road it is
+// entered by, as its forbidden turns depend on that road.
 //
 // The city is a grid of side x side junctions on level 1 of a block-compressed map: two-way streets, every
-// seventh one-way, and a forbidden turn at every fifth junction. Side 12 fits the junction cache, side 32 does not.
+// seventh one-way, and a forbidden turn at every fifth junction. Side 12 (492 states) fits the request-keyed
+// adjacency cache; side 32 (1024 junctions, 3686 states) fits only the cache of junctions by what is read.
 
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -118,14 +120,17 @@ struct DecodedGraph
         }
         first.push_back(static_cast<uint32_t>(steps.size()));
         for (const Walk::State& state : states)
-            enteredBy.push_back(std::get<4>(state.GetKey()));
+        {
+            keys.push_back(state.GetKey());
+            enteredBy.push_back(std::get<4>(keys.back()));
+        }
     }
 
     Walk::Walk BreadthFirst() const
     {
         Walk::Walk walk;
-        std::vector<bool> seen(states.size());
-        seen[0] = true;
+        // The same visited set as the walk through the facade, which knows its states by their keys alone.
+        Walk::State::Seen seen{keys[0]};
         std::deque<uint32_t> next{0};
         while (!next.empty())
         {
@@ -136,17 +141,15 @@ struct DecodedGraph
             {
                 if (steps[i].road != 0)
                     walk.turns.emplace_back(enteredBy[from], steps[i].road);
-                if (!seen[steps[i].to])
-                {
-                    seen[steps[i].to] = true;
+                if (seen.insert(keys[steps[i].to]).second)
                     next.push_back(steps[i].to);
-                }
             }
         }
         return walk;
     }
 
     std::vector<Walk::State> states;
+    std::vector<Walk::State::Key> keys;
     std::vector<uint32_t> enteredBy;
     std::vector<uint32_t> first;
     std::vector<Step> steps;

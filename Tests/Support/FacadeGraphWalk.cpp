@@ -5,7 +5,7 @@
 
 #include <chrono>
 #include <deque>
-#include <set>
+#include <functional>
 #include <stdexcept>
 
 namespace MorvaTest::FacadeGraphWalk
@@ -63,6 +63,14 @@ State::Key State::GetKey() const
             byRoad ? road.Get()->GetOffset() : 0};
 }
 
+size_t State::KeyHash::operator()(const Key& key) const
+{
+    const auto& [iso, level, offset, roadIso, road] = key;
+    const uint64_t junction = (uint64_t{iso} << 32 | offset) ^ (uint64_t{level} << 29);
+    const uint64_t entry = uint64_t{roadIso} << 32 | road;
+    return std::hash<uint64_t>()(junction * 0x9E3779B97F4A7C15ULL ^ entry);
+}
+
 std::vector<Step> NextSteps(MapReader::CSDKMapReader& reader, const State& from, const Options& options)
 {
     const MapReader::CAdjacentBufferStart start = Request(from, options);
@@ -85,7 +93,7 @@ std::vector<Step> NextSteps(MapReader::CSDKMapReader& reader, const State& from,
 Walk BreadthFirst(MapReader::CSDKMapReader& reader, const State& start, const Options& options)
 {
     Walk walk;
-    std::set<State::Key> seen{start.GetKey()};
+    State::Seen seen{start.GetKey()};
     std::deque<State> next{start};
     while (!next.empty())
     {

@@ -3,8 +3,10 @@
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,13 @@ struct State
     // Map, level, offset; then the road's map and offset (0 for none).
     using Key = std::tuple<uint32_t, uint8_t, uint32_t, uint32_t, uint32_t>;
     Key GetKey() const;
+
+    struct KeyHash
+    {
+        size_t operator()(const Key& key) const;
+    };
+    // The states a walk has reached.
+    using Seen = std::unordered_set<Key, KeyHash>;
 };
 
 struct Step

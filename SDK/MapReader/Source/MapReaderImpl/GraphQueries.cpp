@@ -7,15 +7,130 @@
 #include "MapReader/Source/MapReader/MapObjects/GraphElementImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
 namespace MapReader
 {
 namespace
 {
 using GraphElements = std::vector<IGraphElement::Ptr>;
 
-GraphElmentWithDir Usable(const CGraphElement& element, bool forward, bool backward)
+// A road of the junction, left in its buffer, with the ways it is open.
+struct TRoad
 {
-    return {true, element, DirectionCode(forward, backward)};
+    const CGraphElement* element = nullptr;
+    bool forward = false;
+    bool backward = false;
+};
+
+GraphElmentWithDir Usable(const TRoad& road)
+{
+    return {true, *road.element, DirectionCode(road.forward, road.backward)};
+}
+
+enum class ERoadFilter
+{
+    Left,  // no such road, or the request's filters leave it out
+    Usable,
+    AskManoeuvres,  // usable unless a prohibited turn forbids entering it from the request's road
+};
+
+// Road index of the junction through the request's filters, all but its prohibited turns.
+ERoadFilter Filter(const CAdjacentBufferStart& start, const CAdjacentBuffer& buffer, unsigned char index, TRoad& road)
+{
+    if (!buffer.GetDirections(index, start.m_bIgnoreDirection, road.forward, road.backward) ||
+        !PassesDirectionMode(start.m_nDirectionFilter, road.forward, road.backward))
+        return ERoadFilter::Left;
+    road.element = buffer.GetRawElements() + index;
+    const CObjectId id = road.element->GetRoadId();
+    for (const CObjectId& excluded : start.m_vecExcludedRoads)
+    {
+        if (excluded == id)
+            return ERoadFilter::Left;
+    }
+    if (start.m_bIgnoreProhibited || road.element->m_attributes.GetAttribute(Prohibited) == 0)
+        return ERoadFilter::Usable;
+    return ERoadFilter::AskManoeuvres;
+}
+
+Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer,
+                                                     const TRoad& road)
+{
+    return SharedGraphReader()
+        .GetSharedProhibitedManeuver(buffer->GetProhibitedOffset(), buffer->GetMapIso(), road.element->GetRoadId(),
+                                     road.backward)
+        .Then(
+            [buffer, road, from = start.m_roadId](Library::CFuture<std::shared_ptr<const ProhibitedManeuver>> read)
+            {
+                const std::shared_ptr<const ProhibitedManeuver> manoeuvres = read.GetValue();
+                if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
+                    return GraphElmentWithDir();
+                return Usable(road);
+            });
+}
+
+// The junction's roads with their direction codes, 0 for those left out.
+GraphElements ElementsOf(const std::vector<uint32_t>& directions, const CAdjacentBuffer& buffer)
+{
+    GraphElements elements;
+    elements.reserve(directions.size());
+    for (size_t i = 0; i < directions.size(); ++i)
+    {
+        const CGraphElement& element = buffer.GetRawElements()[i];
+        if (directions[i] != 0 && element.IsValid())
+            elements.push_back(std::make_shared<GraphElementImpl>(element, static_cast<ERoadDirection>(directions[i]),
+                                                                  buffer.GetToUpLevelOffset()));
+    }
+    return elements;
+}
+
+using AskedRoads = std::vector<std::pair<size_t, Library::CFuture<GraphElmentWithDir>>>;
+
+// Takes the answers of the roads whose prohibited turns were read, in junction order, so that the first road that
+// failed fails the list.
+GraphElements TakeChecked(std::vector<uint32_t>& directions, AskedRoads& asked, const CAdjacentBuffer& buffer)
+{
+    for (auto& [index, checked] : asked)
+        directions[index] = checked.GetValue().m_nDirection;
+    return ElementsOf(directions, buffer);
+}
+
+// The roads once the prohibited turns still being read for some of them are known.
+Library::CFuture<GraphElements> WhenChecked(std::vector<uint32_t> directions, AskedRoads asked,
+                                            const AdjacentBufferPtr& buffer)
+{
+    std::vector<Library::CFuture<GraphElmentWithDir>> checks;
+    for (const auto& [index, checked] : asked)
+        checks.push_back(checked);
+    return Library::WhenAll(checks.begin(), checks.end())
+        .Then([directions = std::move(directions), asked = std::move(asked),
+               buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>>) mutable
+              { return TakeChecked(directions, asked, *buffer); });
+}
+
+// The junction's roads through the request's filters, in junction order.
+Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer)
+{
+    if (!buffer)
+        return Library::MakeReadyFuture(GraphElements());
+    // The direction codes of the roads; the roads whose prohibited turns are read wait in asked.
+    std::vector<uint32_t> directions(buffer->GetRoadsCount());
+    AskedRoads asked;
+    for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
+    {
+        TRoad road;
+        const ERoadFilter filtered = Filter(start, *buffer, i, road);
+        if (filtered == ERoadFilter::Usable)
+            directions[i] = DirectionCode(road.forward, road.backward);
+        else if (filtered == ERoadFilter::AskManoeuvres)
+            asked.emplace_back(i, CheckManoeuvres(start, buffer, road));
+    }
+    if (std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
+        return Library::MakeReadyFuture(TakeChecked(directions, asked, *buffer));
+    return WhenChecked(std::move(directions), std::move(asked), buffer);
 }
 
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
@@ -30,63 +145,37 @@ template <class Answer> bool AskLevel(const Library::CIso& iso, unsigned char le
 }
 }  // namespace
 
-Library::CFuture<GraphElmentWithDir> CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start,
-                                                                    const AdjacentBufferPtr& buffer,
-                                                                    unsigned char index)
+Library::CFuture<GraphElmentWithDir>
+CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer, unsigned char index)
 {
-    CGraphElement element;
-    bool forward = false;
-    bool backward = false;
-    if (!buffer || !buffer->GetGraphElement(index, forward, backward, start.m_bIgnoreDirection, element)
-        || !PassesDirectionMode(start.m_nDirectionFilter, forward, backward))
-        return Library::MakeReadyFuture(GraphElmentWithDir());
-    const CObjectId road = element.GetRoadId();
-    for (const CObjectId& excluded : start.m_vecExcludedRoads)
+    TRoad road;
+    switch (buffer ? Filter(start, *buffer, index, road) : ERoadFilter::Left)
     {
-        if (excluded == road)
-            return Library::MakeReadyFuture(GraphElmentWithDir());
+    case ERoadFilter::Left:
+        return Library::MakeReadyFuture(GraphElmentWithDir());
+    case ERoadFilter::Usable:
+        return Library::MakeReadyFuture(Usable(road));
+    case ERoadFilter::AskManoeuvres:
+        break;
     }
-    if (start.m_bIgnoreProhibited || element.m_attributes.GetAttribute(Prohibited) == 0)
-        return Library::MakeReadyFuture(Usable(element, forward, backward));
-    return SharedGraphReader()
-        .GetProhibitedManeuver(buffer->GetProhibitedOffset(), buffer->GetMapIso(), road, backward)
-        .Then(
-            [element, forward, backward, from = start.m_roadId](Library::CFuture<ProhibitedManeuver::Ptr> read)
-            {
-                const ProhibitedManeuver::Ptr manoeuvres = read.GetValue();
-                if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
-                    return GraphElmentWithDir();
-                return Usable(element, forward, backward);
-            });
+    return CheckManoeuvres(start, buffer, road);
 }
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
 {
-    return SharedGraphReader().GetAdjacentElements(start).Then(
-        [start](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<GraphElements>
-        {
-            const AdjacentBufferPtr buffer = read.GetValue();
-            if (!buffer)
-                return Library::MakeReadyFuture(GraphElements());
-            std::vector<Library::CFuture<GraphElmentWithDir>> roads;
-            for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
-                roads.push_back(GetGraphElement(start, buffer, i));
-            return Library::WhenAll(roads.begin(), roads.end())
-                .Then(
-                    [buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>> joined)
-                    {
-                        GraphElements elements;
-                        for (Library::CFuture<GraphElmentWithDir>& road : joined.GetValue())
-                        {
-                            const GraphElmentWithDir found = road.GetValue();
-                            if (found.m_bValid && found.m_graphElement.IsValid())
-                                elements.push_back(std::make_shared<GraphElementImpl>(
-                                    found.m_graphElement, static_cast<ERoadDirection>(found.m_nDirection),
-                                    buffer->GetToUpLevelOffset()));
-                        }
-                        return elements;
-                    });
-        });
+    Library::CFuture<AdjacentBufferPtr> read = SharedGraphReader().GetAdjacentElements(start);
+    if (!read.IsReady())
+        return read.Then([start](Library::CFuture<AdjacentBufferPtr> junction)
+                         { return ListRoads(start, junction.GetValue()); });
+    // A cached junction is listed at once, failures still answered as failed futures.
+    try
+    {
+        return ListRoads(start, read.GetValue());
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<GraphElements>(std::current_exception());
+    }
 }
 
 GraphReaderContext CSDKMapReader::CreateGraphReaderContext()

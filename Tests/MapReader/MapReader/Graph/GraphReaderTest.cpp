@@ -30,6 +30,7 @@ protected:
         const uint32_t prohibited = g0.Append(MapWriter::EncodeProhibitedManeuvers(block));
         MapWriter::JunctionRecord junction;
         junction.prohibitedOffset = prohibited;
+        m_junctionProhibitedOffset = static_cast<int>(prohibited);
         junction.roads = {{100, false}, {200, true}};
         m_key.m_iso = Library::CIso("deu");
         m_key.m_nOffset = static_cast<int32_t>(g0.Append(MapWriter::EncodeJunctionRecord(junction)));
@@ -46,6 +47,7 @@ protected:
     }
 
     MapWriter::Bytes m_g0;
+    int m_junctionProhibitedOffset = 0;
     MapReader::CAdjacentBufferStart m_key;
     MapReader::MapSignals m_signals;
     CGraphReader m_reader;
@@ -65,6 +67,30 @@ TEST_F(GraphReaderTest, SecondRequestIsAnsweredFromTheCacheAndDistinctKeysAreDis
     ignoring.m_bIgnoreDirection = true;
     EXPECT_NE(Get(ignoring), first);
     EXPECT_EQ(m_reader.GetCachedCount(), 2u);
+}
+
+TEST_F(GraphReaderTest, JunctionEnteredByAnotherRoadIsNotReadAgain)
+{
+    BindGraphMap("deu", {{0, m_g0}});
+    const AdjacentBufferPtr first = Get(m_key);
+    ASSERT_TRUE(first);
+    const int calls = m_elements->m_nCalls;
+    MapReader::CAdjacentBufferStart entered = m_key;
+    entered.m_roadId = MapReader::CRoadIdImpl::Create(m_key.m_iso, 100, MapReader::Lod(0));
+    const AdjacentBufferPtr second = Get(entered);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetRoadsCount(), first->GetRoadsCount());
+    EXPECT_EQ(second->GetProhibitedOffset(), first->GetProhibitedOffset());
+    EXPECT_EQ(m_elements->m_nCalls, calls);
+    EXPECT_EQ(Get(entered), second);
+    EXPECT_EQ(m_reader.GetCachedCount(), 2u);
+
+    // After a change of maps the junction is read again.
+    m_signals.MapsLoaded.emit({{Library::CIso("deu"), false}});
+    entered.m_nDirectionFilter = 2;
+    EXPECT_TRUE(Get(entered));
+    EXPECT_GT(m_elements->m_nCalls, calls);
 }
 
 TEST_F(GraphReaderTest, MapSignalsEmptyTheCache)
@@ -115,6 +141,31 @@ TEST_F(GraphReaderTest, ManoeuvresAndLogisticFlagOfALoadedMap)
     EXPECT_EQ(maneuvers->roadIds.size(), 2u);
     EXPECT_TRUE(m_reader.IsLogistic(m_key.m_iso).GetValue());
     EXPECT_TRUE(m_reader.GetGraphFileLevel0(m_key.m_iso));
+}
+
+TEST_F(GraphReaderTest, SharedManoeuvresAreKeptUntilMapsChangeAndNothingMissingIsKept)
+{
+    const MapReader::CObjectId road = MapReader::CRoadIdImpl::Create(m_key.m_iso, 5, MapReader::Lod(0));
+    const auto shared = [&](const MapReader::CObjectId& by, bool inverse)
+    { return m_reader.GetSharedProhibitedManeuver(m_junctionProhibitedOffset, m_key.m_iso, by, inverse).GetValue(); };
+    EXPECT_FALSE(shared(road, false));  // no map yet
+
+    BindGraphMap("deu", {{0, m_g0}});
+    const auto first = shared(road, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->roadIds.size(), 2u);
+    EXPECT_EQ(shared(road, false), first);
+    const auto inverse = shared(road, true);
+    ASSERT_TRUE(inverse);
+    EXPECT_NE(inverse, first);
+    EXPECT_TRUE(inverse->roadIds.empty());
+    EXPECT_TRUE(shared(MapReader::CRoadIdImpl::Create(m_key.m_iso, 4, MapReader::Lod(0)), false)->roadIds.empty());
+
+    m_signals.MapsDidRelease.emit({{Library::CIso("deu"), false}});
+    const auto again = shared(road, false);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->roadIds, first->roadIds);
 }
 
 TEST_F(GraphReaderTest, JunctionReadLaterReplacesAnEmptyEntry)

@@ -8,9 +8,16 @@ CAdjacentBuffer::CAdjacentBuffer(const Library::CIso& iso, int startPointOffset,
 bool CAdjacentBuffer::GetGraphElement(unsigned char index, bool& forward, bool& backward, bool ignoreDirection,
                                       CGraphElement& element) const
 {
-    if (index >= m_nRoadsCount)
+    if (!GetDirections(index, ignoreDirection, forward, backward))
         return false;
     element = m_vecElements[index];
+    return true;
+}
+
+bool CAdjacentBuffer::GetDirections(unsigned char index, bool ignoreDirection, bool& forward, bool& backward) const
+{
+    if (index >= m_nRoadsCount)
+        return false;
     forward = ignoreDirection || m_arrForward[index] == 1;
     backward = ignoreDirection || m_arrBackward[index] == 1;
     return true;

@@ -32,6 +32,8 @@ public:
     // False, writing nothing, past the roads held. ignoreDirection opens both directions.
     bool GetGraphElement(unsigned char index, bool& forward, bool& backward, bool ignoreDirection,
                          CGraphElement& element) const;
+    // The direction flags of a road alone; false, writing nothing, past the roads held.
+    bool GetDirections(unsigned char index, bool ignoreDirection, bool& forward, bool& backward) const;
     // The same with the two flags exchanged, for searches against the direction of travel.
     bool GetGraphElementWithInverseDirectionFlag(unsigned char index, bool& forward, bool& backward,
                                                  bool ignoreDirection, CGraphElement& element) const;

@@ -55,7 +55,7 @@ Library::CFuture<AdjacentBufferPtr> JoinNeighbours(IMapServices* maps, std::shar
 
 CGraphReader::~CGraphReader()
 {
-    m_pCache->Clear();
+    Reset();
 }
 
 void CGraphReader::Initialize(IMapServices& maps, MapSignals& signals, std::shared_ptr<IGraphElementSource> elements)
@@ -73,14 +73,21 @@ void CGraphReader::Deinitialize()
     disconnect_all();
 }
 
+void CGraphReader::Reset()
+{
+    m_pManeuvers->Clear();
+    m_pJunctions->Clear();
+    m_pCache->Clear();
+}
+
 void CGraphReader::OnMapChangeSlot(const MapList&)
 {
-    m_pCache->Clear();
+    Reset();
 }
 
 void CGraphReader::OnMapChangeSlot(const Library::CIso&, bool)
 {
-    m_pCache->Clear();
+    Reset();
 }
 
 std::shared_ptr<const CMMFMap> CGraphReader::FindMap(const Library::CIso& iso) const
@@ -96,13 +103,23 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
     const CAdjacencyCache::TLookup found = cached ? m_pCache->Lookup(key) : CAdjacencyCache::TLookup();
     if (found.buffer)
         return Library::MakeReadyFuture(found.buffer);
+    const CJunctionCache::TLookup junction = cached ? m_pJunctions->Lookup(key) : CJunctionCache::TLookup();
+    if (junction.buffer)
+    {
+        m_pCache->Insert(key, junction.buffer, found.generation);
+        return Library::MakeReadyFuture(junction.buffer);
+    }
     std::shared_ptr<const CMMFMap> map = FindMap(key.m_iso);
     if (!map)
         return Library::MakeReadyFuture(AdjacentBufferPtr());
-    const auto keep = [cache = m_pCache, key, cached, generation = found.generation](AdjacentBufferPtr buffer)
+    const auto keep = [cache = m_pCache, junctions = m_pJunctions, key, cached, generation = found.generation,
+                       junctionGeneration = junction.generation](AdjacentBufferPtr buffer)
     {
         if (cached)
+        {
+            junctions->Insert(key, buffer.get(), junctionGeneration);
             cache->Insert(key, buffer, generation);
+        }
         return buffer;
     };
     return ReadJunction(key, std::move(map), m_pElements, cached ? nullptr : context)
@@ -141,6 +158,24 @@ Library::CFuture<ProhibitedManeuver::Ptr> CGraphReader::GetProhibitedManeuver(in
     if (!map)
         return Library::MakeReadyFuture(ProhibitedManeuver::Ptr());
     return ReadProhibitedManeuvers(std::move(map), offset, road, inverse);
+}
+
+Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
+CGraphReader::GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse)
+{
+    const TProhibitedManeuverKey key(offset, iso, road, inverse);
+    CManeuverCache::TLookup found = m_pManeuvers->Lookup(key);
+    if (found.value)
+        return Library::MakeReadyFuture(std::move(*found.value));
+    return GetProhibitedManeuver(offset, iso, road, inverse)
+        .Then(
+            [cache = m_pManeuvers, key, generation = found.generation](Library::CFuture<ProhibitedManeuver::Ptr> read)
+            {
+                std::shared_ptr<const ProhibitedManeuver> maneuvers = read.GetValue();
+                if (maneuvers)
+                    cache->Insert(key, maneuvers, generation);
+                return maneuvers;
+            });
 }
 
 Library::CFuture<ConnectionsPtr> CGraphReader::GetConnections(const Library::LONGPOSITION_XYZ& position,

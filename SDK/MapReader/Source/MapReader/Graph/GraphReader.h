@@ -5,8 +5,11 @@
 #include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
 #include "MapReader/Source/MapReader/Graph/Connections.h"
 #include "MapReader/Source/MapReader/Graph/GraphHeader.h"
+#include "MapReader/Source/MapReader/Graph/Internal/GenerationCache.h"
+#include "MapReader/Source/MapReader/Graph/JunctionCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
+#include "MapReader/Source/MapReader/Graph/ProhibitedManeuverKey.h"
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "PAL/System/Sigslot.h"
 
@@ -51,7 +54,7 @@ public:
     void Initialize(IMapServices& maps, MapSignals& signals, std::shared_ptr<IGraphElementSource> elements);
     // No longer told of map changes; the cache keeps its entries.
     void Deinitialize();
-    void Reset() { m_pCache->Clear(); }
+    void Reset();
     void OnMapChangeSlot(const MapList& maps);
     void OnMapChangeSlot(const Library::CIso& iso, bool streamed);
 
@@ -70,6 +73,10 @@ public:
     // map that is not loaded.
     Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
                                                                     const CObjectId& road, bool inverse);
+    // The same, shared with the later requests for that reading until maps change; for reading only. A failed
+    // or null answer is not kept.
+    Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
+    GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse);
     // The junctions at a border position in the loaded maps other than iso; null when there is none.
     Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position, const Library::CIso& iso,
                                                     unsigned char level);
@@ -89,6 +96,11 @@ private:
 
     // Shared with the reads in flight, which store into it when they end.
     const std::shared_ptr<CAdjacencyCache> m_pCache = std::make_shared<CAdjacencyCache>();
+    // Answers a request whose junction was read for another request key.
+    const std::shared_ptr<CJunctionCache> m_pJunctions = std::make_shared<CJunctionCache>();
+    using CManeuverCache = Detail::CGenerationCache<TProhibitedManeuverKey, std::shared_ptr<const ProhibitedManeuver>>;
+    static constexpr size_t kManeuverCapacity = 8192;
+    const std::shared_ptr<CManeuverCache> m_pManeuvers = std::make_shared<CManeuverCache>(kManeuverCapacity);
     std::atomic<IMapServices*> m_pMaps{nullptr};
     std::shared_ptr<IGraphElementSource> m_pElements;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Root/Source/Containers/CLRUCache.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace MapReader::Detail
+{
+// A least-recently-used cache of what the graph files gave, emptied whenever maps change. A clear starts a new
+// generation; a value read by a request whose lookup saw an older one is not stored, so that nothing of a map
+// that has gone is kept.
+//
+//   const auto found = cache.Lookup(key);
+//   if (!found.value) cache.Insert(key, Read(key), found.generation);
+template <class KEY, class VALUE> class CGenerationCache
+{
+public:
+    struct TLookup
+    {
+        std::optional<VALUE> value;  // nothing on a miss
+        uint64_t generation = 0;
+    };
+
+    explicit CGenerationCache(size_t capacity) : m_values(capacity) {}
+
+    TLookup Lookup(const KEY& key)
+    {
+        std::lock_guard lock(m_mutex);
+        return {m_values.Lookup(key), m_nGeneration};
+    }
+
+    // Keeps value unless the cache was cleared since generation.
+    void Insert(const KEY& key, VALUE value, uint64_t generation)
+    {
+        std::lock_guard lock(m_mutex);
+        if (generation == m_nGeneration)
+            m_values.Insert(key, std::move(value));
+    }
+
+    void Clear()
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_nGeneration;
+        m_values.Clear();
+    }
+
+    size_t GetCount() const { return m_values.GetCount(); }
+
+private:
+    std::mutex m_mutex;  // orders insertions against clears
+    uint64_t m_nGeneration = 0;
+    Root::Concurrency::CLRUCache<KEY, VALUE> m_values;
+};
+}  // namespace MapReader::Detail
