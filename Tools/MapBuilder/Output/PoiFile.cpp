@@ -69,9 +69,9 @@ void KeepStorablePoiTexts(std::vector<Poi>& pois, Skipped& skipped)
         std::erase_if(poi.details, [&refused](const auto& detail) { return refused(detail.second, "detail"); });
         if (refused(poi.brand, "brand"))
             poi.brand.clear();
-        // One detail entry per further name, then the details.
-        const size_t room =
-            kMaxDetailEntries + 1 - std::min(kMaxDetailEntries + 1, std::max<size_t>(poi.names.size(), 1));
+        // The names past the first and the details share the detail record's entries, the names first.
+        const size_t furtherNames = poi.names.empty() ? 0 : poi.names.size() - 1;
+        const size_t room = kMaxDetailEntries - std::min(kMaxDetailEntries, furtherNames);
         if (poi.details.size() > room)
         {
             skipped.tags["detail (no room)"] += poi.details.size() - room;
