@@ -47,8 +47,9 @@ public:
     {
         if (node.tags().empty() || !node.location().valid())
             return;
+        const Point position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
         if (std::optional<MappedPoi> poi = PoiOf(node.tags()))
-            Add(std::move(*poi), node.id(), false, {ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+            Add(std::move(*poi), node.id(), false, position);
         const char* place = node.tags()["place"];
         if (!place)
             return;
@@ -60,8 +61,7 @@ public:
             ++m_extract.skipped.tags[kind ? "place without name" : "place=" + std::string(place)];
             return;
         }
-        m_extract.cityCentres.push_back(
-            {node.id(), {ToMapUnits(node.location().x()), ToMapUnits(node.location().y())}, *kind, name});
+        m_extract.cityCentres.push_back({node.id(), position, *kind, name});
     }
 
     void way(const osmium::Way& way)
