@@ -3,19 +3,25 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/PoiTypes.h"
+#include "Root/Source/Base/CEnumInfo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace MorvaHost
 {
 namespace
 {
-constexpr int32_t kBoxHalfSide = 250;  // 1e-5 degree: a box of about 500 m around the centre
+constexpr int32_t kBoxHalfSide = 250;      // 1e-5 degree: a box of about 500 m around the centre
 constexpr int32_t kPlacesHalfSide = 1000;  // about 2 km around the centre
 constexpr size_t kNamesShown = 10;
 constexpr auto kRoadsAndFerries = static_cast<MapReader::ERoadType>(0x3FF);
@@ -96,7 +102,50 @@ void PrintReachableGraph(const MapReader::IRoadExtended& road)
     std::printf("routing graph reachable by car from the centre: %zu junctions, %zu roads\n", junctions.size(),
                 roads.size());
 }
-// The places the map names within a box of twice the given half side around the centre; the map has no POIs.
+// "Museum" of "MapReader::EPoiType::Museum"; the number of a category without a name.
+std::string CategoryName(MapReader::EPoiType category)
+{
+    const char* name =
+        Root::CEnumRegistration<MapReader::EPoiType>::m_enumInfo.GetEnumConst(static_cast<int64_t>(category));
+    if (!name)
+        return std::to_string(static_cast<unsigned>(category));
+    const std::string_view text(name);
+    return std::string(text.substr(text.rfind(':') + 1));
+}
+
+// The POIs within the box of the places, nearest first, with their names and categories.
+void PrintPoisAround(int32_t x, int32_t y, int32_t halfSide)
+{
+    const Library::LONGRECT box(x - halfSide, y + halfSide, x + halfSide, y - halfSide);
+    MapReader::ISDKMapReader::PoiTiles tiles =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetPois(box, MapReader::Lod(0)));
+    std::vector<std::pair<int64_t, std::string>> near;
+    for (MapReader::IPoiTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+    {
+        Root::Enumerator<MapReader::IPoi::Ptr> pois = Take(tile->GetData({MapReader::EPoiType::Unknown}));
+        std::vector<MapReader::IPoi::Ptr> inside;
+        for (MapReader::IPoi::Ptr poi = pois ? pois->GetNext() : nullptr; poi; poi = pois->GetNext())
+            inside.push_back(poi);
+        Root::Enumerator<MapReader::IName::Ptr> names = Take(tile->GetNameData(pois));
+        for (const MapReader::IPoi::Ptr& poi : inside)
+        {
+            const MapReader::IName::Ptr name = names ? names->GetNext() : nullptr;
+            const Library::LONGPOSITION& at = poi->GetPosition();
+            if (!box.IsPointInside(at.lX, at.lY) || !name || name->ToString().IsEmpty())
+                continue;
+            const int64_t dx = at.lX - x;
+            const int64_t dy = at.lY - y;
+            near.emplace_back(dx * dx + dy * dy, std::string(name->ToString().GetBuffer()) + " (" +
+                                                     CategoryName(poi->GetCategory()) + ")");
+        }
+    }
+    std::sort(near.begin(), near.end());
+    std::printf("named POIs near the centre: %zu\n", near.size());
+    for (size_t shown = 0; shown < std::min(kNamesShown, near.size()); ++shown)
+        std::printf("  %s\n", near[shown].second.c_str());
+}
+
+// The places the map names within a box of twice the given half side around the centre.
 void PrintPlacesAround(int32_t x, int32_t y, int32_t halfSide)
 {
     const Library::LONGRECT box(x - halfSide, y + halfSide, x + halfSide, y - halfSide);
@@ -123,6 +172,7 @@ void TourCentre(const Library::LONGRECT& map)
         RoadsIn(Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
     PrintRoadsAround(roads);
     PrintPlacesAround(x, y, kPlacesHalfSide);
+    PrintPoisAround(x, y, kPlacesHalfSide);
     if (!roads.empty())
         PrintReachableGraph(*roads.front());
 }

@@ -6,6 +6,7 @@
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
+#include "MapBuilder/Output/PoiFile.h"
 #include "MapBuilder/Output/RoadNames.h"
 
 #include "Support/OsmBlobs.h"
@@ -46,8 +47,10 @@ void BM_BuildTheMonacoMap(benchmark::State& state)
         MapBuilder::Extract extract = MapBuilder::ReadExtract(path);
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
+        MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
-        const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, {"mco", 2016, 3});
+        const MapBuilder::MapBuild map =
+            MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois, {"mco", 2016, 3});
         benchmark::DoNotOptimize(map.folder.files.files.size());
     }
 }

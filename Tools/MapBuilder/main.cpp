@@ -10,6 +10,7 @@
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
+#include "MapBuilder/Output/PoiFile.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Report/Progress.h"
@@ -82,17 +83,18 @@ int main(int argc, char** argv)
         progress.Step("building the road network of " + std::to_string(extract.ways.size()) + " ways");
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
+        MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
         progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
-        const MapBuilder::MapBuild map =
-            MapBuilder::BuildMap(network, extract.cityCentres, areas, IdentityOf(arguments.code, extract.newestEdit));
+        const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
+                                                              IdentityOf(arguments.code, extract.newestEdit));
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");
             const std::vector<std::string> failures =
-                MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, areas, map);
+                MapBuilder::VerifyMap(staged.DataRoot(), network, extract.cityCentres, areas, extract.pois, map);
             if (!failures.empty())
             {
                 for (const std::string& failure : failures)
@@ -103,7 +105,7 @@ int main(int argc, char** argv)
         }
         const std::string published = staged.Publish().string();
         progress.Done();
-        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.skipped);
+        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped);
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }

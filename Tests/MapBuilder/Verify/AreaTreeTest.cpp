@@ -29,10 +29,10 @@ TEST(AreaTreeTest, AreasOfMoreRectanglesThanATileHoldsAreSplitOverATreeOfTilesAn
             areas.push_back({column * 20 + row, 15, {{corner, {corner.x + 50, corner.y}, {corner.x, corner.y + 50}}}});
         }
     }
-    const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, {}, areas, {"tst", 2020, 1});
+    const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, {}, areas, {}, {"tst", 2020, 1});
 
     const MorvaTest::TempFolder storage;
     const MapBuilder::StagedMapFolder staged(storage.Path(), map.folder);
-    EXPECT_EQ(MapBuilder::VerifyMap(staged.DataRoot(), network, {}, areas, map), std::vector<std::string>{});
+    EXPECT_EQ(MapBuilder::VerifyMap(staged.DataRoot(), network, {}, areas, {}, map), std::vector<std::string>{});
 }
 }  // namespace

@@ -158,6 +158,20 @@ struct LandArea
     std::vector<Triangle> triangles;
 };
 
+// A point of interest: a node, or a closed way at the mean of its points, with a tag the POI table maps.
+struct Poi
+{
+    int64_t id = 0;
+    bool fromWay = false;
+    uint16_t category = 0;  // the map formats' POI category
+    Point position;
+    std::vector<Name> names;                               // the plain name first, then by language code
+    std::string brand;                                     // empty without one
+    std::vector<std::pair<uint8_t, std::string>> details;  // the format's detail attribute and its text
+
+    auto Key() const { return std::make_pair(fromWay, id); }
+};
+
 // What the builder left out, by reason, with the first ids for the messages.
 struct Skipped
 {
@@ -166,6 +180,7 @@ struct Skipped
     uint64_t degenerateWays = 0;
     uint64_t restrictions = 0;
     uint64_t areas = 0;
+    uint64_t pois = 0;
     std::vector<std::string> messages;  // the first kMaxMessages
 
     static constexpr size_t kMaxMessages = 20;

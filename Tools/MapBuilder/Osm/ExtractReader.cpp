@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Osm/AreaTags.h"
 #include "MapBuilder/Osm/PlaceTags.h"
+#include "MapBuilder/Osm/PoiTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
 
 #include <osmium/handler.hpp>
@@ -44,19 +45,23 @@ public:
 
     void node(const osmium::Node& node)
     {
+        if (node.tags().empty() || !node.location().valid())
+            return;
+        const Point position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
+        if (std::optional<MappedPoi> poi = PoiOf(node.tags()))
+            Add(std::move(*poi), node.id(), false, position);
         const char* place = node.tags()["place"];
         if (!place)
             return;
         const char* name = node.tags()["name"];
         const char* capital = node.tags()["capital"];
         const std::optional<EPlace> kind = PlaceOf(place, capital ? capital : "");
-        if (!kind || !name || !*name || !node.location().valid())
+        if (!kind || !name || !*name)
         {
             ++m_extract.skipped.tags[kind ? "place without name" : "place=" + std::string(place)];
             return;
         }
-        m_extract.cityCentres.push_back(
-            {node.id(), {ToMapUnits(node.location().x()), ToMapUnits(node.location().y())}, *kind, name});
+        m_extract.cityCentres.push_back({node.id(), position, *kind, name});
     }
 
     void way(const osmium::Way& way)
@@ -65,6 +70,7 @@ public:
         if (!mapped.road)
         {
             ReadOutline(way);
+            ReadPoiWay(way);
             for (const std::string& tag : mapped.skipped)
             {
                 if (tag.starts_with("highway="))
@@ -130,6 +136,51 @@ public:
     }
 
 private:
+    // The POI the tags map to, if any; the POI keys' values no row maps are counted.
+    std::optional<MappedPoi> PoiOf(const osmium::TagList& list)
+    {
+        MappedPoi mapped = MapPoiTags(TagsOf(list));
+        for (const std::string& tag : mapped.skipped)
+            ++m_extract.skipped.tags[tag];
+        if (!mapped.category)
+            return std::nullopt;
+        return mapped;
+    }
+
+    void Add(MappedPoi mapped, int64_t id, bool fromWay, Point position)
+    {
+        m_extract.pois.push_back({id, fromWay, *mapped.category, position, std::move(mapped.names),
+                                  std::move(mapped.brand), std::move(mapped.details)});
+    }
+
+    // A closed way of a POI tag, at the mean of its points.
+    void ReadPoiWay(const osmium::Way& way)
+    {
+        const osmium::WayNodeList& nodes = way.nodes();
+        if (nodes.size() < 4 || nodes.front().ref() != nodes.back().ref())
+            return;
+        std::optional<MappedPoi> mapped = PoiOf(way.tags());
+        if (!mapped)
+            return;
+        int64_t x = 0;
+        int64_t y = 0;
+        for (auto node = nodes.begin(); node + 1 != nodes.end(); ++node)
+        {
+            if (!node->location().valid())
+            {
+                ++m_extract.skipped.pois;
+                m_extract.skipped.Note("POI way " + std::to_string(way.id()) +
+                                       ": a node is not in the extract; left out");
+                return;
+            }
+            x += node->location().x();
+            y += node->location().y();
+        }
+        const auto count = static_cast<int64_t>(nodes.size() - 1);
+        Add(std::move(*mapped), way.id(), true,
+            {ToMapUnits(static_cast<int32_t>(x / count)), ToMapUnits(static_cast<int32_t>(y / count))});
+    }
+
     // A closed way of a land use the area table knows.
     void ReadOutline(const osmium::Way& way)
     {
@@ -182,6 +233,7 @@ Extract ReadExtract(const std::string& path)
     std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
     std::sort(extract.landUse.begin(), extract.landUse.end(),
               [](const Outline& a, const Outline& b) { return a.way < b.way; });
+    std::sort(extract.pois.begin(), extract.pois.end(), [](const Poi& a, const Poi& b) { return a.Key() < b.Key(); });
     std::sort(extract.cityCentres.begin(), extract.cityCentres.end(),
               [](const CityCentre& a, const CityCentre& b) { return a.node < b.node; });
     return extract;

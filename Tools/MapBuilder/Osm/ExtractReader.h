@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// Reads the roads, turn restrictions, named places and land-use outlines of an OpenStreetMap extract (.osm.pbf) with
+// Reads the roads, turn restrictions, named places, land-use outlines and points of interest of an OpenStreetMap extract (.osm.pbf) with
 // libosmium.
 namespace MapBuilder
 {
@@ -16,6 +16,7 @@ struct Extract
     std::vector<RawRestriction> restrictions;  // by id
     std::vector<CityCentre> cityCentres;       // by node id
     std::vector<Outline> landUse;              // by way id
+    std::vector<Poi> pois;                     // nodes by id, then closed ways by id
     Skipped skipped;
     int64_t newestEdit = 0;  // seconds since 1970 of the newest way read: the data's version
 };

@@ -3,6 +3,7 @@
 #include "MapBuilder/Output/AreaFile.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/Level0File.h"
+#include "MapBuilder/Output/PoiFile.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/Tiles.h"
@@ -25,9 +26,9 @@ const std::string kProvider = "osm";
 // The header's provider token that marks a map made from OpenStreetMap data.
 const std::string kOpenStreetMapProvider = "os";
 
-// The roads' box, and the city centres' and areas' beside them.
+// The roads' box, and the city centres', areas' and POIs' beside them.
 MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                         const std::vector<LandArea>& areas)
+                         const std::vector<LandArea>& areas, const std::vector<Poi>& pois)
 {
     std::vector<Point> points;
     const MapWriter::Bounds roads = BoundsOf(network);
@@ -40,6 +41,8 @@ MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentr
         for (const Triangle& triangle : area.triangles)
             points.insert(points.end(), triangle.begin(), triangle.end());
     }
+    for (const Poi& poi : pois)
+        points.push_back(poi.position);
     return BoundsOf(points);
 }
 
@@ -73,12 +76,12 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 }  // namespace
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const MapIdentity& identity)
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
     const RoadNames names = EncodeRoadNames(network, centres);
-    const MapWriter::Bounds box = MapBox(network, centres, areas);
+    const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
     const JunctionOffsets junctions = LayOutRoutingGraph(network);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
     const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctions[0]);
@@ -112,6 +115,12 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
         const std::vector<LandArea> shown = AreasOfLevel(areas, level);
         if (!shown.empty())
             files[level.kind] = Compressed(EncodeAreaFile(shown, box));
+    }
+    if (!pois.empty())
+    {
+        PoiFile poiFile = EncodePoiFile(pois);
+        files[MapWriter::EMapFileKind::PoiTree] = Compressed(std::move(poiFile.content));
+        map.poiOffsets = std::move(poiFile.recordOffsets);
     }
     map.roadOffsets = level0.roadOffsets;
     map.junctionOffsets = junctions;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-// The map folder of a road network, its city centres and land-use areas, every file written by the map writer and
-// block-compressed (Brotli), with the offsets the map gave the network's roads and junctions.
+// The map folder of a road network, its city centres, land-use areas and points of interest, every file written by the
+// map writer and block-compressed (Brotli), with the offsets the map gave the network's roads and junctions.
 //
-//   MapBuild map = BuildMap(network, centres, areas, {"mco", 2016, 3});
+//   MapBuild map = BuildMap(network, centres, areas, pois, {"mco", 2016, 3});
 //   MapWriter::WriteMapFolder(storage, map.folder);  // storage/mco.osm.2016.03/mco.l2g ...
 namespace MapBuilder
 {
@@ -31,8 +31,9 @@ struct MapBuild
     JunctionOffsets junctionOffsets;    // by graph level, by junction: its record in the level's graph file
     std::vector<std::vector<uint32_t>> nameOffsets;              // by road: its names' records in the name file
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
+    std::vector<uint32_t> poiOffsets;                            // by POI: its level-0 record in the POI file
 };
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const MapIdentity& identity);
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity);
 }  // namespace MapBuilder

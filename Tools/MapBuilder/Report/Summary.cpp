@@ -45,7 +45,7 @@ void PrintSkippedTags(const Skipped& skipped)
 }  // namespace
 
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const Skipped& skipped)
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped)
 {
     std::printf("roads:         %zu\n", network.roads.size());
     std::printf("junctions:     %zu", network.junctions.size());
@@ -59,14 +59,14 @@ void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::printf("city centres:  %zu\n", centres.size());
     std::printf("areas:         %zu\n", areas.size());
     std::printf("names:         %zu\n", DistinctNames(network, centres));
-    // The map writer has no POI file yet.
-    std::printf("POIs:          0\n");
+    std::printf("POIs:          %zu\n", pois.size());
     PrintSkippedTags(skipped);
     std::printf("left out:      %llu ways with missing nodes, %llu degenerate stretches, %llu restrictions, "
-                "%llu areas\n",
+                "%llu areas, %llu POIs\n",
                 static_cast<unsigned long long>(skipped.waysWithMissingNodes),
                 static_cast<unsigned long long>(skipped.degenerateWays),
-                static_cast<unsigned long long>(skipped.restrictions), static_cast<unsigned long long>(skipped.areas));
+                static_cast<unsigned long long>(skipped.restrictions), static_cast<unsigned long long>(skipped.areas),
+                static_cast<unsigned long long>(skipped.pois));
     for (const std::string& message : skipped.messages)
         std::printf("  %s\n", message.c_str());
 }

@@ -8,5 +8,5 @@
 namespace MapBuilder
 {
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const Skipped& skipped);
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped);
 }  // namespace MapBuilder

@@ -4,16 +4,17 @@
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
+#include "MapBuilder/Verify/PoiChecks.h"
 #include "MapBuilder/Verify/RoadChecks.h"
 
 namespace MapBuilder
 {
 std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const RoadNetwork& network,
                                    const std::vector<CityCentre>& centres, const std::vector<LandArea>& areas,
-                                   const MapBuild& map)
+                                   const std::vector<Poi>& pois, const MapBuild& map)
 {
     EngineSession engine(dataRoot);
-    Verification verification{Library::CIso(map.folder.code.c_str()), network, centres, areas, map, {}};
+    Verification verification{Library::CIso(map.folder.code.c_str()), network, centres, areas, pois, map, {}};
     if (!engine.Manager().LoadMaps({verification.iso}) || !engine.Manager().IsLoaded(verification.iso))
         return {"the map does not load"};
     CheckRoads(verification);
@@ -21,6 +22,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     CheckRestrictions(verification);
     CheckCityCentres(verification);
     CheckAreas(verification);
+    CheckPois(verification);
     return verification.failures;
 }
 }  // namespace MapBuilder

@@ -8,14 +8,15 @@
 #include <vector>
 
 // Reads a built map back through the engine's own readers and checks it against the network it was built from
-// (RoadChecks.h, GraphChecks.h, CentreChecks.h, AreaChecks.h).
+// (RoadChecks.h, GraphChecks.h, CentreChecks.h, AreaChecks.h, PoiChecks.h).
 //
-//   const std::vector<std::string> failures = VerifyMap(dataRoot, network, centres, areas, map);  // empty: verified
+//   const std::vector<std::string> failures = VerifyMap(dataRoot, network, centres, areas, pois, map);  // empty:
+//   verified
 namespace MapBuilder
 {
 // dataRoot: the engine's writable root, whose maps storage folder holds the map; the map manager loads it from
 // there. The map that does not load is one failure.
 std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const RoadNetwork& network,
                                    const std::vector<CityCentre>& centres, const std::vector<LandArea>& areas,
-                                   const MapBuild& map);
+                                   const std::vector<Poi>& pois, const MapBuild& map);
 }  // namespace MapBuilder

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-// What the checks of a built map share: the map's code, the network, city centres and areas it was built from, the
-// offsets the build gave them, and the failures found so far.
+// What the checks of a built map share: the map's code, the network, city centres, areas and POIs it was built from,
+// the offsets the build gave them, and the failures found so far.
 namespace MapBuilder
 {
 struct Verification
@@ -22,6 +22,7 @@ struct Verification
     const RoadNetwork& network;
     const std::vector<CityCentre>& centres;
     const std::vector<LandArea>& areas;
+    const std::vector<Poi>& pois;
     const MapBuild& map;
     std::vector<std::string> failures;
 
