@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
@@ -32,12 +33,11 @@ Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int off
         MORVA_LOG(Info) << "(Poi id creator) No file handle" << MfpPoiTreeFile;
         return Library::MakeExceptionalFuture<CObjectId>(std::make_exception_ptr(IMapManager::no_file_handle(iso)));
     }
-    return Helper::GetPoiTrees(*map, file)
-        .Then(
-            nullptr,
-            [file, offset](Library::CFuture<PoiTreesPtr> trees)
-            { return ReadExactly(file, trees.GetValue()->TileAt(offset), PoiTileLayout::THeader::kSize); },
-            manager->GetThreadPool())
+    return ContinueAfterRead(
+               Helper::GetPoiTrees(*map, file),
+               [file, offset](Library::CFuture<PoiTreesPtr> trees)
+               { return ReadExactly(file, trees.GetValue()->TileAt(offset), PoiTileLayout::THeader::kSize); },
+               manager->GetThreadPool())
         .Then(
             [iso, offset](Library::CFuture<std::vector<uint8_t>> tileHeader)
             {

@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
@@ -117,14 +118,13 @@ Library::CFuture<Tiles> GetPois(MapContentProviderIdType providerId, const Libra
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)
         return Failed<IMapManager::no_file_handle>(iso);
-    return Helper::GetPoiTrees(*map, std::move(file))
-        .Then(
-            nullptr,
-            [global, iso, rect, providerId, entryPointAsMainPosition](Library::CFuture<PoiTreesPtr> read)
-            {
-                const PoiTreesPtr trees = read.GetValue();
-                return TilesOf(ChooseTree(*trees, global), iso, rect, providerId, entryPointAsMainPosition);
-            },
-            manager->GetThreadPool());
+    return ContinueAfterRead(
+        Helper::GetPoiTrees(*map, std::move(file)),
+        [global, iso, rect, providerId, entryPointAsMainPosition](Library::CFuture<PoiTreesPtr> read)
+        {
+            const PoiTreesPtr trees = read.GetValue();
+            return TilesOf(ChooseTree(*trees, global), iso, rect, providerId, entryPointAsMainPosition);
+        },
+        manager->GetThreadPool());
 }
 }  // namespace MapReader::PoiReader
