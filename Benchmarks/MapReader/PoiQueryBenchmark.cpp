@@ -1,10 +1,20 @@
 // The POIs with their names in a city box, through the facade (the tiles of the box, each tile's POIs and their
-// names read from a block-compressed POI file), beside a brute-force scan of the same records held in memory; and a
-// POI id made from a record offset (file header, both trees and the tile header read each time), beside a binary
-// search on a prepared vector of tile offsets. A synthetic city: 128 tiles of 100 named POIs each.
+// names read from a block-compressed POI file), beside a brute-force scan of the same records; and a POI id made
+// from a record offset, beside a binary search on a prepared vector of tile offsets. A synthetic city: 128 tiles of
+// 100 named POIs each.
+// Both sides work on decoded bytes in memory: the facade is warmed first, so that the block cache holds the file,
+// and the scan decodes every record and the names in the box from the file's own bytes, through the tile's name
+// table, as the reader does. Times are wall times: the facade's work runs on the reader's pool.
 
+#include "Library/Source/File/IStream.h"
+#include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/MultilangRecords.h"
+#include "MapReader/Source/MapReader/Poi/PoiRecord.h"
+#include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/PoiMaps.h"
@@ -14,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,15 +37,8 @@ const Library::CIso kCity("fra");
 const MapWriter::Bounds kMapBox{700000, 4750000, 800000, 4700000};
 const Library::LONGRECT kCityBox(740000, 4735000, 760000, 4720000);
 
-struct TMemoryPoi
-{
-    Library::LONGPOSITION position;
-    std::string name;
-};
-
 // Splits the box in halves, by longitude then latitude, down to kTreeDepth; each leaf one tile of POIs on a grid.
-MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::PoiFile& file,
-                           std::vector<TMemoryPoi>& memory)
+MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::PoiFile& file, int& count)
 {
     if (depth == kTreeDepth)
     {
@@ -43,9 +47,8 @@ MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::P
         {
             const int32_t x = box.left + (box.right - box.left) * (i % 10) / 10;
             const int32_t y = box.bottom + (box.top - box.bottom) * (i / 10) / 10;
-            const std::string name = "Place " + std::to_string(memory.size());
+            const std::string name = "Place " + std::to_string(count++);
             pois.push_back(MorvaTest::PoiRecord(static_cast<uint16_t>(1 + i % 4), x, y, name));
-            memory.push_back({{x, y}, name});
         }
         file.tiles.push_back(MorvaTest::PoiTileOf({MorvaTest::PoiBlock(1, pois)}));
         return MapWriter::KdNode::Leaf(static_cast<uint32_t>(file.tiles.size() - 1));
@@ -56,9 +59,17 @@ MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::P
     const int32_t split = latitude ? (box.top + box.bottom) / 2 : (box.left + box.right) / 2;
     (latitude ? low.top : low.right) = split;
     (latitude ? high.bottom : high.left) = split;
-    MapWriter::KdNode left = CityTree(low, depth + 1, file, memory);
-    MapWriter::KdNode right = CityTree(high, depth + 1, file, memory);
+    MapWriter::KdNode left = CityTree(low, depth + 1, file, count);
+    MapWriter::KdNode right = CityTree(high, depth + 1, file, count);
     return MapWriter::KdNode::Split(latitude, static_cast<uint32_t>(split), false, std::move(left), std::move(right));
+}
+
+template <class T> bool Take(Library::CFuture<T> future, T& value)
+{
+    if (future.WaitFor(std::chrono::seconds(10)) != Library::EFutureStatus::Ready || future.GetException())
+        return false;
+    value = future.GetValue();
+    return true;
 }
 
 struct City
@@ -69,17 +80,27 @@ struct City
         MapWriter::PoiFile file;
         file.localRect = kMapBox;
         file.globalRect = kMapBox;
-        file.localTree = CityTree(kMapBox, 0, file, memory);
+        int count = 0;
+        file.localTree = CityTree(kMapBox, 0, file, count);
         file.globalTree = std::nullopt;
         MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::PoiMapFolder(kCity.GetText(), file, written));
         manager->Initialize();
         manager->LoadMaps({kCity});
+        WarmBlockCache();
         for (const MapWriter::WrittenPoiTile& tile : written.tiles)
         {
             tiles.push_back({tile.offset, static_cast<int32_t>(tile.tableOffset)});
             for (const uint32_t record : tile.recordOffsets.at(0))
                 records.push_back(record);
         }
+    }
+    // Every block of the POI file decoded into the block cache, as after the first queries.
+    void WarmBlockCache() const
+    {
+        const std::shared_ptr<Library::CFile> file = MapReader::PoiReader::Helper::GetPoiFileHandle(kCity);
+        std::vector<uint8_t> bytes;
+        if (!file || !Take(MapReader::ReadExactly(file, 0, file->GetLength()), bytes))
+            throw std::runtime_error("the POI file cannot be read");
     }
     ~City()
     {
@@ -89,7 +110,6 @@ struct City
 
     MorvaTest::ScopedMorvaRoots roots;
     MapWriter::WrittenPoiFile written;
-    std::vector<TMemoryPoi> memory;
     struct TTile
     {
         uint32_t offset;
@@ -99,14 +119,6 @@ struct City
     std::vector<uint32_t> records;
     const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
 };
-
-template <class T> bool Take(Library::CFuture<T> future, T& value)
-{
-    if (future.WaitFor(std::chrono::seconds(10)) != Library::EFutureStatus::Ready || future.GetException())
-        return false;
-    value = future.GetValue();
-    return true;
-}
 
 // Through the facade, the names of the POIs in the box, copied out.
 size_t FacadeNames(std::vector<std::string>& names, size_t& failures)
@@ -148,24 +160,47 @@ void BM_PoiNamesInCityBox(benchmark::State& state)
     state.counters["failures"] = static_cast<double>(failures);
     state.counters["pois"] = static_cast<double>(names.size());
 }
-BENCHMARK(BM_PoiNamesInCityBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoiNamesInCityBox)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+uint32_t WordAt(const std::vector<uint8_t>& bytes, uint32_t at)
+{
+    Library::IStream<unsigned char> stream(bytes.data() + at, bytes.size() - at);
+    return stream.Read<uint32_t>();
+}
+
+// The text of a name index through the index array of record 0 of the tile's table, as the name readers go.
+Root::CString IndexedName(const std::vector<uint8_t>& bytes, uint32_t tableOffset, int32_t index)
+{
+    const MapReader::MultilangRecord first =
+        MapReader::ParseMultilangRecords(bytes.data() + tableOffset + 1, bytes.size() - tableOffset - 1, 1,
+                                         MultiTablePlain)[0];
+    const uint32_t record = WordAt(bytes, first.offset + 4 * MapReader::Name::Detail::MultiLangIndexOf(index));
+    return MapReader::Name::Detail::DecodeNameText(bytes.data() + record + 1, bytes.size() - record - 1, false).text;
+}
 
 void BM_ScanPoiRecordsInMemory(benchmark::State& state)
 {
     const City city;
+    const std::vector<uint8_t>& bytes = city.written.content;
     std::vector<std::string> names;
     for (auto _ : state)
     {
         names.clear();
-        for (const TMemoryPoi& poi : city.memory)
-            if (kCityBox.IsPointInside(poi.position.lX, poi.position.lY))
-                names.push_back(poi.name);
+        for (const MapWriter::WrittenPoiTile& tile : city.written.tiles)
+            for (const uint32_t offset : tile.recordOffsets.at(0))
+            {
+                Library::IStream<unsigned char> stream(bytes.data() + offset, MapReader::TPoiRecord::kSize);
+                const MapReader::TPoiRecord record = MapReader::ReadPoiRecord(stream);
+                const Library::LONGPOSITION at = MapReader::PoiPlacesOf(record, false).position;
+                if (kCityBox.IsPointInside(at.lX, at.lY))
+                    names.emplace_back(IndexedName(bytes, tile.tableOffset, record.nameOffset).GetBuffer());
+            }
         benchmark::DoNotOptimize(names.data());
     }
     state.counters["failures"] = 0;
     state.counters["pois"] = static_cast<double>(names.size());
 }
-BENCHMARK(BM_ScanPoiRecordsInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanPoiRecordsInMemory)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MakePoiId(benchmark::State& state)
 {
@@ -183,7 +218,7 @@ void BM_MakePoiId(benchmark::State& state)
     }
     state.counters["failures"] = static_cast<double>(failures);
 }
-BENCHMARK(BM_MakePoiId)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakePoiId)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BinarySearchTileOffsets(benchmark::State& state)
 {
@@ -202,5 +237,5 @@ void BM_BinarySearchTileOffsets(benchmark::State& state)
     }
     state.counters["failures"] = 0;
 }
-BENCHMARK(BM_BinarySearchTileOffsets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BinarySearchTileOffsets)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace

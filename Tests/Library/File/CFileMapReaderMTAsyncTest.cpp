@@ -150,6 +150,30 @@ TEST_F(CFileMapReaderMTAsyncTest, LateAndFailingPartsFinishTheWholeRead)
     EXPECT_THROW(reader.ReadAsync(CDeferredReader::kThrowingOffset, 4).GetValue(), std::runtime_error);
 }
 
+// A reader whose parts all complete at once, one of them with an exception.
+class CThrowingReader : public CFileMapReaderMT
+{
+public:
+    using CFileMapReaderMT::CFileMapReaderMT;
+    using CFileMapReaderMT::ReadAsync;
+
+    CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size) override
+    {
+        if (offset == CDeferredReader::kThrowingOffset)
+            return Library::MakeExceptionalFuture<AsyncReadResult>(std::make_exception_ptr(std::runtime_error("gone")));
+        return CFileMapReaderMT::ReadAsync(buffer, offset, size);
+    }
+};
+
+TEST_F(CFileMapReaderMTAsyncTest, PartsThatCompleteAtOnceFailTheReadWithTheirException)
+{
+    CThrowingReader reader(m_cache);
+    ASSERT_TRUE(reader.Open("async.map", CFile::EAccessMode::Read).IsSuccess());
+    auto throwing = reader.MultiReadAsync(Request({{0, 10}, {CDeferredReader::kThrowingOffset, 4}, {20, 4}}));
+    ASSERT_TRUE(throwing.IsReady());
+    EXPECT_THROW(throwing.GetValue(), std::runtime_error);
+}
+
 TEST_F(CFileMapReaderMTAsyncTest, ReadsFromPoolWorkersContinueOnThePool)
 {
     Library::CThreadPoolManager::Initialize();

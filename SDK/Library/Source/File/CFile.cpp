@@ -5,6 +5,7 @@
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Root/Source/String/CStringConversion.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -144,20 +145,39 @@ CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& re
 CFuture<CFile::MultiReadAsyncDesc> CFile::JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,
                                                     std::vector<CFuture<AsyncReadResult>> parts)
 {
+    // Parts that completed at once, as those of a local file do, are taken here: a join that watches every part
+    // would cost more than the reads.
+    if (std::all_of(parts.begin(), parts.end(), [](const CFuture<AsyncReadResult>& part) { return part.IsReady(); }))
+    {
+        try
+        {
+            TakeResults(*reads, parts);
+        }
+        catch (...)
+        {
+            return MakeExceptionalFuture<MultiReadAsyncDesc>(std::current_exception());
+        }
+        return MakeReadyFuture(std::move(*reads));
+    }
     return WhenAll(parts.begin(), parts.end())
         .Then(
             [reads](CFuture<std::vector<CFuture<AsyncReadResult>>> all)
             {
                 std::vector<CFuture<AsyncReadResult>> results = all.GetValue();
-                for (size_t i = 0; i < results.size(); ++i)
-                {
-                    // A part that failed with an exception fails the whole request with it.
-                    const AsyncReadResult result = results[i].GetValue();
-                    reads->m_reads[i].m_nBytesRead = result.m_nBytesRead;
-                    reads->m_reads[i].m_bFailed = !result.m_bSuccess;
-                }
+                TakeResults(*reads, results);
                 return std::move(*reads);
             });
+}
+
+void CFile::TakeResults(MultiReadAsyncDesc& reads, std::vector<CFuture<AsyncReadResult>>& results)
+{
+    for (size_t i = 0; i < results.size(); ++i)
+    {
+        // A part that failed with an exception fails the whole request with it.
+        const AsyncReadResult result = results[i].GetValue();
+        reads.m_reads[i].m_nBytesRead = result.m_nBytesRead;
+        reads.m_reads[i].m_bFailed = !result.m_bSuccess;
+    }
 }
 
 bool CFile::ReadString(Root::CString& text)

@@ -183,6 +183,8 @@ protected:
     // of a part that threw. At once when the parts are.
     static CFuture<MultiReadAsyncDesc> JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,
                                                  std::vector<CFuture<AsyncReadResult>> parts);
+    // Each resolved part's count and failed flag into reads; rethrows the exception of the first part that threw.
+    static void TakeResults(MultiReadAsyncDesc& reads, std::vector<CFuture<AsyncReadResult>>& results);
 };
 constexpr CFile::EAccessMode operator|(CFile::EAccessMode a, CFile::EAccessMode b)
 {

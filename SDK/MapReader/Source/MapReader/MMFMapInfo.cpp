@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
@@ -240,5 +241,21 @@ Library::CFuture<MapReader::GraphHeaderPtr> CMapFileInfo::GetGraphHeader()
                         }
                         return header;
                     });
+        });
+}
+
+Library::CFuture<MapReader::PoiReader::PoiTreesPtr> CMapFileInfo::GetPoiTrees()
+{
+    return m_poiTrees.Get(
+        [&]
+        {
+            std::shared_ptr<Library::CFile> file = GetFileHandle(MfpPoiTreeFile);
+            if (!file)
+                return Library::MakeExceptionalFuture<MapReader::PoiReader::PoiTreesPtr>(
+                    std::make_exception_ptr(MapReader::IMapManager::no_file_handle(m_iso)));
+            // The table outlives the load that fills its slot.
+            return MapReader::PoiReader::LoadPoiTrees(std::move(file))
+                .Then([self = shared_from_this()](Library::CFuture<MapReader::PoiReader::PoiTreesPtr> load)
+                      { return load.GetValue(); });
         });
 }

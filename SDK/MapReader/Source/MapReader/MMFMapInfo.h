@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReader/Map/MapHeaderError.h"
 #include "MapReader/Source/MapReader/Map/Structures.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
+#include "MapReader/Source/MapReader/PoiReader/PoiTrees.h"
 #include "MapReader/Source/MapReader/PublicTransport/PTFiles.h"
 #include "Root/Source/String/CFilePath.h"
 
@@ -100,6 +101,9 @@ public:
     // logistic features of the map found under the table's code. Null for a map without a usable graph. A failed
     // read fails the request and the next one reads again.
     Library::CFuture<MapReader::GraphHeaderPtr> GetGraphHeader();
+    // Both kd-trees of the current-format POI tree file, read once and shared. Fails with
+    // IMapManager::no_file_handle without the file; a failed read fails the request and the next one reads again.
+    Library::CFuture<MapReader::PoiReader::PoiTreesPtr> GetPoiTrees();
 
 private:
     template <class Header>
@@ -124,6 +128,7 @@ private:
     std::array<AsyncHeader<LEVELHEADER>, 4> m_levelHeaders;  // by Lod::GetValue()
     std::array<AsyncHeader<AREAFILEHEADER>, 7> m_areaHeaders;
     Library::CacheFutureData<MapReader::GraphHeaderPtr> m_graphHeader;
+    Library::CacheFutureData<MapReader::PoiReader::PoiTreesPtr> m_poiTrees;
     std::array<std::unique_ptr<CMapFile>, MfpFileLastIndex> m_slots;  // by kind
     CPTFiles m_ptFiles;
     MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;

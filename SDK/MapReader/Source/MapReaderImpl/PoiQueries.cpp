@@ -2,6 +2,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/Async/WhenAll.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
@@ -129,8 +130,8 @@ EPoiGroup CSDKMapReader::GetPoiCategoryGroup(EPoiType type)
 
 Library::CFuture<CObjectId> CSDKMapReader::MakePoiId(const Library::CIso& iso, unsigned int offset)
 {
-    return PoiReader::Helper::ReadPoiChunk(iso).Then(
-        nullptr,
+    return ContinueAfterRead(
+        PoiReader::Helper::ReadPoiChunk(iso),
         [iso, offset](Library::CFuture<CHUNK_HEADER> chunk)
         {
             if (!PoiReader::IsCurrentFormat(chunk.GetValue()))

@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
+#include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
 #include "Support/AreaMaps.h"
 #include "Support/CLogCapture.h"
 #include "Support/CountryMapFolder.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,31 @@ TEST_F(PoiFileReaderTest, HeadersThatLieFailWithAReadErrorBeforeAnyBufferIsSized
         Load(file, Library::CIso(c.map));
         EXPECT_THROW(Leaves({0, 500, 200, 0}), Library::CFile::read_error);
     }
+}
+
+TEST_F(PoiFileReaderTest, AGlobalTreeThatLiesFailsOnlyTheLevelsAndIdsThatNeedIt)
+{
+    MapWriter::PoiFile file = SplitFile(false, false);
+    file.globalRect = file.localRect;
+    file.globalTree = KdNode::Leaf(0);
+    file.treeEndOffset = 0xFFFFFFF0u;
+    Load(file);
+    EXPECT_EQ(Leaves({150, 400, 180, 300}), (std::vector<TLeaf>{{{100, 500, 200, 0}, Tile(1)}}));
+    EXPECT_THROW(Leaves({150, 400, 180, 300}, 1), Library::CFile::read_error);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(m_iso, static_cast<unsigned int>(Tile(1)))), Library::CFile::read_error);
+}
+
+TEST_F(PoiFileReaderTest, AMapLoadedAgainReadsTheTreesOfItsNewFile)
+{
+    Load(SplitFile(false, false));
+    ASSERT_EQ(Leaves({0, 500, 200, 0}).size(), 2u);
+    ASSERT_TRUE(m_manager->UnloadMaps({m_iso}));
+
+    MapWriter::PoiFile single = SplitFile(false, false);
+    single.localTree = KdNode::Leaf(1);
+    Load(single);
+    EXPECT_EQ(Leaves({0, 500, 200, 0}), (std::vector<TLeaf>{{{0, 500, 200, 0}, Tile(1)}}));
+    EXPECT_THROW(Value(PoiReader::MakePoiId(m_iso, static_cast<unsigned int>(Tile(0)))), std::invalid_argument);
 }
 
 TEST_F(PoiFileReaderTest, MissingMapsFilesAndTheWorldMapFail)

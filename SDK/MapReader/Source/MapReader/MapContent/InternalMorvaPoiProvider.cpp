@@ -5,6 +5,7 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
@@ -27,8 +28,8 @@ using TileList = std::vector<IPoiTile::Ptr>;
 Library::CFuture<TileList> MapTiles(short providerId, const Library::CIso& iso, const Library::LONGRECT& rect,
                                     const Lod& lod, Library::IExecutor& pool)
 {
-    return PoiReader::Helper::ReadPoiChunk(iso).Then(
-        nullptr,
+    return ContinueAfterRead(
+        PoiReader::Helper::ReadPoiChunk(iso),
         [providerId, iso, rect, lod](Library::CFuture<CHUNK_HEADER> read)
         {
             const CHUNK_HEADER chunk = read.GetValue();

@@ -4,6 +4,7 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
@@ -113,34 +114,36 @@ Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& c
             std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
     }
     Library::LFThreadPool& pool = manager->GetThreadPool();
-    return ReadExactly(request->file, static_cast<uint32_t>(m_nOffset), PoiTileLayout::THeader::kSize)
-        .Then(
-            nullptr,
-            [request](Library::CFuture<std::vector<uint8_t>> header)
-            {
-                request->header = PoiTileLayout::ReadHeader(header.GetValue());
-                return ReadExactly(request->file, request->header.categoryTableOffset, 2);
-            },
-            pool)
-        .Then(
-            nullptr,
-            [request](Library::CFuture<std::vector<uint8_t>> count)
-            {
-                const uint32_t size =
-                    PoiTileLayout::CheckedCategoryTableSize(count.GetValue(), request->file->GetLength());
-                return ReadExactly(request->file, request->header.categoryTableOffset + 2, size);
-            },
-            pool)
-        .Then(
-            nullptr,
-            [request](Library::CFuture<std::vector<uint8_t>> table)
-            {
-                const std::vector<PoiTileLayout::TBlock> blocks = PoiTileLayout::WantedBlocks(
-                    PoiTileLayout::ReadCategoryEntries(table.GetValue()), request->header.recordsEnd, request->filter,
-                    request->file->GetLength(), request->iso);
-                return ReadBlocks(request, blocks);
-            },
-            pool);
+    using Bytes = std::vector<uint8_t>;
+    const Library::CFuture<Bytes> header =
+        ReadExactly(request->file, static_cast<uint32_t>(m_nOffset), PoiTileLayout::THeader::kSize);
+    const Library::CFuture<Bytes> count = ContinueAfterRead(
+        header,
+        [request](Library::CFuture<Bytes> read)
+        {
+            request->header = PoiTileLayout::ReadHeader(read.GetValue());
+            return ReadExactly(request->file, request->header.categoryTableOffset, 2);
+        },
+        pool);
+    const Library::CFuture<Bytes> table = ContinueAfterRead(
+        count,
+        [request](Library::CFuture<Bytes> read)
+        {
+            const uint32_t size = PoiTileLayout::CheckedCategoryTableSize(read.GetValue(), request->file->GetLength());
+            return ReadExactly(request->file, request->header.categoryTableOffset + 2, size);
+        },
+        pool);
+    return ContinueAfterRead(
+        table,
+        [request](Library::CFuture<Bytes> read)
+        {
+            const std::vector<PoiTileLayout::TBlock> blocks =
+                PoiTileLayout::WantedBlocks(PoiTileLayout::ReadCategoryEntries(read.GetValue()),
+                                            request->header.recordsEnd, request->filter, request->file->GetLength(),
+                                            request->iso);
+            return ReadBlocks(request, blocks);
+        },
+        pool);
 }
 
 Library::CFuture<Root::Enumerator<IName::Ptr>> CPoiTile::GetNameData(PoiEnumerator& pois)

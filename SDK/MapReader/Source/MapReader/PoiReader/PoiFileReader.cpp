@@ -3,6 +3,8 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
@@ -25,32 +27,23 @@ template <class Error> Library::CFuture<Tiles> Failed(const Library::CIso& iso)
     return Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(Error(iso)));
 }
 
-// The tree a level of detail reads, with its root rectangle.
-struct TTree
+// The tree a level of detail reads: the local one for level 0, the global one for the others.
+const TTreeWords& ChooseTree(const CPoiTrees& trees, bool global)
 {
-    Library::LONGRECT rect;
-    Detail::TTreeExtent extent;
-};
-
-TTree ChooseTree(const CPoiFileHeaderRaw& header, bool global, uint32_t fileLength)
-{
-    const TTree tree =
-        global ? TTree{header.globalRect,
-                       Detail::CheckedSingleTree(header.globalTreeOffset, header.treeEndOffset, fileLength)}
-               : TTree{header.localRect,
-                       Detail::CheckedSingleTree(header.localTreeOffset, header.globalTreeOffset, fileLength)};
+    const TTreeWords& tree = trees.Tree(global);
     if (tree.rect.lLeft > tree.rect.lRight || tree.rect.lTop < tree.rect.lBottom)
         throw Library::CFile::read_error();
     return tree;
 }
 
-Tiles TilesOf(const std::vector<uint32_t>& words, const Library::LONGRECT& root, const Library::CIso& iso,
-              const Library::LONGRECT& rect, short providerId, bool entryPointAsMainPosition)
+Tiles TilesOf(const TTreeWords& tree, const Library::CIso& iso, const Library::LONGRECT& rect, short providerId,
+              bool entryPointAsMainPosition)
 {
+    const std::vector<uint32_t>& words = tree.words;
     if (words.empty())
         return {};
-    const auto node =
-        std::make_shared<CKdTreeNodeWrapper>(root, words.data(), words.data(), static_cast<int32_t>(words.size()));
+    const auto node = std::make_shared<CKdTreeNodeWrapper>(tree.rect, words.data(), words.data(),
+                                                           static_cast<int32_t>(words.size()));
     std::vector<KdTree::Tile> leaves;
     KdTree::IntersectLeafs(iso, node, rect, leaves);
     Tiles tiles;
@@ -95,6 +88,12 @@ Library::CFuture<CHUNK_HEADER> ReadPoiChunk(const Library::CIso& iso)
                 return header;
             });
 }
+
+Library::CFuture<PoiTreesPtr> GetPoiTrees(const CMMFMap& map, std::shared_ptr<Library::CFile> file)
+{
+    const std::shared_ptr<CMapFileInfo>& info = map.GetMapFileInfo();
+    return info ? info->GetPoiTrees() : LoadPoiTrees(std::move(file));
+}
 }  // namespace Helper
 
 bool IsCurrentFormat(const CHUNK_HEADER& header)
@@ -119,25 +118,13 @@ Library::CFuture<Tiles> GetPois(MapContentProviderIdType providerId, const Libra
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)
         return Failed<IMapManager::no_file_handle>(iso);
-    Library::LFThreadPool& pool = manager->GetThreadPool();
-    // The file handle rides along, so that the map may be unloaded meanwhile without closing it under the reads.
-    return ReadExactly(file, CPoiFileHeaderRaw::kOffset, CPoiFileHeaderRaw::kSize)
-        .Then(
-            nullptr,
-            [file, global, iso, rect, providerId, entryPointAsMainPosition,
-             &pool](Library::CFuture<std::vector<uint8_t>> read)
-            {
-                const TTree tree = ChooseTree(Detail::ReadPoiFileHeader(read.GetValue()), global, file->GetLength());
-                return ReadExactly(file, tree.extent.start, tree.extent.size)
-                    .Then(
-                        nullptr,
-                        [tree, iso, rect, providerId,
-                         entryPointAsMainPosition](Library::CFuture<std::vector<uint8_t>> words) {
-                            return TilesOf(Detail::TreeWords(words.GetValue()), tree.rect, iso, rect, providerId,
-                                           entryPointAsMainPosition);
-                        },
-                        pool);
-            },
-            pool);
+    return ContinueAfterRead(
+        Helper::GetPoiTrees(*map, std::move(file)),
+        [global, iso, rect, providerId, entryPointAsMainPosition](Library::CFuture<PoiTreesPtr> read)
+        {
+            const PoiTreesPtr trees = read.GetValue();
+            return TilesOf(ChooseTree(*trees, global), iso, rect, providerId, entryPointAsMainPosition);
+        },
+        manager->GetThreadPool());
 }
 }  // namespace MapReader::PoiReader

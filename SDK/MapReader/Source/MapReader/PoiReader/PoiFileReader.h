@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
+#include "MapReader/Source/MapReader/PoiReader/PoiTrees.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,11 @@ namespace Library
 {
 class CFile;
 }  // namespace Library
+
+namespace MapReader
+{
+class CMMFMap;
+}  // namespace MapReader
 
 // The POI tree file of a map (PoiFileHeader.h). A caller that does not know the file's format reads its chunk
 // header first and asks GetPois only for the current one:
@@ -35,6 +41,8 @@ std::shared_ptr<Library::CFile> GetPoiFileHandle(const Library::CIso& iso);
 // The first 8 bytes of the POI tree file, whatever they hold. Fails with IMapManager::no_file_handle without the
 // map or the file, and with Library::CFile::read_error for a file shorter than 8 bytes.
 Library::CFuture<CHUNK_HEADER> ReadPoiChunk(const Library::CIso& iso);
+// The trees of the map's current-format POI tree file, file: those its file table keeps, read there once.
+Library::CFuture<PoiTreesPtr> GetPoiTrees(const CMMFMap& map, std::shared_ptr<Library::CFile> file);
 }  // namespace Helper
 
 // "POIR" with the version characters '1' and '0'; the feature byte and the check byte are not looked at.
@@ -43,7 +51,7 @@ bool IsCurrentFormat(const CHUNK_HEADER& header);
 bool EntryPointAsMainPosition(const CHUNK_HEADER& header);
 
 // The tiles of the kd-tree of lod (level 0: the local tree, 1 to 3: the global tree) whose leaves meet rect, left to
-// right; each tile gets providerId and entryPointAsMainPosition. Two reads: the file header and the one tree. Fails
+// right; each tile gets providerId and entryPointAsMainPosition. The trees are read once per map. Fails
 // with IMapManager::no_map for a map not loaded or the world map, IMapManager::no_file_handle without the POI tree
 // file, and Library::CFile::read_error when a read fails, the tree's rectangle is inverted, or the tree's extent
 // does not lie in the file, holds no whole words or an even number of them.
