@@ -2,15 +2,14 @@
 // taken or refused, and names read from them, singly, in batches and field by field, come whole or fail; no read
 // goes past the file or hangs.
 #include "Fuzz/Support/FuzzRoots.h"
+#include "Fuzz/Support/InlineExecutor.h"
 
-#include "Library/Source/Async/IExecutor.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/NamesElement.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "Support/TestMapServices.h"
 
 #include <cstring>
-#include <functional>
 #include <vector>
 
 namespace
@@ -21,16 +20,9 @@ void Settle(Library::CFuture<T> future)
     future.GetException();
 }
 
-// Runs the steps meant for the reader pool at once, so that an input costs no thread hand-overs.
-class CInlineExecutor : public Library::IExecutor
-{
-public:
-    void Post(const char*, unsigned long, unsigned long, std::function<void()>&& work) override { work(); }
-};
-
 Library::IExecutor& Pool()
 {
-    static CInlineExecutor executor;
+    static MorvaFuzz::CInlineExecutor executor;
     return executor;
 }
 

@@ -25,6 +25,7 @@ protected:
         MapFolderFixture::TearDown();
     }
 
-    Library::LFThreadPool m_pool{Root::CString("Map folder test"), 2};
+    // Mutable, so that a test's const helpers can hand it to the readers as their executor.
+    mutable Library::LFThreadPool m_pool{Root::CString("Map folder test"), 2};
 };
 }  // namespace MorvaTest

@@ -1,9 +1,8 @@
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/FutureTestHelpers.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/PooledMapFolderFixture.h"
 #include "Support/RecordingFile.h"
 #include "Support/RectangleMaps.h"
 
@@ -21,20 +20,9 @@ using MapWriter::EMapFileKind;
 using MorvaTest::RecordingFile;
 
 // Germany's area grid (RectangleMaps.h) read from a recording file.
-class AreaVisibilityTest : public MorvaTest::MapFolderFixture
+class AreaVisibilityTest : public MorvaTest::PooledMapFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        MapFolderFixture::SetUp();
-        ASSERT_TRUE(m_pool.TryCreate());
-    }
-    void TearDown() override
-    {
-        m_pool.Destroy();
-        MapFolderFixture::TearDown();
-    }
-
     // The grid of the area file, whose read at failAt fails.
     CMapFileInfo::AreaHeaderPtr Header(const MapWriter::AreaFile& area, std::optional<uint32_t> failAt = std::nullopt)
     {
@@ -57,7 +45,6 @@ protected:
 
     const MapWriter::AreaFile m_area = MorvaTest::RectangleMaps::Germany().areas.at(EMapFileKind::Area2);
     std::shared_ptr<RecordingFile> m_file;
-    Library::LFThreadPool m_pool{Root::CString("Area visibility test"), 2};
 };
 
 TEST_F(AreaVisibilityTest, OnlyTheColumnsThatMeetTheBoxAreReadEachOnceForItsRows)

@@ -1,11 +1,10 @@
 #include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "Support/FutureTestHelpers.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/PooledMapFolderFixture.h"
 #include "Support/RecordingFile.h"
 #include "Support/RectangleMaps.h"
 
@@ -28,20 +27,9 @@ namespace RectangleMaps = MorvaTest::RectangleMaps;
 
 // Level files of a model map, read through recording files; the result's rectangles named by the element that
 // the writer put into each.
-class LevelIndexTest : public MorvaTest::MapFolderFixture
+class LevelIndexTest : public MorvaTest::PooledMapFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        MapFolderFixture::SetUp();
-        ASSERT_TRUE(m_pool.TryCreate());
-    }
-    void TearDown() override
-    {
-        m_pool.Destroy();
-        MapFolderFixture::TearDown();
-    }
-
     void Bind(const RectangleMaps::Map& model, std::optional<uint32_t> failAt = std::nullopt,
               EMapFileKind failIn = EMapFileKind::Level2)
     {
@@ -120,7 +108,6 @@ protected:
         return {reads.begin(), reads.end()};
     }
 
-    mutable Library::LFThreadPool m_pool{Root::CString("Level index test"), 2};
     RectangleMaps::Map m_model;
     std::shared_ptr<MapReader::CMMFMap> m_map;
     std::map<std::string, std::shared_ptr<RecordingFile>> m_files;
