@@ -78,6 +78,8 @@ bool CRTTI::Init()
     if (ms_bInitialized)
         return true;
 
+    // A type that a member names but no registration defines: the messages are the engine's fixed diagnostics,
+    // which developers search their logs for; start-up goes on without the type.
     ReportUnresolved(GetUnresolvedEnumsMap(), GetEnumsMap(),
                      "RTTI error: enum type '%s' not implemented, did you use  DECLARE_ENUM/BEGIN_REGISTER_ENUM macro? "
                      "or it was removed by linker!!!\r\n");
