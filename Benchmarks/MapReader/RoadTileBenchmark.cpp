@@ -71,7 +71,7 @@ void BM_RoadTileColdRead(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        dense.manager->GetRoadsCacheRef().Clear();
+        dense.manager->GetRoadsCache().Clear();
         state.ResumeTiming();
         if (dense.Read() != kRoads)
             state.SkipWithError("the tile did not read");

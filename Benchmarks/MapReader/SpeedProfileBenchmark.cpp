@@ -97,7 +97,7 @@ void Run(benchmark::State& state, int first, Speed speed)
 
 float Profiled(const ProfileMap& map, int position, int time, MapReader::SpeedProfileElement& element)
 {
-    return MapReader::SpeedProfileReader::GetProfiledSpeed(map.iso, position, time, units::time::minute_t(60),
+    return MapReader::SpeedProfileReader::GetProfiledSpeed(*MapReader::MapManagerImpl::SharedPrivateInstance(), map.iso, position, time, units::time::minute_t(60),
                                                            element);
 }
 

@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Map/ExitElement.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
+#include "Support/TestMapServices.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -32,7 +33,7 @@ void ParseAs(uint8_t kind, const std::vector<uint8_t>& block)
             Require(!brunnel->GetPoints().empty() && 22 + 4 * brunnel->GetPoints().size() <= block.size());
         break;
     case 1:
-        Require(MapReader::ExitElement::Parse(block, kPosition, kEverywhere, kIso).size() * 17 <= block.size());
+        Require(MapReader::ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kPosition, kEverywhere, kIso).size() * 17 <= block.size());
         break;
     case 3:
     {

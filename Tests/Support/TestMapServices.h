@@ -2,9 +2,12 @@
 
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/File/DataBlock.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadsCache.h"
+#include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
 
 #include <functional>
 #include <map>
@@ -15,7 +18,8 @@
 namespace MorvaTest
 {
 // The map manager's part for map reader tests: map files open as plain files unless m_open says otherwise, blocks
-// go to a cache of the test's own, and FindMap answers from m_maps.
+// and road lists go to caches of the test's own, FindMap answers from m_maps, and the reader pool runs each step
+// at once on the thread that posts it.
 //
 //   MorvaTest::TestMapServices services;
 //   auto map = std::make_shared<MapReader::CMMFMap>(services);
@@ -48,10 +52,30 @@ public:
             maps.push_back(map);
         return maps;
     }
+    std::vector<Library::CIso> GetLoadedMaps() const override
+    {
+        std::vector<Library::CIso> codes;
+        for (const auto& [iso, map] : m_maps)
+            codes.emplace_back(iso.c_str());
+        return codes;
+    }
+    Library::CIso GetRegionCountryIso(const Library::CIso& iso) const override { return iso; }
+    Library::IExecutor& GetReaderPool() override { return m_pool; }
+    MapReader::CRoadsCache& GetRoadsCache() override { return m_roads; }
+    MapReader::SpeedProfileCurvesCache& GetSpeedProfileCache() override { return m_speedProfiles; }
+
+    class CInlinePool : public Library::IExecutor
+    {
+    public:
+        void Post(const char*, unsigned long, unsigned long, std::function<void()>&& work) override { work(); }
+    };
 
     Opener m_open;
     int m_nOpened = 0;
     Library::CDataBlockCache m_cache;
     std::map<std::string, std::shared_ptr<const MapReader::CMMFMap>> m_maps;
+    CInlinePool m_pool;
+    MapReader::CRoadsCache m_roads;
+    MapReader::SpeedProfileCurvesCache m_speedProfiles;
 };
 }  // namespace MorvaTest

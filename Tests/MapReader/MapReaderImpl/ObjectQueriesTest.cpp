@@ -114,7 +114,7 @@ TEST_P(ObjectQueriesTest, EachRectangleHoldingTheKindGivesOneTileRoadLevelsBefor
     ASSERT_EQ(brunnels.size(), 1u);
     EXPECT_EQ(brunnels[0]->GetArea(), kWs0);
     EXPECT_EQ(brunnels[0]->GetId(), MapReader::CBrunnelTileIdImpl::Create(kGermany, LevelSlotStart(m_germany, 0, 14),
-                                                                          MapReader::LoadedMapVersion(kGermany)));
+                                                                          MapReader::LoadedMapVersion(*m_manager, kGermany)));
 
     const auto exits = Resolved(Reader().GetExits(kBox, MapReader::Lod(0)));
     ASSERT_EQ(exits.size(), 2u);
@@ -161,7 +161,7 @@ TEST_P(ObjectQueriesTest, BordersComeFromTheWorldMapAloneWithTheQueryLod)
     EXPECT_EQ(borders[0]->GetArea(), Library::LONGRECT(0, 9000000, 9000000, 0));
     EXPECT_EQ(borders[0]->GetId(),
               MapReader::BorderTileIdImpl::Create(MapReader::Lod(0), AreaSlotStart(m_world, 5, 50), 5,
-                                                  MapReader::LoadedMapVersion(Library::CIso("wcl"))));
+                                                  MapReader::LoadedMapVersion(*m_manager, Library::CIso("wcl"))));
 }
 
 TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesInTheLevelFile)

@@ -278,7 +278,7 @@ TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        auto tile = std::make_shared<MapReader::CRoadTile>(kEverything, Library::CIso(c.iso), MapReader::Lod(0),
+        auto tile = std::make_shared<MapReader::CRoadTile>(m_manager, kEverything, Library::CIso(c.iso), MapReader::Lod(0),
                                                            uint8_t{0x30}, c.type, c.record, -1, -1);
         const std::exception_ptr failure = Failure(tile);
         ASSERT_TRUE(failure);

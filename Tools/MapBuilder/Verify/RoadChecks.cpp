@@ -210,7 +210,7 @@ void CheckNames(Verification& verification)
     for (const auto& [offset, name] : names)
     {
         const MapReader::IName::Ptr read =
-            Take(MapReader::Name::ReadGlobalMultilangName(verification.iso, static_cast<int32_t>(offset), true));
+            Take(MapReader::Name::ReadGlobalMultilangName(MapReader::MapManagerImpl::SharedPrivateInstance(), verification.iso, static_cast<int32_t>(offset), true));
         if (!read || !(read->ToString() == name->text.c_str()) ||
             !(read->GetLangIso() == Library::CIso(name->language.c_str())))
             verification.Fail("the name \"" + name->text + "\" (" + name->language + ") reads back as \"" +

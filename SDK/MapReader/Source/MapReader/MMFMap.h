@@ -75,6 +75,9 @@ public:
     explicit CMMFMap(IMapServices& services);
     ~CMMFMap() override;
 
+    // The services the map was made with: the pool its readers continue on.
+    IMapServices& GetServices() const { return m_services; }
+
     bool IsOnline() const override;
     bool IsAmerica() const override;
     bool IsEurope() const override;

@@ -6,7 +6,8 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaTile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/Tree/KdTree.h"
@@ -68,7 +69,7 @@ using MapAreas = std::vector<MapArea>;
 
 std::vector<Library::CIso> Candidates()
 {
-    std::vector<Library::CIso> isos = MapManagerImpl::SharedPrivateInstance()->GetLoadedMaps();
+    std::vector<Library::CIso> isos = CSDKMapReader::Services()->GetLoadedMaps();
     if (std::find(isos.begin(), isos.end(), kWorld) == isos.end())
         isos.push_back(kWorld);
     return isos;
@@ -92,7 +93,7 @@ void ReadNodeTables(MapAreas& maps, const Library::LONGRECT& query, const Lod& l
         const AreaFileHeader& header = *map.parsed;
         if (!header.Meets(query) || header.nodeCount == 0)
             continue;
-        std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(map.iso, lod);
+        std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(*CSDKMapReader::Services(), map.iso, lod);
         if (!file)
             continue;
         const uint64_t size = uint64_t{4} * static_cast<uint32_t>(header.nodeCount);
@@ -111,7 +112,7 @@ Tiles MakeTiles(MapAreas& maps, const Library::LONGRECT& query, const Lod& lod)
         if (!map.nodes.IsValid())
             continue;
         const Bytes bytes = map.nodes.GetValue();
-        const std::optional<uint32_t> version = GetMapVersion(map.iso);
+        const std::optional<uint32_t> version = GetMapVersion(*CSDKMapReader::Services(), map.iso);
         if (!version)
             continue;
         std::vector<uint32_t> words(bytes.size() / 4);
@@ -125,7 +126,7 @@ Tiles MakeTiles(MapAreas& maps, const Library::LONGRECT& query, const Lod& lod)
         std::vector<KdTree::Tile> leaves;
         KdTree::IntersectLeafs(map.iso, root, query, leaves);
         for (const KdTree::Tile& leaf : leaves)
-            tiles.push_back(std::make_shared<CAreaTile>(leaf.m_iso, leaf.m_rect, lod,
+            tiles.push_back(std::make_shared<CAreaTile>(CSDKMapReader::Services(), leaf.m_iso, leaf.m_rect, lod,
                                                         static_cast<int32_t>(leaf.m_dwData), *version));
     }
     return tiles;
@@ -141,11 +142,11 @@ void CheckReads(std::vector<Library::CFuture<Bytes>>& reads)
 Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& query,
                                                                           const Lod& lod)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    const MapServicesPtr services = CSDKMapReader::Services();
     auto maps = std::make_shared<MapAreas>();
     for (const Library::CIso& iso : Candidates())
     {
-        const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map || !map->GetMapRectangle().Intersects(query))
             continue;
         std::shared_ptr<Library::CFile> file =
@@ -155,7 +156,7 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Li
             continue;
         maps->push_back({iso, ReadObjectBytes(std::move(file), 0, kHeaderSize), {}, {}});
     }
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = services->GetReaderPool();
     return JoinReads(*maps, &MapArea::header)
         .Then(
             "AreaNodeTables",

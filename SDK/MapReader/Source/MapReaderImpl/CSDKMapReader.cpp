@@ -1,8 +1,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
-#include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReader/City2D/City2DTile.h"
 #include "MapReader/Source/MapReader/Landmarks/LandMarkTile.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReaderImpl/AreaQuery.h"
 #include "MapReader/Source/MapReaderImpl/TreeFileQuery.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -21,12 +22,17 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<ITile>>> TreeFileTiles(const L
         {
             std::vector<std::shared_ptr<ITile>> tiles;
             for (const TreeFileQuery::Leaf& leaf : leaves.GetValue())
-                tiles.push_back(std::make_shared<Tile>(leaf.tile.m_rect, leaf.tile.m_iso,
+                tiles.push_back(std::make_shared<Tile>(CSDKMapReader::Services(), leaf.tile.m_rect, leaf.tile.m_iso,
                                                        static_cast<int32_t>(leaf.tile.m_dwData), leaf.mapVersion));
             return std::make_unique<Root::CContainerEnumerator<std::vector<std::shared_ptr<ITile>>>>(std::move(tiles));
         });
 }
 }  // namespace
+
+MapServicesPtr CSDKMapReader::Services()
+{
+    return MapManagerImpl::SharedPrivateInstance();
+}
 
 ISDKMapReader* ISDKMapReader::SharedInstance()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapRectangles/MapRectangle.h"
 #include "MapReader/Source/MapReaderImpl/GraphElementFilter.h"
@@ -19,6 +20,8 @@ public:
     // The same object as ISDKMapReader::SharedInstance(), with the members the map reader keeps to itself; throws
     // like it.
     static CSDKMapReader* SharedPrivateInstance();
+    // What the queries read through and hand to the objects they make: the map manager's services.
+    static MapServicesPtr Services();
 
     HeightmapResult LoadHeightmapCell(int level, int x, int y, IHeightmapCell& cell) override;
     bool IsHeightmapAvailable(int level, int x, int y) override;

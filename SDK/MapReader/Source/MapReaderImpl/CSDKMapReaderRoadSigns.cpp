@@ -8,7 +8,7 @@ std::shared_ptr<const CRoadSignSettings> CSDKMapReader::GetRoadSignSettings()
     // Callers on several threads share one load.
     std::lock_guard lock(m_roadSignsMutex);
     if (!m_pRoadSignSettings)
-        m_pRoadSignSettings = std::make_shared<const CRoadSignSettings>();
+        m_pRoadSignSettings = std::make_shared<const CRoadSignSettings>(Services());
     return m_pRoadSignSettings;
 }
 }  // namespace MapReader

@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReaderImpl/HeightmapQueries.h"
 
@@ -9,10 +9,10 @@ namespace
 // The loaded maps in the manager's order, taken once per query.
 HeightmapQueries::Maps LoadedMaps()
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    const MapServicesPtr services = CSDKMapReader::Services();
     HeightmapQueries::Maps maps;
-    for (const Library::CIso& iso : manager->GetLoadedMaps())
-        maps.push_back(manager->GetMMFMap(iso));
+    for (const Library::CIso& iso : services->GetLoadedMaps())
+        maps.push_back(services->FindMap(iso));
     return maps;
 }
 }  // namespace

@@ -3,7 +3,7 @@
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/GraphElementImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
@@ -81,7 +81,7 @@ GraphElements ElementsOf(const std::vector<uint32_t>& directions, const CAdjacen
     {
         const CGraphElement& element = buffer.GetRawElements()[i];
         if (directions[i] != 0 && element.IsValid())
-            elements.push_back(std::make_shared<GraphElementImpl>(element, static_cast<ERoadDirection>(directions[i]),
+            elements.push_back(std::make_shared<GraphElementImpl>(CSDKMapReader::Services(), element, static_cast<ERoadDirection>(directions[i]),
                                                                   buffer.GetToUpLevelOffset()));
     }
     return elements;
@@ -136,7 +136,7 @@ Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, con
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
 template <class Answer> bool AskLevel(const Library::CIso& iso, unsigned char level, Answer answer)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(iso);
     const std::shared_ptr<CMapFileInfo> info = map ? map->GetMapFileInfo() : nullptr;
     const GraphHeaderPtr header = info ? info->GetGraphHeader().GetValue() : nullptr;
     if (!header || level >= header->m_vecLevels.size())

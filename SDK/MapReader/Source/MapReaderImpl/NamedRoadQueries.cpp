@@ -7,7 +7,8 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/NamesElement.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MapObjects/NameLanguage.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
@@ -75,7 +76,7 @@ Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::LONGREC
 {
     if (rect.lLeft > rect.lRight || rect.lBottom > rect.lTop)
         return Library::MakeReadyFuture(NamedRoads());
-    Library::IExecutor& pool = MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
+    Library::IExecutor& pool = CSDKMapReader::Services()->GetReaderPool();
     return GetRoads(rect, Lod::FromNew(0), TElementType::RoadClass4)
         .Then(
             "NamedRoads tiles",
@@ -95,12 +96,12 @@ Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::CIso& i
                                                           const std::set<unsigned int>& tileOffsets,
                                                           const std::set<unsigned int>& nameOffsets)
 {
-    MapManagerImpl& maps = *MapManagerImpl::SharedPrivateInstance();
+    const MapServicesPtr maps = Services();
     std::vector<CObjectId> tileIds;
     for (const unsigned int offset : tileOffsets)
     {
         for (int type = TElementType::RoadClass0; type <= TElementType::RoadClass4; ++type)
-            tileIds.push_back(CRoadTileIdImpl::Create(maps, iso, Lod::FromNew(0), static_cast<TElementType::EType>(type),
+            tileIds.push_back(CRoadTileIdImpl::Create(*maps, iso, Lod::FromNew(0), static_cast<TElementType::EType>(type),
                                                       static_cast<int32_t>(offset)));
     }
     std::vector<CObjectId> nameIds;
@@ -111,31 +112,8 @@ Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::CIso& i
 
 void CSDKMapReader::GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
-    if (!map || !map->GetMapFileInfo() || nameOffset == -1)
-        return;
-    const bool united = map->GetMapFileInfo()->HasUnitedRectangles();
-    const std::shared_ptr<Library::CFile> file = map->GetFileHandle(united ? MfpLevel2File : MfpNameFile);
-    if (!file)
-        return;
-    int32_t tableOffset = -1;
-    int32_t maxIndex = -1;
-    int32_t defaultOffset = -1;
-    if (!united)
-    {
-        // Started when the map was loaded; its reads complete on the file layer, never on the reader pool.
-        const CMapLangTable::Ptr table = map->GetMultilangTableHeader(MfpNameFile).GetValue();
-        if (table)
-        {
-            tableOffset = table->getMultilangOffset();
-            maxIndex = table->getMaxIndex();
-            defaultOffset = table->getMultilangDefaultOffset();
-        }
-    }
-    int32_t offset = nameOffset;
-    uint8_t languageId = 0;
-    if (CNamesElement::GetNameLangId(offset, languageId, file.get(), maxIndex, tableOffset, defaultOffset, united)
-            .IsSuccess())
-        out = CMMFLanguages::m_Langs.GetIDLang(languageId, /*upper=*/true);
+    if (std::optional<Root::CString> code =
+            Name::ReadNameLanguage(*Services(), iso, nameOffset))
+        out = std::move(*code);
 }
 }  // namespace MapReader

@@ -2,7 +2,7 @@
 
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -83,7 +83,7 @@ Library::CFuture<Tiles<Tile>> TilesOfAllRectangles(const char* name, const Libra
 {
     return CSDKMapReader::GetAllRectangleRecords(lod, rect).Then(
         name, [id, make](Library::CFuture<Handles> read) { return TilesOf<Tile>(read.GetValue(), id, make); },
-        MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+        CSDKMapReader::Services()->GetReaderPool());
 }
 
 // Objects beside the roads exist at Lod 0 alone.
@@ -102,7 +102,7 @@ Library::CFuture<Tiles<IBrunnelTile>> CSDKMapReader::GetBrunnels(const Library::
     return TilesAtLod0<IBrunnelTile>("GetBrunnels", rect, lod, kBrunnels,
                                      [](const MapRectangleHandle& handle, const TSlot& slot) {
                                          return std::make_shared<CBrunnelRectangle>(
-                                             handle.m_rect, handle.m_iso, MfpLevel2File, slot.start, slot.size);
+                                             CSDKMapReader::Services(), handle.m_rect, handle.m_iso, MfpLevel2File, slot.start, slot.size);
                                      });
 }
 
@@ -112,10 +112,10 @@ Library::CFuture<Tiles<IExitTile>> CSDKMapReader::GetExits(const Library::LONGRE
         "GetExits", rect, lod, kExits,
         [](const MapRectangleHandle& handle, const TSlot& slot) -> IExitTile::Ptr
         {
-            const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(handle.m_iso);
+            const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(handle.m_iso);
             if (!map || map->GetElementPos(&handle.m_handle, kExits) == 0xFFFFFFFF)
                 return nullptr;
-            return std::make_shared<CExitTile>(handle.m_iso, handle.m_rect, slot.start, slot.size, MfpLevel2File);
+            return std::make_shared<CExitTile>(CSDKMapReader::Services(), handle.m_iso, handle.m_rect, slot.start, slot.size, MfpLevel2File);
         });
 }
 
@@ -125,7 +125,7 @@ Library::CFuture<Tiles<IAddressPointTile>> CSDKMapReader::GetAddressPoints(const
     return TilesAtLod0<IAddressPointTile>(
         "GetAddressPoints", rect, lod, kAddressPoints,
         [](const MapRectangleHandle& handle, const TSlot& slot)
-        { return std::make_shared<CAddressPointTile>(handle.m_rect, handle.m_iso, slot.start, slot.size); });
+        { return std::make_shared<CAddressPointTile>(CSDKMapReader::Services(), handle.m_rect, handle.m_iso, slot.start, slot.size); });
 }
 
 Library::CFuture<Tiles<ICityCenterTile>> CSDKMapReader::GetCityCenters(const Library::LONGRECT& rect, const Lod& lod)
@@ -134,12 +134,12 @@ Library::CFuture<Tiles<ICityCenterTile>> CSDKMapReader::GetCityCenters(const Lib
         "GetCityCenters", rect, lod, kCityCenters,
         [lod](const MapRectangleHandle& handle, const TSlot& slot) -> ICityCenterTile::Ptr
         {
-            const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(handle.m_iso);
+            const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(handle.m_iso);
             if (slot.size <= 0 || !map || !map->GetMapFileInfo())
                 return nullptr;
             const int level = lod.GetLegacyCountryValue();
             return std::make_shared<CCityCenterTile>(
-                handle.m_iso, CityCenterFile(level, map->GetMapFileInfo()->HasUnitedRectangles()), handle.m_rect, level,
+                CSDKMapReader::Services(), handle.m_iso, CityCenterFile(level, map->GetMapFileInfo()->HasUnitedRectangles()), handle.m_rect, level,
                 slot.start, slot.size);
         });
 }
@@ -147,14 +147,14 @@ Library::CFuture<Tiles<ICityCenterTile>> CSDKMapReader::GetCityCenters(const Lib
 Library::CFuture<Tiles<IBorderTile>> CSDKMapReader::GetBorders(const Library::LONGRECT& rect, Lod lod)
 {
     // Inline: the step only copies positions out of the handles.
-    return AreaRectReader::GetAreaRectangles(lod, true, rect)
+    return AreaRectReader::GetAreaRectangles(*Services(), lod, true, rect)
         .Then(
             [lod](Library::CFuture<Handles> read)
             {
                 return TilesOf<IBorderTile>(
                     read.GetValue(), kBorders,
                     [&lod](const MapRectangleHandle& handle, const TSlot& slot)
-                    { return std::make_shared<BorderTile>(handle.m_rect, lod, slot.start, slot.size); });
+                    { return std::make_shared<BorderTile>(CSDKMapReader::Services(), handle.m_rect, lod, slot.start, slot.size); });
             });
 }
 }  // namespace MapReader

@@ -4,7 +4,7 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 #include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
@@ -28,7 +28,7 @@ CMapContentManager& Content()
 
 Library::IExecutor& Pool()
 {
-    return MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
+    return CSDKMapReader::Services()->GetReaderPool();
 }
 
 // A provider that throws instead of failing its future still fails only the query's future.
@@ -131,12 +131,12 @@ EPoiGroup CSDKMapReader::GetPoiCategoryGroup(EPoiType type)
 Library::CFuture<CObjectId> CSDKMapReader::MakePoiId(const Library::CIso& iso, unsigned int offset)
 {
     return ContinueAfterRead(
-        PoiReader::Helper::ReadPoiChunk(iso),
+        PoiReader::Helper::ReadPoiChunk(*Services(), iso),
         [iso, offset](Library::CFuture<CHUNK_HEADER> chunk)
         {
             if (!PoiReader::IsCurrentFormat(chunk.GetValue()))
                 return PoiReader::Deprecated::MakePoiId(iso, offset);
-            return PoiReader::MakePoiId(iso, offset);
+            return PoiReader::MakePoiId(*CSDKMapReader::Services(), iso, offset);
         },
         Pool());
 }

@@ -2,7 +2,7 @@
 
 #include "Library/Source/Async/WhenAll.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
@@ -36,7 +36,7 @@ Library::CFuture<ISDKMapReader::RoadTiles> CSDKMapReader::GetRoads(const Library
                                                                    TElementType::EType type)
 {
     const TElementType::EType highest = std::min(type, TElementType::Railway);
-    return LevelRectReader::GetLevelRectangles(lod, false, rect)
+    return LevelRectReader::GetLevelRectangles(*Services(), lod, false, rect)
         .Then(
             "GetRoads",
             [lod, highest](Library::CFuture<Handles> read)
@@ -50,7 +50,7 @@ Library::CFuture<ISDKMapReader::RoadTiles> CSDKMapReader::GetRoads(const Library
                         if (!RoadElementExists(&handle, elementType))
                             continue;
                         const MapRectangleRecord record(handle, TElementType::GetFileElementID(elementType));
-                        tiles.push_back(std::make_shared<CRoadTile>(handle.m_rect, handle.m_tileIso, lod,
+                        tiles.push_back(std::make_shared<CRoadTile>(CSDKMapReader::Services(), handle.m_rect, handle.m_tileIso, lod,
                                                                     handle.m_byTimeZoneFlag, elementType, record,
                                                                     handle.m_nCityNameOffset,
                                                                     handle.m_nBuiltUpAreaNameOffset));
@@ -58,7 +58,7 @@ Library::CFuture<ISDKMapReader::RoadTiles> CSDKMapReader::GetRoads(const Library
                 }
                 return Enumerate(std::move(tiles));
             },
-            MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+            CSDKMapReader::Services()->GetReaderPool());
 }
 
 Library::CFuture<ISDKMapReader::TimeZones> CSDKMapReader::GetTimeZones(const Library::LONGRECT& rect, const Lod& lod)
@@ -79,7 +79,7 @@ Library::CFuture<ISDKMapReader::TimeZones> CSDKMapReader::GetTimeZones(const Lib
                 }
                 return Enumerate(std::move(zones));
             },
-            MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+            CSDKMapReader::Services()->GetReaderPool());
 }
 
 std::pair<Lod, Lod> CSDKMapReader::GetRoadLodRange()
@@ -97,15 +97,15 @@ std::pair<Lod, Lod> CSDKMapReader::GetBorderLodRange()
 bool CSDKMapReader::RoadElementExists(const MapRectangleHandle* rect, TElementType::EType type)
 {
     const int32_t elementId = TElementType::GetFileElementID(type);
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(rect->m_iso);
+    const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(rect->m_iso);
     return elementId >= 0 && map && map->GetElementPos(&rect->m_handle, static_cast<uint8_t>(elementId)) != 0xFFFFFFFF;
 }
 
 Library::CFuture<std::vector<MapRectangleHandle>> CSDKMapReader::GetAllRectangleRecords(const Lod& lod,
                                                                                       const Library::LONGRECT& rect)
 {
-    return Library::WhenAll(LevelRectReader::GetLevelRectangles(lod, false, rect),
-                            AreaRectReader::GetAreaRectangles(lod, false, rect))
+    return Library::WhenAll(LevelRectReader::GetLevelRectangles(*Services(), lod, false, rect),
+                            AreaRectReader::GetAreaRectangles(*Services(), lod, false, rect))
         .Then(
             [](Library::CFuture<std::tuple<Library::CFuture<Handles>, Library::CFuture<Handles>>> joined)
             {

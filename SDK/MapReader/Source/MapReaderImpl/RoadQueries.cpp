@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadById.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
@@ -26,14 +25,14 @@ using ExtendedRoadsById = ISDKMapReader::ExtendedRoadsById;
 // otherwise.
 Library::CFuture<ExtendedRoads> ReadRoadOffsets(const Library::CIso& iso, RoadBatch&& roads)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(iso);
     if (!map || !map->GetMapFileInfo())
         return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(IMapManager::no_map(iso)));
     if (map->GetMapFileInfo()->HasUnitedRectangles())
         return RoadReader::ReadRoadOffsets(map, std::move(roads));
     try
     {
-        return Library::MakeReadyFuture(RoadReader::Offline::ReadRoadOffsets(iso, std::move(roads)));
+        return Library::MakeReadyFuture(RoadReader::Offline::ReadRoadOffsets(*CSDKMapReader::Services(), iso, std::move(roads)));
     }
     catch (...)
     {
@@ -83,13 +82,13 @@ void AddToBucket(Buckets& buckets, std::shared_ptr<CRoad> road)
 
 Library::CFuture<IRoadSimple::Ptr> CSDKMapReader::GetSimpleRoad(const CObjectId& roadId)
 {
-    return RoadReader::ReadLevel0RoadSimple(roadId).Then(
+    return RoadReader::ReadLevel0RoadSimple(Services(), roadId).Then(
         [](Library::CFuture<std::shared_ptr<CRoad>> road) -> IRoadSimple::Ptr { return road.GetValue(); });
 }
 
 Library::CFuture<IRoadExtended::Ptr> CSDKMapReader::GetExtendedRoad(const CObjectId& roadId)
 {
-    return RoadReader::ReadLevel0RoadExtended(roadId);
+    return RoadReader::ReadLevel0RoadExtended(Services(), roadId);
 }
 
 Library::CFuture<ExtendedRoadsById> CSDKMapReader::GetExtendedRoads(const std::vector<CObjectId>& roadIds)
@@ -97,7 +96,7 @@ Library::CFuture<ExtendedRoadsById> CSDKMapReader::GetExtendedRoads(const std::v
     std::vector<Library::CFuture<std::shared_ptr<CRoad>>> reads;
     reads.reserve(roadIds.size());
     for (const CObjectId& id : roadIds)
-        reads.push_back(RoadReader::ReadLevel0RoadSimple(id));
+        reads.push_back(RoadReader::ReadLevel0RoadSimple(Services(), id));
     return Library::WhenAll(reads.begin(), reads.end())
         .Then(
             [](Library::CFuture<std::vector<Library::CFuture<std::shared_ptr<CRoad>>>> joined)

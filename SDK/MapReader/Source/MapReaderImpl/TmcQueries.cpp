@@ -5,7 +5,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/TrafficFileReader.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -36,12 +36,12 @@ std::optional<TLocation> LocationOf(const CObjectId& tmcRoadId)
 
 std::shared_ptr<const CMMFMap> LoadedMap(const std::optional<TLocation>& location)
 {
-    return location ? MapManagerImpl::SharedPrivateInstance()->GetMMFMap(location->iso) : nullptr;
+    return location ? CSDKMapReader::Services()->FindMap(location->iso) : nullptr;
 }
 
 Library::IExecutor& Pool()
 {
-    return MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
+    return CSDKMapReader::Services()->GetReaderPool();
 }
 
 Library::CFuture<CTmcRoads> ReadRoadsOf(const CTrafficElement::Ptr& element)

@@ -4,9 +4,9 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/StoredRect.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 
@@ -57,7 +57,7 @@ struct State
 
 std::shared_ptr<Library::CFile> FileOf(const Library::CIso& iso, EMapFileType type)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(iso);
     return map ? map->GetFileHandle(type) : nullptr;
 }
 
@@ -122,7 +122,7 @@ std::vector<Leaf> WalkTrees(State& state)
     std::vector<Leaf> leaves;
     for (MapTrees& map : state.maps)
     {
-        const std::optional<uint32_t> version = GetMapVersion(map.iso);
+        const std::optional<uint32_t> version = GetMapVersion(*CSDKMapReader::Services(), map.iso);
         if (!version)
             continue;
         for (NodeArray& array : map.nodes)
@@ -146,13 +146,13 @@ std::vector<Leaf> WalkTrees(State& state)
 
 Library::CFuture<std::vector<Leaf>> GetLeaves(const Library::LONGRECT& query, EMapFileType type)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
+    const MapServicesPtr services = CSDKMapReader::Services();
     auto state = std::make_shared<State>(State{type, query, {}});
-    for (const Library::CIso& iso : manager->GetLoadedMaps())
+    for (const Library::CIso& iso : services->GetLoadedMaps())
     {
         if (iso == kWorld)
             continue;
-        const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map)
             return Library::MakeExceptionalFuture<std::vector<Leaf>>(std::make_exception_ptr(IMapManager::no_map(iso)));
         std::shared_ptr<Library::CFile> file = map->GetMapRectangle().Intersects(query) ? map->GetFileHandle(type)
@@ -162,7 +162,7 @@ Library::CFuture<std::vector<Leaf>> GetLeaves(const Library::LONGRECT& query, EM
             continue;
         state->maps.push_back({iso, ReadObjectBytes(std::move(file), 0, kHeaderSize), {}, {}});
     }
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = services->GetReaderPool();
     const auto headers = [](MapTrees& map, auto& reads) { reads.push_back(map.header); };
     const auto records = [](MapTrees& map, auto& reads)
     {

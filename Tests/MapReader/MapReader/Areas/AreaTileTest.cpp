@@ -59,7 +59,7 @@ protected:
     MapReader::CAreaTile Tile(const Library::CIso& iso, size_t tile, int lod = 0) const
     {
         const MapWriter::WrittenAreaTileFile& file = iso == kWorld ? m_world : m_germany;
-        return MapReader::CAreaTile(iso, {}, MapReader::Lod(lod), static_cast<int32_t>(file.tileOffsets.at(tile)),
+        return MapReader::CAreaTile(m_manager, iso, {}, MapReader::Lod(lod), static_cast<int32_t>(file.tileOffsets.at(tile)),
                                     Version(iso));
     }
 

@@ -99,7 +99,7 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
     Load(written.map);
     const Library::CIso iso("deu");
 
-    const ILogisticInfo::Ptr none = Take(LogisticReader::ReadLogistic(iso, static_cast<int>(written.empty)));
+    const ILogisticInfo::Ptr none = Take(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.empty)));
     ASSERT_TRUE(none);
     EXPECT_EQ(none->GetTollDirection(), 0u);
     EXPECT_TRUE(none->IsToll(true));
@@ -125,7 +125,7 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
 
     // A graph element against its record marks the offset with bit 31: the same record, the other way round.
     const ILogisticInfo::Ptr reversed =
-        Take(LogisticReader::ReadLogistic(iso, static_cast<int>(written.full | 0x80000000u)));
+        Take(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.full | 0x80000000u)));
     ASSERT_TRUE(reversed);
     EXPECT_EQ(dynamic_cast<const CLogisticInfo&>(*reversed).GetAttributes().size(), 3u);
     EXPECT_EQ(reversed->GetDirection(), Attribute::Along);
@@ -142,17 +142,17 @@ TEST_P(LogisticReaderTest, BadRecordsAndMissingFilesFailWithTheirCause)
         EXPECT_THROW(read.GetValue(), decltype(cause));
     };
     const int cut = static_cast<int>(written.map.logistics.size() - kCutLength);
-    expectFailure(LogisticReader::ReadLogistic(Library::CIso("deu"), cut),
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"), cut),
                   Library::IStream<signed char>::out_of_range());
     expectFailure(
-        LogisticReader::ReadLogistic(Library::CIso("deu"), static_cast<int>(written.map.logistics.size() - 2)),
+        LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"), static_cast<int>(written.map.logistics.size() - 2)),
         Library::CFile::read_error());
-    expectFailure(LogisticReader::ReadLogistic(Library::CIso("fra"), 0), LogisticReader::no_map(Library::CIso("fra")));
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("fra"), 0), LogisticReader::no_map(Library::CIso("fra")));
 
     LogisticsMap without = Map("aut", false);
     without.map.logistics.clear();
     Load(without.map);
-    expectFailure(LogisticReader::ReadLogistic(Library::CIso("aut"), 0), LogisticReader::no_data_file());
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("aut"), 0), LogisticReader::no_data_file());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, LogisticReaderTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

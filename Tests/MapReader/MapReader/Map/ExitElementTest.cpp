@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/ExitBlock.h"
 #include "Support/GeoPrinters.h"
+#include "Support/TestMapServices.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::vector<uint8_t> Bytes(const ExitBlock& block)
 
 std::vector<MapReader::IExit::Ptr> Parse(const std::vector<uint8_t>& block, const Library::LONGRECT& box = kEverywhere)
 {
-    return ExitElement::Parse(block, kBlockPosition, box, kIso);
+    return ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kBlockPosition, box, kIso);
 }
 
 // The example of the format: the first record right behind the header (bytes 12-15 = position + 16), two exits.

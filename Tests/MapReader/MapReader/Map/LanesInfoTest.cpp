@@ -75,7 +75,7 @@ protected:
 
     MapReader::LanesInfo::Lanes Read(uint32_t offset)
     {
-        Library::CFuture<MapReader::LanesInfo::Lanes> lanes = MapReader::LanesInfo::GetInfo(m_iso, SignFile(),
+        Library::CFuture<MapReader::LanesInfo::Lanes> lanes = MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(),
                                                                                             static_cast<int>(offset));
         EXPECT_TRUE(ResolvesInTime(lanes));
         return lanes.GetValue();
@@ -143,12 +143,12 @@ TEST_F(LanesInfoTest, FailedShortAndOverlongRecordsFailTheFuture)
     cut.lengthOverride = 6;
     const std::vector<uint32_t> offsets = WriteMap({cut, overlong});
 
-    Library::CFuture<MapReader::LanesInfo::Lanes> past = MapReader::LanesInfo::GetInfo(m_iso, SignFile(),
+    Library::CFuture<MapReader::LanesInfo::Lanes> past = MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(),
                                                                                        static_cast<int>(offsets[0]));
     ASSERT_TRUE(ResolvesInTime(past));
     EXPECT_THROW(past.GetValue(), Library::IStream<unsigned char>::out_of_range);
 
-    Library::CFuture<MapReader::LanesInfo::Lanes> shortRead = MapReader::LanesInfo::GetInfo(
+    Library::CFuture<MapReader::LanesInfo::Lanes> shortRead = MapReader::LanesInfo::GetInfo(m_manager, 
         m_iso, SignFile(), static_cast<int>(offsets[1]));
     ASSERT_TRUE(ResolvesInTime(shortRead));
     EXPECT_THROW(shortRead.GetValue(), Library::CFile::read_error);
@@ -157,7 +157,7 @@ TEST_F(LanesInfoTest, FailedShortAndOverlongRecordsFailTheFuture)
     MapWriter::WriteFile(path, MapWriter::EncodeLaneRecord(cut));
     auto gated = std::make_shared<MorvaTest::GatedFile>();
     ASSERT_TRUE(gated->Open(Root::CFilePath(path.c_str()), Library::CFile::EAccessMode::Read).IsSuccess());
-    Library::CFuture<MapReader::LanesInfo::Lanes> failed = MapReader::LanesInfo::GetInfo(m_iso, gated, 0);
+    Library::CFuture<MapReader::LanesInfo::Lanes> failed = MapReader::LanesInfo::GetInfo(m_manager, m_iso, gated, 0);
     EXPECT_FALSE(failed.IsReady());
     gated->OpenGate(/*fail=*/true);
     ASSERT_TRUE(ResolvesInTime(failed));

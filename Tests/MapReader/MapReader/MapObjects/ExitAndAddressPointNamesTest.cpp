@@ -44,7 +44,7 @@ protected:
 
     MapReader::IAddressPoint::Ptr Point(const Library::CIso& iso, int32_t nameOffset) const
     {
-        return std::make_shared<MapReader::CAddressPoint>(Library::LONGPOSITION(1, 2), Library::LONGPOSITION(0, 0), iso,
+        return std::make_shared<MapReader::CAddressPoint>(m_manager, Library::LONGPOSITION(1, 2), Library::LONGPOSITION(0, 0), iso,
                                                           nameOffset);
     }
 

@@ -82,15 +82,15 @@ protected:
 
 TEST_F(NameReadersTest, NamesOfTheNameFileThroughItsTable)
 {
-    const IName::Ptr index = Value(Name::ReadGlobalMultilangName(kGermany, kIndex | 1, true));
+    const IName::Ptr index = Value(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 1, true));
     EXPECT_EQ(std::string(index->ToString().GetBuffer()), "Mill Lane");
     EXPECT_EQ(index->GetLangIso(), Library::CIso("eng"));
-    const IName::Ptr record = Value(Name::ReadGlobalMultilangName(kGermany, At(m_names, 2), true));
+    const IName::Ptr record = Value(Name::ReadGlobalMultilangName(m_manager, kGermany, At(m_names, 2), true));
     EXPECT_EQ(std::string(record->ToString().GetBuffer()), "Br\xC3\xBC" "ckenweg");
     EXPECT_EQ(record->GetLangIso(), Library::CIso("ger"));
 
     const std::vector<IName::Ptr> list =
-        Value(Name::MultiReadGlobalMultilangName(kGermany, {At(m_names, 3), kIndex | 0}, true));
+        Value(Name::MultiReadGlobalMultilangName(m_manager, kGermany, {At(m_names, 3), kIndex | 0}, true));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(std::string(list[0]->ToString().GetBuffer()), "M\xC3\xBChlgasse");
     EXPECT_EQ(std::string(list[1]->ToString().GetBuffer()), "Bridge Road");
@@ -105,31 +105,31 @@ TEST_F(NameReadersTest, NamesInTheManagersLanguage)
     const bool loaded = m_manager->LoadMaps({kGermany});
     m_manager->SetLangTag(Library::CLangTag(Root::CString("EN-GB")));
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(kGermany, kIndex | 0, true)), "Br\xC3\xBC" "ckenweg");
-    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(kGermany, kIndex | 1, true)), "M\xC3\xBChlgasse");
+    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 0, true)), "Br\xC3\xBC" "ckenweg");
+    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 1, true)), "M\xC3\xBChlgasse");
 }
 
 TEST_F(NameReadersTest, SimpleNamesReadOffsetsWithoutTable)
 {
-    EXPECT_EQ(Text(Name::ReadSimpleName(kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
-    EXPECT_EQ(Text(Name::ReadUnitedRectangleName(kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
-    EXPECT_EQ(Texts(Name::MultiReadSimpleName(kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
+    EXPECT_EQ(Text(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
+    EXPECT_EQ(Text(Name::ReadUnitedRectangleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
+    EXPECT_EQ(Texts(Name::MultiReadSimpleName(m_manager, kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
               (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC" "ckenweg"}));
     // An index has no table to go through here.
-    EXPECT_THROW(Value(Name::ReadSimpleName(kGermany, MfpNameFile, kIndex | 1, true)), Name::negative_offset);
+    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, kIndex | 1, true)), Name::negative_offset);
 }
 
 TEST_F(NameReadersTest, PoiNamesOfBothFormats)
 {
     const int32_t table = static_cast<int32_t>(m_poiTree.tableOffset);
-    EXPECT_EQ(Text(Name::ReadPoiName(kGermany, table, kPoiIndex | 1)), "Mill Lane");
-    EXPECT_EQ(Texts(Name::MultiReadPoiName(kGermany, table, {At(m_poiTree, 3), kPoiIndex | 0})),
+    EXPECT_EQ(Text(Name::ReadPoiName(m_manager, kGermany, table, kPoiIndex | 1)), "Mill Lane");
+    EXPECT_EQ(Texts(Name::MultiReadPoiName(m_manager, kGermany, table, {At(m_poiTree, 3), kPoiIndex | 0})),
               (std::vector<std::string>{"M\xC3\xBChlgasse", "Bridge Road"}));
     // Never UTF-16: the length byte 0x89 announces 137 bytes the file does not hold.
-    EXPECT_THROW(Value(Name::ReadPoiName(kGermany, table, At(m_poiTree, 2))), Library::CFile::read_error);
-    EXPECT_THROW(Value(Name::ReadPoiName(kGermany, -1, kPoiIndex | 1)), Name::negative_offset);
+    EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, table, At(m_poiTree, 2))), Library::CFile::read_error);
+    EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, -1, kPoiIndex | 1)), Name::negative_offset);
 
-    EXPECT_EQ(Texts(Name::MultiReadDeprecatedPoiName(kGermany, {kIndex | 1, At(m_poiNames, 2)})),
+    EXPECT_EQ(Texts(Name::MultiReadDeprecatedPoiName(m_manager, kGermany, {kIndex | 1, At(m_poiNames, 2)})),
               (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC" "ckenweg"}));
 }
 
@@ -138,24 +138,24 @@ TEST_F(NameReadersTest, NoNameAndNoOffsetsNeedNoMap)
     for (const Library::CIso& iso : {kGermany, kFrance})
     {
         SCOPED_TRACE(iso.GetText());
-        const IName::Ptr empty = Value(Name::ReadGlobalMultilangName(iso, -1, true));
+        const IName::Ptr empty = Value(Name::ReadGlobalMultilangName(m_manager, iso, -1, true));
         EXPECT_EQ(std::string(empty->ToString().GetBuffer()), "");
         EXPECT_EQ(empty->GetLangIso(), Library::CIso::GetInvalid());
-        EXPECT_EQ(Value(Name::ReadPoiName(iso, 12, -1))->GetLangIso(), Library::CIso::GetInvalid());
-        EXPECT_TRUE(Value(Name::MultiReadSimpleName(iso, MfpNameFile, {}, true)).empty());
-        EXPECT_TRUE(Value(Name::MultiReadGlobalMultilangName(iso, {}, true)).empty());
+        EXPECT_EQ(Value(Name::ReadPoiName(m_manager, iso, 12, -1))->GetLangIso(), Library::CIso::GetInvalid());
+        EXPECT_TRUE(Value(Name::MultiReadSimpleName(m_manager, iso, MfpNameFile, {}, true)).empty());
+        EXPECT_TRUE(Value(Name::MultiReadGlobalMultilangName(m_manager, iso, {}, true)).empty());
         EXPECT_EQ(Value(Name::ReadPhonem(iso, MfpNameFile, 12))->ToString(), Root::CString());
     }
-    EXPECT_THROW(Value(Name::MultiReadGlobalMultilangName(kGermany, {-1}, true)), Name::negative_offset);
+    EXPECT_THROW(Value(Name::MultiReadGlobalMultilangName(m_manager, kGermany, {-1}, true)), Name::negative_offset);
 }
 
 TEST_F(NameReadersTest, MissingMapsAndFilesFailAfterTheirLogLine)
 {
     CLogCapture log;
-    EXPECT_THROW(Value(Name::ReadSimpleName(kFrance, MfpNameFile, 12, true)), MapReader::IMapManager::no_map);
-    EXPECT_THROW(Value(Name::MultiReadSimpleName(kFrance, MfpNameFile, {12}, true)), MapReader::IMapManager::no_map);
-    EXPECT_THROW(Value(Name::ReadSimpleName(kGermany, MfpPhonemFile, 12, true)), MapReader::IMapManager::no_file_handle);
-    EXPECT_THROW(Value(Name::ReadPoiName(kFrance, 12, 12)), MapReader::IMapManager::no_map);
+    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kFrance, MfpNameFile, 12, true)), MapReader::IMapManager::no_map);
+    EXPECT_THROW(Value(Name::MultiReadSimpleName(m_manager, kFrance, MfpNameFile, {12}, true)), MapReader::IMapManager::no_map);
+    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpPhonemFile, 12, true)), MapReader::IMapManager::no_file_handle);
+    EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kFrance, 12, 12)), MapReader::IMapManager::no_map);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"W (Name Reader) No map: [iso=fra]",
                                                      "E (Name Reader) No map: [iso=fra]",
                                                      "E (Name Reader) No file handle: MfpPhonemFile",

@@ -1,5 +1,6 @@
 #include "MapReader/Source/MapReader/MapObjects/Road.h"
 
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
 #include "Support/RoadMaps.h"
 
@@ -29,7 +30,7 @@ RoadRecord Record(TElementType::EType type, const std::map<int, uint32_t>& attri
 
 CRoad Road(RoadRecord record, int lod = 0, uint8_t timeZone = 0x30)
 {
-    return CRoad(Library::CIso("deu"), MapReader::Lod(lod), std::move(record), timeZone, {});
+    return CRoad(MapReader::MapManagerImpl::SharedPrivateInstance(), Library::CIso("deu"), MapReader::Lod(lod), std::move(record), timeZone, {});
 }
 
 TEST(RoadTest, RoadTypeFollowsTheRoadClassAtLevelZeroAndTheElementTypeAbove)

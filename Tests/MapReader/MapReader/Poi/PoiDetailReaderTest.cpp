@@ -47,7 +47,7 @@ protected:
     {
         const auto table = static_cast<int32_t>(m_poi.tiles[0].tableOffset);
         return Value(
-            ReadPoiDetail(m_iso, static_cast<int32_t>(m_poi.tiles[0].detailOffsets.at(museum)), table, deprecated));
+            ReadPoiDetail(m_manager, m_iso, static_cast<int32_t>(m_poi.tiles[0].detailOffsets.at(museum)), table, deprecated));
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(PoiDetailReaderTest, RecordsThatLieFail)
     }
     EXPECT_THROW(Detail(1), Library::CFile::read_error);
     // An offset past the end of the file is a read error, not a detail.
-    EXPECT_THROW(Value(ReadPoiDetail(m_iso, static_cast<int32_t>(m_poi.content.size()), 0, false)),
+    EXPECT_THROW(Value(ReadPoiDetail(m_manager, m_iso, static_cast<int32_t>(m_poi.content.size()), 0, false)),
                  Library::CFile::read_error);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 
 #include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
 #include "Support/CountryMapFolder.h"
@@ -17,7 +18,7 @@ const Library::CIso kFra("fra");
 
 CPoi MakePoi(EPoiType category, int nameOffset, int detailOffset, bool deprecated)
 {
-    return CPoi(3, {500, 700}, {490, 720}, category, 5052, 40, nameOffset, -1, detailOffset, kFra, deprecated);
+    return CPoi(MapManagerImpl::SharedPrivateInstance(), 3, {500, 700}, {490, 720}, category, 5052, 40, nameOffset, -1, detailOffset, kFra, deprecated);
 }
 
 TEST(PoiTest, IdsCarryTheProviderTheMapAndTheRecord)

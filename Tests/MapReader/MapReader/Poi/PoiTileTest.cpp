@@ -137,7 +137,7 @@ TEST_F(PoiTileTest, PoisAndTileCarryTheirIds)
     EXPECT_EQ(pois[2]->GetId(), CPoiIdImpl::Create(5, m_iso, RecordAt(0, 2), tableOffset, false));
     EXPECT_EQ(pois[2]->IconId(), CPoiIconIdImpl::Create(5, EPoiType::Museum));
     EXPECT_EQ(Tile().GetId(),
-              CPoiTileIdImpl::Create(5, m_iso, static_cast<int32_t>(m_poi.tiles[0].offset), LoadedMapVersion(m_iso)));
+              CPoiTileIdImpl::Create(5, m_iso, static_cast<int32_t>(m_poi.tiles[0].offset), LoadedMapVersion(*m_manager, m_iso)));
 }
 
 TEST_F(PoiTileTest, NamesComeOnePerPoiWithEmptyNamesForPoisWithoutOne)

@@ -43,7 +43,7 @@ protected:
     int32_t TableOf(uint32_t offset)
     {
         CPoiIdVisitor fields;
-        const CObjectId id = Value(PoiReader::MakePoiId(m_iso, offset));
+        const CObjectId id = Value(PoiReader::MakePoiId(*m_manager, m_iso, offset));
         EXPECT_TRUE(id.Accept(fields));
         EXPECT_EQ(fields.GetProviderId(), 1);
         EXPECT_EQ(fields.Get()->GetOffset(), static_cast<int32_t>(offset));
@@ -70,7 +70,7 @@ TEST_F(MakePoiIdTest, AnOffsetBelongsToTheGreatestTileNotAboveIt)
     }
     try
     {
-        Value(PoiReader::MakePoiId(m_iso, TileAt(0) - 1));
+        Value(PoiReader::MakePoiId(*m_manager, m_iso, TileAt(0) - 1));
         ADD_FAILURE() << "no failure";
     }
     catch (const std::invalid_argument& error)
@@ -90,7 +90,7 @@ TEST_F(MakePoiIdTest, EitherTreeMayBeEmpty)
     none.localTree = std::nullopt;
     none.globalTree = std::nullopt;
     Load(none, Library::CIso("deu"));
-    EXPECT_THROW(Value(PoiReader::MakePoiId(m_iso, TileAt(1))), std::invalid_argument);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, TileAt(1))), std::invalid_argument);
 }
 
 TEST_F(MakePoiIdTest, TreesThatLieFailWithAReadError)
@@ -113,7 +113,7 @@ TEST_F(MakePoiIdTest, TreesThatLieFailWithAReadError)
         MapWriter::PoiFile file = ThreeTiles();
         c.lie(file);
         Load(file, Library::CIso(c.map));
-        EXPECT_THROW(Value(PoiReader::MakePoiId(m_iso, TileAt(1))), Library::CFile::read_error);
+        EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, TileAt(1))), Library::CFile::read_error);
     }
 }
 
@@ -122,8 +122,8 @@ TEST_F(MakePoiIdTest, MissingMapOrFileFailsAfterItsLogLine)
     Write(MorvaTest::CountryMapFolder("deu"));
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
     CLogCapture log;
-    EXPECT_THROW(Value(PoiReader::MakePoiId(Library::CIso("ita"), 64)), IMapManager::no_map);
-    EXPECT_THROW(Value(PoiReader::MakePoiId(Library::CIso("deu"), 64)), IMapManager::no_file_handle);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, Library::CIso("ita"), 64)), IMapManager::no_map);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, Library::CIso("deu"), 64)), IMapManager::no_file_handle);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"I (Poi id creator) No map[iso=ita]",
                                                      "I (Poi id creator) No file handleMfpPoiTreeFile"}));
 }

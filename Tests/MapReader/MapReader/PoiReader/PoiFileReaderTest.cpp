@@ -55,7 +55,7 @@ protected:
     std::vector<TLeaf> Leaves(const Library::LONGRECT& query, int lod = 0)
     {
         std::vector<TLeaf> leaves;
-        for (const IPoiTile::Ptr& tile : Value(PoiReader::GetPois(7, m_iso, query, Lod(lod), true)))
+        for (const IPoiTile::Ptr& tile : Value(PoiReader::GetPois(m_manager, 7, m_iso, query, Lod(lod), true)))
         {
             const auto& poiTile = dynamic_cast<const CPoiTile&>(*tile);
             EXPECT_TRUE(poiTile.GetEntryPointAsMainPosition());
@@ -170,7 +170,7 @@ TEST_F(PoiFileReaderTest, AGlobalTreeThatLiesFailsOnlyTheLevelsAndIdsThatNeedIt)
     Load(file);
     EXPECT_EQ(Leaves({150, 400, 180, 300}), (std::vector<TLeaf>{{{100, 500, 200, 0}, Tile(1)}}));
     EXPECT_THROW(Leaves({150, 400, 180, 300}, 1), Library::CFile::read_error);
-    EXPECT_THROW(Value(PoiReader::MakePoiId(m_iso, static_cast<unsigned int>(Tile(1)))), Library::CFile::read_error);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, static_cast<unsigned int>(Tile(1)))), Library::CFile::read_error);
 }
 
 TEST_F(PoiFileReaderTest, AMapLoadedAgainReadsTheTreesOfItsNewFile)
@@ -183,26 +183,26 @@ TEST_F(PoiFileReaderTest, AMapLoadedAgainReadsTheTreesOfItsNewFile)
     single.localTree = KdNode::Leaf(1);
     Load(single);
     EXPECT_EQ(Leaves({0, 500, 200, 0}), (std::vector<TLeaf>{{{0, 500, 200, 0}, Tile(1)}}));
-    EXPECT_THROW(Value(PoiReader::MakePoiId(m_iso, static_cast<unsigned int>(Tile(0)))), std::invalid_argument);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, static_cast<unsigned int>(Tile(0)))), std::invalid_argument);
 }
 
 TEST_F(PoiFileReaderTest, MissingMapsFilesAndTheWorldMapFail)
 {
     Load(SplitFile(false, false));
-    EXPECT_THROW(Value(PoiReader::GetPois(7, Library::CIso("ita"), {0, 1, 1, 0}, Lod(0), false)), IMapManager::no_map);
+    EXPECT_THROW(Value(PoiReader::GetPois(m_manager, 7, Library::CIso("ita"), {0, 1, 1, 0}, Lod(0), false)), IMapManager::no_map);
     Write(MorvaTest::CountryMapFolder("deu"));
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
-    EXPECT_THROW(Value(PoiReader::GetPois(7, Library::CIso("deu"), {0, 1, 1, 0}, Lod(0), false)),
+    EXPECT_THROW(Value(PoiReader::GetPois(m_manager, 7, Library::CIso("deu"), {0, 1, 1, 0}, Lod(0), false)),
                  IMapManager::no_file_handle);
 
     const Library::CIso world("wcl");
     Write(MorvaTest::AreaMaps::Folder(
         "wcl", {{MapWriter::EMapFileKind::PoiTree, MapWriter::EncodePoiFile(SplitFile(false, false)).content}}, true));
     ASSERT_TRUE(m_manager->LoadMaps({world}));
-    EXPECT_THROW(Value(PoiReader::GetPois(7, world, {0, 500, 200, 0}, Lod(0), false)), IMapManager::no_map);
+    EXPECT_THROW(Value(PoiReader::GetPois(m_manager, 7, world, {0, 500, 200, 0}, Lod(0), false)), IMapManager::no_map);
 
     CLogCapture log;
-    EXPECT_THROW(Value(PoiReader::Helper::ReadPoiChunk(Library::CIso("ita"))), IMapManager::no_file_handle);
+    EXPECT_THROW(Value(PoiReader::Helper::ReadPoiChunk(*m_manager, Library::CIso("ita"))), IMapManager::no_file_handle);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"I POI reader: no map: [iso=ita]"}));
 }
 
@@ -211,7 +211,7 @@ TEST_F(PoiFileReaderTest, ChunkHeaderSelectsTheFormatAndTheFlag)
     MapWriter::PoiFile file = SplitFile(false, false);
     file.chunk.features = 0x02;
     Load(file);
-    const CHUNK_HEADER chunk = Value(PoiReader::Helper::ReadPoiChunk(m_iso));
+    const CHUNK_HEADER chunk = Value(PoiReader::Helper::ReadPoiChunk(*m_manager, m_iso));
     EXPECT_EQ(std::string(chunk.m_tag, 4), "POIR");
     EXPECT_TRUE(PoiReader::IsCurrentFormat(chunk));
     EXPECT_TRUE(PoiReader::EntryPointAsMainPosition(chunk));

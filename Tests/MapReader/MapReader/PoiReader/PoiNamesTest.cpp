@@ -30,7 +30,7 @@ Root::Enumerator<IPoi::Ptr> Enumerate(Pois pois)
 
 IPoi::Ptr PoiOf(const Library::CIso& iso, int tableOffset, int nameOffset, bool deprecated)
 {
-    return std::make_shared<CPoi>(1, Library::LONGPOSITION(), Library::LONGPOSITION(), EPoiType::Museum, 100,
+    return std::make_shared<CPoi>(m_manager, 1, Library::LONGPOSITION(), Library::LONGPOSITION(), EPoiType::Museum, 100,
                                   tableOffset, nameOffset, -1, 0, iso, deprecated);
 }
 
@@ -51,7 +51,7 @@ protected:
     {
         Root::Enumerator<IPoi::Ptr> enumerator = Enumerate(std::move(pois));
         std::vector<std::string> names;
-        for (const IName::Ptr& name : MorvaTest::Items(Value(PoiReader::GetPoiNames(enumerator, m_iso, deprecated))))
+        for (const IName::Ptr& name : MorvaTest::Items(Value(PoiReader::GetPoiNames(m_manager, enumerator, m_iso, deprecated))))
             names.push_back(name->ToString().GetBuffer());
         return names;
     }
@@ -65,7 +65,7 @@ TEST_F(PoiNamesTest, OneNamePerPoiInOrder)
               (std::vector<std::string>{"Orsay", "", "Louvre"}));
     EXPECT_TRUE(Names({}).empty());
     Root::Enumerator<IPoi::Ptr> none;
-    EXPECT_TRUE(MorvaTest::Items(Value(PoiReader::GetPoiNames(none, m_iso, false))).empty());
+    EXPECT_TRUE(MorvaTest::Items(Value(PoiReader::GetPoiNames(m_manager, none, m_iso, false))).empty());
 }
 
 TEST_F(PoiNamesTest, PoisOfTwoTablesFailTheBatch)

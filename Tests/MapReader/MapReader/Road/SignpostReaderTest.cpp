@@ -235,21 +235,21 @@ TEST_P(SignpostReaderTest, EmptyRecordsMissingMapsAndLargeRecords)
     Load(written.map);
     const Library::CIso iso("deu");
 
-    const SignPosts none = Take(MapReader::SignpostElement::ReadSigns(iso, static_cast<int>(written.none)));
+    const SignPosts none = Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, static_cast<int>(written.none)));
     ASSERT_TRUE(none);
     EXPECT_EQ(none->GetCount(), 0u);
-    EXPECT_EQ(Take(MapReader::SignpostElement::ReadSigns(iso, -1)), nullptr);
-    EXPECT_EQ(Take(MapReader::SignpostElement::ReadSigns(Library::CIso("fra"), 0)), nullptr);
+    EXPECT_EQ(Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, -1)), nullptr);
+    EXPECT_EQ(Take(MapReader::SignpostElement::ReadSigns(m_manager, Library::CIso("fra"), 0)), nullptr);
 
     // 43 lines and the colours take more bytes than one byte counts.
-    const SignPosts many = Take(MapReader::SignpostElement::ReadSigns(iso, static_cast<int>(written.many)));
+    const SignPosts many = Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, static_cast<int>(written.many)));
     ASSERT_TRUE(many);
     const ISignPost::Ptr sign = many->GetNext();
     ASSERT_TRUE(sign);
     ASSERT_EQ(sign->GetLanes().size(), 43u);
     EXPECT_EQ(sign->GetLanes().back()->GetName(), Root::CString("Kiel"));
 
-    const SignPosts most = Take(MapReader::SignpostElement::ReadSigns(iso, static_cast<int>(written.most)));
+    const SignPosts most = Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, static_cast<int>(written.most)));
     ASSERT_TRUE(most);
     EXPECT_EQ(most->GetCount(), 255u);
 }
@@ -260,7 +260,7 @@ TEST_P(SignpostReaderTest, MapWithoutUnitedRectanglesTakesColoursFromThePalette)
     Load(written.map);
     const Library::CIso iso("aut");
 
-    const SignPosts signs = Take(MapReader::SignpostElement::ReadSigns(iso, static_cast<int>(written.signs)));
+    const SignPosts signs = Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, static_cast<int>(written.signs)));
     ASSERT_TRUE(signs);
     const std::vector<ISignPost::Ptr> all = All(signs);
     ASSERT_EQ(all.size(), 4u);
@@ -276,7 +276,7 @@ TEST_P(SignpostReaderTest, MapWithoutUnitedRectanglesTakesColoursFromThePalette)
         for (const ISignLine::Ptr& line : all[i]->GetLanes())
             EXPECT_EQ(line->GetPhoneme(), Root::CString());
     }
-    const SignPosts none = Take(MapReader::SignpostElement::ReadSigns(iso, static_cast<int>(written.none)));
+    const SignPosts none = Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, static_cast<int>(written.none)));
     ASSERT_TRUE(none);
     EXPECT_EQ(none->GetNext(), nullptr);
 }
@@ -289,7 +289,7 @@ TEST_P(SignpostReaderTest, RecordCutByTheEndOfTheFileFailsTheRead)
     const auto expectCut = [](int offset, const char* what)
     {
         SCOPED_TRACE(what);
-        auto read = MapReader::SignpostElement::ReadSigns(Library::CIso("aut"), offset);
+        auto read = MapReader::SignpostElement::ReadSigns(m_manager, Library::CIso("aut"), offset);
         ASSERT_TRUE(ResolvesInTime(read));
         EXPECT_THROW(read.GetValue(), Library::IStream<unsigned char>::out_of_range);
     };

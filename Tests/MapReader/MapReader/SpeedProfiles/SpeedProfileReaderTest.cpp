@@ -140,7 +140,7 @@ protected:
 
     float Speed(int position, SpeedProfileElement& element) const
     {
-        return MapReader::SpeedProfileReader::GetProfiledSpeed(m_iso, position, kMonday0800, minute_t(0), element);
+        return MapReader::SpeedProfileReader::GetProfiledSpeed(*m_manager, m_iso, position, kMonday0800, minute_t(0), element);
     }
 
     const Library::CIso m_iso{"deu"};
@@ -162,7 +162,7 @@ TEST_F(SpeedProfileReaderTest, AnElementOfALoadedMapGivesItsSpeedAndFreeFlow)
         SCOPED_TRACE(position);
         EXPECT_FLOAT_EQ(Speed(position, element), -1.0f);
     }
-    EXPECT_FLOAT_EQ(MapReader::SpeedProfileReader::GetProfiledSpeed(Library::CIso("aut"), positions[0], 0,
+    EXPECT_FLOAT_EQ(MapReader::SpeedProfileReader::GetProfiledSpeed(*m_manager, Library::CIso("aut"), positions[0], 0,
                                                                      minute_t(0), element),
                     -1.0f);
 }

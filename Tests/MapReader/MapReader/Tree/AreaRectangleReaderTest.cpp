@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> Names(bool world, const Library::LONGRECT& box)
     {
         Library::CFuture<std::vector<MapRectangleHandle>> query =
-            MapReader::AreaRectReader::GetAreaRectangles(MapReader::Lod(0), world, box);
+            MapReader::AreaRectReader::GetAreaRectangles(*m_manager, MapReader::Lod(0), world, box);
         EXPECT_TRUE(ResolvesInTime(query));
         std::vector<std::string> names;
         for (const MapRectangleHandle& cell : query.GetValue())
@@ -129,7 +129,7 @@ TEST_P(AreaRectangleReaderTest, AGridThatRunsPastItsFileFailsTheResultWithAReadE
     germany.areas.at(EMapFileKind::Area2).header.columns = 100000;
     Load({germany});
     Library::CFuture<std::vector<MapRectangleHandle>> query =
-        MapReader::AreaRectReader::GetAreaRectangles(MapReader::Lod(0), false, {100000, 4100000, 110000, 4050000});
+        MapReader::AreaRectReader::GetAreaRectangles(*m_manager, MapReader::Lod(0), false, {100000, 4100000, 110000, 4050000});
     ASSERT_TRUE(ResolvesInTime(query));
     EXPECT_THROW(query.GetValue(), Library::CFile::read_error);
 }

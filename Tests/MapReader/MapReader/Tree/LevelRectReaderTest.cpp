@@ -54,7 +54,7 @@ protected:
     std::vector<std::string> Names(int lod, const Library::LONGRECT& box)
     {
         Library::CFuture<std::vector<MapRectangleHandle>> query =
-            MapReader::LevelRectReader::GetLevelRectangles(MapReader::Lod(lod), false, box);
+            MapReader::LevelRectReader::GetLevelRectangles(*m_manager, MapReader::Lod(lod), false, box);
         EXPECT_TRUE(ResolvesInTime(query));
         std::vector<std::string> names;
         for (const MapRectangleHandle& rectangle : query.GetValue())
@@ -129,7 +129,7 @@ TEST_P(LevelRectReaderTest, AMapWhoseLevelHeaderCannotBeReadFailsTheWholeResult)
     Write(RectangleMaps::Folder(austria, IsCompressed(), {{EMapFileKind::Level1, levelHeaderAt + 8}}));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")}));
     Library::CFuture<std::vector<MapRectangleHandle>> query =
-        MapReader::LevelRectReader::GetLevelRectangles(MapReader::Lod(1), false, {1000000, 4300000, 1000000, 4200000});
+        MapReader::LevelRectReader::GetLevelRectangles(*m_manager, MapReader::Lod(1), false, {1000000, 4300000, 1000000, 4200000});
     ASSERT_TRUE(ResolvesInTime(query));
     EXPECT_THROW(query.GetValue(), Library::CFile::read_error);
 }
@@ -144,7 +144,7 @@ TEST_P(LevelRectReaderTest, AQueryWhoseMapsAreUnloadedMeanwhileEndsWithWhatItRea
         // fails the test. Rectangles of maps gone before their headers are read drop out; a step that the unload
         // dropped from the pool, or could not post to it while it was stopped, fails the query.
         Library::CFuture<std::vector<MapRectangleHandle>> query =
-            MapReader::LevelRectReader::GetLevelRectangles(MapReader::Lod(0), false, everything);
+            MapReader::LevelRectReader::GetLevelRectangles(*m_manager, MapReader::Lod(0), false, everything);
         ASSERT_TRUE(m_manager->UnloadMaps(m_manager->GetLoadedMaps()));
         ASSERT_TRUE(ResolvesInTime(query));
         if (query.HasException())

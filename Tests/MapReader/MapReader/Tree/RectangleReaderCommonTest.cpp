@@ -68,7 +68,7 @@ protected:
 
     Library::CFuture<std::vector<MapRectangleHandle>> Read(const std::vector<MapRectangle>& rectangles) const
     {
-        return MapReader::RectReaderCommon::ReadRectangleList(MapReader::Lod(0), false, rectangles,
+        return MapReader::RectReaderCommon::ReadRectangleList(*m_manager, MapReader::Lod(0), false, rectangles,
                                                               MapReader::CMMFMap::RoadLevelRectangle);
     }
 

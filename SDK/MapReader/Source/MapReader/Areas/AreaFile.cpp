@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -23,9 +23,9 @@ EMapFileType GetAreaFileType(const Lod& lod, bool isWcl)
     }
 }
 
-std::shared_ptr<Library::CFile> GetAreaFileHandle(const Library::CIso& iso, const Lod& lod)
+std::shared_ptr<Library::CFile> GetAreaFileHandle(IMapServices& services, const Library::CIso& iso, const Lod& lod)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map)
     {
         MORVA_LOG(Info) << "Area reader: no map: " << iso;

@@ -3,17 +3,18 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace MapReader
 {
-CAreaRect::CAreaRect(const Library::CIso& iso, const Lod& lod, const Library::LONGRECT& area, int32_t offset,
-                     int32_t size, uint32_t mapVersion)
-    : m_id(CAreaRectIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
+CAreaRect::CAreaRect(MapServicesPtr services, const Library::CIso& iso, const Lod& lod, const Library::LONGRECT& area,
+                     int32_t offset, int32_t size, uint32_t mapVersion)
+    : m_pServices(std::move(services)),
+      m_id(CAreaRectIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
       m_iso(iso),
       m_lod(lod),
       m_area(area),
@@ -24,7 +25,7 @@ CAreaRect::CAreaRect(const Library::CIso& iso, const Lod& lod, const Library::LO
 
 Library::CFuture<AreaGeometries> CAreaRect::GetGeometries(EAreaType mask) const
 {
-    std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(m_iso, m_lod);
+    std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(*m_pServices, m_iso, m_lod);
     if (!file)
         return Library::MakeExceptionalFuture<AreaGeometries>(
             std::make_exception_ptr(IMapManager::no_map(m_iso)));
@@ -40,6 +41,6 @@ Library::CFuture<AreaGeometries> CAreaRect::GetGeometries(EAreaType mask) const
                 return std::make_unique<std::vector<std::shared_ptr<IAreaGeometry>>>(
                     AreaReader::Helper::LoadRectGeometries(block.GetValue(), mask));
             },
-            MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+            m_pServices->GetReaderPool());
 }
 }  // namespace MapReader

@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
@@ -18,9 +17,10 @@ constexpr uint32_t kRecordSize = 24;
 
 using Rects = Root::Enumerator<std::shared_ptr<IAreaRect>>;
 
-Rects MakeRects(const Library::CIso& iso, const Lod& lod, const std::vector<uint8_t>& records)
+Rects MakeRects(const MapServicesPtr& services, const Library::CIso& iso, const Lod& lod,
+                const std::vector<uint8_t>& records)
 {
-    const std::optional<uint32_t> version = GetMapVersion(iso);
+    const std::optional<uint32_t> version = GetMapVersion(*services, iso);
     if (!version)
         throw IMapManager::no_map(iso);
     auto rects = std::make_shared<std::vector<CAreaRect>>();
@@ -36,16 +36,17 @@ Rects MakeRects(const Library::CIso& iso, const Lod& lod, const std::vector<uint
         area.lRight = stream.Read<int32_t>();
         area.lBottom = stream.Read<int32_t>();
         // end before start gives a negative size, which the rectangle refuses when asked for its block.
-        rects->emplace_back(iso, lod, AreaReader::Helper::ClampToWorld(area), static_cast<int32_t>(start),
+        rects->emplace_back(services, iso, lod, AreaReader::Helper::ClampToWorld(area), static_cast<int32_t>(start),
                             static_cast<int32_t>(end - start), *version);
     }
     return std::make_unique<Root::CAliasingEnumerator<std::vector<CAreaRect>, IAreaRect>>(std::move(rects));
 }
 }  // namespace
 
-CAreaTile::CAreaTile(const Library::CIso& iso, const Library::LONGRECT& area, const Lod& lod, int32_t offset,
-                     uint32_t mapVersion)
-    : m_id(CAreaTileIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
+CAreaTile::CAreaTile(MapServicesPtr services, const Library::CIso& iso, const Library::LONGRECT& area, const Lod& lod,
+                     int32_t offset, uint32_t mapVersion)
+    : m_pServices(std::move(services)),
+      m_id(CAreaTileIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
       m_area(area),
       m_iso(iso),
       m_lod(lod),
@@ -55,10 +56,10 @@ CAreaTile::CAreaTile(const Library::CIso& iso, const Library::LONGRECT& area, co
 
 Library::CFuture<Rects> CAreaTile::GetAreaRects()
 {
-    std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(m_iso, m_lod);
+    std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(*m_pServices, m_iso, m_lod);
     if (!file)
         return Library::MakeExceptionalFuture<Rects>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
-    Library::LFThreadPool& pool = MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
     return ReadObjectBytes(file, offset, 1)
         .Then(
@@ -68,8 +69,8 @@ Library::CFuture<Rects> CAreaTile::GetAreaRects()
             pool)
         .Then(
             "AreaRects",
-            [iso = m_iso, lod = m_lod](Library::CFuture<std::vector<uint8_t>> records)
-            { return MakeRects(iso, lod, records.GetValue()); },
+            [services = m_pServices, iso = m_iso, lod = m_lod](Library::CFuture<std::vector<uint8_t>> records)
+            { return MakeRects(services, iso, lod, records.GetValue()); },
             pool);
 }
 }  // namespace MapReader

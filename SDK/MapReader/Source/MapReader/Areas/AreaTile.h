@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Lod.h"
 
 #include <cstdint>
@@ -15,8 +16,8 @@ class CAreaTile : public IAreaTile
 {
 public:
     // mapVersion: the second word of the map's header, part of the id.
-    CAreaTile(const Library::CIso& iso, const Library::LONGRECT& area, const Lod& lod, int32_t offset,
-              uint32_t mapVersion);
+    CAreaTile(MapServicesPtr services, const Library::CIso& iso, const Library::LONGRECT& area, const Lod& lod,
+              int32_t offset, uint32_t mapVersion);
 
     const CObjectId& GetId() const override { return m_id; }
     const Library::LONGRECT& GetArea() const override { return m_area; }
@@ -25,6 +26,7 @@ public:
     Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaRect>>> GetAreaRects() override;
 
 private:
+    MapServicesPtr m_pServices;
     CObjectId m_id;
     Library::LONGRECT m_area;
     Library::CIso m_iso;

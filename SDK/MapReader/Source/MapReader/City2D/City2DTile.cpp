@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/City2D/BuildingReader.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -17,12 +16,11 @@ using Buildings = Root::Enumerator<std::shared_ptr<I2DCity>>;
 
 Library::CFuture<Buildings> C2DCityTile::GetData()
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(Mfp2DCityMapsFile) : nullptr;
     if (!file)
         return Library::MakeExceptionalFuture<Buildings>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
     return ReadObjectBytes(file, offset, 4)
         .Then(

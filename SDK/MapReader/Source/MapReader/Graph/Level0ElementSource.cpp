@@ -121,7 +121,8 @@ Library::CFuture<GraphElementInfoPtr> WithLogistics(GraphElementInfoPtr info, co
 {
     if (record.m_attributes.GetAttribute(Logistics) == 0)
         return Library::MakeReadyFuture(std::move(info));
-    auto road = std::make_shared<CRoad>(info->element.GetIso(), Lod(0), std::move(record), uint8_t{0},
+    // Only its side-data offsets are read, through the map; it is never handed out, so it needs no services.
+    auto road = std::make_shared<CRoad>(nullptr, info->element.GetIso(), Lod(0), std::move(record), uint8_t{0},
                                         CityNameOffsets{});
     return RoadReader::ReadRoadOffsets(files.map, {std::move(road)})
         .Then(

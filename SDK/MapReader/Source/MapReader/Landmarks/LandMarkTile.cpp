@@ -7,7 +7,6 @@
 #include "MapReader/Source/MapReader/Landmarks/LandMark.h"
 #include "MapReader/Source/MapReader/Landmarks/ModelLoader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -47,7 +46,7 @@ std::vector<Record> ReadRecords(const Bytes& bytes)
 // The landmark's model and texture, read together: the texture follows the model.
 Library::CFuture<std::shared_ptr<ILandMark>> ReadLandMark(const std::shared_ptr<Library::CFile>& file,
                                                           const Record& record, const Library::CIso& iso,
-                                                          Library::LFThreadPool& pool)
+                                                          Library::IExecutor& pool)
 {
     const auto modelSize = static_cast<int32_t>(record.texture - record.model);
     if (modelSize < 0 || record.textureSize < 0)
@@ -74,7 +73,7 @@ Library::CFuture<std::shared_ptr<ILandMark>> ReadLandMark(const std::shared_ptr<
 
 // Every landmark of the records, started at once, in record order; the first failure in that order fails all.
 Library::CFuture<LandMarks> ReadLandMarks(const std::shared_ptr<Library::CFile>& file, const Bytes& recordBytes,
-                                          const Library::CIso& iso, Library::LFThreadPool& pool)
+                                          const Library::CIso& iso, Library::IExecutor& pool)
 {
     std::vector<Library::CFuture<std::shared_ptr<ILandMark>>> reads;
     for (const Record& record : ReadRecords(recordBytes))
@@ -94,12 +93,11 @@ Library::CFuture<LandMarks> ReadLandMarks(const std::shared_ptr<Library::CFile>&
 Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMark>>> CLandMarkTile::GetData() const
 {
     using Result = Root::Enumerator<std::shared_ptr<ILandMark>>;
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(MfpLandmarksFile) : nullptr;
     if (!file)
         return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
     return ReadObjectBytes(file, offset, 4)
         .Then(
@@ -118,11 +116,8 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMark>>> CLandMarkTile::Ge
             pool)
         .Then(
             "LandMarks",
-            [file, iso = m_iso](Library::CFuture<Bytes> records)
-            {
-                return ReadLandMarks(file, records.GetValue(), iso,
-                                     MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
-            },
+            [file, iso = m_iso, services = m_pServices](Library::CFuture<Bytes> records)
+            { return ReadLandMarks(file, records.GetValue(), iso, services->GetReaderPool()); },
             pool)
         .Then(
             [](Library::CFuture<LandMarks> landMarks) -> Result

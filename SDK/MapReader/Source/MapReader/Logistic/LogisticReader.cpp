@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/Logistic/LogisticRecord.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ struct SRead
     uint32_t m_nOffset = 0;  // as given: the record's offset, bit 31 for a reversed element
     uint32_t m_nFlags = 0;
     bool m_bHasNames = false;
-    std::shared_ptr<MapManagerImpl> m_pManager;
+    MapServicesPtr m_pServices;
 };
 
 ILogisticInfo::Ptr Build(const SRead& read, std::vector<CLogisticAttribute> attributes, LogisticTimeDomains texts)
@@ -45,7 +44,7 @@ Library::CFuture<ILogisticInfo::Ptr> WithTimeDomains(const SRead& read, std::vec
     }
     if (domains.empty() || !read.m_bHasNames)
         return Library::MakeReadyFuture(Build(read, std::move(attributes), {}));
-    return Name::MultiReadGlobalMultilangName(read.m_iso, domains, true)
+    return Name::MultiReadGlobalMultilangName(read.m_pServices, read.m_iso, domains, true)
         .Then(
             [read, domains, attributes = std::move(attributes)](Library::CFuture<std::vector<IName::Ptr>> names) mutable
             {
@@ -58,17 +57,17 @@ Library::CFuture<ILogisticInfo::Ptr> WithTimeDomains(const SRead& read, std::vec
 }
 }  // namespace
 
-Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const Library::CIso& iso, int offset)
+Library::CFuture<ILogisticInfo::Ptr> ReadLogistic(const MapServicesPtr& services, const Library::CIso& iso, int offset)
 {
-    SRead read{iso, static_cast<uint32_t>(offset), 0, false, MapManagerImpl::SharedPrivateInstance()};
-    const std::shared_ptr<const CMMFMap> map = read.m_pManager->GetMMFMap(iso);
+    SRead read{iso, static_cast<uint32_t>(offset), 0, false, services};
+    const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map)
         return Library::MakeExceptionalFuture<ILogisticInfo::Ptr>(std::make_exception_ptr(no_map(iso)));
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpLogisticsFile);
     if (!file)
         return Library::MakeExceptionalFuture<ILogisticInfo::Ptr>(std::make_exception_ptr(no_data_file()));
     read.m_bHasNames = map->GetFileHandle(MfpNameFile) != nullptr;
-    Library::LFThreadPool& pool = read.m_pManager->GetThreadPool();
+    Library::IExecutor& pool = services->GetReaderPool();
     const uint32_t record = read.m_nOffset & ~kReversedBit;
     return ReadExactly(file, record, kHeaderSize)
         .Then(

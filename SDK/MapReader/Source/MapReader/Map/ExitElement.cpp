@@ -6,18 +6,19 @@
 
 namespace MapReader
 {
-Library::CFuture<std::vector<IExit::Ptr>> ExitElement::ReadElement(std::shared_ptr<Library::CFile> file,
+Library::CFuture<std::vector<IExit::Ptr>> ExitElement::ReadElement(const MapServicesPtr& services,
+                                                                   std::shared_ptr<Library::CFile> file,
                                                                    uint32_t length, uint32_t position,
                                                                    const Library::LONGRECT& box,
-                                                                   const Library::CIso& iso, Library::IExecutor& pool)
+                                                                   const Library::CIso& iso)
 {
-    return ReadAndParseBlock(std::move(file), position, length, pool,
-                             [position, box, iso](const std::vector<uint8_t>& block)
-                             { return Parse(block, position, box, iso); });
+    return ReadAndParseBlock(std::move(file), position, length, services->GetReaderPool(),
+                             [services, position, box, iso](const std::vector<uint8_t>& block)
+                             { return Parse(services, block, position, box, iso); });
 }
 
-std::vector<IExit::Ptr> ExitElement::Parse(const std::vector<uint8_t>& block, uint32_t position,
-                                           const Library::LONGRECT& box, const Library::CIso& iso)
+std::vector<IExit::Ptr> ExitElement::Parse(const MapServicesPtr& services, const std::vector<uint8_t>& block,
+                                           uint32_t position, const Library::LONGRECT& box, const Library::CIso& iso)
 {
     return ParseWholeBlock(
         block,
@@ -42,7 +43,7 @@ std::vector<IExit::Ptr> ExitElement::Parse(const std::vector<uint8_t>& block, ui
                 const auto x = CheckedLongitude(stream.Read<int32_t>());
                 const auto y = stream.Read<int32_t>();
                 if (box.IsPointInside(x, y))
-                    exits.push_back(std::make_shared<CExit>(Library::LONGPOSITION(x, y),
+                    exits.push_back(std::make_shared<CExit>(services, Library::LONGPOSITION(x, y),
                                                             static_cast<int32_t>(stream.GetPosition()), flags, name,
                                                             number, iso));
             }

@@ -26,16 +26,17 @@ namespace MapReader
 class ExitElement
 {
 public:
-    // The exits of the block of length bytes at position that lie in box (edges included), in block order;
-    // parsed on pool. Fails with Library::CFile::read_error when the read fails or the block is not whole.
-    static Library::CFuture<std::vector<IExit::Ptr>> ReadElement(std::shared_ptr<Library::CFile> file,
+    // The exits of the block of length bytes at position that lie in box (edges included), in block order, made
+    // with the services they read their names through; parsed on the services' reader pool. Fails with Library::CFile::read_error when the read fails or the block is not whole.
+    static Library::CFuture<std::vector<IExit::Ptr>> ReadElement(const MapServicesPtr& services,
+                                                                 std::shared_ptr<Library::CFile> file,
                                                                  uint32_t length, uint32_t position,
                                                                  const Library::LONGRECT& box,
-                                                                 const Library::CIso& iso, Library::IExecutor& pool);
+                                                                 const Library::CIso& iso);
 
     // The same over the block's bytes. Throws Library::CFile::read_error for a block shorter than its header or
     // whose records do not lie within it.
-    static std::vector<IExit::Ptr> Parse(const std::vector<uint8_t>& block, uint32_t position,
-                                         const Library::LONGRECT& box, const Library::CIso& iso);
+    static std::vector<IExit::Ptr> Parse(const MapServicesPtr& services, const std::vector<uint8_t>& block,
+                                         uint32_t position, const Library::LONGRECT& box, const Library::CIso& iso);
 };
 }  // namespace MapReader

@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
 #include "MapReader/Source/MapReader/Map/Internal/LaneRecord.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "PAL/System/CLowTime.h"
 
@@ -61,15 +60,16 @@ Lanes Resolve(LaneRecord record, const TimeDomainTexts& texts)
 
 // The texts of the record's time periods, by period; none to read without periods or without a names file, where
 // no period holds.
-Library::CFuture<TimeDomainTexts> ReadTexts(const Library::CIso& iso, const LaneRecord& record)
+Library::CFuture<TimeDomainTexts> ReadTexts(const MapServicesPtr& services, const Library::CIso& iso,
+                                           const LaneRecord& record)
 {
     const std::set<uint32_t> periods = TimePeriodsOf(record);
     const std::shared_ptr<const CMMFMap> map = periods.empty() ? nullptr
-                                                               : MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+                                                               : services->FindMap(iso);
     if (!map || !map->GetFileHandle(MfpNameFile))
         return Library::MakeReadyFuture(TimeDomainTexts());
     const std::vector<int32_t> offsets(periods.begin(), periods.end());
-    return Name::MultiReadGlobalMultilangName(iso, offsets, /*wide=*/true)
+    return Name::MultiReadGlobalMultilangName(services, iso, offsets, /*wide=*/true)
         .Then(
             [offsets](Library::CFuture<std::vector<IName::Ptr>> read)
             {
@@ -82,11 +82,12 @@ Library::CFuture<TimeDomainTexts> ReadTexts(const Library::CIso& iso, const Lane
 }
 }  // namespace
 
-Library::CFuture<Lanes> GetInfo(const Library::CIso& iso, std::shared_ptr<Library::CFile> file, int offset)
+Library::CFuture<Lanes> GetInfo(const MapServicesPtr& services, const Library::CIso& iso, std::shared_ptr<Library::CFile> file,
+                                int offset)
 {
     if (!file || offset < 0)
         return Library::MakeExceptionalFuture<Lanes>(std::make_exception_ptr(Library::CFile::read_error()));
-    Library::LFThreadPool& pool = MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
+    Library::IExecutor& pool = services->GetReaderPool();
     const auto start = static_cast<uint32_t>(offset);
     return ReadExactly(file, start, 1)
         .Then(
@@ -96,11 +97,11 @@ Library::CFuture<Lanes> GetInfo(const Library::CIso& iso, std::shared_ptr<Librar
             pool)
         .Then(
             "Lane record payload",
-            [iso](Library::CFuture<std::vector<uint8_t>> payload)
+            [services, iso](Library::CFuture<std::vector<uint8_t>> payload)
             {
                 const std::vector<uint8_t> bytes = payload.GetValue();
                 auto record = std::make_shared<LaneRecord>(ParseLaneRecord(iso, bytes.data(), bytes.size()));
-                return ReadTexts(iso, *record)
+                return ReadTexts(services, iso, *record)
                     .Then([record](Library::CFuture<TimeDomainTexts> texts)
                           { return Resolve(std::move(*record), texts.GetValue()); });
             },

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Map/LanesConectivity.h"
 #include "MapReader/Source/MapReader/Map/LanesDirections.h"
 
@@ -27,7 +28,7 @@ class CFile;
 //     connection part     only when the lane blocks end before L: u8 C sets of
 //                         u8 K, K × u32 road offsets, u8 M, M lane-pair bytes (from << 4 | to)
 //
-//   MapReader::LanesInfo::GetInfo(iso, signFile, offset).Then([](auto lanes) { Show(lanes.GetValue()); });
+//   MapReader::LanesInfo::GetInfo(services, iso, signFile, offset).Then([](auto lanes) { Show(lanes.GetValue()); });
 namespace MapReader::LanesInfo
 {
 using Lanes = std::pair<CLanesDirections, CLanesConectivity>;
@@ -42,11 +43,12 @@ struct CVechDirInfo
     uint32_t m_dwTimePeriod = kNoPeriod;
 };
 
-// Reads the record at offset, the time-domain texts of its entries from the map's names file, and resolves every
-// lane's direction at the time of the read. Every step is an asynchronous read continued on the map reader
-// pool; nothing blocks. A failed or short read fails the future with Library::CFile::read_error, a record whose
+// Reads the record at offset, the time-domain texts of its entries from the names file of the map found through the
+// services, and resolves every lane's direction at the time of the read. Every step is an asynchronous read
+// continued on the services' reader pool; nothing blocks. A failed or short read fails the future with Library::CFile::read_error, a record whose
 // fields run past its length with Library::IStream<unsigned char>::out_of_range.
-Library::CFuture<Lanes> GetInfo(const Library::CIso& iso, std::shared_ptr<Library::CFile> file, int offset);
+Library::CFuture<Lanes> GetInfo(const MapServicesPtr& services, const Library::CIso& iso, std::shared_ptr<Library::CFile> file,
+                                int offset);
 
 namespace Detail
 {

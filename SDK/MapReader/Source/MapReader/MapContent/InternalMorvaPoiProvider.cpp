@@ -7,7 +7,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
@@ -25,19 +24,20 @@ namespace
 using TileList = std::vector<IPoiTile::Ptr>;
 
 // The tiles of one map by the reader its chunk header selects.
-Library::CFuture<TileList> MapTiles(short providerId, const Library::CIso& iso, const Library::LONGRECT& rect,
-                                    const Lod& lod, Library::IExecutor& pool)
+Library::CFuture<TileList> MapTiles(const MapServicesPtr& services, short providerId, const Library::CIso& iso,
+                                    const Library::LONGRECT& rect, const Lod& lod)
 {
     return ContinueAfterRead(
-        PoiReader::Helper::ReadPoiChunk(iso),
-        [providerId, iso, rect, lod](Library::CFuture<CHUNK_HEADER> read)
+        PoiReader::Helper::ReadPoiChunk(*services, iso),
+        [services, providerId, iso, rect, lod](Library::CFuture<CHUNK_HEADER> read)
         {
             const CHUNK_HEADER chunk = read.GetValue();
             if (!PoiReader::IsCurrentFormat(chunk))
-                return PoiReader::Deprecated::GetPois(providerId, iso, rect, lod);
-            return PoiReader::GetPois(providerId, iso, rect, lod, PoiReader::EntryPointAsMainPosition(chunk));
+                return PoiReader::Deprecated::GetPois(services, providerId, iso, rect, lod);
+            return PoiReader::GetPois(services, providerId, iso, rect, lod,
+                                      PoiReader::EntryPointAsMainPosition(chunk));
         },
-        pool);
+        services->GetReaderPool());
 }
 
 IPoiProvider::Tiles Concatenated(std::vector<Library::CFuture<TileList>>& maps)
@@ -60,18 +60,21 @@ CProviderIdentificator CInternalMorvaPoiProvider::GetIdentification()
 std::pair<Library::CFuture<IPoiProvider::Tiles>, std::shared_ptr<ICanceler>>
 CInternalMorvaPoiProvider::RequestData(const Library::LONGRECT& rect, const Lod& lod)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    Library::LFThreadPool& pool = manager->GetThreadPool();
     auto canceler = std::make_shared<PoiHelper::CCanceler>();
+    const MapServicesPtr services = m_pServices.lock();
+    if (!services)
+        return {Library::MakeReadyFuture(Tiles(std::make_unique<Root::CContainerEnumerator<TileList>>(TileList()))),
+                canceler};
+    Library::IExecutor& pool = services->GetReaderPool();
     std::vector<Library::CFuture<TileList>> maps;
-    for (const Library::CIso& iso : manager->GetLoadedMaps())
+    for (const Library::CIso& iso : services->GetLoadedMaps())
     {
-        const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map)
             return {Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(IMapManager::no_map(iso))), canceler};
-        if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect) || !PoiReader::Helper::GetPoiFileHandle(iso))
+        if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect) || !PoiReader::Helper::GetPoiFileHandle(*services, iso))
             continue;
-        maps.push_back(MapTiles(GetProviderId(), iso, rect, lod, pool));
+        maps.push_back(MapTiles(services, GetProviderId(), iso, rect, lod));
     }
     Library::CFuture<Tiles> tiles = Library::WhenAll(maps.begin(), maps.end())
                                         .Then(
@@ -92,7 +95,8 @@ Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
         return Library::MakeReadyFuture(IPoi::Ptr());
     const CPoiIdImpl poi = *fields.Get();
     const Library::CIso iso = poi.GetIso();
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const MapServicesPtr services = m_pServices.lock();
+    const std::shared_ptr<const CMMFMap> map = services ? services->FindMap(iso) : nullptr;
     if (!map)
     {
         MORVA_LOG(Info) << "(Poi Getter) No map" << iso;
@@ -107,20 +111,20 @@ Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
     // Points of the older format are always stored as positions; the current format says so in its chunk header.
     Library::CFuture<bool> entryPointAsMainPosition =
         poi.IsDeprecated() ? Library::MakeReadyFuture(false)
-                           : PoiReader::Helper::ReadPoiChunk(iso).Then(
+                           : PoiReader::Helper::ReadPoiChunk(*services, iso).Then(
                                  [](Library::CFuture<CHUNK_HEADER> chunk)
                                  { return PoiReader::EntryPointAsMainPosition(chunk.GetValue()); });
     return entryPointAsMainPosition.Then(
-        [file, poi, providerId = GetProviderId()](Library::CFuture<bool> flag)
+        [services, file, poi, providerId = GetProviderId()](Library::CFuture<bool> flag)
         {
             const bool entryPoint = flag.GetValue();
             return ReadExactly(file, static_cast<uint32_t>(poi.GetOffset()), TPoiRecord::kSize)
                 .Then(
-                    [poi, providerId, entryPoint](Library::CFuture<std::vector<uint8_t>> bytes)
+                    [services, poi, providerId, entryPoint](Library::CFuture<std::vector<uint8_t>> bytes)
                     {
                         const std::vector<uint8_t> record = bytes.GetValue();
                         Library::IStream<unsigned char> stream(record.data(), record.size());
-                        return MakePoi(ReadPoiRecord(stream), providerId, poi.GetOffset(),
+                        return MakePoi(services, ReadPoiRecord(stream), providerId, poi.GetOffset(),
                                        poi.GetMultilangTableOffset(), poi.GetIso(), entryPoint, poi.IsDeprecated());
                     });
         });

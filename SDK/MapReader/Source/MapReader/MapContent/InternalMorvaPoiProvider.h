@@ -1,9 +1,11 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapContent/BasePoiProvider.h"
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace MapReader
 {
@@ -21,8 +23,8 @@ private:
 };
 }  // namespace PoiHelper
 
-// The POIs stored in the offline maps: for a rectangle, the tiles of every loaded country map that meets it, map
-// by map in the map manager's order, from the POI tile reader the map's POI chunk header selects; one POI by the
+// The POIs stored in the offline maps: for a rectangle, the tiles of every country map loaded in the services that
+// meets it, map by map in their order (none once the services are gone), from the POI tile reader the map's POI chunk header selects; one POI by the
 // record offset its id carries. It serves no icons.
 //
 //   auto& content = Root::CSingleton<MapReader::CMapContentManager>::ref();
@@ -30,6 +32,8 @@ private:
 class CInternalMorvaPoiProvider final : public CBasePoiProvider
 {
 public:
+    explicit CInternalMorvaPoiProvider(std::weak_ptr<IMapServices> services) : m_pServices(std::move(services)) {}
+
     void DeInit() override {}
     // pkg_name "int", the maker as vendor, no version.
     CProviderIdentificator GetIdentification() override;
@@ -43,5 +47,9 @@ public:
     Library::CFuture<IPoi::Ptr> RequestPoi(CObjectId id) override;
     // No icons: an empty map at once.
     Library::CFuture<Icons> RequestIcons(std::set<CObjectId>&& iconIds) override;
+
+private:
+    // Held weakly: the content manager outlives the map manager that owns the maps.
+    std::weak_ptr<IMapServices> m_pServices;
 };
 }  // namespace MapReader

@@ -10,13 +10,13 @@
 
 namespace MapReader
 {
-void CMapContentManager::Init()
+void CMapContentManager::Init(std::weak_ptr<IMapServices> services)
 {
     {
         std::lock_guard lock(m_mutex);
         m_nNextId = 1;
     }
-    const short id = Register(std::make_shared<CInternalPoiContainer>());
+    const short id = Register(std::make_shared<CInternalPoiContainer>(std::move(services)));
     std::lock_guard lock(m_mutex);
     m_nInternalId = id;
 }

@@ -9,6 +9,8 @@
 
 namespace MapReader
 {
+class IMapServices;
+
 // The registry of POI sources. Each registered container gets a provider id (1 is the maps' own provider after
 // Init, then 2, 3, ... in registration order; an id is never handed out twice until the next Init), and a request
 // naming a provider-scoped id is routed back to the provider that made it. Safe to use from any thread; the
@@ -22,8 +24,9 @@ class CMapContentManager
 public:
     using Containers = std::map<short, std::shared_ptr<IPoiContainer>>;
 
-    // Restarts the ids at 1 and registers the maps' own provider (CInternalPoiContainer) under it.
-    void Init();
+    // Restarts the ids at 1 and registers the maps' own provider (CInternalPoiContainer) under it, reading the maps
+    // loaded in the services while they live; without services it finds no maps.
+    void Init(std::weak_ptr<IMapServices> services = {});
     // DeInit of every container in ascending id order, then an empty registry; the ids go on where they were.
     void DeInit();
     // Hands the container the next id (its Init result is not looked at) and keeps it under that id, replacing a

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 
 #include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "MapReader/Source/MapReader/DictionaryProviderImpl/DictProviderImpl.h"
 #include "MapReader/Source/MapReader/Graph/MapGraphElementSource.h"
@@ -68,7 +69,7 @@ bool MapManagerImpl::Initialize()
     m_threadPool.TryCreate();
     m_pMapReader = std::make_unique<CSDKMapReader>();
     SharedGraphReader().Initialize(*this, m_signals, std::make_shared<CMapGraphElementSource>());
-    Root::CSingleton<CMapContentManager>::ref().Init();
+    Root::CSingleton<CMapContentManager>::ref().Init(weak_from_this());
     MapReaderPrivateServiceLocator::Provide(m_pMapReader.get());
     ConnectSlots();
     return true;
@@ -271,6 +272,23 @@ void MapManagerImpl::MapsReleaseFailedSlot(const MapList& maps)
     m_signals.MapsReleaseFailed.emit(maps);
 }
 
+void MapManagerImpl::SpeedCamDataChangedSlot(const Library::LONGRECT& rect)
+{
+    // On the engine thread, where the facade is provided and withdrawn, so it is looked up there.
+    const auto emitOnFacade = [rect]
+    {
+        if (MapReaderPrivateServiceLocator::HasService())
+            MapReaderPrivateServiceLocator::GetMapReader()->SpeedCamDataChanged.emit(rect);
+    };
+    if (CLowThread::ThreadIsMain())
+    {
+        emitOnFacade();
+        return;
+    }
+    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
+        Library::CDispatchedHandler::Create("SpeedCamDataChanged", emitOnFacade));
+}
+
 void MapManagerImpl::ConnectSlots()
 {
     for (MapSignals* signals : {&m_pOfflineProvider->m_signals, &m_pOnlineProvider->m_signals})
@@ -282,5 +300,6 @@ void MapManagerImpl::ConnectSlots()
         signals->MapsReleaseFailed.connect(this, &MapManagerImpl::MapsReleaseFailedSlot);
         signals->MapsLoadStatus.connect(this, &MapManagerImpl::MapsLoadStatusSlot);
     }
+    m_speedCamManager.DataChanged.connect(this, &MapManagerImpl::SpeedCamDataChangedSlot);
 }
 }  // namespace MapReader

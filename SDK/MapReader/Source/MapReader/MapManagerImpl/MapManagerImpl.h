@@ -1,15 +1,13 @@
 #pragma once
 
-#include "Library/Source/Async/CacheFutureData.h"
 #include "Library/Source/File/DataBlock.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
-#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadsCache.h"
 #include "MapReader/Source/MapReader/SpeedCams/CSpeedCamManager.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
 #include "PAL/System/Sigslot.h"
-#include "Root/Source/Containers/CLRUCache.h"
 
 #include <memory>
 #include <vector>
@@ -32,7 +30,10 @@ class OnlineMapContentProvider;
 //   manager->LoadOfflineMaps("maps", {});                    // every map of the folder
 //   std::shared_ptr<const MapReader::CMMFMap> map = manager->GetMMFMap(Library::CIso("deu"));
 //   manager->Deinitialize();                                 // engine shut-down: unloads every map
-class MapManagerImpl : public IMapManager, public sigslot::has_slots<sigslot::multi_threaded_local>, public IMapServices
+class MapManagerImpl : public IMapManager,
+                       public sigslot::has_slots<sigslot::multi_threaded_local>,
+                       public IMapServices,
+                       public std::enable_shared_from_this<MapManagerImpl>
 {
 public:
     static constexpr size_t kMapReaderWorkers = 4;
@@ -80,14 +81,10 @@ public:
     std::vector<std::shared_ptr<const CMMFMap>> GetLoadedMMFMaps() override;
 
     Library::LFThreadPool& GetThreadPool() { return m_threadPool; }
+    Library::IExecutor& GetReaderPool() override { return m_threadPool; }
     // The speed-profile curves of the loaded maps; a map's curves go when the map is unloaded.
-    SpeedProfileCurvesCache& GetSpeedProfileCache() { return m_speedProfileCache; }
-
-    // The road lists of the last road tiles read, by tile id; entries outlive their eviction while loads run.
-    using RoadsCacheEntry = Library::CacheFutureDataShared<RoadList>;
-    using RoadsCache = Root::Concurrency::CLRUCache<CObjectId, std::shared_ptr<RoadsCacheEntry>>;
-    static constexpr size_t kRoadsCacheCapacity = 32;
-    RoadsCache& GetRoadsCacheRef() { return m_roadsCache; }
+    SpeedProfileCurvesCache& GetSpeedProfileCache() override { return m_speedProfileCache; }
+    CRoadsCache& GetRoadsCache() override { return m_roadsCache; }
 
     // Each emits the manager's signal of the same name with what a provider reported.
     void MapsLoadedSlot(const MapList& maps);
@@ -96,6 +93,8 @@ public:
     void MapsWillReleaseSlot(const MapList& maps);
     void MapsDidReleaseSlot(const MapList& maps);
     void MapsReleaseFailedSlot(const MapList& maps);
+    // Emits the facade's SpeedCamDataChanged on the engine thread, when a facade is there by then.
+    void SpeedCamDataChangedSlot(const Library::LONGRECT& rect);
 
 private:
     MapManagerImpl();
@@ -112,7 +111,7 @@ private:
     std::unique_ptr<CSDKMapReader> m_pMapReader;
     Library::CDataBlockCache m_cacheDataBlocks{Library::CDataBlockCache::kMapBlocks};
     Library::LFThreadPool m_threadPool{Root::CString("MapReader ThreadPool"), kMapReaderWorkers};
-    RoadsCache m_roadsCache{kRoadsCacheCapacity};
+    CRoadsCache m_roadsCache;
     SpeedProfileCurvesCache m_speedProfileCache;
     CSpeedCamManager m_speedCamManager;
     std::shared_ptr<CSpeedCamsDatabase> m_pSpeedCamsDatabase;

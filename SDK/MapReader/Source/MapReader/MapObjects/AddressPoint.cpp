@@ -1,7 +1,6 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
 
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "Root/Source/Log/Log.h"
 
@@ -9,11 +8,11 @@ namespace MapReader
 {
 Library::CFuture<IName::Ptr> CAddressPoint::GetName() const
 {
-    if (!MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso))
+    if (!m_pServices->FindMap(m_iso))
     {
         MORVA_LOG(Error) << "Addresspoint name reader: no map" << m_iso;
         return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
     }
-    return Name::ReadGlobalMultilangName(m_iso, m_nNameOffset, /*wide=*/true);
+    return Name::ReadGlobalMultilangName(m_pServices, m_iso, m_nNameOffset, /*wide=*/true);
 }
 }  // namespace MapReader

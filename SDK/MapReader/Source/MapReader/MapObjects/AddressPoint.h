@@ -3,10 +3,12 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/Name.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace MapReader
 {
@@ -39,9 +41,10 @@ class CAddressPoint final : public IAddressPoint
 {
 public:
     // The position is the entry point moved by offset, wrapping in 32 bits as the stored values may.
-    CAddressPoint(const Library::LONGPOSITION& entryPoint, const Library::LONGPOSITION& offset,
+    CAddressPoint(MapServicesPtr services, const Library::LONGPOSITION& entryPoint, const Library::LONGPOSITION& offset,
                   const Library::CIso& iso, int32_t nameOffset)
-        : m_position(static_cast<int32_t>(int64_t{entryPoint.lX} + offset.lX),
+        : m_pServices(std::move(services)),
+          m_position(static_cast<int32_t>(int64_t{entryPoint.lX} + offset.lX),
                      static_cast<int32_t>(int64_t{entryPoint.lY} + offset.lY)),
           m_entryPoint(entryPoint), m_iso(iso), m_nNameOffset(nameOffset)
     {
@@ -57,6 +60,7 @@ public:
     int32_t GetNameOffset() const { return m_nNameOffset; }
 
 private:
+    MapServicesPtr m_pServices;
     Library::LONGPOSITION m_position;
     Library::LONGPOSITION m_entryPoint;
     Library::CIso m_iso;

@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointsReader.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
@@ -14,17 +14,17 @@
 
 namespace MapReader
 {
-CAddressPointTile::CAddressPointTile(const Library::LONGRECT& area, const Library::CIso& iso, int32_t sectionOffset,
-                                     int32_t sectionSize)
-    : m_id(CAddressPointTileIdImpl::Create(iso, sectionOffset)), m_area(area), m_iso(iso), m_nOffset(sectionOffset),
+CAddressPointTile::CAddressPointTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso,
+                                     int32_t sectionOffset, int32_t sectionSize)
+    : m_pServices(std::move(services)),
+      m_id(CAddressPointTileIdImpl::Create(iso, sectionOffset)), m_area(area), m_iso(iso), m_nOffset(sectionOffset),
       m_nSize(sectionSize)
 {
 }
 
 Library::CFuture<IAddressPointTile::Enumerator> CAddressPointTile::GetData()
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     std::shared_ptr<Library::CFile> area = map ? map->GetFileHandle(MfpArea2File) : nullptr;
     if (!area)
         return Library::MakeReadyFuture(Enumerator());
@@ -36,13 +36,13 @@ Library::CFuture<IAddressPointTile::Enumerator> CAddressPointTile::GetData()
     }
     if (m_nOffset < 0 || m_nSize < 0)
         return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(Library::CFile::read_error()));
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     return ReadWithinFile(std::move(area), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize))
         .Then(
             nullptr,
-            [offset = m_nOffset, anh = std::move(anh), iso = m_iso,
-             &pool](Library::CFuture<std::vector<uint8_t>> section)
-            { return AddressPointsReader::ReadAddressPoints(section.GetValue(), offset, anh, iso, pool); },
+            [services = m_pServices, offset = m_nOffset, anh = std::move(anh),
+             iso = m_iso](Library::CFuture<std::vector<uint8_t>> section)
+            { return AddressPointsReader::ReadAddressPoints(services, section.GetValue(), offset, anh, iso); },
             pool)
         .Then(
             [](Library::CFuture<std::vector<IAddressPoint::Ptr>> points) -> Enumerator {
@@ -66,7 +66,7 @@ Library::CFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>> CAddressPointTi
         point->Accept(visitor);
         offsets.push_back(visitor.GetNameOffset());
     }
-    return Name::MultiReadGlobalMultilangName(m_iso, offsets, /*wide=*/true)
+    return Name::MultiReadGlobalMultilangName(m_pServices, m_iso, offsets, /*wide=*/true)
         .Then([](Library::CFuture<Names> names) -> std::unique_ptr<Root::IEnumerator<IName::Ptr>>
               { return std::make_unique<Root::CContainerEnumerator<Names>>(names.GetValue()); });
 }

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
 #include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -38,7 +39,7 @@ public:
 class CAddressPointTile final : public IAddressPointTile
 {
 public:
-    CAddressPointTile(const Library::LONGRECT& area, const Library::CIso& iso, int32_t sectionOffset,
+    CAddressPointTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso, int32_t sectionOffset,
                       int32_t sectionSize);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
@@ -52,6 +53,7 @@ public:
     Library::CFuture<std::unique_ptr<Root::IEnumerator<IName::Ptr>>> GetNameData(Enumerator& points) override;
 
 private:
+    MapServicesPtr m_pServices;
     CObjectId m_id;
     Library::LONGRECT m_area;
     Library::CIso m_iso;

@@ -34,7 +34,7 @@ std::vector<uint32_t> BlockPositions(const std::vector<uint8_t>& section, int32_
         });
 }
 
-Points ParseRecords(const std::vector<uint8_t>& records, const Library::CIso& iso)
+Points ParseRecords(const MapServicesPtr& services, const std::vector<uint8_t>& records, const Library::CIso& iso)
 {
     return ParseWholeBlock(
         records,
@@ -49,7 +49,7 @@ Points ParseRecords(const std::vector<uint8_t>& records, const Library::CIso& is
                 const auto name = stream.Read<int32_t>();
                 const auto dx = stream.Read<int8_t>();
                 const auto dy = stream.Read<int8_t>();
-                points.push_back(std::make_shared<CAddressPoint>(Library::LONGPOSITION(x, y),
+                points.push_back(std::make_shared<CAddressPoint>(services, Library::LONGPOSITION(x, y),
                                                                  Library::LONGPOSITION(dx, dy), iso, name));
             }
             return points;
@@ -57,12 +57,13 @@ Points ParseRecords(const std::vector<uint8_t>& records, const Library::CIso& is
 }
 
 // The points of the block at position: its count, then all its records in one read.
-Library::CFuture<Points> ReadBlock(const std::shared_ptr<Library::CFile>& file, uint32_t position,
-                                   const Library::CIso& iso, Library::IExecutor& pool)
+Library::CFuture<Points> ReadBlock(const MapServicesPtr& services, const std::shared_ptr<Library::CFile>& file,
+                                   uint32_t position, const Library::CIso& iso)
 {
+    Library::IExecutor& pool = services->GetReaderPool();
     return ReadWithinFile(file, position, 2)
         .Then(nullptr,
-              [file, position, iso, &pool](Library::CFuture<std::vector<uint8_t>> read)
+              [services, file, position, iso, &pool](Library::CFuture<std::vector<uint8_t>> read)
               {
                   const std::vector<uint8_t> bytes = read.GetValue();
                   const auto count = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
@@ -72,22 +73,23 @@ Library::CFuture<Points> ReadBlock(const std::shared_ptr<Library::CFile>& file, 
                       throw negative_size();
                   }
                   return ReadAndParseBlock(file, position + 2, count * kRecordSize, pool,
-                                           [iso](const std::vector<uint8_t>& records)
-                                           { return ParseRecords(records, iso); });
+                                           [services, iso](const std::vector<uint8_t>& records)
+                                           { return ParseRecords(services, records, iso); });
               },
               pool);
 }
 }  // namespace
 
-Library::CFuture<Points> ReadAddressPoints(const std::vector<uint8_t>& section, int32_t sectionOffset,
-                                           std::shared_ptr<Library::CFile> anhFile, const Library::CIso& iso,
-                                           Library::IExecutor& pool)
+Library::CFuture<Points> ReadAddressPoints(const MapServicesPtr& services, const std::vector<uint8_t>& section,
+                                           int32_t sectionOffset, std::shared_ptr<Library::CFile> anhFile,
+                                           const Library::CIso& iso)
 {
+    Library::IExecutor& pool = services->GetReaderPool();
     std::vector<Library::CFuture<Points>> blocks;
     try
     {
         for (const uint32_t position : BlockPositions(section, sectionOffset))
-            blocks.push_back(ReadBlock(anhFile, position, iso, pool));
+            blocks.push_back(ReadBlock(services, anhFile, position, iso));
     }
     catch (const Library::CFile::read_error&)
     {

@@ -30,13 +30,14 @@ class negative_size : public std::exception
 };
 
 // The points of a section whose bytes start at sectionOffset, read from the blocks of anhFile, blocks in table
-// order and records in file order; the parsing runs on pool. Fails with Library::CFile::read_error when the
+// order and records in file order, made with the services they read their names through; the parsing runs on the
+// services' reader pool. Fails with Library::CFile::read_error when the
 // section cannot hold its table or a block read fails, comes short or lies outside the file, and with
 // negative_size (logged at Error) for a block without records.
-Library::CFuture<std::vector<IAddressPoint::Ptr>> ReadAddressPoints(const std::vector<uint8_t>& section,
+Library::CFuture<std::vector<IAddressPoint::Ptr>> ReadAddressPoints(const MapServicesPtr& services,
+                                                                    const std::vector<uint8_t>& section,
                                                                     int32_t sectionOffset,
                                                                     std::shared_ptr<Library::CFile> anhFile,
-                                                                    const Library::CIso& iso,
-                                                                    Library::IExecutor& pool);
+                                                                    const Library::CIso& iso);
 }  // namespace AddressPointsReader
 }  // namespace MapReader

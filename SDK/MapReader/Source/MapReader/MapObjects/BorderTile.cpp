@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/MapObjects/BorderTile.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
@@ -17,19 +17,20 @@ namespace
 const Library::CIso kWorld("wcl");
 }  // namespace
 
-BorderTile::BorderTile(const Library::LONGRECT& area, const Lod& lod, int32_t offset, int32_t size)
-    : m_id(BorderTileIdImpl::Create(lod, offset, size, LoadedMapVersion(kWorld))), m_area(area), m_lod(lod),
+BorderTile::BorderTile(MapServicesPtr services, const Library::LONGRECT& area, const Lod& lod, int32_t offset,
+                       int32_t size)
+    : m_pServices(std::move(services)),
+      m_id(BorderTileIdImpl::Create(lod, offset, size, LoadedMapVersion(*m_pServices, kWorld))), m_area(area), m_lod(lod),
       m_nOffset(offset), m_nSize(size)
 {
 }
 
 Library::CFuture<IBorderTile::Enumerator> BorderTile::GetData()
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> world = manager->GetMMFMap(kWorld);
+    const std::shared_ptr<const CMMFMap> world = m_pServices->FindMap(kWorld);
     if (!world || !world->GetMapFileInfo())
         return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(IMapManager::no_map(kWorld)));
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     const int32_t offset = m_nOffset;
     const int32_t size = m_nSize;
     return world->GetMapFileInfo()->GetAreaHeader(m_lod).Then(

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MapObjects/Border.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -35,7 +36,7 @@ class BorderTile final : public IBorderTile
 {
 public:
     // The id takes the version of the world map (0 when it is not loaded).
-    BorderTile(const Library::LONGRECT& area, const Lod& lod, int32_t offset, int32_t size);
+    BorderTile(MapServicesPtr services, const Library::LONGRECT& area, const Lod& lod, int32_t offset, int32_t size);
 
     const CObjectId& GetId() const override { return m_id; }
     const Library::LONGRECT& GetArea() const override { return m_area; }
@@ -47,6 +48,7 @@ public:
     Library::CFuture<Enumerator> GetData() override;
 
 private:
+    MapServicesPtr m_pServices;
     CObjectId m_id;
     Library::LONGRECT m_area;
     Lod m_lod;

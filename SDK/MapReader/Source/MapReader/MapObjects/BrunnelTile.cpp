@@ -1,26 +1,25 @@
 #include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/BrunnelElement.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
 namespace MapReader
 {
-CBrunnelRectangle::CBrunnelRectangle(const Library::LONGRECT& area, const Library::CIso& iso, EMapFileType fileType,
-                                     int32_t offset, int32_t size)
-    : m_area(area), m_iso(iso), m_fileType(fileType), m_nOffset(offset), m_nSize(size),
-      m_id(CBrunnelTileIdImpl::Create(iso, offset, LoadedMapVersion(iso)))
+CBrunnelRectangle::CBrunnelRectangle(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso,
+                                     EMapFileType fileType, int32_t offset, int32_t size)
+    : m_pServices(std::move(services)), m_area(area), m_iso(iso), m_fileType(fileType), m_nOffset(offset), m_nSize(size),
+      m_id(CBrunnelTileIdImpl::Create(iso, offset, LoadedMapVersion(*m_pServices, iso)))
 {
 }
 
 Library::CFuture<IBrunnelTile::Enumerator> CBrunnelRectangle::GetData() const
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map)
     {
         MORVA_LOG(Info) << "CBrunnelRectangle: no map" << m_iso;
@@ -32,7 +31,7 @@ Library::CFuture<IBrunnelTile::Enumerator> CBrunnelRectangle::GetData() const
         MORVA_LOG(Info) << "CBrunnelRectangle: no file handle" << m_iso;
         return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
     }
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     return CBrunnelElement::ReadElement(std::move(file), static_cast<uint32_t>(m_nSize),
                                         static_cast<uint32_t>(m_nOffset), m_area, m_iso, pool)
         .Then(nullptr,

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/MapObjects/Brunnel.h"
 #include "Root/Source/Containers/IEnumerator.h"
@@ -35,8 +36,8 @@ class CBrunnelRectangle final : public IBrunnelTile
 {
 public:
     // The id takes the version of the loaded map (0 when it is not loaded).
-    CBrunnelRectangle(const Library::LONGRECT& area, const Library::CIso& iso, EMapFileType fileType, int32_t offset,
-                      int32_t size);
+    CBrunnelRectangle(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso,
+                      EMapFileType fileType, int32_t offset, int32_t size);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
     const Library::CIso& GetIso() const override { return m_iso; }
@@ -47,6 +48,7 @@ public:
     Library::CFuture<Enumerator> GetData() const override;
 
 private:
+    MapServicesPtr m_pServices;
     Library::LONGRECT m_area;
     Library::CIso m_iso;
     EMapFileType m_fileType;

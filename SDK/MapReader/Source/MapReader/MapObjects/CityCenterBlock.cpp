@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "Root/Source/Log/Log.h"
 
@@ -57,9 +56,9 @@ CityCenterDataWrapper::Records CityCenterDataWrapper::Parse(const std::vector<ui
                            });
 }
 
-CityCenterDataWrapper::CityCenterDataWrapper(const Library::CIso& iso, int legacyLevel,
+CityCenterDataWrapper::CityCenterDataWrapper(MapServicesPtr services, const Library::CIso& iso, int legacyLevel,
                                              const std::vector<uint8_t>& block, uint32_t blockPosition)
-    : m_iso(iso), m_nLevel(legacyLevel), m_block(block), m_dwPosition(blockPosition)
+    : m_pServices(std::move(services)), m_iso(iso), m_nLevel(legacyLevel), m_block(block), m_dwPosition(blockPosition)
 {
 }
 
@@ -67,7 +66,7 @@ Library::CFuture<std::vector<CCityCenter>> CityCenterDataWrapper::GetCityCenters
 {
     try
     {
-        const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso);
+        const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
         if (!map || !map->GetMapFileInfo())
             throw IMapManager::no_map(m_iso);
         auto parsed =
@@ -84,8 +83,8 @@ Library::CFuture<std::vector<CCityCenter>> CityCenterDataWrapper::GetCityCenters
         }
         const Library::CFuture<std::vector<IName::Ptr>> names =
             map->GetMapFileInfo()->HasUnitedRectangles()
-                ? Name::MultiReadSimpleName(m_iso, LevelFileOf(m_nLevel), distinct, /*wide=*/true)
-                : Name::MultiReadGlobalMultilangName(m_iso, distinct, /*wide=*/true);
+                ? Name::MultiReadSimpleName(m_pServices, m_iso, LevelFileOf(m_nLevel), distinct, /*wide=*/true)
+                : Name::MultiReadGlobalMultilangName(m_pServices, m_iso, distinct, /*wide=*/true);
         return names.Then(
             [parsed, distinct](Library::CFuture<std::vector<IName::Ptr>> read)
             {

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
 
 #include <cstdint>
@@ -30,9 +31,9 @@ public:
     static Records Parse(const std::vector<uint8_t>& block, uint32_t blockPosition, const Library::CIso& iso,
                          const Lod& lod);
 
-    // block holds the bytes read at blockPosition of the map of iso, at a legacy country level (0, 1, 2 or 9); it is
+    // block holds the bytes read at blockPosition of the map of iso, found through the services, at a legacy country level (0, 1, 2 or 9); it is
     // parsed within GetCityCenters and must live until that returns.
-    CityCenterDataWrapper(const Library::CIso& iso, int legacyLevel, const std::vector<uint8_t>& block,
+    CityCenterDataWrapper(MapServicesPtr services, const Library::CIso& iso, int legacyLevel, const std::vector<uint8_t>& block,
                           uint32_t blockPosition);
 
     // The city centres in block order, named. Fails with Library::CFile::read_error when the block ends before
@@ -42,6 +43,7 @@ public:
     Library::CFuture<std::vector<CCityCenter>> GetCityCenters() const;
 
 private:
+    MapServicesPtr m_pServices;
     Library::CIso m_iso;
     int m_nLevel;
     const std::vector<uint8_t>& m_block;

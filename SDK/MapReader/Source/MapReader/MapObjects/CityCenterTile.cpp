@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
 #include "Root/Source/Log/Log.h"
@@ -48,17 +47,16 @@ Library::CFuture<TBlockPlace> AnnouncedBlock(CMapFileInfo& info, int level, std:
 }
 }  // namespace
 
-CCityCenterTile::CCityCenterTile(const Library::CIso& iso, EMapFileType fileType, const Library::LONGRECT& area,
-                                 int level, int offset, int size)
-    : m_area(area), m_iso(iso), m_nLevel(level), m_nOffset(offset), m_nSize(size), m_fileType(fileType),
+CCityCenterTile::CCityCenterTile(MapServicesPtr services, const Library::CIso& iso, EMapFileType fileType,
+                                 const Library::LONGRECT& area, int level, int offset, int size)
+    : m_pServices(std::move(services)), m_area(area), m_iso(iso), m_nLevel(level), m_nOffset(offset), m_nSize(size), m_fileType(fileType),
       m_id(CCityCenterTileIdImpl::Create(iso, Lod::FromLegacyCountry(level), static_cast<uint32_t>(offset)))
 {
 }
 
 Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(m_fileType) : nullptr;
     if (!file || !map->GetMapFileInfo())
     {
@@ -72,15 +70,15 @@ Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
             ? AnnouncedBlock(*map->GetMapFileInfo(), m_nLevel, file)
             : Library::MakeReadyFuture(TBlockPlace{static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize)});
     // A negative offset or size reads as a place past the file, refused before a buffer is made.
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     return place
         .Then(
-            [file = std::move(file), iso = m_iso, level = m_nLevel, &pool](Library::CFuture<TBlockPlace> found)
+            [services = m_pServices, file = std::move(file), iso = m_iso, level = m_nLevel, &pool](Library::CFuture<TBlockPlace> found)
             {
                 const TBlockPlace block = found.GetValue();
                 return ReadAndParseBlock(file, block.position, block.length, pool,
-                                         [iso, level, position = block.position](const std::vector<uint8_t>& bytes) {
-                                             return CityCenterDataWrapper(iso, level, bytes, position).GetCityCenters();
+                                         [services, iso, level, position = block.position](const std::vector<uint8_t>& bytes) {
+                                             return CityCenterDataWrapper(services, iso, level, bytes, position).GetCityCenters();
                                          });
             })
         .Then(

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -36,7 +37,7 @@ class CCityCenterTile final : public ICityCenterTile
 {
 public:
     // Throws std::out_of_range for a level other than 0, 1, 2 or 9.
-    CCityCenterTile(const Library::CIso& iso, EMapFileType fileType, const Library::LONGRECT& area, int level,
+    CCityCenterTile(MapServicesPtr services, const Library::CIso& iso, EMapFileType fileType, const Library::LONGRECT& area, int level,
                     int offset, int size);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
@@ -50,6 +51,7 @@ public:
     Library::CFuture<Enumerator> GetData() const override;
 
 private:
+    MapServicesPtr m_pServices;
     Library::LONGRECT m_area;
     Library::CIso m_iso;
     int m_nLevel;

@@ -3,7 +3,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "Root/Source/Log/Log.h"
 
@@ -11,14 +10,14 @@ namespace MapReader
 {
 Library::CFuture<IName::Ptr> CExit::ReadText(int32_t offset) const
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map)
     {
         MORVA_LOG(Warn) << "(Name Reader) No map: " << m_iso;
         return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
     }
     if (map->GetMapFileInfo() && map->GetMapFileInfo()->HasUnitedRectangles())
-        return Name::ReadUnitedRectangleName(m_iso, MfpLevel2File, offset, /*wide=*/true);
-    return Name::ReadGlobalMultilangName(m_iso, offset, /*wide=*/true);
+        return Name::ReadUnitedRectangleName(m_pServices, m_iso, MfpLevel2File, offset, /*wide=*/true);
+    return Name::ReadGlobalMultilangName(m_pServices, m_iso, offset, /*wide=*/true);
 }
 }  // namespace MapReader

@@ -3,12 +3,14 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/ExitObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace MapReader
 {
@@ -37,10 +39,10 @@ public:
 class CExit final : public IExit
 {
 public:
-    // offset and iso make the id.
-    CExit(const Library::LONGPOSITION& position, int32_t offset, int8_t flags, int32_t nameOffset, int32_t numberOffset,
-          const Library::CIso& iso)
-        : m_position(position), m_nFlags(flags), m_nNameOffset(nameOffset), m_nNumberOffset(numberOffset), m_iso(iso),
+    // offset and iso make the id; the texts are read through the services.
+    CExit(MapServicesPtr services, const Library::LONGPOSITION& position, int32_t offset, int8_t flags,
+          int32_t nameOffset, int32_t numberOffset, const Library::CIso& iso)
+        : m_pServices(std::move(services)), m_position(position), m_nFlags(flags), m_nNameOffset(nameOffset), m_nNumberOffset(numberOffset), m_iso(iso),
           m_id(CExitIdImpl::Create(iso, offset))
     {
     }
@@ -57,6 +59,7 @@ public:
 private:
     Library::CFuture<IName::Ptr> ReadText(int32_t offset) const;
 
+    MapServicesPtr m_pServices;
     Library::LONGPOSITION m_position;
     int8_t m_nFlags;
     int32_t m_nNameOffset;

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/MapObjects/Exit.h"
 #include "Root/Source/Containers/IEnumerator.h"
@@ -35,7 +36,7 @@ class CExitTile final : public IExitTile
 {
 public:
     // The id takes the version of the loaded map (0 when it is not loaded).
-    CExitTile(const Library::CIso& iso, const Library::LONGRECT& area, int32_t offset, int32_t size,
+    CExitTile(MapServicesPtr services, const Library::CIso& iso, const Library::LONGRECT& area, int32_t offset, int32_t size,
               EMapFileType fileType);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
@@ -46,6 +47,7 @@ public:
     Library::CFuture<Enumerator> GetData() override;
 
 private:
+    MapServicesPtr m_pServices;
     Library::CIso m_iso;
     Library::LONGRECT m_area;
     int32_t m_nOffset;

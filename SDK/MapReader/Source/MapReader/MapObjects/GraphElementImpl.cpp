@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/GraphElementImpl.h"
 
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticReader.h"
+#include "MapReader/Source/MapReader/Road/RoadById.h"
 
 #include <chrono>
 
@@ -17,8 +17,10 @@ ERoadDirection Reversed(ERoadDirection direction)
 }
 }  // namespace
 
-GraphElementImpl::GraphElementImpl(const CGraphElement& element, ERoadDirection direction, int32_t toUpLevelOffset)
-    : m_element(element), m_id(element.GetRoadId()), m_direction(direction), m_nToUpLevelOffset(toUpLevelOffset)
+GraphElementImpl::GraphElementImpl(MapServicesPtr services, const CGraphElement& element, ERoadDirection direction,
+                                   int32_t toUpLevelOffset)
+    : m_pServices(std::move(services)),
+      m_element(element), m_id(element.GetRoadId()), m_direction(direction), m_nToUpLevelOffset(toUpLevelOffset)
 {
 }
 
@@ -28,7 +30,7 @@ Library::CFuture<ERoadDirection> GraphElementImpl::GetRoadDirection(int32_t time
         return Library::MakeReadyFuture(m_direction);
     // The graph positions hold the latitude as the road geometry does, so the first points compare as they are.
     const Library::LONGPOSITION first = GetXYZFirstPosition();
-    return ISDKMapReader::SharedInstance()->GetExtendedRoad(GetId()).Then(
+    return RoadReader::ReadLevel0RoadExtended(m_pServices, GetId()).Then(
         [stored = m_direction, first,
          time](Library::CFuture<IRoadExtended::Ptr> read) -> Library::CFuture<ERoadDirection>
         {
@@ -47,6 +49,6 @@ Library::CFuture<std::shared_ptr<ILogisticInfo>> GraphElementImpl::GetLogisticIn
 {
     if (GetLogisticOffset() == CGraphElement::kNoOffset)
         return Library::MakeReadyFuture(std::shared_ptr<ILogisticInfo>());
-    return LogisticReader::ReadLogistic(GetMapIso(), static_cast<int>(GetLogisticOffset()));
+    return LogisticReader::ReadLogistic(m_pServices, GetMapIso(), static_cast<int>(GetLogisticOffset()));
 }
 }  // namespace MapReader

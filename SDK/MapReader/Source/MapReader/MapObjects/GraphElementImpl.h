@@ -1,15 +1,17 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/IGraphElement.h"
 
 namespace MapReader
 {
 // The view of a decoded graph element, with the direction the junction gave it and the junction's offset on the
-// next level up. Everything else comes from the element, so the view cannot disagree with it.
+// next level up. Everything else comes from the element, so the view cannot disagree with it; its road and logistic
+// data are read through the services it was made with.
 class GraphElementImpl final : public IGraphElement
 {
 public:
-    GraphElementImpl(const CGraphElement& element, ERoadDirection direction, int32_t toUpLevelOffset);
+    GraphElementImpl(MapServicesPtr services, const CGraphElement& element, ERoadDirection direction, int32_t toUpLevelOffset);
 
     uint32_t GetUniqueId() const override { return m_element.m_nRoadOffset; }
     const Library::CIso& GetMapIso() const override { return m_element.GetIso(); }
@@ -31,6 +33,7 @@ public:
     Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
 
 private:
+    MapServicesPtr m_pServices;
     CGraphElement m_element;
     CObjectId m_id;
     ERoadDirection m_direction;

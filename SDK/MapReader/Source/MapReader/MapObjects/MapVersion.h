@@ -7,6 +7,9 @@
 
 namespace MapReader
 {
-// The version word of a loaded map's header, which the ids of its tiles carry; none when the map is not loaded.
-std::optional<uint32_t> GetMapVersion(const Library::CIso& iso);
+class IMapServices;
+
+// The version word of the header of a map loaded in the services, which the ids of its tiles carry; none when the
+// map is not loaded.
+std::optional<uint32_t> GetMapVersion(IMapServices& services, const Library::CIso& iso);
 }  // namespace MapReader

@@ -2,7 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "Root/Source/Log/Log.h"
 
@@ -54,10 +54,10 @@ template <class Text> void LogAt(ELogLevel level, const char* message, const Tex
 }
 
 // The map and its file; throws no_map or no_file_handle after the reader's log line.
-TMapFile FindMapFile(const Library::CIso& iso, const TReader& reader)
+TMapFile FindMapFile(IMapServices& services, const Library::CIso& iso, const TReader& reader)
 {
     TMapFile found;
-    found.map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    found.map = services.FindMap(iso);
     if (!found.map)
     {
         LogAt(reader.noMapLevel, "(Name Reader) No map: ", iso);
@@ -92,12 +92,12 @@ TTableValues ValuesOf(const CMapLangTable* table, ETableValues use, int32_t poiT
 // Finds the map and file, waits (without blocking) for the table the reader needs, and resolves with its values.
 // resolve(map, file, values) -> CFuture<R>.
 template <class R, class Resolve>
-Library::CFuture<R> Read(const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset, Resolve resolve)
+Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset, Resolve resolve)
 {
     TMapFile found;
     try
     {
-        found = FindMapFile(iso, reader);
+        found = FindMapFile(services, iso, reader);
     }
     catch (...)
     {
@@ -110,37 +110,33 @@ Library::CFuture<R> Read(const Library::CIso& iso, const TReader& reader, int32_
               { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
 }
 
-Library::IExecutor& Pool()
-{
-    return MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
-}
-
-Library::CFuture<IName::Ptr> ReadOne(const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
+Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
                                      int32_t nameOffset, bool wide)
 {
     if (nameOffset == -1)
         return Library::MakeReadyFuture(CNameImpl::CreateEmpty());
-    return Read<IName::Ptr>(iso, reader, poiTableOffset,
-                            [nameOffset, wide](const std::shared_ptr<const CMMFMap>& map,
+    return Read<IName::Ptr>(*services, iso, reader, poiTableOffset,
+                            [services, nameOffset, wide](const std::shared_ptr<const CMMFMap>& map,
                                                std::shared_ptr<Library::CFile> file, const TTableValues& values)
                             {
                                 return Detail::ReadName(map, std::move(file), values.tableOffset, values.defaultOffset,
-                                                        values.maxIndex, values.offsetKind, nameOffset, wide, Pool());
+                                                        values.maxIndex, values.offsetKind, nameOffset, wide,
+                                                        services->GetReaderPool());
                             });
 }
 
-Library::CFuture<Names> ReadMany(const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
+Library::CFuture<Names> ReadMany(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
                                  const Offsets& nameOffsets, bool wide)
 {
     if (nameOffsets.empty())
         return Library::MakeReadyFuture(Names());
-    return Read<Names>(iso, reader, poiTableOffset,
-                       [nameOffsets, wide](const std::shared_ptr<const CMMFMap>& map,
+    return Read<Names>(*services, iso, reader, poiTableOffset,
+                       [services, nameOffsets, wide](const std::shared_ptr<const CMMFMap>& map,
                                            std::shared_ptr<Library::CFile> file, const TTableValues& values)
                        {
                            return Detail::MultiReadName(map, std::move(file), nameOffsets, values.tableOffset,
                                                         values.defaultOffset, values.maxIndex, values.offsetKind, wide,
-                                                        Pool());
+                                                        services->GetReaderPool());
                        });
 }
 
@@ -156,51 +152,51 @@ TReader Simple(EMapFileType kind, ELogLevel noMapLevel)
 }
 }  // namespace
 
-Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const Library::CIso& iso, int32_t nameOffset, bool wide)
+Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso, int32_t nameOffset, bool wide)
 {
-    return ReadOne(iso, kGlobal, -1, nameOffset, wide);
+    return ReadOne(services, iso, kGlobal, -1, nameOffset, wide);
 }
 
-Library::CFuture<Names> MultiReadGlobalMultilangName(const Library::CIso& iso, const Offsets& nameOffsets, bool wide)
+Library::CFuture<Names> MultiReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso, const Offsets& nameOffsets, bool wide)
 {
-    return ReadMany(iso, kGlobalList, -1, nameOffsets, wide);
+    return ReadMany(services, iso, kGlobalList, -1, nameOffsets, wide);
 }
 
-Library::CFuture<IName::Ptr> ReadSimpleName(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset, bool wide)
+Library::CFuture<IName::Ptr> ReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, int32_t nameOffset, bool wide)
 {
-    return ReadOne(iso, Simple(kind, ELogLevel::Warn), -1, nameOffset, wide);
+    return ReadOne(services, iso, Simple(kind, ELogLevel::Warn), -1, nameOffset, wide);
 }
 
-Library::CFuture<Names> MultiReadSimpleName(const Library::CIso& iso, EMapFileType kind, const Offsets& nameOffsets,
+Library::CFuture<Names> MultiReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, const Offsets& nameOffsets,
                                             bool wide)
 {
-    return ReadMany(iso, Simple(kind, ELogLevel::Error), -1, nameOffsets, wide);
+    return ReadMany(services, iso, Simple(kind, ELogLevel::Error), -1, nameOffsets, wide);
 }
 
-Library::CFuture<IName::Ptr> ReadUnitedRectangleName(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset,
+Library::CFuture<IName::Ptr> ReadUnitedRectangleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, int32_t nameOffset,
                                                      bool wide)
 {
-    return ReadSimpleName(iso, kind, nameOffset, wide);
+    return ReadSimpleName(services, iso, kind, nameOffset, wide);
 }
 
-Library::CFuture<IName::Ptr> ReadPoiName(const Library::CIso& iso, int32_t poiTableOffset, int32_t nameOffset)
+Library::CFuture<IName::Ptr> ReadPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t poiTableOffset, int32_t nameOffset)
 {
-    return ReadOne(iso, kPoi, poiTableOffset, nameOffset, /*wide=*/false);
+    return ReadOne(services, iso, kPoi, poiTableOffset, nameOffset, /*wide=*/false);
 }
 
-Library::CFuture<Names> MultiReadPoiName(const Library::CIso& iso, int32_t poiTableOffset, const Offsets& nameOffsets)
+Library::CFuture<Names> MultiReadPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t poiTableOffset, const Offsets& nameOffsets)
 {
-    return ReadMany(iso, kPoi, poiTableOffset, nameOffsets, /*wide=*/false);
+    return ReadMany(services, iso, kPoi, poiTableOffset, nameOffsets, /*wide=*/false);
 }
 
-Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const Library::CIso& iso, int32_t nameOffset)
+Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t nameOffset)
 {
-    return ReadOne(iso, kDeprecatedPoi, -1, nameOffset, /*wide=*/true);
+    return ReadOne(services, iso, kDeprecatedPoi, -1, nameOffset, /*wide=*/true);
 }
 
-Library::CFuture<Names> MultiReadDeprecatedPoiName(const Library::CIso& iso, const Offsets& nameOffsets)
+Library::CFuture<Names> MultiReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso, const Offsets& nameOffsets)
 {
-    return ReadMany(iso, kDeprecatedPoiList, -1, nameOffsets, /*wide=*/true);
+    return ReadMany(services, iso, kDeprecatedPoiList, -1, nameOffsets, /*wide=*/true);
 }
 
 Library::CFuture<IName::Ptr> ReadPhonem(const Library::CIso&, EMapFileType, int32_t)

@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticReader.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/AddressReader.h"
 #include "MapReader/Source/MapReader/Road/SignpostReader.h"
@@ -21,9 +20,10 @@ const std::array<uint8_t, 8>& IRoadExtended::SpeedLevels()
     return levels;
 }
 
-CRoad::CRoad(const Library::CIso& iso, const Lod& lod, RoadReader::RoadRecord record, uint8_t timeZone,
-             CityNameOffsets names)
-    : m_area(record.m_rect),
+CRoad::CRoad(MapServicesPtr services, const Library::CIso& iso, const Lod& lod, RoadReader::RoadRecord record,
+             uint8_t timeZone, CityNameOffsets names)
+    : m_pServices(std::move(services)),
+      m_area(record.m_rect),
       m_iso(iso),
       m_lod(lod),
       m_nOffset(static_cast<uint32_t>(record.m_nOffset)),
@@ -96,11 +96,11 @@ Library::CFuture<std::vector<CAddress>> CRoad::GetAddresses() const
 {
     if (m_nAddressOffset == -1)
         return Library::MakeReadyFuture(std::vector<CAddress>());
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map || !map->GetMapFileInfo())
         return Library::MakeExceptionalFuture<std::vector<CAddress>>(std::make_exception_ptr(Library::CFile::read_error()));
     if (std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpAdrhFile))
-        return RoadAdresses::ReadAddresses(m_id, m_nAddressOffset, std::move(file));
+        return RoadAdresses::ReadAddresses(m_id, m_nAddressOffset, std::move(file), m_pServices->GetReaderPool());
     // A streamed map may come without its address file.
     if (map->GetMapFileInfo()->IsStreamed())
         return Library::MakeReadyFuture(std::vector<CAddress>());
@@ -111,12 +111,12 @@ Library::CFuture<std::shared_ptr<ILogisticInfo>> CRoad::GetLogisticInfo() const
 {
     if (GetLogisticOffset() == RoadFerryOffsets::kUnset)
         return Library::MakeReadyFuture(std::shared_ptr<ILogisticInfo>());
-    return LogisticReader::ReadLogistic(m_iso, static_cast<int>(GetLogisticOffset()));
+    return LogisticReader::ReadLogistic(m_pServices, m_iso, static_cast<int>(GetLogisticOffset()));
 }
 
 Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> CRoad::GetSigns() const
 {
-    return SignpostElement::ReadSigns(m_iso, static_cast<int>(GetSignpostOffset()));
+    return SignpostElement::ReadSigns(m_pServices, m_iso, static_cast<int>(GetSignpostOffset()));
 }
 
 std::shared_ptr<const RoadGeometry> CRoad::ReverseGeometry() const

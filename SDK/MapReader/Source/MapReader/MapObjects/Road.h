@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/Road/RoadFerryOffsets.h"
@@ -14,16 +15,17 @@ namespace MapReader
 class CMMFMap;
 
 // The one road object of every road, ferry and railway element read from a map. Immutable once handed out; the
-// road readers store its side-data offsets (SetOffsets) before they hand it out.
+// road readers store its side-data offsets (SetOffsets) before they hand it out. It reads its side data through the
+// services it was made with, looking its map up at each read.
 //
-//   auto road = std::make_shared<MapReader::CRoad>(iso, MapReader::Lod(0), std::move(record), timeZone, names);
+//   auto road = std::make_shared<MapReader::CRoad>(services, iso, MapReader::Lod(0), std::move(record), timeZone, names);
 //   road->GetDirectionOfTraffic();
 class CRoad : public IRoadExtended
 {
 public:
     // timeZone: bits 0-6 the UTC offset in quarter hours counted from UTC-12:00, bit 7 daylight-saving time.
-    CRoad(const Library::CIso& iso, const Lod& lod, RoadReader::RoadRecord record, uint8_t timeZone,
-          CityNameOffsets names);
+    CRoad(MapServicesPtr services, const Library::CIso& iso, const Lod& lod, RoadReader::RoadRecord record,
+          uint8_t timeZone, CityNameOffsets names);
 
     uint32_t GetOldId() const override { return m_nOffset; }
     const Library::CIso& GetIso() const override { return m_iso; }
@@ -80,6 +82,7 @@ private:
     // The file that holds the road's names in its map (RoadNames.cpp).
     EMapFileType NameFileKind(const CMMFMap& map) const;
 
+    MapServicesPtr m_pServices;
     Library::LONGRECT m_area;
     Library::CIso m_iso;
     Lod m_lod;

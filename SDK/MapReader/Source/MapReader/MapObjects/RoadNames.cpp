@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "Root/Source/Log/Log.h"
@@ -21,9 +20,9 @@ constexpr std::array<EMapFileType, 10> kUnitedNameFileByLegacyLevel = {
     MfpLevel0File, MfpLevel1File, MfpLevel2File, MfpNameFile, MfpNameFile,
     MfpNameFile,   MfpNameFile,   MfpNameFile,   MfpNameFile, MfpLevel9File};
 
-std::shared_ptr<const CMMFMap> LoadedMapWithInfo(const Library::CIso& iso)
+std::shared_ptr<const CMMFMap> LoadedMapWithInfo(IMapServices& services, const Library::CIso& iso)
 {
-    std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     return map && map->GetMapFileInfo() ? map : nullptr;
 }
 }  // namespace
@@ -60,7 +59,7 @@ CObjectId CRoad::GetNameId(IName::ENameType type) const
         offset = static_cast<int32_t>(Entry(RoadFerryOffsets::SecondFurtherName));
         break;
     }
-    const std::shared_ptr<const CMMFMap> map = LoadedMapWithInfo(m_iso);
+    const std::shared_ptr<const CMMFMap> map = LoadedMapWithInfo(*m_pServices, m_iso);
     if (!map || !offset)
         return CNameIdImpl::CreateEmpty();
     return CNameIdImpl::Create(m_iso, NameFileKind(*map), *offset);
@@ -68,7 +67,7 @@ CObjectId CRoad::GetNameId(IName::ENameType type) const
 
 Library::CFuture<IName::Ptr> CRoad::GetName(IName::ENameType type) const
 {
-    if (!MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso))
+    if (!m_pServices->FindMap(m_iso))
         return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
     CNameIdVisitor name;
     if (!GetNameId(type).Accept(name))
@@ -77,13 +76,13 @@ Library::CFuture<IName::Ptr> CRoad::GetName(IName::ENameType type) const
     if (IName::IsPhoneme(type))
         return Name::ReadPhonem(m_iso, id.GetFileType(), id.GetOffset());
     if (id.GetFileType() == MfpNameFile)
-        return Name::ReadGlobalMultilangName(m_iso, id.GetOffset(), /*wide=*/true);
-    return Name::ReadSimpleName(m_iso, id.GetFileType(), id.GetOffset(), /*wide=*/true);
+        return Name::ReadGlobalMultilangName(m_pServices, m_iso, id.GetOffset(), /*wide=*/true);
+    return Name::ReadSimpleName(m_pServices, m_iso, id.GetFileType(), id.GetOffset(), /*wide=*/true);
 }
 
 std::vector<CObjectId> CRoad::GetStreetNames() const
 {
-    const std::shared_ptr<const CMMFMap> map = LoadedMapWithInfo(m_iso);
+    const std::shared_ptr<const CMMFMap> map = LoadedMapWithInfo(*m_pServices, m_iso);
     if (!map)
     {
         MORVA_LOG(Warn) << "Get street names: no map: " << m_iso;

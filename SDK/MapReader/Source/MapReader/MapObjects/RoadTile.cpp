@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadsCache.h"
 #include "MapReader/Source/MapReader/Road/RoadReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -20,10 +20,11 @@ constexpr std::array<TElementType::EType, 11> kTypeOfFlag = {
     TElementType::RoadClass4, TElementType::Ferry,      TElementType::Railway};
 }  // namespace
 
-CRoadTile::CRoadTile(const Library::LONGRECT& area, const Library::CIso& iso, const Lod& lod, uint8_t timeZone,
+CRoadTile::CRoadTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso, const Lod& lod, uint8_t timeZone,
                      TElementType::EType type, const MapRectangleRecord& record, int32_t cityNameOffset,
                      int32_t builtUpAreaNameOffset)
-    : m_area(area),
+    : m_pServices(std::move(services)),
+      m_area(area),
       m_iso(iso),
       m_lod(lod),
       m_byTimeZone(timeZone),
@@ -31,7 +32,7 @@ CRoadTile::CRoadTile(const Library::LONGRECT& area, const Library::CIso& iso, co
       m_record(record),
       m_nCityNameOffset(cityNameOffset),
       m_nBuiltUpAreaNameOffset(builtUpAreaNameOffset),
-      m_id(CRoadTileIdImpl::Create(*MapManagerImpl::SharedPrivateInstance(), iso, lod, type,
+      m_id(CRoadTileIdImpl::Create(*m_pServices, iso, lod, type,
                                    static_cast<int32_t>(record.m_dwOffset)))
 {
 }
@@ -49,12 +50,12 @@ Library::CFuture<RoadEnumerator> CRoadTile::GetData(ERoadType roadTypes)
     if (!m_id.IsValid())
         return RoadReader::ReadRoads(self).Then(enumerate);
 
-    MapManagerImpl::RoadsCache& cache = MapManagerImpl::SharedPrivateInstance()->GetRoadsCacheRef();
-    std::shared_ptr<MapManagerImpl::RoadsCacheEntry> entry;
-    if (std::optional<std::shared_ptr<MapManagerImpl::RoadsCacheEntry>> cached = cache.Lookup(m_id))
+    CRoadsCache& cache = m_pServices->GetRoadsCache();
+    std::shared_ptr<RoadsCacheEntry> entry;
+    if (std::optional<std::shared_ptr<RoadsCacheEntry>> cached = cache.Lookup(m_id))
         entry = std::move(*cached);
     else
-        entry = cache.Insert(m_id, MapManagerImpl::RoadsCacheEntry::Create());
+        entry = cache.Insert(m_id, RoadsCacheEntry::Create());
     return entry->Get([&self] { return RoadReader::ReadRoads(self); }).Then(enumerate);
 }
 

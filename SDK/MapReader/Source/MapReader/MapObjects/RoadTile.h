@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapRectangles/MapRectangle.h"
 
@@ -10,16 +11,16 @@
 namespace MapReader
 {
 // A road tile of a map rectangle. Owned through a shared pointer (std::make_shared): GetData hands the tile to the
-// road reader. Its road list lives in the map manager's road-list cache under its id, so tiles of equal ids share
-// one read; a failed read leaves the entry empty, fails every caller that waited for it, and the next call reads
+// road reader. Its road list lives in the road-list cache of the services it was made with under its id, so tiles
+// of equal ids share one read; a failed read leaves the entry empty, fails every caller that waited for it, and the next call reads
 // again.
 //
-//   auto tile = std::make_shared<MapReader::CRoadTile>(area, iso, lod, timeZone, type, record, city, builtUpArea);
+//   auto tile = std::make_shared<MapReader::CRoadTile>(services, area, iso, lod, timeZone, type, record, city, builtUpArea);
 //   tile->GetData(MapReader::Motorway).Then([](auto roads) { ... });
 class CRoadTile : public IRoadTile, public std::enable_shared_from_this<CRoadTile>
 {
 public:
-    CRoadTile(const Library::LONGRECT& area, const Library::CIso& iso, const Lod& lod, uint8_t timeZone,
+    CRoadTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso, const Lod& lod, uint8_t timeZone,
               TElementType::EType type, const MapRectangleRecord& record, int32_t cityNameOffset,
               int32_t builtUpAreaNameOffset);
 
@@ -38,12 +39,14 @@ public:
     const MapRectangleRecord& GetRectangleRecord() const { return m_record; }
     int32_t GetCityNameOffset() const { return m_nCityNameOffset; }
     int32_t GetBuiltUpAreaNameOffset() const { return m_nBuiltUpAreaNameOffset; }
+    const MapServicesPtr& GetServices() const { return m_pServices; }
 
 private:
     // The names of one type (RoadTileNames.cpp).
     Library::CFuture<NamesResult::NamesData> GetNamesOfType(Root::IEnumerator<IRoadExtended::Ptr>* roads,
                                                             IName::ENameType type) const;
 
+    MapServicesPtr m_pServices;
     Library::LONGRECT m_area;
     Library::CIso m_iso;
     Lod m_lod;

@@ -4,7 +4,6 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadNameIndex.h"
@@ -37,21 +36,21 @@ Library::CFuture<Names> ReadPhonemes(const Library::CIso& iso, EMapFileType kind
             });
 }
 
-Library::CFuture<Names> ReadDistinctNames(const Library::CIso& iso, IName::ENameType type, EMapFileType kind,
+Library::CFuture<Names> ReadDistinctNames(const MapServicesPtr& services, const Library::CIso& iso, IName::ENameType type, EMapFileType kind,
                                           const std::vector<int32_t>& offsets)
 {
     if (IName::IsPhoneme(type))
         return ReadPhonemes(iso, kind, offsets);
     if (kind == MfpNameFile)
-        return Name::MultiReadGlobalMultilangName(iso, offsets, /*wide=*/true);
-    return Name::MultiReadSimpleName(iso, kind, offsets, /*wide=*/true);
+        return Name::MultiReadGlobalMultilangName(services, iso, offsets, /*wide=*/true);
+    return Name::MultiReadSimpleName(services, iso, kind, offsets, /*wide=*/true);
 }
 }  // namespace
 
 Library::CFuture<NamesResult> CRoadTile::GetNames(RoadEnumerator& roads,
                                                   const std::vector<IName::ENameType>& nameTypes)
 {
-    if (!MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso))
+    if (!m_pServices->FindMap(m_iso))
         throw IMapManager::no_map(m_iso);
     std::vector<Library::CFuture<NamesData>> types;
     types.reserve(nameTypes.size());
@@ -104,7 +103,7 @@ Library::CFuture<NamesData> CRoadTile::GetNamesOfType(Root::IEnumerator<IRoadExt
         return Library::MakeReadyFuture(std::move(data));
 
     const size_t expected = index.GetOffsets().size();
-    return ReadDistinctNames(m_iso, type, *kind, index.GetOffsets())
+    return ReadDistinctNames(m_pServices, m_iso, type, *kind, index.GetOffsets())
         .Then(
             [data = std::move(data), expected](Library::CFuture<Names> read) mutable
             {

@@ -1,9 +1,9 @@
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
 #include "MapReader/Source/MapReader/Map/NamesElement.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadTimeWords.h"
@@ -60,7 +60,7 @@ Library::CFuture<std::vector<DirInTime>> CRoad::GetDirectionInTime(uint32_t time
 {
     const std::vector<uint32_t> words =
         RoadTimeWords::Filled(m_offsets, RoadFerryOffsets::FirstDirectionInTime, RoadFerryOffsets::LastDirectionInTime);
-    std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso);
+    std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (m_attributes.GetAttribute(DirectionTrafficInTime) == 0 || words.empty() || !map || !map->GetMapFileInfo())
         return Library::MakeReadyFuture(std::vector<DirInTime>());
     try
@@ -97,8 +97,7 @@ Library::CFuture<ERoadDirection> CRoad::GetRoadDirection(std::chrono::seconds ti
 Library::CFuture<std::vector<ConditionSpeed>> CRoad::GetSpeedRestrictionInTime(uint32_t time, bool useDst,
                                                                                double offsetMinutes) const
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map)
         return Library::MakeExceptionalFuture<std::vector<ConditionSpeed>>(
             std::make_exception_ptr(IMapManager::no_map(m_iso)));
@@ -114,11 +113,11 @@ Library::CFuture<std::vector<ConditionSpeed>> CRoad::GetSpeedRestrictionInTime(u
         speeds.push_back(RoadTimeWords::Speed(word));
     }
     const int64_t localTime = RoadTimeWords::LocalTime(time, useDst, offsetMinutes, map->GetDaylightTime());
-    return Name::MultiReadGlobalMultilangName(m_iso, textOffsets, true)
+    return Name::MultiReadGlobalMultilangName(m_pServices, m_iso, textOffsets, true)
         .Then(
             "SpeedRestrictionInTime",
             [speeds = std::move(speeds), localTime](Library::CFuture<std::vector<IName::Ptr>> names)
             { return ApplicableSpeeds(names.GetValue(), speeds, localTime); },
-            manager->GetThreadPool());
+            m_pServices->GetReaderPool());
 }
 }  // namespace MapReader

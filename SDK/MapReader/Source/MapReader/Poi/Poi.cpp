@@ -1,21 +1,20 @@
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiDetailReader.h"
 #include "MapReader/Source/MapReaderSettings.h"
 #include "Root/Source/Base/CSingleton.h"
 
+#include <utility>
 #include <vector>
 
 namespace MapReader
 {
-CPoi::CPoi(short providerId, const Library::LONGPOSITION& position, const Library::LONGPOSITION& entryPoint,
-           EPoiType category, int offset, int multilangTableOffset, int nameOffset, int brandNameOffset,
-           int detailOffset, const Library::CIso& iso, bool deprecated)
-    : m_position(position), m_entryPoint(entryPoint), m_eCategory(category), m_nOffset(offset),
+CPoi::CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position,
+           const Library::LONGPOSITION& entryPoint, EPoiType category, int offset, int multilangTableOffset,
+           int nameOffset, int brandNameOffset, int detailOffset, const Library::CIso& iso, bool deprecated)
+    : m_pServices(std::move(services)), m_position(position), m_entryPoint(entryPoint), m_eCategory(category), m_nOffset(offset),
       m_nMultilangTableOffset(multilangTableOffset), m_nNameOffset(nameOffset), m_nBrandNameOffset(brandNameOffset),
       m_nDetailOffset(detailOffset), m_iso(iso),
       m_id(CPoiIdImpl::Create(providerId, iso, offset, multilangTableOffset, deprecated)),
@@ -43,12 +42,12 @@ Library::CFuture<IName::Ptr> CPoi::GetBrandName() const
 Library::CFuture<IName::Ptr> CPoi::ReadName(int nameOffset) const
 {
     if (!m_bDeprecated)
-        return Name::ReadPoiName(m_iso, m_nMultilangTableOffset, nameOffset);
-    return ReadDeprecatedPoiName(m_iso, nameOffset);
+        return Name::ReadPoiName(m_pServices, m_iso, m_nMultilangTableOffset, nameOffset);
+    return ReadDeprecatedPoiName(m_pServices, m_iso, nameOffset);
 }
 
 Library::CFuture<CPoiDetail> CPoi::GetDetail() const
 {
-    return ReadPoiDetail(m_iso, m_nDetailOffset, m_nMultilangTableOffset, m_bDeprecated);
+    return ReadPoiDetail(m_pServices, m_iso, m_nDetailOffset, m_nMultilangTableOffset, m_bDeprecated);
 }
 }  // namespace MapReader

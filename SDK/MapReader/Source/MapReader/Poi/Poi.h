@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
 
 #include <cstdint>
@@ -7,17 +8,17 @@
 namespace MapReader
 {
 // A POI of a map's POI tree file. It holds positions, category and file offsets only; name, brand name and detail
-// are read from the map when asked. deprecated marks a POI of the older quad-tree format, whose names come from
+// are read from the map, found through the services it was made with, when asked. deprecated marks a POI of the older quad-tree format, whose names come from
 // the POI name file.
 //
-//   MapReader::CPoi poi(providerId, position, entryPoint, MapReader::EPoiType::Museum, recordOffset,
+//   MapReader::CPoi poi(services, providerId, position, entryPoint, MapReader::EPoiType::Museum, recordOffset,
 //                       tileTableOffset, nameOffset, /*brandNameOffset=*/-1, /*detailOffset=*/0, iso,
 //                       /*deprecated=*/false);
 //   poi.GetDetail().Then([](auto detail) { ... detail.GetValue().GetAttribute(EPoiAttribute::Phone) ... });
 class CPoi final : public IPoi
 {
 public:
-    CPoi(short providerId, const Library::LONGPOSITION& position, const Library::LONGPOSITION& entryPoint,
+    CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position, const Library::LONGPOSITION& entryPoint,
          EPoiType category, int offset, int multilangTableOffset, int nameOffset, int brandNameOffset, int detailOffset,
          const Library::CIso& iso, bool deprecated);
 
@@ -47,6 +48,7 @@ public:
 private:
     Library::CFuture<IName::Ptr> ReadName(int nameOffset) const;
 
+    MapServicesPtr m_pServices;
     Library::LONGPOSITION m_position;
     Library::LONGPOSITION m_entryPoint;
     EPoiType m_eCategory;

@@ -6,7 +6,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
@@ -27,24 +26,26 @@ struct TEntry
     Root::CString text;
 };
 
-Library::CFuture<TEntry> ReadEntry(const Library::CIso& iso, EPoiAttribute attribute, int32_t value,
-                                   int32_t multilangTableOffset, bool deprecated, Library::IExecutor& pool)
+Library::CFuture<TEntry> ReadEntry(const MapServicesPtr& services, const Library::CIso& iso, EPoiAttribute attribute,
+                                   int32_t value, int32_t multilangTableOffset, bool deprecated)
 {
     if (attribute == EPoiAttribute::SubType)
         return Library::MakeReadyFuture(TEntry{attribute, Root::CStringConversion::ToString<int>(value)});
     Library::CFuture<IName::Ptr> name =
-        deprecated ? ReadDeprecatedPoiName(iso, value) : Name::ReadPoiName(iso, multilangTableOffset, value);
+        deprecated ? ReadDeprecatedPoiName(services, iso, value)
+                   : Name::ReadPoiName(services, iso, multilangTableOffset, value);
     return name.Then(
         nullptr,
         [attribute](Library::CFuture<IName::Ptr> read) {
             return TEntry{attribute, read.GetValue()->ToString()};
         },
-        pool);
+        services->GetReaderPool());
 }
 
 // Starts every text read of the entries before any is awaited, then joins them in entry order.
-Library::CFuture<CPoiDetail> ReadEntries(const Library::CIso& iso, const std::vector<uint8_t>& bytes,
-                                         int32_t multilangTableOffset, bool deprecated, Library::IExecutor& pool)
+Library::CFuture<CPoiDetail> ReadEntries(const MapServicesPtr& services, const Library::CIso& iso,
+                                         const std::vector<uint8_t>& bytes, int32_t multilangTableOffset,
+                                         bool deprecated)
 {
     std::vector<Library::CFuture<TEntry>> entries;
     entries.reserve(bytes.size() / kEntrySize);
@@ -54,13 +55,13 @@ Library::CFuture<CPoiDetail> ReadEntries(const Library::CIso& iso, const std::ve
         const auto attribute = static_cast<EPoiAttribute>(stream.Read<uint8_t>());
         const auto value = stream.Read<int32_t>();
         if (deprecated && attribute != EPoiAttribute::SubType &&
-            !MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso))
+            !services->FindMap(iso))
         {
             // The map went away while the record was read: the detail goes on without this text.
             MORVA_LOG(Warn) << "POI Detail reader: no map " << iso;
             continue;
         }
-        entries.push_back(ReadEntry(iso, attribute, value, multilangTableOffset, deprecated, pool));
+        entries.push_back(ReadEntry(services, iso, attribute, value, multilangTableOffset, deprecated));
     }
     return Library::WhenAll(entries.begin(), entries.end())
         .Then(
@@ -77,13 +78,12 @@ Library::CFuture<CPoiDetail> ReadEntries(const Library::CIso& iso, const std::ve
 }
 }  // namespace
 
-Library::CFuture<CPoiDetail> ReadPoiDetail(const Library::CIso& iso, int32_t detailOffset, int32_t multilangTableOffset,
-                                           bool deprecated)
+Library::CFuture<CPoiDetail> ReadPoiDetail(const MapServicesPtr& services, const Library::CIso& iso, int32_t detailOffset,
+                                           int32_t multilangTableOffset, bool deprecated)
 {
     if (detailOffset == 0 || detailOffset == -1)
         return Library::MakeReadyFuture(CPoiDetail());
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map)
     {
         MORVA_LOG(Warn) << "(Poi Reader) No map " << iso;
@@ -95,7 +95,7 @@ Library::CFuture<CPoiDetail> ReadPoiDetail(const Library::CIso& iso, int32_t det
         MORVA_LOG(Warn) << "No file handle: " << MfpPoiTreeFile;
         return Library::MakeExceptionalFuture<CPoiDetail>(std::make_exception_ptr(IMapManager::no_file_handle(iso)));
     }
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = services->GetReaderPool();
     const auto position = static_cast<uint32_t>(detailOffset);
     return ReadExactly(file, position, 1)
         .Then(
@@ -113,15 +113,16 @@ Library::CFuture<CPoiDetail> ReadPoiDetail(const Library::CIso& iso, int32_t det
             pool)
         .Then(
             nullptr,
-            [iso, multilangTableOffset, deprecated, &pool](Library::CFuture<std::vector<uint8_t>> entries)
-            { return ReadEntries(iso, entries.GetValue(), multilangTableOffset, deprecated, pool); },
+            [services, iso, multilangTableOffset, deprecated](Library::CFuture<std::vector<uint8_t>> entries)
+            { return ReadEntries(services, iso, entries.GetValue(), multilangTableOffset, deprecated); },
             pool);
 }
 
-Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const Library::CIso& iso, int32_t nameOffset)
+Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                   int32_t nameOffset)
 {
-    if (!MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso))
+    if (!services->FindMap(iso))
         return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(IMapManager::no_map(iso)));
-    return Name::ReadDeprecatedPoiName(iso, nameOffset);
+    return Name::ReadDeprecatedPoiName(services, iso, nameOffset);
 }
 }  // namespace MapReader

@@ -33,9 +33,9 @@ std::array<Library::LONGRECT, 4> Quadrants(const Library::LONGRECT& rect)
 class CQuadTreeReader
 {
 public:
-    CQuadTreeReader(short providerId, const MapReader::Deprecated::CPoiRootRectangle& root, Library::CFile& file,
-                    CQuadTreeBudget& budget)
-        : m_root(root), m_file(file), m_budget(budget), m_nLength(file.GetLength()), m_nProviderId(providerId)
+    CQuadTreeReader(MapServicesPtr services, short providerId, const MapReader::Deprecated::CPoiRootRectangle& root,
+                    Library::CFile& file, CQuadTreeBudget& budget)
+        : m_pServices(std::move(services)), m_root(root), m_file(file), m_budget(budget), m_nLength(file.GetLength()), m_nProviderId(providerId)
     {
     }
 
@@ -98,12 +98,13 @@ private:
 
     void AddLeaf(uint32_t word, const Library::LONGRECT& rect, std::vector<int> references)
     {
-        auto tile = std::make_shared<CPoiRectangle>(m_nProviderId, m_root.GetIso(), rect, m_root.GetIndexX(),
+        auto tile = std::make_shared<CPoiRectangle>(m_pServices, m_nProviderId, m_root.GetIso(), rect, m_root.GetIndexX(),
                                                     m_root.GetIndexY(), static_cast<int>(word));
         tile->SetOffsets(std::move(references));
         m_leaves.push_back(std::move(tile));
     }
 
+    MapServicesPtr m_pServices;
     const MapReader::Deprecated::CPoiRootRectangle& m_root;
     Library::CFile& m_file;
     CQuadTreeBudget& m_budget;
@@ -124,9 +125,10 @@ bool CQuadTreeBudget::Take()
     return true;
 }
 
-std::vector<IPoiTile::Ptr> ReadQuadTreeLeaves(short providerId, const MapReader::Deprecated::CPoiRootRectangle& root,
-                                              uint32_t rootWord, Library::CFile& file, CQuadTreeBudget& budget)
+std::vector<IPoiTile::Ptr> ReadQuadTreeLeaves(const MapServicesPtr& services, short providerId,
+                                              const MapReader::Deprecated::CPoiRootRectangle& root, uint32_t rootWord,
+                                              Library::CFile& file, CQuadTreeBudget& budget)
 {
-    return CQuadTreeReader(providerId, root, file, budget).Read(rootWord);
+    return CQuadTreeReader(services, providerId, root, file, budget).Read(rootWord);
 }
 }  // namespace MapReader::PoiReader::Deprecated::Detail

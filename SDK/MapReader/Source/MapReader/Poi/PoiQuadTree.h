@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/MapReader/Poi/PoiRootRectangle.h"
 
@@ -31,11 +32,13 @@ private:
     std::atomic<uint32_t> m_nNodesLeft;
 };
 
-// The leaves of the quad tree whose root word is rootWord, depth first NW, NE, SW, SE, as CPoiRectangle tiles:
+// The leaves of the quad tree whose root word is rootWord, depth first NW, NE, SW, SE, as CPoiRectangle tiles made
+// with the services:
 // an empty node (0xFFFFFFFF) without block references, a word without a record as its one reference, a leaf
 // record with its references. Quadrants outside the root cell are left out. Reads synchronously on the calling
 // thread. Throws Library::CFile::read_error for a node or record outside the file, a failed or short read, a
 // tree deeper than kMaxQuadTreeDepth and a node beyond the budget.
-std::vector<IPoiTile::Ptr> ReadQuadTreeLeaves(short providerId, const MapReader::Deprecated::CPoiRootRectangle& root,
-                                              uint32_t rootWord, Library::CFile& file, CQuadTreeBudget& budget);
+std::vector<IPoiTile::Ptr> ReadQuadTreeLeaves(const MapServicesPtr& services, short providerId,
+                                              const MapReader::Deprecated::CPoiRootRectangle& root, uint32_t rootWord,
+                                              Library::CFile& file, CQuadTreeBudget& budget);
 }  // namespace MapReader::PoiReader::Deprecated::Detail

@@ -3,6 +3,7 @@
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/IStream.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
 #include "MapReader/Source/PoiTypes.h"
 
@@ -45,6 +46,6 @@ struct TPoiPlaces
 TPoiPlaces PoiPlacesOf(const TPoiRecord& record, bool entryPointAsMainPosition);
 
 // The map POI of a record at offset, whose names go through the table at multilangTableOffset.
-IPoi::Ptr MakePoi(const TPoiRecord& record, short providerId, int32_t offset, int32_t multilangTableOffset,
+IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset, int32_t multilangTableOffset,
                   const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated);
 }  // namespace MapReader

@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
@@ -40,6 +39,7 @@ uint32_t U32At(const uint8_t* at)
 // What every step of the reading of one block reference needs.
 struct TBlockReader
 {
+    MapServicesPtr services;
     std::shared_ptr<Library::CFile> file;
     short providerId;
     Library::CIso iso;
@@ -67,7 +67,7 @@ struct TBlockReader
         // dx and dy are signed 16-bit; the entry point wraps as 32-bit arithmetic does.
         const auto dx = static_cast<uint32_t>(static_cast<int16_t>(U16At(record + 22)));
         const auto dy = static_cast<uint32_t>(static_cast<int16_t>(U16At(record + 24)));
-        return std::make_shared<CPoi>(providerId,
+        return std::make_shared<CPoi>(services, providerId,
                                       Library::LONGPOSITION(static_cast<int32_t>(x), static_cast<int32_t>(y)),
                                       Library::LONGPOSITION(static_cast<int32_t>(x - dx), static_cast<int32_t>(y - dy)),
                                       static_cast<EPoiType>(U16At(record)), static_cast<int>(position), -1,
@@ -126,18 +126,17 @@ struct TBlockReader
 };
 }  // namespace
 
-CPoiRectangle::CPoiRectangle(short providerId, const Library::CIso& iso, const Library::LONGRECT& area, int indexX,
-                             int indexY, int offset)
-    : m_iso(iso), m_area(area), m_nIndexX(indexX), m_nIndexY(indexY), m_nOffset(offset), m_nProviderId(providerId),
-      m_id(CPoiTileIdImpl::Create(providerId, iso, offset, LoadedMapVersion(iso)))
+CPoiRectangle::CPoiRectangle(MapServicesPtr services, short providerId, const Library::CIso& iso,
+                             const Library::LONGRECT& area, int indexX, int indexY, int offset)
+    : m_pServices(std::move(services)), m_iso(iso), m_area(area), m_nIndexX(indexX), m_nIndexY(indexY), m_nOffset(offset), m_nProviderId(providerId),
+      m_id(CPoiTileIdImpl::Create(providerId, iso, offset, LoadedMapVersion(*m_pServices, iso)))
 {
 }
 
 Library::CFuture<Root::Enumerator<IPoi::Ptr>> CPoiRectangle::GetData(const std::vector<EPoiType>& categories)
 {
     using Result = Root::Enumerator<IPoi::Ptr>;
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map)
     {
         MORVA_LOG(Info) << "POI data reader: no map " << m_iso;
@@ -149,7 +148,7 @@ Library::CFuture<Root::Enumerator<IPoi::Ptr>> CPoiRectangle::GetData(const std::
         MORVA_LOG(Info) << "POI data reader: no file handle " << MfpPoiTreeFile;
         return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
     }
-    const TBlockReader reader{std::move(file), m_nProviderId, m_iso, categories, &manager->GetThreadPool()};
+    const TBlockReader reader{m_pServices, std::move(file), m_nProviderId, m_iso, categories, &m_pServices->GetReaderPool()};
     std::vector<Library::CFuture<Pois>> blocks;
     for (const int reference : m_offsets)
         if (reference != -1)
@@ -172,6 +171,6 @@ Library::CFuture<Root::Enumerator<IPoi::Ptr>> CPoiRectangle::GetData(const std::
 
 Library::CFuture<Root::Enumerator<IName::Ptr>> CPoiRectangle::GetNameData(Root::Enumerator<IPoi::Ptr>& pois)
 {
-    return PoiReader::GetPoiNames(pois, m_iso, /*deprecated=*/true);
+    return PoiReader::GetPoiNames(m_pServices, pois, m_iso, /*deprecated=*/true);
 }
 }  // namespace MapReader::Deprecated

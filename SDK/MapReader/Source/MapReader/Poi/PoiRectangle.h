@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 
 #include <utility>
@@ -16,14 +17,14 @@ namespace MapReader::Deprecated
 //   0 u16 category, 2 i32 brand-name offset, 6 i32 name offset, 10 i32 detail offset, 14 i32 x, 18 i32 y,
 //   22 i16 dx, 24 i16 dy (the position minus the entry point)
 //
-//   auto tile = std::make_shared<MapReader::Deprecated::CPoiRectangle>(providerId, iso, area, x, y, nodeWord);
+//   auto tile = std::make_shared<MapReader::Deprecated::CPoiRectangle>(services, providerId, iso, area, x, y, nodeWord);
 //   tile->SetOffsets({blockReference});
 class CPoiRectangle final : public IPoiTile
 {
 public:
     // The id takes the version of the loaded map of iso (0 when it is not loaded).
-    CPoiRectangle(short providerId, const Library::CIso& iso, const Library::LONGRECT& area, int indexX, int indexY,
-                  int offset);
+    CPoiRectangle(MapServicesPtr services, short providerId, const Library::CIso& iso, const Library::LONGRECT& area,
+                  int indexX, int indexY, int offset);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
     const Library::CIso& GetIso() const override { return m_iso; }
@@ -45,6 +46,7 @@ public:
     void SetOffsets(std::vector<int> offsets) { m_offsets = std::move(offsets); }
 
 private:
+    MapServicesPtr m_pServices;
     Library::CIso m_iso;
     Library::LONGRECT m_area;
     int m_nIndexX;

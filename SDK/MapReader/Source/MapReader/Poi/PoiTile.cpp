@@ -6,7 +6,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
@@ -28,6 +27,7 @@ using PoiEnumerator = Root::Enumerator<IPoi::Ptr>;
 // What the steps of one GetData share; copied from the tile, so that the tile may go while its data is read.
 struct TRequest
 {
+    MapServicesPtr services;
     std::shared_ptr<Library::CFile> file;
     std::vector<EPoiType> filter;
     Library::CIso iso;
@@ -53,7 +53,7 @@ Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc&
         Library::IStream<unsigned char> stream(block.m_pData, block.m_nSize);
         for (uint32_t at = 0; at < block.m_nSize; at += TPoiRecord::kSize)
         {
-            pois.push_back(MakePoi(ReadPoiRecord(stream), request.providerId,
+            pois.push_back(MakePoi(request.services, ReadPoiRecord(stream), request.providerId,
                                    static_cast<int32_t>(block.m_nOffset + at),
                                    static_cast<int32_t>(request.header.multilangTableOffset), request.iso,
                                    request.entryPointAsMainPosition, /*deprecated=*/false));
@@ -88,32 +88,31 @@ Library::CFuture<PoiEnumerator> ReadBlocks(const std::shared_ptr<TRequest>& requ
 }
 }  // namespace
 
-CPoiTile::CPoiTile(short providerId, const Library::CIso& iso, const Library::LONGRECT& area, int offset,
-                   bool entryPointAsMainPosition)
-    : m_iso(iso), m_area(area), m_nOffset(offset), m_nProviderId(providerId),
+CPoiTile::CPoiTile(MapServicesPtr services, short providerId, const Library::CIso& iso, const Library::LONGRECT& area,
+                   int offset, bool entryPointAsMainPosition)
+    : m_pServices(std::move(services)), m_iso(iso), m_area(area), m_nOffset(offset), m_nProviderId(providerId),
       m_bEntryPointAsMainPosition(entryPointAsMainPosition),
-      m_id(CPoiTileIdImpl::Create(providerId, iso, offset, LoadedMapVersion(iso)))
+      m_id(CPoiTileIdImpl::Create(providerId, iso, offset, LoadedMapVersion(*m_pServices, iso)))
 {
 }
 
 Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& categories)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(m_iso);
+    const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map)
     {
         MORVA_LOG(Warn) << "(Poi Reader) No map" << m_iso;
         return Library::MakeExceptionalFuture<PoiEnumerator>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
     }
     auto request = std::make_shared<TRequest>(TRequest{
-        map->GetFileHandle(MfpPoiTreeFile), categories, m_iso, m_nProviderId, m_bEntryPointAsMainPosition, {}});
+        m_pServices, map->GetFileHandle(MfpPoiTreeFile), categories, m_iso, m_nProviderId, m_bEntryPointAsMainPosition, {}});
     if (!request->file)
     {
         MORVA_LOG(Info) << "(Poi Reader) No file handle" << MfpPoiTreeFile;
         return Library::MakeExceptionalFuture<PoiEnumerator>(
             std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
     }
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = m_pServices->GetReaderPool();
     using Bytes = std::vector<uint8_t>;
     const Library::CFuture<Bytes> header =
         ReadExactly(request->file, static_cast<uint32_t>(m_nOffset), PoiTileLayout::THeader::kSize);
@@ -148,6 +147,6 @@ Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& c
 
 Library::CFuture<Root::Enumerator<IName::Ptr>> CPoiTile::GetNameData(PoiEnumerator& pois)
 {
-    return PoiReader::GetPoiNames(pois, m_iso, /*deprecated=*/false);
+    return PoiReader::GetPoiNames(m_pServices, pois, m_iso, /*deprecated=*/false);
 }
 }  // namespace MapReader

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 
 namespace MapReader
@@ -13,7 +14,7 @@ namespace MapReader
 class CPoiTile final : public IPoiTile
 {
 public:
-    CPoiTile(short providerId, const Library::CIso& iso, const Library::LONGRECT& area, int offset,
+    CPoiTile(MapServicesPtr services, short providerId, const Library::CIso& iso, const Library::LONGRECT& area, int offset,
              bool entryPointAsMainPosition);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
@@ -33,6 +34,7 @@ public:
     int GetOffset() const { return m_nOffset; }
 
 private:
+    MapServicesPtr m_pServices;
     Library::CIso m_iso;
     Library::LONGRECT m_area;
     int m_nOffset;

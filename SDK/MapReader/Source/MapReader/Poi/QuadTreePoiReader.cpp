@@ -7,7 +7,6 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiQuadTree.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -24,18 +23,13 @@ template <class T, class Error> Library::CFuture<T> Fail(const Library::CIso& is
 {
     return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(Error(iso)));
 }
-
-Library::LFThreadPool& Pool()
-{
-    return MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
-}
 }  // namespace
 
 namespace Detail
 {
-Library::CFuture<TPoiFileHeader> ReadPoiHeader(const Library::CIso& iso)
+Library::CFuture<TPoiFileHeader> ReadPoiHeader(IMapServices& services, const Library::CIso& iso)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(MfpPoiTreeFile) : nullptr;
     if (!file)
     {
@@ -49,14 +43,14 @@ Library::CFuture<TPoiFileHeader> ReadPoiHeader(const Library::CIso& iso)
             [length](Library::CFuture<std::vector<uint8_t>> bytes) {
                 return TPoiFileHeader{ParsePoiHeader(bytes.GetValue(), length), length};
             },
-            Pool());
+            services.GetReaderPool());
 }
 
-Library::CFuture<Tiles> ReadPoiQTree(short providerId, const CPoiRootRectangle& root, bool useGlobal,
-                                     std::shared_ptr<CQuadTreeBudget> budget)
+Library::CFuture<Tiles> ReadPoiQTree(const MapServicesPtr& services, short providerId, const CPoiRootRectangle& root,
+                                     bool useGlobal, std::shared_ptr<CQuadTreeBudget> budget)
 {
     const Library::CIso& iso = root.GetIso();
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map)
     {
         MORVA_LOG(Warn) << "Deprecated POI reader: no map " << iso;
@@ -79,30 +73,30 @@ Library::CFuture<Tiles> ReadPoiQTree(short providerId, const CPoiRootRectangle& 
     return ReadExactly(file, static_cast<uint32_t>(table + 4 * word), 4)
         .Then(
             "ReadPoiQuadTree",
-            [file, providerId, root, budget](Library::CFuture<std::vector<uint8_t>> bytes)
+            [services, file, providerId, root, budget](Library::CFuture<std::vector<uint8_t>> bytes)
             {
                 const std::vector<uint8_t> read = bytes.GetValue();
                 const uint32_t rootWord =
                     uint32_t(read[0]) | uint32_t(read[1]) << 8 | uint32_t(read[2]) << 16 | uint32_t(read[3]) << 24;
-                return ReadQuadTreeLeaves(providerId, root, rootWord, *file, *budget);
+                return ReadQuadTreeLeaves(services, providerId, root, rootWord, *file, *budget);
             },
-            Pool());
+            services->GetReaderPool());
 }
 }  // namespace Detail
 
-Library::CFuture<Tiles> GetPois(short providerId, const Library::CIso& iso, const Library::LONGRECT& rect,
-                                const Lod& lod)
+Library::CFuture<Tiles> GetPois(const MapServicesPtr& services, short providerId, const Library::CIso& iso,
+                                const Library::LONGRECT& rect, const Lod& lod)
 {
     const bool useGlobal = lod.GetValue() > 0;
-    return Detail::ReadPoiHeader(iso).Then(
+    return Detail::ReadPoiHeader(*services, iso).Then(
         "ReadPoiRootCells",
-        [providerId, iso, rect, useGlobal](Library::CFuture<Detail::TPoiFileHeader> read)
+        [services, providerId, iso, rect, useGlobal](Library::CFuture<Detail::TPoiFileHeader> read)
         {
             const Detail::TPoiFileHeader file = read.GetValue();
             const auto budget = std::make_shared<Detail::CQuadTreeBudget>(file.fileLength);
             std::vector<Library::CFuture<Tiles>> cells;
             for (const CPoiRootRectangle& root : Detail::GetRootRects(file.header, iso, rect))
-                cells.push_back(Detail::ReadPoiQTree(providerId, root, useGlobal, budget));
+                cells.push_back(Detail::ReadPoiQTree(services, providerId, root, useGlobal, budget));
             return Library::WhenAll(cells.begin(), cells.end())
                 .Then(
                     "JoinPoiRootCells",
@@ -117,9 +111,9 @@ Library::CFuture<Tiles> GetPois(short providerId, const Library::CIso& iso, cons
                         }
                         return tiles;
                     },
-                    Pool());
+                    services->GetReaderPool());
         },
-        Pool());
+        services->GetReaderPool());
 }
 
 Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int offset)

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
@@ -18,17 +19,19 @@
 // calls; the futures carry every failure and no call throws. The continuations run on the map reader's pool and
 // hold the file, not the map; streamed maps are not served.
 //
-//   MapReader::PoiReader::Deprecated::GetPois(providerId, Library::CIso("deu"), rect, MapReader::Lod::FromNew(0))
+//   MapReader::PoiReader::Deprecated::GetPois(services, providerId, Library::CIso("deu"), rect, Lod::FromNew(0))
 //       .Then([](auto tiles) { for (auto& tile : tiles.GetValue()) tile->GetData({MapReader::EPoiType::Unknown}); });
 namespace MapReader::PoiReader::Deprecated
 {
-// The leaf tiles (Deprecated::CPoiRectangle) of every root cell the rectangle meets, cell rows from the south, each
+// The leaf tiles (Deprecated::CPoiRectangle) of every root cell the rectangle meets, of the map found through the
+// services, cell rows from the south, each
 // row from the west, each cell's leaves depth first NW, NE, SW, SE; level of detail 0 reads the root table at
 // "offset", the higher levels the one at "globalOffset". Fails with IMapManager::no_file_handle (map or POI tree
 // file missing), IMapManager::no_map (no longer loaded, or streamed) and Library::CFile::read_error (a header
 // that cannot be used, a tree that does not lie in the file, or a failed read); any failed root cell fails all.
-Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(short providerId, const Library::CIso& iso,
-                                                     const Library::LONGRECT& rect, const Lod& lod);
+Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(const MapServicesPtr& services, short providerId,
+                                                     const Library::CIso& iso, const Library::LONGRECT& rect,
+                                                     const Lod& lod);
 // The id of the POI record at offset, of the maps' own POI provider; ready at once, without reading.
 Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int offset);
 }  // namespace MapReader::PoiReader::Deprecated
@@ -44,10 +47,10 @@ struct TPoiFileHeader
 };
 
 // The validated header (ParsePoiHeader) and the length of the file it was validated against.
-Library::CFuture<TPoiFileHeader> ReadPoiHeader(const Library::CIso& iso);
+Library::CFuture<TPoiFileHeader> ReadPoiHeader(IMapServices& services, const Library::CIso& iso);
 // The leaves of one root cell; useGlobal picks the root table of the levels of detail above 0. The root cells of
 // one request share the budget.
-Library::CFuture<std::vector<IPoiTile::Ptr>> ReadPoiQTree(short providerId,
+Library::CFuture<std::vector<IPoiTile::Ptr>> ReadPoiQTree(const MapServicesPtr& services, short providerId,
                                                           const MapReader::Deprecated::CPoiRootRectangle& root,
                                                           bool useGlobal, std::shared_ptr<CQuadTreeBudget> budget);
 }  // namespace MapReader::PoiReader::Deprecated::Detail

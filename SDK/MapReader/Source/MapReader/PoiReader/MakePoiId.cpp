@@ -6,7 +6,7 @@
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
@@ -18,10 +18,9 @@
 
 namespace MapReader::PoiReader
 {
-Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int offset)
+Library::CFuture<CObjectId> MakePoiId(IMapServices& services, const Library::CIso& iso, unsigned int offset)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map)
     {
         MORVA_LOG(Info) << "(Poi id creator) No map" << iso;
@@ -37,7 +36,7 @@ Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int off
                Helper::GetPoiTrees(*map, file),
                [file, offset](Library::CFuture<PoiTreesPtr> trees)
                { return ReadExactly(file, trees.GetValue()->TileAt(offset), PoiTileLayout::THeader::kSize); },
-               manager->GetThreadPool())
+               services.GetReaderPool())
         .Then(
             [iso, offset](Library::CFuture<std::vector<uint8_t>> tileHeader)
             {

@@ -6,7 +6,6 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileHeader.h"
 #include "MapReader/Source/MapReader/Tree/KdTree.h"
@@ -36,7 +35,7 @@ const TTreeWords& ChooseTree(const CPoiTrees& trees, bool global)
     return tree;
 }
 
-Tiles TilesOf(const TTreeWords& tree, const Library::CIso& iso, const Library::LONGRECT& rect, short providerId,
+Tiles TilesOf(const MapServicesPtr& services, const TTreeWords& tree, const Library::CIso& iso, const Library::LONGRECT& rect, short providerId,
               bool entryPointAsMainPosition)
 {
     const std::vector<uint32_t>& words = tree.words;
@@ -51,7 +50,7 @@ Tiles TilesOf(const TTreeWords& tree, const Library::CIso& iso, const Library::L
     std::transform(leaves.begin(), leaves.end(), std::back_inserter(tiles),
                    [&](const KdTree::Tile& leaf) -> IPoiTile::Ptr
                    {
-                       return std::make_shared<CPoiTile>(providerId, leaf.m_iso, leaf.m_rect,
+                       return std::make_shared<CPoiTile>(services, providerId, leaf.m_iso, leaf.m_rect,
                                                          static_cast<int>(leaf.m_dwData), entryPointAsMainPosition);
                    });
     return tiles;
@@ -60,9 +59,9 @@ Tiles TilesOf(const TTreeWords& tree, const Library::CIso& iso, const Library::L
 
 namespace Helper
 {
-std::shared_ptr<Library::CFile> GetPoiFileHandle(const Library::CIso& iso)
+std::shared_ptr<Library::CFile> GetPoiFileHandle(IMapServices& services, const Library::CIso& iso)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map)
     {
         MORVA_LOG(Info) << "POI reader: no map: " << iso;
@@ -74,9 +73,9 @@ std::shared_ptr<Library::CFile> GetPoiFileHandle(const Library::CIso& iso)
     return file;
 }
 
-Library::CFuture<CHUNK_HEADER> ReadPoiChunk(const Library::CIso& iso)
+Library::CFuture<CHUNK_HEADER> ReadPoiChunk(IMapServices& services, const Library::CIso& iso)
 {
-    std::shared_ptr<Library::CFile> file = GetPoiFileHandle(iso);
+    std::shared_ptr<Library::CFile> file = GetPoiFileHandle(services, iso);
     if (!file)
         return Library::MakeExceptionalFuture<CHUNK_HEADER>(std::make_exception_ptr(IMapManager::no_file_handle(iso)));
     return ReadExactly(std::move(file), 0, sizeof(CHUNK_HEADER))
@@ -107,12 +106,12 @@ bool EntryPointAsMainPosition(const CHUNK_HEADER& header)
     return (header.m_nFeatures & 0x02) != 0;
 }
 
-Library::CFuture<Tiles> GetPois(MapContentProviderIdType providerId, const Library::CIso& iso,
-                                const Library::LONGRECT& rect, const Lod& lod, bool entryPointAsMainPosition)
+Library::CFuture<Tiles> GetPois(const MapServicesPtr& services, MapContentProviderIdType providerId,
+                                const Library::CIso& iso, const Library::LONGRECT& rect, const Lod& lod,
+                                bool entryPointAsMainPosition)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
     const bool global = lod.GetValue() > 0;
-    const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map || map->IsWCL())
         return Failed<IMapManager::no_map>(iso);
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
@@ -120,11 +119,11 @@ Library::CFuture<Tiles> GetPois(MapContentProviderIdType providerId, const Libra
         return Failed<IMapManager::no_file_handle>(iso);
     return ContinueAfterRead(
         Helper::GetPoiTrees(*map, std::move(file)),
-        [global, iso, rect, providerId, entryPointAsMainPosition](Library::CFuture<PoiTreesPtr> read)
+        [services, global, iso, rect, providerId, entryPointAsMainPosition](Library::CFuture<PoiTreesPtr> read)
         {
             const PoiTreesPtr trees = read.GetValue();
-            return TilesOf(ChooseTree(*trees, global), iso, rect, providerId, entryPointAsMainPosition);
+            return TilesOf(services, ChooseTree(*trees, global), iso, rect, providerId, entryPointAsMainPosition);
         },
-        manager->GetThreadPool());
+        services->GetReaderPool());
 }
 }  // namespace MapReader::PoiReader

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
@@ -24,10 +25,10 @@ class CMMFMap;
 // The POI tree file of a map (PoiFileHeader.h). A caller that does not know the file's format reads its chunk
 // header first and asks GetPois only for the current one:
 //
-//   PoiReader::Helper::ReadPoiChunk(iso).Then([=](auto chunk) {
+//   PoiReader::Helper::ReadPoiChunk(services, iso).Then([=](auto chunk) {
 //       const CHUNK_HEADER header = chunk.GetValue();
 //       if (PoiReader::IsCurrentFormat(header))
-//           return PoiReader::GetPois(providerId, iso, rect, lod, PoiReader::EntryPointAsMainPosition(header));
+//           return PoiReader::GetPois(services, providerId, iso, rect, lod, PoiReader::EntryPointAsMainPosition(header));
 //       ...
 //   });
 namespace MapReader::PoiReader
@@ -36,11 +37,11 @@ using MapContentProviderIdType = short;
 
 namespace Helper
 {
-// The POI tree file of the loaded map; null, after an Info line, without the map or the file.
-std::shared_ptr<Library::CFile> GetPoiFileHandle(const Library::CIso& iso);
+// The POI tree file of the map loaded in the services; null, after an Info line, without the map or the file.
+std::shared_ptr<Library::CFile> GetPoiFileHandle(IMapServices& services, const Library::CIso& iso);
 // The first 8 bytes of the POI tree file, whatever they hold. Fails with IMapManager::no_file_handle without the
 // map or the file, and with Library::CFile::read_error for a file shorter than 8 bytes.
-Library::CFuture<CHUNK_HEADER> ReadPoiChunk(const Library::CIso& iso);
+Library::CFuture<CHUNK_HEADER> ReadPoiChunk(IMapServices& services, const Library::CIso& iso);
 // The trees of the map's current-format POI tree file, file: those its file table keeps, read there once.
 Library::CFuture<PoiTreesPtr> GetPoiTrees(const CMMFMap& map, std::shared_ptr<Library::CFile> file);
 }  // namespace Helper
@@ -51,11 +52,11 @@ bool IsCurrentFormat(const CHUNK_HEADER& header);
 bool EntryPointAsMainPosition(const CHUNK_HEADER& header);
 
 // The tiles of the kd-tree of lod (level 0: the local tree, 1 to 3: the global tree) whose leaves meet rect, left to
-// right; each tile gets providerId and entryPointAsMainPosition. The trees are read once per map. Fails
+// right, of the map found through the services; each tile gets the services, providerId and entryPointAsMainPosition. The trees are read once per map. Fails
 // with IMapManager::no_map for a map not loaded or the world map, IMapManager::no_file_handle without the POI tree
 // file, and Library::CFile::read_error when a read fails, the tree's rectangle is inverted, or the tree's extent
 // does not lie in the file, holds no whole words or an even number of them.
-Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(MapContentProviderIdType providerId, const Library::CIso& iso,
-                                                     const Library::LONGRECT& rect, const Lod& lod,
-                                                     bool entryPointAsMainPosition);
+Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(const MapServicesPtr& services, MapContentProviderIdType providerId,
+                                                     const Library::CIso& iso, const Library::LONGRECT& rect,
+                                                     const Lod& lod, bool entryPointAsMainPosition);
 }  // namespace MapReader::PoiReader

@@ -2,7 +2,6 @@
 
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -25,10 +24,10 @@ template <class Error> Library::CFuture<NameEnumerator> Failed(const Library::CI
 }
 }  // namespace
 
-Library::CFuture<NameEnumerator> GetPoiNames(Root::Enumerator<IPoi::Ptr>& pois, const Library::CIso& iso,
-                                             bool deprecated)
+Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Root::Enumerator<IPoi::Ptr>& pois,
+                                             const Library::CIso& iso, bool deprecated)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map)
     {
         MORVA_LOG(Warn) << "(Poi Reader) No map" << iso;
@@ -66,7 +65,8 @@ Library::CFuture<NameEnumerator> GetPoiNames(Root::Enumerator<IPoi::Ptr>& pois, 
             offsets.push_back(visitor.GetNameOffset());
     }
     Library::CFuture<Names> names =
-        deprecated ? Name::MultiReadDeprecatedPoiName(iso, offsets) : Name::MultiReadPoiName(iso, tableOffset, offsets);
+        deprecated ? Name::MultiReadDeprecatedPoiName(services, iso, offsets)
+                   : Name::MultiReadPoiName(services, iso, tableOffset, offsets);
     return names.Then(
         [named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
         {

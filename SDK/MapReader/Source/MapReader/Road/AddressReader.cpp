@@ -2,7 +2,6 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Road/AddressRecord.h"
 #include "Root/Source/Log/Log.h"
 
@@ -27,9 +26,8 @@ uint16_t EntryLength(const std::vector<uint8_t>& head, const CObjectId& roadId)
 }  // namespace
 
 Library::CFuture<std::vector<CAddress>> ReadAddresses(const CObjectId& roadId, int32_t offset,
-                                                      std::shared_ptr<Library::CFile> file)
+                                                      std::shared_ptr<Library::CFile> file, Library::IExecutor& pool)
 {
-    Library::LFThreadPool& pool = MapManagerImpl::SharedPrivateInstance()->GetThreadPool();
     const auto start = static_cast<uint32_t>(offset);
     return ReadExactly(file, start, kAddressHeadLength)
         .Then(

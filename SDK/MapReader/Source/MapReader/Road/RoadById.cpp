@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
@@ -26,22 +25,22 @@ constexpr uint32_t kRecordReadLength = 1024;
 
 using RoadPtr = std::shared_ptr<CRoad>;
 
-std::shared_ptr<const CMMFMap> LoadedMap(const Library::CIso& iso)
+std::shared_ptr<const CMMFMap> LoadedMap(IMapServices& services, const Library::CIso& iso)
 {
-    std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map || !map->GetMapFileInfo())
         throw IMapManager::no_map(iso);
     return map;
 }
 
-Library::CFuture<RoadPtr> StartRead(const CObjectId& roadId)
+Library::CFuture<RoadPtr> StartRead(const MapServicesPtr& services, const CObjectId& roadId)
 {
     CRoadIdVisitor visitor;
     roadId.Accept(visitor);
     const CRoadIdImpl* id = visitor.Get();
     if (!id || id->GetOffset() == 0xFFFFFFFF || id->GetLod().GetValue() != 0)
         return Library::MakeReadyFuture(RoadPtr());
-    std::shared_ptr<const CMMFMap> map = LoadedMap(id->GetIso());
+    std::shared_ptr<const CMMFMap> map = LoadedMap(*services, id->GetIso());
     const std::shared_ptr<CMapFileInfo>& info = map->GetMapFileInfo();
     std::shared_ptr<CGraphNodesFile> graph;
     if (!info->HasUnitedRectangles())
@@ -65,7 +64,7 @@ Library::CFuture<RoadPtr> StartRead(const CObjectId& roadId)
     Library::CFile& reader = *file;
     return reader.ReadAsync(buffer->data(), offset, size)
         .Then(
-            [map, file, graph, buffer, size, iso = id->GetIso(), offset](
+            [services, map, file, graph, buffer, size, iso = id->GetIso(), offset](
                 Library::CFuture<Library::CFile::AsyncReadResult> read)
             {
                 const Library::CFile::AsyncReadResult result = read.GetValue();
@@ -77,7 +76,7 @@ Library::CFuture<RoadPtr> StartRead(const CObjectId& roadId)
                                             map->GetMapFileInfo()->GetRoadAttributeMask(), TElementType::None,
                                             graph.get()};
                 RoadRecord record = ReadLevel0Road(stream, context, static_cast<int32_t>(offset));
-                return std::make_shared<CRoad>(iso, Lod(0), std::move(record), uint8_t{0}, CityNameOffsets{});
+                return std::make_shared<CRoad>(services, iso, Lod(0), std::move(record), uint8_t{0}, CityNameOffsets{});
             });
 }
 
@@ -91,11 +90,11 @@ Library::CFuture<IRoadExtended::Ptr> FirstOf(Library::CFuture<ExtendedRoads> roa
 }
 }  // namespace
 
-Library::CFuture<RoadPtr> ReadLevel0RoadSimple(const CObjectId& roadId)
+Library::CFuture<RoadPtr> ReadLevel0RoadSimple(const MapServicesPtr& services, const CObjectId& roadId)
 {
     try
     {
-        return StartRead(roadId);
+        return StartRead(services, roadId);
     }
     catch (...)
     {
@@ -103,18 +102,18 @@ Library::CFuture<RoadPtr> ReadLevel0RoadSimple(const CObjectId& roadId)
     }
 }
 
-Library::CFuture<IRoadExtended::Ptr> ReadLevel0RoadExtended(const CObjectId& roadId)
+Library::CFuture<IRoadExtended::Ptr> ReadLevel0RoadExtended(const MapServicesPtr& services, const CObjectId& roadId)
 {
-    return ReadLevel0RoadSimple(roadId).Then(
-        [](Library::CFuture<RoadPtr> read) -> Library::CFuture<IRoadExtended::Ptr>
+    return ReadLevel0RoadSimple(services, roadId).Then(
+        [services](Library::CFuture<RoadPtr> read) -> Library::CFuture<IRoadExtended::Ptr>
         {
             RoadPtr road = read.GetValue();
             if (!road)
                 return Library::MakeReadyFuture(IRoadExtended::Ptr());
-            std::shared_ptr<const CMMFMap> map = LoadedMap(road->GetIso());
+            std::shared_ptr<const CMMFMap> map = LoadedMap(*services, road->GetIso());
             if (map->GetMapFileInfo()->HasUnitedRectangles())
                 return FirstOf(ReadRoadOffsets(std::move(map), {std::move(road)}));
-            return FirstOf(Library::MakeReadyFuture(Offline::ReadRoadOffsets(road->GetIso(), {road})));
+            return FirstOf(Library::MakeReadyFuture(Offline::ReadRoadOffsets(*services, road->GetIso(), {road})));
         });
 }
 }  // namespace MapReader::RoadReader

@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsDecoder.h"
 
@@ -63,9 +62,9 @@ ExtendedRoads Store(RoadBatch roads, const RecordsByOffset& records)
 }
 }  // namespace
 
-Library::CFuture<ExtendedRoads> ReadRoadOffsets(const Library::CIso& iso, RoadBatch&& roads)
+Library::CFuture<ExtendedRoads> ReadRoadOffsets(IMapServices& services, const Library::CIso& iso, RoadBatch&& roads)
 {
-    std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map || !map->GetMapFileInfo())
         return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(IMapManager::no_map(iso)));
     return ReadRoadOffsets(std::move(map), std::move(roads));
@@ -108,7 +107,7 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(std::shared_ptr<const CMMFMap> m
                     }
                     return Store(std::move(roads), *records);
                 },
-                MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+                map->GetServices().GetReaderPool());
     }
     catch (...)
     {
@@ -118,9 +117,9 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(std::shared_ptr<const CMMFMap> m
 
 namespace Offline
 {
-ExtendedRoads ReadRoadOffsets(const Library::CIso& iso, RoadBatch&& roads)
+ExtendedRoads ReadRoadOffsets(IMapServices& services, const Library::CIso& iso, RoadBatch&& roads)
 {
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map || !map->GetMapFileInfo() || roads.empty())
         return {};
     RecordsByOffset records;

@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
@@ -73,7 +72,7 @@ Library::CFuture<RoadList> BuildRoads(const TileRead& read, std::vector<RoadReco
     RoadBatch roads;
     roads.reserve(records.size());
     for (RoadRecord& record : records)
-        roads.push_back(std::make_shared<CRoad>(tile.GetIso(), tile.GetLod(), std::move(record),
+        roads.push_back(std::make_shared<CRoad>(tile.GetServices(), tile.GetIso(), tile.GetLod(), std::move(record),
                                                 tile.GetTimeZoneFlag(), names));
     const bool needsOffsets = read.m_eFormat == EBlockFormat::Level0
                               || (read.m_eFormat == EBlockFormat::Level123 && !read.m_bUnited);
@@ -86,7 +85,7 @@ Library::CFuture<RoadList> StartRead(const std::shared_ptr<CRoadTile>& tile)
 {
     TileRead read;
     read.m_pTile = tile;
-    read.m_pMap = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(tile->GetIso());
+    read.m_pMap = tile->GetServices()->FindMap(tile->GetIso());
     if (!read.m_pMap || !read.m_pMap->GetMapFileInfo())
         throw IMapManager::no_map(tile->GetIso());
     const std::shared_ptr<CMapFileInfo>& info = read.m_pMap->GetMapFileInfo();
@@ -118,7 +117,7 @@ Library::CFuture<RoadList> StartRead(const std::shared_ptr<CRoadTile>& tile)
         "ReadRoads",
         [read = std::move(read), blockStart](Library::CFuture<std::vector<uint8_t>> bytes)
         { return BuildRoads(read, ParseBlock(read, bytes.GetValue(), static_cast<int32_t>(blockStart))); },
-        MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+        tile->GetServices()->GetReaderPool());
 }
 }  // namespace
 

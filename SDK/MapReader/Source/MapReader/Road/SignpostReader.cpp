@@ -3,12 +3,11 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameLanguage.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/SignRecord.h"
@@ -28,6 +27,7 @@ using NameReads = std::vector<Library::CFuture<IName::Ptr>>;
 // The state of one record being read, shared by the steps of the chain, which run one after another.
 struct SSignContext
 {
+    MapServicesPtr m_pServices;
     Library::CIso m_iso;
     std::shared_ptr<Library::CFile> m_pFile;
     bool m_bUnited = false;
@@ -54,12 +54,11 @@ Library::CFuture<Bytes> ReadNext(SSignContext& context, uint32_t size)
     return piece;
 }
 
-// The line's language code, as the facade reads it; the map's name table is loaded before the chain starts.
-Root::CString LanguageOf(const Library::CIso& iso, uint32_t textOffset)
+// The line's language code; the map's name table is loaded before the chain starts.
+Root::CString LanguageOf(const SSignContext& context, uint32_t textOffset)
 {
-    Root::CString code;
-    ISDKMapReader::SharedInstance()->GetNameLangIso(iso, static_cast<int>(textOffset), code);
-    return code;
+    return Name::ReadNameLanguage(*context.m_pServices, context.m_iso, static_cast<int>(textOffset))
+        .value_or(Root::CString());
 }
 
 // Per line its text and, on a map without united rectangles, its phoneme after it.
@@ -71,10 +70,10 @@ NameReads ReadLineTexts(const SSignContext& context, const std::vector<SignRecor
         const auto offset = static_cast<int32_t>(line.textOffset);
         if (context.m_bUnited)
         {
-            reads.push_back(Name::ReadUnitedRectangleName(context.m_iso, MfpLevel2File, offset, /*wide=*/true));
+            reads.push_back(Name::ReadUnitedRectangleName(context.m_pServices, context.m_iso, MfpLevel2File, offset, /*wide=*/true));
             continue;
         }
-        reads.push_back(Name::ReadGlobalMultilangName(context.m_iso, offset, /*wide=*/true));
+        reads.push_back(Name::ReadGlobalMultilangName(context.m_pServices, context.m_iso, offset, /*wide=*/true));
         reads.push_back(Name::ReadPhonem(context.m_iso, MfpNameFile, offset));
     }
     return reads;
@@ -88,7 +87,7 @@ std::vector<std::shared_ptr<CSignLine>> AddLines(const SSignContext& context, CS
     for (size_t i = 0; i < lines.size(); ++i)
     {
         added.push_back(std::make_shared<CSignLine>(flags[i], lines[i].details,
-                                                    LanguageOf(context.m_iso, lines[i].textOffset), context.m_iso));
+                                                    LanguageOf(context, lines[i].textOffset), context.m_iso));
         sign.AddLine(added.back());
     }
     return added;
@@ -235,11 +234,11 @@ Library::CFuture<SignPosts> ReadRecord(Context context)
 }
 }  // namespace
 
-Library::CFuture<SignPosts> ReadSigns(const Library::CIso& iso, int signOffset)
+Library::CFuture<SignPosts> ReadSigns(const MapServicesPtr& services, const Library::CIso& iso, int signOffset)
 {
     if (static_cast<uint32_t>(signOffset) == 0xFFFFFFFF)
         return Library::MakeReadyFuture(SignPosts());
-    const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map || !map->GetMapFileInfo())
         return Library::MakeReadyFuture(SignPosts());
     const bool united = map->GetMapFileInfo()->HasUnitedRectangles();
@@ -247,6 +246,7 @@ Library::CFuture<SignPosts> ReadSigns(const Library::CIso& iso, int signOffset)
     if (!file)
         return Library::MakeReadyFuture(SignPosts());
     auto context = std::make_shared<SSignContext>();
+    context->m_pServices = services;
     context->m_iso = iso;
     context->m_pFile = std::move(file);
     context->m_bUnited = united;

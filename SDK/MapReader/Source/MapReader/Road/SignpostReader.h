@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/SignPost.h"
 #include "Root/Source/Containers/IEnumerator.h"
 
@@ -12,15 +13,15 @@
 // before has given its size; the texts of a signpost's lines are read before the next signpost. The continuations
 // run where the reads complete, on no executor.
 //
-//   MapReader::SignpostElement::ReadSigns(road.GetIso(), signOffset)
+//   MapReader::SignpostElement::ReadSigns(services, road.GetIso(), signOffset)
 //       .Then([](auto signs) { if (auto all = signs.GetValue()) Show(all->GetNext()); });
 namespace MapReader::SignpostElement
 {
 using SignPosts = std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>;
 
-// The signposts in record order, each from-road id empty until the caller sets it. A ready empty pointer for the
-// offset 0xFFFFFFFF or without the map, its file information or the file; an empty enumerator for a record of no
+// The signposts in record order, each from-road id empty until the caller sets it, of the map found through the
+// services. A ready empty pointer for the offset 0xFFFFFFFF or without the map, its file information or the file; an empty enumerator for a record of no
 // signposts. Fails with the failure of a read, a name or the map's name table, and with
 // Library::IStream<unsigned char>::out_of_range where the file ends inside the record or a palette entry.
-Library::CFuture<SignPosts> ReadSigns(const Library::CIso& iso, int signOffset);
+Library::CFuture<SignPosts> ReadSigns(const MapServicesPtr& services, const Library::CIso& iso, int signOffset);
 }  // namespace MapReader::SignpostElement

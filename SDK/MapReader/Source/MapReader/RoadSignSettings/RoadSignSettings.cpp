@@ -3,7 +3,7 @@
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Base/CSerializeXml.h"
 #include "Library/Source/Codes/StateToCountry.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
@@ -22,6 +22,11 @@ bool MatchAny(const CRoadSignSettings::Rules& rules, const Root::CString& number
     return false;
 }
 }  // namespace
+
+CRoadSignSettings::CRoadSignSettings(std::weak_ptr<MapReader::IMapServices> services) : CRoadSignSettings()
+{
+    m_pServices = std::move(services);
+}
 
 CRoadSignSettings::CRoadSignSettings()
 {
@@ -55,8 +60,8 @@ RoadSignMatchResult CRoadSignSettings::Match(const Library::CIso& iso, const Roo
         const auto rules = m_sharedRules.find(code);
         return rules != m_sharedRules.end() && MatchAny(*rules->second, number, result);
     };
-    const Library::CIso country =
-        Library::StateToCountry(MapReader::IMapManager::SharedInstance()->GetRegionCountryIso(iso));
+    const std::shared_ptr<MapReader::IMapServices> services = m_pServices.lock();
+    const Library::CIso country = Library::StateToCountry(services ? services->GetRegionCountryIso(iso) : iso);
     if (!matchCode(iso) && !matchCode(country) && !MatchAny(m_defaultRules, number, result))
         return result;
     if (country == Library::CIso("usa") || country == Library::CIso("can"))

@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+namespace MapReader
+{
+class IMapServices;
+}  // namespace MapReader
+
 // The rule that gives a road number its shield, and the shield's label.
 struct RoadSignMatchResult
 {
@@ -40,8 +45,10 @@ public:
     };
 
     // Loads "roadsigns.xml"; without it, or when it cannot be read (logged at Error), the settings hold what was
-    // read, nothing at worst, and every Match finds no rule.
+    // read, nothing at worst, and every Match finds no rule. Without services a code is its own country.
     CRoadSignSettings();
+    // The country of a regional code is asked of the services while they live.
+    explicit CRoadSignSettings(std::weak_ptr<MapReader::IMapServices> services);
 
     bool PostDeserialize() override;
 
@@ -54,4 +61,5 @@ public:
 
 private:
     std::map<Library::CIso, std::shared_ptr<const Rules>, IsoOrder> m_sharedRules;
+    std::weak_ptr<MapReader::IMapServices> m_pServices;
 };

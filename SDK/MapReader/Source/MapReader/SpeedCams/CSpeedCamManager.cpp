@@ -1,10 +1,6 @@
 #include "MapReader/Source/MapReader/SpeedCams/CSpeedCamManager.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/Dispatcher/CDispatcher.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
-#include "Root/Source/Base/CSingleton.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,13 +10,6 @@
 namespace
 {
 using Cameras = MapReader::ISpeedCamerasProvider::Cameras;
-
-// On the engine thread, where the map manager provides and withdraws the facade, so it is looked up there.
-void EmitOnFacade(const Library::LONGRECT& rect)
-{
-    if (MapReader::MapReaderPrivateServiceLocator::HasService())
-        MapReader::ISDKMapReader::SharedInstance()->SpeedCamDataChanged.emit(rect);
-}
 }  // namespace
 
 void CSpeedCamManager::RegisterSpeedCamerasProvider(const Provider& provider)
@@ -89,11 +78,5 @@ std::shared_ptr<MapReader::CSpeedCamera> CSpeedCamManager::GetCamera(const MapRe
 
 void CSpeedCamManager::ProviderDataChanged(const Library::LONGRECT& rect)
 {
-    if (CLowThread::ThreadIsMain())
-    {
-        EmitOnFacade(rect);
-        return;
-    }
-    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
-        Library::CDispatchedHandler::Create("SpeedCamDataChanged", [rect] { EmitOnFacade(rect); }));
+    DataChanged.emit(rect);
 }

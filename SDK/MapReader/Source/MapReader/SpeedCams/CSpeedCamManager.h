@@ -8,7 +8,7 @@
 #include <vector>
 
 // All speed-camera sources as one: asks every registered provider, in the order of registration, and passes their
-// changes on to the map reader facade's SpeedCamDataChanged on the engine thread.
+// changes on through DataChanged.
 //
 //   manager.RegisterSpeedCamerasProvider(database);
 //   manager.GetCameras(rect).Then([](auto cameras) { Show(cameras.GetValue()); });
@@ -29,8 +29,11 @@ public:
     // The first provider's camera of that id, else null.
     std::shared_ptr<MapReader::CSpeedCamera> GetCamera(const MapReader::CObjectId& id) const;
 
-    // From any thread; the facade emits on the engine thread, when a facade is there by then.
+    // From any thread: emits DataChanged on the same thread.
     void ProviderDataChanged(const Library::LONGRECT& rect);
+
+    // A provider's cameras changed inside the rectangle; on the thread the provider reported on.
+    sigslot::signal<const Library::LONGRECT&> DataChanged;
 
 private:
     std::vector<Provider> Providers() const;

@@ -2,7 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/DefaultSpeedCurves.h"
 
 #include <climits>
@@ -41,11 +41,10 @@ int64_t FloorDivide(int64_t value, int64_t divisor)
 }
 }  // namespace
 
-float SpeedProfileReader::GetProfiledSpeed(const Library::CIso& iso, int position, int time,
+float SpeedProfileReader::GetProfiledSpeed(IMapServices& services, const Library::CIso& iso, int position, int time,
                                            units::time::minute_t offset, SpeedProfileElement& element)
 {
-    MapManagerImpl& manager = *MapManagerImpl::SharedPrivateInstance();
-    const std::shared_ptr<const CMMFMap> map = manager.GetMMFMap(iso);
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     const MAPHEADER* header = map ? map->GetMapHeader() : nullptr;
     const std::shared_ptr<Library::CFile> file = header ? map->GetFileHandle(MfpSpeedProfileGraphFile) : nullptr;
     if (!file)
@@ -53,7 +52,7 @@ float SpeedProfileReader::GetProfiledSpeed(const Library::CIso& iso, int positio
     if (!SpeedProfileDetail::ReadSpeedProfileElement(*file, position, element))
         return kUnreadable;
     const SpeedProfileMapKey key{iso, header->m_dwVersion};
-    SpeedProfileCurvesCache& cache = manager.GetSpeedProfileCache();
+    SpeedProfileCurvesCache& cache = services.GetSpeedProfileCache();
     const SpeedProfileDetail::ProfileSlot slot = SpeedProfileDetail::SlotOf(element, time, offset);
     SpeedProfileCurvesCache::ShareLookup found = cache.FindShare(key, slot.type, slot.quarter);
     if (!found.mapCached)

@@ -17,6 +17,8 @@ class CFile;
 
 namespace MapReader
 {
+class IMapServices;
+
 // The speed to expect on a road at a time of day, from the road's speed profile in the map's ".spg" file:
 //
 //   0   8 bytes        not read
@@ -25,20 +27,20 @@ namespace MapReader
 //   elsewhere          16-byte elements (SpeedProfileElement) at the offsets that roads refer to
 //
 // A road refers to its element by r > 0; callers pass r − 1, the element lies at offset r. The map's curves are
-// read once into the map manager's SpeedProfileCurvesCache; a profile type the map has no curve for takes the
+// read once into the services' SpeedProfileCurvesCache; a profile type the map has no curve for takes the
 // built-in default curves.
 //
 //   SpeedProfileElement element;
-//   const float speed = SpeedProfileReader::GetProfiledSpeed(iso, index, now, units::time::minute_t(60), element);
+//   const float speed = SpeedProfileReader::GetProfiledSpeed(services, iso, index, now, units::time::minute_t(60), element);
 //   if (speed >= 0) Use(speed, element.GetFreeFlow());
 class SpeedProfileReader
 {
 public:
-    // In the unit of the free-flow speed; −1 when the element or the map's curves cannot be read (no loaded map of
-    // iso, no speed-profile file, a failed or short read). time: seconds since 2001-01-01 00:00 (a Monday), in
+    // In the unit of the free-flow speed; −1 when the element or the map's curves cannot be read (no map of iso
+    // loaded in the services, no speed-profile file, a failed or short read). time: seconds since 2001-01-01 00:00 (a Monday), in
     // the road's local time once offset is added; the weekday and time of day come from that sum.
-    static float GetProfiledSpeed(const Library::CIso& iso, int position, int time, units::time::minute_t offset,
-                                  SpeedProfileElement& element);
+    static float GetProfiledSpeed(IMapServices& services, const Library::CIso& iso, int position, int time,
+                                  units::time::minute_t offset, SpeedProfileElement& element);
 };
 
 namespace SpeedProfileDetail

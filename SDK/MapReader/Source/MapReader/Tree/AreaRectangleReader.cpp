@@ -2,7 +2,7 @@
 
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
 #include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
@@ -16,25 +16,25 @@ using RectReaderCommon::Rectangles;
 
 const Library::CIso kWorld("wcl");
 
-std::vector<Library::CIso> Candidates(const MapManagerImpl& manager, bool world)
+std::vector<Library::CIso> Candidates(IMapServices& services, bool world)
 {
     if (!world)
-        return manager.GetLoadedMaps();
-    if (manager.GetMMFMap(kWorld))
+        return services.GetLoadedMaps();
+    if (services.FindMap(kWorld))
         return {kWorld};
     return {};
 }
 }  // namespace
 
-Library::CFuture<Rectangles> ReadAreaVisibilityInfo(const Lod& lod, bool world, const Library::LONGRECT& query)
+Library::CFuture<Rectangles> ReadAreaVisibilityInfo(IMapServices& services, const Lod& lod, bool world,
+                                                    const Library::LONGRECT& query)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = services.GetReaderPool();
     const int legacyLevel = world ? lod.GetLegacyWclValue() : lod.GetLegacyCountryValue();
     std::vector<Library::CFuture<Rectangles>> maps;
-    for (const Library::CIso& iso : Candidates(*manager, world))
+    for (const Library::CIso& iso : Candidates(services, world))
     {
-        const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
         if (!map || (!world && map->IsWCL()))
             continue;
         const std::shared_ptr<CMapFileInfo> info = map->GetMapFileInfo();
@@ -59,14 +59,17 @@ Library::CFuture<Rectangles> ReadAreaVisibilityInfo(const Lod& lod, bool world, 
     return RectReaderCommon::JoinResults(maps.begin(), maps.end());
 }
 
-Library::CFuture<std::vector<MapRectangleHandle>> GetAreaRectangles(const Lod& lod, bool world,
+Library::CFuture<std::vector<MapRectangleHandle>> GetAreaRectangles(IMapServices& services, const Lod& lod, bool world,
                                                                     const Library::LONGRECT& query)
 {
-    return ReadAreaVisibilityInfo(lod, world, query)
+    return ReadAreaVisibilityInfo(services, lod, world, query)
         .Then(
             nullptr,
-            [lod, world](Library::CFuture<Rectangles> cells)
-            { return RectReaderCommon::ReadRectangleList(lod, world, cells.GetValue(), CMMFMap::AreaRectangleType); },
-            MapManagerImpl::SharedPrivateInstance()->GetThreadPool());
+            [&services, lod, world](Library::CFuture<Rectangles> cells)
+            {
+                return RectReaderCommon::ReadRectangleList(services, lod, world, cells.GetValue(),
+                                                           CMMFMap::AreaRectangleType);
+            },
+            services.GetReaderPool());
 }
 }  // namespace MapReader::AreaRectReader

@@ -2,7 +2,7 @@
 
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
@@ -29,15 +29,14 @@ Library::CFuture<Rectangles> ReadMap(std::shared_ptr<const CMMFMap> map, const L
 }
 }  // namespace
 
-Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(const Lod& lod, bool world,
+Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(IMapServices& services, const Lod& lod, bool world,
                                                                      const Library::LONGRECT& query)
 {
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
-    Library::LFThreadPool& pool = manager->GetThreadPool();
+    Library::IExecutor& pool = services.GetReaderPool();
     std::vector<Library::CFuture<Rectangles>> maps;
-    for (const Library::CIso& iso : manager->GetLoadedMaps())
+    for (const Library::CIso& iso : services.GetLoadedMaps())
     {
-        std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(iso);
+        std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
         if (!RectReaderCommon::CheckMapHeader(map ? map->GetMapHeader() : nullptr))
         {
             MORVA_LOG(Error) << "Map header for " << iso << " is corrupted, roads will not be read";
@@ -54,8 +53,8 @@ Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(const Lod& 
     return RectReaderCommon::JoinResults(maps.begin(), maps.end())
         .Then(
             nullptr,
-            [lod, world](Library::CFuture<Rectangles> joined)
-            { return RectReaderCommon::ReadRectangleList(lod, world, joined.GetValue(), CMMFMap::RoadLevelRectangle); },
+            [&services, lod, world](Library::CFuture<Rectangles> joined)
+            { return RectReaderCommon::ReadRectangleList(services, lod, world, joined.GetValue(), CMMFMap::RoadLevelRectangle); },
             pool);
 }
 }  // namespace MapReader::LevelRectReader

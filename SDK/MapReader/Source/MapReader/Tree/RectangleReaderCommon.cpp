@@ -2,7 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "Root/Source/Log/Log.h"
 
 namespace MapReader::RectReaderCommon
@@ -97,18 +97,18 @@ Library::LONGRECT ExtractBBox(const MAPHEADER& header)
 }
 
 Library::CFuture<std::vector<MapRectangleHandle>>
-ReadRectangleList(const Lod& lod, bool world, const Rectangles& rectangles, CMMFMap::RectangleType type)
+ReadRectangleList(IMapServices& services, const Lod& lod, bool world, const Rectangles& rectangles,
+                  CMMFMap::RectangleType type)
 {
     if (rectangles.empty())
         return Library::MakeReadyFuture(std::vector<MapRectangleHandle>());
-    const std::shared_ptr<MapManagerImpl> manager = MapManagerImpl::SharedPrivateInstance();
     std::vector<Library::CFuture<MapRectangleHandle>> reads;
     for (const MapRectangle& rectangle : rectangles)
     {
         const auto position = static_cast<int32_t>(rectangle.m_dwOffset);
         if (position < 0)
             continue;
-        const std::shared_ptr<const CMMFMap> map = manager->GetMMFMap(rectangle.m_iso);
+        const std::shared_ptr<const CMMFMap> map = services.FindMap(rectangle.m_iso);
         if (!map)
             continue;
         reads.push_back(map->ReadRectangleHeader(position, lod, world, type)
@@ -131,6 +131,6 @@ ReadRectangleList(const Lod& lod, bool world, const Rectangles& rectangles, CMMF
                     handles.push_back(read.GetValue());
                 return handles;
             },
-            manager->GetThreadPool());
+            services.GetReaderPool());
 }
 }  // namespace MapReader::RectReaderCommon

@@ -17,6 +17,11 @@ namespace Library
 class CFile;
 }  // namespace Library
 
+namespace MapReader
+{
+class IMapServices;
+}  // namespace MapReader
+
 // What the road-level and area rectangle readers share: the presence checks of what they read through (each
 // logs its own line at Error), the level file of a level of detail, a map's bounding box, the joining of
 // per-part results in order, and the last step of every query, reading the header of each selected rectangle.
@@ -45,12 +50,13 @@ std::shared_ptr<Library::CFile> GetAreaFileHandle(const CMMFMap& map, int legacy
 // left x, top y + height, right x + width, bottom y of the header record, the sums wrapping in 32 bits.
 Library::LONGRECT ExtractBBox(const MAPHEADER& header);
 
-// The header of every rectangle, read concurrently from the map of its code (road-level files for type 0, area
+// The header of every rectangle, read concurrently from the map of its code found through the services (road-level files for type 0, area
 // files otherwise, at the Lod's world level when world is set), in list order. A rectangle without position
 // (negative) or whose map is no longer loaded is left out; a failed header read fails the whole list. The list
-// is joined on the map reader's pool.
-Library::CFuture<std::vector<MapRectangleHandle>>
-ReadRectangleList(const Lod& lod, bool world, const Rectangles& rectangles, CMMFMap::RectangleType type);
+// is joined on the services' reader pool.
+Library::CFuture<std::vector<MapRectangleHandle>> ReadRectangleList(IMapServices& services, const Lod& lod, bool world,
+                                                                    const Rectangles& rectangles,
+                                                                    CMMFMap::RectangleType type);
 
 // The rectangles of every part, part after part in range order, on the thread that settles the last part. A
 // failed part fails the join with its exception (the first failed one in range order).
