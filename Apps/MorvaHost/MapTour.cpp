@@ -1,8 +1,15 @@
 #include "MorvaHost/MapTour.h"
 
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapReader/Source/MapReader/Poi/IPoi.h"
+#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/PoiTypes.h"
 #include "Root/Source/Base/CEnumInfo.h"
 

@@ -3,8 +3,10 @@
 // through futures and the map reader's pool, beside reading the same bytes (header, node table, tile records,
 // blocks) with synchronous reads of the same plain file.
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderSettings.h"
 #include "MapWriter/Areas/AreaTileFile.h"

@@ -1,7 +1,7 @@
 // The leaves of a kd-tree of 4096 leaves that meet a box of about one leaf's size: the walk, which cuts off every
 // subtree that misses the box, beside a scan that tests the rectangle of every leaf, computed beforehand.
 
-#include "MapReader/Source/MapReader/Tree/KdTree.h"
+#include "MapReader/Source/MapReader/Map/KdTree.h"
 #include "MapWriter/Trees/KdTree.h"
 
 #include <benchmark/benchmark.h>

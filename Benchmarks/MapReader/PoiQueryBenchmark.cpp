@@ -97,7 +97,8 @@ struct City
     // Every block of the POI file decoded into the block cache, as after the first queries.
     void WarmBlockCache() const
     {
-        const std::shared_ptr<Library::CFile> file = MapReader::PoiReader::Helper::GetPoiFileHandle(*MapReader::MapManagerImpl::SharedPrivateInstance(), kCity);
+        const std::shared_ptr<Library::CFile> file =
+            MapReader::PoiReader::Helper::GetPoiFileHandle(*MapReader::MapManagerImpl::SharedPrivateInstance(), kCity);
         std::vector<uint8_t> bytes;
         if (!file || !Take(MapReader::ReadExactly(file, 0, file->GetLength()), bytes))
             throw std::runtime_error("the POI file cannot be read");

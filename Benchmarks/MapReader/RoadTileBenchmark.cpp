@@ -3,9 +3,9 @@
 // cannot beat, decoding the same block from a byte vector into road objects without futures or file reads.
 
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
-#include "MapReader/Source/MapReader/MapObjects/Road.h"
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
+#include "MapReader/Source/MapReader/Road/Road.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/RoadMaps.h"
 #include "Support/ScopedMorvaRoots.h"

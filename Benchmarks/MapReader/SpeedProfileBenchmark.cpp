@@ -97,8 +97,8 @@ void Run(benchmark::State& state, int first, Speed speed)
 
 float Profiled(const ProfileMap& map, int position, int time, MapReader::SpeedProfileElement& element)
 {
-    return MapReader::SpeedProfileReader::GetProfiledSpeed(*MapReader::MapManagerImpl::SharedPrivateInstance(), map.iso, position, time, units::time::minute_t(60),
-                                                           element);
+    return MapReader::SpeedProfileReader::GetProfiledSpeed(*MapReader::MapManagerImpl::SharedPrivateInstance(), map.iso,
+                                                           position, time, units::time::minute_t(60), element);
 }
 
 void BM_SpeedWithMapCurves(benchmark::State& state)

@@ -5,7 +5,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/Map/TrafficFileReader.h"
+#include "MapReader/Source/MapReader/Road/TrafficFileReader.h"
 #include "MapWriter/Traffic/TrafficFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/ScopedMorvaRoots.h"

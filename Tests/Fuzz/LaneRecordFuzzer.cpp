@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the parser of a lane record's payload, as the sign file hands them over: it must give
 // lanes or refuse the payload as ending early, never read past the bytes, and what it gives must hold together:
 // one entry list per lane, entries ending with the last one's "another follows" bit clear.
-#include "MapReader/Source/MapReader/Map/Internal/LaneRecord.h"
+#include "MapReader/Source/MapReader/Road/Internal/LaneRecord.h"
 
 #include "Library/Source/File/IStream.h"
 

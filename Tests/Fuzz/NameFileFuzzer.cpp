@@ -5,8 +5,8 @@
 #include "Fuzz/Support/InlineExecutor.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/Map/NamesElement.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
+#include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
 #include "Support/TestMapServices.h"
 
 #include <cstring>

@@ -2,10 +2,10 @@
 // and world borders, and of city centres: each block gives objects that its bytes hold (every brunnel and border
 // with at least one point) or is refused with its error, never read past.
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/Map/BrunnelElement.h"
-#include "MapReader/Source/MapReader/Map/ExitElement.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderBlock.h"
+#include "MapReader/Source/MapReader/MapObjects/BrunnelElement.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
+#include "MapReader/Source/MapReader/MapObjects/ExitElement.h"
 #include "Support/TestMapServices.h"
 
 #include <cstdlib>
@@ -33,7 +33,11 @@ void ParseAs(uint8_t kind, const std::vector<uint8_t>& block)
             Require(!brunnel->GetPoints().empty() && 22 + 4 * brunnel->GetPoints().size() <= block.size());
         break;
     case 1:
-        Require(MapReader::ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kPosition, kEverywhere, kIso).size() * 17 <= block.size());
+        Require(MapReader::ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kPosition,
+                                              kEverywhere, kIso)
+                        .size() *
+                    17 <=
+                block.size());
         break;
     case 3:
     {

@@ -78,7 +78,8 @@ void ReadPois(MapReader::IPoiTile& tile, std::vector<unsigned int>& offsets)
 void ReadFile(const uint8_t* data, size_t size)
 {
     MapReader::CHUNK_HEADER chunk;
-    if (!Take(MapReader::PoiReader::Helper::ReadPoiChunk(*MapReader::MapManagerImpl::SharedPrivateInstance(), kFuzzed), chunk))
+    if (!Take(MapReader::PoiReader::Helper::ReadPoiChunk(*MapReader::MapManagerImpl::SharedPrivateInstance(), kFuzzed),
+              chunk))
         return;
     const bool entryPoint = MapReader::PoiReader::EntryPointAsMainPosition(chunk);
     std::vector<unsigned int> offsets;
@@ -91,7 +92,9 @@ void ReadFile(const uint8_t* data, size_t size)
     for (const int lod : {0, 1})
     {
         std::vector<MapReader::IPoiTile::Ptr> tiles;
-        if (!Take(MapReader::PoiReader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), 1, kFuzzed, kEverywhere, MapReader::Lod(lod), entryPoint), tiles))
+        if (!Take(MapReader::PoiReader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), 1, kFuzzed,
+                                                kEverywhere, MapReader::Lod(lod), entryPoint),
+                  tiles))
             continue;
         for (size_t at = 0; at < tiles.size() && at < kMaxTiles; ++at)
             ReadPois(*tiles[at], offsets);

@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const int lod : {0, 1})
         {
             Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> tiles =
-                MapReader::PoiReader::Deprecated::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), provider, kFuzzed, rect, MapReader::Lod::FromNew(lod));
+                MapReader::PoiReader::Deprecated::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), provider,
+                                                          kFuzzed, rect, MapReader::Lod::FromNew(lod));
             Settle(tiles);
             if (tiles.HasException())
                 continue;

@@ -6,7 +6,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/Map/TrafficFileReader.h"
+#include "MapReader/Source/MapReader/Road/TrafficFileReader.h"
 #include "Support/TestMapServices.h"
 
 #include <cstdlib>

@@ -15,7 +15,7 @@ namespace MorvaTest
 // each case as a map of its own.
 //
 //   Load(file);
-//   CPoiTile tile(1, m_iso, rect, static_cast<int>(m_poi.tiles[0].offset), false);
+//   CPoiTile tile(m_manager, 1, m_iso, rect, static_cast<int>(m_poi.tiles[0].offset), false);
 class PoiMapFixture : public MapManagerFixture
 {
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/File/DataBlock.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"

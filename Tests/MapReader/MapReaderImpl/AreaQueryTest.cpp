@@ -1,6 +1,8 @@
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "Support/AreaMaps.h"
 #include "Support/FileHandlingMapManagerFixture.h"
 #include "Support/FutureTestHelpers.h"

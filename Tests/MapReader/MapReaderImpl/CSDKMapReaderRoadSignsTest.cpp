@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include "MapReader/Source/MapReader/RoadSignSettings/RoadSignSettings.h"
 #include "Support/MapManagerFixture.h"

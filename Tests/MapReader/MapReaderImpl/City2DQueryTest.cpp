@@ -1,6 +1,8 @@
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/City2D/I2DCity.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/City2DObjectImpl.h"

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReaderImpl/HeightmapQueries.h"
 
 #include "Library/Source/Codes/CIso.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapWriter/Terrain/HeightMapContainer.h"
 #include "MapWriter/Terrain/HeightMapFile.h"
 #include "Support/CLogCapture.h"

@@ -1,7 +1,9 @@
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/CorruptMesh.h"
 #include "MapReader/Source/MapReader/MapObjects/LandmarkObjectImpl.h"

@@ -113,8 +113,9 @@ TEST_P(ObjectQueriesTest, EachRectangleHoldingTheKindGivesOneTileRoadLevelsBefor
     const auto brunnels = Resolved(Reader().GetBrunnels(kBox, MapReader::Lod(0)));
     ASSERT_EQ(brunnels.size(), 1u);
     EXPECT_EQ(brunnels[0]->GetArea(), kWs0);
-    EXPECT_EQ(brunnels[0]->GetId(), MapReader::CBrunnelTileIdImpl::Create(kGermany, LevelSlotStart(m_germany, 0, 14),
-                                                                          MapReader::LoadedMapVersion(*m_manager, kGermany)));
+    EXPECT_EQ(brunnels[0]->GetId(),
+              MapReader::CBrunnelTileIdImpl::Create(kGermany, LevelSlotStart(m_germany, 0, 14),
+                                                    MapReader::LoadedMapVersion(*m_manager, kGermany)));
 
     const auto exits = Resolved(Reader().GetExits(kBox, MapReader::Lod(0)));
     ASSERT_EQ(exits.size(), 2u);

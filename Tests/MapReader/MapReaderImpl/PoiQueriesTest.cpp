@@ -168,8 +168,8 @@ TEST_F(PoiQueriesTest, MapPoisComeFromTheMapsOwnProviderByLevelOfDetail)
     Load(Paris());
     const std::vector<IPoiTile::Ptr> tiles = Tiles(kEverywhere);
     ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0]->GetId(),
-              CPoiTileIdImpl::Create(1, m_iso, static_cast<int32_t>(m_poi.tiles[0].offset), LoadedMapVersion(*m_manager, m_iso)));
+    EXPECT_EQ(tiles[0]->GetId(), CPoiTileIdImpl::Create(1, m_iso, static_cast<int32_t>(m_poi.tiles[0].offset),
+                                                        LoadedMapVersion(*m_manager, m_iso)));
     EXPECT_EQ(Tiles({760000, 4745000, 770000, 4741000}).size(), 1u);
     EXPECT_EQ(Tiles(kEverywhere, 2).size(), 1u);
     // A rectangle beside the map asks nothing of it.

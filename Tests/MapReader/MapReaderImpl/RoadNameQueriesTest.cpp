@@ -3,7 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
-#include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
+#include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Roads/SideData.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"

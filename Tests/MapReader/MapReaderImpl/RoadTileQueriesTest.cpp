@@ -3,9 +3,9 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapObjects/Road.h"
-#include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
+#include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadReaderErrors.h"
+#include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapWriter/Roads/SideData.h"
 #include "Support/EnumeratorItems.h"
 #include "Support/FutureTestHelpers.h"
@@ -278,8 +278,8 @@ TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        auto tile = std::make_shared<MapReader::CRoadTile>(m_manager, kEverything, Library::CIso(c.iso), MapReader::Lod(0),
-                                                           uint8_t{0x30}, c.type, c.record, -1, -1);
+        auto tile = std::make_shared<MapReader::CRoadTile>(m_manager, kEverything, Library::CIso(c.iso),
+                                                           MapReader::Lod(0), uint8_t{0x30}, c.type, c.record, -1, -1);
         const std::exception_ptr failure = Failure(tile);
         ASSERT_TRUE(failure);
         EXPECT_EQ(MessageOf(failure), c.error);

@@ -1,6 +1,9 @@
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+
+#include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
+#include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
 #include "Support/DispatcherTestSupport.h"
 #include "Support/FakeSpeedCamsProvider.h"
 #include "Support/FileLayerFixture.h"
@@ -8,7 +11,6 @@
 #include "Support/SpeedCamDescriptions.h"
 #include "Support/SqliteDatabase.h"
 #include "Support/WaitUntil.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,7 +1,9 @@
 #include "MapBuilder/Verify/AreaChecks.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Output/AreaFile.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 

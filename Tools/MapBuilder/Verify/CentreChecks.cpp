@@ -1,9 +1,11 @@
 #include "MapBuilder/Verify/CentreChecks.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,7 +1,12 @@
 #include "MapBuilder/Verify/GraphChecks.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Output/UpperGraphFile.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/Graph/IGraphElement.h"
+#include "MapReader/Source/MapReader/Graph/JunctionReader.h"
+#include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <algorithm>

@@ -1,8 +1,11 @@
 #include "MapBuilder/Verify/PoiChecks.h"
 
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Poi/IPoi.h"
+#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/MapReader/Poi/PoiDetail.h"
 
 #include <map>

@@ -1,8 +1,11 @@
 #include "MapBuilder/Verify/RoadChecks.h"
 
+#include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Network/Length.h"
 #include "MapBuilder/Output/Tiles.h"
-#include "MapReader/Source/MapReader/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
@@ -209,8 +212,8 @@ void CheckNames(Verification& verification)
     }
     for (const auto& [offset, name] : names)
     {
-        const MapReader::IName::Ptr read =
-            Take(MapReader::Name::ReadGlobalMultilangName(MapReader::MapManagerImpl::SharedPrivateInstance(), verification.iso, static_cast<int32_t>(offset), true));
+        const MapReader::IName::Ptr read = Take(MapReader::Name::ReadGlobalMultilangName(
+            MapReader::MapManagerImpl::SharedPrivateInstance(), verification.iso, static_cast<int32_t>(offset), true));
         if (!read || !(read->ToString() == name->text.c_str()) ||
             !(read->GetLangIso() == Library::CIso(name->language.c_str())))
             verification.Fail("the name \"" + name->text + "\" (" + name->language + ") reads back as \"" +

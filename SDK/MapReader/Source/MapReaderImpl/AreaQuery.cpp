@@ -5,12 +5,12 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaTile.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/KdTree.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
-#include "MapReader/Source/MapReader/Tree/KdTree.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
 #include <algorithm>
@@ -93,7 +93,8 @@ void ReadNodeTables(MapAreas& maps, const Library::LONGRECT& query, const Lod& l
         const AreaFileHeader& header = *map.parsed;
         if (!header.Meets(query) || header.nodeCount == 0)
             continue;
-        std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(*CSDKMapReader::Services(), map.iso, lod);
+        std::shared_ptr<Library::CFile> file =
+            AreaReader::Helper::GetAreaFileHandle(*CSDKMapReader::Services(), map.iso, lod);
         if (!file)
             continue;
         const uint64_t size = uint64_t{4} * static_cast<uint32_t>(header.nodeCount);

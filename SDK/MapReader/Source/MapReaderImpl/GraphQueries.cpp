@@ -1,10 +1,10 @@
 #include "Library/Source/Async/WhenAll.h"
+#include "MapReader/Source/MapReader/Graph/GraphElementImpl.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapObjects/GraphElementImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
@@ -81,7 +81,8 @@ GraphElements ElementsOf(const std::vector<uint32_t>& directions, const CAdjacen
     {
         const CGraphElement& element = buffer.GetRawElements()[i];
         if (directions[i] != 0 && element.IsValid())
-            elements.push_back(std::make_shared<GraphElementImpl>(CSDKMapReader::Services(), element, static_cast<ERoadDirection>(directions[i]),
+            elements.push_back(std::make_shared<GraphElementImpl>(CSDKMapReader::Services(), element,
+                                                                  static_cast<ERoadDirection>(directions[i]),
                                                                   buffer.GetToUpLevelOffset()));
     }
     return elements;

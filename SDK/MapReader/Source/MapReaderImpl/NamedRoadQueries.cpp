@@ -3,13 +3,13 @@
 
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFLanguages.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/Map/NamesElement.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameLanguage.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <algorithm>
@@ -101,8 +101,8 @@ Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::CIso& i
     for (const unsigned int offset : tileOffsets)
     {
         for (int type = TElementType::RoadClass0; type <= TElementType::RoadClass4; ++type)
-            tileIds.push_back(CRoadTileIdImpl::Create(*maps, iso, Lod::FromNew(0), static_cast<TElementType::EType>(type),
-                                                      static_cast<int32_t>(offset)));
+            tileIds.push_back(CRoadTileIdImpl::Create(
+                *maps, iso, Lod::FromNew(0), static_cast<TElementType::EType>(type), static_cast<int32_t>(offset)));
     }
     std::vector<CObjectId> nameIds;
     for (const unsigned int offset : nameOffsets)
@@ -112,8 +112,7 @@ Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::CIso& i
 
 void CSDKMapReader::GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out)
 {
-    if (std::optional<Root::CString> code =
-            Name::ReadNameLanguage(*Services(), iso, nameOffset))
+    if (std::optional<Root::CString> code = Name::ReadNameLanguage(*Services(), iso, nameOffset))
         out = std::move(*code);
 }
 }  // namespace MapReader

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
+#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -100,9 +100,11 @@ Library::CFuture<Tiles<Tile>> TilesAtLod0(const char* name, const Library::LONGR
 Library::CFuture<Tiles<IBrunnelTile>> CSDKMapReader::GetBrunnels(const Library::LONGRECT& rect, Lod lod)
 {
     return TilesAtLod0<IBrunnelTile>("GetBrunnels", rect, lod, kBrunnels,
-                                     [](const MapRectangleHandle& handle, const TSlot& slot) {
+                                     [](const MapRectangleHandle& handle, const TSlot& slot)
+                                     {
                                          return std::make_shared<CBrunnelRectangle>(
-                                             CSDKMapReader::Services(), handle.m_rect, handle.m_iso, MfpLevel2File, slot.start, slot.size);
+                                             CSDKMapReader::Services(), handle.m_rect, handle.m_iso, MfpLevel2File,
+                                             slot.start, slot.size);
                                      });
 }
 
@@ -115,17 +117,21 @@ Library::CFuture<Tiles<IExitTile>> CSDKMapReader::GetExits(const Library::LONGRE
             const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(handle.m_iso);
             if (!map || map->GetElementPos(&handle.m_handle, kExits) == 0xFFFFFFFF)
                 return nullptr;
-            return std::make_shared<CExitTile>(CSDKMapReader::Services(), handle.m_iso, handle.m_rect, slot.start, slot.size, MfpLevel2File);
+            return std::make_shared<CExitTile>(CSDKMapReader::Services(), handle.m_iso, handle.m_rect, slot.start,
+                                               slot.size, MfpLevel2File);
         });
 }
 
 Library::CFuture<Tiles<IAddressPointTile>> CSDKMapReader::GetAddressPoints(const Library::LONGRECT& rect,
                                                                            const Lod& lod)
 {
-    return TilesAtLod0<IAddressPointTile>(
-        "GetAddressPoints", rect, lod, kAddressPoints,
-        [](const MapRectangleHandle& handle, const TSlot& slot)
-        { return std::make_shared<CAddressPointTile>(CSDKMapReader::Services(), handle.m_rect, handle.m_iso, slot.start, slot.size); });
+    return TilesAtLod0<IAddressPointTile>("GetAddressPoints", rect, lod, kAddressPoints,
+                                          [](const MapRectangleHandle& handle, const TSlot& slot)
+                                          {
+                                              return std::make_shared<CAddressPointTile>(CSDKMapReader::Services(),
+                                                                                         handle.m_rect, handle.m_iso,
+                                                                                         slot.start, slot.size);
+                                          });
 }
 
 Library::CFuture<Tiles<ICityCenterTile>> CSDKMapReader::GetCityCenters(const Library::LONGRECT& rect, const Lod& lod)
@@ -139,8 +145,9 @@ Library::CFuture<Tiles<ICityCenterTile>> CSDKMapReader::GetCityCenters(const Lib
                 return nullptr;
             const int level = lod.GetLegacyCountryValue();
             return std::make_shared<CCityCenterTile>(
-                CSDKMapReader::Services(), handle.m_iso, CityCenterFile(level, map->GetMapFileInfo()->HasUnitedRectangles()), handle.m_rect, level,
-                slot.start, slot.size);
+                CSDKMapReader::Services(), handle.m_iso,
+                CityCenterFile(level, map->GetMapFileInfo()->HasUnitedRectangles()), handle.m_rect, level, slot.start,
+                slot.size);
         });
 }
 
@@ -151,10 +158,12 @@ Library::CFuture<Tiles<IBorderTile>> CSDKMapReader::GetBorders(const Library::LO
         .Then(
             [lod](Library::CFuture<Handles> read)
             {
-                return TilesOf<IBorderTile>(
-                    read.GetValue(), kBorders,
-                    [&lod](const MapRectangleHandle& handle, const TSlot& slot)
-                    { return std::make_shared<BorderTile>(CSDKMapReader::Services(), handle.m_rect, lod, slot.start, slot.size); });
+                return TilesOf<IBorderTile>(read.GetValue(), kBorders,
+                                            [&lod](const MapRectangleHandle& handle, const TSlot& slot) {
+                                                return std::make_shared<BorderTile>(CSDKMapReader::Services(),
+                                                                                    handle.m_rect, lod, slot.start,
+                                                                                    slot.size);
+                                            });
             });
 }
 }  // namespace MapReader

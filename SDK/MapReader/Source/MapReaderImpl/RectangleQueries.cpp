@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapObjects/RoadTile.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -50,10 +50,9 @@ Library::CFuture<ISDKMapReader::RoadTiles> CSDKMapReader::GetRoads(const Library
                         if (!RoadElementExists(&handle, elementType))
                             continue;
                         const MapRectangleRecord record(handle, TElementType::GetFileElementID(elementType));
-                        tiles.push_back(std::make_shared<CRoadTile>(CSDKMapReader::Services(), handle.m_rect, handle.m_tileIso, lod,
-                                                                    handle.m_byTimeZoneFlag, elementType, record,
-                                                                    handle.m_nCityNameOffset,
-                                                                    handle.m_nBuiltUpAreaNameOffset));
+                        tiles.push_back(std::make_shared<CRoadTile>(
+                            CSDKMapReader::Services(), handle.m_rect, handle.m_tileIso, lod, handle.m_byTimeZoneFlag,
+                            elementType, record, handle.m_nCityNameOffset, handle.m_nBuiltUpAreaNameOffset));
                     }
                 }
                 return Enumerate(std::move(tiles));
@@ -63,23 +62,22 @@ Library::CFuture<ISDKMapReader::RoadTiles> CSDKMapReader::GetRoads(const Library
 
 Library::CFuture<ISDKMapReader::TimeZones> CSDKMapReader::GetTimeZones(const Library::LONGRECT& rect, const Lod& lod)
 {
-    return GetAllRectangleRecords(lod, rect)
-        .Then(
-            "GetTimeZones",
-            [](Library::CFuture<Handles> read)
+    return GetAllRectangleRecords(lod, rect).Then(
+        "GetTimeZones",
+        [](Library::CFuture<Handles> read)
+        {
+            std::vector<ITimeZone::Ptr> zones;
+            std::unordered_set<int64_t> keys;
+            keys.max_load_factor(1.0f);
+            for (const MapRectangleHandle& handle : read.GetValue())
             {
-                std::vector<ITimeZone::Ptr> zones;
-                std::unordered_set<int64_t> keys;
-                keys.max_load_factor(1.0f);
-                for (const MapRectangleHandle& handle : read.GetValue())
-                {
-                    std::shared_ptr<CTimeZone> zone = CTimeZone::FromFlag(handle.m_iso, handle.m_byTimeZoneFlag);
-                    if (keys.insert(TimeZoneKey(*zone)).second)
-                        zones.push_back(std::move(zone));
-                }
-                return Enumerate(std::move(zones));
-            },
-            CSDKMapReader::Services()->GetReaderPool());
+                std::shared_ptr<CTimeZone> zone = CTimeZone::FromFlag(handle.m_iso, handle.m_byTimeZoneFlag);
+                if (keys.insert(TimeZoneKey(*zone)).second)
+                    zones.push_back(std::move(zone));
+            }
+            return Enumerate(std::move(zones));
+        },
+        CSDKMapReader::Services()->GetReaderPool());
 }
 
 std::pair<Lod, Lod> CSDKMapReader::GetRoadLodRange()

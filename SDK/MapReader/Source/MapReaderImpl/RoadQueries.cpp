@@ -4,7 +4,7 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapObjects/Road.h"
+#include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadById.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 
@@ -32,7 +32,8 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(const Library::CIso& iso, RoadBa
         return RoadReader::ReadRoadOffsets(map, std::move(roads));
     try
     {
-        return Library::MakeReadyFuture(RoadReader::Offline::ReadRoadOffsets(*CSDKMapReader::Services(), iso, std::move(roads)));
+        return Library::MakeReadyFuture(
+            RoadReader::Offline::ReadRoadOffsets(*CSDKMapReader::Services(), iso, std::move(roads)));
     }
     catch (...)
     {
@@ -82,8 +83,8 @@ void AddToBucket(Buckets& buckets, std::shared_ptr<CRoad> road)
 
 Library::CFuture<IRoadSimple::Ptr> CSDKMapReader::GetSimpleRoad(const CObjectId& roadId)
 {
-    return RoadReader::ReadLevel0RoadSimple(Services(), roadId).Then(
-        [](Library::CFuture<std::shared_ptr<CRoad>> road) -> IRoadSimple::Ptr { return road.GetValue(); });
+    return RoadReader::ReadLevel0RoadSimple(Services(), roadId)
+        .Then([](Library::CFuture<std::shared_ptr<CRoad>> road) -> IRoadSimple::Ptr { return road.GetValue(); });
 }
 
 Library::CFuture<IRoadExtended::Ptr> CSDKMapReader::GetExtendedRoad(const CObjectId& roadId)

@@ -4,11 +4,11 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/StoredRect.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
 #include <memory>

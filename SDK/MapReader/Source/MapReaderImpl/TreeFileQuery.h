@@ -2,8 +2,8 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/LongRect.h"
+#include "MapReader/Source/MapReader/Map/KdTree.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
-#include "MapReader/Source/MapReader/Tree/KdTree.h"
 
 #include <cstdint>
 #include <vector>

@@ -59,8 +59,8 @@ protected:
     MapReader::CAreaTile Tile(const Library::CIso& iso, size_t tile, int lod = 0) const
     {
         const MapWriter::WrittenAreaTileFile& file = iso == kWorld ? m_world : m_germany;
-        return MapReader::CAreaTile(m_manager, iso, {}, MapReader::Lod(lod), static_cast<int32_t>(file.tileOffsets.at(tile)),
-                                    Version(iso));
+        return MapReader::CAreaTile(m_manager, iso, {}, MapReader::Lod(lod),
+                                    static_cast<int32_t>(file.tileOffsets.at(tile)), Version(iso));
     }
 
     uint32_t Version(const Library::CIso& iso) const { return m_manager->GetMMFMap(iso)->GetMapHeader()->m_dwVersion; }

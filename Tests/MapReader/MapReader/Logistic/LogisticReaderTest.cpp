@@ -2,8 +2,8 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
@@ -144,10 +144,11 @@ TEST_P(LogisticReaderTest, BadRecordsAndMissingFilesFailWithTheirCause)
     const int cut = static_cast<int>(written.map.logistics.size() - kCutLength);
     expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"), cut),
                   Library::IStream<signed char>::out_of_range());
-    expectFailure(
-        LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"), static_cast<int>(written.map.logistics.size() - 2)),
-        Library::CFile::read_error());
-    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("fra"), 0), LogisticReader::no_map(Library::CIso("fra")));
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("deu"),
+                                               static_cast<int>(written.map.logistics.size() - 2)),
+                  Library::CFile::read_error());
+    expectFailure(LogisticReader::ReadLogistic(m_manager, Library::CIso("fra"), 0),
+                  LogisticReader::no_map(Library::CIso("fra")));
 
     LogisticsMap without = Map("aut", false);
     without.map.logistics.clear();

@@ -70,7 +70,7 @@ protected:
 
     CAddressPointTile Tile(size_t section, int32_t sizeDelta = 0) const
     {
-        return CAddressPointTile(kArea, kGermany, static_cast<int32_t>(m_positions.at(section)),
+        return CAddressPointTile(m_manager, kArea, kGermany, static_cast<int32_t>(m_positions.at(section)),
                                  static_cast<int32_t>(m_sizes.at(section)) + sizeDelta);
     }
 
@@ -122,7 +122,7 @@ TEST_F(AddressPointTileTest, MissingMapOrFilesAreTold)
 {
     Load(kBlocks, {AllBlocks}, /*withAnh=*/false);
     CLogCapture log;
-    EXPECT_FALSE(Data(CAddressPointTile(kArea, Library::CIso("aut"), 48, 20)).GetValue());
+    EXPECT_FALSE(Data(CAddressPointTile(m_manager, kArea, Library::CIso("aut"), 48, 20)).GetValue());
     EXPECT_THROW(Data(Tile(0)).GetValue(), MapReader::IMapManager::no_file_handle);
     EXPECT_EQ(log.Count("W no ANH File"), 1u);
 }

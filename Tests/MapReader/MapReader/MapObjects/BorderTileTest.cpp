@@ -53,7 +53,7 @@ protected:
 TEST_F(BorderTileTest, GivesTheBordersOfItsBlock)
 {
     LoadWorld();
-    const IBorderTile::Enumerator borders = Data(BorderTile(kArea, kLod, m_offset, m_size)).GetValue();
+    const IBorderTile::Enumerator borders = Data(BorderTile(m_manager, kArea, kLod, m_offset, m_size)).GetValue();
     ASSERT_EQ(borders->GetCount(), 1u);
     const MapReader::IBorder::Ptr border = borders->GetNext();
     EXPECT_EQ(border->GetType(), 3);
@@ -63,16 +63,16 @@ TEST_F(BorderTileTest, GivesTheBordersOfItsBlock)
 
 TEST_F(BorderTileTest, FailuresComeInTheFuture)
 {
-    EXPECT_THROW(Data(BorderTile(kArea, kLod, 48, 30)).GetValue(), MapReader::IMapManager::no_map);
+    EXPECT_THROW(Data(BorderTile(m_manager, kArea, kLod, 48, 30)).GetValue(), MapReader::IMapManager::no_map);
     LoadWorld();
     // The world map has no area file of Lod 1.
-    EXPECT_THROW(Data(BorderTile(kArea, MapReader::Lod::FromNew(1), m_offset, m_size)).GetValue(),
+    EXPECT_THROW(Data(BorderTile(m_manager, kArea, MapReader::Lod::FromNew(1), m_offset, m_size)).GetValue(),
                  Library::CFile::read_error);
     for (const int32_t size : {m_size + 1, -1, INT32_MAX})
     {
         SCOPED_TRACE(size);
-        EXPECT_THROW(Data(BorderTile(kArea, kLod, m_offset, size)).GetValue(), Library::CFile::read_error);
+        EXPECT_THROW(Data(BorderTile(m_manager, kArea, kLod, m_offset, size)).GetValue(), Library::CFile::read_error);
     }
-    EXPECT_THROW(Data(BorderTile(kArea, kLod, m_offset, m_size - 1)).GetValue(), std::runtime_error);
+    EXPECT_THROW(Data(BorderTile(m_manager, kArea, kLod, m_offset, m_size - 1)).GetValue(), std::runtime_error);
 }
 }  // namespace

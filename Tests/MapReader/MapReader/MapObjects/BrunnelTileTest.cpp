@@ -42,7 +42,7 @@ protected:
 
     CBrunnelRectangle Tile(EMapFileType fileType = MfpLevel2File, int32_t sizeDelta = 0) const
     {
-        return CBrunnelRectangle(kTileArea, kGermany, fileType, static_cast<int32_t>(m_position),
+        return CBrunnelRectangle(m_manager, kTileArea, kGermany, fileType, static_cast<int32_t>(m_position),
                                  static_cast<int32_t>(m_size) + sizeDelta);
     }
 
@@ -68,7 +68,7 @@ TEST_F(BrunnelTileTest, GivesTheBrunnelsOfItsArea)
     EXPECT_EQ(bridge->GetPoints(), (std::vector<Library::LONGPOSITION>{{710000, 4710000}, {710100, 4710050}}));
     EXPECT_TRUE(bridge->IsRailwayCrossing());
     EXPECT_EQ(bridge->GetId(), MapReader::CBrunnelIdImpl::Create(kGermany, static_cast<int32_t>(m_position + 46)));
-    EXPECT_EQ(tile.GetId(), CBrunnelRectangle(kTileArea, kGermany, MfpLevel2File, static_cast<int32_t>(m_position), 1)
+    EXPECT_EQ(tile.GetId(), CBrunnelRectangle(m_manager, kTileArea, kGermany, MfpLevel2File, static_cast<int32_t>(m_position), 1)
                                 .GetId());
 }
 
@@ -78,7 +78,7 @@ TEST_F(BrunnelTileTest, MissingMapOrFileFailsWithItsCause)
     const CBrunnelRectangle tile = Tile(MfpLevel1File);
     EXPECT_EQ(MessageOf(FailureOf(tile)), "deu");
     EXPECT_THROW(std::rethrow_exception(FailureOf(tile)), MapReader::IMapManager::no_file_handle);
-    const CBrunnelRectangle elsewhere(kTileArea, Library::CIso("aut"), MfpLevel2File, 0, 20);
+    const CBrunnelRectangle elsewhere(m_manager, kTileArea, Library::CIso("aut"), MfpLevel2File, 0, 20);
     EXPECT_THROW(std::rethrow_exception(FailureOf(elsewhere)), MapReader::IMapManager::no_map);
     EXPECT_EQ(log.Count("I CBrunnelRectangle: no file handle[iso=deu]"), 2u);
     EXPECT_EQ(log.Count("I CBrunnelRectangle: no map[iso=aut]"), 1u);

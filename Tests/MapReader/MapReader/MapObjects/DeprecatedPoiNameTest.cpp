@@ -58,7 +58,8 @@ protected:
 
     static IName::Ptr Read(const std::string& code, int32_t nameOffset)
     {
-        Library::CFuture<IName::Ptr> name = Name::ReadDeprecatedPoiName(m_manager, Library::CIso(code.c_str()), nameOffset);
+        Library::CFuture<IName::Ptr> name =
+            Name::ReadDeprecatedPoiName(MapReader::MapManagerImpl::SharedPrivateInstance(), Library::CIso(code.c_str()), nameOffset);
         EXPECT_TRUE(ResolvesInTime(name));
         return name.GetValue();
     }

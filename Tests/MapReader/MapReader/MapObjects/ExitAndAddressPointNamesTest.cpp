@@ -44,8 +44,8 @@ protected:
 
     MapReader::IAddressPoint::Ptr Point(const Library::CIso& iso, int32_t nameOffset) const
     {
-        return std::make_shared<MapReader::CAddressPoint>(m_manager, Library::LONGPOSITION(1, 2), Library::LONGPOSITION(0, 0), iso,
-                                                          nameOffset);
+        return std::make_shared<MapReader::CAddressPoint>(m_manager, Library::LONGPOSITION(1, 2),
+                                                          Library::LONGPOSITION(0, 0), iso, nameOffset);
     }
 
     std::vector<int32_t> m_offsets;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ExitAndAddressPointNamesTest, ExitNameAndNumberDifferOnlyInTheirOffsets)
 {
-    const MapReader::CExit exit({1, 2}, 33, -1, m_offsets[1], m_offsets[0], kGermany);
+    const MapReader::CExit exit(m_manager, {1, 2}, 33, -1, m_offsets[1], m_offsets[0], kGermany);
     EXPECT_EQ(TextOf(exit.GetName()), "Exit 12");
     EXPECT_EQ(TextOf(exit.GetNumber()), "A9");
     EXPECT_EQ(exit.GetFlags(), -1);
@@ -62,7 +62,7 @@ TEST_F(ExitAndAddressPointNamesTest, ExitNameAndNumberDifferOnlyInTheirOffsets)
 TEST_F(ExitAndAddressPointNamesTest, ObjectsOfAMapNotLoadedFailWithNoMapAfterTheirLogLine)
 {
     CLogCapture log;
-    const MapReader::CExit exit({1, 2}, 33, 0, m_offsets[1], m_offsets[0], kAustria);
+    const MapReader::CExit exit(m_manager, {1, 2}, 33, 0, m_offsets[1], m_offsets[0], kAustria);
     auto name = exit.GetName();
     ASSERT_TRUE(ResolvesInTime(name));
     EXPECT_THROW(name.GetValue(), MapReader::IMapManager::no_map);
@@ -78,7 +78,7 @@ TEST_F(ExitAndAddressPointNamesTest, TileNamesEveryPointInOrderFromTheStartOfThe
 {
     EXPECT_EQ(TextOf(Point(kGermany, m_offsets[2])->GetName()), "3a");
 
-    MapReader::CAddressPointTile tile({0, 5000000, 1000000, 4000000}, kGermany, 0, 0);
+    MapReader::CAddressPointTile tile(m_manager, {0, 5000000, 1000000, 4000000}, kGermany, 0, 0);
     MapReader::IAddressPointTile::Enumerator points =
         std::make_unique<Root::CContainerEnumerator<std::vector<MapReader::IAddressPoint::Ptr>>>(
             std::vector<MapReader::IAddressPoint::Ptr>{Point(kGermany, m_offsets[2]), Point(kGermany, m_offsets[0]),
@@ -121,7 +121,7 @@ TEST_F(ExitAndAddressPointNamesTest, ExitOfAMapOfUnitedRectanglesTakesItsTextsFr
     Write(MorvaTest::RoadMaps::Folder(map, /*compressed=*/true));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kAustria}));
 
-    const MapReader::CExit exit({1, 2}, 7, 0, offsets[1], offsets[0], kAustria);
+    const MapReader::CExit exit(m_manager, {1, 2}, 7, 0, offsets[1], offsets[0], kAustria);
     EXPECT_EQ(TextOf(exit.GetName()), "Ausfahrt 5");
     EXPECT_EQ(TextOf(exit.GetNumber()), "A1");
 }

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(ExitTileTest, GivesTheExitsOfItsArea)
 {
-    const IExitTile::Enumerator exits = DataOf(CExitTile(kGermany, kTileArea, m_offset, m_size, MfpLevel2File));
+    const IExitTile::Enumerator exits = DataOf(CExitTile(m_manager, kGermany, kTileArea, m_offset, m_size, MfpLevel2File));
     ASSERT_TRUE(exits);
     ASSERT_EQ(exits->GetCount(), 1u);
     const MapReader::IExit::Ptr exit = exits->GetNext();
@@ -59,13 +59,13 @@ TEST_F(ExitTileTest, GivesTheExitsOfItsArea)
 
 TEST_F(ExitTileTest, MissingMapOrFileGivesNoEnumerator)
 {
-    EXPECT_FALSE(DataOf(CExitTile(Library::CIso("aut"), kTileArea, m_offset, m_size, MfpLevel2File)));
-    EXPECT_FALSE(DataOf(CExitTile(kGermany, kTileArea, m_offset, m_size, MfpLevel1File)));
+    EXPECT_FALSE(DataOf(CExitTile(m_manager, Library::CIso("aut"), kTileArea, m_offset, m_size, MfpLevel2File)));
+    EXPECT_FALSE(DataOf(CExitTile(m_manager, kGermany, kTileArea, m_offset, m_size, MfpLevel1File)));
 }
 
 TEST_F(ExitTileTest, BlockPastTheFileIsAReadError)
 {
-    auto data = CExitTile(kGermany, kTileArea, m_offset, m_size + 1, MfpLevel2File).GetData();
+    auto data = CExitTile(m_manager, kGermany, kTileArea, m_offset, m_size + 1, MfpLevel2File).GetData();
     ASSERT_TRUE(ResolvesInTime(data));
     EXPECT_THROW(data.GetValue(), Library::CFile::read_error);
 }

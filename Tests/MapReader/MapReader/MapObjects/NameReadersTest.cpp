@@ -105,18 +105,23 @@ TEST_F(NameReadersTest, NamesInTheManagersLanguage)
     const bool loaded = m_manager->LoadMaps({kGermany});
     m_manager->SetLangTag(Library::CLangTag(Root::CString("EN-GB")));
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 0, true)), "Br\xC3\xBC" "ckenweg");
+    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 0, true)), "Br\xC3\xBC"
+                                                                                          "ckenweg");
     EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 1, true)), "M\xC3\xBChlgasse");
 }
 
 TEST_F(NameReadersTest, SimpleNamesReadOffsetsWithoutTable)
 {
     EXPECT_EQ(Text(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
-    EXPECT_EQ(Text(Name::ReadUnitedRectangleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
-    EXPECT_EQ(Texts(Name::MultiReadSimpleName(m_manager, kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
-              (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC" "ckenweg"}));
+    EXPECT_EQ(Text(Name::ReadUnitedRectangleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)),
+              "Bridge Road");
+    EXPECT_EQ(
+        Texts(Name::MultiReadSimpleName(m_manager, kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
+        (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC"
+                                               "ckenweg"}));
     // An index has no table to go through here.
-    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, kIndex | 1, true)), Name::negative_offset);
+    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, kIndex | 1, true)),
+                 Name::negative_offset);
 }
 
 TEST_F(NameReadersTest, PoiNamesOfBothFormats)
@@ -130,7 +135,8 @@ TEST_F(NameReadersTest, PoiNamesOfBothFormats)
     EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, -1, kPoiIndex | 1)), Name::negative_offset);
 
     EXPECT_EQ(Texts(Name::MultiReadDeprecatedPoiName(m_manager, kGermany, {kIndex | 1, At(m_poiNames, 2)})),
-              (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC" "ckenweg"}));
+              (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC"
+                                                     "ckenweg"}));
 }
 
 TEST_F(NameReadersTest, NoNameAndNoOffsetsNeedNoMap)
@@ -152,9 +158,12 @@ TEST_F(NameReadersTest, NoNameAndNoOffsetsNeedNoMap)
 TEST_F(NameReadersTest, MissingMapsAndFilesFailAfterTheirLogLine)
 {
     CLogCapture log;
-    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kFrance, MfpNameFile, 12, true)), MapReader::IMapManager::no_map);
-    EXPECT_THROW(Value(Name::MultiReadSimpleName(m_manager, kFrance, MfpNameFile, {12}, true)), MapReader::IMapManager::no_map);
-    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpPhonemFile, 12, true)), MapReader::IMapManager::no_file_handle);
+    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kFrance, MfpNameFile, 12, true)),
+                 MapReader::IMapManager::no_map);
+    EXPECT_THROW(Value(Name::MultiReadSimpleName(m_manager, kFrance, MfpNameFile, {12}, true)),
+                 MapReader::IMapManager::no_map);
+    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpPhonemFile, 12, true)),
+                 MapReader::IMapManager::no_file_handle);
     EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kFrance, 12, 12)), MapReader::IMapManager::no_map);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"W (Name Reader) No map: [iso=fra]",
                                                      "E (Name Reader) No map: [iso=fra]",

@@ -46,8 +46,8 @@ protected:
     CPoiDetail Detail(size_t museum, bool deprecated = false) const
     {
         const auto table = static_cast<int32_t>(m_poi.tiles[0].tableOffset);
-        return Value(
-            ReadPoiDetail(m_manager, m_iso, static_cast<int32_t>(m_poi.tiles[0].detailOffsets.at(museum)), table, deprecated));
+        return Value(ReadPoiDetail(m_manager, m_iso, static_cast<int32_t>(m_poi.tiles[0].detailOffsets.at(museum)),
+                                   table, deprecated));
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(PoiDetailReaderTest, APoiReadsItsDetailThroughItsOwnTable)
 {
     LoadDetails({Museum({{15, "https://louvre.fr"}})});
     const IPoi::Ptr museum =
-        MorvaTest::Items(Value(CPoiTile(1, m_iso, {0, 10, 10, 0}, static_cast<int>(m_poi.tiles[0].offset), false)
+        MorvaTest::Items(Value(CPoiTile(m_manager, 1, m_iso, {0, 10, 10, 0}, static_cast<int>(m_poi.tiles[0].offset), false)
                                    .GetData({EPoiType::Unknown})))
             .at(0);
     EXPECT_EQ(Value(museum->GetDetail()).GetAttribute(EPoiAttribute::Url), (Texts{"https://louvre.fr"}));

@@ -94,7 +94,8 @@ protected:
 
     static std::shared_ptr<CPoiRectangle> Tile(std::vector<int> references, const Library::CIso& iso = kGermany)
     {
-        auto tile = std::make_shared<CPoiRectangle>(m_manager, kProvider, iso, Library::LONGRECT(0, 100, 100, 0), 1, 2, 64);
+        auto tile =
+            std::make_shared<CPoiRectangle>(MapReader::MapManagerImpl::SharedPrivateInstance(), kProvider, iso, Library::LONGRECT(0, 100, 100, 0), 1, 2, 64);
         tile->SetOffsets(std::move(references));
         return tile;
     }
@@ -209,8 +210,8 @@ TEST_F(PoiRectangleTest, IdsAndNodeFields)
 {
     Load();
     const std::shared_ptr<CPoiRectangle> tile = Tile({Block(0)});
-    EXPECT_EQ(tile->GetId(),
-              MapReader::CPoiTileIdImpl::Create(kProvider, kGermany, 64, MapReader::LoadedMapVersion(*m_manager, kGermany)));
+    EXPECT_EQ(tile->GetId(), MapReader::CPoiTileIdImpl::Create(kProvider, kGermany, 64,
+                                                               MapReader::LoadedMapVersion(*m_manager, kGermany)));
     EXPECT_EQ(tile->GetId(), Tile({})->GetId());
     EXPECT_EQ(tile->GetIndexX(), 1);
     EXPECT_EQ(tile->GetIndexY(), 2);

@@ -18,7 +18,8 @@ const Library::CIso kFra("fra");
 
 CPoi MakePoi(EPoiType category, int nameOffset, int detailOffset, bool deprecated)
 {
-    return CPoi(MapManagerImpl::SharedPrivateInstance(), 3, {500, 700}, {490, 720}, category, 5052, 40, nameOffset, -1, detailOffset, kFra, deprecated);
+    return CPoi(MapManagerImpl::SharedPrivateInstance(), 3, {500, 700}, {490, 720}, category, 5052, 40, nameOffset, -1,
+                detailOffset, kFra, deprecated);
 }
 
 TEST(PoiTest, IdsCarryTheProviderTheMapAndTheRecord)

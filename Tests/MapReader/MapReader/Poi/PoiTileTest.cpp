@@ -78,7 +78,7 @@ protected:
 
     CPoiTile Tile(bool entryPointAsMainPosition = false) const
     {
-        return CPoiTile(5, m_iso, kArea, static_cast<int>(m_poi.tiles.at(0).offset), entryPointAsMainPosition);
+        return CPoiTile(m_manager, 5, m_iso, kArea, static_cast<int>(m_poi.tiles.at(0).offset), entryPointAsMainPosition);
     }
     uint32_t Record(size_t block, size_t record) const { return m_poi.tiles.at(0).recordOffsets.at(block).at(record); }
     int RecordAt(size_t block, size_t record) const { return static_cast<int>(Record(block, record)); }
@@ -136,8 +136,8 @@ TEST_F(PoiTileTest, PoisAndTileCarryTheirIds)
     const auto tableOffset = static_cast<int32_t>(m_poi.tiles[0].tableOffset);
     EXPECT_EQ(pois[2]->GetId(), CPoiIdImpl::Create(5, m_iso, RecordAt(0, 2), tableOffset, false));
     EXPECT_EQ(pois[2]->IconId(), CPoiIconIdImpl::Create(5, EPoiType::Museum));
-    EXPECT_EQ(Tile().GetId(),
-              CPoiTileIdImpl::Create(5, m_iso, static_cast<int32_t>(m_poi.tiles[0].offset), LoadedMapVersion(*m_manager, m_iso)));
+    EXPECT_EQ(Tile().GetId(), CPoiTileIdImpl::Create(5, m_iso, static_cast<int32_t>(m_poi.tiles[0].offset),
+                                                     LoadedMapVersion(*m_manager, m_iso)));
 }
 
 TEST_F(PoiTileTest, NamesComeOnePerPoiWithEmptyNamesForPoisWithoutOne)
@@ -224,11 +224,11 @@ TEST_F(PoiTileTest, ATableNamingOneRangeManyTimesFailsBeforeReadingIt)
 TEST_F(PoiTileTest, MissingMapOrFileFails)
 {
     Load(MuseumsAndBanks());
-    EXPECT_THROW(Value(CPoiTile(5, Library::CIso("deu"), kArea, 64, false).GetData({EPoiType::Unknown})),
+    EXPECT_THROW(Value(CPoiTile(m_manager, 5, Library::CIso("deu"), kArea, 64, false).GetData({EPoiType::Unknown})),
                  IMapManager::no_map);
     Write(MorvaTest::CountryMapFolder("deu"));
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
-    EXPECT_THROW(Value(CPoiTile(5, Library::CIso("deu"), kArea, 64, false).GetData({EPoiType::Unknown})),
+    EXPECT_THROW(Value(CPoiTile(m_manager, 5, Library::CIso("deu"), kArea, 64, false).GetData({EPoiType::Unknown})),
                  IMapManager::no_file_handle);
 }
 }  // namespace

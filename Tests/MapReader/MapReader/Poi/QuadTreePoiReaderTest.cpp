@@ -94,7 +94,7 @@ protected:
 
     static Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> Query(const Library::LONGRECT& rect, int lod = 0)
     {
-        return Reader::GetPois(kProvider, kGermany, rect, MapReader::Lod::FromNew(lod));
+        return Reader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), kProvider, kGermany, rect, MapReader::Lod::FromNew(lod));
     }
 
     static std::vector<TTile> Tiles(Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> request)

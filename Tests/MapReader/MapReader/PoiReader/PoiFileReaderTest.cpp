@@ -170,7 +170,8 @@ TEST_F(PoiFileReaderTest, AGlobalTreeThatLiesFailsOnlyTheLevelsAndIdsThatNeedIt)
     Load(file);
     EXPECT_EQ(Leaves({150, 400, 180, 300}), (std::vector<TLeaf>{{{100, 500, 200, 0}, Tile(1)}}));
     EXPECT_THROW(Leaves({150, 400, 180, 300}, 1), Library::CFile::read_error);
-    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, static_cast<unsigned int>(Tile(1)))), Library::CFile::read_error);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, static_cast<unsigned int>(Tile(1)))),
+                 Library::CFile::read_error);
 }
 
 TEST_F(PoiFileReaderTest, AMapLoadedAgainReadsTheTreesOfItsNewFile)
@@ -183,13 +184,15 @@ TEST_F(PoiFileReaderTest, AMapLoadedAgainReadsTheTreesOfItsNewFile)
     single.localTree = KdNode::Leaf(1);
     Load(single);
     EXPECT_EQ(Leaves({0, 500, 200, 0}), (std::vector<TLeaf>{{{0, 500, 200, 0}, Tile(1)}}));
-    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, static_cast<unsigned int>(Tile(0)))), std::invalid_argument);
+    EXPECT_THROW(Value(PoiReader::MakePoiId(*m_manager, m_iso, static_cast<unsigned int>(Tile(0)))),
+                 std::invalid_argument);
 }
 
 TEST_F(PoiFileReaderTest, MissingMapsFilesAndTheWorldMapFail)
 {
     Load(SplitFile(false, false));
-    EXPECT_THROW(Value(PoiReader::GetPois(m_manager, 7, Library::CIso("ita"), {0, 1, 1, 0}, Lod(0), false)), IMapManager::no_map);
+    EXPECT_THROW(Value(PoiReader::GetPois(m_manager, 7, Library::CIso("ita"), {0, 1, 1, 0}, Lod(0), false)),
+                 IMapManager::no_map);
     Write(MorvaTest::CountryMapFolder("deu"));
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
     EXPECT_THROW(Value(PoiReader::GetPois(m_manager, 7, Library::CIso("deu"), {0, 1, 1, 0}, Lod(0), false)),

@@ -30,7 +30,7 @@ Root::Enumerator<IPoi::Ptr> Enumerate(Pois pois)
 
 IPoi::Ptr PoiOf(const Library::CIso& iso, int tableOffset, int nameOffset, bool deprecated)
 {
-    return std::make_shared<CPoi>(m_manager, 1, Library::LONGPOSITION(), Library::LONGPOSITION(), EPoiType::Museum, 100,
+    return std::make_shared<CPoi>(MapReader::MapManagerImpl::SharedPrivateInstance(), 1, Library::LONGPOSITION(), Library::LONGPOSITION(), EPoiType::Museum, 100,
                                   tableOffset, nameOffset, -1, 0, iso, deprecated);
 }
 
@@ -51,7 +51,8 @@ protected:
     {
         Root::Enumerator<IPoi::Ptr> enumerator = Enumerate(std::move(pois));
         std::vector<std::string> names;
-        for (const IName::Ptr& name : MorvaTest::Items(Value(PoiReader::GetPoiNames(m_manager, enumerator, m_iso, deprecated))))
+        for (const IName::Ptr& name :
+             MorvaTest::Items(Value(PoiReader::GetPoiNames(m_manager, enumerator, m_iso, deprecated))))
             names.push_back(name->ToString().GetBuffer());
         return names;
     }

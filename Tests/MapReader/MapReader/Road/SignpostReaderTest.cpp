@@ -260,7 +260,8 @@ TEST_P(SignpostReaderTest, MapWithoutUnitedRectanglesTakesColoursFromThePalette)
     Load(written.map);
     const Library::CIso iso("aut");
 
-    const SignPosts signs = Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, static_cast<int>(written.signs)));
+    const SignPosts signs =
+        Take(MapReader::SignpostElement::ReadSigns(m_manager, iso, static_cast<int>(written.signs)));
     ASSERT_TRUE(signs);
     const std::vector<ISignPost::Ptr> all = All(signs);
     ASSERT_EQ(all.size(), 4u);
@@ -286,7 +287,7 @@ TEST_P(SignpostReaderTest, RecordCutByTheEndOfTheFileFailsTheRead)
     const WrittenSigns written = PaletteMap();
     Load(written.map);
     const Library::CIso iso("aut");
-    const auto expectCut = [](int offset, const char* what)
+    const auto expectCut = [this](int offset, const char* what)
     {
         SCOPED_TRACE(what);
         auto read = MapReader::SignpostElement::ReadSigns(m_manager, Library::CIso("aut"), offset);

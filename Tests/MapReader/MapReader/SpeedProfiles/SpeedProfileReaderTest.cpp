@@ -140,7 +140,8 @@ protected:
 
     float Speed(int position, SpeedProfileElement& element) const
     {
-        return MapReader::SpeedProfileReader::GetProfiledSpeed(*m_manager, m_iso, position, kMonday0800, minute_t(0), element);
+        return MapReader::SpeedProfileReader::GetProfiledSpeed(*m_manager, m_iso, position, kMonday0800, minute_t(0),
+                                                               element);
     }
 
     const Library::CIso m_iso{"deu"};
@@ -163,7 +164,7 @@ TEST_F(SpeedProfileReaderTest, AnElementOfALoadedMapGivesItsSpeedAndFreeFlow)
         EXPECT_FLOAT_EQ(Speed(position, element), -1.0f);
     }
     EXPECT_FLOAT_EQ(MapReader::SpeedProfileReader::GetProfiledSpeed(*m_manager, Library::CIso("aut"), positions[0], 0,
-                                                                     minute_t(0), element),
+                                                                    minute_t(0), element),
                     -1.0f);
 }
 

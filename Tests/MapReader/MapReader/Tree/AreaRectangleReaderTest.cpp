@@ -128,8 +128,8 @@ TEST_P(AreaRectangleReaderTest, AGridThatRunsPastItsFileFailsTheResultWithAReadE
     RectangleMaps::Map germany = RectangleMaps::Germany();
     germany.areas.at(EMapFileKind::Area2).header.columns = 100000;
     Load({germany});
-    Library::CFuture<std::vector<MapRectangleHandle>> query =
-        MapReader::AreaRectReader::GetAreaRectangles(*m_manager, MapReader::Lod(0), false, {100000, 4100000, 110000, 4050000});
+    Library::CFuture<std::vector<MapRectangleHandle>> query = MapReader::AreaRectReader::GetAreaRectangles(
+        *m_manager, MapReader::Lod(0), false, {100000, 4100000, 110000, 4050000});
     ASSERT_TRUE(ResolvesInTime(query));
     EXPECT_THROW(query.GetValue(), Library::CFile::read_error);
 }

@@ -128,8 +128,8 @@ TEST_P(LevelRectReaderTest, AMapWhoseLevelHeaderCannotBeReadFailsTheWholeResult)
     ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("aut")}));
     Write(RectangleMaps::Folder(austria, IsCompressed(), {{EMapFileKind::Level1, levelHeaderAt + 8}}));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut")}));
-    Library::CFuture<std::vector<MapRectangleHandle>> query =
-        MapReader::LevelRectReader::GetLevelRectangles(*m_manager, MapReader::Lod(1), false, {1000000, 4300000, 1000000, 4200000});
+    Library::CFuture<std::vector<MapRectangleHandle>> query = MapReader::LevelRectReader::GetLevelRectangles(
+        *m_manager, MapReader::Lod(1), false, {1000000, 4300000, 1000000, 4200000});
     ASSERT_TRUE(ResolvesInTime(query));
     EXPECT_THROW(query.GetValue(), Library::CFile::read_error);
 }

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>

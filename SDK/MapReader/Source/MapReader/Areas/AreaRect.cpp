@@ -3,8 +3,8 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
-#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 
 #include <stdexcept>
 #include <utility>
@@ -13,13 +13,8 @@ namespace MapReader
 {
 CAreaRect::CAreaRect(MapServicesPtr services, const Library::CIso& iso, const Lod& lod, const Library::LONGRECT& area,
                      int32_t offset, int32_t size, uint32_t mapVersion)
-    : m_pServices(std::move(services)),
-      m_id(CAreaRectIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
-      m_iso(iso),
-      m_lod(lod),
-      m_area(area),
-      m_nOffset(offset),
-      m_nSize(size)
+    : m_pServices(std::move(services)), m_id(CAreaRectIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
+      m_iso(iso), m_lod(lod), m_area(area), m_nOffset(offset), m_nSize(size)
 {
 }
 

@@ -4,9 +4,9 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
-#include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
 
 namespace MapReader
@@ -45,12 +45,8 @@ Rects MakeRects(const MapServicesPtr& services, const Library::CIso& iso, const 
 
 CAreaTile::CAreaTile(MapServicesPtr services, const Library::CIso& iso, const Library::LONGRECT& area, const Lod& lod,
                      int32_t offset, uint32_t mapVersion)
-    : m_pServices(std::move(services)),
-      m_id(CAreaTileIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
-      m_area(area),
-      m_iso(iso),
-      m_lod(lod),
-      m_nOffset(offset)
+    : m_pServices(std::move(services)), m_id(CAreaTileIdImpl::Create(iso, lod.GetValue(), offset, mapVersion)),
+      m_area(area), m_iso(iso), m_lod(lod), m_nOffset(offset)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/Graph/ConnectionBlockBytes.h"
 
-#include "MapReader/Source/MapReader/Graph/Internal/LittleEndian.h"
+#include "MapReader/Source/MapReader/Map/LittleEndian.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
-#include "MapReader/Source/MapReader/Graph/GraphHeaderLoader.h"
+#include "MapReader/Source/MapReader/Map/GraphHeaderLoader.h"
 
 #include <memory>
 #include <utility>

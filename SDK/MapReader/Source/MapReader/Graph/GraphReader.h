@@ -4,12 +4,12 @@
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
 #include "MapReader/Source/MapReader/Graph/Connections.h"
-#include "MapReader/Source/MapReader/Graph/GraphHeader.h"
 #include "MapReader/Source/MapReader/Graph/Internal/GenerationCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuverKey.h"
+#include "MapReader/Source/MapReader/Map/GraphHeader.h"
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "PAL/System/Sigslot.h"
 

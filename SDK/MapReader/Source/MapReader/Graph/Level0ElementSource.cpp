@@ -7,9 +7,9 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
+#include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/Graph/LxRecordBytes.h"
 
-#include "MapReader/Source/MapReader/Graph/Internal/LittleEndian.h"
+#include "MapReader/Source/MapReader/Map/LittleEndian.h"
 
 #include <utility>
 

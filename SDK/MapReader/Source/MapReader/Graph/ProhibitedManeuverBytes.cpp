@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuverBytes.h"
 
-#include "MapReader/Source/MapReader/Graph/Internal/LittleEndian.h"
+#include "MapReader/Source/MapReader/Map/LittleEndian.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include <algorithm>

@@ -119,8 +119,7 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMark>>> CLandMarkTile::Ge
             [file, iso = m_iso, services = m_pServices](Library::CFuture<Bytes> records)
             { return ReadLandMarks(file, records.GetValue(), iso, services->GetReaderPool()); },
             pool)
-        .Then(
-            [](Library::CFuture<LandMarks> landMarks) -> Result
-            { return std::make_unique<Root::CContainerEnumerator<LandMarks>>(landMarks.GetValue()); });
+        .Then([](Library::CFuture<LandMarks> landMarks) -> Result
+              { return std::make_unique<Root::CContainerEnumerator<LandMarks>>(landMarks.GetValue()); });
 }
 }  // namespace MapReader

@@ -34,8 +34,7 @@ Library::CFuture<TileList> MapTiles(const MapServicesPtr& services, short provid
             const CHUNK_HEADER chunk = read.GetValue();
             if (!PoiReader::IsCurrentFormat(chunk))
                 return PoiReader::Deprecated::GetPois(services, providerId, iso, rect, lod);
-            return PoiReader::GetPois(services, providerId, iso, rect, lod,
-                                      PoiReader::EntryPointAsMainPosition(chunk));
+            return PoiReader::GetPois(services, providerId, iso, rect, lod, PoiReader::EntryPointAsMainPosition(chunk));
         },
         services->GetReaderPool());
 }
@@ -72,7 +71,8 @@ CInternalMorvaPoiProvider::RequestData(const Library::LONGRECT& rect, const Lod&
         const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map)
             return {Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(IMapManager::no_map(iso))), canceler};
-        if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect) || !PoiReader::Helper::GetPoiFileHandle(*services, iso))
+        if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect) ||
+            !PoiReader::Helper::GetPoiFileHandle(*services, iso))
             continue;
         maps.push_back(MapTiles(services, GetProviderId(), iso, rect, lod));
     }
@@ -111,9 +111,9 @@ Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
     // Points of the older format are always stored as positions; the current format says so in its chunk header.
     Library::CFuture<bool> entryPointAsMainPosition =
         poi.IsDeprecated() ? Library::MakeReadyFuture(false)
-                           : PoiReader::Helper::ReadPoiChunk(*services, iso).Then(
-                                 [](Library::CFuture<CHUNK_HEADER> chunk)
-                                 { return PoiReader::EntryPointAsMainPosition(chunk.GetValue()); });
+                           : PoiReader::Helper::ReadPoiChunk(*services, iso)
+                                 .Then([](Library::CFuture<CHUNK_HEADER> chunk)
+                                       { return PoiReader::EntryPointAsMainPosition(chunk.GetValue()); });
     return entryPointAsMainPosition.Then(
         [services, file, poi, providerId = GetProviderId()](Library::CFuture<bool> flag)
         {

@@ -24,8 +24,8 @@ private:
 }  // namespace PoiHelper
 
 // The POIs stored in the offline maps: for a rectangle, the tiles of every country map loaded in the services that
-// meets it, map by map in their order (none once the services are gone), from the POI tile reader the map's POI chunk header selects; one POI by the
-// record offset its id carries. It serves no icons.
+// meets it, map by map in their order (none once the services are gone), from the POI tile reader the map's POI chunk
+// header selects; one POI by the record offset its id carries. It serves no icons.
 //
 //   auto& content = Root::CSingleton<MapReader::CMapContentManager>::ref();
 //   content.Init();   // registers it, in a CInternalPoiContainer, under id 1

@@ -43,9 +43,8 @@ public:
     // The position is the entry point moved by offset, wrapping in 32 bits as the stored values may.
     CAddressPoint(MapServicesPtr services, const Library::LONGPOSITION& entryPoint, const Library::LONGPOSITION& offset,
                   const Library::CIso& iso, int32_t nameOffset)
-        : m_pServices(std::move(services)),
-          m_position(static_cast<int32_t>(int64_t{entryPoint.lX} + offset.lX),
-                     static_cast<int32_t>(int64_t{entryPoint.lY} + offset.lY)),
+        : m_pServices(std::move(services)), m_position(static_cast<int32_t>(int64_t{entryPoint.lX} + offset.lX),
+                                                       static_cast<int32_t>(int64_t{entryPoint.lY} + offset.lY)),
           m_entryPoint(entryPoint), m_iso(iso), m_nNameOffset(nameOffset)
     {
     }

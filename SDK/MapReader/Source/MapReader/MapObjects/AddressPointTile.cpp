@@ -16,9 +16,8 @@ namespace MapReader
 {
 CAddressPointTile::CAddressPointTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso,
                                      int32_t sectionOffset, int32_t sectionSize)
-    : m_pServices(std::move(services)),
-      m_id(CAddressPointTileIdImpl::Create(iso, sectionOffset)), m_area(area), m_iso(iso), m_nOffset(sectionOffset),
-      m_nSize(sectionSize)
+    : m_pServices(std::move(services)), m_id(CAddressPointTileIdImpl::Create(iso, sectionOffset)), m_area(area),
+      m_iso(iso), m_nOffset(sectionOffset), m_nSize(sectionSize)
 {
 }
 

@@ -39,8 +39,8 @@ public:
 class CAddressPointTile final : public IAddressPointTile
 {
 public:
-    CAddressPointTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso, int32_t sectionOffset,
-                      int32_t sectionSize);
+    CAddressPointTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso,
+                      int32_t sectionOffset, int32_t sectionSize);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
     const Library::CIso& GetIso() const override { return m_iso; }

@@ -62,21 +62,22 @@ Library::CFuture<Points> ReadBlock(const MapServicesPtr& services, const std::sh
 {
     Library::IExecutor& pool = services->GetReaderPool();
     return ReadWithinFile(file, position, 2)
-        .Then(nullptr,
-              [services, file, position, iso, &pool](Library::CFuture<std::vector<uint8_t>> read)
-              {
-                  const std::vector<uint8_t> bytes = read.GetValue();
-                  const auto count = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-                  if (count == 0)
-                  {
-                      MORVA_LOG(Error) << "Addresspoint: Bad addresspoints block size";
-                      throw negative_size();
-                  }
-                  return ReadAndParseBlock(file, position + 2, count * kRecordSize, pool,
-                                           [services, iso](const std::vector<uint8_t>& records)
-                                           { return ParseRecords(services, records, iso); });
-              },
-              pool);
+        .Then(
+            nullptr,
+            [services, file, position, iso, &pool](Library::CFuture<std::vector<uint8_t>> read)
+            {
+                const std::vector<uint8_t> bytes = read.GetValue();
+                const auto count = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+                if (count == 0)
+                {
+                    MORVA_LOG(Error) << "Addresspoint: Bad addresspoints block size";
+                    throw negative_size();
+                }
+                return ReadAndParseBlock(file, position + 2, count * kRecordSize, pool,
+                                         [services, iso](const std::vector<uint8_t>& records)
+                                         { return ParseRecords(services, records, iso); });
+            },
+            pool);
 }
 }  // namespace
 

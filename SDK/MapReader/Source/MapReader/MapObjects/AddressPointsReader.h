@@ -34,10 +34,8 @@ class negative_size : public std::exception
 // services' reader pool. Fails with Library::CFile::read_error when the
 // section cannot hold its table or a block read fails, comes short or lies outside the file, and with
 // negative_size (logged at Error) for a block without records.
-Library::CFuture<std::vector<IAddressPoint::Ptr>> ReadAddressPoints(const MapServicesPtr& services,
-                                                                    const std::vector<uint8_t>& section,
-                                                                    int32_t sectionOffset,
-                                                                    std::shared_ptr<Library::CFile> anhFile,
-                                                                    const Library::CIso& iso);
+Library::CFuture<std::vector<IAddressPoint::Ptr>>
+ReadAddressPoints(const MapServicesPtr& services, const std::vector<uint8_t>& section, int32_t sectionOffset,
+                  std::shared_ptr<Library::CFile> anhFile, const Library::CIso& iso);
 }  // namespace AddressPointsReader
 }  // namespace MapReader

@@ -20,8 +20,8 @@ const Library::CIso kWorld("wcl");
 BorderTile::BorderTile(MapServicesPtr services, const Library::LONGRECT& area, const Lod& lod, int32_t offset,
                        int32_t size)
     : m_pServices(std::move(services)),
-      m_id(BorderTileIdImpl::Create(lod, offset, size, LoadedMapVersion(*m_pServices, kWorld))), m_area(area), m_lod(lod),
-      m_nOffset(offset), m_nSize(size)
+      m_id(BorderTileIdImpl::Create(lod, offset, size, LoadedMapVersion(*m_pServices, kWorld))), m_area(area),
+      m_lod(lod), m_nOffset(offset), m_nSize(size)
 {
 }
 

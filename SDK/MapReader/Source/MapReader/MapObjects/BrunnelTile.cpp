@@ -3,7 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/Map/BrunnelElement.h"
+#include "MapReader/Source/MapReader/MapObjects/BrunnelElement.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
@@ -12,8 +12,8 @@ namespace MapReader
 {
 CBrunnelRectangle::CBrunnelRectangle(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso,
                                      EMapFileType fileType, int32_t offset, int32_t size)
-    : m_pServices(std::move(services)), m_area(area), m_iso(iso), m_fileType(fileType), m_nOffset(offset), m_nSize(size),
-      m_id(CBrunnelTileIdImpl::Create(iso, offset, LoadedMapVersion(*m_pServices, iso)))
+    : m_pServices(std::move(services)), m_area(area), m_iso(iso), m_fileType(fileType), m_nOffset(offset),
+      m_nSize(size), m_id(CBrunnelTileIdImpl::Create(iso, offset, LoadedMapVersion(*m_pServices, iso)))
 {
 }
 

@@ -31,10 +31,10 @@ public:
     static Records Parse(const std::vector<uint8_t>& block, uint32_t blockPosition, const Library::CIso& iso,
                          const Lod& lod);
 
-    // block holds the bytes read at blockPosition of the map of iso, found through the services, at a legacy country level (0, 1, 2 or 9); it is
-    // parsed within GetCityCenters and must live until that returns.
-    CityCenterDataWrapper(MapServicesPtr services, const Library::CIso& iso, int legacyLevel, const std::vector<uint8_t>& block,
-                          uint32_t blockPosition);
+    // block holds the bytes read at blockPosition of the map of iso, found through the services, at a legacy country
+    // level (0, 1, 2 or 9); it is parsed within GetCityCenters and must live until that returns.
+    CityCenterDataWrapper(MapServicesPtr services, const Library::CIso& iso, int legacyLevel,
+                          const std::vector<uint8_t>& block, uint32_t blockPosition);
 
     // The city centres in block order, named. Fails with Library::CFile::read_error when the block ends before
     // what its counts announce or the names come back fewer than asked, with IMapManager::no_map when the map is

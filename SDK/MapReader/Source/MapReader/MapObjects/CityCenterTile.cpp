@@ -49,7 +49,8 @@ Library::CFuture<TBlockPlace> AnnouncedBlock(CMapFileInfo& info, int level, std:
 
 CCityCenterTile::CCityCenterTile(MapServicesPtr services, const Library::CIso& iso, EMapFileType fileType,
                                  const Library::LONGRECT& area, int level, int offset, int size)
-    : m_pServices(std::move(services)), m_area(area), m_iso(iso), m_nLevel(level), m_nOffset(offset), m_nSize(size), m_fileType(fileType),
+    : m_pServices(std::move(services)), m_area(area), m_iso(iso), m_nLevel(level), m_nOffset(offset), m_nSize(size),
+      m_fileType(fileType),
       m_id(CCityCenterTileIdImpl::Create(iso, Lod::FromLegacyCountry(level), static_cast<uint32_t>(offset)))
 {
 }
@@ -73,13 +74,14 @@ Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     return place
         .Then(
-            [services = m_pServices, file = std::move(file), iso = m_iso, level = m_nLevel, &pool](Library::CFuture<TBlockPlace> found)
+            [services = m_pServices, file = std::move(file), iso = m_iso, level = m_nLevel,
+             &pool](Library::CFuture<TBlockPlace> found)
             {
                 const TBlockPlace block = found.GetValue();
-                return ReadAndParseBlock(file, block.position, block.length, pool,
-                                         [services, iso, level, position = block.position](const std::vector<uint8_t>& bytes) {
-                                             return CityCenterDataWrapper(services, iso, level, bytes, position).GetCityCenters();
-                                         });
+                return ReadAndParseBlock(
+                    file, block.position, block.length, pool,
+                    [services, iso, level, position = block.position](const std::vector<uint8_t>& bytes)
+                    { return CityCenterDataWrapper(services, iso, level, bytes, position).GetCityCenters(); });
             })
         .Then(
             [](Library::CFuture<Centers> centers) -> Enumerator

@@ -37,8 +37,8 @@ class CCityCenterTile final : public ICityCenterTile
 {
 public:
     // Throws std::out_of_range for a level other than 0, 1, 2 or 9.
-    CCityCenterTile(MapServicesPtr services, const Library::CIso& iso, EMapFileType fileType, const Library::LONGRECT& area, int level,
-                    int offset, int size);
+    CCityCenterTile(MapServicesPtr services, const Library::CIso& iso, EMapFileType fileType,
+                    const Library::LONGRECT& area, int level, int offset, int size);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
     const Library::CIso& GetIso() const override { return m_iso; }

@@ -42,8 +42,8 @@ public:
     // offset and iso make the id; the texts are read through the services.
     CExit(MapServicesPtr services, const Library::LONGPOSITION& position, int32_t offset, int8_t flags,
           int32_t nameOffset, int32_t numberOffset, const Library::CIso& iso)
-        : m_pServices(std::move(services)), m_position(position), m_nFlags(flags), m_nNameOffset(nameOffset), m_nNumberOffset(numberOffset), m_iso(iso),
-          m_id(CExitIdImpl::Create(iso, offset))
+        : m_pServices(std::move(services)), m_position(position), m_nFlags(flags), m_nNameOffset(nameOffset),
+          m_nNumberOffset(numberOffset), m_iso(iso), m_id(CExitIdImpl::Create(iso, offset))
     {
     }
 

@@ -2,7 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/Map/ExitElement.h"
+#include "MapReader/Source/MapReader/MapObjects/ExitElement.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
@@ -10,8 +10,8 @@ namespace MapReader
 {
 CExitTile::CExitTile(MapServicesPtr services, const Library::CIso& iso, const Library::LONGRECT& area, int32_t offset,
                      int32_t size, EMapFileType fileType)
-    : m_pServices(std::move(services)), m_iso(iso), m_area(area), m_nOffset(offset), m_nSize(size), m_fileType(fileType),
-      m_id(CExitTileIdImpl::Create(iso, offset, LoadedMapVersion(*m_pServices, iso)))
+    : m_pServices(std::move(services)), m_iso(iso), m_area(area), m_nOffset(offset), m_nSize(size),
+      m_fileType(fileType), m_id(CExitTileIdImpl::Create(iso, offset, LoadedMapVersion(*m_pServices, iso)))
 {
 }
 
@@ -24,9 +24,10 @@ Library::CFuture<IExitTile::Enumerator> CExitTile::GetData()
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     return ExitElement::ReadElement(m_pServices, std::move(file), static_cast<uint32_t>(m_nSize),
                                     static_cast<uint32_t>(m_nOffset), m_area, m_iso)
-        .Then(nullptr,
-              [](Library::CFuture<std::vector<IExit::Ptr>> exits) -> Enumerator
-              { return std::make_unique<Root::CContainerEnumerator<std::vector<IExit::Ptr>>>(exits.GetValue()); },
-              pool);
+        .Then(
+            nullptr,
+            [](Library::CFuture<std::vector<IExit::Ptr>> exits) -> Enumerator
+            { return std::make_unique<Root::CContainerEnumerator<std::vector<IExit::Ptr>>>(exits.GetValue()); },
+            pool);
 }
 }  // namespace MapReader

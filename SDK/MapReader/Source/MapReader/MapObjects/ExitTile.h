@@ -36,8 +36,8 @@ class CExitTile final : public IExitTile
 {
 public:
     // The id takes the version of the loaded map (0 when it is not loaded).
-    CExitTile(MapServicesPtr services, const Library::CIso& iso, const Library::LONGRECT& area, int32_t offset, int32_t size,
-              EMapFileType fileType);
+    CExitTile(MapServicesPtr services, const Library::CIso& iso, const Library::LONGRECT& area, int32_t offset,
+              int32_t size, EMapFileType fileType);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
     const Library::CIso& GetIso() const override { return m_iso; }

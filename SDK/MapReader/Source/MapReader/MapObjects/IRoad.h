@@ -8,11 +8,11 @@
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "MapReader/Source/MapReader/MapObjects/Address.h"
 #include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadConditions.h"
 #include "MapReader/Source/MapReader/MapObjects/SignPost.h"
-#include "MapReader/Source/MapReader/Road/Address.h"
 #include "Root/Source/Containers/IEnumerator.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
 
 namespace MapReader
 {

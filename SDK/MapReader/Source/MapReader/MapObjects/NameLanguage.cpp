@@ -5,7 +5,7 @@
 #include "MapReader/Source/MapReader/MMFLanguages.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/Map/NamesElement.h"
+#include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
 
 namespace MapReader::Name
 {

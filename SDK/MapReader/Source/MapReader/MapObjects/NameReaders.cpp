@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "Root/Source/Log/Log.h"
 
@@ -92,7 +92,8 @@ TTableValues ValuesOf(const CMapLangTable* table, ETableValues use, int32_t poiT
 // Finds the map and file, waits (without blocking) for the table the reader needs, and resolves with its values.
 // resolve(map, file, values) -> CFuture<R>.
 template <class R, class Resolve>
-Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset, Resolve resolve)
+Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const TReader& reader,
+                         int32_t poiTableOffset, Resolve resolve)
 {
     TMapFile found;
     try
@@ -110,29 +111,29 @@ Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const
               { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
 }
 
-Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
-                                     int32_t nameOffset, bool wide)
+Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,
+                                     int32_t poiTableOffset, int32_t nameOffset, bool wide)
 {
     if (nameOffset == -1)
         return Library::MakeReadyFuture(CNameImpl::CreateEmpty());
-    return Read<IName::Ptr>(*services, iso, reader, poiTableOffset,
-                            [services, nameOffset, wide](const std::shared_ptr<const CMMFMap>& map,
-                                               std::shared_ptr<Library::CFile> file, const TTableValues& values)
-                            {
-                                return Detail::ReadName(map, std::move(file), values.tableOffset, values.defaultOffset,
-                                                        values.maxIndex, values.offsetKind, nameOffset, wide,
-                                                        services->GetReaderPool());
-                            });
+    return Read<IName::Ptr>(
+        *services, iso, reader, poiTableOffset,
+        [services, nameOffset, wide](const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
+                                     const TTableValues& values)
+        {
+            return Detail::ReadName(map, std::move(file), values.tableOffset, values.defaultOffset, values.maxIndex,
+                                    values.offsetKind, nameOffset, wide, services->GetReaderPool());
+        });
 }
 
-Library::CFuture<Names> ReadMany(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader, int32_t poiTableOffset,
-                                 const Offsets& nameOffsets, bool wide)
+Library::CFuture<Names> ReadMany(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,
+                                 int32_t poiTableOffset, const Offsets& nameOffsets, bool wide)
 {
     if (nameOffsets.empty())
         return Library::MakeReadyFuture(Names());
     return Read<Names>(*services, iso, reader, poiTableOffset,
                        [services, nameOffsets, wide](const std::shared_ptr<const CMMFMap>& map,
-                                           std::shared_ptr<Library::CFile> file, const TTableValues& values)
+                                                     std::shared_ptr<Library::CFile> file, const TTableValues& values)
                        {
                            return Detail::MultiReadName(map, std::move(file), nameOffsets, values.tableOffset,
                                                         values.defaultOffset, values.maxIndex, values.offsetKind, wide,
@@ -152,49 +153,56 @@ TReader Simple(EMapFileType kind, ELogLevel noMapLevel)
 }
 }  // namespace
 
-Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso, int32_t nameOffset, bool wide)
+Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                     int32_t nameOffset, bool wide)
 {
     return ReadOne(services, iso, kGlobal, -1, nameOffset, wide);
 }
 
-Library::CFuture<Names> MultiReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso, const Offsets& nameOffsets, bool wide)
+Library::CFuture<Names> MultiReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                     const Offsets& nameOffsets, bool wide)
 {
     return ReadMany(services, iso, kGlobalList, -1, nameOffsets, wide);
 }
 
-Library::CFuture<IName::Ptr> ReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, int32_t nameOffset, bool wide)
+Library::CFuture<IName::Ptr> ReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind,
+                                            int32_t nameOffset, bool wide)
 {
     return ReadOne(services, iso, Simple(kind, ELogLevel::Warn), -1, nameOffset, wide);
 }
 
-Library::CFuture<Names> MultiReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, const Offsets& nameOffsets,
-                                            bool wide)
+Library::CFuture<Names> MultiReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind,
+                                            const Offsets& nameOffsets, bool wide)
 {
     return ReadMany(services, iso, Simple(kind, ELogLevel::Error), -1, nameOffsets, wide);
 }
 
-Library::CFuture<IName::Ptr> ReadUnitedRectangleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, int32_t nameOffset,
-                                                     bool wide)
+Library::CFuture<IName::Ptr> ReadUnitedRectangleName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                     EMapFileType kind, int32_t nameOffset, bool wide)
 {
     return ReadSimpleName(services, iso, kind, nameOffset, wide);
 }
 
-Library::CFuture<IName::Ptr> ReadPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t poiTableOffset, int32_t nameOffset)
+Library::CFuture<IName::Ptr> ReadPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                         int32_t poiTableOffset, int32_t nameOffset)
 {
     return ReadOne(services, iso, kPoi, poiTableOffset, nameOffset, /*wide=*/false);
 }
 
-Library::CFuture<Names> MultiReadPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t poiTableOffset, const Offsets& nameOffsets)
+Library::CFuture<Names> MultiReadPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                         int32_t poiTableOffset, const Offsets& nameOffsets)
 {
     return ReadMany(services, iso, kPoi, poiTableOffset, nameOffsets, /*wide=*/false);
 }
 
-Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t nameOffset)
+Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                   int32_t nameOffset)
 {
     return ReadOne(services, iso, kDeprecatedPoi, -1, nameOffset, /*wide=*/true);
 }
 
-Library::CFuture<Names> MultiReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso, const Offsets& nameOffsets)
+Library::CFuture<Names> MultiReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                   const Offsets& nameOffsets)
 {
     return ReadMany(services, iso, kDeprecatedPoiList, -1, nameOffsets, /*wide=*/true);
 }

@@ -22,23 +22,32 @@
 namespace MapReader::Name
 {
 // The map's name file, through its multilingual table.
-Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso, int32_t nameOffset, bool wide);
-Library::CFuture<std::vector<IName::Ptr>>
-MultiReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso, const std::vector<int32_t>& nameOffsets, bool wide);
+Library::CFuture<IName::Ptr> ReadGlobalMultilangName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                     int32_t nameOffset, bool wide);
+Library::CFuture<std::vector<IName::Ptr>> MultiReadGlobalMultilangName(const MapServicesPtr& services,
+                                                                       const Library::CIso& iso,
+                                                                       const std::vector<int32_t>& nameOffsets,
+                                                                       bool wide);
 // Records stored at their offsets in a file of kind, without a table.
-Library::CFuture<IName::Ptr> ReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, int32_t nameOffset, bool wide);
-Library::CFuture<std::vector<IName::Ptr>> MultiReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind,
+Library::CFuture<IName::Ptr> ReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind,
+                                            int32_t nameOffset, bool wide);
+Library::CFuture<std::vector<IName::Ptr>> MultiReadSimpleName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                              EMapFileType kind,
                                                               const std::vector<int32_t>& nameOffsets, bool wide);
 // Names of exits and signposts of a map of united rectangles; ReadSimpleName.
-Library::CFuture<IName::Ptr> ReadUnitedRectangleName(const MapServicesPtr& services, const Library::CIso& iso, EMapFileType kind, int32_t nameOffset,
-                                                     bool wide);
+Library::CFuture<IName::Ptr> ReadUnitedRectangleName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                     EMapFileType kind, int32_t nameOffset, bool wide);
 // POIs of the current format: an index (bit 31) goes through the POI's own multilingual table at poiTableOffset.
-Library::CFuture<IName::Ptr> ReadPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t poiTableOffset, int32_t nameOffset);
-Library::CFuture<std::vector<IName::Ptr>> MultiReadPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t poiTableOffset,
+Library::CFuture<IName::Ptr> ReadPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                         int32_t poiTableOffset, int32_t nameOffset);
+Library::CFuture<std::vector<IName::Ptr>> MultiReadPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                           int32_t poiTableOffset,
                                                            const std::vector<int32_t>& nameOffsets);
 // POIs of the older format, through the POI name file and its table.
-Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso, int32_t nameOffset);
-Library::CFuture<std::vector<IName::Ptr>> MultiReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso,
+                                                   int32_t nameOffset);
+Library::CFuture<std::vector<IName::Ptr>> MultiReadDeprecatedPoiName(const MapServicesPtr& services,
+                                                                     const Library::CIso& iso,
                                                                      const std::vector<int32_t>& nameOffsets);
 // Phonemes are not read: the empty name.
 Library::CFuture<IName::Ptr> ReadPhonem(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset);

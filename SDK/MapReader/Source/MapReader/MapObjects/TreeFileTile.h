@@ -18,10 +18,7 @@ public:
     // mapVersion: the second word of the map's header, part of the id.
     CTreeFileTile(MapServicesPtr services, const Library::LONGRECT& area, const Library::CIso& iso, int32_t offset,
                   uint32_t mapVersion)
-        : m_pServices(std::move(services)),
-          m_id(IdImpl::Create(iso, offset, mapVersion)),
-          m_area(area),
-          m_iso(iso),
+        : m_pServices(std::move(services)), m_id(IdImpl::Create(iso, offset, mapVersion)), m_area(area), m_iso(iso),
           m_nOffset(offset)
     {
     }

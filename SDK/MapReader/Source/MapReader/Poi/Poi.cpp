@@ -14,9 +14,9 @@ namespace MapReader
 CPoi::CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position,
            const Library::LONGPOSITION& entryPoint, EPoiType category, int offset, int multilangTableOffset,
            int nameOffset, int brandNameOffset, int detailOffset, const Library::CIso& iso, bool deprecated)
-    : m_pServices(std::move(services)), m_position(position), m_entryPoint(entryPoint), m_eCategory(category), m_nOffset(offset),
-      m_nMultilangTableOffset(multilangTableOffset), m_nNameOffset(nameOffset), m_nBrandNameOffset(brandNameOffset),
-      m_nDetailOffset(detailOffset), m_iso(iso),
+    : m_pServices(std::move(services)), m_position(position), m_entryPoint(entryPoint), m_eCategory(category),
+      m_nOffset(offset), m_nMultilangTableOffset(multilangTableOffset), m_nNameOffset(nameOffset),
+      m_nBrandNameOffset(brandNameOffset), m_nDetailOffset(detailOffset), m_iso(iso),
       m_id(CPoiIdImpl::Create(providerId, iso, offset, multilangTableOffset, deprecated)),
       m_iconId(CPoiIconIdImpl::Create(providerId, category)), m_bDeprecated(deprecated)
 {

@@ -8,8 +8,8 @@
 namespace MapReader
 {
 // A POI of a map's POI tree file. It holds positions, category and file offsets only; name, brand name and detail
-// are read from the map, found through the services it was made with, when asked. deprecated marks a POI of the older quad-tree format, whose names come from
-// the POI name file.
+// are read from the map, found through the services it was made with, when asked. deprecated marks a POI of the older
+// quad-tree format, whose names come from the POI name file.
 //
 //   MapReader::CPoi poi(services, providerId, position, entryPoint, MapReader::EPoiType::Museum, recordOffset,
 //                       tileTableOffset, nameOffset, /*brandNameOffset=*/-1, /*detailOffset=*/0, iso,
@@ -18,9 +18,9 @@ namespace MapReader
 class CPoi final : public IPoi
 {
 public:
-    CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position, const Library::LONGPOSITION& entryPoint,
-         EPoiType category, int offset, int multilangTableOffset, int nameOffset, int brandNameOffset, int detailOffset,
-         const Library::CIso& iso, bool deprecated);
+    CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position,
+         const Library::LONGPOSITION& entryPoint, EPoiType category, int offset, int multilangTableOffset,
+         int nameOffset, int brandNameOffset, int detailOffset, const Library::CIso& iso, bool deprecated);
 
     const Library::LONGPOSITION& GetPosition() const override { return m_position; }
     const Library::LONGPOSITION& GetEntryPoint() const override { return m_entryPoint; }

@@ -31,9 +31,8 @@ Library::CFuture<TEntry> ReadEntry(const MapServicesPtr& services, const Library
 {
     if (attribute == EPoiAttribute::SubType)
         return Library::MakeReadyFuture(TEntry{attribute, Root::CStringConversion::ToString<int>(value)});
-    Library::CFuture<IName::Ptr> name =
-        deprecated ? ReadDeprecatedPoiName(services, iso, value)
-                   : Name::ReadPoiName(services, iso, multilangTableOffset, value);
+    Library::CFuture<IName::Ptr> name = deprecated ? ReadDeprecatedPoiName(services, iso, value)
+                                                   : Name::ReadPoiName(services, iso, multilangTableOffset, value);
     return name.Then(
         nullptr,
         [attribute](Library::CFuture<IName::Ptr> read) {
@@ -54,8 +53,7 @@ Library::CFuture<CPoiDetail> ReadEntries(const MapServicesPtr& services, const L
     {
         const auto attribute = static_cast<EPoiAttribute>(stream.Read<uint8_t>());
         const auto value = stream.Read<int32_t>();
-        if (deprecated && attribute != EPoiAttribute::SubType &&
-            !services->FindMap(iso))
+        if (deprecated && attribute != EPoiAttribute::SubType && !services->FindMap(iso))
         {
             // The map went away while the record was read: the detail goes on without this text.
             MORVA_LOG(Warn) << "POI Detail reader: no map " << iso;
@@ -78,8 +76,8 @@ Library::CFuture<CPoiDetail> ReadEntries(const MapServicesPtr& services, const L
 }
 }  // namespace
 
-Library::CFuture<CPoiDetail> ReadPoiDetail(const MapServicesPtr& services, const Library::CIso& iso, int32_t detailOffset,
-                                           int32_t multilangTableOffset, bool deprecated)
+Library::CFuture<CPoiDetail> ReadPoiDetail(const MapServicesPtr& services, const Library::CIso& iso,
+                                           int32_t detailOffset, int32_t multilangTableOffset, bool deprecated)
 {
     if (detailOffset == 0 || detailOffset == -1)
         return Library::MakeReadyFuture(CPoiDetail());

@@ -35,7 +35,8 @@ class CQuadTreeReader
 public:
     CQuadTreeReader(MapServicesPtr services, short providerId, const MapReader::Deprecated::CPoiRootRectangle& root,
                     Library::CFile& file, CQuadTreeBudget& budget)
-        : m_pServices(std::move(services)), m_root(root), m_file(file), m_budget(budget), m_nLength(file.GetLength()), m_nProviderId(providerId)
+        : m_pServices(std::move(services)), m_root(root), m_file(file), m_budget(budget), m_nLength(file.GetLength()),
+          m_nProviderId(providerId)
     {
     }
 
@@ -98,8 +99,8 @@ private:
 
     void AddLeaf(uint32_t word, const Library::LONGRECT& rect, std::vector<int> references)
     {
-        auto tile = std::make_shared<CPoiRectangle>(m_pServices, m_nProviderId, m_root.GetIso(), rect, m_root.GetIndexX(),
-                                                    m_root.GetIndexY(), static_cast<int>(word));
+        auto tile = std::make_shared<CPoiRectangle>(m_pServices, m_nProviderId, m_root.GetIso(), rect,
+                                                    m_root.GetIndexX(), m_root.GetIndexY(), static_cast<int>(word));
         tile->SetOffsets(std::move(references));
         m_leaves.push_back(std::move(tile));
     }

@@ -36,8 +36,9 @@ TPoiPlaces PoiPlacesOf(const TPoiRecord& record, bool entryPointAsMainPosition)
     return {stored, Library::LONGPOSITION(WrappingSum(record.x, -record.dx), WrappingSum(record.y, -record.dy))};
 }
 
-IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset, int32_t multilangTableOffset,
-                  const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated)
+IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset,
+                  int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition,
+                  bool deprecated)
 {
     const TPoiPlaces places = PoiPlacesOf(record, entryPointAsMainPosition);
     return std::make_shared<CPoi>(services, providerId, places.position, places.entryPoint, record.category, offset,

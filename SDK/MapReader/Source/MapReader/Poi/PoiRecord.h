@@ -46,6 +46,7 @@ struct TPoiPlaces
 TPoiPlaces PoiPlacesOf(const TPoiRecord& record, bool entryPointAsMainPosition);
 
 // The map POI of a record at offset, whose names go through the table at multilangTableOffset.
-IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset, int32_t multilangTableOffset,
-                  const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated);
+IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset,
+                  int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition,
+                  bool deprecated);
 }  // namespace MapReader

@@ -128,7 +128,8 @@ struct TBlockReader
 
 CPoiRectangle::CPoiRectangle(MapServicesPtr services, short providerId, const Library::CIso& iso,
                              const Library::LONGRECT& area, int indexX, int indexY, int offset)
-    : m_pServices(std::move(services)), m_iso(iso), m_area(area), m_nIndexX(indexX), m_nIndexY(indexY), m_nOffset(offset), m_nProviderId(providerId),
+    : m_pServices(std::move(services)), m_iso(iso), m_area(area), m_nIndexX(indexX), m_nIndexY(indexY),
+      m_nOffset(offset), m_nProviderId(providerId),
       m_id(CPoiTileIdImpl::Create(providerId, iso, offset, LoadedMapVersion(*m_pServices, iso)))
 {
 }
@@ -148,7 +149,8 @@ Library::CFuture<Root::Enumerator<IPoi::Ptr>> CPoiRectangle::GetData(const std::
         MORVA_LOG(Info) << "POI data reader: no file handle " << MfpPoiTreeFile;
         return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
     }
-    const TBlockReader reader{m_pServices, std::move(file), m_nProviderId, m_iso, categories, &m_pServices->GetReaderPool()};
+    const TBlockReader reader{m_pServices, std::move(file), m_nProviderId,
+                              m_iso,       categories,      &m_pServices->GetReaderPool()};
     std::vector<Library::CFuture<Pois>> blocks;
     for (const int reference : m_offsets)
         if (reference != -1)

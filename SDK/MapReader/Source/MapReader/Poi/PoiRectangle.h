@@ -17,8 +17,8 @@ namespace MapReader::Deprecated
 //   0 u16 category, 2 i32 brand-name offset, 6 i32 name offset, 10 i32 detail offset, 14 i32 x, 18 i32 y,
 //   22 i16 dx, 24 i16 dy (the position minus the entry point)
 //
-//   auto tile = std::make_shared<MapReader::Deprecated::CPoiRectangle>(services, providerId, iso, area, x, y, nodeWord);
-//   tile->SetOffsets({blockReference});
+//   auto tile = std::make_shared<MapReader::Deprecated::CPoiRectangle>(services, providerId, iso, area, x, y,
+//   nodeWord); tile->SetOffsets({blockReference});
 class CPoiRectangle final : public IPoiTile
 {
 public:

@@ -104,8 +104,13 @@ Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& c
         MORVA_LOG(Warn) << "(Poi Reader) No map" << m_iso;
         return Library::MakeExceptionalFuture<PoiEnumerator>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
     }
-    auto request = std::make_shared<TRequest>(TRequest{
-        m_pServices, map->GetFileHandle(MfpPoiTreeFile), categories, m_iso, m_nProviderId, m_bEntryPointAsMainPosition, {}});
+    auto request = std::make_shared<TRequest>(TRequest{m_pServices,
+                                                       map->GetFileHandle(MfpPoiTreeFile),
+                                                       categories,
+                                                       m_iso,
+                                                       m_nProviderId,
+                                                       m_bEntryPointAsMainPosition,
+                                                       {}});
     if (!request->file)
     {
         MORVA_LOG(Info) << "(Poi Reader) No file handle" << MfpPoiTreeFile;

@@ -14,8 +14,8 @@ namespace MapReader
 class CPoiTile final : public IPoiTile
 {
 public:
-    CPoiTile(MapServicesPtr services, short providerId, const Library::CIso& iso, const Library::LONGRECT& area, int offset,
-             bool entryPointAsMainPosition);
+    CPoiTile(MapServicesPtr services, short providerId, const Library::CIso& iso, const Library::LONGRECT& area,
+             int offset, bool entryPointAsMainPosition);
 
     const Library::LONGRECT& GetArea() const override { return m_area; }
     const Library::CIso& GetIso() const override { return m_iso; }

@@ -88,32 +88,33 @@ Library::CFuture<Tiles> GetPois(const MapServicesPtr& services, short providerId
                                 const Library::LONGRECT& rect, const Lod& lod)
 {
     const bool useGlobal = lod.GetValue() > 0;
-    return Detail::ReadPoiHeader(*services, iso).Then(
-        "ReadPoiRootCells",
-        [services, providerId, iso, rect, useGlobal](Library::CFuture<Detail::TPoiFileHeader> read)
-        {
-            const Detail::TPoiFileHeader file = read.GetValue();
-            const auto budget = std::make_shared<Detail::CQuadTreeBudget>(file.fileLength);
-            std::vector<Library::CFuture<Tiles>> cells;
-            for (const CPoiRootRectangle& root : Detail::GetRootRects(file.header, iso, rect))
-                cells.push_back(Detail::ReadPoiQTree(services, providerId, root, useGlobal, budget));
-            return Library::WhenAll(cells.begin(), cells.end())
-                .Then(
-                    "JoinPoiRootCells",
-                    [](Library::CFuture<std::vector<Library::CFuture<Tiles>>> all)
-                    {
-                        Tiles tiles;
-                        // In cell order, so that the first failed cell is the one reported.
-                        for (Library::CFuture<Tiles>& cell : all.GetValue())
+    return Detail::ReadPoiHeader(*services, iso)
+        .Then(
+            "ReadPoiRootCells",
+            [services, providerId, iso, rect, useGlobal](Library::CFuture<Detail::TPoiFileHeader> read)
+            {
+                const Detail::TPoiFileHeader file = read.GetValue();
+                const auto budget = std::make_shared<Detail::CQuadTreeBudget>(file.fileLength);
+                std::vector<Library::CFuture<Tiles>> cells;
+                for (const CPoiRootRectangle& root : Detail::GetRootRects(file.header, iso, rect))
+                    cells.push_back(Detail::ReadPoiQTree(services, providerId, root, useGlobal, budget));
+                return Library::WhenAll(cells.begin(), cells.end())
+                    .Then(
+                        "JoinPoiRootCells",
+                        [](Library::CFuture<std::vector<Library::CFuture<Tiles>>> all)
                         {
-                            const Tiles leaves = cell.GetValue();
-                            tiles.insert(tiles.end(), leaves.begin(), leaves.end());
-                        }
-                        return tiles;
-                    },
-                    services->GetReaderPool());
-        },
-        services->GetReaderPool());
+                            Tiles tiles;
+                            // In cell order, so that the first failed cell is the one reported.
+                            for (Library::CFuture<Tiles>& cell : all.GetValue())
+                            {
+                                const Tiles leaves = cell.GetValue();
+                                tiles.insert(tiles.end(), leaves.begin(), leaves.end());
+                            }
+                            return tiles;
+                        },
+                        services->GetReaderPool());
+            },
+            services->GetReaderPool());
 }
 
 Library::CFuture<CObjectId> MakePoiId(const Library::CIso& iso, unsigned int offset)

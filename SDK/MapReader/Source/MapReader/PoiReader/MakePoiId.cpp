@@ -2,11 +2,11 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
-#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"

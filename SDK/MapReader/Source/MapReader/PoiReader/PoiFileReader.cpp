@@ -5,10 +5,10 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
+#include "MapReader/Source/MapReader/Map/KdTree.h"
+#include "MapReader/Source/MapReader/Map/PoiFileHeader.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
-#include "MapReader/Source/MapReader/PoiReader/PoiFileHeader.h"
-#include "MapReader/Source/MapReader/Tree/KdTree.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -35,8 +35,8 @@ const TTreeWords& ChooseTree(const CPoiTrees& trees, bool global)
     return tree;
 }
 
-Tiles TilesOf(const MapServicesPtr& services, const TTreeWords& tree, const Library::CIso& iso, const Library::LONGRECT& rect, short providerId,
-              bool entryPointAsMainPosition)
+Tiles TilesOf(const MapServicesPtr& services, const TTreeWords& tree, const Library::CIso& iso,
+              const Library::LONGRECT& rect, short providerId, bool entryPointAsMainPosition)
 {
     const std::vector<uint32_t>& words = tree.words;
     if (words.empty())

@@ -6,8 +6,8 @@
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
+#include "MapReader/Source/MapReader/Map/PoiTrees.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
-#include "MapReader/Source/MapReader/PoiReader/PoiTrees.h"
 
 #include <memory>
 #include <vector>
@@ -28,7 +28,8 @@ class CMMFMap;
 //   PoiReader::Helper::ReadPoiChunk(services, iso).Then([=](auto chunk) {
 //       const CHUNK_HEADER header = chunk.GetValue();
 //       if (PoiReader::IsCurrentFormat(header))
-//           return PoiReader::GetPois(services, providerId, iso, rect, lod, PoiReader::EntryPointAsMainPosition(header));
+//           return PoiReader::GetPois(services, providerId, iso, rect, lod,
+//           PoiReader::EntryPointAsMainPosition(header));
 //       ...
 //   });
 namespace MapReader::PoiReader
@@ -52,11 +53,12 @@ bool IsCurrentFormat(const CHUNK_HEADER& header);
 bool EntryPointAsMainPosition(const CHUNK_HEADER& header);
 
 // The tiles of the kd-tree of lod (level 0: the local tree, 1 to 3: the global tree) whose leaves meet rect, left to
-// right, of the map found through the services; each tile gets the services, providerId and entryPointAsMainPosition. The trees are read once per map. Fails
-// with IMapManager::no_map for a map not loaded or the world map, IMapManager::no_file_handle without the POI tree
-// file, and Library::CFile::read_error when a read fails, the tree's rectangle is inverted, or the tree's extent
-// does not lie in the file, holds no whole words or an even number of them.
-Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(const MapServicesPtr& services, MapContentProviderIdType providerId,
-                                                     const Library::CIso& iso, const Library::LONGRECT& rect,
-                                                     const Lod& lod, bool entryPointAsMainPosition);
+// right, of the map found through the services; each tile gets the services, providerId and entryPointAsMainPosition.
+// The trees are read once per map. Fails with IMapManager::no_map for a map not loaded or the world map,
+// IMapManager::no_file_handle without the POI tree file, and Library::CFile::read_error when a read fails, the tree's
+// rectangle is inverted, or the tree's extent does not lie in the file, holds no whole words or an even number of them.
+Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(const MapServicesPtr& services,
+                                                     MapContentProviderIdType providerId, const Library::CIso& iso,
+                                                     const Library::LONGRECT& rect, const Lod& lod,
+                                                     bool entryPointAsMainPosition);
 }  // namespace MapReader::PoiReader

@@ -64,9 +64,8 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
         if (named.back())
             offsets.push_back(visitor.GetNameOffset());
     }
-    Library::CFuture<Names> names =
-        deprecated ? Name::MultiReadDeprecatedPoiName(services, iso, offsets)
-                   : Name::MultiReadPoiName(services, iso, tableOffset, offsets);
+    Library::CFuture<Names> names = deprecated ? Name::MultiReadDeprecatedPoiName(services, iso, offsets)
+                                               : Name::MultiReadPoiName(services, iso, tableOffset, offsets);
     return names.Then(
         [named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
         {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/Road/Address.h"
+#include "MapReader/Source/MapReader/MapObjects/Address.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapReader/Source/MapReader/Road/Address.h"
+#include "MapReader/Source/MapReader/MapObjects/Address.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,10 +5,10 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapObjects/Road.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
+#include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 #include "MapReader/Source/MapReader/Road/RoadReaderErrors.h"
 
@@ -64,8 +64,8 @@ Library::CFuture<RoadPtr> StartRead(const MapServicesPtr& services, const CObjec
     Library::CFile& reader = *file;
     return reader.ReadAsync(buffer->data(), offset, size)
         .Then(
-            [services, map, file, graph, buffer, size, iso = id->GetIso(), offset](
-                Library::CFuture<Library::CFile::AsyncReadResult> read)
+            [services, map, file, graph, buffer, size, iso = id->GetIso(),
+             offset](Library::CFuture<Library::CFile::AsyncReadResult> read)
             {
                 const Library::CFile::AsyncReadResult result = read.GetValue();
                 result.CheckResult();
@@ -104,16 +104,17 @@ Library::CFuture<RoadPtr> ReadLevel0RoadSimple(const MapServicesPtr& services, c
 
 Library::CFuture<IRoadExtended::Ptr> ReadLevel0RoadExtended(const MapServicesPtr& services, const CObjectId& roadId)
 {
-    return ReadLevel0RoadSimple(services, roadId).Then(
-        [services](Library::CFuture<RoadPtr> read) -> Library::CFuture<IRoadExtended::Ptr>
-        {
-            RoadPtr road = read.GetValue();
-            if (!road)
-                return Library::MakeReadyFuture(IRoadExtended::Ptr());
-            std::shared_ptr<const CMMFMap> map = LoadedMap(*services, road->GetIso());
-            if (map->GetMapFileInfo()->HasUnitedRectangles())
-                return FirstOf(ReadRoadOffsets(std::move(map), {std::move(road)}));
-            return FirstOf(Library::MakeReadyFuture(Offline::ReadRoadOffsets(*services, road->GetIso(), {road})));
-        });
+    return ReadLevel0RoadSimple(services, roadId)
+        .Then(
+            [services](Library::CFuture<RoadPtr> read) -> Library::CFuture<IRoadExtended::Ptr>
+            {
+                RoadPtr road = read.GetValue();
+                if (!road)
+                    return Library::MakeReadyFuture(IRoadExtended::Ptr());
+                std::shared_ptr<const CMMFMap> map = LoadedMap(*services, road->GetIso());
+                if (map->GetMapFileInfo()->HasUnitedRectangles())
+                    return FirstOf(ReadRoadOffsets(std::move(map), {std::move(road)}));
+                return FirstOf(Library::MakeReadyFuture(Offline::ReadRoadOffsets(*services, road->GetIso(), {road})));
+            });
 }
 }  // namespace MapReader::RoadReader

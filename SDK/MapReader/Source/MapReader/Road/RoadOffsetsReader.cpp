@@ -4,7 +4,7 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapObjects/Road.h"
+#include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsDecoder.h"
 
 #include <algorithm>
@@ -95,7 +95,8 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(std::shared_ptr<const CMMFMap> m
         return reader.MultiReadAsync(std::move(request))
             .Then(
                 "ReadRoadOffsets",
-                [map, file, records, roads = std::move(roads)](Library::CFuture<Library::CFile::MultiReadAsyncDesc> done) mutable
+                [map, file, records,
+                 roads = std::move(roads)](Library::CFuture<Library::CFile::MultiReadAsyncDesc> done) mutable
                 {
                     const Library::CFile::MultiReadAsyncDesc reads = done.GetValue();
                     for (const Library::CFile::ReadDescriptor& read : reads.m_reads)

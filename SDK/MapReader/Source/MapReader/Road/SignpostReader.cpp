@@ -70,7 +70,8 @@ NameReads ReadLineTexts(const SSignContext& context, const std::vector<SignRecor
         const auto offset = static_cast<int32_t>(line.textOffset);
         if (context.m_bUnited)
         {
-            reads.push_back(Name::ReadUnitedRectangleName(context.m_pServices, context.m_iso, MfpLevel2File, offset, /*wide=*/true));
+            reads.push_back(Name::ReadUnitedRectangleName(context.m_pServices, context.m_iso, MfpLevel2File, offset,
+                                                          /*wide=*/true));
             continue;
         }
         reads.push_back(Name::ReadGlobalMultilangName(context.m_pServices, context.m_iso, offset, /*wide=*/true));

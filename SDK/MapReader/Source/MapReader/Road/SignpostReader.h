@@ -20,8 +20,8 @@ namespace MapReader::SignpostElement
 using SignPosts = std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>;
 
 // The signposts in record order, each from-road id empty until the caller sets it, of the map found through the
-// services. A ready empty pointer for the offset 0xFFFFFFFF or without the map, its file information or the file; an empty enumerator for a record of no
-// signposts. Fails with the failure of a read, a name or the map's name table, and with
-// Library::IStream<unsigned char>::out_of_range where the file ends inside the record or a palette entry.
+// services. A ready empty pointer for the offset 0xFFFFFFFF or without the map, its file information or the file; an
+// empty enumerator for a record of no signposts. Fails with the failure of a read, a name or the map's name table, and
+// with Library::IStream<unsigned char>::out_of_range where the file ends inside the record or a palette entry.
 Library::CFuture<SignPosts> ReadSigns(const MapServicesPtr& services, const Library::CIso& iso, int signOffset);
 }  // namespace MapReader::SignpostElement

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/DefaultSpeedCurves.h"
 
 #include <climits>

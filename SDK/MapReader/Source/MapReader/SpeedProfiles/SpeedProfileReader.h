@@ -31,14 +31,14 @@ class IMapServices;
 // built-in default curves.
 //
 //   SpeedProfileElement element;
-//   const float speed = SpeedProfileReader::GetProfiledSpeed(services, iso, index, now, units::time::minute_t(60), element);
-//   if (speed >= 0) Use(speed, element.GetFreeFlow());
+//   const float speed = SpeedProfileReader::GetProfiledSpeed(services, iso, index, now, units::time::minute_t(60),
+//   element); if (speed >= 0) Use(speed, element.GetFreeFlow());
 class SpeedProfileReader
 {
 public:
     // In the unit of the free-flow speed; −1 when the element or the map's curves cannot be read (no map of iso
-    // loaded in the services, no speed-profile file, a failed or short read). time: seconds since 2001-01-01 00:00 (a Monday), in
-    // the road's local time once offset is added; the weekday and time of day come from that sum.
+    // loaded in the services, no speed-profile file, a failed or short read). time: seconds since 2001-01-01 00:00 (a
+    // Monday), in the road's local time once offset is added; the weekday and time of day come from that sum.
     static float GetProfiledSpeed(IMapServices& services, const Library::CIso& iso, int position, int time,
                                   units::time::minute_t offset, SpeedProfileElement& element);
 };

@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/Map/Meets.h"
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
-#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 #include "Root/Source/Log/Log.h"
 
@@ -65,8 +65,7 @@ Library::CFuture<std::vector<MapRectangleHandle>> GetAreaRectangles(IMapServices
     return ReadAreaVisibilityInfo(services, lod, world, query)
         .Then(
             nullptr,
-            [&services, lod, world](Library::CFuture<Rectangles> cells)
-            {
+            [&services, lod, world](Library::CFuture<Rectangles> cells) {
                 return RectReaderCommon::ReadRectangleList(services, lod, world, cells.GetValue(),
                                                            CMMFMap::AreaRectangleType);
             },

@@ -2,8 +2,8 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/Map/Meets.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/IMapServices.h"
-#include "MapReader/Source/MapReader/Tree/Internal/Meets.h"
+#include "MapReader/Source/MapReader/Map/Meets.h"
 #include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 #include "Root/Source/Log/Log.h"
@@ -53,8 +53,10 @@ Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(IMapService
     return RectReaderCommon::JoinResults(maps.begin(), maps.end())
         .Then(
             nullptr,
-            [&services, lod, world](Library::CFuture<Rectangles> joined)
-            { return RectReaderCommon::ReadRectangleList(services, lod, world, joined.GetValue(), CMMFMap::RoadLevelRectangle); },
+            [&services, lod, world](Library::CFuture<Rectangles> joined) {
+                return RectReaderCommon::ReadRectangleList(services, lod, world, joined.GetValue(),
+                                                           CMMFMap::RoadLevelRectangle);
+            },
             pool);
 }
 }  // namespace MapReader::LevelRectReader

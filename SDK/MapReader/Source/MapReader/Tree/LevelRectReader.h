@@ -15,9 +15,9 @@ class IMapServices;
 namespace MapReader::LevelRectReader
 {
 // The road rectangles of a level of detail that meet query, over every map loaded in the services, with their
-// headers: map by map in the order of IMapServices::GetLoadedMaps, each map's rectangles in file order. Maps whose bounding box
-// misses the query are not read; a map without header is skipped with an Error line; a map whose level index
-// cannot be read fails the whole result with its error. world selects the world map's level numbering for the
+// headers: map by map in the order of IMapServices::GetLoadedMaps, each map's rectangles in file order. Maps whose
+// bounding box misses the query are not read; a map without header is skipped with an Error line; a map whose level
+// index cannot be read fails the whole result with its error. world selects the world map's level numbering for the
 // header reads. Returns at once; the services must outlive the result.
 //
 //   MapReader::LevelRectReader::GetLevelRectangles(services, MapReader::Lod(0), false, box)

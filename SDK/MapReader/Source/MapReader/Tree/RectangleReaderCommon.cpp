@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "Root/Source/Log/Log.h"
 
 namespace MapReader::RectReaderCommon
@@ -96,9 +96,9 @@ Library::LONGRECT ExtractBBox(const MAPHEADER& header)
                              header.m_nY);
 }
 
-Library::CFuture<std::vector<MapRectangleHandle>>
-ReadRectangleList(IMapServices& services, const Lod& lod, bool world, const Rectangles& rectangles,
-                  CMMFMap::RectangleType type)
+Library::CFuture<std::vector<MapRectangleHandle>> ReadRectangleList(IMapServices& services, const Lod& lod, bool world,
+                                                                    const Rectangles& rectangles,
+                                                                    CMMFMap::RectangleType type)
 {
     if (rectangles.empty())
         return Library::MakeReadyFuture(std::vector<MapRectangleHandle>());

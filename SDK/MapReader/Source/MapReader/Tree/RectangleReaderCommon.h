@@ -50,10 +50,10 @@ std::shared_ptr<Library::CFile> GetAreaFileHandle(const CMMFMap& map, int legacy
 // left x, top y + height, right x + width, bottom y of the header record, the sums wrapping in 32 bits.
 Library::LONGRECT ExtractBBox(const MAPHEADER& header);
 
-// The header of every rectangle, read concurrently from the map of its code found through the services (road-level files for type 0, area
-// files otherwise, at the Lod's world level when world is set), in list order. A rectangle without position
-// (negative) or whose map is no longer loaded is left out; a failed header read fails the whole list. The list
-// is joined on the services' reader pool.
+// The header of every rectangle, read concurrently from the map of its code found through the services (road-level
+// files for type 0, area files otherwise, at the Lod's world level when world is set), in list order. A rectangle
+// without position (negative) or whose map is no longer loaded is left out; a failed header read fails the whole list.
+// The list is joined on the services' reader pool.
 Library::CFuture<std::vector<MapRectangleHandle>> ReadRectangleList(IMapServices& services, const Lod& lod, bool world,
                                                                     const Rectangles& rectangles,
                                                                     CMMFMap::RectangleType type);

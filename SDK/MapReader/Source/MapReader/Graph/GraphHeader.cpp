@@ -1,7 +1,0 @@
-#include "MapReader/Source/MapReader/Graph/GraphHeader.h"
-
-bool MEMORYGRAPHHEADER::SetLevelsCount(uint8_t count)
-{
-    m_vecLevels.resize(count);
-    return m_vecLevels.size() == count;
-}
