@@ -1,44 +1,22 @@
 #pragma once
 
-#include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Geo/LongRect.h"
-#include "MapReader/Source/MapReader/Areas/IAreaTile.h"
-#include "MapReader/Source/MapReader/City2D/I2DCity.h"
-#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
-#include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
-#include "MapReader/Source/MapReader/Graph/IGraphElement.h"
-#include "MapReader/Source/MapReader/Graph/JunctionReader.h"
-#include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
+// The map reader facade: names and the public types only, so that including it compiles no reader. Code that
+// uses a result includes the header of its type (MapObjects/IRoadTile.h, Poi/IPoiTile.h, Library's CFuture.h...).
+#include "Library/Source/Async/CFutureFwd.h"
 #include "MapReader/Source/MapReader/Heightmap.h"
-#include "MapReader/Source/MapReader/Landmarks/ILandMark.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
-#include "MapReader/Source/MapReader/MapContent/IconImage.h"
-#include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
-#include "MapReader/Source/MapReader/MapObjects/BorderTile.h"
-#include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
-#include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
-#include "MapReader/Source/MapReader/MapObjects/ExitTile.h"
-#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
-#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
-#include "MapReader/Source/MapReader/MapObjects/TimeZone.h"
-#include "MapReader/Source/MapReader/MapObjects/TmcRoads.h"
-#include "MapReader/Source/MapReader/Poi/IPoi.h"
-#include "MapReader/Source/MapReader/Poi/IPoiTile.h"
-#include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
+#include "MapReader/Source/MapReader/MapReaderFwd.h"
 #include "PAL/System/Sigslot.h"
 #include "Root/Source/Containers/IEnumerator.h"
-#include "Root/Source/String/CString.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-class CRoadSignSettings;
 
 namespace MapReader
 {
@@ -71,9 +49,9 @@ public:
     // Deinitialize.
     virtual std::shared_ptr<const CRoadSignSettings> GetRoadSignSettings() = 0;
 
-    using RoadTiles = Root::Enumerator<IRoadTile::Ptr>;
-    using TimeZones = Root::Enumerator<ITimeZone::Ptr>;
-    using ExtendedRoadsById = std::unordered_map<CObjectId, IRoadExtended::Ptr>;
+    using RoadTiles = Root::Enumerator<std::shared_ptr<IRoadTile>>;
+    using TimeZones = Root::Enumerator<std::shared_ptr<ITimeZone>>;
+    using ExtendedRoadsById = std::unordered_map<CObjectId, std::shared_ptr<IRoadExtended>>;
     // The road tiles of every element type from 0 up to type that the road-level rectangles of the loaded maps
     // meeting rect hold at the level: per rectangle in reader order, one tile per type present, types ascending.
     virtual Library::CFuture<RoadTiles> GetRoads(const Library::LONGRECT& rect, const Lod& lod,
@@ -85,13 +63,15 @@ public:
     virtual std::pair<Lod, Lod> GetRoadLodRange() = 0;
     virtual std::pair<Lod, Lod> GetBorderLodRange() = 0;
     // Level-0 roads by id; a null road for an id that is no level-0 road id.
-    virtual Library::CFuture<IRoadSimple::Ptr> GetSimpleRoad(const CObjectId& roadId) = 0;
-    virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const CObjectId& roadId) = 0;
+    virtual Library::CFuture<std::shared_ptr<IRoadSimple>> GetSimpleRoad(const CObjectId& roadId) = 0;
+    virtual Library::CFuture<std::shared_ptr<IRoadExtended>> GetExtendedRoad(const CObjectId& roadId) = 0;
     // One side-data read per map; one failed read fails the whole result.
     virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<CObjectId>& roadIds) = 0;
     // Roads the road readers made; null and foreign roads fail with std::invalid_argument.
-    virtual Library::CFuture<IRoadExtended::Ptr> GetExtendedRoad(const IRoadSimple::Ptr& road) = 0;
-    virtual Library::CFuture<ExtendedRoadsById> GetExtendedRoads(const std::vector<IRoadSimple::Ptr>& roads) = 0;
+    virtual Library::CFuture<std::shared_ptr<IRoadExtended>>
+    GetExtendedRoad(const std::shared_ptr<IRoadSimple>& road) = 0;
+    virtual Library::CFuture<ExtendedRoadsById>
+    GetExtendedRoads(const std::vector<std::shared_ptr<IRoadSimple>>& roads) = 0;
 
     // The land-use area tiles of the loaded maps and the world map whose leaves meet rect at lod; no geometry is
     // read until a tile is asked for its rectangles.
@@ -108,22 +88,23 @@ public:
     // tiles' positions are read here, their objects when a tile is asked. Bridges, tunnels, exits and address
     // points exist at Lod 0 alone: any other Lod answers empty at once. One failed rectangle read fails the query.
     // From the road-level, then the area rectangles of the loaded maps.
-    virtual Library::CFuture<Root::Enumerator<IBrunnelTile::Ptr>> GetBrunnels(const Library::LONGRECT& rect,
-                                                                              Lod lod) = 0;
-    virtual Library::CFuture<Root::Enumerator<IExitTile::Ptr>> GetExits(const Library::LONGRECT& rect,
-                                                                        const Lod& lod) = 0;
-    virtual Library::CFuture<Root::Enumerator<IAddressPointTile::Ptr>> GetAddressPoints(const Library::LONGRECT& rect,
-                                                                                        const Lod& lod) = 0;
-    // At every Lod; a slot that ends where it starts holds none. A rectangle of a map unloaded meanwhile is left out.
-    virtual Library::CFuture<Root::Enumerator<ICityCenterTile::Ptr>> GetCityCenters(const Library::LONGRECT& rect,
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IBrunnelTile>>> GetBrunnels(const Library::LONGRECT& rect,
+                                                                                          Lod lod) = 0;
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IExitTile>>> GetExits(const Library::LONGRECT& rect,
                                                                                     const Lod& lod) = 0;
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IAddressPointTile>>>
+    GetAddressPoints(const Library::LONGRECT& rect, const Lod& lod) = 0;
+    // At every Lod; a slot that ends where it starts holds none. A rectangle of a map unloaded meanwhile is left out.
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<ICityCenterTile>>>
+    GetCityCenters(const Library::LONGRECT& rect, const Lod& lod) = 0;
     // From the world map's area rectangles alone; empty without the world map.
-    virtual Library::CFuture<Root::Enumerator<IBorderTile::Ptr>> GetBorders(const Library::LONGRECT& rect, Lod lod) = 0;
+    virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IBorderTile>>> GetBorders(const Library::LONGRECT& rect,
+                                                                                        Lod lod) = 0;
 
     // The roads that meet at the junction of start, in the junction's order, without those the request filters
     // out: by its direction mode, its excluded roads and the turns prohibited from the road it arrives on. A
     // junction that cannot be read is an empty list; a failed read fails the list.
-    virtual Library::CFuture<std::vector<IGraphElement::Ptr>>
+    virtual Library::CFuture<std::vector<std::shared_ptr<IGraphElement>>>
     GetAdjacentElements(const CAdjacentBufferStart& start) = 0;
     // A context without pools; its owner sets it up once before handing it to the junction queries.
     virtual GraphReaderContext CreateGraphReaderContext() = 0;
@@ -133,8 +114,8 @@ public:
                                                                        GraphReaderContext* context) = 0;
     virtual Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMapOld(const CAdjacentBufferStart& start,
                                                                              GraphReaderContext* context) = 0;
-    virtual Library::CFuture<ProhibitedManeuver::Ptr> GetProhibitedManeuver(int offset, const Library::CIso& iso,
-                                                                            const CObjectId& road, bool inverse) = 0;
+    virtual Library::CFuture<std::shared_ptr<ProhibitedManeuver>>
+    GetProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse) = 0;
     // Whether the element's road class lies within the graph level's; false for a map without a usable graph or a
     // level past its level table. Waits for the map's graph header.
     virtual bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) = 0;
@@ -143,7 +124,7 @@ public:
     // Whether the loaded offline maps join the two maps at their borders.
     virtual Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) = 0;
 
-    using NamedRoads = std::vector<IRoadExtended::Ptr>;
+    using NamedRoads = std::vector<std::shared_ptr<IRoadExtended>>;
     // The level-0 roads of the road tiles given by id (element types 0 to 4) whose first or last point lies in rect
     // (edges included) and that carry one of the name ids as a street name; in tile order, then road order. An
     // inverted rect gives an empty list at once; a failed read fails the result.
@@ -176,7 +157,7 @@ public:
 
     // The speed cameras of the offline database and of every registered camera source inside rect, borders
     // included; fails when a source cannot be read.
-    virtual Library::CFuture<ISpeedCamerasProvider::Cameras> GetSpeedCameras(const Library::LONGRECT& rect) = 0;
+    virtual Library::CFuture<std::vector<CSpeedCamera>> GetSpeedCameras(const Library::LONGRECT& rect) = 0;
     // The first source's camera of a speed-camera id, else null; answers at once.
     virtual std::shared_ptr<CSpeedCamera> GetSpeedCamera(const CObjectId& id) = 0;
 
@@ -186,7 +167,7 @@ public:
     virtual Library::CFuture<PoiTiles> GetPois(const Library::LONGRECT& rect, const Lod& lod) = 0;
     // The POI of an id from the provider that made it; a null POI for an id no registered provider owns, an
     // empty or unset id included.
-    virtual Library::CFuture<IPoi::Ptr> GetPoi(const CObjectId& id) = 0;
+    virtual Library::CFuture<std::shared_ptr<IPoi>> GetPoi(const CObjectId& id) = 0;
     // The images of the icon ids, one request per provider; ids no provider answers are absent, and of two answers
     // for one id the provider of the lower id wins. One failed provider fails all.
     virtual Library::CFuture<PoiIcons> GetIcons(std::set<CObjectId>&& iconIds) = 0;

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/MapReaderFwd.h"
 
 #include <memory>
 
@@ -11,8 +12,6 @@ namespace MapReader
 class CMMFMap;
 class GraphReaderContextImpl;
 class IGraphElementSource;
-
-using AdjacentBufferPtr = std::shared_ptr<CAdjacentBuffer>;
 
 // Reads the junction of key from map alone: its adjacency record in the graph file of the key's level, then each
 // road's element through elements. Continuations run where the reads complete, so nothing blocks a thread.
