@@ -99,13 +99,15 @@ void BM_SameRecordsDecodedFromBytes(benchmark::State& state)
     context.m_mask = MapReader::CAttributeMask::defNewRoadAttributeMask;
     context.m_elementType = MapReader::TElementType::RoadClass0;
     const Library::CIso iso("deu");
+    // Each road keeps the services it was made with, as the reader's roads do.
+    const MapReader::MapServicesPtr services = MapReader::MapManagerImpl::SharedPrivateInstance();
     std::vector<std::shared_ptr<MapReader::CRoad>> previous;
     for (auto _ : state)
     {
         std::vector<std::shared_ptr<MapReader::CRoad>> roads;
         roads.reserve(kRoads);
         for (auto& record : MapReader::RoadReader::ReadLevel0Block(bytes.data(), bytes.size(), 4096, context))
-            roads.push_back(std::make_shared<MapReader::CRoad>(iso, MapReader::Lod(0), std::move(record),
+            roads.push_back(std::make_shared<MapReader::CRoad>(services, iso, MapReader::Lod(0), std::move(record),
                                                                uint8_t{0x30}, MapReader::CityNameOffsets{}));
         benchmark::DoNotOptimize(roads.data());
         // Freed untimed, as the cold read's list is freed with the cache; the older list goes, which lies below

@@ -37,7 +37,7 @@ struct NamesResult
 };
 
 // The roads of one element type inside one rectangle of a map at one level of detail. Reads its roads only when
-// asked, and shares them with every other tile of the same id through the map manager's road-list cache.
+// asked, and shares them with every other tile of the same id through the road-list cache of its services.
 class IRoadTile
 {
 public:
