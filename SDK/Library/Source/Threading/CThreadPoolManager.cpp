@@ -45,6 +45,7 @@ void CThreadPoolManager::UnregisterLockable(const ILockableThreadPool* pool)
 {
     std::lock_guard lock(m_lockableMutex);
     m_mapLockable.erase(pool->GetName());
+    m_setStoppedByLock.erase(pool);
 }
 
 CThreadPoolManager::StatsRegistry CThreadPoolManager::GetThreadPoolsStats() const
@@ -59,7 +60,9 @@ void CThreadPoolManager::LockThreadPools()
     m_bLocked = true;
     for (const auto& [name, pool] : m_mapLockable)
     {
-        pool->TryInvalidateWorkContainer();
+        // A pool that was stopped already, maybe for good, is not the lock's to start again.
+        if (pool->TryInvalidateWorkContainer())
+            m_setStoppedByLock.insert(pool);
     }
     for (const auto& [name, pool] : m_mapLockable)
     {
@@ -73,7 +76,9 @@ void CThreadPoolManager::UnlockThreadPools()
     m_bLocked = false;
     for (const auto& [name, pool] : m_mapLockable)
     {
-        pool->Renew();
+        if (m_setStoppedByLock.count(pool) != 0)
+            pool->Renew();
     }
+    m_setStoppedByLock.clear();
 }
 }  // namespace Library
