@@ -3,6 +3,7 @@
 #include "Library/Source/Threading/ILockableThreadPool.h"
 #include "Library/Source/Threading/IThreadPoolStats.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "PAL/System/ExitOrder.h"
 
 namespace Library
 {
@@ -11,6 +12,11 @@ LFThreadPool& CThreadPoolManager::CommonThreadPool()
     // Built after the manager it registers with, so destroyed before it at exit.
     static LFThreadPool commonThreadpool("Common threadpool");
     return commonThreadpool;
+}
+
+CThreadPoolManager::CThreadPoolManager()
+{
+    PAL::StopAtExit(PAL::EExitStage::Workers, [this] { LockThreadPools(); });
 }
 
 void CThreadPoolManager::Initialize()

@@ -30,7 +30,8 @@ class CThreadPoolManager
 public:
     using StatsRegistry = std::unordered_map<Root::CString, const IThreadPoolStats*>;
 
-    CThreadPoolManager() = default;
+    // Stops every lockable pool at the process's exit, before the objects their tasks use go.
+    CThreadPoolManager();
     CThreadPoolManager(const CThreadPoolManager&) = delete;
     CThreadPoolManager& operator=(const CThreadPoolManager&) = delete;
 
