@@ -32,6 +32,16 @@ if(MORVA_SANITIZE)
   set(MORVA_TEST_CODE_FLAGS -O0)
 endif()
 
+# The ThreadSanitizer tree (scripts/dev.sh tsan), apart from the one above: the two sanitizers do not mix.
+if(MORVA_TSAN)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR MORVA_SANITIZE)
+    message(FATAL_ERROR "MORVA_TSAN needs clang (CC=clang CXX=clang++) and no MORVA_SANITIZE")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -gline-tables-only)
+  add_link_options(-fsanitize=thread)
+  set(MORVA_TEST_CODE_FLAGS -O0)
+endif()
+
 # libFuzzer targets live in the same tree: all code carries the coverage instrumentation, and only the fuzz
 # targets link the fuzzer's main.
 if(MORVA_BUILD_FUZZERS)

@@ -3,6 +3,8 @@
 #   scripts/dev.sh run    install dependencies, build and run the host program
 #   scripts/dev.sh test   install dependencies, build with sanitizers and run every test
 #   scripts/dev.sh bench  install dependencies, build optimised and run the benchmarks
+#   scripts/dev.sh tsan [CTEST ARGS]  build the tests with ThreadSanitizer (build/tsan) and run them, or the
+#                                     suites the arguments select (e.g. -R 'LibraryTests\.CHttp')
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,6 +34,14 @@ case "${1:-}" in
       ctest --test-dir build/test --output-on-failure -j "$jobs"
     scripts/fuzz.sh build/test
     ;;
+  tsan)
+    scripts/install-deps.sh
+    CC=clang CXX=clang++ configure build/tsan -DCMAKE_BUILD_TYPE=Debug -DMORVA_TSAN=ON -DMORVA_BUILD_TESTS=ON \
+      -DMORVA_WERROR=ON
+    cmake --build build/tsan -j "$jobs"
+    TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+      ctest --test-dir build/tsan --output-on-failure -j "$jobs" "${@:2}"
+    ;;
   bench)
     scripts/install-deps.sh
     configure build/bench -DCMAKE_BUILD_TYPE=Release -DMORVA_BUILD_BENCHMARKS=ON
@@ -39,7 +49,7 @@ case "${1:-}" in
     for bench in build/bench/Benchmarks/*/*Benchmarks; do "$bench"; done
     ;;
   *)
-    echo "usage: scripts/dev.sh run|test|bench" >&2
+    echo "usage: scripts/dev.sh run|test|bench|tsan" >&2
     exit 2
     ;;
 esac

@@ -23,7 +23,7 @@ public:
     sigslot::signal<CLowHttpDownload*, uint64_t, uint64_t> m_DownloadProgress;
     // The file is at its destination.
     sigslot::signal<CLowHttpDownload*> m_DownloadCompleted;
-    // (download, error, detail); the detail is always -1.
+    // (download, error, detail); the detail is always -1, the HTTP status is in m_nHttpStatus.
     sigslot::signal<CLowHttpDownload*, const EHttpDownloadError&, int32_t> m_DownloadError;
 
     // The transfer has ended (the file was delivered, or the server answered with a status outside 200 to 299),
@@ -32,4 +32,7 @@ public:
     // The destination relative to the storage roots; the file is written below the writable root.
     std::string m_strPath;
     std::string m_strUrl;
+    // The status of the last answer the transfer had when it ended, so that a caller can tell a missing file
+    // (404) from a server that may answer later (500, 503); 0 when no answer came.
+    int32_t m_nHttpStatus = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "PAL/Network/Internal/CNetworkMonitor.h"
 #include "PAL/Network/Internal/NetInitialized.h"
+#include "PAL/System/ExitOrder.h"
 
 #include <atomic>
 #include <memory>
@@ -47,6 +48,9 @@ bool CLowNet::NetLoad()
         previous = std::exchange(g_netMonitor, monitor);
     }
     previous.reset();
+    // The receivers of its signal may be static objects of any layer.
+    static std::once_flag stopAtExit;
+    std::call_once(stopAtExit, [] { PAL::StopAtExit(PAL::EExitStage::Sources, &CLowNet::NetUnload); });
     // Outside the lock: the first reading is emitted here, and receivers may ask for the state.
     monitor->MonitorNetworkStatusEvents(true);
     return true;

@@ -4,6 +4,9 @@
 #include "Library/Source/App/CGlobalSettings.h"
 #include "Support/CLogCapture.h"
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -63,17 +66,24 @@ TEST_F(CSettingsTest, UnreadableFilesLeaveDefaults)
     TestReflection::CBike bike;
     bike.m_nGears = 9;
     {
+        // A first run without settings is normal: the defaults stay, quietly.
         CLogCapture log;
-        EXPECT_FALSE(Settings().Load(CString("Bikes"), bike));  // no file at all
-        ASSERT_FALSE(log.Lines().empty());
-        EXPECT_EQ(log.Lines().back(),
-                  "E Serialization failed to open '" + std::string((Root() / "settings.xml").GetBuffer()) + "' file\n");
+        EXPECT_FALSE(Settings().Load(CString("Bikes"), bike));
+        EXPECT_FALSE(Settings().Load(CString("Bikes"), bike));
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{});
     }
 
     Ship("settings.xml", "<Root><Bikes><object><gears value=\"1\"/>");
     Settings().Deinitialize();
     Settings().Initialize(Root());
-    EXPECT_FALSE(Settings().Load(CString("Bikes"), bike));
+    {
+        // A damaged file is reported.
+        CLogCapture log;
+        EXPECT_FALSE(Settings().Load(CString("Bikes"), bike));
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_EQ(log.Lines().back(),
+                  "E Serialization failed to open '" + std::string((Root() / "settings.xml").GetBuffer()) + "' file\n");
+    }
     EXPECT_EQ(bike.m_nGears, 9);
 
     EXPECT_FALSE(Library::CGlobalSettings().m_isOnServer);

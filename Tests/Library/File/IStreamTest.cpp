@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <vector>
 
 using Library::IStream;
@@ -39,6 +41,38 @@ TEST(IStreamTest, ReadPastTheEndThrowsAndLeavesThePosition)
     EXPECT_THROW(stream.Read<signed char>(), IStream<char>::out_of_range);
     stream.SetPosition(0);
     EXPECT_EQ(0x0201, stream.Read<int16_t>());
+}
+
+TEST(IStreamTest, TheErrorNamesTheReadAndWhereItFailed)
+{
+    const std::vector<char> bytes{1, 2, 3};
+    IStream<char> stream(bytes.data(), bytes.size());
+    stream.Skip(1);
+    char buffer[8];
+    struct Case
+    {
+        std::function<void()> fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[&] { stream.Read<uint32_t>(); }, "read of 4 bytes at offset 1 of a stream of 3 bytes"},
+        {[&] { stream.ReadBytes(buffer, 8); }, "read of 8 bytes at offset 1 of a stream of 3 bytes"},
+        {[&] { stream.Skip(3); }, "skip of 3 bytes at offset 1 of a stream of 3 bytes"},
+        {[&] { stream.SetPosition(7); }, "move by 6 bytes at offset 1 of a stream of 3 bytes"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        try
+        {
+            c.fault();
+            ADD_FAILURE() << "no throw";
+        }
+        catch (const std::exception& error)
+        {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
 }
 
 TEST(IStreamTest, EmptyOrNullRangeHasNothingToRead)

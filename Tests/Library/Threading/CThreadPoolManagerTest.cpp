@@ -81,6 +81,25 @@ TEST(CThreadPoolManagerTest, LockDropsQueuedTasksAndUnlockRestartsThePools)
     EXPECT_TRUE(ran->WaitFor());
 }
 
+TEST(CThreadPoolManagerTest, UnlockLeavesAPoolStoppedBeforeTheLockStopped)
+{
+    LFThreadPool running("Lock running", 1);
+    LFThreadPool stopped("Lock stopped for good", 1);
+    running.TryCreate();
+    stopped.TryCreate();
+    stopped.TryInvalidateAndDestroy();  // as its owner's shut-down does
+
+    // Twice, so that a lock taken while locked does not lose what the first one stopped.
+    Manager().LockThreadPools();
+    Manager().LockThreadPools();
+    Manager().UnlockThreadPools();
+
+    EXPECT_EQ(1u, running.Size());
+    EXPECT_EQ(0u, stopped.Size());
+    EXPECT_TRUE(stopped.ThreadsJoined());
+    EXPECT_THROW(stopped.Post("Stopped", 0, 0, [] {}), Library::work_queue_done);
+}
+
 TEST(CThreadPoolManagerTest, RegistryIsKeyedByPoolName)
 {
     auto older = std::make_unique<LFThreadPool>("Same name", 1);

@@ -272,7 +272,8 @@ TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
         // Types apart, so that no two tiles share an id.
         {"no records of the type", "deu", TElementType::RoadClass1, MapRectangleRecord(), "empty_record"},
         {"no level file", "deu", TElementType::RoadClass2, noFile, "no_data_file"},
-        {"an empty block", "deu", TElementType::RoadClass4, emptyBlock, "std::exception"},
+        {"an empty block", "deu", TElementType::RoadClass4, emptyBlock,
+         "move by 4 bytes at offset 0 of a stream of 0 bytes"},
         {"a map that is not loaded", "fra", TElementType::RoadClass0, present, "fra"},
     };
     for (const Case& c : cases)

@@ -208,6 +208,7 @@ TEST_F(CLowHttpDownloadTest, RefusedAnswersFailAndKeepTheOlderFile)
         ASSERT_TRUE(probe.WaitForEnd());
         EXPECT_EQ(probe.Completions(), 0);
         EXPECT_EQ(probe.LastError(), std::make_pair(1, -1));
+        EXPECT_EQ(download->m_nHttpStatus, status);
         EXPECT_TRUE(download->m_bFinished);
         EXPECT_EQ(Destination(), "kept");
         EXPECT_FALSE(PartialExists());
@@ -384,6 +385,7 @@ TEST_F(CLowHttpDownloadTest, StalledTransferBreaksOffAndKeepsItsBytes)
     ASSERT_TRUE(registry->Start(download));
     ASSERT_TRUE(probe.WaitForEnd());
     EXPECT_EQ(probe.LastError(), std::make_pair(1, -1));
+    EXPECT_EQ(download->m_nHttpStatus, 0);  // no answer came
     EXPECT_FALSE(download->m_bFinished);
     EXPECT_TRUE(PartialExists());
 }

@@ -1,5 +1,7 @@
 #include "Root/Source/Containers/CMap.h"
 
+#include "Support/CLogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -210,4 +212,18 @@ TEST(CMap, RemovingTheLastEntryWithFreeMemoryStartsAfresh)
     EXPECT_TRUE(map.Lookup(5, value));
     EXPECT_EQ(value, "five");
     EXPECT_EQ(IteratedKeys(map), (std::multiset<int>{5}));
+}
+
+TEST(CMapTest, ANodeOfAnotherMapIsRefusedAndBothMapsStay)
+{
+    CNameMap first;
+    CNameMap second;
+    first[1] = "one";
+    second[2] = "two";
+    CLogCapture log;
+    second.RemoveAssoc(first.SetAtAssoc(3, "three"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].rfind("E Check failed: nodeOfThisMap && *link == assoc (", 0), 0u) << log.Lines()[0];
+    EXPECT_EQ(IteratedKeys(first), (std::multiset<int>{1, 3}));
+    EXPECT_EQ(IteratedKeys(second), (std::multiset<int>{2}));
 }

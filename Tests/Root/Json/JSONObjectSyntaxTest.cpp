@@ -158,6 +158,37 @@ TEST(JSONObjectSyntax, NestingStopsAtTheLimit)
     EXPECT_FALSE(JSONObject().Load(tooDeep.data(), tooDeep.size()));
 }
 
+TEST(JSONObjectSyntax, ObjectsNestedToTheLimitPrintWhatTheyHold)
+{
+    // {"a" : {"a" : ... innermost ... }}, the objects nested depth deep.
+    const auto nested = [](size_t depth, const std::string& innermost)
+    {
+        std::string text;
+        for (size_t level = 1; level < depth; ++level)
+            text += R"({"a" : )";
+        return text + innermost + std::string(depth - 1, '}');
+    };
+    constexpr size_t kLimit = 1000;
+    const std::string deepest = nested(kLimit, R"({"a" : "1"})");
+    JSONObject loaded;
+    ASSERT_TRUE(loaded.Load(deepest.c_str()));
+    EXPECT_EQ(std::string(loaded.ToCString().GetBuffer()), deepest);
+
+    // Objects that hold nothing are placeholders at any depth, as {"a":{}} is: only the outermost prints.
+    JSONObject empty;
+    ASSERT_TRUE(empty.Load(nested(kLimit, "{}").c_str()));
+    EXPECT_FALSE(empty["a"].Exists());
+    EXPECT_EQ(std::string(empty.ToCString().GetBuffer()), "{}");
+
+    for (const std::string& innermost : {std::string(R"({"a" : "1"})"), std::string("{}")})
+    {
+        SCOPED_TRACE(innermost);
+        JSONObject kept = Filled();
+        EXPECT_FALSE(kept.Load(nested(kLimit + 1, innermost).c_str()));
+        EXPECT_EQ(std::string(kept.ToCString().GetBuffer()), R"({"kept" : ["1"]})");
+    }
+}
+
 TEST(JSONObjectSyntax, LengthCoversEveryByteAndNoMore)
 {
     // A C string ends at its NUL; with the length, the bytes after it are seen and refused.

@@ -129,6 +129,9 @@ CSerializeXml& CSettings::Serializer(Root::CSerialize::EMode mode)
     if (!m_pSerializer)
         m_pSerializer = std::make_unique<CSerializeXml>(Root::CSerialize::FilterSerializable);
     CFilePath const path = ChooseFile();
+    // A first run has no settings yet: every module keeps its defaults, and that is no error.
+    if (mode == Root::CSerialize::ModeRead && !CFile::Exists(path))
+        return *m_pSerializer;
     bool const opened =
         mode == Root::CSerialize::ModeWrite ? m_pSerializer->OpenForUpdate(path) : m_pSerializer->Open(path, mode);
     if (!opened)

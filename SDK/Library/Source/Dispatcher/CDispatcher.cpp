@@ -2,6 +2,7 @@
 
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Dispatcher/Internal/CSyncCall.h"
+#include "PAL/System/ExitOrder.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
@@ -52,8 +53,22 @@ std::shared_ptr<CThreadHandle> CDispatcher::CreateThread()
     if (!ms_thread)
         return nullptr;
     ms_bRunning = true;
+    static std::once_flag stopAtExit;
+    std::call_once(stopAtExit, [] { PAL::StopAtExit(PAL::EExitStage::Engine, &CDispatcher::StopForExit); });
     ms_condvar.wait(lock, [] { return ms_bThreadUp; });
     return ms_thread;
+}
+
+void CDispatcher::StopForExit()
+{
+    bool running = false;
+    {
+        std::lock_guard lock(ms_mutex);
+        running = ms_thread != nullptr;
+    }
+    if (running)
+        Root::CSingleton<CDispatcher>::ref().Terminate();
+    WaitForTermination();
 }
 
 void CDispatcher::RunThread()

@@ -101,6 +101,9 @@ public:
 
 private:
     static void RunThread();
+    // At the process's exit, before the objects its work uses go: the running handler finishes, the queued ones
+    // are dropped and the thread is joined.
+    static void StopForExit();
     void RunLoop();
     // What RunAsync does with a handler, for any entry.
     void Enqueue(Internal::CDispatchedWork&& work);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <type_traits>
@@ -22,9 +23,24 @@ class IStream
     static_assert(sizeof(Byte) == 1, "a stream runs over bytes");
 
 public:
-    // Carries no text of its own.
+    // Names what was asked of the stream and where: "read of 4 bytes at offset 1 of a stream of 3 bytes".
     class out_of_range : public std::exception
     {
+    public:
+        // For a reader that finds its bytes inconsistent after reading them.
+        out_of_range()
+        {
+            std::snprintf(m_szMessage, sizeof(m_szMessage), "%s", "truncated or malformed bytes in a stream");
+        }
+        out_of_range(const char* what, size_t offset, size_t size, size_t length)
+        {
+            std::snprintf(m_szMessage, sizeof(m_szMessage), "%s %zu bytes at offset %zu of a stream of %zu bytes", what,
+                          size, offset, length);
+        }
+        const char* what() const noexcept override { return m_szMessage; }
+
+    private:
+        char m_szMessage[128];
     };
 
     IStream(const Byte* data, size_t length) : m_pData(data), m_nLength(data ? length : 0) {}
@@ -39,12 +55,12 @@ public:
     {
         if (position > m_nLength)
         {
-            throw out_of_range();
+            throw out_of_range("move by", m_nPosition, position - m_nPosition, m_nLength);
         }
         m_nPosition = position;
     }
 
-    void Skip(size_t count) { m_nPosition = Reserve(count); }
+    void Skip(size_t count) { m_nPosition = Reserve(count, "skip of"); }
 
     // An integer or floating-point number of 1, 2, 4 or 8 bytes.
     template <class V>
@@ -80,11 +96,11 @@ public:
 
 private:
     // The position after count more bytes; throws when they are not there.
-    size_t Reserve(size_t count) const
+    size_t Reserve(size_t count, const char* what = "read of") const
     {
         if (count > GetRemaining())
         {
-            throw out_of_range();
+            throw out_of_range(what, m_nPosition, count, m_nLength);
         }
         return m_nPosition + count;
     }

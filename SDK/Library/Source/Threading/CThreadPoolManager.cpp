@@ -3,6 +3,7 @@
 #include "Library/Source/Threading/ILockableThreadPool.h"
 #include "Library/Source/Threading/IThreadPoolStats.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "PAL/System/ExitOrder.h"
 
 namespace Library
 {
@@ -11,6 +12,11 @@ LFThreadPool& CThreadPoolManager::CommonThreadPool()
     // Built after the manager it registers with, so destroyed before it at exit.
     static LFThreadPool commonThreadpool("Common threadpool");
     return commonThreadpool;
+}
+
+CThreadPoolManager::CThreadPoolManager()
+{
+    PAL::StopAtExit(PAL::EExitStage::Workers, [this] { LockThreadPools(); });
 }
 
 void CThreadPoolManager::Initialize()
@@ -45,6 +51,7 @@ void CThreadPoolManager::UnregisterLockable(const ILockableThreadPool* pool)
 {
     std::lock_guard lock(m_lockableMutex);
     m_mapLockable.erase(pool->GetName());
+    m_setStoppedByLock.erase(pool);
 }
 
 CThreadPoolManager::StatsRegistry CThreadPoolManager::GetThreadPoolsStats() const
@@ -59,7 +66,9 @@ void CThreadPoolManager::LockThreadPools()
     m_bLocked = true;
     for (const auto& [name, pool] : m_mapLockable)
     {
-        pool->TryInvalidateWorkContainer();
+        // A pool that was stopped already, maybe for good, is not the lock's to start again.
+        if (pool->TryInvalidateWorkContainer())
+            m_setStoppedByLock.insert(pool);
     }
     for (const auto& [name, pool] : m_mapLockable)
     {
@@ -73,7 +82,9 @@ void CThreadPoolManager::UnlockThreadPools()
     m_bLocked = false;
     for (const auto& [name, pool] : m_mapLockable)
     {
-        pool->Renew();
+        if (m_setStoppedByLock.count(pool) != 0)
+            pool->Renew();
     }
+    m_setStoppedByLock.clear();
 }
 }  // namespace Library

@@ -3,7 +3,7 @@
 // The process-wide registry of worker pools. It owns the "Common threadpool", keeps every pool's
 // statistics and every lockable pool by name, and offers the stop-the-world lock taken around loading
 // and unloading maps: LockThreadPools stops every lockable pool (queued tasks dropped, workers joined),
-// UnlockThreadPools starts them again with empty queues.
+// UnlockThreadPools starts again, with empty queues, the pools that lock stopped (not one stopped before).
 //
 //   CThreadPoolManager::Initialize();  // engine start-up
 //   CThreadPoolManager::CommonThreadPool().Post("Decode", 0, 0, [] { ... });
@@ -15,6 +15,7 @@
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Library
 {
@@ -29,7 +30,8 @@ class CThreadPoolManager
 public:
     using StatsRegistry = std::unordered_map<Root::CString, const IThreadPoolStats*>;
 
-    CThreadPoolManager() = default;
+    // Stops every lockable pool at the process's exit, before the objects their tasks use go.
+    CThreadPoolManager();
     CThreadPoolManager(const CThreadPoolManager&) = delete;
     CThreadPoolManager& operator=(const CThreadPoolManager&) = delete;
 
@@ -62,6 +64,8 @@ private:
     // have their own mutex, so tasks that read them while pools stop do not block the walk.
     std::mutex m_lockableMutex;
     std::unordered_map<Root::CString, ILockableThreadPool*> m_mapLockable;
+    // The pools that were running when a lock stopped them: the ones the unlock starts again.
+    std::unordered_set<const ILockableThreadPool*> m_setStoppedByLock;
     std::atomic<bool> m_bLocked{false};
 };
 }  // namespace Library

@@ -6,6 +6,11 @@ CCallbackQueue::CCallbackQueue() : m_thread(&CCallbackQueue::Run, this) {}
 
 CCallbackQueue::~CCallbackQueue()
 {
+    Stop();
+}
+
+void CCallbackQueue::Stop()
+{
     std::deque<std::function<void()>> dropped;
     {
         std::lock_guard lock(m_mutex);
@@ -13,7 +18,8 @@ CCallbackQueue::~CCallbackQueue()
         dropped.swap(m_callbacks);
     }
     m_posted.notify_one();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void CCallbackQueue::Post(std::function<void()> callback)

@@ -9,7 +9,8 @@
 namespace PalInternal
 {
 // A thread of its own that runs posted callbacks one at a time, in the order they were posted.
-// Destroying the queue waits for the running callback and drops those still waiting.
+// Stopping (or destroying) the queue waits for the running callback and drops those still waiting and those
+// posted later.
 class CCallbackQueue
 {
 public:
@@ -19,6 +20,8 @@ public:
     CCallbackQueue& operator=(const CCallbackQueue&) = delete;
 
     void Post(std::function<void()> callback);
+    // Not from a callback.
+    void Stop();
 
 private:
     void Run();

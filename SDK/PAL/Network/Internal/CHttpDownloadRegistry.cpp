@@ -203,10 +203,10 @@ THttpDownloadEvents CHttpDownloadRegistry::EventsOf(uint64_t taskIdentifier)
                 if (auto alive = registry.lock())
                     alive->OnProgress(taskIdentifier, written, expected);
             },
-            [registry, taskIdentifier](EHttpDownloadOutcome outcome)
+            [registry, taskIdentifier](EHttpDownloadOutcome outcome, int32_t httpStatus)
             {
                 if (auto alive = registry.lock())
-                    alive->OnEnded(taskIdentifier, outcome);
+                    alive->OnEnded(taskIdentifier, outcome, httpStatus);
             }};
 }
 
@@ -221,7 +221,7 @@ void CHttpDownloadRegistry::OnProgress(uint64_t taskIdentifier, uint64_t written
     download->m_DownloadProgress.emit(download.get(), written, expected);
 }
 
-void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcome outcome)
+void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcome outcome, int32_t httpStatus)
 {
     std::lock_guard lock(m_mutex);
     // Closed, or stopped by Deinitialize: nothing to report.
@@ -232,6 +232,7 @@ void CHttpDownloadRegistry::OnEnded(uint64_t taskIdentifier, EHttpDownloadOutcom
     const std::shared_ptr<CCurlHttpDownload> download = found->second;
     m_tasks.erase(found);
     download->m_task.reset();
+    download->m_nHttpStatus = httpStatus;
     const CLowHttpDownload::EHttpDownloadError failed = CLowHttpDownload::eHttpDownloadFailed;
     switch (outcome)
     {

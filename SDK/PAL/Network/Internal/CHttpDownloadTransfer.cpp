@@ -217,6 +217,7 @@ std::function<void()> CHttpDownloadTransfer::Ended(EHttpDownloadOutcome outcome)
     if (m_file >= 0)
         close(m_file);
     m_file = -1;
-    return [ended = m_events.m_ended, outcome] { ended(outcome); };
+    return [ended = m_events.m_ended, outcome, status = static_cast<int32_t>(ResponseCode())]
+    { ended(outcome, status); };
 }
 }  // namespace PalInternal

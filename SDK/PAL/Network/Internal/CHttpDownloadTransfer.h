@@ -24,7 +24,8 @@ struct THttpDownloadEvents
 {
     // (bytes in the file, bytes expected); only when the whole percentage changed.
     std::function<void(uint64_t, uint64_t)> m_progress;
-    std::function<void(EHttpDownloadOutcome)> m_ended;
+    // (outcome, status of the last answer, 0 when none came)
+    std::function<void(EHttpDownloadOutcome, int32_t)> m_ended;
 };
 
 // One transfer of a download: appends the body to the partial file, asking only for the bytes it lacks

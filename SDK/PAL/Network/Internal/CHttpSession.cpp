@@ -1,6 +1,7 @@
 #include "PAL/Network/Internal/CHttpSession.h"
 
 #include "PAL/Network/Internal/CCurlTransfer.h"
+#include "PAL/System/ExitOrder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,22 +25,30 @@ CHttpSession::CHttpSession()
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_pMulti = curl_multi_init();
     m_thread = std::thread(&CHttpSession::Run, this);
+    PAL::StopAtExit(PAL::EExitStage::Sources, [this] { Stop(); });
 }
 
 CHttpSession::~CHttpSession()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_bStopping = true;
-    }
-    Wakeup();
-    m_thread.join();
+    Stop();
     for (auto& [easy, transfer] : m_running)
         curl_multi_remove_handle(m_pMulti, easy);
     m_running.clear();
     m_started.clear();
     curl_multi_cleanup(m_pMulti);
     curl_global_cleanup();
+}
+
+void CHttpSession::Stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+    }
+    Wakeup();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_callbacks.Stop();
 }
 
 void CHttpSession::Start(std::unique_ptr<CCurlTransfer> transfer)

@@ -26,6 +26,9 @@ public:
     // A transfer was cancelled: it ends without waiting for the network.
     void Wakeup();
     void PostCallback(std::function<void()> callback) { m_callbacks.Post(std::move(callback)); }
+    // Ends both threads: the running callback finishes, the others and every later one are dropped, and
+    // transfers started later never run. Runs at the process's exit, before the objects callbacks use go.
+    void Stop();
 
     CHttpSession(const CHttpSession&) = delete;
     CHttpSession& operator=(const CHttpSession&) = delete;

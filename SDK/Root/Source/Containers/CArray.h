@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PAL/System/CLowMem.h"
+#include "Root/Source/Debug/Check.h"
 
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <cstddef>
 #include <memory>
@@ -36,8 +36,16 @@ public:
     int GetSize() const { return m_nSize; }
     int GetCapacity() const { return m_nCapacity; }
 
-    TYPE& operator[](int index) { return m_pData[index]; }
-    const TYPE& operator[](int index) const { return m_pData[index]; }
+    TYPE& operator[](int index)
+    {
+        MORVA_DEBUG_ASSERT(index >= 0 && index < m_nSize, index, m_nSize);
+        return m_pData[index];
+    }
+    const TYPE& operator[](int index) const
+    {
+        MORVA_DEBUG_ASSERT(index >= 0 && index < m_nSize, index, m_nSize);
+        return m_pData[index];
+    }
 
 private:
     static TYPE* Allocate(int count);
@@ -52,7 +60,8 @@ private:
 
 template <class TYPE, class ARG_TYPE> void CArray<TYPE, ARG_TYPE>::SetSize(int newSize, int growBy, bool construct)
 {
-    assert(construct || (std::is_trivially_default_constructible_v<TYPE> && std::is_trivially_destructible_v<TYPE>));
+    MORVA_DEBUG_ASSERT(construct ||
+                       (std::is_trivially_default_constructible_v<TYPE> && std::is_trivially_destructible_v<TYPE>));
     if (growBy != -1)
     {
         m_nGrowBy = growBy;

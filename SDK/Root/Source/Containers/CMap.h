@@ -4,9 +4,9 @@
 #include "Root/Source/Containers/Internal/CNodePool.h"
 
 #include "PAL/System/CLowMem.h"
+#include "Root/Source/Debug/Check.h"
 
 #include <algorithm>
-#include <cassert>
 #include <memory>
 #include <new>
 #include <utility>
@@ -158,12 +158,13 @@ bool CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::Lookup(ARG_KEY key, VALUE& value) con
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::RemoveAssoc(CAssoc* assoc, bool freeMemory)
 {
-    CAssoc** link = &m_ppTable[assoc->m_nBucket];
-    while (*link != assoc)
-    {
-        assert(*link != nullptr && "node of another map");
+    // A node of another map is refused: unlinking it here would corrupt both maps.
+    const bool nodeOfThisMap = m_ppTable != nullptr && assoc->m_nBucket < m_nBucketCount;
+    CAssoc** link = nodeOfThisMap ? &m_ppTable[assoc->m_nBucket] : nullptr;
+    while (link != nullptr && *link != nullptr && *link != assoc)
         link = &(*link)->m_pNext;
-    }
+    if (!MORVA_CHECK(nodeOfThisMap && *link == assoc, assoc->m_nBucket, m_nBucketCount))
+        return;
     *link = assoc->m_pNext;
     FreeAssoc(assoc, freeMemory);
 }

@@ -86,11 +86,14 @@ TEST_F(CHttpDownloadTaskTest, FailuresCompleteWithTheirResultAndLeaveNoFile)
     m_server.Serve("/missing", HttpReply::Answer(404, "no such map"));
     m_server.Serve("/broken", HttpReply::Answer(500, "server error"));
     m_server.Serve("/busy", HttpReply::Answer(503, "try later"));
-    const CHttpDownloadResult failed{CHttpDownloadResult::DownloadFailed, -1};
+    // The status stays beside the platform's code, so that a caller can tell what is worth a retry.
+    const auto failed = [](int32_t httpStatus) {
+        return CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1, httpStatus};
+    };
     const Case cases[] = {
-        {"404", m_server.Url("/missing"), failed, AsyncTaskStatus::Error},
-        {"500", m_server.Url("/broken"), failed, AsyncTaskStatus::Error},
-        {"503", m_server.Url("/busy"), failed, AsyncTaskStatus::Error},
+        {"404", m_server.Url("/missing"), failed(404), AsyncTaskStatus::Error},
+        {"500", m_server.Url("/broken"), failed(500), AsyncTaskStatus::Error},
+        {"503", m_server.Url("/busy"), failed(503), AsyncTaskStatus::Error},
         {"no URL",
          "http://exa mple.org/at",
          {CHttpDownloadResult::StartFailed, 0},
@@ -118,15 +121,16 @@ TEST_F(CHttpDownloadTaskTest, FailedTransferRunsAgainAndDeliversTheExactBytes)
     {
         const char* name;
         HttpReply failing;
+        int32_t httpStatus;
     };
     const std::string payload = Payload(100 * 1024);
     const std::vector<std::pair<std::string, std::string>> version = {{"ETag", "\"at-1\""}};
     HttpReply stalling = HttpReply::Paced(payload, 30000, 1h);
     stalling.headers = version;
     const Case cases[] = {
-        {"refused", HttpReply::Answer(404, "not yet")},
+        {"refused", HttpReply::Answer(404, "not yet"), 404},
         // No byte for longer than the stall time-out after the first piece.
-        {"timed out", stalling},
+        {"timed out", stalling, 200},
     };
     HttpReply whole = HttpReply::Answer(200, payload, version);
     whole.ranges = true;
@@ -141,7 +145,7 @@ TEST_F(CHttpDownloadTaskTest, FailedTransferRunsAgainAndDeliversTheExactBytes)
         auto probe = CDownloadProbe::Run(task);
         ASSERT_TRUE(probe->WaitForCompletion());
         Registry().SetStallTimeout(PalInternal::CHttpDownloadRegistry::DefaultStallTimeout);
-        EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1}));
+        EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1, c.httpStatus}));
         EXPECT_EQ(probe->Status(), AsyncTaskStatus(AsyncTaskStatus::Error));
         // However much came before the stall, it is kept and the next run asks for the rest of it.
         const std::string kept = Stored(kPlatformPart);

@@ -61,7 +61,8 @@ TEST_F(CHttpDownloaderTest, CutDownloadContinuesAfterARestartWithTheExactBytes)
         const auto task = firstRun.CreateDownload(url, "maps/at.map", group);
         const auto probe = CDownloadProbe::Run(task);
         ASSERT_TRUE(probe->WaitForCompletion());
-        EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1}));
+        // The answer came (200) and broke off.
+        EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1, 200}));
         // The program ends here without closing anything.
     }
 

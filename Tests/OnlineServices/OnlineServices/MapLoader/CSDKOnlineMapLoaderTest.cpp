@@ -282,6 +282,12 @@ TEST_F(CSDKOnlineMapLoaderTest, OfflineUninstallUnloadsOnlyTheAffectedMapAndFlag
     MapPackage germany = Package("deu");
     germany.mFiles = {Online::DownloadableFile(Root::CFilePath("deu.x.2018.06/deu.l2g"),
                                                m_roots.Folder().ReadFile(MapsPath("deu.x.2018.06/deu.l2g")).size(), 1, {})};
+    // Files of the folder that are named by no map code.
+    for (const char* other : {"deu.x.2018.06/images.pak", "deu.x.2018.06/deu_copyright.txt"})
+    {
+        WriteMapsFile(other, "x");
+        germany.mFiles.emplace_back(Root::CFilePath(other), 1, 1, std::vector<Root::CString>{});
+    }
     const auto manager = MapReader::MapManagerImpl::SharedPrivateInstance();
     OnDispatcher(
         [&]
@@ -304,7 +310,8 @@ TEST_F(CSDKOnlineMapLoaderTest, OfflineUninstallUnloadsOnlyTheAffectedMapAndFlag
         });
     ASSERT_TRUE(probe.WaitFor(1));
     EXPECT_EQ(probe.Completions()[0].first.mResultCode, 0);
-    EXPECT_FALSE(m_roots.Folder().Exists(MapsPath("deu.x.2018.06/deu.l2g")));
+    for (const Online::DownloadableFile& file : germany.mFiles)
+        EXPECT_FALSE(m_roots.Folder().Exists(MapsPath(file.mFile.GetBuffer()))) << file.mFile.GetBuffer();
     EXPECT_NE(m_roots.Folder().ReadFile(MapsPath("installedPackages.xml")).find(R"(sync_installed_packages_data value="true")"),
               std::string::npos);
 }

@@ -78,4 +78,21 @@ TEST_F(CAsyncBatchInstallTaskTest, FailuresCompleteOnceWithoutTasks)
     SetStatus(Online::ISDKOnline::Offline);
     EXPECT_EQ(Update().second.GetStatus(), AsyncTaskStatus::NoInternetConnection);
 }
+
+// Map folders hold files that are named by no map code; their removal completes as any other.
+TEST_F(CAsyncBatchInstallTaskTest, DeletesFilesThatNameNoMap)
+{
+    const std::vector<std::string> files = {"a/images.pak", "a/deu_copyright.txt", "a/deu.l2g", "a/deu05x.l2g"};
+    std::string deleted;
+    for (const std::string& file : files)
+    {
+        m_roots.Folder().WriteFile(MapsPath(file), "x");
+        deleted += (deleted.empty() ? "" : ",") + std::string(R"({"path":")") + file + "\"}";
+    }
+    m_server.Serve("/c/api/install",
+                   HttpReply::Answer(200, Answers::Reply(R"({"data":[{"id":"a","delete":[)" + deleted + "]}]}")));
+    EXPECT_EQ(Update(), std::pair(size_t(0), AsyncTaskStatus(AsyncTaskStatus::Success)));
+    for (const std::string& file : files)
+        EXPECT_FALSE(m_roots.Folder().Exists(MapsPath(file))) << file;
+}
 }  // namespace

@@ -163,12 +163,15 @@ protected:
 
 TEST_F(CSSOSessionTest, DeviceLoginKeepsTheTokensAmongTheSecretsOnly)
 {
-    m_server.Serve("/oauth2/token", HttpReply::Answer(200, Answers::Token("A1", "R1")));
+    // Texts that no device id, time or key in the files can hold by chance.
+    const std::string access = "access-token-of-the-device";
+    const std::string refresh = "refresh-token-of-the-device";
+    m_server.Serve("/oauth2/token", HttpReply::Answer(200, Answers::Token(access, refresh)));
     bool started = false;
     const auto result =
         Call([this](Online::AccessTokenCompletion&& done) { return m_pSSO->ContinueSession(std::move(done)); }, &started);
     EXPECT_TRUE(started);
-    EXPECT_EQ(result, std::make_pair(std::string("A1"), true));
+    EXPECT_EQ(result, std::make_pair(access, true));
 
     const auto request = m_server.Requests().at(0);
     EXPECT_EQ(request.method, "POST");
@@ -178,19 +181,19 @@ TEST_F(CSSOSessionTest, DeviceLoginKeepsTheTokensAmongTheSecretsOnly)
     EXPECT_EQ(RequestValue(0, "client_secret"), "SECRET");
 
     EXPECT_EQ(Stored(Library::OnlineIsLoginTypeDevice), "1");
-    EXPECT_EQ(Stored(Library::OnlineAccessToken), "A1");
-    EXPECT_EQ(Stored(Library::OnlineRefreshToken), "R1");
+    EXPECT_EQ(Stored(Library::OnlineAccessToken), access);
+    EXPECT_EQ(Stored(Library::OnlineRefreshToken), refresh);
     EXPECT_FALSE(Stored(Library::OnlineTokenExpiration).empty());
     EXPECT_FALSE(m_pSSO->AppCredentialsChanged());
 
     const std::string secrets = m_roots.Writable(CMorvaUserDefaults::SecretsFile);
-    EXPECT_NE(FileText(secrets).find("R1"), std::string::npos);
+    EXPECT_NE(FileText(secrets).find(refresh), std::string::npos);
     struct stat info = {};
     ASSERT_EQ(stat(secrets.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0077, 0u) << "the secrets are for their owner only";
     const std::string values = FileText(m_roots.Writable(CMorvaUserDefaults::ValuesFile));
-    EXPECT_EQ(values.find("A1"), std::string::npos);
-    EXPECT_EQ(values.find("R1"), std::string::npos);
+    EXPECT_EQ(values.find(access), std::string::npos);
+    EXPECT_EQ(values.find(refresh), std::string::npos);
 }
 
 // An answer that is not a usable token answer fails the request once and changes nothing: the refresh token that

@@ -17,6 +17,8 @@ struct CHttpDownloadResult
 
     EResult m_eResult = Downloaded;
     int32_t m_nErrorCode = 0;
+    // The status of the server's last answer, 0 when none came: a caller retries a 503 later, not a 404.
+    int32_t m_nHttpStatus = 0;
 
     bool operator==(const CHttpDownloadResult&) const = default;
 };

@@ -304,8 +304,8 @@ void CHttpDownloadTask::LowHttpDownloadError(CLowHttpDownload* download,
 {
     const AsyncTaskStatus status(error == kStoppedDownloadError ? AsyncTaskStatus::Cancelled : AsyncTaskStatus::Error);
     DispatchWithCheck(
-        [code, status](CHttpDownloadTask& task) {
-            task.Completed({CHttpDownloadResult::DownloadFailed, code}, status);
+        [code, status, httpStatus = download->m_nHttpStatus](CHttpDownloadTask& task) {
+            task.Completed({CHttpDownloadResult::DownloadFailed, code, httpStatus}, status);
         },
         download);
 }

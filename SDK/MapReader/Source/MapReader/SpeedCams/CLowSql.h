@@ -8,9 +8,14 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// SQLite for the engine's database files, which come from outside (downloads): they are opened for reading only and
-// their schema is not trusted. Commands are compiled once and run again with new values bound; a connection may be
-// used from any thread, one thread at a time.
+// SQLite for the engine's database files. Files that come from outside (downloads) are opened for reading only and
+// their schema is not trusted; files the engine writes itself are opened for writing, created when missing, and
+// run without journal. Commands are compiled once and run again with new values bound.
+//
+// A database handle may be used from any thread: every operation that takes one works on a connection of the
+// calling thread, which the thread that opened the handle shares with it and any other thread gets opened for it
+// on its first use (in the same mode, with the same settings). A command belongs to the connection it was compiled
+// on; a caller that steps one command from several threads serialises its use.
 //
 //   CLowSql::Database db = CLowSql::SqlDatabaseOpenReadOnly(path);
 //   CLowSql::Command query = CLowSql::SqlCommandPrepare(db.get(), "SELECT Name FROM Item WHERE Id==?");
@@ -28,6 +33,7 @@ public:
         SqlDone = 101,
     };
 
+    // Closes the handle with every connection other threads opened for it.
     struct CloseDatabase
     {
         void operator()(sqlite3* database) const;
@@ -46,6 +52,9 @@ public:
     // Only when no database is open any more.
     static void SqlDeinitialize();
 
+    // Opens a file the engine writes itself for reading and writing, created when missing (its folder is not),
+    // without journal nor synchronous writes and with a cache of 100 pages. Null when it does not open.
+    static Database SqlDatabaseOpen(const Root::CFilePath& path);
     // Opens an existing file for reading only, in defensive mode and with an untrusted schema, so that the file
     // cannot be changed through the connection and its schema runs no functions with side effects. Null when it
     // does not open.
@@ -55,8 +64,18 @@ public:
     static bool SqlIsPlainTable(sqlite3* database, const char* name);
     // Whether SQLite finds the file sound (its quick integrity check).
     static bool SqlIsIntact(sqlite3* database);
-    // The last error of the database, for messages.
+    // The last error of the calling thread's connection, or of the handle's own when this thread has none, for
+    // messages; a failed command reports on the connection it was compiled on.
     static const char* SqlErrorMessage(sqlite3* database);
+
+    // Runs every statement of the text; code, when given, receives SQLite's result.
+    static bool SqlExecute(sqlite3* database, const char* sql, int* code = nullptr);
+    // The row id of the last insert through the calling thread's connection.
+    static int64_t SqlLastInsertRowId(sqlite3* database);
+    // Whether a transaction is open on the calling thread's connection.
+    static bool SqlIsTransactionActive(sqlite3* database);
+    // Rebuilds the file without its free pages.
+    static bool SqlCompactDB(sqlite3* database);
 
     // Null when the text does not compile.
     static Command SqlCommandPrepare(sqlite3* database, const char* sql);
@@ -64,11 +83,32 @@ public:
     static int SqlCommandStep(sqlite3_stmt* command);
     // Ready to run again; the values bound stay.
     static void SqlCommandReset(sqlite3_stmt* command);
-    // Parameters are numbered from 1.
+
+    // Parameters are numbered from 1. Texts and blobs are copied before the call returns; a length of -1 takes a
+    // text up to its NUL, and a blob may not have a negative length.
     static bool SqlCommandBind(sqlite3_stmt* command, int index, int32_t value);
+    static bool SqlCommandBind(sqlite3_stmt* command, int index, int64_t value);
+    static bool SqlCommandBind(sqlite3_stmt* command, int index, double value);
+    static bool SqlCommandBind(sqlite3_stmt* command, int index, const char* text, int length);
+    static bool SqlCommandBind(sqlite3_stmt* command, int index, const void* data, int length);
+    static bool SqlCommandBindNull(sqlite3_stmt* command, int index);
+
     static int SqlColumnCount(sqlite3_stmt* command);
-    // Columns of the current row are numbered from 0.
+    // Columns of the current row are numbered from 0. Texts and blobs stay valid until the next step or reset;
+    // their length in bytes comes after them.
     static int32_t SqlColumnValueInt(sqlite3_stmt* command, int column);
-    // Empty for NULL; valid until the next step or reset.
+    static int64_t SqlColumnValueInt64(sqlite3_stmt* command, int column);
+    static double SqlColumnValueDouble(sqlite3_stmt* command, int column);
+    // Empty for NULL.
     static const char* SqlColumnValueText(sqlite3_stmt* command, int column);
+    // Null for NULL and for an empty blob.
+    static const void* SqlColumnValueBlob(sqlite3_stmt* command, int column);
+    static int SqlColumnBytesLength(sqlite3_stmt* command, int column);
+
+    // Bytes of memory SQLite holds for the process.
+    static int64_t SqlMemoryUsed();
+    // Frees up to that many bytes of caches; the number freed.
+    static int SqlMemoryRelease(int bytes);
+    // Sets the soft heap limit, returns the one before.
+    static int64_t SqlMemoryLimit(int64_t bytes);
 };

@@ -3,11 +3,35 @@
 #include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 
+#include <cstring>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace Online
 {
+namespace
+{
+// A map file is named by its map's code ("deu.l2g", "usa05.l2g"); the folders hold other files as well
+// ("images.pak", "deu_copyright.txt").
+std::optional<Library::CIso> MapCodeOfFile(const DownloadableFile& file)
+{
+    const Root::CString name = file.mFile.GetFileNameNoExt();
+    const size_t length = std::strlen(name.GetBuffer());
+    if (length != 3 && length != 5)
+        return std::nullopt;
+    try
+    {
+        return Library::CIso(name.GetBuffer());
+    }
+    catch (const std::invalid_argument&)
+    {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
 bool IsOfflineMapLoaded(const Library::CIso& iso)
 {
     const auto manager = MapReader::IMapManager::SharedInstance();
@@ -22,14 +46,12 @@ bool UnloadOfflineMap(const Library::CIso& iso)
 
 void UnloadMapsOfFiles(const std::vector<DownloadableFile>& files)
 {
-    std::set<std::string> codes;
+    std::set<std::string> unloaded;
     for (const DownloadableFile& file : files)
-        codes.insert(file.mFile.GetFileNameNoExt().GetBuffer());
-    for (const std::string& code : codes)
     {
-        const Library::CIso iso(code.c_str());
-        if (!iso.IsEmpty())
-            UnloadOfflineMap(iso);
+        const std::optional<Library::CIso> iso = MapCodeOfFile(file);
+        if (iso && unloaded.insert(iso->GetText()).second)
+            UnloadOfflineMap(*iso);
     }
 }
 }  // namespace Online

@@ -18,6 +18,7 @@ namespace Online
 bool UnloadOfflineMap(const Library::CIso& iso);
 // Whether an offline map of the code is loaded.
 bool IsOfflineMapLoaded(const Library::CIso& iso);
-// Unloads the offline maps the files belong to: a map file is named by its map's code.
+// Unloads the offline maps the files belong to: a map file is named by its map's code; files of other names
+// ("images.pak", "deu_copyright.txt") belong to none.
 void UnloadMapsOfFiles(const std::vector<DownloadableFile>& files);
 }  // namespace Online
