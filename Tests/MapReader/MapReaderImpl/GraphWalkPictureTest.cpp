@@ -55,7 +55,7 @@ protected:
     }
 
     const MorvaTest::BuiltMaps::PictureMap m_map = MorvaTest::BuiltMaps::BuildPictureMap(
-        {R"(
+        {.picture = R"(
 A---B---C---F---H
     v       |
     P       G

@@ -46,8 +46,8 @@ size_t RoadOf(const MapBuilder::RoadNetwork& network, int64_t way)
 LongWaysMap BuildLongWaysMap(const std::string& code, MapBuilder::EFileBlocks blocks)
 {
     MapBuilder::Extract extract;
-    // A track that winds north, a point every 11 m or so.
-    MapBuilder::Way track = WayOf(kTrack, LongWaysMap::kTrackPoints, 3, 10, 7);
+    // A track that winds north, a point every 170 m or so: steps too long for 8-bit deltas.
+    MapBuilder::Way track = WayOf(kTrack, LongWaysMap::kTrackPoints, 30, 150, 40);
     track.attributes.roadClass = 4;
     track.attributes.unpaved = true;
     track.names = {{std::string(MapBuilder::kPlainNameLanguage), "Chemin des Long Points"}};

@@ -9,7 +9,8 @@ namespace MorvaTest::BuiltMaps
 {
 // Ways as long as real extracts have them, each one road from end to end: a track of kTrackPoints points that
 // winds inland, a ferry of kFerryPoints points out to sea from the track's end, and a short street that meets the
-// track's start. A level-0 road record of that many points is several kilobytes long.
+// track's start. The track's level-0 record stores 16-bit steps and the ferry's absolute points: each record is
+// more than a kilobyte long.
 //
 //   const LongWaysMap map = BuildLongWaysMap();
 //   Write(map.build.folder);  // then read map.network.roads[map.track] back by its id, map.build.roadOffsets[...]

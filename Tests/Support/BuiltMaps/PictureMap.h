@@ -16,7 +16,7 @@ namespace MorvaTest::BuiltMaps
 // each ban a turn restriction) and written by the map writer, with the ids the map gave the roads and junctions,
 // so that a test asks and expects by name.
 //
-//   const PictureMap map = BuildPictureMap({R"(
+//   const PictureMap map = BuildPictureMap({.picture = R"(
 //       A---B---C
 //           v
 //           D

@@ -132,6 +132,7 @@ private:
     {
         std::vector<Way> parts;
         Way part{way.id(), mapped.attributes, mapped.names, {}, {}};
+        size_t missing = 0;
         size_t kept = 0;
         const auto endPart = [&parts, &part, &kept]()
         {
@@ -147,16 +148,16 @@ private:
         {
             if (!node.location().valid())
             {
+                ++missing;
                 endPart();
                 continue;
             }
             part.nodes.push_back(node.ref());
             part.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
         }
+        if (missing == 0)
+            return {std::move(part)};
         endPart();
-        const size_t cutOff = way.nodes().size() - kept;
-        if (cutOff == 0)
-            return parts;
         Skipped& skipped = m_extract.skipped;
         if (parts.empty())
         {
@@ -164,6 +165,7 @@ private:
             skipped.Note("way " + std::to_string(way.id()) + ": no two neighbouring nodes in the extract; left out");
             return parts;
         }
+        const size_t cutOff = way.nodes().size() - kept;
         ++skipped.clippedWays;
         skipped.clippedNodes += cutOff;
         skipped.Note("way " + std::to_string(way.id()) + ": leaves the extract; " + std::to_string(parts.size()) +
