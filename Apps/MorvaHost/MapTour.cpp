@@ -82,7 +82,7 @@ void PrintRoadsAround(const std::vector<MapReader::IRoadExtended::Ptr>& roads)
     std::set<std::string> names;
     for (const MapReader::IRoadExtended::Ptr& road : roads)
     {
-        Run("the street name of the road at " + std::to_string(road->GetFromPointOffset()),
+        Run("the street name of the road from graph node " + std::to_string(road->GetFromPointOffset()),
             [&]
             {
                 const MapReader::IName::Ptr name = Take(road->GetName(MapReader::IName::StreetName));

@@ -1,5 +1,5 @@
-#include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/MapVerifier.h"
+#include "MapBuilder/Output/StagedMapFolder.h"
 
 #include "Support/BuiltMaps/LongWays.h"
 #include "Support/TempFolder.h"
@@ -21,9 +21,8 @@ void CutInHalf(const std::filesystem::path& file)
 
 size_t CountStartingWith(const std::vector<std::string>& failures, const std::string& start)
 {
-    return static_cast<size_t>(std::count_if(failures.begin(), failures.end(),
-                                             [&start](const std::string& failure)
-                                             { return failure.starts_with(start); }));
+    return static_cast<size_t>(std::count_if(
+        failures.begin(), failures.end(), [&start](const std::string& failure) { return failure.starts_with(start); }));
 }
 
 // Map files the engine cannot read fail every check that reads them, each failure naming what it checked and the
@@ -46,8 +45,9 @@ TEST(MapVerifierTest, EachFailedCheckIsListedWithItsErrorAndTheChecksAfterItStil
     // The names are checked before the roads of level of detail 2.
     EXPECT_EQ(CountStartingWith(failures, "the name \""), 3u);
     EXPECT_EQ(std::count(failures.begin(), failures.end(),
-                         "road " + std::to_string(map.ferry) + " (way 2) is not found by a box around it at level "
-                         "of detail 2 (.lv0)"),
+                         "road " + std::to_string(map.ferry) +
+                             " (way 2) is not found by a box around it at level "
+                             "of detail 2 (.lv0)"),
               1);
     for (const std::string& failure : failures)
     {

@@ -62,7 +62,8 @@ A---B---C---F---H
             v
             K
 )",
-         .classes = {{"BC", 2}, {"CF", 2}, {"FH", 1}}, .bans = {{"A", "B", "P"}, {"F", "G", "K"}}},
+         .classes = {{"BC", 2}, {"CF", 2}, {"FH", 1}},
+         .bans = {{"A", "B", "P"}, {"F", "G", "K"}}},
         "deu", IsCompressed() ? MapBuilder::EFileBlocks::Brotli : MapBuilder::EFileBlocks::Plain);
 };
 
@@ -92,7 +93,7 @@ TEST_P(GraphWalkPictureTest, WalkClimbsTheLevelsOfTheRoadClassesWithoutAForbidde
 
         // The walk that ignores the manoeuvres takes both turns, so the walk above was kept from them.
         const Reached everywhere = WalkFromA({true, listing});
-        EXPECT_TRUE(everywhere.junctionsByLevel[0].contains('K'));
+        EXPECT_TRUE(everywhere.junctionsByLevel.at(0).contains('K'));
         EXPECT_EQ(everywhere.turns.count({"AB", "BP"}), 1u);
         EXPECT_EQ(everywhere.turns.count({"FG", "GK"}), 1u);
     }
