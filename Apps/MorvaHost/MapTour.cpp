@@ -1,6 +1,7 @@
 #include "MorvaHost/MapTour.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
@@ -17,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <exception>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -38,6 +41,20 @@ template <class T> T Take(Library::CFuture<T> future)
     if (future.WaitFor(std::chrono::seconds(30)) != Library::EFutureStatus::Ready)
         throw std::runtime_error("the map reader gave no answer within 30 s");
     return future.GetValue();
+}
+
+// Runs one query of the tour. A map file the engine cannot read fails the query's future; the failure is printed
+// with the query and the error, and the tour goes on with the next query.
+template <class Query> void Run(const std::string& what, Query query)
+{
+    try
+    {
+        query();
+    }
+    catch (...)
+    {
+        std::printf("query failed: %s: %s\n", what.c_str(), Library::ErrorText(std::current_exception()).c_str());
+    }
 }
 
 void PrintHeader(const Library::CIso& iso, const MapReader::IMap& map)
@@ -72,9 +89,13 @@ void PrintRoadsAround(const std::vector<MapReader::IRoadExtended::Ptr>& roads)
     std::set<std::string> names;
     for (const MapReader::IRoadExtended::Ptr& road : roads)
     {
-        const MapReader::IName::Ptr name = Take(road->GetName(MapReader::IName::StreetName));
-        if (name && !name->ToString().IsEmpty())
-            names.insert(name->ToString().GetBuffer());
+        Run("the street name of the road from graph node " + std::to_string(road->GetFromPointOffset()),
+            [&]
+            {
+                const MapReader::IName::Ptr name = Take(road->GetName(MapReader::IName::StreetName));
+                if (name && !name->ToString().IsEmpty())
+                    names.insert(name->ToString().GetBuffer());
+            });
     }
     std::printf("around the centre: %zu roads, %zu street names\n", roads.size(), names.size());
     size_t shown = 0;
@@ -171,17 +192,96 @@ void PrintPlacesAround(int32_t x, int32_t y, int32_t halfSide)
     std::printf("\n");
 }
 
-void TourCentre(const Library::LONGRECT& map)
+struct Place
 {
-    const int32_t x = map.lLeft + (map.lRight - map.lLeft) / 2;
-    const int32_t y = map.lBottom + (map.lTop - map.lBottom) / 2;
-    const std::vector<MapReader::IRoadExtended::Ptr> roads =
-        RoadsIn(Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
+    int32_t x = 0;
+    int32_t y = 0;
+    std::string what;
+};
+
+// The most important city centre of the map in the box, if it has any.
+std::optional<Place> MainCityCentre(const Library::CIso& iso, const Library::LONGRECT& box)
+{
+    std::optional<std::pair<MapReader::ECityCentersType, Place>> best;
+    Root::Enumerator<MapReader::ICityCenterTile::Ptr> tiles =
+        Take(MapReader::ISDKMapReader::SharedInstance()->GetCityCenters(box, MapReader::Lod(0)));
+    for (MapReader::ICityCenterTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+    {
+        if (!(tile->GetIso() == iso))
+            continue;
+        MapReader::ICityCenterTile::Enumerator centres = Take(tile->GetData());
+        for (auto centre = centres ? centres->GetNext() : nullptr; centre; centre = centres->GetNext())
+        {
+            // Types 1 to 19 are settlements, the lower the more important; water and woodland centres are none.
+            const MapReader::ECityCentersType type = centre->GetCityType();
+            if (type < MapReader::ECityCentersType::CityAllCapital ||
+                type > MapReader::ECityCentersType::CityBelowFiveThousand || (best && best->first <= type))
+                continue;
+            best = {type, {centre->GetPosition().lX, centre->GetPosition().lY, centre->GetName().GetBuffer()}};
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    return best->second;
+}
+
+// The centre of the extent of the map's roads, ferries left out, on the coarsest level of detail that has any.
+std::optional<Place> RoadsCentre(const Library::CIso& iso, const Library::LONGRECT& box)
+{
+    for (const int lod : {2, 1, 0})
+    {
+        std::optional<Library::LONGRECT> extent;
+        MapReader::ISDKMapReader::RoadTiles tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(
+            box, MapReader::Lod(lod), MapReader::TElementType::RoadClass4));
+        for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+        {
+            if (!(tile->GetIso() == iso))
+                continue;
+            MapReader::RoadEnumerator data = Take(tile->GetData(kRoadsAndFerries));
+            for (MapReader::IRoadExtended::Ptr road = data ? data->GetNext() : nullptr; road; road = data->GetNext())
+            {
+                if (!extent)
+                    extent = road->GetArea();
+                else
+                    extent->Grow(road->GetArea());
+            }
+        }
+        if (extent)
+            return Place{extent->lLeft + (extent->lRight - extent->lLeft) / 2,
+                         extent->lBottom + (extent->lTop - extent->lBottom) / 2, "the centre of the roads"};
+    }
+    return std::nullopt;
+}
+
+// Where the tour looks around: the map's main place. The box of a map whose data reaches far beyond its land (a
+// ferry to another country) may centre on the sea.
+Place MainPlace(const Library::CIso& iso, const Library::LONGRECT& box)
+{
+    std::optional<Place> place;
+    Run("the city centres of the map", [&] { place = MainCityCentre(iso, box); });
+    if (!place)
+        Run("the roads of the map", [&] { place = RoadsCentre(iso, box); });
+    if (!place)
+        place = Place{box.lLeft + (box.lRight - box.lLeft) / 2, box.lBottom + (box.lTop - box.lBottom) / 2,
+                      "the centre of the map's box"};
+    return *place;
+}
+
+void TourAround(const Place& place)
+{
+    std::printf("touring around %s at %.5f %.5f\n", place.what.c_str(), place.x / 1e5, place.y / 1e5);
+    const int32_t x = place.x;
+    const int32_t y = place.y;
+    std::vector<MapReader::IRoadExtended::Ptr> roads;
+    Run("the roads around the centre",
+        [&] {
+            roads = RoadsIn(Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
+        });
     PrintRoadsAround(roads);
-    PrintPlacesAround(x, y, kPlacesHalfSide);
-    PrintPoisAround(x, y, kPlacesHalfSide);
+    Run("the places near the centre", [&] { PrintPlacesAround(x, y, kPlacesHalfSide); });
+    Run("the POIs near the centre", [&] { PrintPoisAround(x, y, kPlacesHalfSide); });
     if (!roads.empty())
-        PrintReachableGraph(*roads.front());
+        Run("the routing graph from the centre", [&] { PrintReachableGraph(*roads.front()); });
 }
 }  // namespace
 
@@ -195,7 +295,10 @@ bool TourMaps()
     for (const Library::CIso& iso : manager->GetLoadedMaps())
         PrintHeader(iso, *manager->GetMap(iso));
     if (loaded)
-        TourCentre(manager->GetMap(manager->GetLoadedMaps().front())->GetMapRectangle());
+    {
+        const Library::CIso first = manager->GetLoadedMaps().front();
+        TourAround(MainPlace(first, manager->GetMap(first)->GetMapRectangle()));
+    }
     manager->Deinitialize();
     return loaded;
 }

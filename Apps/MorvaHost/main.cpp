@@ -7,6 +7,7 @@
 
 #include "MapTour.h"
 
+#include "Library/Source/Async/ErrorText.h"
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
@@ -15,6 +16,7 @@
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -77,7 +79,15 @@ int main(int argc, char** argv)
     SetUpFiles(argc, argv);
     CLowDevice::DeviceLoad(nullptr, nullptr);
     PrintDevice();
-    const bool maps = MorvaHost::TourMaps();
+    bool maps = false;
+    try
+    {
+        maps = MorvaHost::TourMaps();
+    }
+    catch (...)
+    {
+        std::printf("the map tour failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+    }
     CLowDevice::DeviceUnload();
     CLowIO::LowFileDeinitialize();
     CLowTime::TimeDeinitialize();

@@ -6,7 +6,7 @@
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
-#include "MapBuilder/Output/PoiFile.h"
+#include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 
 #include "Support/OsmBlobs.h"

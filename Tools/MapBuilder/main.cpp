@@ -6,11 +6,12 @@
 // given; the version is that of the extract's newest way), replacing an older build of the same name. Exit status
 // 0 only when the folder is complete and, with --verify, read back through the engine's readers.
 
+#include "Library/Source/Async/ErrorText.h"
 #include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
-#include "MapBuilder/Output/PoiFile.h"
+#include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Report/Progress.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
             {
                 for (const std::string& failure : failures)
                     std::fprintf(stderr, "verify: %s\n", failure.c_str());
-                std::fprintf(stderr, "MapBuilder: the map fails verification; nothing written\n");
+                std::fprintf(stderr, "MapBuilder: %zu checks of the map failed; nothing written\n", failures.size());
                 return 1;
             }
         }
@@ -109,9 +110,9 @@ int main(int argc, char** argv)
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }
-    catch (const std::exception& error)
+    catch (...)
     {
-        std::fprintf(stderr, "MapBuilder: %s\n", error.what());
+        std::fprintf(stderr, "MapBuilder: %s\n", Library::ErrorText(std::current_exception()).c_str());
         return 1;
     }
 }

@@ -7,7 +7,7 @@
 
 namespace
 {
-using MapBuilder::Point;
+using MapBuilder::GeoPoint;
 
 int64_t TwiceArea(const std::vector<MapBuilder::Triangle>& triangles)
 {
@@ -26,7 +26,7 @@ int64_t TwiceArea(const std::vector<MapBuilder::Triangle>& triangles)
 //            (15,0)
 TEST(AreaBuilderTest, ASimplePolygonIsCutIntoTrianglesCoveringItsAreaInEitherWinding)
 {
-    std::vector<Point> shape = {{0, 0}, {15, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 20}, {0, 20}};
+    std::vector<GeoPoint> shape = {{0, 0}, {15, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 20}, {0, 20}};
     const std::vector<MapBuilder::Triangle> counter = MapBuilder::Triangulate(shape);
     EXPECT_EQ(counter.size(), 4u);
     EXPECT_EQ(TwiceArea(counter), 800);
@@ -36,12 +36,12 @@ TEST(AreaBuilderTest, ASimplePolygonIsCutIntoTrianglesCoveringItsAreaInEitherWin
 
 TEST(AreaBuilderTest, OutlinesThatCrossThemselvesOrHaveNoAreaGiveNoTrianglesAndAreCounted)
 {
-    const std::vector<std::vector<Point>> refused = {
+    const std::vector<std::vector<GeoPoint>> refused = {
         {{0, 0}, {10, 10}, {10, 0}, {0, 10}},                  // a bow tie
         {{0, 0}, {10, 0}, {20, 0}},                            // a line
         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 0}, {5, 5}},  // an edge that runs back along another
     };
-    for (const std::vector<Point>& outline : refused)
+    for (const std::vector<GeoPoint>& outline : refused)
         EXPECT_TRUE(MapBuilder::Triangulate(outline).empty());
 
     MapBuilder::Skipped skipped;

@@ -14,7 +14,7 @@ using MapBuilder::RoadNetwork;
 using MapBuilder::Way;
 
 // Node n lies at (n * 10, 0) unless given.
-Way WayOf(int64_t id, std::vector<int64_t> nodes, std::vector<MapBuilder::Point> points = {})
+Way WayOf(int64_t id, std::vector<int64_t> nodes, std::vector<MapBuilder::GeoPoint> points = {})
 {
     Way way;
     way.id = id;

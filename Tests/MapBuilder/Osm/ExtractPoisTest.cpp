@@ -53,14 +53,14 @@ TEST(ExtractPoisTest, NodesAndClosedWaysOfPoiTagsArePoisByIdUnknownValuesAndBrok
     const MapBuilder::Poi& pharmacy = extract.pois[0];
     EXPECT_EQ(std::make_pair(pharmacy.id, pharmacy.fromWay), std::make_pair(int64_t{5}, false));
     EXPECT_EQ(pharmacy.category, Category(EPoiType::Pharmacy));
-    EXPECT_EQ(pharmacy.position, (MapBuilder::Point{740000, 4370000}));
+    EXPECT_EQ(pharmacy.position, (MapBuilder::GeoPoint{740000, 4370000}));
     EXPECT_EQ(pharmacy.names, (std::vector<MapBuilder::Name>{{"und", "Pharmacie"}, {"eng", "Pharmacy"}}));
     EXPECT_EQ(pharmacy.details.size(), 1u);
     EXPECT_EQ(std::make_pair(extract.pois[1].id, extract.pois[1].category),
               std::make_pair(int64_t{7}, Category(EPoiType::Cafe_Pub)));
     const MapBuilder::Poi& museum = extract.pois[2];
     EXPECT_EQ(std::make_pair(museum.id, museum.fromWay), std::make_pair(int64_t{20}, true));
-    EXPECT_EQ(museum.position, (MapBuilder::Point{742100, 4373100}));
+    EXPECT_EQ(museum.position, (MapBuilder::GeoPoint{742100, 4373100}));
     EXPECT_EQ(extract.skipped.tags.at("amenity=bench"), 1u);
     EXPECT_EQ(extract.skipped.pois, 1u);
 }

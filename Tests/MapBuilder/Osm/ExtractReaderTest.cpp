@@ -28,7 +28,8 @@ TEST(ExtractReaderTest, TheMonacoExtractGivesItsRoadWaysByIdWithAPointPerNode)
     for (const MapBuilder::Way& way : extract.ways)
         ASSERT_EQ(way.points.size(), way.nodes.size()) << way.id;
     EXPECT_FALSE(extract.restrictions.empty());
-    EXPECT_EQ(extract.skipped.waysWithMissingNodes, 0u);
+    EXPECT_EQ(extract.skipped.waysOutside, 0u);
+    EXPECT_EQ(extract.skipped.clippedWays, 0u);
 }
 
 TEST(ExtractReaderTest, ABrokenExtractIsAnErrorThatNamesTheFileNeverACrash)

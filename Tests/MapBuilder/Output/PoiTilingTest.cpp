@@ -80,7 +80,7 @@ TEST(PoiTilingTest, TilesHoldEveryPoiOnceWithinTheirShareAndTheirRectangles)
             EXPECT_TRUE(std::is_sorted(held.begin(), held.end()));
             for (const uint32_t poi : held)
             {
-                const MapBuilder::Point& at = pois[poi].position;
+                const MapBuilder::GeoPoint& at = pois[poi].position;
                 EXPECT_TRUE(rects[tile].left <= at.x && at.x <= rects[tile].right && rects[tile].bottom <= at.y &&
                             at.y <= rects[tile].top)
                     << "POI " << poi << " outside tile " << tile;

@@ -8,7 +8,7 @@
 
 namespace
 {
-using MapBuilder::Point;
+using MapBuilder::GeoPoint;
 
 TEST(RoadRecordTest, SpeedLimitsTakeTheNearestCodeTheReaderDecodes)
 {

@@ -1,6 +1,6 @@
 #include "MapBuilder/Output/RoutingGraph.h"
 
-#include "MapBuilder/Output/UpperGraphFile.h"
+#include "MapBuilder/Output/UpperGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 namespace
 {
-using MapBuilder::Point;
+using MapBuilder::GeoPoint;
 
 // 20 x 20 cells of 0.01 degree, a small triangle of park in each: 400 area rectangles, more than one area tile
 // holds, so that the area tree splits them over several tiles; one road across the box.
@@ -25,7 +25,7 @@ TEST(AreaTreeTest, AreasOfMoreRectanglesThanATileHoldsAreSplitOverATreeOfTilesAn
     {
         for (int32_t row = 0; row < 20; ++row)
         {
-            const Point corner{700000 + column * 1000 + 10, 4300000 + row * 1000 + 10};
+            const GeoPoint corner{700000 + column * 1000 + 10, 4300000 + row * 1000 + 10};
             areas.push_back({column * 20 + row, 15, {{corner, {corner.x + 50, corner.y}, {corner.x, corner.y + 50}}}});
         }
     }

@@ -2,7 +2,7 @@
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Output/MapBuild.h"
-#include "MapBuilder/Output/PoiFile.h"
+#include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/MapVerifier.h"
@@ -75,7 +75,7 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
     const auto has = [&failures](const std::string& failure)
     { return std::find(failures.begin(), failures.end(), failure) != failures.end(); };
     EXPECT_TRUE(has("road 10 (way " + std::to_string(monaco.network.roads[10].way) +
-                    ") reads back with other points at level of detail 0"));
+                    ") reads back with other points at level of detail 0 (.l2g)"));
     EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation) +
                     " is no prohibited manoeuvre of its junction"));
     const auto describe = [](const MapBuilder::Poi& poi)

@@ -11,19 +11,19 @@ namespace
 constexpr size_t kMaxOutlinePoints = 2000;
 
 // Twice the signed area of the triangle a b c: positive when it turns left.
-int64_t Cross(const Point& a, const Point& b, const Point& c)
+int64_t Cross(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c)
 {
     return (static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(c.y) - a.y) -
            (static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.x) - a.x);
 }
 
-int64_t TwiceArea(const std::vector<Point>& polygon)
+int64_t TwiceArea(const std::vector<GeoPoint>& polygon)
 {
     int64_t area = 0;
     for (size_t i = 0; i < polygon.size(); ++i)
     {
-        const Point& a = polygon[i];
-        const Point& b = polygon[(i + 1) % polygon.size()];
+        const GeoPoint& a = polygon[i];
+        const GeoPoint& b = polygon[(i + 1) % polygon.size()];
         area += static_cast<int64_t>(a.x) * b.y - static_cast<int64_t>(b.x) * a.y;
     }
     return area;
@@ -34,14 +34,14 @@ int Sign(int64_t value)
     return (value > 0) - (value < 0);
 }
 
-bool OnSegment(const Point& a, const Point& b, const Point& p)
+bool OnSegment(const GeoPoint& a, const GeoPoint& b, const GeoPoint& p)
 {
     return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
            p.y <= std::max(a.y, b.y);
 }
 
 // Whether the segments a-b and c-d meet, touching included.
-bool Meet(const Point& a, const Point& b, const Point& c, const Point& d)
+bool Meet(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, const GeoPoint& d)
 {
     const int d1 = Sign(Cross(c, d, a));
     const int d2 = Sign(Cross(c, d, b));
@@ -54,7 +54,7 @@ bool Meet(const Point& a, const Point& b, const Point& c, const Point& d)
 }
 
 // No two edges but neighbours meet.
-bool IsSimple(const std::vector<Point>& polygon)
+bool IsSimple(const std::vector<GeoPoint>& polygon)
 {
     const size_t n = polygon.size();
     for (size_t i = 0; i < n; ++i)
@@ -71,13 +71,13 @@ bool IsSimple(const std::vector<Point>& polygon)
 }
 
 // Whether p lies inside or on the counter-clockwise triangle a b c.
-bool InTriangle(const Point& a, const Point& b, const Point& c, const Point& p)
+bool InTriangle(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, const GeoPoint& p)
 {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
 // The points without repeats and without points on the line through their neighbours.
-std::vector<Point> Corners(std::vector<Point> polygon)
+std::vector<GeoPoint> Corners(std::vector<GeoPoint> polygon)
 {
     bool changed = true;
     while (changed && polygon.size() >= 3)
@@ -85,8 +85,8 @@ std::vector<Point> Corners(std::vector<Point> polygon)
         changed = false;
         for (size_t i = 0; i < polygon.size() && polygon.size() >= 3; ++i)
         {
-            const Point& previous = polygon[(i + polygon.size() - 1) % polygon.size()];
-            const Point& next = polygon[(i + 1) % polygon.size()];
+            const GeoPoint& previous = polygon[(i + polygon.size() - 1) % polygon.size()];
+            const GeoPoint& next = polygon[(i + 1) % polygon.size()];
             if (polygon[i] == next || Cross(previous, polygon[i], next) == 0)
             {
                 polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>(i));
@@ -98,7 +98,7 @@ std::vector<Point> Corners(std::vector<Point> polygon)
 }
 }  // namespace
 
-std::vector<Triangle> Triangulate(std::vector<Point> polygon)
+std::vector<Triangle> Triangulate(std::vector<GeoPoint> polygon)
 {
     polygon = Corners(std::move(polygon));
     if (polygon.size() < 3 || polygon.size() > kMaxOutlinePoints || !IsSimple(polygon))
@@ -115,15 +115,15 @@ std::vector<Triangle> Triangulate(std::vector<Point> polygon)
         bool cut = false;
         for (size_t i = 0; i < left.size() && !cut; ++i)
         {
-            const Point& a = polygon[left[(i + left.size() - 1) % left.size()]];
-            const Point& b = polygon[left[i]];
-            const Point& c = polygon[left[(i + 1) % left.size()]];
+            const GeoPoint& a = polygon[left[(i + left.size() - 1) % left.size()]];
+            const GeoPoint& b = polygon[left[i]];
+            const GeoPoint& c = polygon[left[(i + 1) % left.size()]];
             if (Cross(a, b, c) <= 0)
                 continue;
             const bool empty = std::none_of(left.begin(), left.end(),
                                             [&](size_t other)
                                             {
-                                                const Point& p = polygon[other];
+                                                const GeoPoint& p = polygon[other];
                                                 return p != a && p != b && p != c && InTriangle(a, b, c, p);
                                             });
             if (!empty)
@@ -145,7 +145,7 @@ std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, Skipped& 
     for (const Outline& outline : outlines)
     {
         std::vector<Triangle> triangles =
-            Triangulate(std::vector<Point>(outline.points.begin(), outline.points.end() - 1));
+            Triangulate(std::vector<GeoPoint>(outline.points.begin(), outline.points.end() - 1));
         if (triangles.empty())
         {
             ++skipped.areas;

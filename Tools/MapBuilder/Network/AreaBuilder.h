@@ -1,6 +1,8 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/Outline.h"
+#include "MapBuilder/Extract/Skipped.h"
+#include "MapBuilder/Network/LandArea.h"
 
 #include <vector>
 
@@ -12,5 +14,5 @@ namespace MapBuilder
 std::vector<LandArea> BuildAreas(const std::vector<Outline>& outlines, Skipped& skipped);
 
 // The triangles of a simple polygon given without its closing point, or none when it is not one.
-std::vector<Triangle> Triangulate(std::vector<Point> polygon);
+std::vector<Triangle> Triangulate(std::vector<GeoPoint> polygon);
 }  // namespace MapBuilder

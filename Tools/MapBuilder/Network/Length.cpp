@@ -11,7 +11,7 @@ constexpr double kEarthRadius = 6371008.8;  // metres
 constexpr double kRadiansPerUnit = std::numbers::pi / 180.0 / 1e5;
 }  // namespace
 
-double LengthOf(const std::vector<Point>& points)
+double LengthOf(const std::vector<GeoPoint>& points)
 {
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i)

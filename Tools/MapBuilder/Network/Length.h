@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/GeoPoint.h"
 
 #include <vector>
 
 namespace MapBuilder
 {
 // Great-circle length of a line in metres.
-double LengthOf(const std::vector<Point>& points);
+double LengthOf(const std::vector<GeoPoint>& points);
 }  // namespace MapBuilder

@@ -1,5 +1,7 @@
 #include "MapBuilder/Network/NetworkBuilder.h"
 
+#include "MapWriter/Graph/JunctionRecord.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -11,8 +13,6 @@ namespace MapBuilder
 {
 namespace
 {
-constexpr size_t kMaxJunctionRoads = 15;
-
 std::set<int64_t> JunctionNodes(const std::vector<Way>& ways)
 {
     std::map<int64_t, int> uses;
@@ -71,7 +71,7 @@ void CutWay(const Way& way, const std::map<int64_t, uint32_t>& junctionOf, RoadN
 std::optional<uint32_t> RoadAt(const RoadNetwork& network, uint32_t junction, int64_t way)
 {
     std::optional<uint32_t> found;
-    for (const JunctionRoad& entry : network.junctions[junction].roads)
+    for (const RoadAtJunction& entry : network.junctions[junction].roads)
     {
         if (network.roads[entry.road].way != way)
             continue;
@@ -100,7 +100,8 @@ std::string Resolve(const RawRestriction& raw, const std::map<int64_t, uint32_t>
     Restriction restriction{raw.id, junction->second, {}};
     if (!raw.only)
         restriction.sequences.push_back({*from, *to});
-    for (const JunctionRoad& entry : raw.only ? network.junctions[junction->second].roads : std::vector<JunctionRoad>{})
+    for (const RoadAtJunction& entry :
+         raw.only ? network.junctions[junction->second].roads : std::vector<RoadAtJunction>{})
     {
         if (entry.road != *to)
             restriction.sequences.push_back({*from, entry.road});
@@ -139,10 +140,11 @@ RoadNetwork BuildNetwork(Extract& extract)
     }
     for (const Junction& junction : network.junctions)
     {
-        if (junction.roads.size() > kMaxJunctionRoads)
+        if (junction.roads.size() > MapWriter::JunctionRecordLayout::kMaxRoads)
             throw std::runtime_error("node " + std::to_string(junction.node) + " joins " +
                                      std::to_string(junction.roads.size()) +
-                                     " roads; a junction of the routing graph holds at most 15");
+                                     " roads; a junction of the routing graph holds at most " +
+                                     std::to_string(MapWriter::JunctionRecordLayout::kMaxRoads));
     }
 
     for (const RawRestriction& raw : extract.restrictions)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "MapBuilder/Extract/Extract.h"
 #include "MapBuilder/Network/RoadNetwork.h"
-#include "MapBuilder/Osm/ExtractReader.h"
 
 // Cuts the ways of an extract into roads at every junction and resolves the turn restrictions into sequences of
 // those roads.

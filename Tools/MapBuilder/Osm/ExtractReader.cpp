@@ -12,6 +12,8 @@
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -47,7 +49,8 @@ public:
     {
         if (node.tags().empty() || !node.location().valid())
             return;
-        const Point position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
+        CountAddress(node.tags());
+        const GeoPoint position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
         if (std::optional<MappedPoi> poi = PoiOf(node.tags()))
             Add(std::move(*poi), node.id(), false, position);
         const char* place = node.tags()["place"];
@@ -66,6 +69,7 @@ public:
 
     void way(const osmium::Way& way)
     {
+        CountAddress(way.tags());
         MappedWay mapped = MapWayTags(TagsOf(way.tags()));
         if (!mapped.road)
         {
@@ -81,32 +85,18 @@ public:
         for (const std::string& tag : mapped.skipped)
             ++m_extract.skipped.tags[tag];
 
-        Way road{way.id(), mapped.attributes, std::move(mapped.names), {}, {}};
-        for (const osmium::NodeRef& node : way.nodes())
-        {
-            if (!node.location().valid())
-            {
-                ++m_extract.skipped.waysWithMissingNodes;
-                m_extract.skipped.Note("way " + std::to_string(way.id()) + ": node " + std::to_string(node.ref()) +
-                                       " is not in the extract; the way is left out");
-                return;
-            }
-            road.nodes.push_back(node.ref());
-            road.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
-        }
-        if (std::adjacent_find(road.points.begin(), road.points.end(), std::not_equal_to<>()) == road.points.end())
-        {
-            ++m_extract.skipped.degenerateWays;
-            m_extract.skipped.Note("way " + std::to_string(way.id()) + ": fewer than two distinct points; left out");
+        std::vector<Way> parts = PartsInExtract(way, mapped);
+        std::erase_if(parts, [this](const Way& part) { return LeftOutAsDegenerate(part); });
+        if (parts.empty())
             return;
-        }
         m_extract.newestEdit =
             std::max(m_extract.newestEdit, static_cast<int64_t>(way.timestamp().seconds_since_epoch()));
-        m_extract.ways.push_back(std::move(road));
+        std::move(parts.begin(), parts.end(), std::back_inserter(m_extract.ways));
     }
 
     void relation(const osmium::Relation& relation)
     {
+        CountAddress(relation.tags());
         const char* type = relation.tags()["type"];
         if (!type || std::string_view(type) != "restriction")
             return;
@@ -136,6 +126,75 @@ public:
     }
 
 private:
+    // The runs of two or more neighbouring nodes that the extract holds, each a way of the way's id: a cut extract
+    // lacks the nodes of its ways beyond the cut. What is cut off is counted.
+    std::vector<Way> PartsInExtract(const osmium::Way& way, const MappedWay& mapped)
+    {
+        std::vector<Way> parts;
+        Way part{way.id(), mapped.attributes, mapped.names, {}, {}};
+        size_t missing = 0;
+        size_t kept = 0;
+        const auto endPart = [&parts, &part, &kept]()
+        {
+            if (part.nodes.size() >= 2)
+            {
+                kept += part.nodes.size();
+                parts.push_back(part);
+            }
+            part.nodes.clear();
+            part.points.clear();
+        };
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!node.location().valid())
+            {
+                ++missing;
+                endPart();
+                continue;
+            }
+            part.nodes.push_back(node.ref());
+            part.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+        }
+        if (missing == 0)
+            return {std::move(part)};
+        endPart();
+        Skipped& skipped = m_extract.skipped;
+        if (parts.empty())
+        {
+            ++skipped.waysOutside;
+            skipped.Note("way " + std::to_string(way.id()) + ": no two neighbouring nodes in the extract; left out");
+            return parts;
+        }
+        const size_t cutOff = way.nodes().size() - kept;
+        ++skipped.clippedWays;
+        skipped.clippedNodes += cutOff;
+        skipped.Note("way " + std::to_string(way.id()) + ": leaves the extract; " + std::to_string(parts.size()) +
+                     " part(s) inside kept, " + std::to_string(cutOff) + " node(s) cut off");
+        return parts;
+    }
+
+    bool LeftOutAsDegenerate(const Way& part)
+    {
+        if (std::adjacent_find(part.points.begin(), part.points.end(), std::not_equal_to<>()) != part.points.end())
+            return false;
+        ++m_extract.skipped.degenerateWays;
+        m_extract.skipped.Note("way " + std::to_string(part.id) + ": fewer than two distinct points; left out");
+        return true;
+    }
+
+    // House numbers and addresses are not written yet: counted, so that the summary says what the map lacks.
+    void CountAddress(const osmium::TagList& tags)
+    {
+        for (const osmium::Tag& tag : tags)
+        {
+            if (std::string_view(tag.key()).starts_with("addr:"))
+            {
+                ++m_extract.skipped.addresses;
+                return;
+            }
+        }
+    }
+
     // The POI the tags map to, if any; the POI keys' values no row maps are counted.
     std::optional<MappedPoi> PoiOf(const osmium::TagList& list)
     {
@@ -147,7 +206,7 @@ private:
         return mapped;
     }
 
-    void Add(MappedPoi mapped, int64_t id, bool fromWay, Point position)
+    void Add(MappedPoi mapped, int64_t id, bool fromWay, GeoPoint position)
     {
         m_extract.pois.push_back({id, fromWay, *mapped.category, position, std::move(mapped.names),
                                   std::move(mapped.brand), std::move(mapped.details)});
@@ -229,7 +288,8 @@ Extract ReadExtract(const std::string& path)
         throw std::runtime_error("cannot read " + path + ": " + error.what());
     }
     const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
-    std::sort(extract.ways.begin(), extract.ways.end(), byId);
+    // The parts of a clipped way keep their order along it.
+    std::stable_sort(extract.ways.begin(), extract.ways.end(), byId);
     std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
     std::sort(extract.landUse.begin(), extract.landUse.end(),
               [](const Outline& a, const Outline& b) { return a.way < b.way; });

@@ -1,27 +1,17 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/Extract.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// Reads the roads, turn restrictions, named places, land-use outlines and points of interest of an OpenStreetMap extract (.osm.pbf) with
-// libosmium.
+// Reads the roads, turn restrictions, named places, land-use outlines and points of interest of an OpenStreetMap
+// extract (.osm.pbf) with libosmium.
 namespace MapBuilder
 {
-struct Extract
-{
-    std::vector<Way> ways;                     // by id
-    std::vector<RawRestriction> restrictions;  // by id
-    std::vector<CityCentre> cityCentres;       // by node id
-    std::vector<Outline> landUse;              // by way id
-    std::vector<Poi> pois;                     // nodes by id, then closed ways by id
-    Skipped skipped;
-    int64_t newestEdit = 0;  // seconds since 1970 of the newest way read: the data's version
-};
-
-// Ways with a node the extract does not hold are left out and counted, as are ways of fewer than two distinct
-// points. Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to its end.
+// A way that leaves the extract (a cut extract holds some of its nodes only) keeps each run of two or more
+// neighbouring nodes the extract holds, as a way of the same id; the rest is counted. Ways of fewer than two
+// distinct points are left out and counted. Nodes, ways and relations with an address are counted: the map has
+// no addresses yet. Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to
+// its end.
 Extract ReadExtract(const std::string& path);
 }  // namespace MapBuilder

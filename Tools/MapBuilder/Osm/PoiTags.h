@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/Name.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/Way.h"
 
 #include <map>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/CityCentre.h"
 #include "MapWriter/Bytes.h"
 #include "MapWriter/Folder/MapFileKind.h"
 #include "MapWriter/Rectangles/LevelIndex.h"

@@ -1,9 +1,9 @@
 #include "MapBuilder/Output/MapBuild.h"
 
-#include "MapBuilder/Output/AreaFile.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
+#include "MapBuilder/Output/LandUse.h"
 #include "MapBuilder/Output/Level0File.h"
-#include "MapBuilder/Output/PoiFile.h"
+#include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/Tiles.h"
@@ -30,7 +30,7 @@ const std::string kOpenStreetMapProvider = "os";
 MapWriter::Bounds MapBox(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                          const std::vector<LandArea>& areas, const std::vector<Poi>& pois)
 {
-    std::vector<Point> points;
+    std::vector<GeoPoint> points;
     const MapWriter::Bounds roads = BoundsOf(network);
     points.push_back({roads.left, roads.bottom});
     points.push_back({roads.right, roads.top});
@@ -76,7 +76,8 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 }  // namespace
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity)
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
+                  EFileBlocks blocks)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
@@ -93,34 +94,39 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.folder.year = identity.year;
     map.folder.month = identity.month;
     auto& files = map.folder.files.files;
-    files[MapWriter::EMapFileKind::Level2] = Compressed(level0.content);
+    files[MapWriter::EMapFileKind::Level2] = level0.content;
     for (size_t level = 0; level < kGraphLevels; ++level)
         files[static_cast<MapWriter::EMapFileKind>(static_cast<size_t>(MapWriter::EMapFileKind::Graph0) + level)] =
-            Compressed(std::move(graph[level]));
-    files[MapWriter::EMapFileKind::Cof] = Compressed(names.sideData);
-    files[MapWriter::EMapFileKind::Name] = Compressed(names.nameFile);
+            std::move(graph[level]);
+    files[MapWriter::EMapFileKind::Cof] = names.sideData;
+    files[MapWriter::EMapFileKind::Name] = names.nameFile;
     for (const SimplifiedLevel& level : kSimplifiedLevels)
     {
         SimplifiedLevelFile file =
             EncodeSimplifiedLevelFile(network, level, static_cast<uint32_t>(header.size()), names.complexOffsets);
         if (file.roads.empty())
             continue;
-        files[level.kind] = Compressed(std::move(file.content));
+        files[level.kind] = std::move(file.content);
         map.simplifiedRoads[level.lod] = std::move(file.roads);
     }
     for (auto& [kind, file] : EncodeCityCentreFiles(centres, names.centreNameOffsets, box))
-        files[kind] = Compressed(std::move(file));
+        files[kind] = std::move(file);
     for (const AreaLevel& level : kAreaLevels)
     {
         const std::vector<LandArea> shown = AreasOfLevel(areas, level);
         if (!shown.empty())
-            files[level.kind] = Compressed(EncodeAreaFile(shown, box));
+            files[level.kind] = EncodeLandUse(shown, box);
     }
     if (!pois.empty())
     {
-        PoiFile poiFile = EncodePoiFile(pois);
-        files[MapWriter::EMapFileKind::PoiTree] = Compressed(std::move(poiFile.content));
+        PoiTree poiFile = EncodePoiTree(pois);
+        files[MapWriter::EMapFileKind::PoiTree] = std::move(poiFile.content);
         map.poiOffsets = std::move(poiFile.recordOffsets);
+    }
+    if (blocks == EFileBlocks::Brotli)
+    {
+        for (auto& [kind, file] : files)
+            file = Compressed(std::move(file));
     }
     map.roadOffsets = level0.roadOffsets;
     map.junctionOffsets = junctions;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/Poi.h"
+#include "MapBuilder/Network/LandArea.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapBuilder/Output/RoutingGraph.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
@@ -24,6 +27,14 @@ struct MapIdentity
     int month = 0;
 };
 
+// How the map's files are stored: block-compressed as the engine's maps are, or plain, as the engine opens them
+// with plain file handling.
+enum class EFileBlocks
+{
+    Brotli,
+    Plain,
+};
+
 struct MapBuild
 {
     MapWriter::MapFolder folder;
@@ -35,5 +46,6 @@ struct MapBuild
 };
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity);
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
+                  EFileBlocks blocks = EFileBlocks::Brotli);
 }  // namespace MapBuilder

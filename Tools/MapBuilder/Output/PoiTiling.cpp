@@ -41,7 +41,7 @@ PoiTiling TilePois(const std::vector<Poi>& pois, size_t maxPerTile)
     // Halving leaves each of the 2^depth tiles at most ceil(n / 2^depth) POIs and, while 2^depth <= n, at least one.
     while ((pois.size() + (size_t{1} << depth) - 1) >> depth > maxPerTile)
         ++depth;
-    std::vector<Point> points;
+    std::vector<GeoPoint> points;
     std::vector<uint32_t> all;
     for (uint32_t poi = 0; poi < pois.size(); ++poi)
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/Poi.h"
 #include "MapWriter/Rectangles/LevelIndex.h"
 #include "MapWriter/Trees/KdTree.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/GeoPoint.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@
 namespace MapBuilder
 {
 // The points with points in between wherever a step is too long for 16 bits.
-std::vector<Point> WithShortSteps(const std::vector<Point>& points);
+std::vector<GeoPoint> WithShortSteps(const std::vector<GeoPoint>& points);
 // Whether every step fits 8 bits.
-bool HasNarrowSteps(const std::vector<Point>& points);
+bool HasNarrowSteps(const std::vector<GeoPoint>& points);
 }  // namespace MapBuilder

@@ -18,11 +18,7 @@ namespace MapBuilder
 {
 namespace
 {
-constexpr uint8_t kStreetNameTag = 0;
-constexpr uint32_t kMaxNameOffset = 0x0FFFFFFF;  // a side-data word's 28 value bits
 constexpr uint32_t kNoSideData = 0xFFFFFFFF;
-constexpr size_t kMaxUtf16Units = 127;
-constexpr size_t kMaxEightBitBytes = 255;
 constexpr uint8_t kRomanScript = 1;
 
 bool IsAscii(const std::string& text)
@@ -41,10 +37,10 @@ bool Storable(const Name& name)
     if (!utf8::is_valid(name.text.begin(), name.text.end()))
         return false;
     if (EncodingOf(name.text) == MapWriter::ENameEncoding::EightBit)
-        return name.text.size() <= kMaxEightBitBytes;
+        return name.text.size() <= MapWriter::NameRecordLayout::kMaxEightBitBytes;
     std::u16string units;
     utf8::utf8to16(name.text.begin(), name.text.end(), std::back_inserter(units));
-    return units.size() <= kMaxUtf16Units;
+    return units.size() <= MapWriter::NameRecordLayout::kMaxUtf16Units;
 }
 
 uint8_t LanguageId(const std::string& code)
@@ -69,7 +65,7 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
         std::vector<Name> kept;
         for (Name& name : road.names)
         {
-            if (kept.size() < kMaxRoadNames && Storable(name))
+            if (kept.size() < MapWriter::SideDataLayout::kMaxStreetNames && Storable(name))
                 kept.push_back(std::move(name));
             else
                 ++skipped.tags["name (no room)"];
@@ -123,9 +119,9 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
             std::vector<MapWriter::SideDataWord> words;
             for (const uint32_t offset : offsets)
             {
-                if (offset > kMaxNameOffset)
+                if (offset > MapWriter::SideDataLayout::kMaxValue)
                     throw std::runtime_error("the name file outgrows the 28 bits a road's name offset holds");
-                words.push_back({kStreetNameTag, offset});
+                words.push_back({MapWriter::kStreetNameTag, offset});
             }
             MapWriter::AppendBytes(names.sideData, MapWriter::EncodeSideDataRecord(words));
         }

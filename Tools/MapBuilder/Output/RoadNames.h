@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/Skipped.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapWriter/Bytes.h"
 
@@ -19,9 +21,6 @@ struct RoadNames
     std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
     std::vector<uint32_t> centreNameOffsets;         // by city centre
 };
-
-// A side-data record gives a road at most six street names.
-inline constexpr size_t kMaxRoadNames = 6;
 
 // Leaves out the names a name record or a road record cannot hold: past the sixth of a road, and those too long
 // for a name record, whose city centres go with them. Counted as skipped tags ("name (no room)").

@@ -5,7 +5,6 @@
 #include "MapWriter/Roads/RoadAttributes.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -31,8 +30,6 @@ enum EAttribute : int
     kPedestrianZone = 30,
 };
 
-constexpr size_t kMaxPoints = std::numeric_limits<uint16_t>::max();
-
 uint32_t DirectionCode(EDirection direction)
 {
     switch (direction)
@@ -49,10 +46,10 @@ uint32_t DirectionCode(EDirection direction)
 
 }  // namespace
 
-std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<Point>& points)
+std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<GeoPoint>& points)
 {
     std::vector<MapWriter::RoadPoint> stored;
-    for (const Point& point : points)
+    for (const GeoPoint& point : points)
         stored.push_back({point.x, point.y});
     return stored;
 }
@@ -97,14 +94,15 @@ MapWriter::Level0Road Level0RecordOf(const Road& road, uint32_t complexOffset, u
     record.toPointOffset = toJunction;
     record.first = {road.points.front().x, road.points.front().y};
     // The first and the last point are the junctions' nodes.
-    const std::vector<Point> points = WithShortSteps(road.points);
-    record.points = RoadPoints(std::vector<Point>(points.begin() + 1, points.end() - 1));
-    if (record.points.size() > kMaxPoints)
+    const std::vector<GeoPoint> points = WithShortSteps(road.points);
+    record.points = RoadPoints(std::vector<GeoPoint>(points.begin() + 1, points.end() - 1));
+    if (record.points.size() > MapWriter::Level0RoadLayout::kMaxPointCount)
         throw std::runtime_error("way " + std::to_string(road.way) + " has a stretch of " +
-                                 std::to_string(record.points.size()) + " points; a road record holds at most 65535");
-    if (record.points.size() > std::numeric_limits<uint8_t>::max())
+                                 std::to_string(record.points.size()) + " points; a road record holds at most " +
+                                 std::to_string(MapWriter::Level0RoadLayout::kMaxPointCount));
+    if (record.points.size() > MapWriter::Level0RoadLayout::kMaxNarrowPointCount)
         record.attributes[MapWriter::kWidePointCountAttribute] = 1;
-    if (!road.attributes.ferry && !HasNarrowSteps(std::vector<Point>(points.begin(), points.end() - 1)))
+    if (!road.attributes.ferry && !HasNarrowSteps(std::vector<GeoPoint>(points.begin(), points.end() - 1)))
         record.attributes[MapWriter::kWideDeltasAttribute] = 1;
     return record;
 }

@@ -25,5 +25,5 @@ MapWriter::Level0Road Level0RecordOf(const Road& road, uint32_t complexOffset, u
 
 const MapWriter::AttributePositions& AttributePositions();
 
-std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<Point>& points);
+std::vector<MapWriter::RoadPoint> RoadPoints(const std::vector<GeoPoint>& points);
 }  // namespace MapBuilder

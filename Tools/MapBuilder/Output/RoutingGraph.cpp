@@ -1,6 +1,6 @@
 #include "MapBuilder/Output/RoutingGraph.h"
 
-#include "MapBuilder/Output/UpperGraphFile.h"
+#include "MapBuilder/Output/UpperGraph.h"
 
 #include <stdexcept>
 
@@ -33,10 +33,10 @@ JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network)
 {
     const std::vector<uint32_t> noRoads(network.roads.size(), 0);
     JunctionOffsets junctions;
-    junctions[0] = EncodeGraphFile(network, noRoads, Placeholders(network, 1)).junctionOffsets;
+    junctions[0] = EncodeLevel0Graph(network, noRoads, Placeholders(network, 1)).junctionOffsets;
     for (size_t level = 1; level <= kTop; ++level)
-        junctions[level] = EncodeUpperGraphFile(network, level, noRoads, Placeholders(network, level - 1),
-                                                Placeholders(network, level + 1))
+        junctions[level] = EncodeUpperGraph(network, level, noRoads, Placeholders(network, level - 1),
+                                            Placeholders(network, level + 1))
                                .junctionOffsets;
     return junctions;
 }
@@ -47,13 +47,13 @@ std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork&
 {
     std::array<MapWriter::Bytes, kGraphLevels> files;
     const size_t count = network.junctions.size();
-    GraphFile level0 = EncodeGraphFile(network, roadOffsets, UpOffsets(junctions, 0, count));
+    Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, UpOffsets(junctions, 0, count));
     bool moved = level0.junctionOffsets != junctions[0];
     files[0] = std::move(level0.content);
     for (size_t level = 1; level <= kTop; ++level)
     {
-        UpperGraphFile file =
-            EncodeUpperGraphFile(network, level, roadOffsets, junctions[level - 1], UpOffsets(junctions, level, count));
+        UpperGraph file =
+            EncodeUpperGraph(network, level, roadOffsets, junctions[level - 1], UpOffsets(junctions, level, count));
         moved = moved || file.junctionOffsets != junctions[level];
         files[level] = std::move(file.content);
     }

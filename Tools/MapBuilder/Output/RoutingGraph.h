@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Network/RoadNetwork.h"
-#include "MapBuilder/Output/GraphFile.h"
+#include "MapBuilder/Output/Level0Graph.h"
 #include "MapWriter/Bytes.h"
 
 #include <array>

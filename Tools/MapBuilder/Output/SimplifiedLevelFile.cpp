@@ -16,8 +16,6 @@ namespace MapBuilder
 {
 namespace
 {
-constexpr size_t kMaxPoints = 0x7FFF;
-
 MapWriter::LevelIndex IndexOf(const std::vector<Tile>& tiles, const MapWriter::Bounds& box, int lod)
 {
     std::vector<MapWriter::IndexRectangle> rectangles;
@@ -42,11 +40,12 @@ MapWriter::LevelIndex IndexOf(const std::vector<Tile>& tiles, const MapWriter::B
     return index;
 }
 
-MapWriter::Level123Road RecordOf(const std::vector<Point>& points, uint32_t complexOffset, int64_t way)
+MapWriter::Level123Road RecordOf(const std::vector<GeoPoint>& points, uint32_t complexOffset, int64_t way)
 {
-    if (points.size() > kMaxPoints)
+    if (points.size() > MapWriter::Level123RoadLayout::kMaxPoints)
         throw std::runtime_error("way " + std::to_string(way) + " keeps " + std::to_string(points.size()) +
-                                 " points when simplified; a simplified road holds at most 32767");
+                                 " points when simplified; a simplified road holds at most " +
+                                 std::to_string(MapWriter::Level123RoadLayout::kMaxPoints));
     MapWriter::Level123Road record;
     record.complexOffset = complexOffset;
     record.narrowDeltas = HasNarrowSteps(points);
@@ -90,7 +89,7 @@ SimplifiedLevelFile EncodeSimplifiedLevelFile(const RoadNetwork& network, const 
 
     const std::vector<Tile> tiles = TilesOf(network, kept, level.tileSize);
     std::vector<std::map<uint8_t, MapWriter::Level123Block>> blocks(tiles.size());
-    std::map<uint32_t, std::vector<Point>> pointsOf;
+    std::map<uint32_t, std::vector<GeoPoint>> pointsOf;
     for (size_t tile = 0; tile < tiles.size(); ++tile)
     {
         for (const auto& [element, roads] : tiles[tile].roadsByElement)

@@ -29,8 +29,8 @@ inline constexpr SimplifiedLevel kSimplifiedLevels[] = {
 struct SimplifiedRoad
 {
     uint32_t road = 0;
-    uint32_t offset = 0;        // of its record in the level file: the offset its road id carries
-    std::vector<Point> points;  // as the record stores them
+    uint32_t offset = 0;           // of its record in the level file: the offset its road id carries
+    std::vector<GeoPoint> points;  // as the record stores them
 };
 
 struct SimplifiedLevelFile

@@ -8,7 +8,7 @@ namespace MapBuilder
 {
 namespace
 {
-double DistanceToSegment(const Point& p, const Point& a, const Point& b)
+double DistanceToSegment(const GeoPoint& p, const GeoPoint& a, const GeoPoint& b)
 {
     const double dx = static_cast<double>(b.x) - a.x;
     const double dy = static_cast<double>(b.y) - a.y;
@@ -20,7 +20,7 @@ double DistanceToSegment(const Point& p, const Point& a, const Point& b)
 }
 
 // The point between first and last farthest from their segment, when it lies beyond tolerance.
-std::optional<size_t> Farthest(const std::vector<Point>& points, size_t first, size_t last, int32_t tolerance)
+std::optional<size_t> Farthest(const std::vector<GeoPoint>& points, size_t first, size_t last, int32_t tolerance)
 {
     double farthest = tolerance;
     std::optional<size_t> at;
@@ -37,7 +37,7 @@ std::optional<size_t> Farthest(const std::vector<Point>& points, size_t first, s
 }
 }  // namespace
 
-std::vector<Point> Simplify(const std::vector<Point>& points, int32_t tolerance)
+std::vector<GeoPoint> Simplify(const std::vector<GeoPoint>& points, int32_t tolerance)
 {
     if (points.size() < 3)
         return points;
@@ -56,7 +56,7 @@ std::vector<Point> Simplify(const std::vector<Point>& points, int32_t tolerance)
             spans.emplace_back(*at, last);
         }
     }
-    std::vector<Point> simplified;
+    std::vector<GeoPoint> simplified;
     for (size_t i = 0; i < points.size(); ++i)
     {
         if (kept[i])

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/GeoPoint.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,5 +9,5 @@
 // last always stay.
 namespace MapBuilder
 {
-std::vector<Point> Simplify(const std::vector<Point>& points, int32_t tolerance);
+std::vector<GeoPoint> Simplify(const std::vector<GeoPoint>& points, int32_t tolerance);
 }  // namespace MapBuilder

@@ -14,9 +14,9 @@ constexpr uint8_t kFerryElement = 12;
 constexpr MapWriter::Bounds kNoBounds{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
                                       std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
 
-void Extend(MapWriter::Bounds& bounds, const std::vector<Point>& points)
+void Extend(MapWriter::Bounds& bounds, const std::vector<GeoPoint>& points)
 {
-    for (const Point& point : points)
+    for (const GeoPoint& point : points)
     {
         bounds.left = std::min(bounds.left, point.x);
         bounds.right = std::max(bounds.right, point.x);
@@ -49,7 +49,7 @@ std::vector<Tile> TilesOf(const RoadNetwork& network, const std::vector<uint32_t
     return ordered;
 }
 
-MapWriter::Bounds BoundsOf(const std::vector<Point>& points)
+MapWriter::Bounds BoundsOf(const std::vector<GeoPoint>& points)
 {
     MapWriter::Bounds bounds = kNoBounds;
     Extend(bounds, points);

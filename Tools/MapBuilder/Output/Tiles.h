@@ -22,6 +22,6 @@ struct Tile
 std::vector<Tile> TilesOf(const RoadNetwork& network, const std::vector<uint32_t>& roads, int32_t tileSize);
 
 // The bounds of the points, of all points of the network.
-MapWriter::Bounds BoundsOf(const std::vector<Point>& points);
+MapWriter::Bounds BoundsOf(const std::vector<GeoPoint>& points);
 MapWriter::Bounds BoundsOf(const RoadNetwork& network);
 }  // namespace MapBuilder

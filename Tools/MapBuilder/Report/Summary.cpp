@@ -1,7 +1,7 @@
 #include "MapBuilder/Report/Summary.h"
 
-#include "MapBuilder/Output/GraphFile.h"
-#include "MapBuilder/Output/UpperGraphFile.h"
+#include "MapBuilder/Output/Level0Graph.h"
+#include "MapBuilder/Output/UpperGraph.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +42,24 @@ void PrintSkippedTags(const Skipped& skipped)
     for (size_t i = 0; i < std::min(kTagsListed, byCount.size()); ++i)
         std::printf("  %8llu  %s\n", static_cast<unsigned long long>(byCount[i].first), byCount[i].second.c_str());
 }
+void PrintCount(const char* what, uint64_t count, const char* why)
+{
+    std::printf("  %8llu  %s%s\n", static_cast<unsigned long long>(count), what, why);
+}
+
+// Each reason with its count, also when none was left out for it: the reader sees what was looked for.
+void PrintLeftOut(const Skipped& skipped)
+{
+    std::printf("left out:\n");
+    PrintCount("ways outside the extract", skipped.waysOutside, " (no two neighbouring nodes in it)");
+    PrintCount("ways clipped at the extract's edge", skipped.clippedWays, ", their parts inside kept");
+    PrintCount("nodes cut off those ways", skipped.clippedNodes, "");
+    PrintCount("degenerate stretches", skipped.degenerateWays, " (fewer than two distinct points)");
+    PrintCount("restrictions", skipped.restrictions, " the graph cannot hold");
+    PrintCount("areas", skipped.areas, " (a node outside the extract, not closed, not simple or too big)");
+    PrintCount("POIs", skipped.pois, " (a node of their way outside the extract)");
+    PrintCount("addresses", skipped.addresses, " (house numbers and addresses: the map holds none yet)");
+}
 }  // namespace
 
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
@@ -61,12 +79,7 @@ void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::printf("names:         %zu\n", DistinctNames(network, centres));
     std::printf("POIs:          %zu\n", pois.size());
     PrintSkippedTags(skipped);
-    std::printf("left out:      %llu ways with missing nodes, %llu degenerate stretches, %llu restrictions, "
-                "%llu areas, %llu POIs\n",
-                static_cast<unsigned long long>(skipped.waysWithMissingNodes),
-                static_cast<unsigned long long>(skipped.degenerateWays),
-                static_cast<unsigned long long>(skipped.restrictions), static_cast<unsigned long long>(skipped.areas),
-                static_cast<unsigned long long>(skipped.pois));
+    PrintLeftOut(skipped);
     for (const std::string& message : skipped.messages)
         std::printf("  %s\n", message.c_str());
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/Poi.h"
+#include "MapBuilder/Extract/Skipped.h"
+#include "MapBuilder/Network/LandArea.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 
 #include <vector>

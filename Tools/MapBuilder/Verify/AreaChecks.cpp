@@ -1,7 +1,7 @@
 #include "MapBuilder/Verify/AreaChecks.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapBuilder/Output/AreaFile.h"
+#include "MapBuilder/Output/LandUse.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -57,7 +57,7 @@ Meshes Read(const Verification& verification, int lod)
                 const auto& indices = geometry->GetIndices();
                 for (size_t i = 0; i + 2 < indices.size(); i += 3)
                 {
-                    const auto point = [&](size_t at) { return Point{vertices[at].lX, vertices[at].lY}; };
+                    const auto point = [&](size_t at) { return GeoPoint{vertices[at].lX, vertices[at].lY}; };
                     ++meshes[kind].first;
                     meshes[kind].second += TwiceArea({point(indices[i]), point(indices[i + 1]), point(indices[i + 2])});
                 }
@@ -66,6 +66,19 @@ Meshes Read(const Verification& verification, int lod)
     }
     return meshes;
 }
+void Compare(Verification& verification, const Meshes& expected, const Meshes& read, const std::string& at)
+{
+    for (const auto& [kind, mesh] : expected)
+    {
+        const auto found = read.find(kind);
+        if (found == read.end() || found->second != mesh)
+            verification.Fail("the map's areas of kind " + std::to_string(kind) + at + " read back as " +
+                              std::to_string(found == read.end() ? 0 : found->second.first) + " triangles, not " +
+                              std::to_string(mesh.first));
+    }
+    if (read.size() > expected.size())
+        verification.Fail("the map holds areas of kinds the extract has none of" + at);
+}
 }  // namespace
 
 void CheckAreas(Verification& verification)
@@ -73,18 +86,10 @@ void CheckAreas(Verification& verification)
     for (const AreaLevel& level : kAreaLevels)
     {
         const Meshes expected = Expected(AreasOfLevel(verification.areas, level));
-        const Meshes read = Read(verification, level.lod);
-        const std::string at = " at level of detail " + std::to_string(level.lod);
-        for (const auto& [kind, mesh] : expected)
-        {
-            const auto found = read.find(kind);
-            if (found == read.end() || found->second != mesh)
-                verification.Fail("the map's areas of kind " + std::to_string(kind) + at + " read back as " +
-                                  std::to_string(found == read.end() ? 0 : found->second.first) + " triangles, not " +
-                                  std::to_string(mesh.first));
-        }
-        if (read.size() > expected.size())
-            verification.Fail("the map holds areas of kinds the extract has none of" + at);
+        const std::string at =
+            " at level of detail " + std::to_string(level.lod) + " (" + MapWriter::ExtensionOf(level.kind) + ")";
+        verification.Run("the land-use areas" + at,
+                         [&] { Compare(verification, expected, Read(verification, level.lod), at); });
     }
 }
 }  // namespace MapBuilder

@@ -76,10 +76,16 @@ void CheckCityCentres(Verification& verification)
                 expected.emplace_back(centre.position.x, centre.position.y, centre.name, TypeOf(centre.place));
         }
         std::sort(expected.begin(), expected.end());
-        const std::vector<Centre> read = ReadCentres(verification, level.lod);
-        if (read != expected)
-            verification.Fail("the map holds " + std::to_string(read.size()) + " city centres at level of detail " +
-                              std::to_string(level.lod) + ", not the extract's " + std::to_string(expected.size()));
+        const std::string at =
+            " at level of detail " + std::to_string(level.lod) + " (" + MapWriter::ExtensionOf(level.kind) + ")";
+        verification.Run("the city centres" + at,
+                         [&]
+                         {
+                             const std::vector<Centre> read = ReadCentres(verification, level.lod);
+                             if (read != expected)
+                                 verification.Fail("the map holds " + std::to_string(read.size()) + " city centres" +
+                                                   at + ", not the extract's " + std::to_string(expected.size()));
+                         });
     }
 }
 }  // namespace MapBuilder

@@ -1,7 +1,7 @@
 #include "MapBuilder/Verify/GraphChecks.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapBuilder/Output/UpperGraphFile.h"
+#include "MapBuilder/Output/UpperGraph.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
@@ -35,7 +35,7 @@ uint32_t OffsetOf(const Verification& verification, Node node)
 std::string Describe(const Verification& verification, Node node)
 {
     return "the junction at node " + std::to_string(verification.network.junctions[node.junction].node) +
-           " of graph level " + std::to_string(node.level);
+           " of graph level " + std::to_string(node.level) + " (.g" + std::to_string(node.level) + ")";
 }
 
 MapReader::CAdjacentBufferStart Start(const Verification& verification, Node node)
@@ -65,7 +65,7 @@ Neighbours ReadNeighbours(const Verification& verification, Node node)
 std::vector<uint32_t> Others(const RoadNetwork& network, Node node)
 {
     std::vector<uint32_t> others;
-    for (const JunctionRoad& entry : network.junctions[node.junction].roads)
+    for (const RoadAtJunction& entry : network.junctions[node.junction].roads)
     {
         const Road& road = network.roads[entry.road];
         if (RoadOnGraphLevel(road, node.level))
@@ -77,7 +77,7 @@ std::vector<uint32_t> Others(const RoadNetwork& network, Node node)
 Neighbours ExpectedNeighbours(const Verification& verification, Node node)
 {
     Neighbours expected;
-    for (const JunctionRoad& entry : verification.network.junctions[node.junction].roads)
+    for (const RoadAtJunction& entry : verification.network.junctions[node.junction].roads)
     {
         const Road& road = verification.network.roads[entry.road];
         if (RoadOnGraphLevel(road, node.level))
@@ -134,17 +134,23 @@ size_t WalkedSize(Verification& verification, Node start, const std::map<uint32_
                 [&](uint32_t junction)
                 {
                     const Node node{start.level, junction};
-                    const Neighbours read = ReadNeighbours(verification, node);
-                    if (read != ExpectedNeighbours(verification, node))
-                        verification.Fail(Describe(verification, node) + " reads back with other roads");
-                    CheckLinks(verification, node);
                     std::vector<uint32_t> others;
-                    for (const auto& [road, to] : read)
-                    {
-                        const auto other = junctionAt.find(to);
-                        if (other != junctionAt.end())
-                            others.push_back(other->second);
-                    }
+                    verification.Run(Describe(verification, node),
+                                     [&]
+                                     {
+                                         const Neighbours read = ReadNeighbours(verification, node);
+                                         if (read != ExpectedNeighbours(verification, node))
+                                             verification.Fail(Describe(verification, node) +
+                                                               " reads back with other roads");
+                                         for (const auto& [road, to] : read)
+                                         {
+                                             const auto other = junctionAt.find(to);
+                                             if (other != junctionAt.end())
+                                                 others.push_back(other->second);
+                                         }
+                                     });
+                    verification.Run(Describe(verification, node) + " linked to other levels",
+                                     [&] { CheckLinks(verification, node); });
                     return others;
                 });
 }
@@ -183,6 +189,26 @@ bool Holds(const std::vector<MapReader::CObjectId>& list, const std::vector<MapR
     closed.push_back(MapReader::CRoadIdImpl::CreateEmpty());
     return std::search(list.begin(), list.end(), closed.begin(), closed.end()) != list.end();
 }
+
+void CheckRestriction(Verification& verification, const Restriction& restriction)
+{
+    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    const MapReader::AdjacentBufferPtr junction =
+        Take(reader.GetAdjacentElementsOld(Start(verification, {0, restriction.junction}), nullptr));
+    for (const std::vector<uint32_t>& sequence : restriction.sequences)
+    {
+        std::vector<MapReader::CObjectId> before;
+        for (size_t i = 0; i + 1 < sequence.size(); ++i)
+            before.push_back(verification.RoadId(sequence[i]));
+        const MapReader::ProhibitedManeuver::Ptr manoeuvres =
+            junction ? Take(reader.GetProhibitedManeuver(junction->GetProhibitedOffset(), verification.iso,
+                                                         verification.RoadId(sequence.back()), false))
+                     : nullptr;
+        if (!manoeuvres || !Holds(manoeuvres->roadIds, before))
+            verification.Fail("restriction " + std::to_string(restriction.relation) +
+                              " is no prohibited manoeuvre of its junction");
+    }
+}
 }  // namespace
 
 void CheckGraph(Verification& verification)
@@ -193,24 +219,8 @@ void CheckGraph(Verification& verification)
 
 void CheckRestrictions(Verification& verification)
 {
-    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
     for (const Restriction& restriction : verification.network.restrictions)
-    {
-        const MapReader::AdjacentBufferPtr junction =
-            Take(reader.GetAdjacentElementsOld(Start(verification, {0, restriction.junction}), nullptr));
-        for (const std::vector<uint32_t>& sequence : restriction.sequences)
-        {
-            std::vector<MapReader::CObjectId> before;
-            for (size_t i = 0; i + 1 < sequence.size(); ++i)
-                before.push_back(verification.RoadId(sequence[i]));
-            const MapReader::ProhibitedManeuver::Ptr manoeuvres =
-                junction ? Take(reader.GetProhibitedManeuver(junction->GetProhibitedOffset(), verification.iso,
-                                                             verification.RoadId(sequence.back()), false))
-                         : nullptr;
-            if (!manoeuvres || !Holds(manoeuvres->roadIds, before))
-                verification.Fail("restriction " + std::to_string(restriction.relation) +
-                                  " is no prohibited manoeuvre of its junction");
-        }
-    }
+        verification.Run("restriction " + std::to_string(restriction.relation),
+                         [&] { CheckRestriction(verification, restriction); });
 }
 }  // namespace MapBuilder

@@ -17,12 +17,12 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     Verification verification{Library::CIso(map.folder.code.c_str()), network, centres, areas, pois, map, {}};
     if (!engine.Manager().LoadMaps({verification.iso}) || !engine.Manager().IsLoaded(verification.iso))
         return {"the map does not load"};
-    CheckRoads(verification);
-    CheckGraph(verification);
-    CheckRestrictions(verification);
-    CheckCityCentres(verification);
-    CheckAreas(verification);
-    CheckPois(verification);
+    verification.Run("the roads", [&] { CheckRoads(verification); });
+    verification.Run("the routing graph", [&] { CheckGraph(verification); });
+    verification.Run("the restrictions", [&] { CheckRestrictions(verification); });
+    verification.Run("the city centres", [&] { CheckCityCentres(verification); });
+    verification.Run("the land-use areas", [&] { CheckAreas(verification); });
+    verification.Run("the POIs", [&] { CheckPois(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder

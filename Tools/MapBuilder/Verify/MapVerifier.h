@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/Poi.h"
+#include "MapBuilder/Network/LandArea.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapBuilder/Output/MapBuild.h"
 
@@ -15,7 +18,9 @@
 namespace MapBuilder
 {
 // dataRoot: the engine's writable root, whose maps storage folder holds the map; the map manager loads it from
-// there. The map that does not load is one failure.
+// there. The map that does not load is one failure. Every check that fails is one failure, naming what it checked
+// (the road, junction, POI or level and its file) and, for an error of the engine, the error's type and text;
+// the checks after it still run.
 std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const RoadNetwork& network,
                                    const std::vector<CityCentre>& centres, const std::vector<LandArea>& areas,
                                    const std::vector<Poi>& pois, const MapBuild& map);

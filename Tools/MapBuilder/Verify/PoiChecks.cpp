@@ -165,10 +165,15 @@ void CheckPois(Verification& verification)
     for (size_t i = 0; i < verification.pois.size(); ++i)
     {
         const Poi& poi = verification.pois[i];
-        const MapReader::CObjectId id = Take(Reader().MakePoiId(verification.iso, verification.map.poiOffsets.at(i)));
-        CheckFoundByBox(verification, back, poi, id);
-        CheckFoundById(verification, poi, id);
+        verification.Run(Describe(poi) + " (.poi)",
+                         [&]
+                         {
+                             const MapReader::CObjectId id =
+                                 Take(Reader().MakePoiId(verification.iso, verification.map.poiOffsets.at(i)));
+                             CheckFoundByBox(verification, back, poi, id);
+                             CheckFoundById(verification, poi, id);
+                         });
     }
-    CheckTotals(verification, back);
+    verification.Run("the POIs of the map's box (.poi)", [&] { CheckTotals(verification, back); });
 }
 }  // namespace MapBuilder

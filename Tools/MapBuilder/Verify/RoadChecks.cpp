@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Network/Length.h"
+#include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
@@ -9,6 +10,7 @@
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapWriter/Folder/MapFileKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +31,7 @@ constexpr double kLengthTolerance = 0.001;
 
 struct ReadRoad
 {
-    std::vector<Point> geometry;
+    std::vector<GeoPoint> geometry;
     double length = 0;  // metres, as the road reports it
     MapReader::CRoadFerryAttribute attributes;
 };
@@ -118,25 +120,46 @@ private:
 struct ExpectedRoad
 {
     CObjectId id;
-    const std::vector<Point>& points;
+    const std::vector<GeoPoint>& points;
     uint32_t road;
 };
+
+// " at level of detail 1 (.lv1)"
+std::string LevelOf(int lod)
+{
+    MapWriter::EMapFileKind kind = MapWriter::EMapFileKind::Level2;
+    for (const SimplifiedLevel& level : kSimplifiedLevels)
+    {
+        if (level.lod == lod)
+            kind = level.kind;
+    }
+    return " at level of detail " + std::to_string(lod) + " (" + MapWriter::ExtensionOf(kind) + ")";
+}
 
 // Every road of the level found by a box around it, with its points, and no more roads in the map's box.
 void CheckLevel(Verification& verification, int lod, const std::vector<ExpectedRoad>& expected, RoadsByBox& roads)
 {
-    const std::string level = " at level of detail " + std::to_string(lod);
+    const std::string level = LevelOf(lod);
     for (const ExpectedRoad& road : expected)
     {
-        if (!roads.In(BoundsOf(road.points)).contains(road.id))
-            verification.Fail(verification.Describe(road.road) + " is not found by a box around it" + level);
-        else if (roads.Find(road.id)->geometry != road.points)
-            verification.Fail(verification.Describe(road.road) + " reads back with other points" + level);
+        verification.Run(
+            verification.Describe(road.road) + level,
+            [&]
+            {
+                if (!roads.In(BoundsOf(road.points)).contains(road.id))
+                    verification.Fail(verification.Describe(road.road) + " is not found by a box around it" + level);
+                else if (roads.Find(road.id)->geometry != road.points)
+                    verification.Fail(verification.Describe(road.road) + " reads back with other points" + level);
+            });
     }
-    const size_t count = roads.In(BoundsOf(verification.network)).size();
-    if (count != expected.size())
-        verification.Fail("the map holds " + std::to_string(count) + " roads" + level + ", the extract " +
-                          std::to_string(expected.size()));
+    verification.Run("the roads of the map's box" + level,
+                     [&]
+                     {
+                         const size_t count = roads.In(BoundsOf(verification.network)).size();
+                         if (count != expected.size())
+                             verification.Fail("the map holds " + std::to_string(count) + " roads" + level +
+                                               ", the extract " + std::to_string(expected.size()));
+                     });
 }
 
 void CheckLevel0(Verification& verification, RoadsByBox& roads)
@@ -194,30 +217,41 @@ void CheckNames(Verification& verification)
     std::map<uint32_t, const Name*> names;
     for (uint32_t road = 0; road < verification.network.roads.size(); ++road)
     {
-        const MapReader::IRoadExtended::Ptr read =
-            Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(verification.RoadId(road)));
-        if (!read)
-        {
-            verification.Fail(verification.Describe(road) + " is not found by its id");
-            continue;
-        }
         std::vector<CObjectId> expected;
         for (size_t i = 0; i < verification.map.nameOffsets[road].size(); ++i)
         {
             expected.push_back(NameId(verification, verification.map.nameOffsets[road][i]));
             names.emplace(verification.map.nameOffsets[road][i], &verification.network.roads[road].names[i]);
         }
-        if (read->GetStreetNames() != expected)
-            verification.Fail(verification.Describe(road) + " reads back with other names");
+        verification.Run(
+            verification.Describe(road) + " read by its id",
+            [&]
+            {
+                const MapReader::IRoadExtended::Ptr read =
+                    Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(verification.RoadId(road)));
+                if (!read)
+                    verification.Fail(verification.Describe(road) + " is not found by its id");
+                else if (read->GetStreetNames() != expected)
+                    verification.Fail(verification.Describe(road) + " reads back with other names");
+            });
     }
-    for (const auto& [offset, name] : names)
+    for (const auto& entry : names)
     {
-        const MapReader::IName::Ptr read = Take(MapReader::Name::ReadGlobalMultilangName(
-            MapReader::MapManagerImpl::SharedPrivateInstance(), verification.iso, static_cast<int32_t>(offset), true));
-        if (!read || !(read->ToString() == name->text.c_str()) ||
-            !(read->GetLangIso() == Library::CIso(name->language.c_str())))
-            verification.Fail("the name \"" + name->text + "\" (" + name->language + ") reads back as \"" +
-                              (read ? read->ToString().GetBuffer() : "") + "\"");
+        // Named, not bound: clang 14 lambdas do not capture structured bindings.
+        const uint32_t offset = entry.first;
+        const Name* name = entry.second;
+        const std::string what = "the name \"" + name->text + "\" (" + name->language + ")";
+        verification.Run(
+            what + " at " + std::to_string(offset) + " of the name file (.nam)",
+            [&]
+            {
+                const MapReader::IName::Ptr read = Take(
+                    MapReader::Name::ReadGlobalMultilangName(MapReader::MapManagerImpl::SharedPrivateInstance(),
+                                                             verification.iso, static_cast<int32_t>(offset), true));
+                if (!read || !(read->ToString() == name->text.c_str()) ||
+                    !(read->GetLangIso() == Library::CIso(name->language.c_str())))
+                    verification.Fail(what + " reads back as \"" + (read ? read->ToString().GetBuffer() : "") + "\"");
+            });
     }
 }
 }  // namespace
@@ -226,7 +260,7 @@ void CheckRoads(Verification& verification)
 {
     RoadsByBox roads(verification.iso, 0);
     CheckLevel0(verification, roads);
-    CheckLength(verification, roads);
+    verification.Run("the length of the map's roads", [&] { CheckLength(verification, roads); });
     CheckNames(verification);
     CheckSimplifiedLevels(verification);
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Codes/CIso.h"
+#include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/Poi.h"
+#include "MapBuilder/Network/LandArea.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the checks of a built map share: the map's code, the network, city centres, areas and POIs it was built from,
@@ -26,11 +32,20 @@ struct Verification
     const MapBuild& map;
     std::vector<std::string> failures;
 
-    static constexpr size_t kMaxFailures = 50;
-    void Fail(std::string failure)
+    void Fail(std::string failure) { failures.push_back(std::move(failure)); }
+
+    // Runs one check; an error on the way (a read the engine fails, an answer that does not come) fails the check
+    // with what it was and the error, and the verification goes on with the next.
+    template <class Check> void Run(const std::string& what, Check check)
     {
-        if (failures.size() < kMaxFailures)
-            failures.push_back(std::move(failure));
+        try
+        {
+            check();
+        }
+        catch (...)
+        {
+            Fail(what + ": " + Library::ErrorText(std::current_exception()));
+        }
     }
 
     MapReader::CObjectId RoadId(uint32_t road) const;

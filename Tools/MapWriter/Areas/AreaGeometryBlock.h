@@ -3,6 +3,7 @@
 #include "MapWriter/Bytes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,12 @@
 //   block.groups.push_back({3, {{{AreaPoint::Vertex(0, 0), AreaPoint::Vertex(10, 0), AreaPoint::Vertex(0, 10)}}}});
 namespace MapWriter
 {
+struct AreaGeometryLayout
+{
+    // A reference names a vertex of its rectangle with 16 bits, and the readers index a mesh's vertices so.
+    static constexpr size_t kMaxVertices = 0xFFFF;
+};
+
 enum class EAreaPointFormat
 {
     Long,

@@ -1,5 +1,7 @@
 #include "MapWriter/Areas/AreaTileFile.h"
 
+#include <stdexcept>
+
 namespace MapWriter
 {
 WrittenAreaTileFile EncodeAreaTileFile(const AreaTileFile& file)
@@ -33,6 +35,8 @@ WrittenAreaTileFile EncodeAreaTileFile(const AreaTileFile& file)
     AppendLittleEndian<int32_t>(out, file.nodeCount.value_or(static_cast<int32_t>(words.size())));
     for (size_t t = 0; t < file.tiles.size(); ++t)
     {
+        if (file.tiles[t].rects.size() > AreaTileLayout::kMaxTileRects)
+            throw std::invalid_argument("an area tile of more than 255 rectangles");
         out.push_back(static_cast<unsigned char>(file.tiles[t].rects.size()));
         for (size_t r = 0; r < file.tiles[t].rects.size(); ++r)
         {

@@ -28,6 +28,7 @@ struct AreaTileLayout
 {
     static constexpr size_t kHeaderSize = 44;
     static constexpr size_t kRecordSize = 24;
+    static constexpr size_t kMaxTileRects = 0xFF;  // the tile's u8 N
 };
 
 struct AreaRectRecord

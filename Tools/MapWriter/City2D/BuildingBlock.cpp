@@ -82,6 +82,7 @@ Bytes EncodeBuildingBlock(const std::vector<Building>& buildings)
 {
     const Bytes records = EncodeBuildingRecords(buildings);
     Bytes out;
+    out.reserve(4 + records.size());
     AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(records.size()));
     AppendBytes(out, records);
     return out;

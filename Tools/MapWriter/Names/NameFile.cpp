@@ -10,8 +10,6 @@ namespace MapWriter
 namespace
 {
 constexpr size_t kFileHeaderSize = 12;
-constexpr size_t kMaxUtf16Units = 0x7F;
-constexpr size_t kMaxEightBitBytes = 0xFF;
 }  // namespace
 
 Bytes EncodeNameRecord(const NameRecord& record)
@@ -21,15 +19,16 @@ Bytes EncodeNameRecord(const NameRecord& record)
     {
         std::u16string units;
         utf8::utf8to16(record.text.begin(), record.text.end(), std::back_inserter(units));
-        if (units.size() > kMaxUtf16Units)
+        if (units.size() > NameRecordLayout::kMaxUtf16Units)
             throw std::invalid_argument("name text of more than 127 UTF-16 units");
         out.push_back(static_cast<unsigned char>(0x80 | units.size()));
         for (const char16_t unit : units)
             AppendLittleEndian<uint16_t>(out, unit);
         return out;
     }
-    if (record.text.size() > kMaxEightBitBytes)
+    if (record.text.size() > NameRecordLayout::kMaxEightBitBytes)
         throw std::invalid_argument("name text of more than 255 bytes");
+    out.reserve(2 + record.text.size());
     out.push_back(static_cast<unsigned char>(record.text.size()));
     out.insert(out.end(), record.text.begin(), record.text.end());
     return out;

@@ -38,6 +38,13 @@ enum class ENameTableLayout : uint32_t
     Extended = 1,
 };
 
+// What a name record's length byte holds.
+struct NameRecordLayout
+{
+    static constexpr size_t kMaxEightBitBytes = 0xFF;
+    static constexpr size_t kMaxUtf16Units = 0x7F;  // below the 0x80 that marks UTF-16
+};
+
 struct NameRecord
 {
     uint8_t language = 7;
@@ -80,7 +87,7 @@ struct WrittenNameFile
     std::vector<uint32_t> recordOffsets;  // by position in NameFile::records
     uint32_t tableOffset = 0;
     std::vector<uint32_t> arrayOffsets;  // by language
-    uint32_t languageListOffset = 0;  // where the list is, or would be
+    uint32_t languageListOffset = 0;     // where the list is, or would be
 };
 
 // Throws std::invalid_argument for a text too long for its length byte or a head that is not 12 bytes.

@@ -65,6 +65,8 @@ Bytes EncodeDetail(const PoiEntry& poi, TileNames& names)
 {
     if (poi.rawDetail)
         return *poi.rawDetail;
+    if (poi.detail.size() > PoiRecordLayout::kMaxDetailEntries)
+        throw std::invalid_argument("a POI detail record of more than 255 entries");
     Bytes out{static_cast<unsigned char>(poi.detail.size())};
     for (const PoiDetailEntry& entry : poi.detail)
     {

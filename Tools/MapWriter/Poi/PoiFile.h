@@ -34,6 +34,12 @@
 //   const MapWriter::WrittenPoiFile written = MapWriter::EncodePoiFile(file);
 namespace MapWriter
 {
+// A POI's texts are 8-bit name records (NameRecordLayout::kMaxEightBitBytes bytes at most).
+struct PoiRecordLayout
+{
+    static constexpr size_t kMaxDetailEntries = 0xFF;  // the detail record's u8 count
+};
+
 struct PoiDetailEntry
 {
     uint8_t attribute = 10;

@@ -23,8 +23,14 @@ uint32_t PackedWord(int32_t coordinate, uint8_t z)
 void AppendPointCount(Bytes& out, const Level0Road& road, uint32_t count)
 {
     if (Has(road, kFerryAttribute))
+    {
         AppendLittleEndian(out, count);
-    else if (Has(road, kWidePointCountAttribute))
+        return;
+    }
+    const bool wide = Has(road, kWidePointCountAttribute);
+    if (!road.pointCount && count > (wide ? Level0RoadLayout::kMaxPointCount : Level0RoadLayout::kMaxNarrowPointCount))
+        throw std::invalid_argument("level-0 road: more points than its count holds");
+    if (wide)
         AppendLittleEndian(out, static_cast<uint16_t>(count));
     else
         AppendLittleEndian(out, static_cast<uint8_t>(count));
@@ -54,7 +60,8 @@ Bytes EncodeLevel0Record(const Level0Road& road, bool unitedRectangles, const At
     }
     Bytes out;
     const AttributeWords words = PackAttributes(positions, road.attributes);
-    for (const uint32_t value : {road.complexOffset, words.word0, words.word1, road.fromPointOffset, road.toPointOffset})
+    for (const uint32_t value :
+         {road.complexOffset, words.word0, words.word1, road.fromPointOffset, road.toPointOffset})
         AppendLittleEndian(out, value);
 
     const bool countStored = unitedRectangles || road.toPointOffset == 0 || !Has(road, kOptionalPointCountAttribute);

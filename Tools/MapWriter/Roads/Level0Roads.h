@@ -23,6 +23,12 @@
 //   speed profiles   2 x u32, not for a ferry, with the speed-profile attribute
 namespace MapWriter
 {
+struct Level0RoadLayout
+{
+    static constexpr uint32_t kMaxNarrowPointCount = 0xFF;  // the u8 count
+    static constexpr uint32_t kMaxPointCount = 0xFFFF;      // the u16 wide count, for a road that is no ferry
+};
+
 struct Level0Road
 {
     uint32_t complexOffset = 0xFFFFFFFF;

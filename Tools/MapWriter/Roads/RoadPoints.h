@@ -2,6 +2,7 @@
 
 #include "MapWriter/Bytes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,13 @@ struct RoadPoint
 {
     int32_t x = 0;
     int32_t y = 0;
+};
+
+// The widest step from one point to the next each delta store holds, on either axis and either way.
+struct RoadPointLayout
+{
+    static constexpr int32_t kMaxNarrowDelta = INT8_MAX;
+    static constexpr int32_t kMaxWideDelta = INT16_MAX;
 };
 
 enum class EPointStore

@@ -9,7 +9,7 @@ Bytes EncodeSideDataRecord(const std::vector<SideDataWord>& words, bool closed)
     Bytes out;
     for (const SideDataWord& word : words)
     {
-        if (word.tag > 15 || word.value > 0x0FFFFFFF)
+        if (word.tag > SideDataLayout::kMaxTag || word.value > SideDataLayout::kMaxValue)
             throw std::invalid_argument("side-data word: tag or value too wide");
         AppendLittleEndian(out, static_cast<uint32_t>(word.tag) << 28 | word.value);
     }

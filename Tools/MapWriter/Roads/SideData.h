@@ -9,6 +9,17 @@
 // order given (a reader stops at a tag lower than the one before), closed by a 0 word unless left open.
 namespace MapWriter
 {
+struct SideDataLayout
+{
+    static constexpr uint8_t kMaxTag = 15;
+    static constexpr uint32_t kMaxValue = 0x0FFFFFFF;
+    // A reader keeps the first six street-name words of a record and drops the rest.
+    static constexpr size_t kMaxStreetNames = 6;
+};
+
+// A street name: the value is the name's record offset in the name file.
+inline constexpr uint8_t kStreetNameTag = 0;
+
 struct SideDataWord
 {
     uint8_t tag = 0;

@@ -14,9 +14,9 @@ Bytes EncodeHead(const SimplifiedBlockHead& head, size_t headLength, size_t reco
 {
     Bytes out(headLength, 0);
     PutLittleEndian(out, kCountAt, head.count.value_or(static_cast<uint32_t>(recordCount)));
-    PutLittleEndian(out, kFirstRecordAt,
-                    head.firstRecordPosition.value_or(static_cast<uint32_t>(head.blockStart) +
-                                                      static_cast<uint32_t>(headLength)));
+    PutLittleEndian(
+        out, kFirstRecordAt,
+        head.firstRecordPosition.value_or(static_cast<uint32_t>(head.blockStart) + static_cast<uint32_t>(headLength)));
     return out;
 }
 
@@ -39,6 +39,8 @@ void AppendLevel123Road(Bytes& out, const Level123Road& road, bool unitedRectang
     }
     else
         AppendLittleEndian(out, road.complexOffset);
+    if (!road.pointCount && road.points.size() > Level123RoadLayout::kMaxPoints)
+        throw std::invalid_argument("level 1 to 3 road: more points than its count holds");
     const uint16_t count = road.pointCount.value_or(static_cast<uint16_t>(road.points.size()));
     AppendLittleEndian(out, static_cast<uint16_t>(count | (road.narrowDeltas ? kNarrowDeltasBit : 0)));
     AppendGeometry(out, road.points, road.narrowDeltas ? EPointStore::Delta8 : EPointStore::Delta16);

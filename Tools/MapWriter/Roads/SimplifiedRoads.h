@@ -25,13 +25,18 @@ struct SimplifiedBlockHead
     std::optional<uint32_t> firstRecordPosition;
 };
 
+struct Level123RoadLayout
+{
+    static constexpr size_t kMaxPoints = 0x7FFF;  // bit 15 of the count marks i8 deltas
+};
+
 struct Level123Road
 {
     uint32_t complexOffset = 0xFFFFFFFF;
     uint32_t nameEntry = 0xFFFFFFFF;
     uint32_t secondNameEntry = 0xFFFFFFFF;
     bool narrowDeltas = true;
-    std::vector<RoadPoint> points;  // absolute, at least one
+    std::vector<RoadPoint> points;       // absolute, at least one
     std::optional<uint16_t> pointCount;  // written instead of the true count (bit 15 is added as narrowDeltas says)
 };
 

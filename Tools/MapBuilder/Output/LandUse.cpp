@@ -1,4 +1,4 @@
-#include "MapBuilder/Output/AreaFile.h"
+#include "MapBuilder/Output/LandUse.h"
 
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/Areas/AreaGeometryBlock.h"
@@ -15,10 +15,9 @@ namespace MapBuilder
 namespace
 {
 constexpr int32_t kCellSize = 1000;  // 0.01 degree: the area tree's grid step
-constexpr size_t kMaxTileRectangles = 255;
 constexpr int kMaxTreeDepth = 24;
-// A mesh indexes its vertices with 16 bits; each triangle brings three.
-constexpr size_t kMaxMeshTriangles = 65535 / 3;
+// Each triangle brings three vertices.
+constexpr size_t kMaxMeshTriangles = MapWriter::AreaGeometryLayout::kMaxVertices / 3;
 
 struct Cell
 {
@@ -30,7 +29,7 @@ struct Cell
 struct AreaRectangle
 {
     Cell cell;
-    std::vector<Point> points;
+    std::vector<GeoPoint> points;
     std::map<uint8_t, std::vector<Triangle>> triangles;  // by kind
 
     bool Takes(const LandArea& area) const
@@ -53,7 +52,7 @@ std::vector<AreaRectangle> RectanglesOf(const std::vector<LandArea>& areas, cons
     std::map<Cell, std::vector<AreaRectangle>> cells;
     for (const LandArea& area : areas)
     {
-        const Point& first = area.triangles.front().front();
+        const GeoPoint& first = area.triangles.front().front();
         const Cell cell{(first.x - box.left) / kCellSize, (first.y - box.bottom) / kCellSize};
         std::vector<AreaRectangle>& list = cells[cell];
         if (list.empty() || !list.back().Takes(area))
@@ -117,7 +116,7 @@ MapWriter::Bytes GeometryOf(const AreaRectangle& rectangle, const MapWriter::Bou
         for (const Triangle& triangle : triangles)
         {
             std::vector<MapWriter::AreaPoint> fan;
-            for (const Point& point : triangle)
+            for (const GeoPoint& point : triangle)
                 fan.push_back(MapWriter::AreaPoint::Vertex(static_cast<uint32_t>(point.x - bounds.left),
                                                            static_cast<uint32_t>(point.y - bounds.bottom)));
             fans.push_back(std::move(fan));
@@ -148,7 +147,7 @@ std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const Are
     return shown;
 }
 
-MapWriter::Bytes EncodeAreaFile(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
+MapWriter::Bytes EncodeLandUse(const std::vector<LandArea>& areas, const MapWriter::Bounds& box)
 {
     const std::vector<AreaRectangle> rectangles = RectanglesOf(areas, box);
     const CellRange all{{0, (box.right - box.left) / kCellSize + 1}, {0, (box.top - box.bottom) / kCellSize + 1}};
@@ -157,7 +156,8 @@ MapWriter::Bytes EncodeAreaFile(const std::vector<LandArea>& areas, const MapWri
         std::vector<std::vector<size_t>> leaves;
         MapWriter::KdNode tree = TreeOf(all, depth, 0, rectangles, leaves);
         if (std::any_of(leaves.begin(), leaves.end(),
-                        [](const std::vector<size_t>& leaf) { return leaf.size() > kMaxTileRectangles; }))
+                        [](const std::vector<size_t>& leaf)
+                        { return leaf.size() > MapWriter::AreaTileLayout::kMaxTileRects; }))
             continue;
         MapWriter::AreaTileFile file;
         file.box = box;

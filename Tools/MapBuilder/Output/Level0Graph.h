@@ -11,7 +11,7 @@
 // start from, with the junction's offset on level 1 when it is there.
 namespace MapBuilder
 {
-struct GraphFile
+struct Level0Graph
 {
     MapWriter::Bytes content;
     std::vector<uint32_t> junctionOffsets;  // by junction
@@ -20,8 +20,8 @@ struct GraphFile
 // roadOffsets by road, the level-0 file positions of the road records; upOffsets by junction, its offset on level 1
 // or 0 when it is not there. The junction offsets depend on neither: a first pass with the roads' offsets 0 and
 // the up offsets only told apart from 0 gives the offsets the other records need.
-GraphFile EncodeGraphFile(const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets,
-                          const std::vector<uint32_t>& upOffsets);
+Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets,
+                              const std::vector<uint32_t>& upOffsets);
 
 // The classes of road each graph level holds: 0 up to maxRoadClass[level].
 inline constexpr uint8_t kGraphLevelClasses[] = {4, 3, 2, 1, 0};

@@ -1,7 +1,7 @@
-#include "MapBuilder/Output/UpperGraphFile.h"
+#include "MapBuilder/Output/UpperGraph.h"
 
 #include "MapBuilder/Network/Length.h"
-#include "MapBuilder/Output/GraphFile.h"
+#include "MapBuilder/Output/Level0Graph.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapWriter/Graph/GraphFile.h"
 #include "MapWriter/Graph/JunctionRecord.h"
@@ -55,14 +55,14 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level)
     return on;
 }
 
-UpperGraphFile EncodeUpperGraphFile(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
-                                    const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets)
+UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
+                            const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets)
 {
     // The records' sizes do not depend on the offsets they hold: elements first, at offsets known from their
     // count, then the junctions.
     const std::vector<bool> on = JunctionsOnLevel(network, level);
     std::vector<uint32_t> elementOffsets(network.roads.size(), 0);
-    UpperGraphFile graph{{}, std::vector<uint32_t>(network.junctions.size(), 0)};
+    UpperGraph graph{{}, std::vector<uint32_t>(network.junctions.size(), 0)};
     for (int pass = 0; pass < 2; ++pass)
     {
         MapWriter::GraphFile file(MapWriter::Bytes(kLeadingFiller, 0));
@@ -82,7 +82,7 @@ UpperGraphFile EncodeUpperGraphFile(const RoadNetwork& network, size_t level, co
             record.downLevelOffset = downOffsets[junction];
             if (upOffsets[junction] != 0)
                 record.upLevelOffset = upOffsets[junction];
-            for (const JunctionRoad& entry : network.junctions[junction].roads)
+            for (const RoadAtJunction& entry : network.junctions[junction].roads)
             {
                 if (RoadOnGraphLevel(network.roads[entry.road], level))
                     record.roads.push_back({elementOffsets[entry.road], entry.reversed});

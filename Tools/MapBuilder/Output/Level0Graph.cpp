@@ -1,4 +1,4 @@
-#include "MapBuilder/Output/GraphFile.h"
+#include "MapBuilder/Output/Level0Graph.h"
 
 #include "MapWriter/Graph/GraphFile.h"
 #include "MapWriter/Graph/GraphHeader.h"
@@ -38,25 +38,26 @@ std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> ManoeuvresByJunction(cons
         }
         if (block.records.size() > MapWriter::ProhibitedManeuverLayout::kMaxRecords)
             throw std::runtime_error("node " + std::to_string(network.junctions[restriction.junction].node) +
-                                     " has more prohibited manoeuvres than a junction holds (255)");
+                                     " has more prohibited manoeuvres than a junction holds (" +
+                                     std::to_string(MapWriter::ProhibitedManeuverLayout::kMaxRecords) + ")");
     }
     return blocks;
 }
 }  // namespace
 
-GraphFile EncodeGraphFile(const RoadNetwork& network, const std::vector<uint32_t>& offsets,
-                          const std::vector<uint32_t>& upOffsets)
+Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint32_t>& offsets,
+                              const std::vector<uint32_t>& upOffsets)
 {
     const std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> manoeuvres = ManoeuvresByJunction(network, offsets);
     MapWriter::GraphFile file(MapWriter::EncodeGraphHeader(Header()));
-    GraphFile graph;
+    Level0Graph graph;
     for (uint32_t junction = 0; junction < network.junctions.size(); ++junction)
     {
         const Junction& data = network.junctions[junction];
         MapWriter::JunctionRecord record;
         record.x = data.position.x;
         record.y = data.position.y;
-        for (const JunctionRoad& road : data.roads)
+        for (const RoadAtJunction& road : data.roads)
             record.roads.push_back({offsets[road.road], road.reversed});
         if (upOffsets[junction] != 0)
             record.upLevelOffset = upOffsets[junction];

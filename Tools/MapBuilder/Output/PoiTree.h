@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/Poi.h"
+#include "MapBuilder/Extract/Skipped.h"
 #include "MapWriter/Bytes.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace MapBuilder
 inline constexpr size_t kLocalTilePois = 64;
 inline constexpr size_t kGlobalTilePois = 1024;
 
-struct PoiFile
+struct PoiTree
 {
     MapWriter::Bytes content;
     std::vector<uint32_t> recordOffsets;  // by POI: its record in a tile of the local tree
@@ -27,5 +28,5 @@ struct PoiFile
 void KeepStorablePoiTexts(std::vector<Poi>& pois, Skipped& skipped);
 
 // pois: at least one.
-PoiFile EncodePoiFile(const std::vector<Poi>& pois);
+PoiTree EncodePoiTree(const std::vector<Poi>& pois);
 }  // namespace MapBuilder

@@ -1,7 +1,8 @@
-#include "MapBuilder/Output/PoiFile.h"
+#include "MapBuilder/Output/PoiTree.h"
 
 #include "MapBuilder/Output/PoiTiling.h"
 #include "MapReader/Source/MapReader/Poi/PoiDetail.h"
+#include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Poi/PoiFile.h"
 
 #include <utf8.h>
@@ -13,12 +14,11 @@ namespace MapBuilder
 {
 namespace
 {
-constexpr size_t kMaxRecordBytes = 255;
-constexpr size_t kMaxDetailEntries = 255;
+constexpr size_t kMaxDetailEntries = MapWriter::PoiRecordLayout::kMaxDetailEntries;
 
 bool Storable(const std::string& text)
 {
-    return text.size() <= kMaxRecordBytes && utf8::is_valid(text.begin(), text.end());
+    return text.size() <= MapWriter::NameRecordLayout::kMaxEightBitBytes && utf8::is_valid(text.begin(), text.end());
 }
 
 MapWriter::PoiEntry EntryOf(const Poi& poi)
@@ -80,7 +80,7 @@ void KeepStorablePoiTexts(std::vector<Poi>& pois, Skipped& skipped)
     }
 }
 
-PoiFile EncodePoiFile(const std::vector<Poi>& pois)
+PoiTree EncodePoiTree(const std::vector<Poi>& pois)
 {
     const PoiTiling local = TilePois(pois, kLocalTilePois);
     const PoiTiling global = TilePois(pois, kGlobalTilePois);
@@ -99,7 +99,7 @@ PoiFile EncodePoiFile(const std::vector<Poi>& pois)
     file.globalTree = MapWriter::WithLeafPayloads(global.tree, globalTiles);
     const MapWriter::WrittenPoiFile written = MapWriter::EncodePoiFile(file);
 
-    PoiFile encoded;
+    PoiTree encoded;
     encoded.content = written.content;
     encoded.recordOffsets.resize(pois.size());
     for (size_t tile = 0; tile < local.tiles.size(); ++tile)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Network/LandArea.h"
 #include "MapWriter/Bytes.h"
 #include "MapWriter/Folder/MapFileKind.h"
 #include "MapWriter/Rectangles/LevelIndex.h"
@@ -34,5 +34,5 @@ std::vector<LandArea> AreasOfLevel(const std::vector<LandArea>& areas, const Are
 int64_t TwiceArea(const Triangle& triangle);
 
 // box: the map's. Throws std::runtime_error when one cell alone needs more rectangles than a tile holds.
-MapWriter::Bytes EncodeAreaFile(const std::vector<LandArea>& areas, const MapWriter::Bounds& box);
+MapWriter::Bytes EncodeLandUse(const std::vector<LandArea>& areas, const MapWriter::Bounds& box);
 }  // namespace MapBuilder

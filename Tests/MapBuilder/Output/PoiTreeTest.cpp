@@ -1,4 +1,4 @@
-#include "MapBuilder/Output/PoiFile.h"
+#include "MapBuilder/Output/PoiTree.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace
 {
-TEST(PoiFileTest, TextsANameRecordCannotHoldAndDetailsPastTheRecordsEntriesAreLeftOutAndCounted)
+TEST(PoiTreeTest, TextsANameRecordCannotHoldAndDetailsPastTheRecordsEntriesAreLeftOutAndCounted)
 {
     MapBuilder::Poi poi;
     poi.names = {{"und", std::string(255, 'a')}, {"eng", std::string(256, 'b')}, {"fre", "\xC3\x28"}, {"ita", "Museo"}};

@@ -11,7 +11,7 @@
 // levels below and above, so that a route search can climb to the faster roads and back.
 namespace MapBuilder
 {
-struct UpperGraphFile
+struct UpperGraph
 {
     MapWriter::Bytes content;
     std::vector<uint32_t> junctionOffsets;  // by junction; 0 for one the level does not hold
@@ -24,6 +24,6 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level);
 
 // roadOffsets by road; downOffsets and upOffsets by junction, its offsets on the levels below and above (0: not
 // there). As on level 0, the offsets given do not move a record: a first pass with zeros lays the file out.
-UpperGraphFile EncodeUpperGraphFile(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
-                                    const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets);
+UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
+                            const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets);
 }  // namespace MapBuilder

@@ -1,0 +1,176 @@
+#include "Support/BuiltMaps/MapPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+namespace MorvaTest::BuiltMaps
+{
+namespace
+{
+constexpr double kMetresPerUnit = 1.11319;  // of latitude, 1e-5 degree
+
+// A step on the grid and the character that draws a road along it.
+struct Line
+{
+    int rows = 0;
+    int columns = 0;
+    char drawn = 0;
+};
+// The steps a road leaves a junction by, so that each road is found once: from its western or northern end.
+constexpr Line kLines[] = {{0, 1, '-'}, {1, 1, '\\'}, {1, 0, '|'}, {1, -1, '/'}};
+
+struct Cell
+{
+    int row = 0;
+    int column = 0;
+    auto operator<=>(const Cell&) const = default;
+};
+
+class Grid
+{
+public:
+    explicit Grid(const std::string& picture)
+    {
+        std::istringstream lines(picture);
+        for (std::string line; std::getline(lines, line);)
+            m_rows.push_back(line);
+    }
+
+    char At(Cell cell) const
+    {
+        if (cell.row < 0 || cell.row >= static_cast<int>(m_rows.size()) || cell.column < 0 ||
+            cell.column >= static_cast<int>(m_rows[cell.row].size()))
+            return ' ';
+        return m_rows[cell.row][cell.column];
+    }
+    int Rows() const { return static_cast<int>(m_rows.size()); }
+    int Columns(int row) const { return static_cast<int>(m_rows[row].size()); }
+
+private:
+    std::vector<std::string> m_rows;
+};
+
+[[noreturn]] void Refuse(const std::string& what, Cell cell)
+{
+    throw std::invalid_argument("map picture, row " + std::to_string(cell.row + 1) + " column " +
+                                std::to_string(cell.column + 1) + ": " + what);
+}
+
+bool IsJunction(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+// +1 when the arrow points along the line, -1 against it, 0 when it is no arrow of the line.
+int ArrowSense(char arrow, const Line& line)
+{
+    int rows = 0;
+    int columns = 0;
+    switch (arrow)
+    {
+    case '>':
+        columns = 1;
+        break;
+    case '<':
+        columns = -1;
+        break;
+    case 'v':
+        rows = 1;
+        break;
+    case '^':
+        rows = -1;
+        break;
+    default:
+        return 0;
+    }
+    const int along = rows * line.rows + columns * line.columns;
+    return along > 0 ? 1 : (along < 0 ? -1 : 0);
+}
+
+MapBuilder::GeoPoint PositionOf(const MapPicture& picture, Cell cell)
+{
+    const double latitude = picture.origin.y * 1e-5 * std::numbers::pi / 180;
+    const double east = cell.column * picture.metresPerColumn / (kMetresPerUnit * std::cos(latitude));
+    const double south = cell.row * picture.metresPerRow / kMetresPerUnit;
+    return {picture.origin.x + static_cast<int32_t>(std::lround(east)),
+            picture.origin.y - static_cast<int32_t>(std::lround(south))};
+}
+
+// The road that leaves the junction at start along the line, if the picture draws one there; the cells it covers
+// join drawn.
+std::optional<DrawnRoad> TraceRoad(const Grid& grid, Cell start, const Line& line, std::set<Cell>& drawn)
+{
+    Cell cell{start.row + line.rows, start.column + line.columns};
+    // Only a line character starts a diagonal road: an arrow next to a junction belongs to the straight ones.
+    const char first = grid.At(cell);
+    const bool diagonal = line.rows != 0 && line.columns != 0;
+    if (first != line.drawn && (diagonal || ArrowSense(first, line) == 0))
+        return std::nullopt;
+    int sense = 0;
+    for (; !IsJunction(grid.At(cell)); cell = {cell.row + line.rows, cell.column + line.columns})
+    {
+        const char c = grid.At(cell);
+        const int arrow = ArrowSense(c, line);
+        if (c != line.drawn && arrow == 0)
+            Refuse(std::string("the road from ") + grid.At(start) + " leads to no junction", cell);
+        if (arrow != 0 && sense != 0 && arrow != sense)
+            Refuse(std::string("the road from ") + grid.At(start) + " has arrows both ways", cell);
+        if (arrow != 0)
+            sense = arrow;
+        drawn.insert(cell);
+    }
+    const MapBuilder::EDirection direction = sense > 0   ? MapBuilder::EDirection::Forward
+                                             : sense < 0 ? MapBuilder::EDirection::Backward
+                                                         : MapBuilder::EDirection::Both;
+    return DrawnRoad{grid.At(start), grid.At(cell), direction};
+}
+}  // namespace
+
+Drawing ReadPicture(const MapPicture& picture)
+{
+    const Grid grid(picture.picture);
+    Drawing drawing;
+    std::set<Cell> drawn;
+    std::set<std::pair<char, char>> joined;
+    std::set<char> letters;
+    for (int row = 0; row < grid.Rows(); ++row)
+    {
+        for (int column = 0; column < grid.Columns(row); ++column)
+        {
+            const Cell cell{row, column};
+            if (!IsJunction(grid.At(cell)))
+                continue;
+            if (!letters.insert(grid.At(cell)).second)
+                Refuse(std::string("junction ") + grid.At(cell) + " is drawn twice", cell);
+            drawing.junctions.push_back({grid.At(cell), PositionOf(picture, cell)});
+            for (const Line& line : kLines)
+            {
+                const std::optional<DrawnRoad> road = TraceRoad(grid, cell, line, drawn);
+                if (!road)
+                    continue;
+                if (!joined.insert(std::minmax(road->from, road->to)).second)
+                    Refuse(std::string("a second road between ") + road->from + " and " + road->to, cell);
+                drawing.roads.push_back(*road);
+            }
+        }
+    }
+    for (int row = 0; row < grid.Rows(); ++row)
+    {
+        for (int column = 0; column < grid.Columns(row); ++column)
+        {
+            const char c = grid.At({row, column});
+            if (c != ' ' && !IsJunction(c) && !drawn.contains({row, column}))
+                Refuse(std::string("'") + c + "' belongs to no road", {row, column});
+        }
+    }
+    std::sort(drawing.junctions.begin(), drawing.junctions.end(),
+              [](const DrawnJunction& a, const DrawnJunction& b) { return a.letter < b.letter; });
+    return drawing;
+}
+}  // namespace MorvaTest::BuiltMaps

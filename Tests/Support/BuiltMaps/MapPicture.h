@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MapBuilder/Extract/Way.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace MorvaTest::BuiltMaps
+{
+// A road network drawn as text, with a legend below it. Junctions are capital letters; a road is a straight line
+// from one junction to the next of '-' (west-east), '|' (north-south), '\' or '/' (diagonal), of any length. An
+// arrow on a road makes it one-way the way it points: '>' east, '<' west, '^' north, 'v' south; on a diagonal, by
+// the arrow's part along it. Spaces are nothing.
+//
+//   A---B---C        roads "AB", "BC" and "BD"; D is reached from B only
+//       v
+//       D
+//
+// A road is known by its two letters, in either order. One column of the picture is metresPerColumn east, one row
+// metresPerRow south, from the origin at the top left corner. A character that belongs to no road, a line that
+// leads to no junction and two roads between the same junctions are errors.
+struct MapPicture
+{
+    std::string picture;
+    std::map<std::string, std::string> names;    // a road's name; unnamed roads are named by their letters: "AB"
+    std::map<std::string, uint8_t> classes;      // a road's class, 0 (motorway) to 4 (local road, the default)
+    std::vector<std::vector<std::string>> bans;  // {"A", "B", "C"}: no turn from AB onto BC at B
+    double metresPerColumn = 10;
+    double metresPerRow = 20;
+    MapBuilder::GeoPoint origin{742000, 4374000};  // 1e-5 degree
+};
+
+struct DrawnJunction
+{
+    char letter = 0;
+    MapBuilder::GeoPoint position;
+};
+
+struct DrawnRoad
+{
+    char from = 0;  // the junction it starts at: west of, or north of, the other
+    char to = 0;
+    MapBuilder::EDirection direction = MapBuilder::EDirection::Both;
+};
+
+struct Drawing
+{
+    std::vector<DrawnJunction> junctions;  // by letter
+    std::vector<DrawnRoad> roads;          // in the picture's reading order of their first junctions
+};
+
+// The junctions and roads of the picture; throws std::invalid_argument, naming the row and column, for a picture
+// that breaks the rules above.
+Drawing ReadPicture(const MapPicture& picture);
+}  // namespace MorvaTest::BuiltMaps

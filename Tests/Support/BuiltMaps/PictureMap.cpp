@@ -1,0 +1,135 @@
+#include "Support/BuiltMaps/PictureMap.h"
+
+#include "MapBuilder/Network/NetworkBuilder.h"
+
+#include <stdexcept>
+
+namespace MorvaTest::BuiltMaps
+{
+namespace
+{
+int64_t NodeOf(char letter)
+{
+    return letter - 'A' + 1;
+}
+
+// The way of the road between the two letters, in either order.
+int64_t WayOf(const Drawing& drawing, const std::string& letters)
+{
+    for (size_t road = 0; road < drawing.roads.size(); ++road)
+    {
+        const DrawnRoad& drawn = drawing.roads[road];
+        if (letters.size() == 2 && ((letters[0] == drawn.from && letters[1] == drawn.to) ||
+                                    (letters[1] == drawn.from && letters[0] == drawn.to)))
+            return static_cast<int64_t>(road + 1);
+    }
+    throw std::invalid_argument("the map picture draws no road \"" + letters + "\"");
+}
+
+MapBuilder::Way WayFor(const MapPicture& picture, const Drawing& drawing, size_t road)
+{
+    const DrawnRoad& drawn = drawing.roads[road];
+    const std::string letters{drawn.from, drawn.to};
+    MapBuilder::Way way;
+    way.id = static_cast<int64_t>(road + 1);
+    way.attributes.direction = drawn.direction;
+    const auto named = picture.names.find(letters) != picture.names.end()
+                           ? picture.names.find(letters)
+                           : picture.names.find(std::string{drawn.to, drawn.from});
+    way.names = {{std::string(MapBuilder::kPlainNameLanguage), named != picture.names.end() ? named->second : letters}};
+    way.nodes = {NodeOf(drawn.from), NodeOf(drawn.to)};
+    for (const char letter : {drawn.from, drawn.to})
+    {
+        for (const DrawnJunction& junction : drawing.junctions)
+        {
+            if (junction.letter == letter)
+                way.points.push_back(junction.position);
+        }
+    }
+    return way;
+}
+
+MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
+{
+    MapBuilder::Extract extract;
+    for (size_t road = 0; road < drawing.roads.size(); ++road)
+        extract.ways.push_back(WayFor(picture, drawing, road));
+    for (const auto& [letters, roadClass] : picture.classes)
+    {
+        if (roadClass > 4)
+            throw std::invalid_argument("road \"" + letters + "\" of class " + std::to_string(roadClass) +
+                                        "; classes go from 0 to 4");
+        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.roadClass = roadClass;
+    }
+    for (const auto& names : picture.names)
+        WayOf(drawing, names.first);
+    for (const std::vector<std::string>& ban : picture.bans)
+    {
+        if (ban.size() != 3 || ban[1].size() != 1)
+            throw std::invalid_argument("a ban is three junctions: {\"A\", \"B\", \"C\"}");
+        MapBuilder::RawRestriction restriction;
+        restriction.id = static_cast<int64_t>(extract.restrictions.size() + 1);
+        restriction.from = {WayOf(drawing, ban[0] + ban[1])};
+        restriction.viaNodes = {NodeOf(ban[1][0])};
+        restriction.to = {WayOf(drawing, ban[1] + ban[2])};
+        extract.restrictions.push_back(restriction);
+    }
+    return extract;
+}
+}  // namespace
+
+uint32_t PictureMap::RoadId(const std::string& letters) const
+{
+    for (const PictureRoad& road : roads)
+    {
+        if (road.letters == letters || road.letters == std::string{letters.rbegin(), letters.rend()})
+            return road.id;
+    }
+    throw std::invalid_argument("the map picture draws no road \"" + letters + "\"");
+}
+
+std::string PictureMap::RoadName(uint32_t id) const
+{
+    for (const PictureRoad& road : roads)
+    {
+        if (road.id == id)
+            return road.name;
+    }
+    return "road " + std::to_string(id);
+}
+
+std::optional<char> PictureMap::JunctionAt(size_t level, uint32_t offset) const
+{
+    for (const auto& [letter, offsets] : junctionOffsets)
+    {
+        if (offset != 0 && offsets.at(level) == offset)
+            return letter;
+    }
+    return std::nullopt;
+}
+
+PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, MapBuilder::EFileBlocks blocks)
+{
+    const Drawing drawing = ReadPicture(picture);
+    MapBuilder::Extract extract = ExtractOf(picture, drawing);
+    const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    if (!extract.skipped.messages.empty())
+        throw std::invalid_argument("the map picture's legend: " + extract.skipped.messages.front());
+
+    PictureMap map;
+    map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks);
+    for (size_t road = 0; road < network.roads.size(); ++road)
+    {
+        const MapBuilder::Road& built = network.roads[road];
+        const DrawnRoad& drawn = drawing.roads[static_cast<size_t>(built.way - 1)];
+        map.roads.push_back({{drawn.from, drawn.to}, built.names.front().text, map.build.roadOffsets[road]});
+    }
+    for (size_t junction = 0; junction < network.junctions.size(); ++junction)
+    {
+        auto& offsets = map.junctionOffsets[static_cast<char>('A' + network.junctions[junction].node - 1)];
+        for (size_t level = 0; level < MapBuilder::kGraphLevels; ++level)
+            offsets[level] = map.build.junctionOffsets[level][junction];
+    }
+    return map;
+}
+}  // namespace MorvaTest::BuiltMaps

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MapBuilder/Output/MapBuild.h"
+#include "Support/BuiltMaps/MapPicture.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MorvaTest::BuiltMaps
+{
+// The map folder of a map picture, made by the map builder from its in-memory road network (each road a way,
+// each ban a turn restriction) and written by the map writer, with the ids the map gave the roads and junctions,
+// so that a test asks and expects by name.
+//
+//   const PictureMap map = BuildPictureMap({.picture = R"(
+//       A---B---C
+//           v
+//           D
+//   )", .names = {{"AB", "Rue A"}}, .classes = {{"BC", 2}}, .bans = {{"A", "B", "D"}}});
+//   Write(map.build.folder);                       // the map "deu" in the maps storage folder
+//   EXPECT_EQ(map.RoadName(map.RoadId("AB")), "Rue A");
+struct PictureRoad
+{
+    std::string letters;  // "AB"
+    std::string name;
+    uint32_t id = 0;  // the road's offset in the level-0 road file
+};
+
+struct PictureMap
+{
+    MapBuilder::MapBuild build;
+    std::vector<PictureRoad> roads;
+    // By letter: the junction's record offset on each graph level, 0 on a level its roads do not reach.
+    std::map<char, std::array<uint32_t, MapBuilder::kGraphLevels>> junctionOffsets;
+
+    // The id of the road between the two letters, in either order; std::invalid_argument for no road.
+    uint32_t RoadId(const std::string& letters) const;
+    // The name of the road of that id; "road {id}" for an id of no road of the picture.
+    std::string RoadName(uint32_t id) const;
+    // The letter of the junction at that record of the graph level; none for no junction of the picture.
+    std::optional<char> JunctionAt(size_t level, uint32_t offset) const;
+};
+
+// code: the map's three letters. Throws std::invalid_argument for a picture ReadPicture refuses and for a legend
+// that names a road the picture does not draw, a class above 4 or a ban that is no turn between two roads.
+PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code = "deu",
+                           MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli);
+}  // namespace MorvaTest::BuiltMaps

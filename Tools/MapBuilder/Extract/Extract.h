@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MapBuilder/Extract/CityCentre.h"
+#include "MapBuilder/Extract/Outline.h"
+#include "MapBuilder/Extract/Poi.h"
+#include "MapBuilder/Extract/Skipped.h"
+#include "MapBuilder/Extract/Way.h"
+
+#include <cstdint>
+#include <vector>
+
+// What the builder takes from an OpenStreetMap extract, as plain types: the OSM reader fills them, the network and
+// the map files are made from them. Ids and orders follow the extract's ids, so that one extract always gives one
+// map.
+namespace MapBuilder
+{
+struct Extract
+{
+    std::vector<Way> ways;                     // by id; a way clipped into parts keeps its id in each
+    std::vector<RawRestriction> restrictions;  // by id
+    std::vector<CityCentre> cityCentres;       // by node id
+    std::vector<Outline> landUse;              // by way id
+    std::vector<Poi> pois;                     // nodes by id, then closed ways by id
+    Skipped skipped;
+    int64_t newestEdit = 0;  // seconds since 1970 of the newest way read: the data's version
+};
+}  // namespace MapBuilder

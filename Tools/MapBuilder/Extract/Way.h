@@ -1,0 +1,59 @@
+#pragma once
+
+#include "MapBuilder/Extract/GeoPoint.h"
+#include "MapBuilder/Extract/Name.h"
+
+#include <cstdint>
+#include <vector>
+
+// The roads of an extract as read: ways with their attributes, and the turn restrictions between them.
+namespace MapBuilder
+{
+enum class EDirection : uint8_t
+{
+    Both,
+    Forward,   // along the points only
+    Backward,  // against the points only
+};
+
+struct RoadAttributes
+{
+    uint8_t roadClass = 4;      // 0 the most important (motorways) to 4 (local roads), as the element ids count
+    uint8_t speedCategory = 7;  // 0 the fastest to 7
+    EDirection direction = EDirection::Both;
+    uint16_t speedLimit = 0;  // km/h, 0 when the extract gives none
+    bool ferry = false;
+    bool roundabout = false;
+    bool tunnel = false;
+    bool bridge = false;
+    bool toll = false;
+    bool ramp = false;
+    bool controlledAccess = false;
+    bool unpaved = false;
+    bool walkway = false;
+    bool pedestrianZone = false;
+    bool endsProhibitedManoeuvre = false;  // the last road of a turn restriction
+
+    bool operator==(const RoadAttributes&) const = default;
+};
+
+// A way of the extract with a road class, its points resolved.
+struct Way
+{
+    int64_t id = 0;
+    RoadAttributes attributes;
+    std::vector<Name> names;
+    std::vector<int64_t> nodes;
+    std::vector<GeoPoint> points;  // one per node
+};
+
+struct RawRestriction
+{
+    int64_t id = 0;
+    bool only = false;  // "only_*": every other way out is prohibited
+    std::vector<int64_t> from;
+    std::vector<int64_t> viaNodes;
+    std::vector<int64_t> viaWays;
+    std::vector<int64_t> to;
+};
+}  // namespace MapBuilder
