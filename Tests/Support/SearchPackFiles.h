@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Library/Source/File/CFile.h"
+#include "MapWriter/Bytes.h"
+#include "Support/ScopedMorvaRoots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace MorvaTest
+{
+// A plain file that records the position and size of every read through Read, from any thread.
+//
+//   auto file = MorvaTest::OpenWrittenFile<MorvaTest::ReadCountingFile>(roots, "mco.fts", bytes);
+//   ... look a word up ...
+//   EXPECT_EQ(file->TakeReads().size(), 3u);
+class ReadCountingFile : public Library::CFile
+{
+public:
+    using ReadAt = std::pair<uint32_t, uint32_t>;  // position, size
+
+    Library::CReadState Read(void* buffer, unsigned int size, unsigned int* bytesRead) override
+    {
+        const uint32_t position = GetPosition();
+        {
+            std::lock_guard lock(m_mutex);
+            m_reads.emplace_back(position, size);
+        }
+        return CFile::Read(buffer, size, bytesRead);
+    }
+
+    // The reads since the last call.
+    std::vector<ReadAt> TakeReads()
+    {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_reads, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<ReadAt> m_reads;
+};
+
+// The bytes written as name below the writable root and opened for reading as a plain file of type TFile.
+template <class TFile = Library::CFile>
+std::shared_ptr<TFile> OpenWrittenFile(const ScopedMorvaRoots& roots, const std::string& name,
+                                       const MapWriter::Bytes& bytes)
+{
+    roots.Folder().WriteFile("data/" + name, std::string(bytes.begin(), bytes.end()));
+    auto file = std::make_shared<TFile>();
+    EXPECT_TRUE(file->Open(roots.Writable(name).c_str(), Library::CFile::EAccessMode::Read).IsSuccess()) << name;
+    return file;
+}
+}  // namespace MorvaTest
