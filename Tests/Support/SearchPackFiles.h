@@ -2,6 +2,8 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Bytes.h"
+#include "MapWriter/Search/SearchPackFile.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchPack.h"
 #include "Support/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
@@ -57,4 +59,22 @@ std::shared_ptr<TFile> OpenWrittenFile(const ScopedMorvaRoots& roots, const std:
     EXPECT_TRUE(file->Open(roots.Writable(name).c_str(), Library::CFile::EAccessMode::Read).IsSuccess()) << name;
     return file;
 }
+
+// Writes search packs into fresh roots of the file layer and opens them.
+//
+//   std::unique_ptr<Search::CSearchPack> pack = OpenPack(pack);
+class SearchPackFixture : public ::testing::Test
+{
+protected:
+    template <class TFile = Library::CFile> std::shared_ptr<TFile> WritePack(const MapWriter::SearchPackFile& pack)
+    {
+        return OpenWrittenFile<TFile>(m_roots, "mco.fts", MapWriter::EncodeSearchPack(pack));
+    }
+    std::unique_ptr<Search::CSearchPack> OpenPack(const MapWriter::SearchPackFile& pack)
+    {
+        return Search::CSearchPack::Open(WritePack(pack), Library::CIso("mco"));
+    }
+
+    ScopedMorvaRoots m_roots;
+};
 }  // namespace MorvaTest
