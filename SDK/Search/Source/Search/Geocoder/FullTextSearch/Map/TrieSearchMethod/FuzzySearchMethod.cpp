@@ -1,0 +1,129 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrie.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Search::FuzzySearchMethod
+{
+namespace
+{
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// A node reached and the alignment of the query with the word on the way to it.
+struct TrieTraversalEntry
+{
+    CTrie* node = nullptr;
+    EditCost::Alignment alignment;
+
+    float Whole() const { return alignment.previous->back(); }
+};
+
+// The less-than of the queue's max-heap: the entry taken next costs least as a whole, then as a bound, then has
+// the most records below it.
+struct TrieTraversalEntryComparator
+{
+    bool operator()(const TrieTraversalEntry& a, const TrieTraversalEntry& b) const
+    {
+        if (a.Whole() != b.Whole())
+            return a.Whole() > b.Whole();
+        if (a.alignment.cost != b.alignment.cost)
+            return a.alignment.cost > b.alignment.cost;
+        return a.node->getDataCount() < b.node->getDataCount();
+    }
+};
+
+// Adds a node's data at a cost, when it holds any record.
+void AddTrieWords(TrieResultMap& results, float cost, const CTrieDataContainer& data)
+{
+    if (std::any_of(data.m_ranges.begin(), data.m_ranges.end(), [](const TrieDataRange& r) { return r.IsRange(); }))
+        AddAtCost(results, cost, data);
+}
+}  // namespace
+
+void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator begin, Root::Utf8Iterator end,
+                          bool exact, const std::atomic<bool>& cancel, TrieResultMap& results)
+{
+    if (root == nullptr)
+        return;
+    const std::u32string query = EditCost::Decode(begin, end);
+    const float limit = GetMaxCost(static_cast<int>(query.size()), maxCost);
+    // The best cost found so far is the results' smallest key: +infinity until a match is added.
+    results.try_emplace(kInfinity);
+    const auto best = [&results] { return results.begin()->first; };
+    const TrieTraversalEntryComparator less;
+    std::vector<TrieTraversalEntry> queue{{root, EditCost::StartAlignment(query)}};
+    for (int taken = 0; !queue.empty() && !cancel.load(std::memory_order_relaxed) && taken < maxBranchCount; ++taken)
+    {
+        std::pop_heap(queue.begin(), queue.end(), less);
+        TrieTraversalEntry entry = std::move(queue.back());
+        queue.pop_back();
+        if (entry.alignment.cost > best() + maxCostSpread)
+            continue;
+        CTrie* node = entry.node;
+        node->read(bundle);
+        if (const Root::CString* label = node->getLabel())
+        {
+            if (!exact)
+            {
+                // The best prefix of the label gives the prefix cost of every word below the node.
+                EditCost::Alignment prefix = entry.alignment;
+                const float cost =
+                    EditCost::TraverseWord(prefix, query, label->begin(), label->end(), false, limit).second;
+                if (cost + minEditCost <= limit)
+                    AddTrieWords(results, cost + minEditCost, node->getData(bundle, false));
+            }
+            // The node's own word and its children lie behind the whole label: a walk that stopped at the best
+            // prefix would price them as if the rest of the label were not there.
+            EditCost::TraverseWord(entry.alignment, query, label->begin(), label->end(), true, limit);
+        }
+        const float whole = entry.Whole();
+        if (whole <= limit)
+            AddTrieWords(results, whole, node->getData(bundle, true));
+        if (!exact && whole + minEditCost <= limit)
+            AddTrieWords(results, whole + minEditCost, node->getData(bundle, false));
+        if (entry.alignment.cost > best() + maxCostSpread)
+            continue;
+        node->readChildren(bundle);
+        const uint16_t children = node->getChildrenCount(bundle);
+        for (uint16_t i = 0; i < children; ++i)
+        {
+            const auto [c, child] = node->getChildBranch(i, bundle);
+            if (child == nullptr)
+                continue;
+            auto row = std::make_shared<EditCost::Row>(query.size() + 1);
+            const EditCost::Alignment& from = entry.alignment;
+            const float minimum =
+                EditCost::UpdateRow(*from.older, *from.previous, *row, query, from.lastCharacter, c, from.depth + 1);
+            if (minimum > std::min(limit, best() + maxCostSpread))
+                continue;
+            queue.push_back({child, {from.previous, std::move(row), c, from.depth + 1, minimum}});
+            std::push_heap(queue.begin(), queue.end(), less);
+        }
+    }
+    results.erase(kInfinity);
+}
+
+void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CString& token, bool exact,
+                          const std::atomic<bool>& cancel, TrieResultMap& results)
+{
+    GetWordsStartingWith(root, bundle, token.begin(), token.end(), exact, cancel, results);
+    KeepLowestCosts(results);
+}
+
+void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
+                          const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all)
+{
+    CTrieResultStorage& storage = search.dataCache().fuzzyStorage();
+    if (storage.find(token, exact, results, all))
+        return;
+    GetWordsStartingWith(search.trie(), search.pack(), token, exact, cancel, results);
+    UniteResults(results, all);
+    if (!cancel.load(std::memory_order_relaxed))
+        storage.store(token, exact, results, all);
+}
+}  // namespace Search::FuzzySearchMethod
