@@ -6,6 +6,7 @@
 #include "MapBuilder/Verify/GraphChecks.h"
 #include "MapBuilder/Verify/PoiChecks.h"
 #include "MapBuilder/Verify/RoadChecks.h"
+#include "MapBuilder/Verify/SearchChecks.h"
 
 namespace MapBuilder
 {
@@ -23,6 +24,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     CheckCityCentres(verification);
     CheckAreas(verification);
     CheckPois(verification);
+    CheckSearchIndex(verification);
     return verification.failures;
 }
 }  // namespace MapBuilder
