@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Bytes.h"
 #include "MapWriter/Search/SearchPackFile.h"
+#include "MapWriter/Search/SearchTrie.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchPack.h"
 #include "Support/ScopedMorvaRoots.h"
 
@@ -58,6 +59,24 @@ std::shared_ptr<TFile> OpenWrittenFile(const ScopedMorvaRoots& roots, const std:
     auto file = std::make_shared<TFile>();
     EXPECT_TRUE(file->Open(roots.Writable(name).c_str(), Library::CFile::EAccessMode::Read).IsSuccess()) << name;
     return file;
+}
+
+// A pack of just a trie over the words, of version 11 in the client format and server 11 in the server format.
+inline MapWriter::SearchPackFile TriePack(const std::vector<MapWriter::SearchTrieWord>& words,
+                                          const MapWriter::SearchTrieOptions& options)
+{
+    MapWriter::SearchPackFile pack;
+    pack.version = options.format == MapWriter::ESearchTrieFormat::Server ? 0x1000000B : 11;
+    pack.sections[MapWriter::kSearchTrieSection] = MapWriter::EncodeSearchTrie(words, options).bytes;
+    return pack;
+}
+
+// The trie formats, for tests run in both.
+inline const auto kBothTrieFormats =
+    ::testing::Values(MapWriter::ESearchTrieFormat::Client, MapWriter::ESearchTrieFormat::Server);
+inline std::string TrieFormatName(const ::testing::TestParamInfo<MapWriter::ESearchTrieFormat>& info)
+{
+    return info.param == MapWriter::ESearchTrieFormat::Client ? "Client" : "Server";
 }
 
 // Writes search packs into fresh roots of the file layer and opens them.

@@ -36,10 +36,7 @@ protected:
     std::unique_ptr<Search::CTrie> Root(const std::vector<SearchTrieWord>& words, MapWriter::SearchTrieOptions options)
     {
         options.format = GetParam();
-        MapWriter::SearchPackFile pack;
-        pack.version = GetParam() == ESearchTrieFormat::Server ? kServer11 : 11;
-        pack.sections[MapWriter::kSearchTrieSection] = MapWriter::EncodeSearchTrie(words, options).bytes;
-        m_pack = OpenPack(pack);
+        m_pack = OpenPack(MorvaTest::TriePack(words, options));
         return Search::CreateTrieRoot(*m_pack, m_pack->GetVersion());
     }
 
@@ -111,11 +108,7 @@ TEST_P(CTrieTest, LabelsCarryTheCharactersEveryWordBelowContinuesWith)
 
 TEST_P(CTrieTest, AnUnloadedPackReadsNothing)
 {
-    MapWriter::SearchPackFile pack;
-    pack.version = GetParam() == ESearchTrieFormat::Server ? kServer11 : 11;
-    pack.sections[MapWriter::kSearchTrieSection] =
-        MapWriter::EncodeSearchTrie({Street(U"AB", 0, 1)}, {.format = GetParam()}).bytes;
-    m_pack = OpenPack(pack);
+    m_pack = OpenPack(MorvaTest::TriePack({Street(U"AB", 0, 1)}, {.format = GetParam()}));
     m_pack->Unload();
     auto root = Search::CreateTrieRoot(*m_pack, m_pack->GetVersion());
     EXPECT_EQ(root->getChildrenCount(*m_pack), 0);
@@ -123,10 +116,7 @@ TEST_P(CTrieTest, AnUnloadedPackReadsNothing)
     EXPECT_EQ(root->getDataCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, CTrieTest,
-                         ::testing::Values(ESearchTrieFormat::Client, ESearchTrieFormat::Server),
-                         [](const auto& info)
-                         { return info.param == ESearchTrieFormat::Client ? "Client" : "Server"; });
+INSTANTIATE_TEST_SUITE_P(BothFormats, CTrieTest, MorvaTest::kBothTrieFormats, MorvaTest::TrieFormatName);
 
 class CTrieServerTest : public MorvaTest::SearchPackFixture
 {

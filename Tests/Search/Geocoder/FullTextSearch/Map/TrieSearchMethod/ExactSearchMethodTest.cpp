@@ -134,10 +134,7 @@ TEST_P(ExactSearchMethodTest, ACancelledLookupIsNotStored)
     EXPECT_EQ(m_search->dataCache().exactStorage().size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, ExactSearchMethodTest,
-                         ::testing::Values(ESearchTrieFormat::Client, ESearchTrieFormat::Server),
-                         [](const auto& info)
-                         { return info.param == ESearchTrieFormat::Client ? "Client" : "Server"; });
+INSTANTIATE_TEST_SUITE_P(BothFormats, ExactSearchMethodTest, MorvaTest::kBothTrieFormats, MorvaTest::TrieFormatName);
 
 // A lookup reads the records of the nodes on its path and nothing else: in the server format one read per node,
 // in the client format the child records of each node on the path.

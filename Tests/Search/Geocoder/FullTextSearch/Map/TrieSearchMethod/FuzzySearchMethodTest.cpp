@@ -111,10 +111,7 @@ TEST_P(FuzzySearchMethodTest, AStoredAnswerIsReusedAndACancelledOneNotStored)
     EXPECT_EQ(m_search->dataCache().fuzzyStorage().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, FuzzySearchMethodTest,
-                         ::testing::Values(ESearchTrieFormat::Client, ESearchTrieFormat::Server),
-                         [](const auto& info)
-                         { return info.param == ESearchTrieFormat::Client ? "Client" : "Server"; });
+INSTANTIATE_TEST_SUITE_P(BothFormats, FuzzySearchMethodTest, MorvaTest::kBothTrieFormats, MorvaTest::TrieFormatName);
 
 // A trie whose children point back at its own records would grow without end in memory; the node budget of the
 // trie stops it, and the lookup ends.

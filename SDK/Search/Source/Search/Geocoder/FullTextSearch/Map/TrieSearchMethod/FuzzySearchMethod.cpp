@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrie.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/Internal/StoredLookup.h"
 
 #include <algorithm>
 #include <limits>
@@ -118,12 +119,7 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CStrin
 void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
                           const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all)
 {
-    CTrieResultStorage& storage = search.dataCache().fuzzyStorage();
-    if (storage.find(token, exact, results, all))
-        return;
-    GetWordsStartingWith(search.trie(), search.pack(), token, exact, cancel, results);
-    UniteResults(results, all);
-    if (!cancel.load(std::memory_order_relaxed))
-        storage.store(token, exact, results, all);
+    LookUpThroughStorage(search.dataCache().fuzzyStorage(), token, exact, cancel, results, all,
+                         [&] { GetWordsStartingWith(search.trie(), search.pack(), token, exact, cancel, results); });
 }
 }  // namespace Search::FuzzySearchMethod
