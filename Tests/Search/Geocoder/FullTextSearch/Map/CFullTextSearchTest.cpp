@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <list>
 #include <string>
 #include <vector>
@@ -179,6 +181,23 @@ TEST_F(CFullTextSearchTest, AMapReleasedDuringTheSearchCancelsIt)
     CFullTextSearch::CombineTokenSearchResults(task, perMap, results);
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(results[0].empty());
+}
+
+TEST_F(CFullTextSearchTest, SearchesOnSeveralThreadsGrowOneTrieTogether)
+{
+    for (const uint32_t version : {11u, 0x1000000Bu})
+    {
+        SCOPED_TRACE(version);
+        Open(version);
+        std::vector<std::future<std::vector<std::string>>> searches;
+        for (int thread = 0; thread < 4; ++thread)
+            searches.push_back(std::async(std::launch::async, [this] { return Names("Boulevard des Moulins"); }));
+        for (auto& search : searches)
+        {
+            ASSERT_EQ(search.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+            EXPECT_EQ(search.get(), std::vector<std::string>{"street: Boulevard des Moulins"});
+        }
+    }
 }
 
 TEST_F(CFullTextSearchTest, TheTrieFormatFollowsTheVersionWord)

@@ -78,23 +78,25 @@ void CTrieClient::read(CSearchBundle&) {}
 
 void CTrieClient::readChildren(CSearchBundle& bundle)
 {
-    if (!m_children.empty() || m_nChildCount == 0 || m_nFirstChild == kNone)
+    if (m_nChildCount == 0 || m_bExpanded.load(std::memory_order_acquire))
         return;
     auto reader = bundle.getReader();
-    if (!reader || !reader->seekTrie(m_nFirstChild) || !m_pBudget->Take(m_nChildCount))
+    // Another thread may have read them while this one waited for the lock.
+    if (!reader || m_bExpanded.load(std::memory_order_relaxed) || !reader->seekTrie(m_nFirstChild) ||
+        !m_pBudget->Take(m_nChildCount))
         return;
-    std::vector<CTrieClient> children;
-    children.reserve(m_nChildCount);
+    std::unique_ptr<CTrieClient[]> children(new CTrieClient[m_nChildCount]);
     for (uint16_t i = 0; i < m_nChildCount; ++i)
     {
-        children.push_back(CTrieClient(m_pBudget));
-        if (!children.back().readRecord(*reader))
+        children[i].m_pBudget = m_pBudget;
+        if (!children[i].readRecord(*reader))
         {
             m_pBudget->m_nRemaining += m_nChildCount;
             return;
         }
     }
     m_children = std::move(children);
+    m_bExpanded.store(true, std::memory_order_release);
 }
 
 uint16_t CTrieClient::getChildrenCount(CSearchBundle&)
@@ -108,14 +110,16 @@ CTrie* CTrieClient::getChild(char32_t c, CSearchBundle& bundle)
     if (index == m_childChars.size())
         return nullptr;
     readChildren(bundle);
-    return index < m_children.size() ? &m_children[index] : nullptr;
+    CTrieClient* children = Children();
+    return children != nullptr ? &children[index] : nullptr;
 }
 
 std::pair<char32_t, CTrie*> CTrieClient::getChildBranch(uint16_t index, CSearchBundle&)
 {
     if (index >= m_childChars.size())
         return {0, nullptr};
-    return {m_childChars[index], index < m_children.size() ? &m_children[index] : nullptr};
+    CTrieClient* children = Children();
+    return {m_childChars[index], children != nullptr ? &children[index] : nullptr};
 }
 
 std::vector<std::pair<char32_t, CTrie*>> CTrieClient::getWildChildren(CSearchBundle& bundle)
@@ -125,8 +129,11 @@ std::vector<std::pair<char32_t, CTrie*>> CTrieClient::getWildChildren(CSearchBun
     if (count == 0)
         return wild;
     readChildren(bundle);
-    for (size_t i = 0; i < count && i < m_children.size(); ++i)
-        wild.emplace_back(m_childChars[i], &m_children[i]);
+    if (CTrieClient* children = Children())
+    {
+        for (size_t i = 0; i < count; ++i)
+            wild.emplace_back(m_childChars[i], &children[i]);
+    }
     return wild;
 }
 
@@ -134,7 +141,8 @@ CTrieDataContainer CTrieClient::getData(CSearchBundle& bundle, bool exact)
 {
     CTrieDataContainer data = m_data;
     readChildren(bundle);
-    if (m_children.size() != m_nChildCount)
+    const CTrieClient* children = Children();
+    if (children == nullptr && m_nChildCount != 0)
     {
         // Without the children the own word's records are not known: nothing rather than too much.
         for (size_t type = 0; type < SearchData::kTypeCount; ++type)
@@ -145,8 +153,8 @@ CTrieDataContainer CTrieClient::getData(CSearchBundle& bundle, bool exact)
         return data;
     }
     const CTrieDataContainer prefix = data;
-    for (const CTrieClient& child : m_children)
-        data.reduce(child.m_data);
+    for (uint16_t i = 0; i < m_nChildCount; ++i)
+        data.reduce(children[i].m_data);
     if (!exact)
     {
         for (size_t type = 0; type < SearchData::kTypeCount; ++type)

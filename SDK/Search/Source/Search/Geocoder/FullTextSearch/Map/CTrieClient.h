@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchBundle.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrie.h"
 
+#include <atomic>
 #include <memory>
 
 namespace Search
@@ -19,8 +20,6 @@ class CTrieClient final : public CTrie
 public:
     // The root: reads its record and its children's.
     explicit CTrieClient(CSearchBundle& bundle);
-    CTrieClient(CTrieClient&&) noexcept = default;
-    CTrieClient& operator=(CTrieClient&&) noexcept = default;
 
     uint16_t getChildrenCount(CSearchBundle& bundle) override;
     CTrie* getChild(char32_t c, CSearchBundle& bundle) override;
@@ -33,15 +32,23 @@ public:
     void readChildren(CSearchBundle& bundle) override;
 
 private:
-    explicit CTrieClient(NodeBudget* budget) : m_pBudget(budget) {}
+    CTrieClient() = default;
     // Reads the record at the reader's position; false, the node left unread, when it is not all there.
     bool readRecord(CSearchBundle::Reader& reader);
+    // The children once they are all read, else null. A node's record is read before its parent publishes it, and
+    // never changes afterwards: readers of a published node need no lock.
+    const CTrieClient* Children() const
+    {
+        return m_bExpanded.load(std::memory_order_acquire) ? m_children.get() : nullptr;
+    }
+    CTrieClient* Children() { return m_bExpanded.load(std::memory_order_acquire) ? m_children.get() : nullptr; }
 
     std::unique_ptr<NodeBudget> m_pOwnBudget;  // the root's
     NodeBudget* m_pBudget = nullptr;
     CTrieDataContainer m_data;
     uint32_t m_nFirstChild = kNone;  // 0xFFFFFFFF: not read
     uint16_t m_nChildCount = 0;
-    std::vector<CTrieClient> m_children;  // empty until expanded
+    std::unique_ptr<CTrieClient[]> m_children;
+    std::atomic<bool> m_bExpanded{false};  // set under the pack's lock once m_children holds every child
 };
 }  // namespace Search

@@ -24,19 +24,23 @@ CTrieServer::CTrieServer(CSearchBundle& bundle)
         return;
     m_nPosition = kRootPosition;
     read(bundle);
-    for (CTrieServer& child : m_children)
-        child.read(bundle);
+    for (uint16_t i = 0; IsRead() && i < m_nChildCount; ++i)
+        m_children[i].read(bundle);
 }
 
 void CTrieServer::read(CSearchBundle& bundle)
 {
-    if (m_bRead || m_nRecordSize == 0)
+    if (m_nRecordSize == 0 || IsRead())
         return;
     auto reader = bundle.getReader();
-    std::vector<uint8_t> record(m_nRecordSize);
-    if (!reader || !reader->seekTrie(m_nPosition) || !reader->read(record.data(), m_nRecordSize))
+    // Another thread may have read it while this one waited for the lock.
+    if (!reader || m_bRead.load(std::memory_order_relaxed))
         return;
-    m_bRead = parse(record.data(), m_nRecordSize);
+    std::vector<uint8_t> record(m_nRecordSize);
+    if (!reader->seekTrie(m_nPosition) || !reader->read(record.data(), m_nRecordSize) ||
+        !parse(record.data(), m_nRecordSize))
+        return;
+    m_bRead.store(true, std::memory_order_release);
 }
 
 bool CTrieServer::parse(const uint8_t* record, uint32_t size)
@@ -51,8 +55,7 @@ bool CTrieServer::parse(const uint8_t* record, uint32_t size)
     if (uint64_t(childCount) * (width + 2) > cursor.Remaining() || !m_pBudget->Take(childCount))
         return false;
     std::vector<char32_t> childChars(childCount);
-    std::vector<CTrieServer> children;
-    children.reserve(childCount);
+    std::unique_ptr<CTrieServer[]> children(new CTrieServer[childCount]);
     uint64_t position = firstChild;
     for (uint16_t i = 0; i < childCount; ++i)
     {
@@ -66,7 +69,9 @@ bool CTrieServer::parse(const uint8_t* record, uint32_t size)
             return false;
         }
         childChars[i] = character;
-        children.push_back(CTrieServer(m_pBudget, static_cast<uint32_t>(position), childSize));
+        children[i].m_pBudget = m_pBudget;
+        children[i].m_nPosition = static_cast<uint32_t>(position);
+        children[i].m_nRecordSize = childSize;
         position += childSize;
     }
     PrefixTrieDataContainer data;
@@ -87,6 +92,7 @@ bool CTrieServer::parse(const uint8_t* record, uint32_t size)
     m_data = data;
     m_childChars = std::move(childChars);
     m_children = std::move(children);
+    m_nChildCount = childCount;
     m_label = std::move(label);
     return true;
 }
@@ -96,20 +102,22 @@ void CTrieServer::readChildren(CSearchBundle&) {}
 uint16_t CTrieServer::getChildrenCount(CSearchBundle& bundle)
 {
     read(bundle);
-    return static_cast<uint16_t>(m_children.size());
+    return IsRead() ? m_nChildCount : 0;
 }
 
 CTrie* CTrieServer::getChild(char32_t c, CSearchBundle& bundle)
 {
     read(bundle);
+    if (!IsRead())
+        return nullptr;
     const size_t index = FindChild(c);
-    return index < m_children.size() ? &m_children[index] : nullptr;
+    return index < m_nChildCount ? &m_children[index] : nullptr;
 }
 
 std::pair<char32_t, CTrie*> CTrieServer::getChildBranch(uint16_t index, CSearchBundle& bundle)
 {
     read(bundle);
-    if (index >= m_children.size())
+    if (!IsRead() || index >= m_nChildCount)
         return {0, nullptr};
     return {m_childChars[index], &m_children[index]};
 }
@@ -118,7 +126,7 @@ std::vector<std::pair<char32_t, CTrie*>> CTrieServer::getWildChildren(CSearchBun
 {
     read(bundle);
     std::vector<std::pair<char32_t, CTrie*>> wild;
-    const size_t count = WildChildCount();
+    const size_t count = IsRead() ? WildChildCount() : 0;
     for (size_t i = 0; i < count; ++i)
         wild.emplace_back(m_childChars[i], &m_children[i]);
     return wild;
@@ -126,11 +134,13 @@ std::vector<std::pair<char32_t, CTrie*>> CTrieServer::getWildChildren(CSearchBun
 
 CTrieDataContainer CTrieServer::getData(CSearchBundle&, bool exact)
 {
-    return m_data.Get(exact);
+    return IsRead() ? m_data.Get(exact) : CTrieDataContainer();
 }
 
 uint32_t CTrieServer::getDataCount() const
 {
+    if (!IsRead())
+        return 0;
     uint32_t count = 0;
     for (const PrefixTrieDataContainer::Triple& triple : m_data.m_triples)
         count += triple.prefixCount;

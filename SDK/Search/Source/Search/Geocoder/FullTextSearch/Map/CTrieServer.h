@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchBundle.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrie.h"
 
+#include <atomic>
 #include <memory>
 
 namespace Search
@@ -22,8 +23,6 @@ class CTrieServer final : public CTrie
 public:
     // The root: reads its record and its children's.
     explicit CTrieServer(CSearchBundle& bundle);
-    CTrieServer(CTrieServer&&) noexcept = default;
-    CTrieServer& operator=(CTrieServer&&) noexcept = default;
 
     uint16_t getChildrenCount(CSearchBundle& bundle) override;
     CTrie* getChild(char32_t c, CSearchBundle& bundle) override;
@@ -36,18 +35,19 @@ public:
     void readChildren(CSearchBundle& bundle) override;
 
 private:
-    CTrieServer(NodeBudget* budget, uint32_t position, uint16_t size)
-        : m_pBudget(budget), m_nPosition(position), m_nRecordSize(size)
-    {
-    }
+    CTrieServer() = default;
     bool parse(const uint8_t* record, uint32_t size);
+    // Whether the record was read. Everything it gives the node is written before, under the pack's lock, and
+    // never changes afterwards: readers of a read node need no lock.
+    bool IsRead() const { return m_bRead.load(std::memory_order_acquire); }
 
     std::unique_ptr<NodeBudget> m_pOwnBudget;  // the root's
     NodeBudget* m_pBudget = nullptr;
     PrefixTrieDataContainer m_data;
     uint32_t m_nPosition = 0;    // of the node's record
     uint16_t m_nRecordSize = 0;  // 0: no record
-    bool m_bRead = false;
-    std::vector<CTrieServer> m_children;  // created, unread, when the node is read
+    uint16_t m_nChildCount = 0;
+    std::unique_ptr<CTrieServer[]> m_children;  // created, unread, when the node is read
+    std::atomic<bool> m_bRead{false};
 };
 }  // namespace Search
