@@ -49,6 +49,7 @@ public:
 
     // The index to adjust (hierarchy, type infos, trie options) before it is laid out.
     SearchIndex& Index() { return m_index; }
+    const SearchIndex& Index() const { return m_index; }
     LaidOutSearchIndex LayOut() const;
 
 private:

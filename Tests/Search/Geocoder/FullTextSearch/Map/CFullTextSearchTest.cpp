@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieClient.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieServer.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchPackError.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "Support/SearchPackFiles.h"
@@ -198,6 +199,32 @@ TEST_F(CFullTextSearchTest, SearchesOnSeveralThreadsGrowOneTrieTogether)
             EXPECT_EQ(search.get(), std::vector<std::string>{"street: Boulevard des Moulins"});
         }
     }
+}
+
+TEST_F(CFullTextSearchTest, AMapWhosePackLiesIsRefusedAndTheOthersAreSearched)
+{
+    MapWriter::Bytes lying = MorvaTest::SampleMonacoPack();
+    lying.back() = 0x7F;  // a section count far beyond 30
+    try
+    {
+        CFullTextSearch::Open(MorvaTest::OpenWrittenFile(m_roots, "bad.fts", lying), Library::CIso("bad"));
+        FAIL() << "accepted";
+    }
+    catch (const Search::pack_error& error)
+    {
+        EXPECT_STREQ(error.what(), "search index of [iso=bad] refused: footer count 32542 outside 1 to 30");
+    }
+    const auto other = CFullTextSearch::Open(
+        MorvaTest::OpenWrittenFile(m_roots, "oth.fts", MorvaTest::SampleMonacoPack()), Library::CIso("oth"));
+    Search::CFTSearchTask task(Search::CSearchRequest("Rue Grimaldi"));
+    std::vector<std::shared_ptr<Search::CTokenSearchResults>> perMap{
+        Look(task, CFullTextSearch::Exact), std::make_shared<Search::CTokenSearchResults>(other)};
+    other->SearchTrie(task, Words(task.GetRequest().GetInput()), CFullTextSearch::Exact, *perMap[1]);
+    std::vector<std::list<CFullTextSearchResult>> results(2);
+    CFullTextSearch::CombineTokenSearchResults(task, perMap, results);
+    ASSERT_EQ(results[0].size(), 1u);
+    ASSERT_EQ(results[1].size(), 1u);
+    EXPECT_EQ(results[1].front().m_search, other);
 }
 
 TEST_F(CFullTextSearchTest, TheTrieFormatFollowsTheVersionWord)
