@@ -51,6 +51,9 @@ void CheckEntries(Verification& verification, Search::CFullTextSearch& search, T
 
 void CheckSearchIndex(Verification& verification)
 {
+    // A map may come without a search index; one that the build wrote must open and hold it all.
+    if (!verification.map.folder.files.files.contains(MapWriter::EMapFileKind::Fts))
+        return;
     std::shared_ptr<Search::CFullTextSearch> search;
     try
     {
