@@ -15,7 +15,13 @@ SearchIndexBuilder::SearchIndexBuilder(uint32_t version, const std::vector<std::
 {
     m_index.version = version;
     m_index.layouts = SearchRecordLayoutsFor(version);
-    m_index.typeInfos.fill(kTokenInfo);
+    for (SearchTypeInfo& info : m_index.typeInfos)
+    {
+        info.tokenDataSize = kTokenInfo.tokenDataSize;
+        info.hasCoarsePosition = kTokenInfo.hasCoarsePosition;
+        info.hasTokenData = kTokenInfo.hasTokenData;
+        info.hasLanguage = kTokenInfo.hasLanguage;
+    }
 }
 
 uint32_t SearchIndexBuilder::Add(size_t type, SearchEntry entry)

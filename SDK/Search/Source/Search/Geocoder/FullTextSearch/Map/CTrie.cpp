@@ -4,6 +4,8 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieServer.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/TrieCharacters.h"
 
+static_assert(Search::TrieCharacters::kFirstPlain == 8);
+
 #include <algorithm>
 
 namespace Search
@@ -17,6 +19,8 @@ size_t CTrie::FindChild(char32_t c) const
 
 size_t CTrie::WildChildCount() const
 {
+    if (!hasWildChildren())
+        return 0;
     return static_cast<size_t>(std::lower_bound(m_childChars.begin(), m_childChars.end(), TrieCharacters::kFirstPlain) -
                                m_childChars.begin());
 }

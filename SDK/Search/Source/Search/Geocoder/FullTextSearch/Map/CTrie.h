@@ -44,8 +44,12 @@ public:
 
     // Null without a label.
     const Root::CString* getLabel() const { return m_label ? &*m_label : nullptr; }
+    // Whether a read node has children of characters below 8: most have none, and need no look for them.
+    bool hasWildChildren() const { return !m_childChars.empty() && m_childChars.front() < kFirstPlainCharacter; }
 
 protected:
+    static constexpr char32_t kFirstPlainCharacter = 8;
+
     // Nodes a trie may hold in memory: a lying trie whose records point at each other could otherwise grow
     // without end. Every record takes at least kMinRecordBytes of its section, so an honest trie never reaches
     // the bound.

@@ -148,14 +148,24 @@ void AddAtCost(TrieResultMap& results, float cost, const CTrieDataContainer& con
 
 void KeepLowestCosts(TrieResultMap& results)
 {
+    if (results.size() == 1)
+    {
+        if (results.begin()->second.empty())
+            results.clear();
+        return;
+    }
     CTrieDataContainerUnion seen;
     for (auto it = results.begin(); it != results.end();)
     {
+        const bool last = std::next(it) == results.end();
         for (size_t type = 0; type < SearchData::kTypeCount; ++type)
         {
             CTrieDataIntervalUnion& found = it->second[type];
             for (const auto& [end, start] : seen[type].intervals())
                 found.erase(start, end);
+            // What the last cost keeps is looked at by no later one.
+            if (last)
+                continue;
             for (const auto& [end, start] : found.intervals())
                 seen[type].insert(start, end);
         }

@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/TrieCharacters.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -11,11 +12,29 @@ namespace Search::EditCost
 namespace
 {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// The cost of an edit at i + j - 1 = k, for the positions of words of up to 255 characters: every row of a
+// lookup asks for them.
+constexpr size_t kCostTableSize = 512;
+
+const std::array<float, kCostTableSize>& CostTable()
+{
+    static const std::array<float, kCostTableSize> costs = []
+    {
+        std::array<float, kCostTableSize> table{};
+        for (size_t k = 0; k < table.size(); ++k)
+            table[k] = 0.4f + 0.6f * std::exp(-0.1f * static_cast<float>(k));
+        return table;
+    }();
+    return costs;
+}
 }  // namespace
 
 float GetEditCost(int i, int j)
 {
-    return 0.4f + 0.6f * std::exp(-0.1f * static_cast<float>(std::max(i + j - 1, 0)));
+    const int k = std::max(i + j - 1, 0);
+    return static_cast<size_t>(k) < kCostTableSize ? CostTable()[static_cast<size_t>(k)]
+                                                   : 0.4f + 0.6f * std::exp(-0.1f * static_cast<float>(k));
 }
 
 float GetMaxCost(int length, float limit)
@@ -27,19 +46,24 @@ float GetMaxCost(int length, float limit)
 float UpdateRow(const Row& older, const Row& previous, Row& current, const std::u32string& query, char32_t last,
                 char32_t c, int depth)
 {
-    current[0] = previous[0] + GetEditCost(depth, 0);
+    // The costs of this row's edits, e(depth, j) for j = 0 to n, from the table where it reaches.
+    const size_t n = query.size();
+    const size_t first = static_cast<size_t>(std::max(depth - 1, 0));
+    const float* edits = first + n < kCostTableSize ? CostTable().data() + first : nullptr;
+    const auto edit = [&](size_t j) { return edits != nullptr ? edits[j] : GetEditCost(depth, static_cast<int>(j)); };
+    current[0] = previous[0] + edit(0);
     float minimum = current[0];
-    for (size_t j = 1; j <= query.size(); ++j)
+    for (size_t j = 1; j <= n; ++j)
     {
-        const float edit = GetEditCost(depth, static_cast<int>(j));
-        const float deletion = previous[j] + edit;
-        const float insertion = current[j - 1] + edit;
-        float substitution = previous[j - 1] + (TrieCharacters::charMatch(c, query[j - 1]) ? 0.0f : edit);
+        const float cost = edit(j);
+        const float deletion = previous[j] + cost;
+        const float insertion = current[j - 1] + cost;
+        float substitution = previous[j - 1] + (TrieCharacters::charMatch(c, query[j - 1]) ? 0.0f : cost);
         float swap = kInfinity;
         if (j >= 2)
         {
             if (TrieCharacters::charMatch(last, query[j - 1]) && TrieCharacters::charMatch(c, query[j - 2]))
-                swap = older[j - 2] + edit;
+                swap = older[j - 2] + cost;
             if (TrieCharacters::charMatch(c, query[j - 2], query[j - 1]))
                 substitution = std::min(substitution, previous[j - 2]);
         }

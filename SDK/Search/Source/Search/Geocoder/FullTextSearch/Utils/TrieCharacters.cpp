@@ -34,7 +34,7 @@ char32_t toTrieChar(char32_t c)
     }
 }
 
-bool charMatch(char32_t trieChar, char32_t c)
+bool classMatch(char32_t trieChar, char32_t c)
 {
     switch (trieChar)
     {
@@ -57,7 +57,7 @@ bool charMatch(char32_t trieChar, char32_t c)
     }
 }
 
-bool charMatch(char32_t trieChar, char32_t c1, char32_t c2)
+bool classMatch(char32_t trieChar, char32_t c1, char32_t c2)
 {
     switch (trieChar)
     {

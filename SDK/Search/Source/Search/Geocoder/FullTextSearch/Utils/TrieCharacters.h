@@ -26,10 +26,20 @@ inline constexpr char32_t kFirstPlain = 8;
 
 // The trie character of a letter with an umlaut, a sharp s or a thorn (either case); any other code point as it is.
 char32_t toTrieChar(char32_t c);
-// Whether the trie character matches the one query character.
-bool charMatch(char32_t trieChar, char32_t c);
+// Whether a trie character below 8 matches the one query character, and the two.
+bool classMatch(char32_t trieChar, char32_t c);
+bool classMatch(char32_t trieChar, char32_t c1, char32_t c2);
+
+// Whether the trie character matches the one query character. Inline: the edit distance asks it for every cell.
+inline bool charMatch(char32_t trieChar, char32_t c)
+{
+    return trieChar >= kFirstPlain ? trieChar == c : classMatch(trieChar, c);
+}
 // Whether the trie character (3 to 7) matches the two query characters.
-bool charMatch(char32_t trieChar, char32_t c1, char32_t c2);
+inline bool charMatch(char32_t trieChar, char32_t c1, char32_t c2)
+{
+    return trieChar >= kSharpS && trieChar < kFirstPlain && classMatch(trieChar, c1, c2);
+}
 // Whether a code point of the range is a digit or non-digit mask.
 bool isMask(Root::Utf8Iterator begin, Root::Utf8Iterator end);
 // Walks both ranges together, one character each by the one-character match, at most n steps: false on a

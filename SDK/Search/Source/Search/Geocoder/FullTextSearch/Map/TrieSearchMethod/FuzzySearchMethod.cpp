@@ -20,6 +20,7 @@ struct TrieTraversalEntry
 {
     CTrie* node = nullptr;
     EditCost::Alignment alignment;
+    uint32_t dataCount = 0;  // the node's, when the entry was made
 
     float Whole() const { return alignment.previous->back(); }
 };
@@ -34,7 +35,7 @@ struct TrieTraversalEntryComparator
             return a.Whole() > b.Whole();
         if (a.alignment.cost != b.alignment.cost)
             return a.alignment.cost > b.alignment.cost;
-        return a.node->getDataCount() < b.node->getDataCount();
+        return a.dataCount < b.dataCount;
     }
 };
 
@@ -57,7 +58,7 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
     results.try_emplace(kInfinity);
     const auto best = [&results] { return results.begin()->first; };
     const TrieTraversalEntryComparator less;
-    std::vector<TrieTraversalEntry> queue{{root, EditCost::StartAlignment(query)}};
+    std::vector<TrieTraversalEntry> queue{{root, EditCost::StartAlignment(query), root->getDataCount()}};
     for (int taken = 0; !queue.empty() && !cancel.load(std::memory_order_relaxed) && taken < maxBranchCount; ++taken)
     {
         std::pop_heap(queue.begin(), queue.end(), less);
@@ -102,7 +103,8 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
                 EditCost::UpdateRow(*from.older, *from.previous, *row, query, from.lastCharacter, c, from.depth + 1);
             if (minimum > std::min(limit, best() + maxCostSpread))
                 continue;
-            queue.push_back({child, {from.previous, std::move(row), c, from.depth + 1, minimum}});
+            queue.push_back(
+                {child, {from.previous, std::move(row), c, from.depth + 1, minimum}, child->getDataCount()});
             std::push_heap(queue.begin(), queue.end(), less);
         }
     }
