@@ -43,7 +43,17 @@ float GetMaxCost(int length, float limit)
     return half < 0.0f ? 0.0f : std::min(limit, half);
 }
 
-float UpdateRow(const Row& older, const Row& previous, Row& current, const std::u32string& query, char32_t last,
+float* RowArena::Allocate()
+{
+    if (m_nUsed == kRowsPerChunk)
+    {
+        m_chunks.push_back(std::make_unique<float[]>(kRowsPerChunk * m_nRowSize));
+        m_nUsed = 0;
+    }
+    return m_chunks.back().get() + m_nRowSize * m_nUsed++;
+}
+
+float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
                 char32_t c, int depth)
 {
     // The costs of this row's edits, e(depth, j) for j = 0 to n, from the table where it reaches.
@@ -73,64 +83,63 @@ float UpdateRow(const Row& older, const Row& previous, Row& current, const std::
     return minimum;
 }
 
-Alignment StartAlignment(const std::u32string& query)
+Alignment StartAlignment(const std::u32string& query, RowArena& rows)
 {
-    auto older = std::make_shared<Row>(query.size() + 1, kInfinity);
-    auto previous = std::make_shared<Row>(query.size() + 1, 0.0f);
+    float* older = rows.Allocate();
+    float* previous = rows.Allocate();
+    previous[0] = 0.0f;
+    older[0] = kInfinity;
     for (size_t j = 1; j <= query.size(); ++j)
-        (*previous)[j] = (*previous)[j - 1] + GetEditCost(static_cast<int>(j), 0);
-    return {std::move(older), std::move(previous), 0, 0, 0.0f};
+    {
+        older[j] = kInfinity;
+        previous[j] = previous[j - 1] + GetEditCost(static_cast<int>(j), 0);
+    }
+    return {older, previous, 0, 0, 0.0f};
 }
 
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, const std::u32string& query,
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
                                              Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
                                              float limit)
 {
-    // Private rows: the alignment's may be shared with other queue entries, which must not see them change.
-    auto older = std::make_shared<Row>(*alignment.older);
-    auto previous = std::make_shared<Row>(*alignment.previous);
-    auto scratch = std::make_shared<Row>(query.size() + 1);
-    float best = previous->back();
+    const size_t n = query.size();
+    float best = alignment.Whole(n);
     unsigned long position = 0;
     unsigned long result = 0;
-    const auto finish = [&](unsigned long at, float cost)
-    {
-        alignment.older = std::move(older);
-        alignment.previous = std::move(previous);
-        return std::make_pair(at, cost);
-    };
     for (Root::Utf8Iterator it = wordBegin; it != wordEnd; ++it)
     {
         const char32_t c = *it;
         ++position;
         ++alignment.depth;
-        alignment.cost = UpdateRow(*older, *previous, *scratch, query, alignment.lastCharacter, c, alignment.depth);
+        float* row = rows.Allocate();
+        alignment.cost =
+            UpdateRow(alignment.older, alignment.previous, row, query, alignment.lastCharacter, c, alignment.depth);
         alignment.lastCharacter = c;
-        std::swap(older, previous);
-        std::swap(previous, scratch);
+        alignment.older = alignment.previous;
+        alignment.previous = row;
         if (exact)
         {
             if (alignment.cost > limit)
-                return finish(position, previous->back());
+                return {position, alignment.Whole(n)};
             continue;
         }
-        if (previous->back() <= best)
+        if (alignment.Whole(n) <= best)
         {
-            best = previous->back();
+            best = alignment.Whole(n);
             result = position;
         }
         if (alignment.cost > limit || alignment.cost >= best)
-            return finish(result, best);
+            return {result, best};
     }
-    return exact ? finish(position, previous->back()) : finish(result, best);
+    return exact ? std::make_pair(position, alignment.Whole(n)) : std::make_pair(result, best);
 }
 
 float GetPrefixCost(Root::Utf8Iterator queryBegin, Root::Utf8Iterator queryEnd, Root::Utf8Iterator wordBegin,
                     Root::Utf8Iterator wordEnd, bool exact, unsigned long& length, float limit)
 {
     const std::u32string query = Decode(queryBegin, queryEnd);
-    Alignment alignment = StartAlignment(query);
-    const auto [matched, cost] = TraverseWord(alignment, query, wordBegin, wordEnd, exact, limit);
+    RowArena rows(query.size());
+    Alignment alignment = StartAlignment(query, rows);
+    const auto [matched, cost] = TraverseWord(alignment, rows, query, wordBegin, wordEnd, exact, limit);
     length = matched;
     return cost;
 }

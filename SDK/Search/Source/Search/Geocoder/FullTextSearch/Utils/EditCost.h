@@ -23,30 +23,49 @@ float GetEditCost(int i, int j);
 // The smaller of limit and half the length, 0 for a negative length.
 float GetMaxCost(int length, float limit);
 
-using Row = std::vector<float>;
-using SharedRow = std::shared_ptr<const Row>;
+// The rows of the alignments of one query, n + 1 floats each for a query of n code points; entry j of a row is
+// the cost of aligning the first j query characters with the word characters consumed so far. A row is written
+// once, when it is made, and lives as long as its arena: alignments share rows freely.
+class RowArena
+{
+public:
+    explicit RowArena(size_t queryLength) : m_nRowSize(queryLength + 1) {}
+
+    float* Allocate();
+    size_t RowSize() const { return m_nRowSize; }
+
+private:
+    static constexpr size_t kRowsPerChunk = 256;
+
+    size_t m_nRowSize;
+    std::vector<std::unique_ptr<float[]>> m_chunks;
+    size_t m_nUsed = kRowsPerChunk;  // rows taken of the last chunk
+};
 
 // A position in the alignment of a query with the index word read so far.
 struct Alignment
 {
-    SharedRow older;     // the row before the previous one (for swaps)
-    SharedRow previous;  // the row after the last word character
+    const float* older = nullptr;     // the row before the previous one (for swaps)
+    const float* previous = nullptr;  // the row after the last word character
     char32_t lastCharacter = 0;
     int depth = 0;      // word characters consumed
     float cost = 0.0f;  // the smallest value of the previous row: a bound of every continuation
+
+    // The cost of the whole query against the word so far.
+    float Whole(size_t queryLength) const { return previous[queryLength]; }
 };
 
 // The row after word character c at depth (of c) into current; returns its smallest value.
-float UpdateRow(const Row& older, const Row& previous, Row& current, const std::u32string& query, char32_t last,
+float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
                 char32_t c, int depth);
 
 // The alignment of the query against nothing yet: the previous row deletes the query's characters one by one.
-Alignment StartAlignment(const std::u32string& query);
+Alignment StartAlignment(const std::u32string& query, RowArena& rows);
 
 // Walks the word's characters on from the alignment. exact: the cost of the whole word, stopping once the row is
 // over limit; else of the best prefix, stopping once no longer prefix can be better. Returns the word characters
 // of the result and its cost; the alignment keeps what the walk reached.
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, const std::u32string& query,
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
                                              Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
                                              float limit);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Search::FuzzySearchMethod
@@ -21,18 +22,20 @@ struct TrieTraversalEntry
     CTrie* node = nullptr;
     EditCost::Alignment alignment;
     uint32_t dataCount = 0;  // the node's, when the entry was made
-
-    float Whole() const { return alignment.previous->back(); }
 };
 
 // The less-than of the queue's max-heap: the entry taken next costs least as a whole, then as a bound, then has
 // the most records below it.
 struct TrieTraversalEntryComparator
 {
+    size_t queryLength;
+
     bool operator()(const TrieTraversalEntry& a, const TrieTraversalEntry& b) const
     {
-        if (a.Whole() != b.Whole())
-            return a.Whole() > b.Whole();
+        const float wholeA = a.alignment.Whole(queryLength);
+        const float wholeB = b.alignment.Whole(queryLength);
+        if (wholeA != wholeB)
+            return wholeA > wholeB;
         if (a.alignment.cost != b.alignment.cost)
             return a.alignment.cost > b.alignment.cost;
         return a.dataCount < b.dataCount;
@@ -57,8 +60,10 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
     // The best cost found so far is the results' smallest key: +infinity until a match is added.
     results.try_emplace(kInfinity);
     const auto best = [&results] { return results.begin()->first; };
-    const TrieTraversalEntryComparator less;
-    std::vector<TrieTraversalEntry> queue{{root, EditCost::StartAlignment(query), root->getDataCount()}};
+    const size_t n = query.size();
+    const TrieTraversalEntryComparator less{n};
+    EditCost::RowArena rows(n);
+    std::vector<TrieTraversalEntry> queue{{root, EditCost::StartAlignment(query, rows), root->getDataCount()}};
     for (int taken = 0; !queue.empty() && !cancel.load(std::memory_order_relaxed) && taken < maxBranchCount; ++taken)
     {
         std::pop_heap(queue.begin(), queue.end(), less);
@@ -75,15 +80,15 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
                 // The best prefix of the label gives the prefix cost of every word below the node.
                 EditCost::Alignment prefix = entry.alignment;
                 const float cost =
-                    EditCost::TraverseWord(prefix, query, label->begin(), label->end(), false, limit).second;
+                    EditCost::TraverseWord(prefix, rows, query, label->begin(), label->end(), false, limit).second;
                 if (cost + minEditCost <= limit)
                     AddTrieWords(results, cost + minEditCost, node->getData(bundle, false));
             }
             // The node's own word and its children lie behind the whole label: a walk that stopped at the best
             // prefix would price them as if the rest of the label were not there.
-            EditCost::TraverseWord(entry.alignment, query, label->begin(), label->end(), true, limit);
+            EditCost::TraverseWord(entry.alignment, rows, query, label->begin(), label->end(), true, limit);
         }
-        const float whole = entry.Whole();
+        const float whole = entry.alignment.Whole(n);
         if (whole <= limit)
             AddTrieWords(results, whole, node->getData(bundle, true));
         if (!exact && whole + minEditCost <= limit)
@@ -92,19 +97,22 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
             continue;
         node->readChildren(bundle);
         const uint16_t children = node->getChildrenCount(bundle);
+        float* spare = nullptr;  // a row no child kept
         for (uint16_t i = 0; i < children; ++i)
         {
             const auto [c, child] = node->getChildBranch(i, bundle);
             if (child == nullptr)
                 continue;
-            auto row = std::make_shared<EditCost::Row>(query.size() + 1);
+            float* row = spare != nullptr ? std::exchange(spare, nullptr) : rows.Allocate();
             const EditCost::Alignment& from = entry.alignment;
             const float minimum =
-                EditCost::UpdateRow(*from.older, *from.previous, *row, query, from.lastCharacter, c, from.depth + 1);
+                EditCost::UpdateRow(from.older, from.previous, row, query, from.lastCharacter, c, from.depth + 1);
             if (minimum > std::min(limit, best() + maxCostSpread))
+            {
+                spare = row;
                 continue;
-            queue.push_back(
-                {child, {from.previous, std::move(row), c, from.depth + 1, minimum}, child->getDataCount()});
+            }
+            queue.push_back({child, {from.previous, row, c, from.depth + 1, minimum}, child->getDataCount()});
             std::push_heap(queue.begin(), queue.end(), less);
         }
     }
