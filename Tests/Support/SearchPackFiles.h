@@ -61,6 +61,16 @@ std::shared_ptr<TFile> OpenWrittenFile(const ScopedMorvaRoots& roots, const std:
     return file;
 }
 
+// Trie options of a format, with labels or without (set field by field: g++ 12 asks designated initializers for
+// every member).
+inline MapWriter::SearchTrieOptions TrieOptions(MapWriter::ESearchTrieFormat format, bool labels = true)
+{
+    MapWriter::SearchTrieOptions options;
+    options.format = format;
+    options.labels = labels;
+    return options;
+}
+
 // A pack of just a trie over the words, of version 11 in the client format and server 11 in the server format.
 inline MapWriter::SearchPackFile TriePack(const std::vector<MapWriter::SearchTrieWord>& words,
                                           const MapWriter::SearchTrieOptions& options)

@@ -29,7 +29,7 @@ struct SearchName
 struct SearchEntry
 {
     SearchRecord record;  // its name field is set by the builder
-    std::vector<SearchName> names;
+    std::vector<SearchName> names = {};
     uint8_t priority = 0;  // 0 to 15
     // Stored instead of the coarse word of the record's position.
     std::optional<uint32_t> coarsePosition = std::nullopt;

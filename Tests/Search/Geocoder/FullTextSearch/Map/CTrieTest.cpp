@@ -46,7 +46,7 @@ protected:
 TEST_P(CTrieTest, ExactAndPrefixDataOfANode)
 {
     // AB owns street records 100 to 119, its child ABC 120 to 149.
-    auto root = Root({Street(U"AB", 100, 20), Street(U"ABC", 120, 30)}, {.labels = false});
+    auto root = Root({Street(U"AB", 100, 20), Street(U"ABC", 120, 30)}, MorvaTest::TrieOptions(GetParam(), false));
     Search::CTrie* a = root->getChild(U'A', *m_pack);
     ASSERT_NE(a, nullptr);
     a->read(*m_pack);
@@ -67,7 +67,7 @@ TEST_P(CTrieTest, ExactAndPrefixDataOfANode)
 
 TEST_P(CTrieTest, ANodeWithoutRecordsOfItsOwnHasNoExactData)
 {
-    auto root = Root({Street(U"XY", 100, 10)}, {.labels = false});
+    auto root = Root({Street(U"XY", 100, 10)}, MorvaTest::TrieOptions(GetParam(), false));
     Search::CTrie* x = root->getChild(U'X', *m_pack);
     ASSERT_NE(x, nullptr);
     x->read(*m_pack);
@@ -108,7 +108,7 @@ TEST_P(CTrieTest, LabelsCarryTheCharactersEveryWordBelowContinuesWith)
 
 TEST_P(CTrieTest, AnUnloadedPackReadsNothing)
 {
-    m_pack = OpenPack(MorvaTest::TriePack({Street(U"AB", 0, 1)}, {.format = GetParam()}));
+    m_pack = OpenPack(MorvaTest::TriePack({Street(U"AB", 0, 1)}, MorvaTest::TrieOptions(GetParam())));
     m_pack->Unload();
     auto root = Search::CreateTrieRoot(*m_pack, m_pack->GetVersion());
     EXPECT_EQ(root->getChildrenCount(*m_pack), 0);
@@ -123,13 +123,7 @@ class CTrieServerTest : public MorvaTest::SearchPackFixture
 protected:
     std::unique_ptr<Search::CTrie> Root(const MapWriter::SearchTrieOptions& options)
     {
-        MapWriter::SearchTrieOptions server = options;
-        server.format = ESearchTrieFormat::Server;
-        MapWriter::SearchPackFile pack;
-        pack.version = kServer11;
-        pack.sections[MapWriter::kSearchTrieSection] =
-            MapWriter::EncodeSearchTrie({Street(U"AB", 0, 1), Street(U"AC", 1, 1)}, server).bytes;
-        m_pack = OpenPack(pack);
+        m_pack = OpenPack(MorvaTest::TriePack({Street(U"AB", 0, 1), Street(U"AC", 1, 1)}, options));
         return Search::CreateTrieRoot(*m_pack, kServer11);
     }
 
@@ -138,7 +132,9 @@ protected:
 
 TEST_F(CTrieServerTest, AChildWithoutARecordIsNeverRead)
 {
-    auto root = Root({.labels = false, .recordSize = {{U"AB", 0}}});
+    MapWriter::SearchTrieOptions options = MorvaTest::TrieOptions(ESearchTrieFormat::Server, /*labels=*/false);
+    options.recordSize[U"AB"] = 0;
+    auto root = Root(options);
     Search::CTrie* a = root->getChild(U'A', *m_pack);
     ASSERT_NE(a, nullptr);
     Search::CTrie* ab = a->getChild(U'B', *m_pack);
@@ -151,7 +147,9 @@ TEST_F(CTrieServerTest, AChildWithoutARecordIsNeverRead)
 TEST_F(CTrieServerTest, ARecordWhoseFieldsRunPastItsSizeIsNotRead)
 {
     // A's record claims 7 bytes: its children's entries and data do not fit.
-    auto root = Root({.labels = false, .recordSize = {{U"A", 7}}});
+    MapWriter::SearchTrieOptions options = MorvaTest::TrieOptions(ESearchTrieFormat::Server, /*labels=*/false);
+    options.recordSize[U"A"] = 7;
+    auto root = Root(options);
     Search::CTrie* a = root->getChild(U'A', *m_pack);
     ASSERT_NE(a, nullptr);
     a->read(*m_pack);
@@ -179,7 +177,8 @@ TEST_F(CTrieClientTest, ACountWithBit15HasFourByteCharacters)
 TEST_F(CTrieClientTest, ChildrenThatPointOutsideTheTrieAreNotKept)
 {
     MapWriter::SearchPackFile pack;
-    MapWriter::SearchTrieOptions options{.labels = false, .firstChild = {{U"A", 0x7FFFFFF0}}};
+    MapWriter::SearchTrieOptions options = MorvaTest::TrieOptions(ESearchTrieFormat::Client, /*labels=*/false);
+    options.firstChild[U"A"] = 0x7FFFFFF0;
     pack.sections[MapWriter::kSearchTrieSection] = MapWriter::EncodeSearchTrie({Street(U"AB", 0, 1)}, options).bytes;
     auto opened = OpenPack(pack);
     Search::CTrieClient root(*opened);

@@ -57,10 +57,7 @@ class ExactSearchMethodTest : public MorvaTest::SearchPackFixture,
 protected:
     void SetUp() override
     {
-        MapWriter::SearchPackFile pack;
-        pack.version = GetParam() == ESearchTrieFormat::Server ? 0x1000000B : 11;
-        pack.sections[MapWriter::kSearchTrieSection] =
-            MapWriter::EncodeSearchTrie(kWords, {.format = GetParam()}).bytes;
+        const MapWriter::SearchPackFile pack = MorvaTest::TriePack(kWords, MorvaTest::TrieOptions(GetParam()));
         m_file = WritePack<MorvaTest::ReadCountingFile>(pack);
         m_search = Search::CFullTextSearch::Open(m_file, Library::CIso("mco"));
     }
@@ -146,7 +143,9 @@ protected:
     {
         MapWriter::SearchPackFile pack;
         pack.version = format == ESearchTrieFormat::Server ? 0x1000000B : 11;
-        trie = MapWriter::EncodeSearchTrie(kWords, {.format = format, .labels = false, .recordPositions = true});
+        MapWriter::SearchTrieOptions options = MorvaTest::TrieOptions(format, /*labels=*/false);
+        options.recordPositions = true;
+        trie = MapWriter::EncodeSearchTrie(kWords, options);
         pack.sections[MapWriter::kSearchTrieSection] = trie.bytes;
         auto file = WritePack<MorvaTest::ReadCountingFile>(pack);
         auto search = Search::CFullTextSearch::Open(file, Library::CIso("mco"));

@@ -40,10 +40,7 @@ class FuzzySearchMethodTest : public MorvaTest::SearchPackFixture,
 protected:
     void SetUp() override
     {
-        MapWriter::SearchPackFile pack;
-        pack.version = GetParam() == ESearchTrieFormat::Server ? 0x1000000B : 11;
-        pack.sections[MapWriter::kSearchTrieSection] =
-            MapWriter::EncodeSearchTrie(kWords, {.format = GetParam()}).bytes;
+        const MapWriter::SearchPackFile pack = MorvaTest::TriePack(kWords, MorvaTest::TrieOptions(GetParam()));
         m_search = Search::CFullTextSearch::Open(WritePack(pack), Library::CIso("mco"));
     }
 
@@ -125,7 +122,7 @@ TEST_F(LyingTrieTest, ATrieThatLoopsOnItselfEndsTheLookup)
     std::vector<SearchTrieWord> words;
     for (char32_t c = U'A'; c <= U'Z'; ++c)
         words.push_back(Street(std::u32string(1, c) + U"X", static_cast<uint32_t>(c - U'A')));
-    MapWriter::SearchTrieOptions options{.labels = false};
+    MapWriter::SearchTrieOptions options = MorvaTest::TrieOptions(ESearchTrieFormat::Client, /*labels=*/false);
     for (char32_t c = U'A'; c <= U'Z'; ++c)
         options.firstChild[std::u32string(1, c)] = 0;  // every child list is the root's record again
     pack.sections[MapWriter::kSearchTrieSection] = MapWriter::EncodeSearchTrie(words, options).bytes;
