@@ -10,7 +10,15 @@ packages=(
   libimgui-dev libfoonathan-memory-dev libsqlite3-dev libcivetweb-dev
   libunits-cpp-dev
   libosmium2-dev libprotozero-dev
+  libmarisa-dev locales
 )
+
+# The search tests run their lookups under a Turkish locale too: folding and case must not follow the user's.
+ensure_turkish_locale() {
+  locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$' && return 0
+  echo "Generating the locale tr_TR.UTF-8"
+  $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,10 +26,11 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+ensure_turkish_locale

@@ -10,9 +10,11 @@
 #include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
+#include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Report/Progress.h"
 #include "MapBuilder/Report/Summary.h"
@@ -88,8 +90,10 @@ int main(int argc, char** argv)
         progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
-        const MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
-                                                              IdentityOf(arguments.code, extract.newestEdit));
+        MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
+                                                        IdentityOf(arguments.code, extract.newestEdit));
+        MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois,
+                                   MapBuilder::ReadSearchExtras(arguments.extract));
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
         if (arguments.verify)
         {

@@ -47,5 +47,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteQuadTreePoiSeeds(seeds);
     MorvaFuzz::WriteSignSeeds(seeds);
     MorvaFuzz::WritePoiSeeds(seeds);
+    MorvaFuzz::WriteSearchSeeds(seeds);
     return 0;
 }

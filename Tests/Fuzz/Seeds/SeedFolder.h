@@ -40,4 +40,5 @@ void WriteCustomPoiSeeds(const CSeedFolder& seeds);  // custom POI JSON document
 void WriteQuadTreePoiSeeds(const CSeedFolder& seeds);  // POI tree files of the older, quad-tree format
 void WriteSignSeeds(const CSeedFolder& seeds);       // sign records
 void WritePoiSeeds(const CSeedFolder& seeds);        // POI tree files
+void WriteSearchSeeds(const CSeedFolder& seeds);     // search packs with request words
 }  // namespace MorvaFuzz

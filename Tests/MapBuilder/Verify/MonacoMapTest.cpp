@@ -4,15 +4,26 @@
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
+#include "MapBuilder/Output/SearchIndexFile.h"
+#include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
+#include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/MapVerifier.h"
+#include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "Support/OsmBlobs.h"
+#include "Support/ScopedLocale.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +38,12 @@ struct Monaco
     std::vector<MapBuilder::LandArea> areas;
     std::vector<MapBuilder::Poi> pois;
 
-    MapBuilder::MapBuild Build() const { return MapBuilder::BuildMap(network, centres, areas, pois, kMonaco); }
+    MapBuilder::MapBuild Build() const
+    {
+        MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonaco);
+        MapBuilder::AddSearchIndex(map, network, centres, pois, {});
+        return map;
+    }
 };
 
 Monaco ReadMonaco()
@@ -91,4 +107,100 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
                                 { return failure.find(what) != std::string::npos; }));
     }
 }
+
+// The search index of the built Monaco, loaded through the map manager and opened from the map's file bundle as
+// the search opens it; under the default locale and a Turkish one, whose case rules the search must not follow.
+class MonacoSearchTest : public ::testing::TestWithParam<std::string>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const Monaco monaco = ReadMonaco();
+        MapBuilder::MapBuild map = MapBuilder::BuildMap(monaco.network, monaco.centres, monaco.areas, monaco.pois, kMonaco);
+        MapBuilder::AddSearchIndex(map, monaco.network, monaco.centres, monaco.pois,
+                                   MapBuilder::ReadSearchExtras(MorvaTest::OsmExtractPath()));
+        ms_storage.emplace();
+        ms_staged = std::make_unique<MapBuilder::StagedMapFolder>(ms_storage->Path(), map.folder);
+    }
+    static void TearDownTestSuite()
+    {
+        ms_staged.reset();
+        ms_storage.reset();
+    }
+
+    void SetUp() override
+    {
+        m_locale = std::make_unique<MorvaTest::ScopedLocale>(GetParam());
+        m_engine = std::make_unique<MapBuilder::EngineSession>(ms_staged->DataRoot());
+        ASSERT_TRUE(m_engine->Manager().LoadMaps({m_iso}));
+        m_search = Search::CFullTextSearch::Open(MapReader::MapFileBundle(m_iso).GetFileHandle(MfpFtsFile), m_iso);
+    }
+
+    // "type: plain name" of the results, best first.
+    std::vector<std::string> Find(const std::string& input, Search::CFullTextSearch::Method method)
+    {
+        static const char* const kTypes[] = {"country", "postal", "city", "street", "address",
+                                             "postal address", "group", "category", "poi"};
+        Search::CFTSearchTask task{Search::CSearchRequest(Root::CString(input))};
+        std::vector<Root::CString> words;
+        Search::StringUtils::getTokens(Search::StringUtils::toUpperAscii(Root::CString(input)), words,
+                                       Search::StringUtils::TOKEN_DELIMITERS_CSTRING);
+        auto hits = std::make_shared<Search::CTokenSearchResults>(m_search);
+        hits->m_languageIndex = m_search->nameCache().getLanguageIndex(Library::CIso("fre"));
+        m_search->SearchTrie(task, words, method, *hits);
+        std::vector<std::shared_ptr<Search::CTokenSearchResults>> perMap{hits};
+        std::vector<std::list<Search::CFullTextSearchResult>> results(1);
+        Search::CFullTextSearch::CombineTokenSearchResults(task, perMap, results);
+        std::vector<std::string> names;
+        for (const Search::CFullTextSearchResult& result : results[0])
+            names.push_back(std::string(kTypes[result.m_data->getType()]) + ": " +
+                            m_search->nameCache().getName(result.m_data->getMultilangOffset(), 0, 1).GetBuffer());
+        return names;
+    }
+
+    std::string First(const std::string& input, Search::CFullTextSearch::Method method = Search::CFullTextSearch::Exact)
+    {
+        const std::vector<std::string> names = Find(input, method);
+        return names.empty() ? "nothing" : names.front();
+    }
+
+    static inline std::optional<MorvaTest::TempFolder> ms_storage;
+    static inline std::unique_ptr<MapBuilder::StagedMapFolder> ms_staged;
+    const Library::CIso m_iso{"mco"};
+    std::unique_ptr<MorvaTest::ScopedLocale> m_locale;
+    std::unique_ptr<MapBuilder::EngineSession> m_engine;
+    std::shared_ptr<Search::CFullTextSearch> m_search;
+};
+
+TEST_P(MonacoSearchTest, RealNamesAreFoundExactly)
+{
+    EXPECT_EQ(First("Avenue Princesse Grace "), "street: Avenue Princesse Grace");
+    EXPECT_EQ(First("Fontvieille "), "city: Fontvieille");
+    EXPECT_EQ(First("La Condamine "), "city: La Condamine");
+    EXPECT_EQ(First("98000 "), "postal: 98000");
+    EXPECT_EQ(First("Fnac "), "poi: Fnac");
+    // Names in other languages and scripts: Monaco in Greek and in Japanese.
+    EXPECT_EQ(First("\xCE\x9C\xCE\xBF\xCE\xBD\xCE\xB1\xCE\xBA\xCF\x8C "), "city: Monaco");
+    EXPECT_EQ(First("\xE3\x83\xA2\xE3\x83\x8A\xE3\x82\xB3 "), "city: Monaco");
+}
+
+TEST_P(MonacoSearchTest, RealNamesAreFoundByPrefix)
+{
+    EXPECT_EQ(First("Avenue Princesse Gra"), "street: Avenue Princesse Grace");
+    // A last word of fewer than 3 characters is a whole word.
+    EXPECT_EQ(First("Avenue Princesse Gr"), "nothing");
+    EXPECT_EQ(First("Fontvie"), "city: Fontvieille");
+    // Lower case letters, i among them, fold as everywhere else.
+    EXPECT_EQ(First("boulevard princesse charl"), "street: Boulevard Princesse Charlotte");
+}
+
+TEST_P(MonacoSearchTest, RealNamesAreFoundWithOneTypingError)
+{
+    EXPECT_EQ(First("Avenue Princese Grace ", Search::CFullTextSearch::Fuzzy), "street: Avenue Princesse Grace");
+    EXPECT_EQ(First("Fontvielle ", Search::CFullTextSearch::Fuzzy), "city: Fontvieille");
+    EXPECT_EQ(First("Fontvielle "), "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MonacoSearchTest, ::testing::Values(std::string(), std::string("tr_TR.UTF-8")),
+                         [](const auto& info) { return info.param.empty() ? "DefaultLocale" : "TurkishLocale"; });
 }  // namespace

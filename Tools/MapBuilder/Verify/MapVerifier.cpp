@@ -6,6 +6,7 @@
 #include "MapBuilder/Verify/GraphChecks.h"
 #include "MapBuilder/Verify/PoiChecks.h"
 #include "MapBuilder/Verify/RoadChecks.h"
+#include "MapBuilder/Verify/SearchChecks.h"
 
 namespace MapBuilder
 {
@@ -23,6 +24,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the city centres", [&] { CheckCityCentres(verification); });
     verification.Run("the land-use areas", [&] { CheckAreas(verification); });
     verification.Run("the POIs", [&] { CheckPois(verification); });
+    verification.Run("the search index", [&] { CheckSearchIndex(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder

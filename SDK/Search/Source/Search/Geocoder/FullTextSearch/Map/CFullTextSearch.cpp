@@ -1,0 +1,67 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CMultilangNameCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrie.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/ExactSearchMethod.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+
+#include <algorithm>
+
+namespace Search
+{
+namespace
+{
+// The word being typed matches as a prefix from this many characters on.
+constexpr uint32_t kMinPrefixLength = 3;
+}  // namespace
+
+std::shared_ptr<CFullTextSearch> CFullTextSearch::Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso)
+{
+    return std::make_shared<CFullTextSearch>(CSearchPack::Open(std::move(file), iso));
+}
+
+CFullTextSearch::CFullTextSearch(std::unique_ptr<CSearchPack>&& pack)
+    : m_pack(std::move(pack)), m_dataCache(*m_pack), m_nameCache(std::make_unique<CMultilangNameCache>(*m_pack)),
+      m_hierarchy(*m_pack), m_trie(CreateTrieRoot(*m_pack, m_pack->GetVersion()))
+{
+}
+
+CFullTextSearch::~CFullTextSearch() = default;
+
+void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<Root::CString>& words, Method method,
+                                 CTokenSearchResults& results)
+{
+    const size_t count = std::min(words.size(), CSearchTypesContinuousCombinator::kMaxWords);
+    results.m_wordHits.resize(count);
+    results.m_wordHitsByCost.resize(count);
+    const bool inputEnds = StringUtils::endsWithDelimiter(task.GetRequest().GetInput());
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (task.IsCanceled())
+            return;
+        const Root::CString& word = words[i];
+        const bool whole = i + 1 < words.size() || inputEnds || word.GetLength() < kMinPrefixLength;
+        if (method == Fuzzy)
+            FuzzySearchMethod::GetWordsStartingWith(*this, word, whole, task.GetCanceled(), results.m_wordHitsByCost[i],
+                                                    results.m_wordHits[i]);
+        else if (method == Exact)
+            ExactSearchMethod::GetWordsStartingWith(*this, word, whole, task.GetCanceled(), results.m_wordHitsByCost[i],
+                                                    results.m_wordHits[i]);
+        if (results.m_wordHitsByCost[i].empty())
+            return;
+    }
+}
+
+CFullTextSearchResult::CFullTextSearchResult(std::shared_ptr<CFullTextSearch> search,
+                                             std::shared_ptr<CTrieSearchData> data,
+                                             std::shared_ptr<std::vector<CExtendedTokenAttributes>> attributes,
+                                             std::vector<SearchData::Type> wordTypes, uint8_t languageIndex,
+                                             LanguageUtils::KeyboardId keyboardId)
+    : m_search(std::move(search)), m_data(std::move(data)), m_attributes(std::move(attributes)),
+      m_wordTypes(std::move(wordTypes)), m_languageIndex(languageIndex), m_keyboardId(keyboardId)
+{
+}
+}  // namespace Search

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchPack.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchRank.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchTypesContinuousCombinator.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieDataCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/INameCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchHierarchy.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributes.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenHitLoading.h"
+
+#include <array>
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+
+namespace Search
+{
+class CFTSearchTask;
+class CTrie;
+class CTokenSearchResults;
+class CFullTextSearchResult;
+
+// The full-text search of one map: its search pack and everything that reads it (the data cache, names,
+// hierarchy, trie and rank). Shared by every search that runs over the map.
+//
+//   std::shared_ptr<CFullTextSearch> search = CFullTextSearch::Open(bundle.GetFileHandle(MfpFtsFile), iso);
+//   auto words = std::make_shared<CTokenSearchResults>(search);
+//   search->SearchTrie(task, {"MONTE", "CARLO"}, CFullTextSearch::Exact, *words);
+//   std::vector<std::list<CFullTextSearchResult>> results(1);
+//   CFullTextSearch::CombineTokenSearchResults(task, {words}, results);
+class CFullTextSearch
+{
+public:
+    enum Method : uint32_t
+    {
+        Exact = 0,
+        Fuzzy = 1,
+    };
+
+    // Opens the pack of a map and reads what the search keeps of it: throws pack_error (logged) for a pack that
+    // lies in its footer, info, language table or hierarchy.
+    static std::shared_ptr<CFullTextSearch> Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso);
+    explicit CFullTextSearch(std::unique_ptr<CSearchPack>&& pack);
+    ~CFullTextSearch();
+
+    CSearchPack& pack() const { return *m_pack; }
+    CTrieDataCache& dataCache() { return m_dataCache; }
+    const CTrieDataCache& dataCache() const { return m_dataCache; }
+    INameCache& nameCache() const { return *m_nameCache; }
+    const SearchHierarchy& hierarchy() const { return m_hierarchy; }
+    CTrie* trie() const { return m_trie.get(); }
+    const CSearchRank& searchRank() const { return m_searchRank; }
+
+    // Looks every request word (folded upper-case ASCII) up in the trie with the method, into the results' per
+    // word hits: whole words, but the last one as a prefix when the request does not end with a delimiter and it
+    // has 3 characters or more. Stops at a word that reaches nothing and when the task is cancelled; words beyond
+    // CSearchTypesContinuousCombinator::kMaxWords are not looked up.
+    void SearchTrie(const CFTSearchTask& task, const std::vector<Root::CString>& words, Method method,
+                    CTokenSearchResults& results);
+
+    // Joins the word hits of each map along its hierarchy into ranked results of that map: element i of results
+    // for map i, best first, at most the request's maximum.
+    static void CombineTokenSearchResults(CFTSearchTask& task,
+                                          std::vector<std::shared_ptr<CTokenSearchResults>>& perMap,
+                                          std::vector<std::list<CFullTextSearchResult>>& results);
+
+private:
+    std::unique_ptr<CSearchPack> m_pack;
+    CTrieDataCache m_dataCache;
+    std::unique_ptr<INameCache> m_nameCache;
+    SearchHierarchy m_hierarchy;
+    std::unique_ptr<CTrie> m_trie;
+    CSearchRank m_searchRank;
+};
+
+// One search pass over one map: the hits of every request word, and the joins of the pass, cached per type and
+// set of words.
+class CTokenSearchResults
+{
+public:
+    explicit CTokenSearchResults(std::shared_ptr<CFullTextSearch> search = nullptr) : m_search(std::move(search)) {}
+
+    std::shared_ptr<CFullTextSearch> m_search;
+    std::vector<CTrieDataContainerUnion> m_wordHits;  // per word: every token record it reaches, per type
+    std::vector<TrieResultMap> m_wordHitsByCost;      // per word: the same by cost
+    CSearchTypesContinuousCombinator m_combinator;
+    std::array<std::map<TokenMask, CMergedTokenParentsCache>, SearchData::kTypeCount> m_parentsCaches;
+    uint8_t m_languageIndex = 255;  // the request language in the map's language table
+    LanguageUtils::KeyboardId m_keyboardId = LanguageUtils::kUnknownKeyboard;
+};
+
+// One result of one map: its entry, and per type the hit of its own type and of each parent it was chained to.
+class CFullTextSearchResult
+{
+public:
+    CFullTextSearchResult(std::shared_ptr<CFullTextSearch> search, std::shared_ptr<CTrieSearchData> data,
+                          std::shared_ptr<std::vector<CExtendedTokenAttributes>> attributes,
+                          std::vector<SearchData::Type> wordTypes, uint8_t languageIndex,
+                          LanguageUtils::KeyboardId keyboardId);
+
+    // The hit of the entry's own type; std::out_of_range for a vector shorter than the type.
+    const CExtendedTokenAttributes& GetAttributes() const { return m_attributes->at(m_data->getType()); }
+    CExtendedTokenAttributes& GetAttributes() { return m_attributes->at(m_data->getType()); }
+
+    std::shared_ptr<CFullTextSearch> m_search;
+    std::shared_ptr<CTrieSearchData> m_data;
+    std::shared_ptr<std::vector<CExtendedTokenAttributes>> m_attributes;
+    std::vector<SearchData::Type> m_wordTypes;  // the type of each request word in the assignment found
+    uint8_t m_languageIndex = 255;
+    LanguageUtils::KeyboardId m_keyboardId = LanguageUtils::kUnknownKeyboard;
+    uint32_t m_order = 0;  // among the results of its type
+};
+}  // namespace Search

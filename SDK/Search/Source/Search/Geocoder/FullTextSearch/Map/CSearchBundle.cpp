@@ -1,0 +1,31 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchBundle.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ShortString.h"
+
+#include <string>
+
+namespace Search
+{
+bool CSearchBundle::Reader::readShortString(Root::CString& text)
+{
+    uint8_t length = 0;
+    if (!readValue(length))
+        return false;
+    std::string bytes(length, '\0');
+    if (!read(bytes.data(), length))
+        return false;
+    StreamUtils::KeepValidUtf8(bytes);
+    text = Root::CString(std::move(bytes));
+    return true;
+}
+
+bool CSearchBundle::Reader::seekSearchType(SearchData::Type type, uint32_t pos)
+{
+    return type < SearchData::kTypeCount && seek(SearchPackLayout::SearchTypeSection(type), pos);
+}
+
+bool CSearchBundle::Reader::seekTokenType(SearchData::Type type, uint32_t pos)
+{
+    return type < SearchData::kTypeCount && seek(SearchPackLayout::TokenTypeSection(type), pos);
+}
+}  // namespace Search

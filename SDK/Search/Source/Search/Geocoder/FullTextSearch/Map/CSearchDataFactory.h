@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieSearchData.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace Search
+{
+// What depends on the record layout a type uses in a pack, chosen once from the pack's version word:
+//
+//   Country     CountryV0 below version 4, else CountryV4
+//   Postal      PostalV0 below 8, else PostalV1
+//   City        CityV7Travel in a travel pack from version 7, else CityV0
+//   Street      server: V11Server from 11, V9Server from 9; client: V11Client from 11; else V0
+//   Poi         V5Travel in any travel pack, V9Server in a server pack from 9, else V0
+//   the others  one layout each
+//
+//   const CSearchDataFactory factory(pack.GetVersion());
+//   std::unique_ptr<CTrieSearchData> street = factory.createSearchType(SearchData::Street);
+class CSearchDataFactory
+{
+public:
+    struct TypeMethods
+    {
+        SearchData::Type m_type = SearchData::Country;
+        std::unique_ptr<CTrieSearchData> (*m_createSearchType)() = nullptr;
+        uint32_t (*m_size)() = nullptr;
+        uint32_t (*m_parseParentIdx)(const uint8_t*& cursor, SearchData::Type parentType) = nullptr;
+    };
+
+    explicit CSearchDataFactory(uint32_t versionWord);
+
+    // The calls take one of the nine types. A new, empty record of the type's layout.
+    std::unique_ptr<CTrieSearchData> createSearchType(SearchData::Type type) const;
+    uint32_t getSearchTypeSize(SearchData::Type type) const;
+    // The parent field of that type of the raw record at cursor; moves the cursor past the record.
+    uint32_t parseParentIdx(SearchData::Type type, SearchData::Type parentType, const uint8_t*& cursor) const;
+
+private:
+    std::array<TypeMethods, SearchData::kTypeCount> m_methods;
+};
+}  // namespace Search

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
+
+#include <array>
+#include <atomic>
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Search
+{
+class CTrieDataContainerUnion;
+class SearchHierarchy;
+
+// A set of request words: bit i for word i.
+using TokenMask = uint32_t;
+
+// Enumerates the assignments of request words to index types (one type per word) that can describe one result,
+// result type by result type from Country to Poi. Each type takes contiguous runs of the words that reach it, and
+// a lower type's partial assignments are extended by a higher type's run where the hierarchy lets the higher
+// type follow: as the direct child of the lower one to complete an assignment, or as a type with children to be
+// extended further. A country may take two separate runs.
+//
+//   CSearchTypesContinuousCombinator combinator;
+//   for (bool more = combinator.resetCombination(hits, hierarchy, allowed, cancel); more;
+//        more = combinator.hasNextType(cancel))
+//       do { Try(combinator.get()); } while (combinator.nextCombination(hierarchy, cancel));
+class CSearchTypesContinuousCombinator
+{
+public:
+    using Assignment = std::vector<SearchData::Type>;
+
+    // The words combined: the assignments grow as 2^n with the words, so longer requests are cut to their first
+    // kMaxWords words before they are looked up.
+    static constexpr size_t kMaxWords = 8;
+    // Complete assignments of one type kept at most, however the words and the hierarchy multiply them.
+    static constexpr size_t kMaxAssignments = 4096;
+
+    // A word reaches a type when its hits of the type are not empty. True when some type has a complete
+    // assignment; the combinator then stands at the first one. Words beyond kMaxWords are not combined.
+    bool resetCombination(const std::vector<CTrieDataContainerUnion>& wordHits, const SearchHierarchy& hierarchy,
+                          std::bitset<SearchData::kTypeCount> allowedTypes, const std::atomic<bool>& cancel);
+    const Assignment& get() const;
+    // True while the current type has another assignment. At the end of a type's list it moves on to the next
+    // type with assignments and answers false: the caller finishes the type and asks hasNextType.
+    bool nextCombination(const SearchHierarchy& hierarchy, const std::atomic<bool>& cancel);
+    bool hasNextType(const std::atomic<bool>& cancel) const;
+    SearchData::Type getCurrentType() const { return static_cast<SearchData::Type>(m_currentType); }
+
+    // Of the current assignment: how many words, and which, have type t.
+    uint32_t getTypeCount(SearchData::Type t) const;
+    TokenMask getCombinationMask(SearchData::Type t) const;
+
+private:
+    bool _initType(const SearchHierarchy& hierarchy);
+    void _nextType(const SearchHierarchy& hierarchy);
+    void Append(SearchData::Type type, TokenMask mask, Assignment assignment);
+
+    std::bitset<SearchData::kTypeCount> m_allowedTypes;
+    std::array<std::vector<uint32_t>, SearchData::kTypeCount> m_typeWords;
+    std::vector<std::array<bool, SearchData::kTypeCount>> m_wordHasType;
+    uint32_t m_currentType = SearchData::kTypeCount;
+    std::array<std::map<TokenMask, std::vector<Assignment>>, SearchData::kTypeCount> m_combinations;
+    uint64_t m_combinationIndex = 0;
+    TokenMask m_allWordsMask = 0;
+};
+}  // namespace Search

@@ -1,0 +1,146 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieDataCache.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchPack.h"
+
+namespace Search
+{
+namespace Layout = SearchPackLayout;
+
+CTrieDataCache::CTrieDataCache(CSearchPack& pack) : m_pack(pack), m_factory(pack.GetVersion()) {}
+
+const SearchDataInfo& CTrieDataCache::typeInfo(SearchData::Type type) const
+{
+    return m_pack.GetTypeInfo(type);
+}
+
+uint32_t CTrieDataCache::getEntryCount(SearchData::Type type) const
+{
+    return m_pack.GetSectionSize(Layout::SearchTypeSection(type)) / m_factory.getSearchTypeSize(type);
+}
+
+uint32_t CTrieDataCache::getTokenCount(SearchData::Type type) const
+{
+    const uint32_t size = typeInfo(type).m_tokenDataSize;
+    return size == 0 ? 0 : m_pack.GetSectionSize(Layout::TokenTypeSection(type)) / size;
+}
+
+std::unique_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type type, uint32_t index) const
+{
+    if (index == kNone || type >= SearchData::kTypeCount)
+        return nullptr;
+    std::vector<uint8_t> bytes;
+    if (!getSearchTypeByteBlock(type, index, 1, bytes))
+        return nullptr;
+    std::unique_ptr<CTrieSearchData> entry = m_factory.createSearchType(type);
+    entry->parse(bytes.data());
+    entry->m_index = index;
+    return entry;
+}
+
+bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
+                               std::vector<uint8_t>& out) const
+{
+    // In 64 bits: neither a record index nor a count from the file may wrap the product past the section.
+    const uint64_t start = uint64_t(first) * recordSize;
+    const uint64_t size = uint64_t(count) * recordSize;
+    if (recordSize == 0 || start + size > m_pack.GetSectionSize(section))
+        return false;
+    auto reader = m_pack.getReader();
+    if (!reader || (size > 0 && !reader->seek(section, static_cast<uint32_t>(start))))
+        return false;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!reader->read(bytes.data(), static_cast<uint32_t>(size)))
+        return false;
+    out = std::move(bytes);
+    return true;
+}
+
+bool CTrieDataCache::getSearchTypeByteBlock(SearchData::Type type, uint32_t first, uint32_t count,
+                                            std::vector<uint8_t>& out) const
+{
+    return type < SearchData::kTypeCount &&
+           readBlock(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), first, count, out);
+}
+
+bool CTrieDataCache::getTokenAttributesByteBlock(SearchData::Type type, uint32_t first, uint32_t count,
+                                                 std::vector<uint8_t>& out) const
+{
+    return type < SearchData::kTypeCount &&
+           readBlock(Layout::TokenTypeSection(type), typeInfo(type).m_tokenDataSize, first, count, out);
+}
+
+uint32_t CTrieDataCache::getMultiparentIdx(uint32_t word, uint32_t n) const
+{
+    if (!IsMultiparentOffset(word))
+        return word;
+    const uint64_t at = uint64_t(CleanMultiparentFlag(word)) + 4 + 4 * uint64_t(n);
+    auto reader = m_pack.getReader();
+    uint32_t count = 0;
+    uint32_t index = kNone;
+    if (!reader || !reader->seekMultiparent(CleanMultiparentFlag(word)) || !reader->readValue(count) || n >= count ||
+        at > UINT32_MAX || !reader->seekMultiparent(static_cast<uint32_t>(at)) || !reader->readValue(index))
+        return kNone;
+    return index;
+}
+
+bool CTrieDataCache::getMultiparents(uint32_t word, std::vector<uint32_t>& out, SearchData::Type type) const
+{
+    if (!IsMultiparentOffset(word))
+    {
+        out.push_back(word);
+        return true;
+    }
+    auto reader = m_pack.getReader();
+    uint32_t count = 0;
+    if (!reader || !reader->seekMultiparent(CleanMultiparentFlag(word)) || !reader->readValue(count) ||
+        uint64_t(count) * 4 > reader->remaining())
+        return false;
+    std::vector<uint32_t> list(count);
+    for (uint32_t& index : list)
+    {
+        if (!reader->readValue(index))
+            return false;
+    }
+    if (!expandMultiparentIntervals(list, type < SearchData::kTypeCount ? getEntryCount(type) : 0))
+        return false;
+    out.insert(out.end(), list.begin(), list.end());
+    return true;
+}
+
+bool CTrieDataCache::expandMultiparentIntervals(std::vector<uint32_t>& list, uint32_t entryCount)
+{
+    uint64_t total = 0;
+    bool intervals = false;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        if (!IsCompressedInterval(list[i]))
+        {
+            ++total;
+            continue;
+        }
+        // An interval start without its length, or one reaching past the type's entries, makes the list a lie.
+        if (i + 1 == list.size() || uint64_t(CleanCompressedIntervalFlag(list[i])) + list[i + 1] > entryCount)
+            return false;
+        total += list[++i];
+        intervals = true;
+    }
+    if (!intervals)
+        return true;
+    std::vector<uint32_t> expanded;
+    expanded.reserve(static_cast<size_t>(total));
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        if (!IsCompressedInterval(list[i]))
+        {
+            expanded.push_back(list[i]);
+            continue;
+        }
+        const uint32_t start = CleanCompressedIntervalFlag(list[i]);
+        const uint32_t length = list[++i];
+        for (uint32_t k = 0; k < length; ++k)
+            expanded.push_back(start + k);
+    }
+    list = std::move(expanded);
+    return true;
+}
+}  // namespace Search

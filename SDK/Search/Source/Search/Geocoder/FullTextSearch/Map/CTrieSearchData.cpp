@@ -1,0 +1,41 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieSearchData.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieDataCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/INameCache.h"
+
+namespace Search
+{
+Root::CString CTrieSearchData::getName(INameCache& names, uint8_t language) const
+{
+    const uint32_t reference = getMultilangOffset();
+    if (reference == kNone)
+        return {};
+    return names.getName(names.getMultilangNameOffset(reference, language));
+}
+
+std::shared_ptr<CTrieSearchData> CTrieSearchData::getParent(const CTrieDataCache& cache,
+                                                            SearchData::Type parentType) const
+{
+    const uint32_t index = cache.getMultiparentIdx(getParentIndex(parentType), 0);
+    return cache.getSearchType(parentType, index);
+}
+
+bool CTrieSearchData::getParents(const CTrieDataCache& cache, SearchData::Type parentType,
+                                 std::vector<std::shared_ptr<CTrieSearchData>>& parents) const
+{
+    std::vector<uint32_t> indexes;
+    if (!cache.getMultiparents(getParentIndex(parentType), indexes, parentType))
+        return true;
+    for (const uint32_t index : indexes)
+    {
+        std::shared_ptr<CTrieSearchData> parent = cache.getSearchType(parentType, index);
+        if (!parent)
+        {
+            parents.clear();
+            return false;
+        }
+        parents.push_back(std::move(parent));
+    }
+    return true;
+}
+}  // namespace Search

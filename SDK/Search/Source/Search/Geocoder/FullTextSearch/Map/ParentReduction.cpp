@@ -1,0 +1,423 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/ParentReduction.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
+
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+
+#include "Library/Source/Geo/Geometry.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Search
+{
+namespace
+{
+bool IsCategoryType(SearchData::Type type)
+{
+    return type == SearchData::PoiCategoryGroup || type == SearchData::PoiCategory;
+}
+
+bool ChainsEveryParent(const CFullTextSearch& search, SearchData::Type type)
+{
+    return type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6;
+}
+
+// Whether parent y makes a better chain than the best so far: a lower worst language class, then a lower
+// class, then a lower chain cost, then a higher priority, then a lower entry.
+bool BetterParent(const CExtendedTokenAttributes& y, const CExtendedTokenAttributes& best)
+{
+    if (y.m_worstLanguageClass != best.m_worstLanguageClass)
+        return y.m_worstLanguageClass < best.m_worstLanguageClass;
+    if (y.m_languageClass != best.m_languageClass)
+        return y.m_languageClass < best.m_languageClass;
+    if (y.m_chainCost != best.m_chainCost)
+        return y.m_chainCost < best.m_chainCost;
+    if (GetPriorityFromData(y.m_tokenData) != GetPriorityFromData(best.m_tokenData))
+        return GetPriorityFromData(y.m_tokenData) > GetPriorityFromData(best.m_tokenData);
+    return y.m_target < best.m_target;
+}
+
+bool KeyBelow(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b)
+{
+    return a.m_target != b.m_target ? a.m_target < b.m_target : a.m_nameVariant < b.m_nameVariant;
+}
+
+float OwnRank(const CFullTextSearchResult& result)
+{
+    return result.GetAttributes().m_rank;
+}
+
+// Drops the category results of the search whose worst language class is above the limit.
+void DropCategoriesOver(std::list<CFullTextSearchResult>& results, const CFullTextSearch& search, uint32_t limit)
+{
+    std::erase_if(results,
+                  [&search, limit](const CFullTextSearchResult& result)
+                  {
+                      return result.m_search.get() == &search && IsCategoryType(result.m_data->getType()) &&
+                             result.GetAttributes().m_worstLanguageClass > limit;
+                  });
+}
+}  // namespace
+
+template <class Hit> CTrieDataIntervalUnion EntriesOf(const std::vector<Hit>& hits)
+{
+    CTrieDataIntervalUnion entries;
+    for (const Hit& hit : hits)
+    {
+        if (hit.m_target != kNone)
+            entries.insert(hit.m_target, hit.m_target + 1);
+    }
+    return entries;
+}
+
+template CTrieDataIntervalUnion EntriesOf(const std::vector<CReducedTokenAttributes>&);
+template CTrieDataIntervalUnion EntriesOf(const std::vector<CExtendedTokenAttributes>&);
+
+void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
+                                                std::vector<std::shared_ptr<CTokenSearchResults>>& perMap,
+                                                std::vector<std::list<CFullTextSearchResult>>& results)
+{
+    const CSearchRequest& request = task.GetRequest();
+    std::vector<uint32_t> languageLimits(perMap.size(), 2);
+    for (size_t map = 0; map < perMap.size() && map < results.size(); ++map)
+    {
+        if (task.IsCanceled())
+            return;
+        std::shared_ptr<CTokenSearchResults>& words = perMap[map];
+        CFullTextSearch& search = *words->m_search;
+        CSearchTypesContinuousCombinator& combinator = words->m_combinator;
+        bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),
+                                                task.GetCanceled());
+        while (more && !task.IsCanceled())
+        {
+            std::list<CFullTextSearchResult> sweep;
+            do
+            {
+                if (task.IsCanceled())
+                    break;
+                if (search.hierarchy().isValid(combinator.get()))
+                {
+                    JoinTokens(task, words, sweep, languageLimits[map]);
+                    if (search.pack().IsUnloaded())
+                        task.Cancel();
+                }
+            } while (combinator.nextCombination(search.hierarchy(), task.GetCanceled()));
+            MergeResults(task, search, results[map], sweep, languageLimits[map]);
+            if (results[map].size() >= request.GetMaxResults() &&
+                (results[map].empty() || OwnRank(results[map].back()) >= 0))
+                break;
+            more = combinator.hasNextType(task.GetCanceled());
+        }
+        words->m_parentsCaches = {};
+    }
+}
+
+bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
+                std::list<CFullTextSearchResult>& list, uint32_t& languageLimit)
+{
+    CFullTextSearch& search = *results->m_search;
+    const CSearchTypesContinuousCombinator& combinator = results->m_combinator;
+    const std::atomic<bool>& cancel = task.GetCanceled();
+    HitLists lists;
+    for (const SearchData::Type type : combinator.get())
+    {
+        if (!lists[type])
+            lists[type] = std::make_unique<std::vector<CExtendedTokenAttributes>>();
+    }
+    for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
+    {
+        const auto& caches = results->m_parentsCaches[type];
+        const auto cached = caches.find(combinator.getCombinationMask(static_cast<SearchData::Type>(type)));
+        // Joined or loaded before to nothing: nothing can come out.
+        if (cached != caches.end() && cached->second.m_tokens.empty())
+            return false;
+    }
+    for (uint32_t t = 0; t < SearchData::kTypeCount; ++t)
+    {
+        const auto type = static_cast<SearchData::Type>(t);
+        if (!lists[type])
+            continue;
+        if (cancel.load(std::memory_order_relaxed) ||
+            !MergeTokensWithSameType(task, results, type, *lists[type], cancel))
+            return false;
+        const CSearchHierarchyNode* node = search.hierarchy().node(type);
+        if (node == nullptr)
+            continue;
+        for (size_t slot = 0; slot < node->parents.size(); ++slot)
+        {
+            const SearchData::Type parent = node->parents[slot]->type;
+            if (!lists[parent])
+                continue;
+            CMergedTokenParentsCache& entry = results->m_parentsCaches[type][combinator.getCombinationMask(type)];
+            if (entry.m_parentIndices[parent].empty() && !LoadParentsCache(results, type, parent))
+                return false;
+            if (cancel.load(std::memory_order_relaxed) ||
+                !Reduce(search, type, parent, static_cast<uint8_t>(slot), *lists[parent], entry, *lists[type], cancel))
+                return false;
+        }
+    }
+    const SearchData::Type resultType = combinator.getCurrentType();
+    if (resultType >= SearchData::kTypeCount || !lists[resultType])
+        return false;
+    ComputeSearchRank(results, task.GetRequest().GetPosition(), resultType, *lists[resultType]);
+    AppendToResults(task, results, lists, resultType, list, languageLimit);
+    return true;
+}
+
+bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType)
+{
+    CMergedTokenParentsCache& entry = results->m_parentsCaches.at(type)[results->m_combinator.getCombinationMask(type)];
+    return CTrieDataLoader::loadParents(type, parentType, *results->m_search, EntriesOf(entry.m_tokens), entry.m_tokens,
+                                        entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType));
+}
+
+bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
+                                  const CTrieDataIntervalUnion& entries,
+                                  const std::vector<CReducedTokenAttributes>& hits,
+                                  std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices)
+{
+    const CTrieDataCache& cache = search.dataCache();
+    const SearchDataInfo& info = cache.typeInfo(type);
+    const bool fromTokens = info.m_hasParentIndex != 0 && info.m_parentType == parentType;
+    const auto fail = [&]
+    {
+        ranges.clear();
+        indices.clear();
+        return false;
+    };
+    size_t hit = 0;
+    for (const auto& [end, first] : entries.intervals())
+    {
+        std::vector<uint8_t> block;
+        if (!fromTokens && !cache.getSearchTypeByteBlock(type, first, end - first, block))
+            return fail();
+        const uint8_t* record = block.data();
+        for (uint32_t index = first; index < end; ++index)
+        {
+            while (hit < hits.size() && hits[hit].m_target < index)
+                ++hit;
+            size_t count = 0;
+            while (hit + count < hits.size() && hits[hit + count].m_target == index)
+                ++count;
+            const uint32_t parent = !fromTokens ? cache.factory().parseParentIdx(type, parentType, record)
+                                    : count > 0 ? hits[hit + count - 1].m_parentIndex
+                                                : kNone;
+            std::vector<uint32_t> parents;
+            if (!cache.getMultiparents(parent, parents, parentType))
+                return fail();
+            ranges.insert(ranges.end(), count,
+                          {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(parents.size())});
+            indices.insert(indices.end(), parents.begin(), parents.end());
+            hit += count;
+        }
+    }
+    ranges.shrink_to_fit();
+    indices.shrink_to_fit();
+    return true;
+}
+
+bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type parentType, uint8_t parentSlot,
+            const std::vector<CExtendedTokenAttributes>& parents, const CMergedTokenParentsCache& entry,
+            std::vector<CExtendedTokenAttributes>& hits, const std::atomic<bool>& cancel)
+{
+    const CTrieDataIntervalUnion parentEntries = EntriesOf(parents);
+    const SearchDataInfo& info = search.dataCache().typeInfo(type);
+    const bool chainEvery = ChainsEveryParent(search, type);
+    const bool pickBest = IsCategoryType(type) && search.dataCache().typeInfo(parentType).m_reduceFlag != 0;
+    const std::vector<std::pair<uint32_t, uint32_t>>& ranges = entry.m_parentRanges.at(parentType);
+    const std::vector<uint32_t>& indices = entry.m_parentIndices.at(parentType);
+    std::vector<CExtendedTokenAttributes> out;
+    const auto accumulate = [&](const CExtendedTokenAttributes& x, size_t y)
+    {
+        AccumulateTokenAttributes(x, parents[y], info, out);
+        out.back().m_parentLinks[parentSlot] = static_cast<uint32_t>(y);
+    };
+    size_t cursor = 0;
+    for (const CExtendedTokenAttributes& x : hits)
+    {
+        while (cursor < entry.m_tokens.size() && KeyBelow(entry.m_tokens[cursor], x))
+            ++cursor;
+        if (cursor >= ranges.size())
+            break;
+        const auto [first, count] = ranges[cursor];
+        size_t chosen = parents.size();
+        for (uint64_t at = first; at < uint64_t(first) + count && at < indices.size(); ++at)
+        {
+            const uint32_t q = indices[at];
+            if (!parentEntries.contains(q))
+                continue;
+            const auto y = static_cast<size_t>(std::lower_bound(parents.begin(), parents.end(), q,
+                                                                [](const CExtendedTokenAttributes& p, uint32_t target)
+                                                                { return p.m_target < target; }) -
+                                               parents.begin());
+            if (x.m_chainCost + parents[y].m_chainCost > FuzzySearchMethod::maxCostSum)
+                continue;
+            if (chainEvery)
+            {
+                accumulate(x, y);
+                continue;
+            }
+            if (pickBest)
+            {
+                if (chosen == parents.size() || BetterParent(parents[y], parents[chosen]))
+                    chosen = y;
+                continue;
+            }
+            chosen = y;
+            break;
+        }
+        if (chosen != parents.size())
+            accumulate(x, chosen);
+    }
+    hits = std::move(out);
+    return !cancel.load(std::memory_order_relaxed) && !hits.empty();
+}
+
+void ComputeSearchRank(std::shared_ptr<CTokenSearchResults>& results, const Library::LONGPOSITION& position,
+                       SearchData::Type type, std::vector<CExtendedTokenAttributes>& hits)
+{
+    const CSearchRank& rank = results->m_search->searchRank();
+    for (CExtendedTokenAttributes& hit : hits)
+    {
+        if (IsCategoryType(type))
+        {
+            hit.m_distance = 0;
+        }
+        else if (position.IsValid() && hit.m_coarsePosition != kNone)
+        {
+            hit.m_distance = static_cast<int32_t>(
+                Library::Geometry::HaversineDistance(position, DecodeCoarsePosition(hit.m_coarsePosition)));
+        }
+        hit.m_rank = rank.Compute(type, hit, 0);
+    }
+}
+
+bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, HitLists& lists,
+                     SearchData::Type type, std::list<CFullTextSearchResult>& list, uint32_t& languageLimit)
+{
+    if (!lists[type])
+        return false;
+    std::vector<CExtendedTokenAttributes>& hits = *lists[type];
+    std::sort(hits.begin(), hits.end(), CTokenSearchRankComparator());
+    CFullTextSearch& search = *results->m_search;
+    const uint32_t maxResults = task.GetRequest().GetMaxResults();
+    for (size_t i = 0; i < hits.size(); ++i)
+    {
+        const CExtendedTokenAttributes& hit = hits[i];
+        std::shared_ptr<CTrieSearchData> entry = search.dataCache().getSearchType(type, hit.m_target);
+        if (!entry)
+            continue;
+        if (const auto* street = dynamic_cast<const CSearchStreet*>(entry.get()))
+        {
+            if (street->isCityCenter() || !street->getBoundary().IsValid())
+                continue;
+        }
+        const auto duplicate =
+            std::find_if(list.begin(), list.end(),
+                         [&](const CFullTextSearchResult& result)
+                         {
+                             if (result.m_search.get() != &search || result.m_data->getType() != type ||
+                                 result.m_data->m_index != entry->m_index)
+                                 return false;
+                             if (!ChainsEveryParent(search, type))
+                                 return true;
+                             const std::vector<CExtendedTokenAttributes>* streets = lists[SearchData::Street].get();
+                             const uint32_t link = hit.m_parentLinks[0];
+                             const uint32_t street =
+                                 streets != nullptr && link < streets->size() ? (*streets)[link].m_target : kNone;
+                             return result.m_attributes->at(SearchData::Street).m_target == street;
+                         });
+        if (duplicate != list.end())
+        {
+            if (OwnRank(*duplicate) >= hit.m_rank)
+                continue;
+            list.erase(duplicate);
+        }
+        std::shared_ptr<std::vector<CExtendedTokenAttributes>> attributes =
+            BacktrackAttributes(search, lists, type, static_cast<uint32_t>(i));
+        if (IsCategoryType(type))
+        {
+            const uint32_t worst = attributes->at(type).m_worstLanguageClass;
+            if (worst > languageLimit)
+                continue;
+            if (worst < languageLimit)
+            {
+                languageLimit = worst;
+                DropCategoriesOver(list, search, languageLimit);
+            }
+        }
+        const auto place =
+            std::find_if(list.begin(), list.end(),
+                         [&hit](const CFullTextSearchResult& result) { return OwnRank(result) < hit.m_rank; });
+        if (place == list.end() && list.size() >= maxResults)
+            break;
+        const auto inserted =
+            list.emplace(place, results->m_search, std::move(entry), std::move(attributes), results->m_combinator.get(),
+                         results->m_languageIndex, results->m_keyboardId);
+        if (list.size() > maxResults)
+            list.pop_back();
+        if (list.size() == maxResults && !list.empty() && std::next(inserted) == list.end())
+            break;
+    }
+    return list.size() >= maxResults;
+}
+
+std::shared_ptr<std::vector<CExtendedTokenAttributes>> BacktrackAttributes(CFullTextSearch& search, HitLists& lists,
+                                                                           SearchData::Type type, uint32_t index)
+{
+    auto attributes = std::make_shared<std::vector<CExtendedTokenAttributes>>(SearchData::kTypeCount);
+    CExtendedTokenAttributes hit = lists[type]->at(index);
+    (*attributes)[type] = hit;
+    const CSearchHierarchyNode* node = search.hierarchy().node(type);
+    // A hierarchy whose types name themselves could link in a circle: a chain has at most one step per type.
+    for (size_t step = 0; node != nullptr && step < SearchData::kTypeCount; ++step)
+    {
+        const CSearchHierarchyNode* next = nullptr;
+        CExtendedTokenAttributes nextHit;
+        for (size_t slot = 0; slot < node->parents.size(); ++slot)
+        {
+            const uint32_t link = hit.m_parentLinks[slot];
+            const SearchData::Type parent = node->parents[slot]->type;
+            if (link == kNone || !lists[parent])
+                continue;
+            const CExtendedTokenAttributes& parentHit = lists[parent]->at(link);
+            if ((*attributes)[parent].m_tokenIndex == kNone)
+                (*attributes)[parent] = parentHit;
+            if (next == nullptr)
+            {
+                next = node->parents[slot];
+                nextHit = parentHit;
+            }
+        }
+        node = next;
+        hit = nextHit;
+    }
+    return attributes;
+}
+
+void MergeResults(const CFTSearchTask& task, CFullTextSearch& search, std::list<CFullTextSearchResult>& results,
+                  std::list<CFullTextSearchResult>& newResults, uint32_t& languageLimit)
+{
+    int order = 0;
+    for (CFullTextSearchResult& result : newResults)
+    {
+        result.m_order = static_cast<uint32_t>(order);
+        CExtendedTokenAttributes& own = result.GetAttributes();
+        own.m_rank = search.searchRank().Compute(result.m_data->getType(), own, order++);
+    }
+    DropCategoriesOver(results, search, languageLimit);
+    auto place = results.begin();
+    while (!newResults.empty())
+    {
+        const float rank = OwnRank(newResults.front());
+        place =
+            std::find_if(place, results.end(), [rank](const CFullTextSearchResult& r) { return OwnRank(r) < rank; });
+        results.splice(place, newResults, newResults.begin());
+    }
+    const uint32_t maxResults = task.GetRequest().GetMaxResults();
+    while (results.size() > maxResults)
+        results.pop_back();
+}
+}  // namespace Search

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributes.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+// The steps that join the word hits of one map along its hierarchy (CFullTextSearch::CombineTokenSearchResults):
+// per assignment of words to types, the hits of each type are joined, kept only when a parent they name was hit
+// too (the parent chained in), and the hits of the result type ranked into a list of results.
+namespace Search
+{
+class CFTSearchTask;
+class CFullTextSearch;
+class CFullTextSearchResult;
+class CTokenSearchResults;
+struct CMergedTokenParentsCache;
+
+using HitLists = std::unique_ptr<std::vector<CExtendedTokenAttributes>>[SearchData::kTypeCount];
+
+// One assignment into list. False when it yields nothing.
+bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
+                std::list<CFullTextSearchResult>& list, uint32_t& languageLimit);
+bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                      SearchData::Type parentType);
+// Keeps the hits of type whose parent of parentType (slot parentSlot of the type's node) is among parents,
+// chaining it in. False when none is left or the task was cancelled.
+bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type parentType, uint8_t parentSlot,
+            const std::vector<CExtendedTokenAttributes>& parents, const CMergedTokenParentsCache& entry,
+            std::vector<CExtendedTokenAttributes>& hits, const std::atomic<bool>& cancel);
+void ComputeSearchRank(std::shared_ptr<CTokenSearchResults>& results, const Library::LONGPOSITION& position,
+                       SearchData::Type type, std::vector<CExtendedTokenAttributes>& hits);
+// True when list holds the request's maximum.
+bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, HitLists& lists,
+                     SearchData::Type type, std::list<CFullTextSearchResult>& list, uint32_t& languageLimit);
+std::shared_ptr<std::vector<CExtendedTokenAttributes>> BacktrackAttributes(CFullTextSearch& search, HitLists& lists,
+                                                                           SearchData::Type type, uint32_t index);
+void MergeResults(const CFTSearchTask& task, CFullTextSearch& search, std::list<CFullTextSearchResult>& results,
+                  std::list<CFullTextSearchResult>& newResults, uint32_t& languageLimit);
+// The runs of consecutive entries of the hits (0xFFFFFFFF left out).
+template <class Hit> CTrieDataIntervalUnion EntriesOf(const std::vector<Hit>& hits);
+}  // namespace Search

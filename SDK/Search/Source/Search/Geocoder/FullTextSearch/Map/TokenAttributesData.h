@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataInfo.h"
+
+#include <cstdint>
+
+namespace Search
+{
+namespace StreamUtils
+{
+class CByteCursor;
+}  // namespace StreamUtils
+
+// A token record of the index as decoded: which entry a word belongs to and how it was matched. Stored, a record
+// holds in this order only the fields its type's SearchDataInfo announces, in m_tokenDataSize bytes:
+//
+//   target (m_targetSize bytes, zero-extended)  token data u8  name variant u8 + language u8
+//   coarse position u32 (longitude / 2048 in bits 16-31, latitude / 2048 in bits 0-15)  parent index u32
+struct TokenAttributesData
+{
+    uint32_t m_target = kNone;  // an entry, a multi-parent offset, or 0xFFFFFFFF: every entry of the type
+    uint8_t m_tokenData = 0;    // token number in bits 0-3, priority in bits 4-7
+    uint8_t m_nameVariant = 0xFF;
+    uint8_t m_language = 0;
+    uint32_t m_coarsePosition = kNone;
+    uint32_t m_parentIndex = kNone;  // of the type info's m_parentType
+
+    // Decodes the fields the info announces from one record at cursor and moves past the whole record; false
+    // when the record is not all there. Fields a type does not store keep their values, except that the name
+    // variant and language become 0 and the coarse position 0xFFFFFFFF.
+    static bool parse(StreamUtils::CByteCursor& cursor, TokenAttributesData& attributes, const SearchDataInfo& info);
+};
+}  // namespace Search

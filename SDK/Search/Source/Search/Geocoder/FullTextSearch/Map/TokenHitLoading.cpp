@@ -1,0 +1,283 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenHitLoading.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/HitListJoin.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ByteCursor.h"
+
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace Search
+{
+namespace
+{
+bool IsSpecial(const CReducedTokenAttributes& hit)
+{
+    return hit.m_target == kNone || IsMultiparentOffset(hit.m_target);
+}
+
+// Moves the hits that stand for several or every entry behind the others by exchanging the first special hit
+// from the front with the last regular one from the back; returns where the special hits start.
+size_t PartitionSpecial(std::vector<CReducedTokenAttributes>& hits)
+{
+    size_t front = 0;
+    size_t back = hits.size();
+    while (true)
+    {
+        while (front < back && !IsSpecial(hits[front]))
+            ++front;
+        while (back > front && IsSpecial(hits[back - 1]))
+            --back;
+        if (back - front < 2)
+            return front;
+        std::swap(hits[front], hits[back - 1]);
+        ++front;
+        --back;
+    }
+}
+
+// The entries a multi-target hit stands for, ascending and without the every-entry value.
+bool ReadTargets(CFullTextSearch& search, uint32_t target, SearchData::Type type, std::vector<uint32_t>& entries)
+{
+    if (!search.dataCache().getMultiparents(target, entries, type))
+        return false;
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    std::erase(entries, kNone);
+    return true;
+}
+
+// Lets an every-entry hit take its language's list: elements it costs no more than (less than, with
+// removeEqual false) give way, and it is added once, last.
+void AddEveryEntry(std::vector<MultiTargetTokenAttributes>& list, float cost, bool removeEqual)
+{
+    std::erase_if(list, [cost, removeEqual](const MultiTargetTokenAttributes& element)
+                  { return removeEqual ? element.m_cost >= cost : element.m_cost > cost; });
+    if (list.empty() || !list.back().IsEveryEntry())
+        list.push_back({kNone, cost, cost});
+}
+
+std::vector<MultiTargetTokenAttributes>* LanguageList(CMergedTokenParentsCache& entry, uint8_t language)
+{
+    // A hit of a language the map's table does not hold has no list.
+    return language < entry.m_multiTargets.size() ? &entry.m_multiTargets[language] : nullptr;
+}
+
+uint64_t Size(const CTrieDataIntervalUnion& intervals)
+{
+    return intervals.size();
+}
+}  // namespace
+
+bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
+                                                     std::vector<CReducedTokenAttributes>& out) const
+{
+    if (type >= SearchData::kTypeCount)
+        throw std::out_of_range("array::at");
+    const CTrieDataIntervalUnion& intervals = m_wordHits[type];
+    const CTrieDataCache& cache = m_search.dataCache();
+    const SearchDataInfo& info = cache.typeInfo(type);
+    const bool records = info.HasTokenSection();
+    const uint32_t available = records ? cache.getTokenCount(type) : cache.getEntryCount(type);
+    for (const auto& [end, start] : intervals.intervals())
+    {
+        if (end > available)
+            return false;
+    }
+    out.resize(static_cast<size_t>(Size(intervals)));
+    size_t next = 0;
+    for (const auto& [end, start] : intervals.intervals())
+    {
+        std::vector<uint8_t> block;
+        if (records && !cache.getTokenAttributesByteBlock(type, start, end - start, block))
+        {
+            out.clear();
+            return false;
+        }
+        StreamUtils::CByteCursor cursor(block.data(), block.data() + block.size());
+        for (uint32_t token = start; token < end; ++token)
+        {
+            CReducedTokenAttributes& hit = out[next++];
+            if (records)
+            {
+                TokenAttributesData::parse(cursor, hit, info);
+            }
+            else
+            {
+                hit.m_target = token;
+            }
+            hit.m_tokenIndex = token;
+        }
+    }
+    return true;
+}
+
+bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                    size_t word, CMergedTokenParentsCache& entry)
+{
+    CFullTextSearch& search = *results->m_search;
+    entry.m_bLoaded = true;
+    if (!CTrieDataLoader(results->m_wordHits.at(word), search).getReducedTokenAttributesBlock(type, entry.m_tokens))
+        return false;
+    const SearchDataInfo& info = search.dataCache().typeInfo(type);
+    const Library::LONGRECT& boundary = task.GetRequest().GetBoundary();
+    if (boundary.IsValid() && info.m_hasCoarsePosition != 0)
+        FilterBoundary(entry.m_tokens, boundary);
+    const uint8_t defaults = search.nameCache().getDefaultLangCount();
+    const TrieResultMap& byCost = results->m_wordHitsByCost.at(word);
+    for (CReducedTokenAttributes& hit : entry.m_tokens)
+    {
+        hit.m_wordMask = 1u << word;
+        const uint8_t languageClass = hit.m_language == results->m_languageIndex ? 0
+                                      : hit.m_language < defaults                ? 1
+                                                                                 : 2;
+        hit.m_languageClass = languageClass;
+        hit.m_worstLanguageClass = languageClass;
+        for (const auto& [cost, found] : byCost)
+        {
+            if (found[type].contains(hit.m_tokenIndex))
+            {
+                hit.m_cost = cost;
+                hit.m_maxTokenCost = cost;
+                break;
+            }
+        }
+        SetTokenNumberToData(hit.m_tokenData, TokenMaskOfNumber(GetTokenNumberFromData(hit.m_tokenData)));
+    }
+    entry.m_multiTargets.resize(search.nameCache().getLangCount());
+    if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
+        ExpandAddressTokens(results, entry);
+    else
+        ProcessMultitargetTokens(results, type, entry);
+    std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
+    FilterUniqueTargets(entry.m_tokens, /*byTarget=*/false);
+    entry.m_tokens.shrink_to_fit();
+    return !entry.m_tokens.empty() ||
+           std::any_of(entry.m_multiTargets.begin(), entry.m_multiTargets.end(),
+                       [](const std::vector<MultiTargetTokenAttributes>& list) { return !list.empty(); });
+}
+
+void ProcessMultitargetTokens(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                              CMergedTokenParentsCache& entry)
+{
+    const size_t special = PartitionSpecial(entry.m_tokens);
+    for (size_t i = special; i < entry.m_tokens.size(); ++i)
+    {
+        const CReducedTokenAttributes& hit = entry.m_tokens[i];
+        std::vector<MultiTargetTokenAttributes>* list = LanguageList(entry, hit.m_language);
+        if (list == nullptr)
+            continue;
+        if (hit.m_target == kNone)
+        {
+            AddEveryEntry(*list, hit.m_cost, /*removeEqual=*/true);
+            continue;
+        }
+        if (!list->empty() && list->back().IsEveryEntry() && list->back().m_cost <= hit.m_cost)
+            continue;
+        std::vector<uint32_t> entries;
+        if (ReadTargets(*results->m_search, hit.m_target, type, entries))
+            MergeMultiTargets(*list, entries, hit.m_cost);
+    }
+    entry.m_tokens.resize(special);
+}
+
+void ExpandAddressTokens(std::shared_ptr<CTokenSearchResults>& results, CMergedTokenParentsCache& entry)
+{
+    const size_t special = PartitionSpecial(entry.m_tokens);
+    std::vector<CReducedTokenAttributes> expanded;
+    for (size_t i = special; i < entry.m_tokens.size(); ++i)
+    {
+        const CReducedTokenAttributes& hit = entry.m_tokens[i];
+        if (hit.m_target == kNone)
+        {
+            if (std::vector<MultiTargetTokenAttributes>* list = LanguageList(entry, hit.m_language))
+                AddEveryEntry(*list, hit.m_cost, /*removeEqual=*/false);
+            continue;
+        }
+        std::vector<uint32_t> entries;
+        if (!ReadTargets(*results->m_search, hit.m_target, SearchData::AddressPoint, entries))
+            continue;
+        for (const uint32_t target : entries)
+        {
+            CReducedTokenAttributes& copy = expanded.emplace_back(hit);
+            copy.m_target = target;
+        }
+    }
+    entry.m_tokens.resize(special);
+    entry.m_tokens.insert(entry.m_tokens.end(), expanded.begin(), expanded.end());
+}
+
+std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type)
+{
+    if (type >= SearchData::kTypeCount)
+        throw std::out_of_range("array::at");
+    const CSearchTypesContinuousCombinator::Assignment& assignment = results->m_combinator.get();
+    const auto& caches = results->m_parentsCaches[type];
+    std::vector<std::pair<uint64_t, size_t>> keys;
+    for (size_t word = 0; word < assignment.size(); ++word)
+    {
+        if (assignment[word] != type)
+            continue;
+        const auto cached = caches.find(1u << word);
+        if (cached != caches.end() && cached->second.m_bLoaded)
+            keys.emplace_back(std::max(cached->second.m_tokens.size(), cached->second.m_multiTargets.size()), word);
+        else
+            keys.emplace_back(results->m_wordHits.at(word)[type].size() + 1000, word);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<size_t> words;
+    for (const auto& [key, word] : keys)
+        words.push_back(word);
+    return words;
+}
+
+bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
+                             SearchData::Type type, std::vector<CExtendedTokenAttributes>& out,
+                             const std::atomic<bool>& cancel)
+{
+    auto& caches = results->m_parentsCaches.at(type);
+    const TokenMask mask = results->m_combinator.getCombinationMask(type);
+    const bool oneWord = std::popcount(mask) == 1;
+    auto found = caches.find(mask);
+    if (found == caches.end())
+    {
+        const std::vector<size_t> words = GetOrderedTokenIndices(results, type);
+        CMergedTokenParentsCache& merged = caches[mask];
+        for (const size_t word : words)
+        {
+            if (cancel.load(std::memory_order_relaxed))
+                return false;
+            CMergedTokenParentsCache& single = caches[1u << word];
+            if (!single.m_bLoaded && !LoadTokenCache(task, results, type, word, single))
+            {
+                merged.Clear();
+                return false;
+            }
+            if (!oneWord && !MergeTokenDataCache(merged, single))
+            {
+                merged.Clear();
+                return false;
+            }
+        }
+        if (!oneWord)
+        {
+            FilterUniqueTargets(merged.m_tokens, /*byTarget=*/true);
+            FilterFirstToken(merged.m_tokens, type);
+            merged.m_tokens.shrink_to_fit();
+            merged.m_multiTargets.clear();
+        }
+        found = caches.find(mask);
+    }
+    for (const CReducedTokenAttributes& hit : found->second.m_tokens)
+        out.emplace_back(hit);
+    if (oneWord)
+    {
+        FilterUniqueTargets(out, /*byTarget=*/true);
+        FilterFirstToken(out, type);
+    }
+    return !cancel.load(std::memory_order_relaxed) && !out.empty();
+}
+}  // namespace Search

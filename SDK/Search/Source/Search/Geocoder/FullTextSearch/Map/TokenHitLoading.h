@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributes.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Search
+{
+class CFTSearchTask;
+class CFullTextSearch;
+class CTokenSearchResults;
+
+// The hits of one type for one set of request words, loaded and joined once per search pass, and their parents.
+struct CMergedTokenParentsCache
+{
+    std::vector<CReducedTokenAttributes> m_tokens;  // sorted by entry, name variant, greater mask
+    // Per map language: the entries reached by hits standing for many or every entry.
+    std::vector<std::vector<MultiTargetTokenAttributes>> m_multiTargets;
+    // Per parent type: for hit h of m_tokens, its parents' (first, count) slice of m_parentIndices.
+    std::array<std::vector<std::pair<uint32_t, uint32_t>>, SearchData::kTypeCount> m_parentRanges;
+    std::array<std::vector<uint32_t>, SearchData::kTypeCount> m_parentIndices;
+    bool m_bLoaded = false;  // a one-word entry read from the index
+
+    void Clear()
+    {
+        m_tokens.clear();
+        m_multiTargets.clear();
+    }
+};
+
+// Reads the hits of one word of one type from the index.
+class CTrieDataLoader
+{
+public:
+    CTrieDataLoader(const CTrieDataContainerUnion& wordHits, CFullTextSearch& search)
+        : m_wordHits(wordHits), m_search(search)
+    {
+    }
+
+    // One hit per token position of the word's intervals of the type, in order, from the type's token records
+    // (one block read per interval), or with the entry itself as target for a type without them. False, out
+    // empty, when an interval reaches past the records or cannot be read. std::out_of_range for a type of 9 or
+    // more.
+    bool getReducedTokenAttributesBlock(SearchData::Type type, std::vector<CReducedTokenAttributes>& out) const;
+
+    // The parent entries of parentType of the hits (sorted by entry) of type whose entries are given: the entries'
+    // parent fields, from their records (one block read per interval) or from the token records when those carry
+    // them, one (first, count) slice of indices per hit.
+    static bool loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
+                            const CTrieDataIntervalUnion& entries, const std::vector<CReducedTokenAttributes>& hits,
+                            std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices);
+
+private:
+    const CTrieDataContainerUnion& m_wordHits;
+    CFullTextSearch& m_search;
+};
+
+// Loads the hits of one word of one type into an unloaded entry: boundary filter, covered word, language class,
+// cost and token mask, hits that stand for several entries set apart per language (address points of version 6
+// and later become one hit per entry), one hit per entry, name variant and mask. True when it holds anything.
+bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                    size_t word, CMergedTokenParentsCache& entry);
+void ProcessMultitargetTokens(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                              CMergedTokenParentsCache& entry);
+void ExpandAddressTokens(std::shared_ptr<CTokenSearchResults>& results, CMergedTokenParentsCache& entry);
+// The words of the current assignment of that type, loaded ones first, then by their number of hits.
+std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type);
+// The hits of the type for the words the current assignment gives it, joined, one per entry; out is empty on
+// entry. False when there are none or the task was cancelled.
+bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
+                             SearchData::Type type, std::vector<CExtendedTokenAttributes>& out,
+                             const std::atomic<bool>& cancel);
+}  // namespace Search

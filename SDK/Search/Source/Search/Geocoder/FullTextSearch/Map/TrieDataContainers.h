@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+namespace Search
+{
+namespace StreamUtils
+{
+class CByteCursor;
+}  // namespace StreamUtils
+
+// A range of token records of one type: first 0xFFFFFFFF for none.
+struct TrieDataRange
+{
+    uint32_t first = kNone;
+    uint32_t count = 0;
+
+    bool IsRange() const { return first != kNone && count != 0; }
+};
+
+// A trie node's token record ranges, one per type. A client node stores (first, count) pairs for the types whose
+// flag bit is set (bit 9: the node's label follows):
+//
+//   u16 flags, then 8 bytes (u32 first, u32 count) per set bit 0-8 in type order
+class CTrieDataContainer
+{
+public:
+    // Reads the flags and pairs at cursor; the flag word, or nothing when the bytes are not all there.
+    bool read(StreamUtils::CByteCursor& cursor, uint16_t& flags);
+    // Cuts each range at the start of other's range of the same type when that start lies inside it (the node's
+    // own records come before its children's): a range that other starts at its first record goes away.
+    void reduce(const CTrieDataContainer& other);
+
+    std::array<TrieDataRange, SearchData::kTypeCount> m_ranges{};
+};
+
+// A server node's ranges: the exact count (the word that ends at the node) and the prefix count (every word that
+// starts with it) from one first record. Stored as u16 flags, then 12 bytes (first, exact, prefix) per set bit.
+struct PrefixTrieDataContainer
+{
+    struct Triple
+    {
+        uint32_t first = kNone;
+        uint32_t exactCount = 0;
+        uint32_t prefixCount = 0;
+    };
+
+    bool Read(StreamUtils::CByteCursor& cursor, bool& hasLabel);
+    CTrieDataContainer Get(bool exact) const;
+
+    std::array<Triple, SearchData::kTypeCount> m_triples{};
+};
+
+// Disjoint half-open intervals [start, end) of token or entry indexes of one type, none touching another; kept
+// in a map from end to start so that they are visited in order and the one holding an index is found in log time.
+class CTrieDataIntervalUnion
+{
+public:
+    // Merges with the intervals it overlaps or touches.
+    void insert(uint32_t start, uint32_t end);
+    void erase(uint32_t start, uint32_t end);
+    bool contains(uint32_t index) const;
+    bool empty() const { return m_intervals.empty(); }
+    // The number of indexes held, in 64 bits.
+    uint64_t size() const;
+
+    const std::map<uint32_t, uint32_t>& intervals() const { return m_intervals; }  // end -> start
+    bool operator==(const CTrieDataIntervalUnion&) const = default;
+
+private:
+    std::map<uint32_t, uint32_t> m_intervals;
+};
+
+// One interval union per type.
+class CTrieDataContainerUnion
+{
+public:
+    // Inserts every range of the container; a range whose end would pass 2^32 is cut there.
+    void add(const CTrieDataContainer& container);
+    bool empty() const;
+
+    CTrieDataIntervalUnion& operator[](size_t type) { return m_types.at(type); }
+    const CTrieDataIntervalUnion& operator[](size_t type) const { return m_types.at(type); }
+    bool operator==(const CTrieDataContainerUnion&) const = default;
+
+private:
+    std::array<CTrieDataIntervalUnion, SearchData::kTypeCount> m_types;
+};
+
+// The records a word lookup found, by match cost, cheapest first.
+using TrieResultMap = std::map<float, CTrieDataContainerUnion>;
+
+// Adds the container's ranges to the entry of that cost.
+void AddAtCost(TrieResultMap& results, float cost, const CTrieDataContainer& container);
+// Leaves every record only under the lowest cost it was found at, and drops the costs left empty.
+void KeepLowestCosts(TrieResultMap& results);
+// Every interval of every cost, type by type, into all.
+void UniteResults(const TrieResultMap& results, CTrieDataContainerUnion& all);
+}  // namespace Search

@@ -1,0 +1,154 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/EditCost.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/TrieCharacters.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace Search::EditCost
+{
+namespace
+{
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// The cost of an edit at i + j - 1 = k, for the positions of words of up to 255 characters: every row of a
+// lookup asks for them.
+constexpr size_t kCostTableSize = 512;
+
+const std::array<float, kCostTableSize>& CostTable()
+{
+    static const std::array<float, kCostTableSize> costs = []
+    {
+        std::array<float, kCostTableSize> table{};
+        for (size_t k = 0; k < table.size(); ++k)
+            table[k] = 0.4f + 0.6f * std::exp(-0.1f * static_cast<float>(k));
+        return table;
+    }();
+    return costs;
+}
+}  // namespace
+
+float GetEditCost(int i, int j)
+{
+    const int k = std::max(i + j - 1, 0);
+    return static_cast<size_t>(k) < kCostTableSize ? CostTable()[static_cast<size_t>(k)]
+                                                   : 0.4f + 0.6f * std::exp(-0.1f * static_cast<float>(k));
+}
+
+float GetMaxCost(int length, float limit)
+{
+    const float half = 0.5f * static_cast<float>(length);
+    return half < 0.0f ? 0.0f : std::min(limit, half);
+}
+
+float* RowArena::Allocate()
+{
+    if (m_nUsed == kRowsPerChunk)
+    {
+        m_chunks.push_back(std::make_unique<float[]>(kRowsPerChunk * m_nRowSize));
+        m_nUsed = 0;
+    }
+    return m_chunks.back().get() + m_nRowSize * m_nUsed++;
+}
+
+float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+                char32_t c, int depth)
+{
+    // The costs of this row's edits, e(depth, j) for j = 0 to n, from the table where it reaches.
+    const size_t n = query.size();
+    const size_t first = static_cast<size_t>(std::max(depth - 1, 0));
+    const float* edits = first + n < kCostTableSize ? CostTable().data() + first : nullptr;
+    const auto edit = [&](size_t j) { return edits != nullptr ? edits[j] : GetEditCost(depth, static_cast<int>(j)); };
+    current[0] = previous[0] + edit(0);
+    float minimum = current[0];
+    for (size_t j = 1; j <= n; ++j)
+    {
+        const float cost = edit(j);
+        const float deletion = previous[j] + cost;
+        const float insertion = current[j - 1] + cost;
+        float substitution = previous[j - 1] + (TrieCharacters::charMatch(c, query[j - 1]) ? 0.0f : cost);
+        float swap = kInfinity;
+        if (j >= 2)
+        {
+            if (TrieCharacters::charMatch(last, query[j - 1]) && TrieCharacters::charMatch(c, query[j - 2]))
+                swap = older[j - 2] + cost;
+            if (TrieCharacters::charMatch(c, query[j - 2], query[j - 1]))
+                substitution = std::min(substitution, previous[j - 2]);
+        }
+        current[j] = std::min({substitution, swap, deletion, insertion});
+        minimum = std::min(minimum, current[j]);
+    }
+    return minimum;
+}
+
+Alignment StartAlignment(const std::u32string& query, RowArena& rows)
+{
+    float* older = rows.Allocate();
+    float* previous = rows.Allocate();
+    previous[0] = 0.0f;
+    older[0] = kInfinity;
+    for (size_t j = 1; j <= query.size(); ++j)
+    {
+        older[j] = kInfinity;
+        previous[j] = previous[j - 1] + GetEditCost(static_cast<int>(j), 0);
+    }
+    return {older, previous, 0, 0, 0.0f};
+}
+
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+                                             Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
+                                             float limit)
+{
+    const size_t n = query.size();
+    float best = alignment.Whole(n);
+    unsigned long position = 0;
+    unsigned long result = 0;
+    for (Root::Utf8Iterator it = wordBegin; it != wordEnd; ++it)
+    {
+        const char32_t c = *it;
+        ++position;
+        ++alignment.depth;
+        float* row = rows.Allocate();
+        alignment.cost =
+            UpdateRow(alignment.older, alignment.previous, row, query, alignment.lastCharacter, c, alignment.depth);
+        alignment.lastCharacter = c;
+        alignment.older = alignment.previous;
+        alignment.previous = row;
+        if (exact)
+        {
+            if (alignment.cost > limit)
+                return {position, alignment.Whole(n)};
+            continue;
+        }
+        if (alignment.Whole(n) <= best)
+        {
+            best = alignment.Whole(n);
+            result = position;
+        }
+        if (alignment.cost > limit || alignment.cost >= best)
+            return {result, best};
+    }
+    return exact ? std::make_pair(position, alignment.Whole(n)) : std::make_pair(result, best);
+}
+
+float GetPrefixCost(Root::Utf8Iterator queryBegin, Root::Utf8Iterator queryEnd, Root::Utf8Iterator wordBegin,
+                    Root::Utf8Iterator wordEnd, bool exact, unsigned long& length, float limit)
+{
+    const std::u32string query = Decode(queryBegin, queryEnd);
+    RowArena rows(query.size());
+    Alignment alignment = StartAlignment(query, rows);
+    const auto [matched, cost] = TraverseWord(alignment, rows, query, wordBegin, wordEnd, exact, limit);
+    length = matched;
+    return cost;
+}
+
+std::u32string Decode(Root::Utf8Iterator begin, Root::Utf8Iterator end)
+{
+    std::u32string text;
+    for (; begin != end; ++begin)
+        text.push_back(*begin);
+    return text;
+}
+}  // namespace Search::EditCost

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Root/Source/String/Utf8Iterator.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The weighted edit distance of search: an optimal-string-alignment distance (insertions, deletions, substitutions
+// and swaps of two neighbours) in which an edit costs less the further into the words it happens, and the trie
+// character classes count as matches (a sharp s, an umlaut or a thorn also matching its two letters for free).
+// All costs are 32-bit floats.
+//
+//   unsigned long length = 0;
+//   const float cost = EditCost::GetPrefixCost(query.begin(), query.end(), word.begin(), word.end(),
+//                                              /*exact=*/true, length, 1.7f);   // BERLN, BERLIN: 0.6696
+namespace Search::EditCost
+{
+// 0.4 + 0.6 e^(-0.1 max(i + j - 1, 0)): i the position (from 1) in the index word, j in the query. 1.0 at the start,
+// falling towards 0.4.
+float GetEditCost(int i, int j);
+// The smaller of limit and half the length, 0 for a negative length.
+float GetMaxCost(int length, float limit);
+
+// The rows of the alignments of one query, n + 1 floats each for a query of n code points; entry j of a row is
+// the cost of aligning the first j query characters with the word characters consumed so far. A row is written
+// once, when it is made, and lives as long as its arena: alignments share rows freely.
+class RowArena
+{
+public:
+    explicit RowArena(size_t queryLength) : m_nRowSize(queryLength + 1) {}
+
+    float* Allocate();
+    size_t RowSize() const { return m_nRowSize; }
+
+private:
+    static constexpr size_t kRowsPerChunk = 256;
+
+    size_t m_nRowSize;
+    std::vector<std::unique_ptr<float[]>> m_chunks;
+    size_t m_nUsed = kRowsPerChunk;  // rows taken of the last chunk
+};
+
+// A position in the alignment of a query with the index word read so far.
+struct Alignment
+{
+    const float* older = nullptr;     // the row before the previous one (for swaps)
+    const float* previous = nullptr;  // the row after the last word character
+    char32_t lastCharacter = 0;
+    int depth = 0;      // word characters consumed
+    float cost = 0.0f;  // the smallest value of the previous row: a bound of every continuation
+
+    // The cost of the whole query against the word so far.
+    float Whole(size_t queryLength) const { return previous[queryLength]; }
+};
+
+// The row after word character c at depth (of c) into current; returns its smallest value.
+float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+                char32_t c, int depth);
+
+// The alignment of the query against nothing yet: the previous row deletes the query's characters one by one.
+Alignment StartAlignment(const std::u32string& query, RowArena& rows);
+
+// Walks the word's characters on from the alignment. exact: the cost of the whole word, stopping once the row is
+// over limit; else of the best prefix, stopping once no longer prefix can be better. Returns the word characters
+// of the result and its cost; the alignment keeps what the walk reached.
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+                                             Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
+                                             float limit);
+
+// The cost of the query against the word (exact) or against its best prefix; length receives the word characters
+// that match.
+float GetPrefixCost(Root::Utf8Iterator queryBegin, Root::Utf8Iterator queryEnd, Root::Utf8Iterator wordBegin,
+                    Root::Utf8Iterator wordEnd, bool exact, unsigned long& length, float limit);
+
+// The code points of a range.
+std::u32string Decode(Root::Utf8Iterator begin, Root::Utf8Iterator end);
+}  // namespace Search::EditCost

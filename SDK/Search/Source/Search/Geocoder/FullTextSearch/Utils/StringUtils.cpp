@@ -1,0 +1,228 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/EditCost.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/TrieCharacters.h"
+
+#include "PAL/System/CLowString.h"
+#include "Root/Source/String/CStringConversion.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+
+namespace Search::StringUtils
+{
+namespace
+{
+// clang-format off
+constexpr std::array<char32_t, 50> kDelimiters = {
+    0x002C, 0x0020, 0x002D, 0x002E, 0x002F, 0x005C, 0x002B, 0x0027, 0x0022, 0x0028, 0x0029, 0x003A,
+    0x0009, 0x000D, 0x000A,
+    0x200B, 0x2060, 0xFEFF,
+    0x00A0, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F,
+    0x3000,
+    0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C,
+    0x2039, 0x203A, 0x27E8, 0x27E9, 0x00AB,
+};
+// clang-format on
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+constexpr float kTokenCostLimit = 1.7f;
+
+const std::array<char32_t, 50>& SortedDelimiters()
+{
+    static const std::array<char32_t, 50> sorted = []
+    {
+        std::array<char32_t, 50> copy = kDelimiters;
+        std::sort(copy.begin(), copy.end());
+        return copy;
+    }();
+    return sorted;
+}
+
+bool InSet(char32_t c, const Root::CString& set)
+{
+    if (&set == &TOKEN_DELIMITERS_CSTRING)
+        return IsDelimiter(c);
+    return set.Find(c) != set.end();
+}
+
+int Length(const Root::CString& s)
+{
+    return static_cast<int>(s.GetLength());
+}
+}  // namespace
+
+const Root::CString TOKEN_DELIMITERS_CSTRING =
+    Root::CStringConversion::ToUtf8(std::u32string(kDelimiters.begin(), kDelimiters.end()));
+
+bool IsDelimiter(char32_t c)
+{
+    const auto& sorted = SortedDelimiters();
+    return std::binary_search(sorted.begin(), sorted.end(), c);
+}
+
+Root::CString toAscii(const Root::CString& s)
+{
+    std::wstring wide = Root::CStringConversion::ToWideString(s);
+    CLowString::StrConvertUTA(wide.data());
+    return Root::CStringConversion::ToUtf8(wide.c_str(), static_cast<int>(wide.size()));
+}
+
+Root::CString toUpperAscii(const Root::CString& s)
+{
+    Root::CString folded = toAscii(s);
+    folded.MakeUpper();
+    return folded;
+}
+
+Root::CString toTrieIndex(const Root::CString& s)
+{
+    std::u32string mapped;
+    mapped.reserve(s.GetBufferSize());
+    for (const char32_t c : EditCost::Decode(s.begin(), s.end()))
+        mapped.push_back(TrieCharacters::toTrieChar(c));
+    return toUpperAscii(Root::CStringConversion::ToUtf8(mapped));
+}
+
+Root::Utf8Iterator findFirstOf(Root::Utf8Iterator begin, Root::Utf8Iterator end, const Root::CString& set)
+{
+    while (begin != end && !InSet(*begin, set))
+        ++begin;
+    return begin;
+}
+
+Root::Utf8Iterator findFirstNotOf(Root::Utf8Iterator begin, Root::Utf8Iterator end, const Root::CString& set)
+{
+    while (begin != end && InSet(*begin, set))
+        ++begin;
+    return begin;
+}
+
+void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters)
+{
+    Root::Utf8Iterator it = findFirstNotOf(s.begin(), s.end(), delimiters);
+    while (it != s.end())
+    {
+        const Root::Utf8Iterator end = findFirstOf(it, s.end(), delimiters);
+        positions.emplace_back(it, end);
+        it = findFirstNotOf(end, s.end(), delimiters);
+    }
+}
+
+void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters)
+{
+    std::vector<TokenPosition> positions;
+    getTokensPos(s, positions, delimiters);
+    for (const auto& [begin, end] : positions)
+        tokens.emplace_back(begin, end);
+}
+
+Root::CString getToken(const Root::CString& s, unsigned char index, const Root::CString& delimiters)
+{
+    Root::Utf8Iterator it = findFirstNotOf(s.begin(), s.end(), delimiters);
+    for (unsigned i = 0; i < index; ++i)
+        it = findFirstNotOf(findFirstOf(it, s.end(), delimiters), s.end(), delimiters);
+    if (it == s.end())
+        return {};
+    return Root::CString(it, findFirstOf(it, s.end(), delimiters));
+}
+
+Root::CString removeAllDelimiters(const Root::CString& s)
+{
+    std::vector<Root::CString> tokens;
+    getTokens(s, tokens, TOKEN_DELIMITERS_CSTRING);
+    Root::CString joined;
+    for (const Root::CString& token : tokens)
+        joined += token;
+    return joined;
+}
+
+unsigned int getNumber(Root::Utf8Iterator begin, Root::Utf8Iterator end, Root::Utf8Iterator& next)
+{
+    unsigned int value = 0;
+    for (; begin != end && *begin >= U'0' && *begin <= U'9'; ++begin)
+        value = value * 10u + static_cast<unsigned int>(*begin - U'0');
+    next = begin;
+    return value;
+}
+
+bool endsWithDelimiter(const Root::CString& s)
+{
+    return !s.IsEmpty() && IsDelimiter(*s.rbegin());
+}
+
+std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
+                                                   const std::vector<Root::CString>& queryTokens,
+                                                   std::vector<bool>& matched, float limit)
+{
+    const Root::CString trie = toTrieIndex(text);
+    std::vector<TokenPosition> words;
+    getTokensPos(trie, words, TOKEN_DELIMITERS_CSTRING);
+    std::vector<std::pair<int, int>> highlights;
+    for (size_t k = 0; k < queryTokens.size(); ++k)
+    {
+        const Root::CString& query = queryTokens[k];
+        const float ownLimit = std::min(limit, EditCost::GetMaxCost(Length(query), kTokenCostLimit));
+        const bool exact = k + 1 < queryTokens.size();
+        for (const auto& [begin, end] : words)
+        {
+            unsigned long length = 0;
+            const float cost =
+                EditCost::GetPrefixCost(query.begin(), query.end(), begin, end, exact, length, kTokenCostLimit);
+            if (cost > ownLimit)
+                continue;
+            highlights.emplace_back(begin - trie.begin(), static_cast<int>(length));
+            matched[k] = true;
+        }
+    }
+    std::sort(highlights.begin(), highlights.end(),
+              [](const auto& a, const auto& b)
+              { return a.first < b.first || (a.first == b.first && a.second > b.second); });
+    highlights.erase(std::unique(highlights.begin(), highlights.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     highlights.end());
+    highlights.shrink_to_fit();
+    return highlights;
+}
+
+bool ComputeFuzzyMatch(const std::vector<Root::CString>& words, const std::vector<Root::CString>& queryTokens,
+                       float& high, float& sum, bool lastMayBePrefix, float limit)
+{
+    for (size_t k = 0; k < queryTokens.size(); ++k)
+    {
+        const Root::CString& query = queryTokens[k];
+        const float ownLimit = EditCost::GetMaxCost(Length(query), limit);
+        const bool exact = !lastMayBePrefix || k + 1 < queryTokens.size();
+        float best = kLargest;
+        for (const Root::CString& word : words)
+        {
+            unsigned long length = 0;
+            best = std::min(best, EditCost::GetPrefixCost(query.begin(), query.end(), word.begin(), word.end(), exact,
+                                                          length, limit));
+        }
+        sum += best;
+        high = std::max(high, sum);
+        if (best > ownLimit)
+            return false;
+    }
+    return true;
+}
+
+float ComputeFuzzyMatch(const Root::CString& a, const Root::CString& b, float limit)
+{
+    std::vector<Root::CString> wordsA;
+    std::vector<Root::CString> wordsB;
+    getTokens(a, wordsA, TOKEN_DELIMITERS_CSTRING);
+    getTokens(b, wordsB, TOKEN_DELIMITERS_CSTRING);
+    float high = 0.0f;
+    float sum = 0.0f;
+    if (!ComputeFuzzyMatch(wordsA, wordsB, high, sum, false, limit) ||
+        !ComputeFuzzyMatch(wordsB, wordsA, high, sum, false, limit))
+        return kLargest;
+    const int length = Length(a) + Length(b);
+    // Two texts without code points match perfectly: no division by zero.
+    return length == 0 ? 0.0f : sum / static_cast<float>(length);
+}
+}  // namespace Search::StringUtils

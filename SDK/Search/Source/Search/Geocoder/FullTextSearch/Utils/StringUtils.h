@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Root/Source/String/CString.h"
+
+#include <utility>
+#include <vector>
+
+// How search prepares and compares texts: folding to ASCII and to the trie's form, the delimiters between words,
+// splitting, numbers, and the highlights and fuzzy scores of query words in a text. Folding and case use the
+// engine's own tables, never the user's locale. Pure functions.
+//
+//   std::vector<Root::CString> words;
+//   StringUtils::getTokens(StringUtils::toUpperAscii(input), words, StringUtils::TOKEN_DELIMITERS_CSTRING);
+//   const auto marks = StringUtils::ComputeHighlights(name, words, matched, 2.0f);  // (start, length) pairs
+namespace Search::StringUtils
+{
+using TokenPosition = std::pair<Root::Utf8Iterator, Root::Utf8Iterator>;
+
+// The 50 delimiters of search: punctuation, spaces of every kind, zero-width and bidirectional controls, and
+// some angle quotation marks (U+00AB, but not U+00BB).
+extern const Root::CString TOKEN_DELIMITERS_CSTRING;
+
+bool IsDelimiter(char32_t c);
+
+// Latin letters with diacritics to their base letters (case kept), Arabic-Indic and fullwidth digits and letters
+// to ASCII, Greek accents removed; as many code points as s.
+Root::CString toAscii(const Root::CString& s);
+Root::CString toUpperAscii(const Root::CString& s);
+// The form of an index word: umlauts, sharp s and thorn as trie characters 3 to 7, the rest folded and upper
+// case; as many code points as s, so that positions in the result are positions in s.
+Root::CString toTrieIndex(const Root::CString& s);
+
+Root::Utf8Iterator findFirstOf(Root::Utf8Iterator begin, Root::Utf8Iterator end, const Root::CString& set);
+Root::Utf8Iterator findFirstNotOf(Root::Utf8Iterator begin, Root::Utf8Iterator end, const Root::CString& set);
+// Appends the runs of non-delimiters of s.
+void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters);
+void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters);
+// The index-th token, empty when there are fewer.
+Root::CString getToken(const Root::CString& s, unsigned char index, const Root::CString& delimiters);
+Root::CString removeAllDelimiters(const Root::CString& s);
+// The decimal value of the ASCII digits from begin on (modulo 2^32); next receives the first non-digit.
+unsigned int getNumber(Root::Utf8Iterator begin, Root::Utf8Iterator end, Root::Utf8Iterator& next);
+bool endsWithDelimiter(const Root::CString& s);
+
+// Where the query words match words of text, (start, length) in code points, by start, the longest at each start:
+// every word but the last must match a whole word of text within its limit, the last may match a word's start.
+// matched[k] is set for every query word that matched (the caller sizes it).
+std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
+                                                   const std::vector<Root::CString>& queryTokens,
+                                                   std::vector<bool>& matched, float limit);
+// Whether every query word matches some word within its limit; sum adds the best costs, high keeps the largest
+// sum reached.
+bool ComputeFuzzyMatch(const std::vector<Root::CString>& words, const std::vector<Root::CString>& queryTokens,
+                       float& high, float& sum, bool lastMayBePrefix, float limit);
+// A symmetric match cost of two texts per code point; the largest float when they do not match, 0 for two texts
+// without words.
+float ComputeFuzzyMatch(const Root::CString& a, const Root::CString& b, float limit);
+}  // namespace Search::StringUtils

@@ -1,0 +1,188 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieDataCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributesData.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ByteCursor.h"
+
+#include "MapWriter/Search/SearchMultiparent.h"
+#include "MapWriter/Search/SearchRecords.h"
+#include "MapWriter/Search/SearchTokens.h"
+#include "Support/SearchPackFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+using Search::CTrieDataCache;
+using Search::TokenAttributesData;
+using Words = std::vector<uint32_t>;
+namespace Type = Search::SearchData;
+
+TEST(TokenAttributesDataTest, ARecordHoldsOnlyTheFieldsItsTypeAnnounces)
+{
+    Search::SearchDataInfo info;
+    info.m_tokenDataSize = 4;
+    info.m_targetSize = 3;
+    info.m_hasTokenData = 1;
+    const uint8_t bytes[] = {0x01, 0x02, 0x03, 0x45, 0xEE};
+    Search::StreamUtils::CByteCursor cursor(bytes, bytes + sizeof(bytes));
+    TokenAttributesData attributes;
+    ASSERT_TRUE(TokenAttributesData::parse(cursor, attributes, info));
+    EXPECT_EQ(attributes.m_target, 0x030201u);
+    EXPECT_EQ(attributes.m_tokenData, 0x45);
+    EXPECT_EQ(Search::GetTokenNumberFromData(attributes.m_tokenData), 5u);
+    EXPECT_EQ(Search::GetPriorityFromData(attributes.m_tokenData), 4u);
+    EXPECT_EQ(attributes.m_nameVariant, 0);
+    EXPECT_EQ(attributes.m_language, 0);
+    EXPECT_EQ(attributes.m_coarsePosition, 0xFFFFFFFFu);
+    EXPECT_EQ(cursor.Remaining(), 1u);
+    // A record cut short is no record.
+    EXPECT_FALSE(TokenAttributesData::parse(cursor, attributes, info));
+}
+
+TEST(TokenAttributesDataTest, WriterAndReaderAgreeOnEveryField)
+{
+    Search::SearchDataInfo info;
+    info.m_tokenDataSize = 16;
+    info.m_targetSize = 2;
+    info.m_hasTokenData = info.m_hasLanguage = info.m_hasCoarsePosition = info.m_hasParentIndex = 1;
+    const MapWriter::SearchTypeInfo written{16, 2, 1, 1, 1, 1, 1, 3, 1};
+    const MapWriter::Bytes bytes = MapWriter::EncodeSearchTokens(written, {{0x1234, 0x21, 1, 2, 0x00050006, 99}});
+    ASSERT_EQ(bytes.size(), 16u);
+    Search::StreamUtils::CByteCursor cursor(bytes.data(), bytes.data() + bytes.size());
+    TokenAttributesData attributes;
+    ASSERT_TRUE(TokenAttributesData::parse(cursor, attributes, info));
+    EXPECT_EQ(attributes.m_target, 0x1234u);
+    EXPECT_EQ(attributes.m_tokenData, 0x21);
+    EXPECT_EQ(attributes.m_nameVariant, 1);
+    EXPECT_EQ(attributes.m_language, 2);
+    EXPECT_EQ(attributes.m_coarsePosition, 0x00050006u);
+    EXPECT_EQ(attributes.m_parentIndex, 99u);
+}
+
+TEST(CTrieDataCacheTest, IntervalsOfAMultiParentListAreExpanded)
+{
+    const uint32_t interval = 0x80000000u;
+    const struct
+    {
+        Words stored;
+        bool read;
+        Words expanded;
+    } cases[] = {
+        {{10, interval | 20, 3, 40}, true, {10, 20, 21, 22, 40}},
+        {{interval | 7, 2}, true, {7, 8}},
+        {{interval | 7, 1}, true, {7}},
+        {{5, 6}, true, {5, 6}},
+        {{interval | 7}, false, {interval | 7}},            // an interval start without its length
+        {{interval | 90, 20}, false, {interval | 90, 20}},  // past the 100 entries of the type
+        {{interval | 0x7FFFFFF0, 0x80000020},
+         false,
+         {interval | 0x7FFFFFF0, 0x80000020}},  // the 32-bit sum wraps to 16
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.stored));
+        Words list = c.stored;
+        EXPECT_EQ(CTrieDataCache::expandMultiparentIntervals(list, 100), c.read);
+        EXPECT_EQ(list, c.expanded);
+    }
+}
+
+// 10 postal codes (version 11: 16 bytes each), token records of 5 bytes, and multi-parent lists.
+class CTrieDataCacheReadTest : public MorvaTest::SearchPackFixture
+{
+protected:
+    void SetUp() override
+    {
+        MapWriter::SearchMultiparent lists;
+        m_list = lists.Add({{10}, {2, 3}, {7}});
+        m_lyingCount = lists.Add({{1}}, 1000000);
+        MapWriter::SearchPackFile pack;
+        for (uint32_t i = 0; i < 10; ++i)
+        {
+            MapWriter::SearchRecord postal;
+            postal.name = i;
+            MapWriter::AppendBytes(pack.sections[Type::Postal],
+                                   MapWriter::EncodeSearchRecord(MapWriter::ESearchRecordLayout::PostalV1, postal));
+        }
+        pack.typeInfos[Type::Postal] = {5, 4, 0, 1};
+        pack.sections[MapWriter::SearchTokenSection(Type::Postal)] =
+            MapWriter::EncodeSearchTokens(pack.typeInfos[Type::Postal], {{4, 0x10}, {5, 0x20}, {6, 0x30}});
+        pack.sections[MapWriter::kSearchMultiparentSection] = lists.GetBytes();
+        m_file = WritePack<MorvaTest::ReadCountingFile>(pack);
+        m_pack = Search::CSearchPack::Open(m_file, Library::CIso("mco"));
+        m_cache = std::make_unique<CTrieDataCache>(*m_pack);
+        m_file->TakeReads();
+    }
+
+    uint32_t m_list = 0;
+    uint32_t m_lyingCount = 0;
+    std::shared_ptr<MorvaTest::ReadCountingFile> m_file;
+    std::unique_ptr<Search::CSearchPack> m_pack;
+    std::unique_ptr<CTrieDataCache> m_cache;
+};
+
+TEST_F(CTrieDataCacheReadTest, PlainWordsStandForThemselves)
+{
+    for (const uint32_t word : {5u, 0xFFFFFFFFu})
+    {
+        Words list;
+        EXPECT_TRUE(m_cache->getMultiparents(word, list, Type::Postal));
+        EXPECT_EQ(list, Words{word});
+        EXPECT_EQ(m_cache->getMultiparentIdx(word, 3), word);
+    }
+    EXPECT_TRUE(m_file->TakeReads().empty());
+}
+
+TEST_F(CTrieDataCacheReadTest, MultiParentListsAndTheirStoredWords)
+{
+    Words list;
+    EXPECT_TRUE(m_cache->getMultiparents(MapWriter::MultiparentOffset(m_list), list, Type::Postal));
+    EXPECT_EQ(list, (Words{10, 2, 3, 4, 7}));
+    // The n-th stored word, intervals not expanded.
+    EXPECT_EQ(m_cache->getMultiparentIdx(MapWriter::MultiparentOffset(m_list), 1), 0x80000002u);
+    EXPECT_EQ(m_cache->getMultiparentIdx(MapWriter::MultiparentOffset(m_list), 3), 7u);
+    EXPECT_EQ(m_cache->getMultiparentIdx(MapWriter::MultiparentOffset(m_list), 4), 0xFFFFFFFFu);  // past the list
+}
+
+TEST_F(CTrieDataCacheReadTest, ACountThatLiesSizesNothingAndReadsNothing)
+{
+    Words list{1};
+    EXPECT_FALSE(m_cache->getMultiparents(MapWriter::MultiparentOffset(m_lyingCount), list, Type::Postal));
+    EXPECT_EQ(list, Words{1});
+    EXPECT_FALSE(m_cache->getMultiparents(MapWriter::MultiparentOffset(0x7FFFFFF), list, Type::Postal));
+    for (const auto& [position, size] : m_file->TakeReads())
+        EXPECT_LE(size, 4u);
+}
+
+TEST_F(CTrieDataCacheReadTest, BlocksOfRecordsStayInsideTheirSections)
+{
+    std::vector<uint8_t> block;
+    EXPECT_TRUE(m_cache->getSearchTypeByteBlock(Type::Postal, 8, 2, block));
+    EXPECT_EQ(block.size(), 32u);
+    EXPECT_FALSE(m_cache->getSearchTypeByteBlock(Type::Postal, 9, 2, block));
+    // 0x20000000 records of 16 bytes wrap a 32-bit product to 0: the block must still be refused.
+    EXPECT_FALSE(m_cache->getSearchTypeByteBlock(Type::Postal, 0x20000000, 1, block));
+    EXPECT_FALSE(m_cache->getSearchTypeByteBlock(Type::Postal, 0, 0x10000000, block));
+    EXPECT_TRUE(m_cache->getTokenAttributesByteBlock(Type::Postal, 1, 2, block));
+    EXPECT_EQ(block, (std::vector<uint8_t>{5, 0, 0, 0, 0x20, 6, 0, 0, 0, 0x30}));
+    EXPECT_FALSE(m_cache->getTokenAttributesByteBlock(Type::Postal, 2, 2, block));
+    EXPECT_EQ(m_cache->getEntryCount(Type::Postal), 10u);
+    EXPECT_EQ(m_cache->getTokenCount(Type::Postal), 3u);
+    EXPECT_EQ(m_cache->getSearchType(Type::Postal, 9)->getMultilangOffset(), 9u);
+    EXPECT_EQ(m_cache->getSearchType(Type::Postal, 10), nullptr);
+}
+
+TEST_F(CTrieDataCacheReadTest, AnUnloadedPackReadsNothing)
+{
+    m_pack->Unload();
+    Words list{3};
+    EXPECT_FALSE(m_cache->getMultiparents(MapWriter::MultiparentOffset(m_list), list, Type::Postal));
+    EXPECT_EQ(list, Words{3});
+    EXPECT_EQ(m_cache->getSearchType(Type::Postal, 1), nullptr);
+    EXPECT_EQ(m_cache->getMultiparentIdx(MapWriter::MultiparentOffset(m_list), 0), 0xFFFFFFFFu);
+    std::vector<uint8_t> block;
+    EXPECT_FALSE(m_cache->getSearchTypeByteBlock(Type::Postal, 0, 1, block));
+    EXPECT_TRUE(m_file->TakeReads().empty());
+}
+}  // namespace

@@ -1,0 +1,172 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenHitLoading.h"
+
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+
+#include "MapWriter/Search/SearchIndexBuilder.h"
+#include "Support/SearchPackFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace Type = Search::SearchData;
+using MapWriter::SearchEntry;
+using MapWriter::SearchRecord;
+
+// Streets 0 to 3 in languages "und" (default), "fre" and "ita"; the word ANY stands for every street, SOME for
+// streets 1 and 3 (both in "und"), NORTH names streets 1 (in "und") and 2 (in French); address points 0 to 2
+// below street 0, the word 12 standing for address points 0 and 1.
+class TokenHitLoadingTest : public MorvaTest::SearchPackFixture
+{
+protected:
+    void Open(uint32_t version)
+    {
+        MapWriter::SearchIndexBuilder builder(version, {"und", "fre", "ita"}, 1);
+        MapWriter::SearchIndex& index = builder.Index();
+        index.hierarchy[3] = std::vector<uint8_t>{};
+        index.hierarchy[4] = std::vector<uint8_t>{3};
+        for (int street = 0; street < 4; ++street)
+        {
+            SearchRecord record;
+            record.x = 742000 + 20000 * street;
+            record.y = 4373000;
+            record.southWest = record.northEast = MapWriter::SearchCoarseWord(record.x, record.y);
+            std::vector<MapWriter::SearchName> names = {{0, "Street " + std::to_string(street), {U"STREET"}}};
+            if (street == 1)
+                names.push_back({0, "North", {U"NORTH"}});
+            if (street == 2)
+                names.push_back({1, "North", {U"NORTH"}});
+            builder.Add(3, {record, names});
+        }
+        builder.AddToken(3, U"ANY", {.target = 0xFFFFFFFF});
+        builder.AddToken(3, U"SOME", {.target = builder.AddMultiparentList({1, 3})});
+        for (int address = 0; address < 3; ++address)
+        {
+            SearchRecord record;
+            record.street = 0;
+            builder.Add(4, {record, {}});
+        }
+        builder.AddToken(4, U"12", {.target = builder.AddMultiparentList({0, 1})});
+        m_search = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
+    }
+
+    // The hits of one word of the type.
+    Search::CMergedTokenParentsCache Load(const Root::CString& word, Type::Type type, uint8_t language = 0,
+                                          Library::LONGRECT boundary = {})
+    {
+        Search::CSearchRequest request(word);
+        request.SetBoundary(boundary);
+        Search::CFTSearchTask task(request);
+        auto results = std::make_shared<Search::CTokenSearchResults>(m_search);
+        results->m_languageIndex = language;
+        m_search->SearchTrie(task, {word}, Search::CFullTextSearch::Exact, *results);
+        Search::CMergedTokenParentsCache entry;
+        Search::LoadTokenCache(task, results, type, 0, entry);
+        return entry;
+    }
+
+    std::shared_ptr<Search::CFullTextSearch> m_search;
+};
+
+std::vector<uint32_t> Targets(const std::vector<Search::CReducedTokenAttributes>& hits)
+{
+    std::vector<uint32_t> targets;
+    for (const auto& hit : hits)
+        targets.push_back(hit.m_target);
+    return targets;
+}
+
+std::vector<uint32_t> Targets(const std::vector<Search::MultiTargetTokenAttributes>& list)
+{
+    std::vector<uint32_t> targets;
+    for (const auto& element : list)
+        targets.push_back(element.m_target);
+    return targets;
+}
+
+TEST_F(TokenHitLoadingTest, HitsGetTheirWordLanguageClassAndMask)
+{
+    Open(11);
+    const Search::CMergedTokenParentsCache north = Load("NORTH", Type::Street, 1);
+    ASSERT_EQ(Targets(north.m_tokens), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(north.m_tokens[0].m_languageClass, 1);  // "und": a default language
+    EXPECT_EQ(north.m_tokens[1].m_languageClass, 0);  // French: the request language, though no default one
+    EXPECT_EQ(Load("NORTH", Type::Street, 2).m_tokens[1].m_languageClass, 2);
+    EXPECT_EQ(north.m_tokens[0].m_wordMask, 1u);
+    EXPECT_EQ(Search::GetTokenMask(north.m_tokens[0]), 8u);
+    // Without the request language in the map no hit is of class 0; "und" is the default language.
+    const Search::CMergedTokenParentsCache street = Load("STREET", Type::Street, 255);
+    ASSERT_EQ(street.m_tokens.size(), 4u);
+    EXPECT_EQ(street.m_tokens[0].m_languageClass, 1);
+}
+
+TEST_F(TokenHitLoadingTest, HitsOfManyOrEveryEntrySeparateByLanguage)
+{
+    Open(11);
+    const Search::CMergedTokenParentsCache any = Load("ANY", Type::Street);
+    EXPECT_TRUE(any.m_tokens.empty());
+    ASSERT_EQ(any.m_multiTargets.size(), 3u);
+    EXPECT_EQ(Targets(any.m_multiTargets[0]), std::vector<uint32_t>{0xFFFFFFFF});
+    const Search::CMergedTokenParentsCache some = Load("SOME", Type::Street);
+    EXPECT_EQ(Targets(some.m_multiTargets[0]), (std::vector<uint32_t>{1, 3}));
+    EXPECT_TRUE(some.m_multiTargets[1].empty());
+}
+
+TEST_F(TokenHitLoadingTest, AddressPointsOfManyEntriesBecomeOrdinaryHitsFromVersionSix)
+{
+    Open(5);
+    Search::CMergedTokenParentsCache twelve = Load("12", Type::AddressPoint);
+    EXPECT_TRUE(twelve.m_tokens.empty());
+    EXPECT_EQ(Targets(twelve.m_multiTargets[0]), (std::vector<uint32_t>{0, 1}));
+    Open(6);
+    twelve = Load("12", Type::AddressPoint);
+    EXPECT_EQ(Targets(twelve.m_tokens), (std::vector<uint32_t>{0, 1}));
+    EXPECT_TRUE(twelve.m_multiTargets[0].empty());
+}
+
+TEST_F(TokenHitLoadingTest, TheRequestBoundaryKeepsTheHitsInside)
+{
+    Open(11);
+    EXPECT_EQ(Targets(Load("STREET", Type::Street, 0, {741000, 4374000, 765000, 4372000}).m_tokens),
+              (std::vector<uint32_t>{0, 1}));
+    // A boundary whose left lies east of its right is no boundary.
+    EXPECT_EQ(Load("STREET", Type::Street, 0, {765000, 4374000, 741000, 4372000}).m_tokens.size(), 4u);
+}
+
+TEST_F(TokenHitLoadingTest, WordsOfOneTypeJoinThroughManyEntryHits)
+{
+    Open(11);
+    const auto streets = [this](const std::string& input)
+    {
+        Search::CFTSearchTask task(Search::CSearchRequest(input.c_str()));
+        auto words = std::make_shared<Search::CTokenSearchResults>(m_search);
+        std::vector<Root::CString> tokens;
+        for (size_t at = 0, next; at < input.size(); at = next + 1)
+        {
+            next = input.find(' ', at);
+            next = next == std::string::npos ? input.size() : next;
+            tokens.emplace_back(input.substr(at, next - at).c_str());
+        }
+        m_search->SearchTrie(task, tokens, Search::CFullTextSearch::Exact, *words);
+        std::vector<std::shared_ptr<Search::CTokenSearchResults>> perMap{words};
+        std::vector<std::list<Search::CFullTextSearchResult>> results(1);
+        Search::CFullTextSearch::CombineTokenSearchResults(task, perMap, results);
+        std::vector<uint32_t> found;
+        for (const auto& result : results[0])
+            found.push_back(result.m_data->m_index);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(streets("NORTH SOME"), std::vector<uint32_t>{1});
+    // Hits of many entries join the hits of their own language: street 2 is North in French only.
+    EXPECT_EQ(streets("NORTH ANY"), std::vector<uint32_t>{1});
+    EXPECT_EQ(streets("STREET ANY"), (std::vector<uint32_t>{0, 1, 2, 3}));
+    EXPECT_TRUE(streets("ANY").empty());  // a word of every entry alone names none
+}
+}  // namespace

@@ -1,0 +1,165 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieResultStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace
+{
+using Search::CTrieDataContainer;
+using Search::CTrieDataContainerUnion;
+using Search::CTrieDataIntervalUnion;
+using Intervals = std::map<uint32_t, uint32_t>;  // end -> start
+namespace Type = Search::SearchData;
+
+CTrieDataIntervalUnion Union(std::initializer_list<std::pair<uint32_t, uint32_t>> intervals)
+{
+    CTrieDataIntervalUnion result;
+    for (const auto& [start, end] : intervals)
+        result.insert(start, end);
+    return result;
+}
+
+CTrieDataContainer Street(uint32_t first, uint32_t count)
+{
+    CTrieDataContainer container;
+    container.m_ranges[Type::Street] = {first, count};
+    return container;
+}
+
+TEST(CTrieDataIntervalUnionTest, InsertMergesWhatOverlapsOrTouches)
+{
+    CTrieDataIntervalUnion intervals = Union({{0, 5}, {20, 30}});
+    intervals.insert(10, 20);
+    EXPECT_EQ(intervals.intervals(), (Intervals{{5, 0}, {30, 10}}));
+    intervals.insert(5, 10);
+    EXPECT_EQ(intervals.intervals(), (Intervals{{30, 0}}));
+    EXPECT_TRUE(intervals.contains(29));
+    EXPECT_FALSE(intervals.contains(30));
+    EXPECT_EQ(intervals.size(), 30u);
+}
+
+TEST(CTrieDataIntervalUnionTest, EraseCutsAndSplits)
+{
+    const struct
+    {
+        uint32_t start, end;
+        Intervals left;
+    } cases[] = {
+        {12, 18, {{12, 10}, {30, 18}}},
+        {0, 100, {}},
+        {30, 40, {{30, 10}}},
+        {5, 12, {{30, 12}}},
+    };
+    for (const auto& c : cases)
+    {
+        CTrieDataIntervalUnion intervals = Union({{10, 30}});
+        intervals.erase(c.start, c.end);
+        EXPECT_EQ(intervals.intervals(), c.left) << c.start << " " << c.end;
+    }
+}
+
+TEST(CTrieDataContainerTest, ReduceCutsARangeAtAChildsStart)
+{
+    const struct
+    {
+        uint32_t childFirst, childCount;
+        Search::TrieDataRange left;
+    } cases[] = {
+        {150, 10, {100, 50}},                 // starting at the range's end: kept
+        {120, 30, {100, 20}},                 // the own word's records before the child's
+        {100, 10, {0xFFFFFFFF, 0xFFFFFFFF}},  // no records of its own
+        {90, 20, {100, 50}},                  // starting before the range: kept
+        {0xFFFFFFFF, 5, {100, 50}},
+        {120, 0, {100, 50}},
+    };
+    for (const auto& c : cases)
+    {
+        CTrieDataContainer node = Street(100, 50);
+        node.reduce(Street(c.childFirst, c.childCount));
+        EXPECT_EQ(node.m_ranges[Type::Street].first, c.left.first) << c.childFirst;
+        EXPECT_EQ(node.m_ranges[Type::Street].count, c.left.count) << c.childFirst;
+    }
+    // A range reaching past 2^32 must not wrap around the test.
+    CTrieDataContainer node = Street(0xFFFFFF00, 0x200);
+    node.reduce(Street(0xFFFFFF80, 1));
+    EXPECT_EQ(node.m_ranges[Type::Street].count, 0x80u);
+}
+
+TEST(CTrieDataContainerUnionTest, AddTakesOnlyRanges)
+{
+    CTrieDataContainer container = Street(100, 0);
+    container.m_ranges[Type::Poi] = {0xFFFFFFFF, 5};
+    container.m_ranges[Type::City] = {7, 3};
+    container.m_ranges[Type::Postal] = {0xFFFFFFF0, 0x100};  // cut at 2^32 instead of wrapping
+    CTrieDataContainerUnion all;
+    all.add(container);
+    EXPECT_TRUE(all[Type::Street].empty());
+    EXPECT_TRUE(all[Type::Poi].empty());
+    EXPECT_EQ(all[Type::City].intervals(), (Intervals{{10, 7}}));
+    EXPECT_EQ(all[Type::Postal].intervals(), (Intervals{{0xFFFFFFFF, 0xFFFFFFF0}}));
+}
+
+TEST(KeepLowestCostsTest, EveryRecordStaysAtItsLowestCost)
+{
+    Search::TrieResultMap results;
+    Search::AddAtCost(results, 0.0f, Street(0, 10));
+    Search::AddAtCost(results, 0.4f, Street(0, 20));
+    Search::KeepLowestCosts(results);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0.0f][Type::Street].intervals(), (Intervals{{10, 0}}));
+    EXPECT_EQ(results[0.4f][Type::Street].intervals(), (Intervals{{20, 10}}));
+
+    results.clear();
+    Search::AddAtCost(results, 0.0f, Street(0, 10));
+    Search::AddAtCost(results, 0.4f, Street(5, 3));
+    Search::KeepLowestCosts(results);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.count(0.4f), 0u);
+}
+
+TEST(CTrieResultStorageTest, KeepsAnswersOfRecentLookups)
+{
+    Search::CTrieResultStorage storage;
+    Search::TrieResultMap first;
+    Search::AddAtCost(first, 0.0f, Street(1, 1));
+    CTrieDataContainerUnion all;
+    all.add(Street(1, 1));
+    storage.store("MONACO", true, first, all);
+
+    Search::TrieResultMap second;
+    Search::AddAtCost(second, 0.4f, Street(2, 1));
+    storage.store("MONACO", true, second, all);   // a key that is there keeps its older answer
+    storage.store("MONACO", false, second, all);  // the other flag is another key
+
+    Search::TrieResultMap found;
+    CTrieDataContainerUnion foundAll;
+    ASSERT_TRUE(storage.find("MONACO", true, found, foundAll));
+    EXPECT_EQ(found, first);
+    EXPECT_EQ(foundAll, all);
+    ASSERT_TRUE(storage.find("MONACO", false, found, foundAll));
+    EXPECT_EQ(found, second);
+
+    Search::TrieResultMap untouched = second;
+    EXPECT_FALSE(storage.find("NICE", true, untouched, foundAll));
+    EXPECT_EQ(untouched, second);
+}
+
+TEST(CTrieResultStorageTest, TheLeastRecentlyUsedAnswersGoFirst)
+{
+    Search::CTrieResultStorage storage;
+    for (int i = 0; i < 200; ++i)
+        storage.store(Root::CString(std::to_string(i)), true, {}, {});
+    Search::TrieResultMap results;
+    CTrieDataContainerUnion all;
+    ASSERT_TRUE(storage.find("0", true, results, all));  // now the most recently used
+    storage.store("new", true, {}, {});
+    EXPECT_EQ(storage.size(), Search::CTrieResultStorage::kCapacity);
+    EXPECT_TRUE(storage.find("0", true, results, all));
+    EXPECT_FALSE(storage.find("1", true, results, all));
+    EXPECT_TRUE(storage.find("new", true, results, all));
+}
+}  // namespace

@@ -1,0 +1,129 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
+#include "Root/Source/String/CStringConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+namespace StringUtils = Search::StringUtils;
+using Tokens = std::vector<Root::CString>;
+
+Root::CString Text(const std::u32string& text)
+{
+    return Root::CStringConversion::ToUtf8(text);
+}
+
+TEST(StringUtilsTest, FoldingToAsciiAndToTheTrieForm)
+{
+    const struct
+    {
+        Root::CString text;
+        Root::CString upper;
+        Root::CString trie;
+    } cases[] = {
+        {Text(U"M\u00FCller"), "MULLER", Text(U"M\x06LLER")},
+        {Text(U"Stra\u00DFe"), "STRASE",
+         Text(U"STRA\x03"
+              "E")},
+        {Text(U"Cr\u00E8me"), "CREME", "CREME"},
+        {Text(U"\u00C6r\u00F8"), "ARO", Text(U"\x04R\x05")},
+        {Text(U"\u00DEingvellir"), "TINGVELLIR", Text(U"\x07INGVELLIR")},
+        // Case by the engine's tables: the dotless and dotted i of Turkish fold as everywhere else.
+        {Text(U"istanbul \u0130zmir"), Text(U"ISTANBUL IZMIR"), Text(U"ISTANBUL IZMIR")},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text.GetBuffer());
+        EXPECT_EQ(StringUtils::toUpperAscii(c.text), c.upper);
+        EXPECT_EQ(StringUtils::toTrieIndex(c.text), c.trie);
+        EXPECT_EQ(StringUtils::toTrieIndex(c.text).GetLength(), c.text.GetLength());
+    }
+    EXPECT_EQ(StringUtils::toAscii(Text(U"\uFF15")), "5");
+    EXPECT_EQ(StringUtils::toAscii(Text(U"\u0663")), "3");
+    EXPECT_EQ(StringUtils::toAscii(Text(U"\u00E9t\u00E9")), "ete");
+}
+
+TEST(StringUtilsTest, SplittingIntoTokens)
+{
+    Tokens tokens{"kept"};
+    StringUtils::getTokens(", A-B  C,", tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
+    EXPECT_EQ(tokens, (Tokens{"kept", "A", "B", "C"}));
+    tokens.clear();
+    StringUtils::getTokens(Text(U"Rue\u00A0Grimaldi\u200B\u00AB1\u00BB"), tokens,
+                           StringUtils::TOKEN_DELIMITERS_CSTRING);
+    EXPECT_EQ(tokens, (Tokens{"Rue", "Grimaldi", Text(U"1\u00BB")}));  // U+00BB is no delimiter
+    tokens.clear();
+    StringUtils::getTokens(" - ", tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
+    EXPECT_TRUE(tokens.empty());
+    StringUtils::getTokens("a;b", tokens, ";");
+    EXPECT_EQ(tokens, (Tokens{"a", "b"}));
+
+    EXPECT_EQ(StringUtils::getToken("  A B", 0, StringUtils::TOKEN_DELIMITERS_CSTRING), "A");
+    EXPECT_EQ(StringUtils::getToken("  A B", 1, StringUtils::TOKEN_DELIMITERS_CSTRING), "B");
+    EXPECT_EQ(StringUtils::getToken("  A B", 2, StringUtils::TOKEN_DELIMITERS_CSTRING), "");
+    EXPECT_EQ(StringUtils::removeAllDelimiters("48.1, 17.1"), "481171");
+    EXPECT_EQ(StringUtils::TOKEN_DELIMITERS_CSTRING.GetLength(), 50u);
+}
+
+TEST(StringUtilsTest, NumbersAndTrailingDelimiters)
+{
+    const Root::CString text("12a");
+    Root::Utf8Iterator next;
+    EXPECT_EQ(StringUtils::getNumber(text.begin(), text.end(), next), 12u);
+    EXPECT_EQ(*next, U'a');
+    const Root::CString letters("a12");
+    EXPECT_EQ(StringUtils::getNumber(letters.begin(), letters.end(), next), 0u);
+    EXPECT_TRUE(next == letters.begin());
+
+    EXPECT_TRUE(StringUtils::endsWithDelimiter("Monte "));
+    EXPECT_TRUE(StringUtils::endsWithDelimiter(Text(U"Monte\u00A0")));
+    EXPECT_FALSE(StringUtils::endsWithDelimiter("Monte"));
+    EXPECT_FALSE(StringUtils::endsWithDelimiter(""));
+}
+
+TEST(StringUtilsTest, HighlightsOfQueryWordsInAText)
+{
+    std::vector<bool> matched(2, false);
+    EXPECT_EQ(StringUtils::ComputeHighlights(Text(U"Berliner Stra\u00DFe"), {"BERLINER", "STR"}, matched, 2.0f),
+              (std::vector<std::pair<int, int>>{{0, 8}, {9, 3}}));
+    EXPECT_EQ(matched, (std::vector<bool>{true, true}));
+
+    // Two query words on one text word keep the longer highlight.
+    matched.assign(2, false);
+    EXPECT_EQ(StringUtils::ComputeHighlights("Grimaldi", {"GRIMALDI", "GRIM"}, matched, 2.0f),
+              (std::vector<std::pair<int, int>>{{0, 8}}));
+    matched.assign(1, false);
+    EXPECT_TRUE(StringUtils::ComputeHighlights("Monaco", {"XYZ"}, matched, 2.0f).empty());
+    EXPECT_FALSE(matched[0]);
+}
+
+TEST(StringUtilsTest, FuzzyMatchesOfWordListsAndTexts)
+{
+    float high = 0.0f;
+    float sum = 0.0f;
+    EXPECT_TRUE(
+        StringUtils::ComputeFuzzyMatch(Tokens{"MONTE", "CARLO"}, Tokens{"CARLO", "MONT"}, high, sum, true, 1.7f));
+    EXPECT_FLOAT_EQ(sum, 0.0f);
+    // MONT as a whole word lacks one letter of MONTE.
+    EXPECT_TRUE(
+        StringUtils::ComputeFuzzyMatch(Tokens{"MONTE", "CARLO"}, Tokens{"CARLO", "MONT"}, high, sum, false, 1.7f));
+    EXPECT_NEAR(sum, 0.6696f, 1e-4f);
+    EXPECT_FALSE(StringUtils::ComputeFuzzyMatch(Tokens{"MONTE", "CARLO"}, Tokens{"NICE"}, high, sum, false, 1.7f));
+    EXPECT_FLOAT_EQ(high, sum);
+    high = sum = 7.0f;
+    EXPECT_TRUE(StringUtils::ComputeFuzzyMatch(Tokens{"A"}, Tokens{}, high, sum, false, 1.7f));
+    EXPECT_FLOAT_EQ(sum, 7.0f);
+
+    EXPECT_FLOAT_EQ(StringUtils::ComputeFuzzyMatch("MONACO", "MONACO", 1.7f), 0.0f);
+    EXPECT_EQ(StringUtils::ComputeFuzzyMatch("MONACO", "NICE", 1.7f), std::numeric_limits<float>::max());
+    EXPECT_FLOAT_EQ(StringUtils::ComputeFuzzyMatch("-", "-", 1.7f), 0.0f);
+    // Two empty texts match perfectly instead of dividing 0 by 0.
+    EXPECT_FLOAT_EQ(StringUtils::ComputeFuzzyMatch("", "", 1.7f), 0.0f);
+}
+}  // namespace

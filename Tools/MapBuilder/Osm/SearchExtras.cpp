@@ -1,0 +1,116 @@
+#include "MapBuilder/Osm/SearchExtras.h"
+
+#include "MapBuilder/Osm/RoadTags.h"
+
+#include <osmium/handler.hpp>
+#include <osmium/handler/node_locations_for_ways.hpp>
+#include <osmium/index/map/flex_mem.hpp>
+#include <osmium/io/pbf_input.hpp>
+#include <osmium/visitor.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+namespace MapBuilder
+{
+namespace
+{
+using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
+using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
+
+struct PostalSum
+{
+    int64_t x = 0;  // 1e-7 degree
+    int64_t y = 0;
+    int64_t count = 0;
+};
+
+class SearchExtrasHandler : public osmium::handler::Handler
+{
+public:
+    void node(const osmium::Node& node)
+    {
+        if (node.tags().empty() || !node.location().valid())
+            return;
+        Count(node.tags()["addr:postcode"], node.location().x(), node.location().y(), 1);
+        if (node.tags()["place"] == nullptr)
+            return;
+        std::vector<Name> names;
+        for (const osmium::Tag& tag : node.tags())
+        {
+            const std::string_view key = tag.key();
+            const std::string_view language = key.starts_with("name:") ? MapLanguageOf(key.substr(5)) : "";
+            if (!language.empty() && *tag.value() != 0)
+                names.push_back({std::string(language), tag.value()});
+        }
+        std::sort(names.begin(), names.end(), [](const Name& a, const Name& b) { return a.language < b.language; });
+        if (!names.empty())
+            m_extras.placeNames[node.id()] = std::move(names);
+    }
+
+    void way(const osmium::Way& way)
+    {
+        const char* code = way.tags()["addr:postcode"];
+        if (code == nullptr || way.nodes().empty())
+            return;
+        int64_t x = 0;
+        int64_t y = 0;
+        for (const osmium::NodeRef& node : way.nodes())
+        {
+            if (!node.location().valid())
+                return;
+            x += node.location().x();
+            y += node.location().y();
+        }
+        const auto count = static_cast<int64_t>(way.nodes().size());
+        Count(code, x, y, count);
+    }
+
+    SearchExtras Take()
+    {
+        for (const auto& [code, sum] : m_postal)
+        {
+            const int64_t count = sum.count;
+            const auto mean = [count](int64_t total)
+            { return static_cast<int32_t>((total / count + (total < 0 ? -50 : 50)) / 100); };
+            m_extras.postalCodes.push_back({code, {mean(sum.x), mean(sum.y)}});
+        }
+        return std::move(m_extras);
+    }
+
+private:
+    void Count(const char* code, int64_t x, int64_t y, int64_t count)
+    {
+        if (code == nullptr || *code == 0)
+            return;
+        PostalSum& sum = m_postal[code];
+        sum.x += x;
+        sum.y += y;
+        sum.count += count;
+    }
+
+    std::map<std::string, PostalSum> m_postal;
+    SearchExtras m_extras;
+};
+}  // namespace
+
+SearchExtras ReadSearchExtras(const std::string& path)
+{
+    try
+    {
+        osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
+        LocationIndex index;
+        LocationHandler locations(index);
+        locations.ignore_errors();
+        SearchExtrasHandler handler;
+        osmium::apply(reader, locations, handler);
+        reader.close();
+        return handler.Take();
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("cannot read " + path + ": " + error.what());
+    }
+}
+}  // namespace MapBuilder

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the search index needs of an extract beyond the roads, places and POIs: the postal codes and the names of
+// the places in other languages.
+namespace MapBuilder
+{
+struct PostalCode
+{
+    std::string code;
+    Point position;  // the mean of the nodes and closed ways tagged with it
+};
+
+struct SearchExtras
+{
+    std::vector<PostalCode> postalCodes;              // by code
+    std::map<int64_t, std::vector<Name>> placeNames;  // by place node: its "name:xx" names, by language code
+};
+
+// Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to its end.
+SearchExtras ReadSearchExtras(const std::string& path);
+}  // namespace MapBuilder

@@ -1,0 +1,288 @@
+#include "MapBuilder/Output/SearchIndexFile.h"
+
+#include "MapReader/Source/PoiTypes.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Search/SearchPackFile.h"
+#include "Root/Source/Base/CEnumInfo.h"
+#include "Root/Source/String/CStringConversion.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+namespace Type = Search::SearchData;
+
+constexpr uint32_t kVersion = Search::SetProviderOSMFlag(11);
+constexpr uint32_t kNone = 0xFFFFFFFF;
+constexpr uint32_t kNoUpperCity = 0x3FFFFFFF;
+// A postal code stands for the streets within this distance (1e-5 degree, about 5 km).
+constexpr int64_t kPostalReach = 5000;
+
+// The index words of a name.
+std::vector<std::u32string> WordsOf(const std::string& text)
+{
+    std::vector<Root::CString> tokens;
+    Search::StringUtils::getTokens(Search::StringUtils::toTrieIndex(Root::CString(text)), tokens,
+                                   Search::StringUtils::TOKEN_DELIMITERS_CSTRING);
+    std::vector<std::u32string> words;
+    for (const Root::CString& token : tokens)
+        words.push_back(Root::CStringConversion::ToUtf32(token));
+    return words;
+}
+
+int64_t SquaredDistance(const Point& a, const Point& b)
+{
+    const int64_t dx = int64_t(a.x) - b.x;
+    const int64_t dy = int64_t(a.y) - b.y;
+    return dx * dx + dy * dy;
+}
+
+template <class Item, class Accept>
+uint32_t Nearest(const Point& point, const std::vector<Item>& items, Accept accept,
+                 int64_t reach = std::numeric_limits<int64_t>::max())
+{
+    uint32_t nearest = kNone;
+    int64_t best = reach == std::numeric_limits<int64_t>::max() ? reach : reach * reach;
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        const int64_t distance = SquaredDistance(point, items[i].position);
+        if (accept(items[i]) && distance <= best)
+        {
+            best = distance;
+            nearest = static_cast<uint32_t>(i);
+        }
+    }
+    return nearest;
+}
+
+bool IsDistrict(EPlace place)
+{
+    return place == EPlace::Suburb || place == EPlace::Quarter;
+}
+
+uint8_t PriorityOf(EPlace place)
+{
+    switch (place)
+    {
+    case EPlace::Capital:
+        return 15;
+    case EPlace::City:
+        return 12;
+    case EPlace::Town:
+        return 10;
+    case EPlace::Village:
+        return 8;
+    case EPlace::Suburb:
+        return 6;
+    case EPlace::Quarter:
+        return 4;
+    }
+    return 0;
+}
+
+// "Cafe Pub" for the POI type Cafe_Pub.
+std::string CategoryName(uint16_t category)
+{
+    const char* constant = Root::CEnumRegistration<MapReader::EPoiType>::m_enumInfo.GetEnumConst(int64_t(category));
+    std::string name = constant != nullptr ? constant : "Category " + std::to_string(category);
+    name.erase(0, name.rfind("::") == std::string::npos ? 0 : name.rfind("::") + 2);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+
+// The names as variants of one entry, each in its language's place of the table.
+std::vector<MapWriter::SearchName> Variants(const std::vector<std::string>& languages, const std::vector<Name>& names)
+{
+    std::vector<MapWriter::SearchName> variants;
+    for (const Name& name : names)
+    {
+        const auto language = std::find(languages.begin(), languages.end(), name.language);
+        variants.push_back({static_cast<uint8_t>(language - languages.begin()), name.text, WordsOf(name.text)});
+    }
+    return variants;
+}
+
+std::vector<std::string> LanguagesOf(const RoadNetwork& network, const std::vector<Poi>& pois,
+                                     const SearchExtras& extras)
+{
+    std::set<std::string> codes;
+    for (const Road& road : network.roads)
+    {
+        for (const Name& name : road.names)
+            codes.insert(name.language);
+    }
+    for (const Poi& poi : pois)
+    {
+        for (const Name& name : poi.names)
+            codes.insert(name.language);
+    }
+    for (const auto& [node, names] : extras.placeNames)
+    {
+        for (const Name& name : names)
+            codes.insert(name.language);
+    }
+    codes.erase(std::string(kPlainNameLanguage));
+    std::vector<std::string> languages{std::string(kPlainNameLanguage)};
+    languages.insert(languages.end(), codes.begin(), codes.end());
+    return languages;
+}
+
+MapWriter::SearchRecord At(const Point& position)
+{
+    MapWriter::SearchRecord record;
+    record.x = position.x;
+    record.y = position.y;
+    return record;
+}
+
+// The named roads as streets: one per set of names near one place, over the box of its roads.
+struct Street
+{
+    std::vector<Name> names;
+    uint32_t city = kNone;
+    Point low{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+    Point high{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
+};
+
+std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres)
+{
+    std::map<std::pair<std::string, uint32_t>, Street> streets;
+    for (const Road& road : network.roads)
+    {
+        if (road.names.empty() || road.points.empty())
+            continue;
+        std::string key;
+        for (const Name& name : road.names)
+            key += name.language + '\t' + name.text + '\n';
+        const uint32_t city =
+            Nearest(road.points[road.points.size() / 2], centres, [](const CityCentre&) { return true; });
+        Street& street = streets[{key, city}];
+        street.names = road.names;
+        street.city = city;
+        for (const Point& point : road.points)
+        {
+            street.low = {std::min(street.low.x, point.x), std::min(street.low.y, point.y)};
+            street.high = {std::max(street.high.x, point.x), std::max(street.high.y, point.y)};
+        }
+    }
+    std::vector<Street> sorted;
+    for (auto& [key, street] : streets)
+        sorted.push_back(std::move(street));
+    return sorted;
+}
+}  // namespace
+
+SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                                    const std::vector<Poi>& pois, const std::vector<uint32_t>& poiOffsets,
+                                    const SearchExtras& extras)
+{
+    const std::vector<std::string> languages = LanguagesOf(network, pois, extras);
+    SearchIndexContent content{MapWriter::SearchIndexBuilder(kVersion, languages, 1), {}, {}, {}, {}, {}};
+    const auto variants = [&languages](const std::vector<Name>& names) { return Variants(languages, names); };
+    MapWriter::SearchIndexBuilder& builder = content.builder;
+    MapWriter::SearchIndex& index = builder.Index();
+    index.hierarchy[Type::Postal] = std::vector<uint8_t>{};
+    index.hierarchy[Type::City] = std::vector<uint8_t>{};
+    index.hierarchy[Type::Street] = std::vector<uint8_t>{Type::City, Type::Postal};
+    index.hierarchy[Type::PoiCategory] = std::vector<uint8_t>{};
+    index.hierarchy[Type::Poi] = std::vector<uint8_t>{Type::City, Type::PoiCategory};
+
+    const auto bounds = [&index](const Point& point)
+    {
+        MapWriter::SearchBounds& box = index.bounds;
+        if (box.left > box.right)
+            box = {point.x, point.y, point.x, point.y};
+        box = {std::min(box.left, point.x), std::max(box.top, point.y), std::max(box.right, point.x),
+               std::min(box.bottom, point.y)};
+    };
+
+    for (const PostalCode& postal : extras.postalCodes)
+    {
+        builder.Add(Type::Postal, {At(postal.position), variants({{std::string(kPlainNameLanguage), postal.code}})});
+        content.postalCodes.push_back(postal.code);
+        bounds(postal.position);
+    }
+
+    for (const CityCentre& centre : centres)
+    {
+        MapWriter::SearchRecord city = At(centre.position);
+        uint32_t upper = kNoUpperCity;
+        if (IsDistrict(centre.place))
+            upper = std::min(kNoUpperCity, Nearest(centre.position, centres,
+                                                   [](const CityCentre& other) { return !IsDistrict(other.place); }));
+        city.upperCity = upper | (centre.place == EPlace::Capital ? 0x80000000u : 0u);
+        std::vector<Name> names{{std::string(kPlainNameLanguage), centre.name}};
+        if (const auto translated = extras.placeNames.find(centre.node); translated != extras.placeNames.end())
+            names.insert(names.end(), translated->second.begin(), translated->second.end());
+        builder.Add(Type::City, {city, variants(names), PriorityOf(centre.place)});
+        content.cities.push_back(centre.name);
+        bounds(centre.position);
+    }
+
+    for (const Street& street : StreetsOf(network, centres))
+    {
+        const Point middle{static_cast<int32_t>((int64_t(street.low.x) + street.high.x) / 2),
+                           static_cast<int32_t>((int64_t(street.low.y) + street.high.y) / 2)};
+        MapWriter::SearchRecord record = At(middle);
+        record.city = street.city;
+        record.postal = Nearest(
+            middle, extras.postalCodes, [](const PostalCode&) { return true; }, kPostalReach);
+        record.southWest = MapWriter::SearchCoarseWord(street.low.x, street.low.y);
+        record.northEast = MapWriter::SearchCoarseWord(street.high.x, street.high.y);
+        builder.Add(Type::Street, {record, variants(street.names)});
+        content.streets.push_back(street.names.front().text);
+        bounds(street.low);
+        bounds(street.high);
+    }
+
+    std::map<uint16_t, uint32_t> categories;
+    for (const Poi& poi : pois)
+    {
+        if (poi.names.empty() || categories.contains(poi.category))
+            continue;
+        const std::string name = CategoryName(poi.category);
+        MapWriter::SearchRecord category;
+        category.id = poi.category;
+        categories[poi.category] =
+            builder.Add(Type::PoiCategory, {category, variants({{std::string(kPlainNameLanguage), name}}), 7});
+        content.categories.push_back(name);
+    }
+
+    for (size_t i = 0; i < pois.size(); ++i)
+    {
+        const Poi& poi = pois[i];
+        if (poi.names.empty())
+            continue;
+        MapWriter::SearchRecord record;
+        record.originalOffset = i < poiOffsets.size() ? poiOffsets[i] : kNone;
+        record.group = 0xFF;
+        record.category = std::min<uint32_t>(categories.at(poi.category), 0xFF);  // a u8 in the record
+        record.city = Nearest(poi.position, centres, [](const CityCentre&) { return true; });
+        builder.Add(Type::Poi,
+                    {record, variants(poi.names), 0, MapWriter::SearchCoarseWord(poi.position.x, poi.position.y)});
+        content.pois.push_back(poi.names.front().text);
+        bounds(poi.position);
+    }
+    return content;
+}
+
+void AddSearchIndex(MapBuild& map, const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                    const std::vector<Poi>& pois, const SearchExtras& extras)
+{
+    const SearchIndexContent content = BuildSearchIndex(network, centres, pois, map.poiOffsets, extras);
+    // Block-compressed as every other file of the map (Brotli, at a middle quality).
+    map.folder.files.files[MapWriter::EMapFileKind::Fts] =
+        MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, 4096)
+            .SetBrotliQuality(5)
+            .SetContent(MapWriter::EncodeSearchPack(content.builder.LayOut().pack))
+            .Build();
+}
+}  // namespace MapBuilder

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Osm/SearchExtras.h"
+#include "MapBuilder/Output/MapBuild.h"
+#include "MapWriter/Search/SearchIndexBuilder.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The full-text search index (".fts") of a map, written by the map writer: its postal codes, its cities and their
+// districts, its streets (the named roads of one name near one place), the categories of its named POIs and those
+// POIs, each under every name the extract gives it (the plain name as "und", the default language, then the names
+// in other languages). Words are folded to the index form by the engine's own folding.
+//
+//   MapBuilder::AddSearchIndex(map, network, centres, pois, MapBuilder::ReadSearchExtras(extractPath));
+namespace MapBuilder
+{
+// Entries of the index by type, in index order.
+struct SearchIndexContent
+{
+    MapWriter::SearchIndexBuilder builder;
+    std::vector<std::string> postalCodes;
+    std::vector<std::string> cities;      // by city centre
+    std::vector<std::string> streets;     // plain names
+    std::vector<std::string> categories;  // POI category names
+    std::vector<std::string> pois;        // plain names of the named POIs
+};
+
+// poiOffsets: by POI, its record in the map's POI file (MapBuild::poiOffsets).
+SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                                    const std::vector<Poi>& pois, const std::vector<uint32_t>& poiOffsets,
+                                    const SearchExtras& extras);
+
+// Puts the block-compressed index into the map's folder.
+void AddSearchIndex(MapBuild& map, const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                    const std::vector<Poi>& pois, const SearchExtras& extras);
+}  // namespace MapBuilder
