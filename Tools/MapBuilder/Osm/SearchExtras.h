@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Extract/GeoPoint.h"
+#include "MapBuilder/Extract/Name.h"
 
 #include <cstdint>
 #include <map>
@@ -14,7 +15,7 @@ namespace MapBuilder
 struct PostalCode
 {
     std::string code;
-    Point position;  // the mean of the nodes and closed ways tagged with it
+    GeoPoint position;  // the mean of the nodes and closed ways tagged with it
 };
 
 struct SearchExtras

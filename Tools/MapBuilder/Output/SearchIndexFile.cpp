@@ -38,7 +38,7 @@ std::vector<std::u32string> WordsOf(const std::string& text)
     return words;
 }
 
-int64_t SquaredDistance(const Point& a, const Point& b)
+int64_t SquaredDistance(const GeoPoint& a, const GeoPoint& b)
 {
     const int64_t dx = int64_t(a.x) - b.x;
     const int64_t dy = int64_t(a.y) - b.y;
@@ -46,7 +46,7 @@ int64_t SquaredDistance(const Point& a, const Point& b)
 }
 
 template <class Item, class Accept>
-uint32_t Nearest(const Point& point, const std::vector<Item>& items, Accept accept,
+uint32_t Nearest(const GeoPoint& point, const std::vector<Item>& items, Accept accept,
                  int64_t reach = std::numeric_limits<int64_t>::max())
 {
     uint32_t nearest = kNone;
@@ -135,7 +135,7 @@ std::vector<std::string> LanguagesOf(const RoadNetwork& network, const std::vect
     return languages;
 }
 
-MapWriter::SearchRecord At(const Point& position)
+MapWriter::SearchRecord At(const GeoPoint& position)
 {
     MapWriter::SearchRecord record;
     record.x = position.x;
@@ -148,8 +148,8 @@ struct Street
 {
     std::vector<Name> names;
     uint32_t city = kNone;
-    Point low{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
-    Point high{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
+    GeoPoint low{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+    GeoPoint high{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
 };
 
 std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres)
@@ -167,7 +167,7 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
         Street& street = streets[{key, city}];
         street.names = road.names;
         street.city = city;
-        for (const Point& point : road.points)
+        for (const GeoPoint& point : road.points)
         {
             street.low = {std::min(street.low.x, point.x), std::min(street.low.y, point.y)};
             street.high = {std::max(street.high.x, point.x), std::max(street.high.y, point.y)};
@@ -195,7 +195,7 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
     index.hierarchy[Type::PoiCategory] = std::vector<uint8_t>{};
     index.hierarchy[Type::Poi] = std::vector<uint8_t>{Type::City, Type::PoiCategory};
 
-    const auto bounds = [&index](const Point& point)
+    const auto bounds = [&index](const GeoPoint& point)
     {
         MapWriter::SearchBounds& box = index.bounds;
         if (box.left > box.right)
@@ -229,7 +229,7 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
 
     for (const Street& street : StreetsOf(network, centres))
     {
-        const Point middle{static_cast<int32_t>((int64_t(street.low.x) + street.high.x) / 2),
+        const GeoPoint middle{static_cast<int32_t>((int64_t(street.low.x) + street.high.x) / 2),
                            static_cast<int32_t>((int64_t(street.low.y) + street.high.y) / 2)};
         MapWriter::SearchRecord record = At(middle);
         record.city = street.city;
