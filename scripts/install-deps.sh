@@ -11,6 +11,9 @@ packages=(
   libunits-cpp-dev
   libosmium2-dev libprotozero-dev
   libmarisa-dev locales
+  # Only the JSON benchmarks: osmium-tool exports GeoJSON from the Monaco extract, RapidJSON is the fast parser they
+  # compare with, and iso-codes ships the subdivision list.
+  osmium-tool rapidjson-dev iso-codes
 )
 
 # The search tests run their lookups under a Turkish locale too: folding and case must not follow the user's.

@@ -1,10 +1,12 @@
 // The areas of a city box (0.4 x 0.3 degree) in a map whose ".ne0" holds 8 x 4 tiles of 4 rectangles, each block
 // a water mesh and a 64-cell raster: the facade's tile query, every tile's rectangles and every rectangle's meshes
-// through futures and the map reader's pool, beside reading the same bytes (header, node table, tile records,
-// blocks) with synchronous reads of the same plain file.
+// through futures and the map reader's pool, beside two baselines: reading the same bytes (header, node table, tile
+// records, blocks) with synchronous reads of the same plain file, the floor of the I/O; and decoding the same blocks
+// from bytes read into memory once, the meshes' own cost without I/O or scheduling.
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
@@ -101,7 +103,10 @@ struct Storage
                 reads.emplace_back(written.tileOffsets[tile], 1);
                 reads.emplace_back(written.tileOffsets[tile] + 1, 24 * kRectsPerTile);
                 for (const uint32_t block : written.blockOffsets[tile])
+                {
                     reads.emplace_back(block, static_cast<uint32_t>(tiles.tiles[tile].rects[0].block.size()));
+                    blocks.push_back(tiles.tiles[tile].rects[0].block);
+                }
                 ++tileCount;
             }
     }
@@ -117,6 +122,8 @@ struct Storage
     MorvaTest::ScopedMorvaRoots roots;
     const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
     std::vector<std::pair<uint32_t, uint32_t>> reads;
+    // The bytes of the blocks among the reads, in the same order.
+    std::vector<std::vector<uint8_t>> blocks;
     size_t tileCount = 0;
 };
 
@@ -178,4 +185,19 @@ void BM_SameAreaBytesReadDirectly(benchmark::State& state)
     state.counters["reads"] = static_cast<double>(storage.reads.size());
 }
 BENCHMARK(BM_SameAreaBytesReadDirectly)->UseRealTime();
+void BM_SameAreaBlocksDecodedInMemory(benchmark::State& state)
+{
+    const Storage storage;
+    for (auto _ : state)
+    {
+        size_t vertices = 0;
+        for (const std::vector<uint8_t>& block : storage.blocks)
+            for (const auto& mesh : MapReader::AreaReader::Helper::LoadRectGeometries(std::vector<uint8_t>(block),
+                                                                                       ~EAreaType{0}))
+                vertices += mesh->GetVertices().size();
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["tiles"] = static_cast<double>(storage.tileCount);
+}
+BENCHMARK(BM_SameAreaBlocksDecodedInMemory)->UseRealTime();
 }  // namespace

@@ -1,8 +1,10 @@
 // A warm level-0 query of a city-sized box (0.3 degree square) in a map of 4096 level-0 rectangles (16 groups of 16
-// blocks of 16): the walk through futures and the map reader's pool, beside reading the same index bytes (the
-// reads the walk made, recorded once) directly with synchronous reads of the same file.
+// blocks of 16): the walk through futures and the map reader's pool, beside two baselines: reading the same index
+// bytes (the reads the walk made, recorded once) directly with synchronous reads of the same file, the floor of
+// the I/O; and the same walk over the file loaded whole into memory, the decoding without a system call.
 
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/File/CFileMemoryMapped.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -60,9 +62,15 @@ MapWriter::LevelIndex Index()
     return index;
 }
 
+enum class EFile
+{
+    Plain,
+    InMemory,
+};
+
 struct BoundMap
 {
-    BoundMap()
+    explicit BoundMap(EFile kind = EFile::Plain)
     {
         Library::Filesystem::FileInitialize("res", "app");
         MapWriter::MapHeader header;
@@ -76,11 +84,15 @@ struct BoundMap
         level.index = Index();
         const MapWriter::Bytes content = MapWriter::EncodeLevelFile(level).content;
         roots.Folder().WriteFile("data/maps/deu.l2g", std::string(content.begin(), content.end()));
-        services.m_open = [this](const Root::CFilePath& path, bool)
+        services.m_open = [this, kind](const Root::CFilePath& path, bool) -> std::shared_ptr<Library::CFile>
         {
             file = std::make_shared<MorvaTest::RecordingFile>();
             file->Open(path, Library::CFile::EAccessMode::Read);
-            return file;
+            if (kind == EFile::Plain)
+                return file;
+            auto loaded = std::make_shared<Library::CFileMemoryMapped>();
+            loaded->Open(path, Library::CFile::EAccessMode::Read);
+            return loaded;
         };
         map = std::make_shared<MapReader::CMMFMap>(services);
         map->LoadMap("maps/deu.l2g", Library::CIso("deu"), CMapFile::ELoadFilter::OfflineOnly);
@@ -139,4 +151,12 @@ void BM_SameIndexBytesReadDirectly(benchmark::State& state)
     state.counters["reads"] = static_cast<double>(bound.reads.size());
 }
 BENCHMARK(BM_SameIndexBytesReadDirectly)->UseRealTime();
+void BM_SameWalkOverTheFileInMemory(benchmark::State& state)
+{
+    BoundMap bound(EFile::InMemory);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bound.Query());
+    state.counters["rectangles"] = static_cast<double>(bound.rectangles);
+}
+BENCHMARK(BM_SameWalkOverTheFileInMemory)->UseRealTime();
 }  // namespace

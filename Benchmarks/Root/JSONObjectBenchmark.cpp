@@ -1,13 +1,19 @@
-// Loading a JSON reply into a Root::JSONObject beside parsing and freeing the same text with cJSON, for replies of
-// about 4 KiB, 64 KiB and 1 MiB.
+// Loading JSON into a Root::JSONObject beside parsing and freeing the same text with cJSON and with RapidJSON's DOM
+// (the distance to a fast parser). The documents: GeoJSON that osmium exports from the Monaco extract, from 4 KiB
+// to the whole export of about 20 MiB; the ISO 3166-2 subdivision list; a custom POI document of the extract's named
+// points; and generated routing replies of about 4 KiB, 64 KiB and 1 MiB.
+#include "JsonDocuments.h"
 #include "Root/Source/Json/JSONObject.h"
 
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
+#include <rapidjson/document.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -144,9 +150,13 @@ std::string Reply(size_t size)
     return reply;
 }
 
-void Measure(benchmark::State& state, bool (*load)(const std::string&))
+void Measure(benchmark::State& state, const std::string& text, bool (*load)(const std::string&))
 {
-    const std::string text = Reply(size_t(state.range(0)));
+    if (text.empty())
+    {
+        state.SkipWithError("the document could not be made");
+        return;
+    }
     int64_t failures = 0;
     for (auto _ : state)
     {
@@ -156,30 +166,80 @@ void Measure(benchmark::State& state, bool (*load)(const std::string&))
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
-void BM_JSONObjectLoad(benchmark::State& state)
+bool LoadJSONObject(const std::string& text)
 {
-    Measure(state,
-            [](const std::string& text)
-            {
-                Root::JSONObject document;
-                const bool loaded = document.Load(text.data(), text.size());
-                benchmark::DoNotOptimize(document);
-                return loaded;
-            });
+    Root::JSONObject document;
+    const bool loaded = document.Load(text.data(), text.size());
+    benchmark::DoNotOptimize(document);
+    return loaded;
 }
 
-void BM_CJsonParseAndDelete(benchmark::State& state)
+bool ParseAndDeleteCJson(const std::string& text)
 {
-    Measure(state,
-            [](const std::string& text)
-            {
-                cJSON* document = cJSON_ParseWithLength(text.data(), text.size());
-                benchmark::DoNotOptimize(document);
-                cJSON_Delete(document);
-                return document != nullptr;
-            });
+    cJSON* document = cJSON_ParseWithLength(text.data(), text.size());
+    benchmark::DoNotOptimize(document);
+    cJSON_Delete(document);
+    return document != nullptr;
 }
+
+bool ParseRapidJson(const std::string& text)
+{
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    benchmark::DoNotOptimize(document);
+    return !document.HasParseError();
+}
+
+// Each document is made once, when its first benchmark runs.
+struct TDocument
+{
+    const char* name;
+    std::string (*make)();
+};
+
+template <size_t kSize> std::string GeoJson()
+{
+    return JsonBench::MonacoGeoJson(kSize);
+}
+
+template <size_t kSize> std::string RoutingReply()
+{
+    return Reply(kSize);
+}
+
+const TDocument kDocuments[] = {
+    {"GeoJson4KiB", &GeoJson<4 << 10>},
+    {"GeoJson64KiB", &GeoJson<64 << 10>},
+    {"GeoJson1MiB", &GeoJson<1 << 20>},
+    {"GeoJsonWholeMonaco", &GeoJson<0>},
+    {"SubdivisionList", &JsonBench::SubdivisionList},
+    {"CustomPois", &JsonBench::MonacoCustomPois},
+    {"Reply4KiB", &RoutingReply<4 << 10>},
+    {"Reply64KiB", &RoutingReply<64 << 10>},
+    {"Reply1MiB", &RoutingReply<1 << 20>},
+};
+
+const std::string& Text(const TDocument& document)
+{
+    static std::map<std::string, std::string> made;
+    const auto found = made.find(document.name);
+    return found != made.end() ? found->second : made.emplace(document.name, document.make()).first->second;
+}
+
+// Every document under each parser, named Document/Parser: a document's three lines stand together.
+const int kRegistered = []
+{
+    const std::pair<const char*, bool (*)(const std::string&)> parsers[] = {
+        {"JSONObjectLoad", &LoadJSONObject},
+        {"CJsonParseAndDelete", &ParseAndDeleteCJson},
+        {"RapidJsonParse", &ParseRapidJson},
+    };
+    for (const TDocument& document : kDocuments)
+        for (const auto& [parser, load] : parsers)
+            benchmark::RegisterBenchmark((std::string(document.name) + "/" + parser).c_str(),
+                                         [&document, load = load](benchmark::State& state)
+                                         { Measure(state, Text(document), load); })
+                ->Unit(benchmark::kMicrosecond);
+    return 0;
+}();
 }  // namespace
-
-BENCHMARK(BM_JSONObjectLoad)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20);
-BENCHMARK(BM_CJsonParseAndDelete)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20);

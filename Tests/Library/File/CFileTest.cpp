@@ -92,6 +92,29 @@ TEST_F(CFileTest, WritesGoToPlainFilesOnly)
     EXPECT_EQ(file.GetPosition(), 3u);
 }
 
+// The length of a file opened for reading is asked once; one that is written follows its writes, and the same
+// object opened on another file answers for that one.
+TEST_F(CFileTest, LengthFollowsWritesAndReopening)
+{
+    CFile file;
+    OpenDigits(file);
+    EXPECT_EQ(file.GetLength(), 10u);
+    WriteFile("three.txt", "abc");
+    ASSERT_TRUE(file.Open("three.txt", Mode::Read).IsSuccess());
+    EXPECT_EQ(file.GetLength(), 3u);
+
+    ASSERT_TRUE(file.Create("grows.bin", Mode::Write));
+    unsigned int written = 0;
+    EXPECT_EQ(file.GetLength(), 0u);
+    ASSERT_TRUE(file.Write("abc", 3, &written));
+    EXPECT_EQ(file.GetLength(), 3u);
+    file.Close();
+    ASSERT_TRUE(file.Open("grows.bin", Mode::Append).IsSuccess());
+    EXPECT_EQ(file.GetLength(), 3u);
+    ASSERT_TRUE(file.Write("de", 2, &written));
+    EXPECT_EQ(file.GetLength(), 5u);
+}
+
 TEST_F(CFileTest, AsynchronousReadsAreResolvedAtOnce)
 {
     CFile file;

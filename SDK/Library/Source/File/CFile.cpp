@@ -31,6 +31,7 @@ CReadState CFile::Open(const Root::CFilePath& path, EAccessMode mode)
     if (m_hFile == InvalidHandle())
         return EReadState::Error;
     m_strPath = path;
+    m_bMayChange = mode != EAccessMode::Read;
     return EReadState::Success;
 }
 
@@ -50,6 +51,8 @@ void CFile::Close()
         return;
     Filesystem::FileClose(m_hFile);
     m_hFile = InvalidHandle();
+    m_bMayChange = true;
+    m_nKnownLength.store(kLengthToAsk, std::memory_order_relaxed);
 }
 
 bool CFile::IsOpen() const
@@ -64,7 +67,16 @@ uint32_t CFile::GetPosition()
 
 uint32_t CFile::GetLength()
 {
-    return Filesystem::FileGetSize(m_hFile);
+    if (m_bMayChange)
+        return Filesystem::FileGetSize(m_hFile);
+    uint64_t length = m_nKnownLength.load(std::memory_order_relaxed);
+    if (length == kLengthToAsk)
+    {
+        // Threads that race here all ask and store the same length.
+        length = Filesystem::FileGetSize(m_hFile);
+        m_nKnownLength.store(length, std::memory_order_relaxed);
+    }
+    return static_cast<uint32_t>(length);
 }
 
 void CFile::SetLength(unsigned int length)

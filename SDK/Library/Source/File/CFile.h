@@ -4,6 +4,7 @@
 #include "Library/Source/File/CReadState.h"
 #include "Root/Source/String/CFilePath.h"
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -185,6 +186,14 @@ protected:
                                                  std::vector<CFuture<AsyncReadResult>> parts);
     // Each resolved part's count and failed flag into reads; rethrows the exception of the first part that threw.
     static void TakeResults(MultiReadAsyncDesc& reads, std::vector<CFuture<AsyncReadResult>>& results);
+
+private:
+    static constexpr uint64_t kLengthToAsk = UINT64_MAX;
+
+    // Whether the open file may change under this object: opened for writing or appending.
+    bool m_bMayChange = true;
+    // The length of a file that may not change, once asked; many threads check ranges against it at once.
+    std::atomic<uint64_t> m_nKnownLength{kLengthToAsk};
 };
 constexpr CFile::EAccessMode operator|(CFile::EAccessMode a, CFile::EAccessMode b)
 {

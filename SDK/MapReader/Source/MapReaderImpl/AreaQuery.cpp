@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaTile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/KdTree.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
@@ -158,25 +159,24 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Li
         maps->push_back({iso, ReadObjectBytes(std::move(file), 0, kHeaderSize), {}, {}});
     }
     Library::IExecutor& pool = services->GetReaderPool();
-    return JoinReads(*maps, &MapArea::header)
-        .Then(
-            "AreaNodeTables",
-            [maps, query, lod](Library::CFuture<Reads> headers)
-            {
-                Reads all = headers.GetValue();
-                CheckReads(all);
-                ReadNodeTables(*maps, query, lod);
-                return JoinReads(*maps, &MapArea::nodes);
-            },
-            pool)
-        .Then(
-            "AreaTiles",
-            [maps, query, lod](Library::CFuture<Reads> nodes) -> Root::Enumerator<std::shared_ptr<IAreaTile>>
-            {
-                Reads all = nodes.GetValue();
-                CheckReads(all);
-                return std::make_unique<Root::CContainerEnumerator<Tiles>>(MakeTiles(*maps, query, lod));
-            },
-            pool);
+    const Library::CFuture<Reads> nodeTables = ContinueAfterRead(
+        JoinReads(*maps, &MapArea::header),
+        [maps, query, lod](Library::CFuture<Reads> headers)
+        {
+            Reads all = headers.GetValue();
+            CheckReads(all);
+            ReadNodeTables(*maps, query, lod);
+            return JoinReads(*maps, &MapArea::nodes);
+        },
+        pool);
+    return ContinueAfterRead(
+        nodeTables,
+        [maps, query, lod](Library::CFuture<Reads> nodes) -> Root::Enumerator<std::shared_ptr<IAreaTile>>
+        {
+            Reads all = nodes.GetValue();
+            CheckReads(all);
+            return std::make_unique<Root::CContainerEnumerator<Tiles>>(MakeTiles(*maps, query, lod));
+        },
+        pool);
 }
 }  // namespace MapReader::AreaQuery

@@ -44,18 +44,17 @@ template <class T, class Request> Library::CFuture<T> Guarded(Request&& request)
     }
 }
 
-// join(answers) on the pool once every provider has answered.
+// join(answers) once every provider has answered: at once when all have, else on the pool.
 template <class T, class Join> auto JoinOnPool(std::vector<Library::CFuture<T>>& answers, Join join)
 {
-    return Library::WhenAll(answers.begin(), answers.end())
-        .Then(
-            nullptr,
-            [join](Library::CFuture<std::vector<Library::CFuture<T>>> all)
-            {
-                auto joined = all.GetValue();
-                return join(joined);
-            },
-            Pool());
+    return ContinueAfterRead(
+        Library::WhenAll(answers.begin(), answers.end()),
+        [join](Library::CFuture<std::vector<Library::CFuture<T>>> all)
+        {
+            auto joined = all.GetValue();
+            return join(joined);
+        },
+        Pool());
 }
 
 // The tiles of every provider's enumerator up to its end (or its first null), provider after provider.

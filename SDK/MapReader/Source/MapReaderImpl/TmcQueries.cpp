@@ -1,5 +1,6 @@
 // The facade's TMC queries: the roads and the chain of a TMC location from the map's traffic file.
 #include "MapReader/Source/MapReaderImpl/TmcQueries.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 #include "Library/Source/Async/WhenAll.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -94,19 +95,17 @@ Library::CFuture<CTmcRoads> CSDKMapReader::GetRoadsForTmcFast(const CObjectId& t
     if (!map || !map->GetMapFileInfo())
         return Library::MakeReadyFuture(CTmcRoads());
     // The graph header's value is not needed, only that the map's routing data are ready.
-    return map->GetMapFileInfo()->GetGraphHeader().Then(
-        "TmcElement",
+    return ContinueAfterRead(
+        map->GetMapFileInfo()->GetGraphHeader(),
         [location = *location](Library::CFuture<GraphHeaderPtr>)
         {
             const std::shared_ptr<const CMMFMap> current = LoadedMap(location);
             if (!current)
                 return Library::MakeReadyFuture(CTmcRoads());
-            return TrafficFileReader::GetElement(location.iso, current->GetFileHandle(MfpTrafficFile), location.id,
-                                                 Pool())
-                .Then(
-                    "TmcRoads",
-                    [](Library::CFuture<CTrafficElement::Ptr> element) { return ReadRoadsOf(element.GetValue()); },
-                    Pool());
+            return ContinueAfterRead(
+                TrafficFileReader::GetElement(location.iso, current->GetFileHandle(MfpTrafficFile), location.id,
+                                              Pool()),
+                [](Library::CFuture<CTrafficElement::Ptr> element) { return ReadRoadsOf(element.GetValue()); }, Pool());
         },
         Pool());
 }

@@ -3,6 +3,7 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
@@ -57,16 +58,15 @@ Library::CFuture<Rects> CAreaTile::GetAreaRects()
         return Library::MakeExceptionalFuture<Rects>(std::make_exception_ptr(no_map(m_iso)));
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
-    return ReadObjectBytes(file, offset, 1)
-        .Then(
-            "AreaRectCount",
-            [file, offset](Library::CFuture<std::vector<uint8_t>> count)
-            { return ReadObjectBytes(file, offset + 1, kRecordSize * count.GetValue().at(0)); },
-            pool)
-        .Then(
-            "AreaRects",
-            [services = m_pServices, iso = m_iso, lod = m_lod](Library::CFuture<std::vector<uint8_t>> records)
-            { return MakeRects(services, iso, lod, records.GetValue()); },
-            pool);
+    const Library::CFuture<std::vector<uint8_t>> records = ContinueAfterRead(
+        ReadObjectBytes(file, offset, 1),
+        [file, offset](Library::CFuture<std::vector<uint8_t>> count)
+        { return ReadObjectBytes(file, offset + 1, kRecordSize * count.GetValue().at(0)); },
+        pool);
+    return ContinueAfterRead(
+        records,
+        [services = m_pServices, iso = m_iso, lod = m_lod](Library::CFuture<std::vector<uint8_t>> read)
+        { return MakeRects(services, iso, lod, read.GetValue()); },
+        pool);
 }
 }  // namespace MapReader

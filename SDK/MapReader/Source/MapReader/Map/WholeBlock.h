@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
 #include <cstdint>
@@ -34,14 +35,16 @@ inline Library::CFuture<std::vector<uint8_t>> ReadWithinFile(std::shared_ptr<Lib
     return ReadExactly(std::move(file), position, length);
 }
 
-// The future of parse(bytes) over ReadWithinFile, run on pool once the bytes are read.
+// The future of parse(bytes) over ReadWithinFile, run once the bytes are read: at once when they were at hand, else
+// on pool.
 template <class Parse>
 auto ReadAndParseBlock(std::shared_ptr<Library::CFile> file, uint32_t position, uint32_t length,
                        Library::IExecutor& pool, Parse&& parse)
 {
-    return ReadWithinFile(std::move(file), position, length)
-        .Then(
-            nullptr, [parse = std::forward<Parse>(parse)](Library::CFuture<std::vector<uint8_t>> read)
-            { return parse(read.GetValue()); }, pool);
+    return ContinueAfterRead(
+        ReadWithinFile(std::move(file), position, length),
+        [parse = std::forward<Parse>(parse)](Library::CFuture<std::vector<uint8_t>> read)
+        { return parse(read.GetValue()); },
+        pool);
 }
 }  // namespace MapReader

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Lod.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/StoredLongitude.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
@@ -73,39 +74,36 @@ Library::CFuture<std::optional<uint32_t>> SearchRange(FileRef file, uint32_t id,
 // Looks the id up once the record count is known.
 template <class Found> auto WithRecordOf(FileRef file, uint32_t id, Library::IExecutor& pool, Found found)
 {
-    return ReadRecordCount(file, pool)
-        .Then(
-            "TrafficLookup",
-            [file, id, &pool, found = std::move(found)](Library::CFuture<uint32_t> read) mutable
-            {
-                const uint32_t count = read.GetValue();
-                return FindRecord(file, id, count, pool)
-                    .Then(
-                        "TrafficRecord",
-                        [count, found = std::move(found)](Library::CFuture<std::optional<uint32_t>> offset)
-                        { return found(offset.GetValue(), count); },
-                        pool);
-            },
-            pool);
+    return ContinueAfterRead(
+        ReadRecordCount(file, pool),
+        [file, id, &pool, found = std::move(found)](Library::CFuture<uint32_t> read) mutable
+        {
+            const uint32_t count = read.GetValue();
+            return ContinueAfterRead(
+                FindRecord(file, id, count, pool),
+                [count, found = std::move(found)](Library::CFuture<std::optional<uint32_t>> offset)
+                { return found(offset.GetValue(), count); },
+                pool);
+        },
+        pool);
 }
 
 Library::CFuture<Ids> FollowChain(FileRef file, uint32_t offset, uint32_t count, uint8_t maxCount,
                                   std::shared_ptr<Ids> ids, Library::IExecutor& pool)
 {
-    return ReadIndexRecord(file, offset, pool)
-        .Then(
-            "TrafficChain",
-            [file, count, maxCount, ids, &pool](Library::CFuture<TIndexRecord> read)
-            {
-                const TIndexRecord record = read.GetValue();
-                ids->push_back(record.locationId);
-                if (record.next <= 0 || ids->size() >= maxCount)
-                    return Library::MakeReadyFuture(std::move(*ids));
-                if (!IsRecordOffset(record.next, count))
-                    throw Library::CFile::read_error();
-                return FollowChain(file, static_cast<uint32_t>(record.next), count, maxCount, ids, pool);
-            },
-            pool);
+    return ContinueAfterRead(
+        ReadIndexRecord(file, offset, pool),
+        [file, count, maxCount, ids, &pool](Library::CFuture<TIndexRecord> read)
+        {
+            const TIndexRecord record = read.GetValue();
+            ids->push_back(record.locationId);
+            if (record.next <= 0 || ids->size() >= maxCount)
+                return Library::MakeReadyFuture(std::move(*ids));
+            if (!IsRecordOffset(record.next, count))
+                throw Library::CFile::read_error();
+            return FollowChain(file, static_cast<uint32_t>(record.next), count, maxCount, ids, pool);
+        },
+        pool);
 }
 
 std::vector<TIndexRecord> ParseIndex(const std::vector<uint8_t>& index)
@@ -199,26 +197,25 @@ Library::CFuture<CTrafficElement::Ptr> GetElement(const Library::CIso& iso, std:
                         {
                             if (!offset)
                                 return Library::MakeReadyFuture(CTrafficElement::Ptr());
-                            return ReadIndexRecord(file, *offset, pool)
-                                .Then(
-                                    "TrafficDetail",
-                                    [file, iso, offset = *offset, &pool](Library::CFuture<TIndexRecord> read)
-                                    {
-                                        const TIndexRecord record = read.GetValue();
-                                        if (!record.HasDetail())
-                                            return Library::MakeReadyFuture(CTrafficElement::Ptr());
-                                        auto element = std::make_shared<CTrafficElement>();
-                                        element->Initialize(record.locationId, static_cast<int32_t>(offset),
-                                                            record.next, record.other);
-                                        return ReadAndParseBlock(file, static_cast<uint32_t>(record.detailOffset),
-                                                                 record.detailLength, pool,
-                                                                 [element, iso](const std::vector<uint8_t>& block)
-                                                                 {
-                                                                     ParseDetail(block, iso, *element);
-                                                                     return element;
-                                                                 });
-                                    },
-                                    pool);
+                            return ContinueAfterRead(
+                                ReadIndexRecord(file, *offset, pool),
+                                [file, iso, offset = *offset, &pool](Library::CFuture<TIndexRecord> read)
+                                {
+                                    const TIndexRecord record = read.GetValue();
+                                    if (!record.HasDetail())
+                                        return Library::MakeReadyFuture(CTrafficElement::Ptr());
+                                    auto element = std::make_shared<CTrafficElement>();
+                                    element->Initialize(record.locationId, static_cast<int32_t>(offset), record.next,
+                                                        record.other);
+                                    return ReadAndParseBlock(file, static_cast<uint32_t>(record.detailOffset),
+                                                             record.detailLength, pool,
+                                                             [element, iso](const std::vector<uint8_t>& block)
+                                                             {
+                                                                 ParseDetail(block, iso, *element);
+                                                                 return element;
+                                                             });
+                                },
+                                pool);
                         });
 }
 

@@ -30,7 +30,8 @@ class IExecutor;
 // A file without the tag and zero field, or with no records, holds no location: lookups find nothing. Every read
 // lies within the file and every count within its bytes; a lie (records past the end of the file, a detail block
 // shorter than its counts or past the file, a next link that is no record of the index) fails the future with
-// Library::CFile::read_error, as a failed read does. Continuations run on pool; nothing is cached.
+// Library::CFile::read_error, as a failed read does. A step runs at once after a read that has already completed,
+// on pool after one that had to wait; nothing is cached.
 //
 //   TrafficFileReader::GetElement(iso, map->GetFileHandle(MfpTrafficFile), id, pool)
 //       .Then([](auto element) { if (CTrafficElement::Ptr location = element.GetValue()) Use(*location); });

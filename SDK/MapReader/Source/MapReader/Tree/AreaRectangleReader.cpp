@@ -1,4 +1,5 @@
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -62,13 +63,12 @@ Library::CFuture<Rectangles> ReadAreaVisibilityInfo(IMapServices& services, cons
 Library::CFuture<std::vector<MapRectangleHandle>> GetAreaRectangles(IMapServices& services, const Lod& lod, bool world,
                                                                     const Library::LONGRECT& query)
 {
-    return ReadAreaVisibilityInfo(services, lod, world, query)
-        .Then(
-            nullptr,
-            [&services, lod, world](Library::CFuture<Rectangles> cells) {
-                return RectReaderCommon::ReadRectangleList(services, lod, world, cells.GetValue(),
-                                                           CMMFMap::AreaRectangleType);
-            },
-            services.GetReaderPool());
+    return ContinueAfterRead(
+        ReadAreaVisibilityInfo(services, lod, world, query),
+        [&services, lod, world](Library::CFuture<Rectangles> cells) {
+            return RectReaderCommon::ReadRectangleList(services, lod, world, cells.GetValue(),
+                                                       CMMFMap::AreaRectangleType);
+        },
+        services.GetReaderPool());
 }
 }  // namespace MapReader::AreaRectReader

@@ -1,4 +1,5 @@
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
@@ -123,13 +124,11 @@ Library::CFuture<std::vector<MapRectangle>> ReadCells(const Request& request, co
         {
             const auto readAt = static_cast<uint32_t>(grid.position + 4 * (column * grid.rows + firstRow));
             const auto size = static_cast<uint32_t>(4 * (lastRow - firstRow + 1));
-            parts.push_back(
-                ReadExactly(grid.file, readAt, size)
-                    .Then(
-                        nullptr,
-                        [request, grid, column, first = firstRow, readAt](Library::CFuture<std::vector<uint8_t>> read)
-                        { return ColumnCells(request, grid, column, first, readAt, read.GetValue()); },
-                        pool));
+            parts.push_back(ContinueAfterRead(
+                ReadExactly(grid.file, readAt, size),
+                [request, grid, column, first = firstRow, readAt](Library::CFuture<std::vector<uint8_t>> read)
+                { return ColumnCells(request, grid, column, first, readAt, read.GetValue()); },
+                pool));
         }
     }
     return RectReaderCommon::JoinResults(parts.begin(), parts.end());

@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Tree/Internal/LevelIndexWalk.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
@@ -22,8 +23,8 @@ Library::CFuture<Rectangles> ReadLevelIndex(std::shared_ptr<const CMMFMap> map, 
         return Library::MakeReadyFuture(Rectangles());
     auto walk =
         std::make_shared<LevelIndex::CLevelIndexWalk>(std::move(map), std::move(file), query, united, tiers, pool);
-    return info->GetLvlHeader(lod).Then(
-        nullptr,
+    return ContinueAfterRead(
+        info->GetLvlHeader(lod),
         [walk](Library::CFuture<CMapFileInfo::LevelHeaderPtr> read)
         {
             const CMapFileInfo::LevelHeaderPtr header = read.GetValue();

@@ -15,12 +15,12 @@ class CMMFMap;
 }  // namespace MapReader
 
 // The road rectangles of one map's level of detail that meet a query, read from the rectangle index of its level
-// file (Internal/LevelIndexRecords.h) and parsed on pool. united is the map's united-rectangles flag, which sizes
-// the rectangle records. A null map, a level the map does not carry (levels 0 and 1 of the world overview map,
-// level 3 of a country map) or a missing level file (logged) give an empty vector; a level header that cannot be
-// read, and an index that lies (a list past the end of the file, a failed or short read), fail with
-// Library::CFile::read_error. Each call holds the map and its file until its last read has ended, also when the
-// map is unloaded meanwhile.
+// file (Internal/LevelIndexRecords.h) and parsed at once after reads from memory, on pool after reads that waited.
+// united is the map's united-rectangles flag, which sizes the rectangle records. A null map, a level the map does not
+// carry (levels 0 and 1 of the world overview map, level 3 of a country map) or a missing level file (logged) give an
+// empty vector; a level header that cannot be read, and an index that lies (a list past the end of the file, a failed
+// or short read), fail with Library::CFile::read_error. Each call holds the map and its file until its last read has
+// ended, also when the map is unloaded meanwhile.
 //
 //   RectReaderCommon::GetLevel0Rects(map, query, map->GetMapFileInfo()->HasUnitedRectangles(), pool)
 //       .Then([](auto rectangles) { ... });

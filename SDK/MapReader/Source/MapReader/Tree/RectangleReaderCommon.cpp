@@ -1,4 +1,5 @@
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
@@ -121,16 +122,15 @@ Library::CFuture<std::vector<MapRectangleHandle>> ReadRectangleList(IMapServices
                                     return read;
                                 }));
     }
-    return Library::WhenAll(reads.begin(), reads.end())
-        .Then(
-            nullptr,
-            [](Library::CFuture<std::vector<Library::CFuture<MapRectangleHandle>>> all)
-            {
-                std::vector<MapRectangleHandle> handles;
-                for (Library::CFuture<MapRectangleHandle>& read : all.GetValue())
-                    handles.push_back(read.GetValue());
-                return handles;
-            },
-            services.GetReaderPool());
+    return ContinueAfterRead(
+        Library::WhenAll(reads.begin(), reads.end()),
+        [](Library::CFuture<std::vector<Library::CFuture<MapRectangleHandle>>> all)
+        {
+            std::vector<MapRectangleHandle> handles;
+            for (Library::CFuture<MapRectangleHandle>& read : all.GetValue())
+                handles.push_back(read.GetValue());
+            return handles;
+        },
+        services.GetReaderPool());
 }
 }  // namespace MapReader::RectReaderCommon

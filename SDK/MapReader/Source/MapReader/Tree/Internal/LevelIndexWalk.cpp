@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/Meets.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
@@ -57,17 +58,16 @@ Library::CFuture<CLevelIndexWalk::Rectangles> CLevelIndexWalk::Run(uint32_t posi
 {
     if (m_eTiers == ETiers::Level0)
         return ReadCountries(position, 1);
-    return Read(position, Layout::kHeadSize)
-        .Then(
-            nullptr,
-            [self = shared_from_this(), position](Library::CFuture<std::vector<uint8_t>> read)
-            {
-                const std::vector<uint8_t> head = read.GetValue();
-                Stream stream(head.data(), head.size());
-                stream.SetPosition(Layout::kCountCountriesAt);
-                return self->ReadCountries(position, stream.Read<uint32_t>());
-            },
-            m_pool);
+    return ContinueAfterRead(
+        Read(position, Layout::kHeadSize),
+        [self = shared_from_this(), position](Library::CFuture<std::vector<uint8_t>> read)
+        {
+            const std::vector<uint8_t> head = read.GetValue();
+            Stream stream(head.data(), head.size());
+            stream.SetPosition(Layout::kCountCountriesAt);
+            return self->ReadCountries(position, stream.Read<uint32_t>());
+        },
+        m_pool);
 }
 
 Library::CFuture<std::vector<uint8_t>> CLevelIndexWalk::Read(uint64_t position, uint64_t size) const
@@ -87,12 +87,11 @@ Library::CFuture<std::vector<uint8_t>> CLevelIndexWalk::ReadList(const Node& own
 
 Library::CFuture<CLevelIndexWalk::Rectangles> CLevelIndexWalk::ReadCountries(uint32_t position, uint32_t count) const
 {
-    return Read(uint64_t{position} + Layout::kCountriesAt, uint64_t{count} * Layout::kCountrySize)
-        .Then(
-            nullptr,
-            [self = shared_from_this(), count](Library::CFuture<std::vector<uint8_t>> read)
-            { return self->ExpandAll(ReadNodes(read.GetValue(), count, &ReadCountry), 0); },
-            m_pool);
+    return ContinueAfterRead(
+        Read(uint64_t{position} + Layout::kCountriesAt, uint64_t{count} * Layout::kCountrySize),
+        [self = shared_from_this(), count](Library::CFuture<std::vector<uint8_t>> read)
+        { return self->ExpandAll(ReadNodes(read.GetValue(), count, &ReadCountry), 0); },
+        m_pool);
 }
 
 Library::CFuture<CLevelIndexWalk::Rectangles> CLevelIndexWalk::ExpandAll(const std::vector<Node>& nodes,
@@ -115,20 +114,18 @@ Library::CFuture<CLevelIndexWalk::Rectangles> CLevelIndexWalk::Descend(const Nod
         const uint32_t size = m_eTiers == ETiers::Level0
                                   ? (m_bUnited ? Layout::kUnitedLevel0RectSize : Layout::kLevel0RectSize)
                                   : (m_bUnited ? Layout::kUnitedEntrySize : Layout::kEntrySize);
-        return ReadList(owner, size)
-            .Then(
-                nullptr,
-                [self = shared_from_this(), owner](Library::CFuture<std::vector<uint8_t>> read)
-                { return self->SelectRectangles(read.GetValue(), owner); },
-                m_pool);
+        return ContinueAfterRead(
+            ReadList(owner, size),
+            [self = shared_from_this(), owner](Library::CFuture<std::vector<uint8_t>> read)
+            { return self->SelectRectangles(read.GetValue(), owner); },
+            m_pool);
     }
     const Tier next = tiers[tier];
-    return ReadList(owner, next.m_dwRecordSize)
-        .Then(
-            nullptr,
-            [self = shared_from_this(), owner, next, tier](Library::CFuture<std::vector<uint8_t>> read)
-            { return self->ExpandAll(ReadNodes(read.GetValue(), owner.m_dwCount, next.m_pRead), tier + 1); },
-            m_pool);
+    return ContinueAfterRead(
+        ReadList(owner, next.m_dwRecordSize),
+        [self = shared_from_this(), owner, next, tier](Library::CFuture<std::vector<uint8_t>> read)
+        { return self->ExpandAll(ReadNodes(read.GetValue(), owner.m_dwCount, next.m_pRead), tier + 1); },
+        m_pool);
 }
 
 CLevelIndexWalk::Rectangles CLevelIndexWalk::SelectRectangles(const std::vector<uint8_t>& list, const Node& owner) const

@@ -31,10 +31,10 @@ enum class ETiers
 };
 
 // One query over the rectangle index of one map's level file. Only the lists whose owner meets the query (touching
-// edges meet) are read, each with one read; parsing continues on the pool, and the parts are joined in file
-// order. A list whose read fails or comes short, or that would reach past the end of the file, fails the query
-// with Library::CFile::read_error; a record past its list with Library::IStream::out_of_range. The walk holds the
-// map and the file until its last read has ended.
+// edges meet) are read, each with one read; parsing continues at once after a read from memory and on the pool after
+// one that had to wait, and the parts are joined in file order. A list whose read fails or comes short, or that would
+// reach past the end of the file, fails the query with Library::CFile::read_error; a record past its list with
+// Library::IStream::out_of_range. The walk holds the map and the file until its last read has ended.
 class CLevelIndexWalk : public std::enable_shared_from_this<CLevelIndexWalk>
 {
 public:
