@@ -5,6 +5,7 @@
 // at the first thing it cannot take: what was read before stays.
 
 #include "Library/Source/App/CStorageFolders.h"
+#include "Library/Source/File/CFile.h"
 #include "Root/Source/Log/Log.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
 
@@ -16,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Traffic
 {
@@ -102,19 +104,22 @@ std::optional<Library::CIso> Country(const char* text)
 }
 }  // namespace
 
-int CTmcMessageParser::_SetTMCDefFile(const Root::CString& file)
+int CTmcMessageParser::_SetTMCDefFile(const Root::CString& relative)
 {
     const Root::CFilePath path =
-        Library::CStorageFolders::GetPath(Library::CStorageFolders::EPathType::PathResources, Root::CFilePath(file));
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLError error = document.LoadFile(path.GetBuffer());
-    if (error == tinyxml2::XML_ERROR_FILE_NOT_FOUND || error == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED)
+        Library::CStorageFolders::GetPath(Library::CStorageFolders::EPathType::PathResources, Root::CFilePath(relative));
+    Library::CFile file;
+    if (!file.Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
     {
         MORVA_LOG(Warn) << "TMC event table " << path.GetBuffer() << " not found";
         return FileNotOpened;
     }
+    std::vector<char> text(file.GetLength());
+    unsigned int got = 0;
+    const bool read = text.empty() || (file.Read(text.data(), text.size(), &got).IsSuccess() && got == text.size());
+    tinyxml2::XMLDocument document;
     const XMLElement* object = nullptr;
-    if (error == tinyxml2::XML_SUCCESS && document.FirstChildElement())
+    if (read && document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS && document.FirstChildElement())
     {
         for (object = document.FirstChildElement()->FirstChildElement("object"); object;
              object = object->NextSiblingElement("object"))

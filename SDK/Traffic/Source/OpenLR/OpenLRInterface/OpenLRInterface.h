@@ -61,7 +61,7 @@ private:
     Library::CFuture<EntryPtr> DecodeOne(const OpenLRDecoder::OpenLRPreparedData& item);
 
     const Traffic::TrafficServices m_services;
-    const COpenLRDecoderProperties m_properties;
+    const COpenLRDecoderProperties m_properties{};
     const OpenLRDecoder m_decoder;
     const Cache::Clock m_clock;
     mutable std::mutex m_mutex;
