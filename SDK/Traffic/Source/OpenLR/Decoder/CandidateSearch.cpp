@@ -5,6 +5,17 @@
 
 namespace OpenLR
 {
+Library::LONGRECT CandidateSearch::SearchArea(const COpenLRDecoderProperties& properties,
+                                             const CAbstractLocationReferencePoint& point)
+{
+    const Library::LONGPOSITION& position = point.GetPosition();
+    Library::LONGRECT area(position.lX, position.lY, position.lX, position.lY);
+    // One unit more for the rounding of the distance into units.
+    area.GrowByDistance(properties.m_dMaxCandidateDistance);
+    area.GrowBy(1, 1);
+    return area;
+}
+
 void CandidateSearch::FindCandidates(const CRawLocationReference& raw, bool fromGeoCoordinates,
                                      const std::vector<const MapReader::RoadList*>& roads,
                                      CCandidateLinesResultSet& out) const
@@ -17,9 +28,7 @@ CandidateList CandidateSearch::FindCandidates(const CAbstractLocationReferencePo
                                               const std::vector<const MapReader::RoadList*>& roads) const
 {
     const Library::LONGPOSITION& position = point.GetPosition();
-    // 1e-5 degree units around the point: about as many metres north-south, fewer east-west.
-    const auto r = static_cast<int32_t>(m_properties.m_dMaxCandidateDistance);
-    const Library::LONGRECT around(position.lX - r, position.lY + r, position.lX + r, position.lY - r);
+    const Library::LONGRECT around = SearchArea(m_properties, point);
     const int maxFrc = point.GetLowestFRCToNextPoint().GetID() + m_properties.m_nFRCVariance;
     CandidateList candidates;
     for (const MapReader::RoadList* list : roads)

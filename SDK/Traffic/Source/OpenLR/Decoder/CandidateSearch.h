@@ -26,6 +26,9 @@ public:
                         const std::vector<const MapReader::RoadList*>& roads, CCandidateLinesResultSet& out) const;
     CandidateList FindCandidates(const CAbstractLocationReferencePoint& point, bool fromGeoCoordinates,
                                  const std::vector<const MapReader::RoadList*>& roads) const;
+    // Where a point's candidates may lie: the candidate distance around it, in metres.
+    static Library::LONGRECT SearchArea(const COpenLRDecoderProperties& properties,
+                                        const CAbstractLocationReferencePoint& point);
 
 private:
     const COpenLRDecoderProperties& m_properties;

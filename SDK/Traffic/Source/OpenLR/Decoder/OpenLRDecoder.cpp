@@ -48,11 +48,23 @@ std::shared_ptr<CRawLocationReference> FromGeoCoordinates(const Traffic::CGeoCoo
                                             std::make_shared<COffsetsBinary>(0, 0, 3));
 }
 
-bool HoldsPoint(const Library::LONGRECT& area, const CRawLocationReference& raw)
+// Where the reference's candidates may lie.
+Library::LONGRECT SearchArea(const COpenLRDecoderProperties& properties, const CRawLocationReference& raw)
+{
+    Library::LONGRECT area(1, -1, -1, 1);
+    for (const CAbstractLocationReferencePoint::Ptr& point : raw.GetLocationReferencePoints())
+        area.Grow(CandidateSearch::SearchArea(properties, *point));
+    return area;
+}
+
+// A tile holds candidates of the reference when it meets the search area of one of its points: a point just
+// outside a tile (or the map) still has candidates on the roads inside it.
+bool NearPoints(const COpenLRDecoderProperties& properties, const Library::LONGRECT& tile,
+                const CRawLocationReference& raw)
 {
     for (const CAbstractLocationReferencePoint::Ptr& point : raw.GetLocationReferencePoints())
     {
-        if (area.IsPointInside(point->GetPosition().lX, point->GetPosition().lY))
+        if (tile.Intersects(CandidateSearch::SearchArea(properties, *point)))
             return true;
     }
     return false;
@@ -115,7 +127,7 @@ Library::CFuture<Prepared> OpenLRDecoder::DecodePrepare(const std::vector<Traffi
         }
         item.m_pCandidateLines = std::make_shared<CCandidateLinesResultSet>();
         if (Searched(item))
-            area.Grow(item.m_pRawLocRef->GetBoundaries());
+            area.Grow(SearchArea(m_context.properties, *item.m_pRawLocRef));
         prepared.push_back(std::move(item));
     }
     if (!area.IsValid())
@@ -124,12 +136,12 @@ Library::CFuture<Prepared> OpenLRDecoder::DecodePrepare(const std::vector<Traffi
         MORVA_LOG(Warn) << "OpenLR tile is greater than 120km : " << (area.lRight - area.lLeft) / 1000 << "km";
 
     auto shared = std::make_shared<Prepared>(std::move(prepared));
-    const DecoderContext context = m_context;
+    const DecoderContext context = m_context;  // the properties and pools outlive the decoder's steps
     const std::shared_ptr<const MapDatabase> database = m_pDatabase;
     return m_reader.GetRoads(area, MapReader::Lod::FromNew(0), MapReader::TElementType::RoadClass4)
         .Then(
             "OpenLR road requests",
-            [shared](Library::CFuture<MapReader::ISDKMapReader::RoadTiles> read)
+            [shared, context](Library::CFuture<MapReader::ISDKMapReader::RoadTiles> read)
             {
                 std::vector<RoadsFuture> requests;
                 MapReader::ISDKMapReader::RoadTiles tiles = read.GetValue();
@@ -139,7 +151,7 @@ Library::CFuture<Prepared> OpenLRDecoder::DecodePrepare(const std::vector<Traffi
                     bool needed = false;
                     for (OpenLRPreparedData& item : *shared)
                     {
-                        if (Searched(item) && HoldsPoint(tile->GetArea(), *item.m_pRawLocRef))
+                        if (Searched(item) && NearPoints(context.properties, tile->GetArea(), *item.m_pRawLocRef))
                         {
                             item.m_setRoadRequests.insert(requests.size());
                             needed = true;
