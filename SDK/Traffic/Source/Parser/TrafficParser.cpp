@@ -138,7 +138,7 @@ template <class T> bool ReadFixedPoints(CByteCursor& cursor, uint32_t count, boo
         T longitude = 0;
         cursor.Read(latitude);
         cursor.Read(longitude);
-        Library::LONGPOSITION point = absolute ? Library::LONGPOSITION() : points.back();
+        Library::LONGPOSITION point = absolute ? Library::LONGPOSITION(0, 0) : points.back();
         if (!AddDelta(point.lY, latitude) || !AddDelta(point.lX, longitude))
             return false;
         points.push_back(point);
