@@ -1,17 +1,9 @@
 #include "Traffic/Source/Tmc/TmcProcessor.h"
 
-#include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/LFThreadPool.h"
-#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
-#include "MapWriter/Traffic/TmcEventTable.h"
-#include "MapWriter/Traffic/TrafficFile.h"
-#include "Support/FutureTestHelpers.h"
 #include "Support/GeoPrinters.h"
-#include "Support/RoadMapFixture.h"
-#include "Traffic/Support/FakeTrafficEntries.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
+#include "Traffic/Support/TmcSquareMap.h"
 
 #include <gtest/gtest.h>
 
@@ -22,106 +14,9 @@ namespace
 using Library::LONGPOSITION;
 using MapReader::OrientationClear;
 using MapReader::OrientationSet;
-using Points = std::vector<LONGPOSITION>;
+using namespace MorvaTest::TmcSquare;
 
-const Library::CIso kGermany("deu");
-// D01+12345 with direction bit: TMC country 13, table 1, location 12345.
-constexpr uint32_t kChain = 0x1D013039;
-constexpr uint32_t kAfterChain = 0x1D01303A;  // the chain's next location: its last road only
-constexpr uint32_t kRing = 0x1D01303B;
-constexpr uint32_t kNowhere = 0x1D01303C;  // a location without roads
-const Traffic::TileId kTile(7, kGermany);
-
-// Four roads around a square, joined end to start: A-B, B-C, C-D, D-A; the first three make a chain.
-const Points kCorners = {{100000, 4100000}, {100100, 4100000}, {100100, 4100100}, {100000, 4100100}};
-
-MorvaTest::RoadMaps::RoadMap SquareMap()
-{
-    MorvaTest::RoadMaps::RoadMap map;
-    std::vector<MapWriter::Level0Road> roads;
-    for (uint32_t i = 0; i < 4; ++i)
-    {
-        MapWriter::Level0Road road;
-        road.first = {kCorners[i].lX, kCorners[i].lY};
-        road.points = {{kCorners[(i + 1) % 4].lX, kCorners[(i + 1) % 4].lY}};
-        road.fromPointOffset = 100 + i;
-        road.toPointOffset = 100 + (i + 1) % 4;
-        road.attributes[MapReader::SpeedCategory] = 4;  // 60 km/h
-        roads.push_back(road);
-    }
-    map.level0[0] = MorvaTest::RoadMaps::UnitedLevel0Block(std::move(roads));
-    const auto word = [&map](size_t road)
-    { return MapWriter::TrafficRoadWord(MorvaTest::RoadMaps::Level0RoadOffset(map, 0, road), false); };
-    const auto detail = [](std::vector<uint32_t> words)
-    { return MapWriter::TrafficDetail{{100000, 4100100, 100100, 4100000}, std::move(words), {}, {}, {}}; };
-    MapWriter::TrafficFile traffic;
-    traffic.locations = {
-        {kChain, static_cast<int32_t>(MapWriter::TrafficRecordOffset(1)), 0, detail({word(1), word(0), word(2)}), {},
-         {}},
-        {kAfterChain, 0, 0, detail({word(2)}), {}, {}},
-        {kRing, 0, 0, detail({word(0), word(1), word(2), word(3)}), {}, {}},
-        {kNowhere, 0, 0, detail({}), {}, {}}};
-    map.traffic = MapWriter::EncodeTrafficFile(traffic);
-    return map;
-}
-
-class TmcProcessorTest : public MorvaTest::RoadMapFixture
-{
-protected:
-    void SetUp() override
-    {
-        RoadMapFixture::SetUp();
-        ASSERT_TRUE(m_pool.TryCreate());
-        MapWriter::TmcEventTable table;
-        table.events = {{101, "A1", false, 1, 1, "stationary traffic"}, {401, "C1", true, 2, 1, "closed"}};
-        table.countries[13][1] = "deu";
-        WriteFile("res/data/tmce.xml", MapWriter::EncodeTmcEventTable(table));
-        m_pEvents = std::make_unique<Traffic::CTmcMessageParser>();
-        Load(SquareMap());
-    }
-    void TearDown() override
-    {
-        m_pool.TryInvalidateAndDestroy();
-        RoadMapFixture::TearDown();
-    }
-
-    Traffic::TrafficServices Services()
-    {
-        return {*MapReader::ISDKMapReader::SharedInstance(), *m_manager, *m_pEvents, m_entries, m_pool, m_pool};
-    }
-
-    static TmcProcessor::MessagePtr Message(uint32_t location, uint16_t event = 101)
-    {
-        auto message = std::make_shared<Traffic::CTmcMessage>(kTile, kGermany);
-        message->m_nDirection = static_cast<uint8_t>((location >> 28) & 1);
-        message->m_nCountryCode = static_cast<uint8_t>((location >> 24) & 0xF);
-        message->m_nTableNumber = static_cast<uint8_t>((location >> 16) & 0xFF);
-        message->m_nLocationCode = static_cast<uint16_t>(location & 0xFFFF);
-        message->m_nEventCode = event;
-        message->m_nExtent = 1;
-        return message;
-    }
-
-    TmcProcessor::EntryPtr Decode(const TmcProcessor::MessagePtr& message)
-    {
-        Library::CFuture<TmcProcessor::EntryPtr> future = TmcProcessor::Decode(Services(), message);
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
-    }
-
-    MapReader::CTmcRoads Roads(uint32_t location)
-    {
-        MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
-        Library::CFuture<MapReader::CTmcRoads> future =
-            reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(kGermany, location));
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
-    }
-
-    Library::LFThreadPool m_pool{"Traffic threadpool", 2};
-    MorvaTest::FakeTrafficEntries m_entries;
-    std::unique_ptr<Traffic::CTmcMessageParser> m_pEvents;
-};
+using TmcProcessorTest = MorvaTest::TmcSquareFixture;
 
 double Metres(const LONGPOSITION& a, const LONGPOSITION& b)
 {
@@ -228,19 +123,14 @@ TEST_P(TmcProcessorTest, APathExpandsIntoOneMessagePerFurtherLocation)
     message->m_nExtent = 3;
     message->m_nStartOffset = 40;
     message->m_dDelay = 60;
-    Library::CFuture<std::vector<TmcProcessor::MessagePtr>> future = TmcProcessor::HandleTmcPath(Services(), message);
-    ASSERT_TRUE(ResolvesInTime(future));
-    const std::vector<TmcProcessor::MessagePtr> further = future.GetValue();
+    const std::vector<TmcProcessor::MessagePtr> further = Take(TmcProcessor::HandleTmcPath(Services(), message));
     ASSERT_EQ(further.size(), 1u);
     EXPECT_EQ(Traffic::CTmcMessageParser::MakeCompositeId(*further[0]), kAfterChain);
     EXPECT_EQ(further[0]->m_nExtent, 1);
     EXPECT_EQ(further[0]->m_nStartOffset, 0);
     EXPECT_EQ(further[0]->m_dDelay, 60);
 
-    Library::CFuture<std::vector<TmcProcessor::MessagePtr>> alone =
-        TmcProcessor::HandleTmcPath(Services(), Message(kAfterChain));
-    ASSERT_TRUE(ResolvesInTime(alone));
-    EXPECT_TRUE(alone.GetValue().empty());
+    EXPECT_TRUE(Take(TmcProcessor::HandleTmcPath(Services(), Message(kAfterChain))).empty());
 }
 
 TEST_P(TmcProcessorTest, ConnectRoadsRefusesRingsAndTooManyRoads)
