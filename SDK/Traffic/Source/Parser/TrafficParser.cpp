@@ -5,7 +5,6 @@
 #include "Traffic/Source/Struct/GeoCoordinatesData.h"
 #include "Traffic/Source/Struct/OpenLRData.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -465,13 +464,6 @@ EJamFactor CTrafficParser::GetJamFactor(signed char value)
 
 uint16_t CTrafficParser::GetTMCEventCode(int speed)
 {
-    constexpr uint16_t kSlowest = 70;
-    constexpr uint16_t kFastest = 76;
-    constexpr uint16_t kFree = 124;
-    if (speed >= 75)
-        return kFree;
-    if (speed < 15)
-        return kSlowest;
-    return static_cast<uint16_t>(std::min<int>(kFastest, kSlowest + (speed - 5) / 10));
+    return SpeedEventCode(speed);
 }
 }  // namespace Traffic

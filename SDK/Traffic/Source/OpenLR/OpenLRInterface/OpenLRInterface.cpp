@@ -107,9 +107,7 @@ void COpenLRInterface::RemoveExpired()
 
 uint16_t COpenLRInterface::GetTMCEventCode(uint8_t speed)
 {
-    if (speed >= 75)
-        return 124;
-    return speed < 15 ? 70 : static_cast<uint16_t>(70 + (speed - 5) / 10);
+    return Traffic::SpeedEventCode(speed);
 }
 
 Library::CFuture<COpenLRInterface::EntryFutures> COpenLRInterface::Decode(
