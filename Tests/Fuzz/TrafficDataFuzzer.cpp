@@ -10,8 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const Traffic::CTrafficParser parser;
     Traffic::CTrafficParser::Counts counts;
-    const auto records =
-        parser.ParseTraffic(reinterpret_cast<const char*>(data), static_cast<int>(size), counts);
+    const auto records = parser.ParseTraffic(reinterpret_cast<const char*>(data), static_cast<int>(size), counts);
     for (const std::shared_ptr<Traffic::CTrafficData>& record : records)
     {
         if (!record || record->GetIso().IsEmpty())

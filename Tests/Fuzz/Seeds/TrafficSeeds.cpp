@@ -12,9 +12,8 @@ namespace MorvaFuzz
 {
 namespace
 {
-const std::vector<MapWriter::OpenLRPoint> kLine = {{742000, 4374000, 90, 4, 3, 4, 180},
-                                                    {742100, 4374050, 45, 4, 3, 4, 120},
-                                                    {742200, 4374000, 270, 4, 3, 7, 0}};
+const std::vector<MapWriter::OpenLRPoint> kLine = {
+    {742000, 4374000, 90, 4, 3, 4, 180}, {742100, 4374050, 45, 4, 3, 4, 120}, {742200, 4374000, 270, 4, 3, 7, 0}};
 
 MapWriter::Bytes AllChunks()
 {

@@ -143,6 +143,5 @@ TEST_P(TrafficManagerTest, NothingIsStoredOrFoundWhileStopped)
     EXPECT_TRUE(m_pTraffic->GetVisibleEntries(kWorld).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FileHandling, TrafficManagerTest, MorvaTest::kBothFileHandlings,
-                         MorvaTest::FileHandlingName);
+INSTANTIATE_TEST_SUITE_P(FileHandling, TrafficManagerTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
 }  // namespace

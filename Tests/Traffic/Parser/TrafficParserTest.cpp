@@ -76,14 +76,14 @@ TEST(TrafficParserTest, TmcChunksGiveTheFieldsOfTheirType)
         int32_t offsets;
         uint8_t extent;
     };
-    const Case cases[] = {{2, -1, Traffic::JamUnknown, 0, 3},  {3, 240, Traffic::JamUnknown, 0, 3},
-                          {4, 240, Traffic::JamHard, 0, 3},    {12, 240, Traffic::JamHard, 50, 3},
-                          {15, 240, Traffic::JamHard, 0, 3},   {16, -1, Traffic::JamUnknown, 0, 3}};
+    const Case cases[] = {{2, -1, Traffic::JamUnknown, 0, 3}, {3, 240, Traffic::JamUnknown, 0, 3},
+                          {4, 240, Traffic::JamHard, 0, 3},   {12, 240, Traffic::JamHard, 50, 3},
+                          {15, 240, Traffic::JamHard, 0, 3},  {16, -1, Traffic::JamUnknown, 0, 3}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(int(c.type));
-        const Parsed parsed = Parse(Join({Header(), MapWriter::TrafficChunk(c.type, MapWriter::TmcChunkPayload(
-                                                                                       c.type, 13, 1, {record, record}))}));
+        const Parsed parsed = Parse(Join(
+            {Header(), MapWriter::TrafficChunk(c.type, MapWriter::TmcChunkPayload(c.type, 13, 1, {record, record}))}));
         EXPECT_EQ(parsed.dropped, 0u);
         ASSERT_EQ(parsed.records.size(), 2u);
         const auto message = As<Traffic::CTmcMessage>(parsed.records, 1);
@@ -154,8 +154,8 @@ TEST(TrafficParserTest, OpenLRChunksGiveTheRecordOfTheirType)
     for (const auto& [type, expected] : cases)
     {
         SCOPED_TRACE(int(type));
-        const Parsed parsed =
-            Parse(Join({Header(), MapWriter::TrafficChunk(type, MapWriter::OpenLRChunkPayload(type, {record, record}))}));
+        const Parsed parsed = Parse(
+            Join({Header(), MapWriter::TrafficChunk(type, MapWriter::OpenLRChunkPayload(type, {record, record}))}));
         EXPECT_EQ(parsed.dropped, 0u);
         ASSERT_EQ(parsed.records.size(), 2u);
         const auto data = As<T>(parsed.records, 1);
@@ -231,8 +231,8 @@ TEST(TrafficParserTest, NothingToParseGivesNoRecords)
 TEST(TrafficParserTest, UnknownChunksAreSkippedByTheirLength)
 {
     const Bytes tmc = MapWriter::TrafficChunk(2, MapWriter::TmcChunkPayload(2, 13, 1, {{101, 1, 0, 0}}));
-    const Parsed parsed = Parse(Join({Header(), MapWriter::TrafficChunk(0, {1, 2, 3}), tmc,
-                                      MapWriter::TrafficChunk(20, Bytes(9, 0xFF)), tmc}));
+    const Parsed parsed = Parse(
+        Join({Header(), MapWriter::TrafficChunk(0, {1, 2, 3}), tmc, MapWriter::TrafficChunk(20, Bytes(9, 0xFF)), tmc}));
     EXPECT_EQ(parsed.records.size(), 2u);
     EXPECT_EQ(parsed.dropped, 0u);
 }
@@ -249,12 +249,14 @@ TEST(TrafficParserTest, BadRecordsAreDroppedAndCounted)
     badStyle.polyline = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     badStyle.roadClass = 10;
 
-    const Parsed skipped = Parse(Join({Header(), MapWriter::TrafficChunk(6, MapWriter::OpenLRChunkPayload(6, {empty, good}))}));
+    const Parsed skipped =
+        Parse(Join({Header(), MapWriter::TrafficChunk(6, MapWriter::OpenLRChunkPayload(6, {empty, good}))}));
     EXPECT_EQ(skipped.records.size(), 1u);
     EXPECT_EQ(skipped.dropped, 1u);
 
-    const Parsed polylines = Parse(Join({Header(), MapWriter::TrafficChunk(19, MapWriter::OpenLRChunkPayload(19, {badStyle})),
-                                         MapWriter::TrafficChunk(19, MapWriter::OpenLRChunkPayload(19, {noPolyline}))}));
+    const Parsed polylines =
+        Parse(Join({Header(), MapWriter::TrafficChunk(19, MapWriter::OpenLRChunkPayload(19, {badStyle})),
+                    MapWriter::TrafficChunk(19, MapWriter::OpenLRChunkPayload(19, {noPolyline}))}));
     ASSERT_EQ(polylines.records.size(), 2u);
     const auto styled = As<Traffic::COpenLRTMCEventWithDelayAndExpirationAndPolyline>(polylines.records, 0);
     const auto bare = As<Traffic::COpenLRTMCEventWithDelayAndExpirationAndPolyline>(polylines.records, 1);
@@ -267,8 +269,9 @@ TEST(TrafficParserTest, BadRecordsAreDroppedAndCounted)
 
 TEST(TrafficParserTest, CutOffDataEndsTheParseWithTheRecordsBefore)
 {
-    const Bytes whole = Join({Header(), MapWriter::TrafficChunk(3, MapWriter::TmcChunkPayload(
-                                                                       3, 13, 1, {{101, 1, 0, 0, 10}, {102, 2, 0, 0, 20}}))});
+    const Bytes whole = Join(
+        {Header(),
+         MapWriter::TrafficChunk(3, MapWriter::TmcChunkPayload(3, 13, 1, {{101, 1, 0, 0, 10}, {102, 2, 0, 0, 20}}))});
     for (size_t size = 0; size < whole.size(); ++size)
     {
         SCOPED_TRACE(size);
@@ -344,7 +347,7 @@ TEST(TrafficParserTest, JamBytesAndSpeedsMapToTheirCodes)
     EXPECT_EQ(CTrafficParser::GetJamFactor(-1), Traffic::JamUnknown);
     for (const signed char bad : {4, 127, -2})
         EXPECT_EQ(CTrafficParser::GetJamFactor(bad), Traffic::JamUnknown);
-    const std::pair<int, uint16_t> speeds[] = {{0, 70},  {14, 70}, {15, 71}, {24, 71}, {25, 72}, {44, 73},
+    const std::pair<int, uint16_t> speeds[] = {{0, 70},  {14, 70}, {15, 71}, {24, 71}, {25, 72},  {44, 73},
                                                {45, 74}, {64, 75}, {65, 76}, {74, 76}, {75, 124}, {255, 124}};
     for (const auto& [speed, code] : speeds)
         EXPECT_EQ(CTrafficParser::GetTMCEventCode(speed), code) << speed;

@@ -101,9 +101,8 @@ void ExpectSameAsPeer(const Bytes& reference, const std::string& peer)
 TEST(OpenLRPeerTest, ReferencesParseAsOpenlrJsParsesThem)
 {
     // Along the harbour road of Monaco and back up the hill.
-    const std::vector<MapWriter::OpenLRPoint> harbour = {{742430, 4373510, 80, 3, 2, 3, 420},
-                                                         {742930, 4373610, 20, 3, 3, 4, 310},
-                                                         {743050, 4373880, 190, 4, 3, 7, 0}};
+    const std::vector<MapWriter::OpenLRPoint> harbour = {
+        {742430, 4373510, 80, 3, 2, 3, 420}, {742930, 4373610, 20, 3, 3, 4, 310}, {743050, 4373880, 190, 4, 3, 7, 0}};
     const std::vector<MapWriter::OpenLRPoint> shortLine = {{741900, 4373300, 350, 5, 3, 5, 90},
                                                            {741880, 4373380, 170, 5, 3, 7, 0}};
     const std::vector<Bytes> references = {
@@ -117,9 +116,8 @@ TEST(OpenLRPeerTest, ReferencesParseAsOpenlrJsParsesThem)
         {0x00, 0x00},
     };
     const std::vector<std::string> peer = PeerParse(references);
-    ASSERT_EQ(peer.size(), references.size())
-        << "openlr-js did not answer (install it with scripts/install-deps.sh): "
-        << (peer.empty() ? std::string() : peer.front());
+    ASSERT_EQ(peer.size(), references.size()) << "openlr-js did not answer (install it with scripts/install-deps.sh): "
+                                              << (peer.empty() ? std::string() : peer.front());
     for (size_t i = 0; i < references.size(); ++i)
     {
         SCOPED_TRACE(Hex(references[i]));

@@ -22,15 +22,19 @@ RoadMaps::RoadMap SquareMap()
     map.level0[0] = RoadMaps::UnitedLevel0Block(std::move(roads));
     const auto word = [&map](size_t road)
     { return MapWriter::TrafficRoadWord(RoadMaps::Level0RoadOffset(map, 0, road), false); };
-    const auto detail = [](std::vector<uint32_t> words)
-    { return MapWriter::TrafficDetail{{100000, 4100100, 100100, 4100000}, std::move(words), {}, {}, {}}; };
+    const auto detail = [](std::vector<uint32_t> words) {
+        return MapWriter::TrafficDetail{{100000, 4100100, 100100, 4100000}, std::move(words), {}, {}, {}};
+    };
     MapWriter::TrafficFile traffic;
-    traffic.locations = {
-        {kChain, static_cast<int32_t>(MapWriter::TrafficRecordOffset(1)), 0, detail({word(1), word(0), word(2)}), {},
-         {}},
-        {kAfterChain, 0, 0, detail({word(2)}), {}, {}},
-        {kRing, 0, 0, detail({word(0), word(1), word(2), word(3)}), {}, {}},
-        {kNowhere, 0, 0, detail({}), {}, {}}};
+    traffic.locations = {{kChain,
+                          static_cast<int32_t>(MapWriter::TrafficRecordOffset(1)),
+                          0,
+                          detail({word(1), word(0), word(2)}),
+                          {},
+                          {}},
+                         {kAfterChain, 0, 0, detail({word(2)}), {}, {}},
+                         {kRing, 0, 0, detail({word(0), word(1), word(2), word(3)}), {}, {}},
+                         {kNowhere, 0, 0, detail({}), {}, {}}};
     map.traffic = MapWriter::EncodeTrafficFile(traffic);
     return map;
 }

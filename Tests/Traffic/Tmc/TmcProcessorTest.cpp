@@ -156,8 +156,9 @@ TEST_P(TmcProcessorTest, ConnectRoadsTurnsARoadThatOnlyFitsTheOtherWay)
     auto entry = std::make_shared<Traffic::CTrafficEntry>();
     ASSERT_TRUE(TmcProcessor::ConnectRoads(entry, chain.m_vecRoads));
     EXPECT_EQ(entry->m_vecPolyline, (Points{kCorners[3], kCorners[2], kCorners[1], kCorners[0]}));
-    EXPECT_EQ(std::vector<MapReader::ERoadOrientation>(entry->m_lstOrientations.begin(), entry->m_lstOrientations.end()),
-              (std::vector<MapReader::ERoadOrientation>{OrientationClear, OrientationClear, OrientationClear}));
+    EXPECT_EQ(
+        std::vector<MapReader::ERoadOrientation>(entry->m_lstOrientations.begin(), entry->m_lstOrientations.end()),
+        (std::vector<MapReader::ERoadOrientation>{OrientationClear, OrientationClear, OrientationClear}));
 }
 
 TEST(TmcOffsetsTest, PointAlongLineStaysOnTheSegment)

@@ -50,9 +50,7 @@ template <class T> std::vector<T> TakeAll(std::vector<Library::CFuture<T>>& futu
 CTrafficManager::CTrafficManager(MapReader::ISDKMapReader& reader, const MapReader::IMapManager& maps,
                                  const CTmcMessageParser& events, Library::IExecutor& trafficPool,
                                  Library::IExecutor& commonPool, int tileCapacity, TileCache::Clock clock)
-    : m_services{reader, maps, events, *this, trafficPool, commonPool},
-      m_nTileCapacity(tileCapacity),
-      m_clock(clock),
+    : m_services{reader, maps, events, *this, trafficPool, commonPool}, m_nTileCapacity(tileCapacity), m_clock(clock),
       m_openLR(m_services, std::move(clock))
 {
 }
@@ -133,10 +131,12 @@ Library::CFuture<CTrafficManager::Entries> CTrafficManager::DecodeTile(const Til
     if (openLR.empty())
         decoded = DecodeTmc(messages, extended);
     else  // the TMC messages of a tile with OpenLR records are not kept
-        decoded = m_openLR.Decode(openLR).Then([](Library::CFuture<EntryFutures> entries) {
-            EntryFutures futures = entries.GetValue();
-            return Library::WhenAll(futures.begin(), futures.end());
-        });
+        decoded = m_openLR.Decode(openLR).Then(
+            [](Library::CFuture<EntryFutures> entries)
+            {
+                EntryFutures futures = entries.GetValue();
+                return Library::WhenAll(futures.begin(), futures.end());
+            });
     const TileId tile = batch.m_tile;
     return decoded.Then(
         "Store traffic tile",
@@ -144,9 +144,9 @@ Library::CFuture<CTrafficManager::Entries> CTrafficManager::DecodeTile(const Til
         m_services.trafficPool);
 }
 
-Library::CFuture<CTrafficManager::EntryFutures> CTrafficManager::DecodeTmc(
-    const std::vector<std::shared_ptr<CTmcMessage>>& messages,
-    const std::vector<std::shared_ptr<CTmcMessage>>& extended)
+Library::CFuture<CTrafficManager::EntryFutures>
+CTrafficManager::DecodeTmc(const std::vector<std::shared_ptr<CTmcMessage>>& messages,
+                           const std::vector<std::shared_ptr<CTmcMessage>>& extended)
 {
     EntryFutures entries;
     entries.reserve(messages.size());
@@ -158,7 +158,8 @@ Library::CFuture<CTrafficManager::EntryFutures> CTrafficManager::DecodeTmc(
     return Library::WhenAll(paths.begin(), paths.end())
         .Then(
             "Decode TMC paths",
-            [this, entries](auto answered) mutable {
+            [this, entries](auto answered) mutable
+            {
                 auto done = answered.GetValue();
                 for (const std::vector<std::shared_ptr<CTmcMessage>>& further : TakeAll(done))
                     for (const std::shared_ptr<CTmcMessage>& message : further)

@@ -50,9 +50,9 @@ void CSDKTraffic::Initialize()
         {
             m_pMaps = std::move(maps);
             m_pReader = reader;
-            m_pManager = std::make_shared<CTrafficManager>(*m_pReader, *m_pMaps,
-                                                           Root::CSingleton<CTmcMessageParser>::ref(), m_pool,
-                                                           Library::CThreadPoolManager::CommonThreadPool());
+            m_pManager =
+                std::make_shared<CTrafficManager>(*m_pReader, *m_pMaps, Root::CSingleton<CTmcMessageParser>::ref(),
+                                                  m_pool, Library::CThreadPoolManager::CommonThreadPool());
         }
         manager = m_pManager;
         m_bRunning = true;
@@ -62,7 +62,8 @@ void CSDKTraffic::Initialize()
     std::weak_ptr<CTrafficManager> swept = manager;
     m_nSweepTimer = Root::CSingleton<Library::CTimer>::ref().Schedule(
         "TrafficTiles", static_cast<int32_t>(manager->SweepPeriod()),
-        [swept] {
+        [swept]
+        {
             if (const auto alive = swept.lock())
                 alive->RemoveExpired();
         },
@@ -102,16 +103,20 @@ Library::CFuture<ISDKTraffic::Entries> CSDKTraffic::DecodeTile(const TileTraffic
     Library::CFuture<Entries> decoded = manager ? manager->DecodeTile(tile) : Library::MakeReadyFuture(Entries());
     const std::weak_ptr<CSDKTraffic> self = SharedPrivateInstance();
     return decoded
-        .OnFailure([self](std::exception_ptr failure) -> Entries {
-            if (const auto alive = self.lock())
-                alive->PostTrafficChanged();
-            std::rethrow_exception(failure);
-        })
-        .Then([self](Library::CFuture<Entries> entries) {
-            if (const auto alive = self.lock())
-                alive->PostTrafficChanged();
-            return entries.GetValue();
-        });
+        .OnFailure(
+            [self](std::exception_ptr failure) -> Entries
+            {
+                if (const auto alive = self.lock())
+                    alive->PostTrafficChanged();
+                std::rethrow_exception(failure);
+            })
+        .Then(
+            [self](Library::CFuture<Entries> entries)
+            {
+                if (const auto alive = self.lock())
+                    alive->PostTrafficChanged();
+                return entries.GetValue();
+            });
 }
 
 void CSDKTraffic::AddUserEntry(std::shared_ptr<CTrafficEntry>& entry)

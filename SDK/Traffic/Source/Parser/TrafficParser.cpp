@@ -31,15 +31,32 @@ bool GetTmcLayout(CTrafficParser::EChunkType type, TmcLayout& layout)
     using P = CTrafficParser;
     switch (type)
     {
-    case P::ChunkTmcEvent: layout = {6, false, false, false, false, false}; return true;
-    case P::ChunkTmcEventDelay: layout = {10, false, true, false, false, false}; return true;
-    case P::ChunkTmcEventDelayJam: layout = {11, false, true, true, false, false}; return true;
-    case P::ChunkTmcSpeed: layout = {9, true, true, true, false, false}; return true;
-    case P::ChunkTmcEventOffsets: layout = {19, false, true, true, true, false}; return true;
-    case P::ChunkTmcSpeedOffsets: layout = {17, true, true, true, true, false}; return true;
-    case P::ChunkTmcEventDelayJamReserved: layout = {15, false, true, true, false, true}; return true;
-    case P::ChunkTmcEventReserved: layout = {10, false, false, false, false, true}; return true;
-    default: return false;
+    case P::ChunkTmcEvent:
+        layout = {6, false, false, false, false, false};
+        return true;
+    case P::ChunkTmcEventDelay:
+        layout = {10, false, true, false, false, false};
+        return true;
+    case P::ChunkTmcEventDelayJam:
+        layout = {11, false, true, true, false, false};
+        return true;
+    case P::ChunkTmcSpeed:
+        layout = {9, true, true, true, false, false};
+        return true;
+    case P::ChunkTmcEventOffsets:
+        layout = {19, false, true, true, true, false};
+        return true;
+    case P::ChunkTmcSpeedOffsets:
+        layout = {17, true, true, true, true, false};
+        return true;
+    case P::ChunkTmcEventDelayJamReserved:
+        layout = {15, false, true, true, false, true};
+        return true;
+    case P::ChunkTmcEventReserved:
+        layout = {10, false, false, false, false, true};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -58,14 +75,27 @@ bool GetOpenLRLayout(CTrafficParser::EChunkType type, OpenLRLayout& layout)
     using P = CTrafficParser;
     switch (type)
     {
-    case P::ChunkOpenLREvent: layout = {false, true, false, false}; return true;
-    case P::ChunkOpenLREventDelay: layout = {false, true, true, false}; return true;
-    case P::ChunkOpenLRSpeed: layout = {true, false, false, false}; return true;
+    case P::ChunkOpenLREvent:
+        layout = {false, true, false, false};
+        return true;
+    case P::ChunkOpenLREventDelay:
+        layout = {false, true, true, false};
+        return true;
+    case P::ChunkOpenLRSpeed:
+        layout = {true, false, false, false};
+        return true;
     case P::ChunkOpenLREventDelayExpiration:
-    case P::ChunkOpenLREventDelayExpirationPolyline: layout = {false, true, true, true}; return true;
-    case P::ChunkOpenLREventSpeed: layout = {true, true, false, false}; return true;
-    case P::ChunkOpenLREventSpeedExpiration: layout = {true, true, false, true}; return true;
-    default: return false;
+    case P::ChunkOpenLREventDelayExpirationPolyline:
+        layout = {false, true, true, true};
+        return true;
+    case P::ChunkOpenLREventSpeed:
+        layout = {true, true, false, false};
+        return true;
+    case P::ChunkOpenLREventSpeedExpiration:
+        layout = {true, true, false, true};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -159,9 +189,12 @@ struct CTrafficParser::ParseState
 };
 
 CTrafficParser::CTrafficParser()
-    : m_mapProviders{{"CE-Traffic", ProviderCeTraffic}, {"CE-Traffic-OpenLR", ProviderCeTraffic},
-                     {"Decell", ProviderDecell},        {"GEWI", ProviderGewi},
-                     {"HERE", ProviderHere},            {"Morva", ProviderMorva},
+    : m_mapProviders{{"CE-Traffic", ProviderCeTraffic},
+                     {"CE-Traffic-OpenLR", ProviderCeTraffic},
+                     {"Decell", ProviderDecell},
+                     {"GEWI", ProviderGewi},
+                     {"HERE", ProviderHere},
+                     {"Morva", ProviderMorva},
                      {"TomTom", ProviderTomTom}}
 {
 }
@@ -214,7 +247,8 @@ void CTrafficParser::ParseHeader(CByteCursor& chunk, ParseState& state) const
         ++state.counts.dropped;
         return;
     }
-    const auto provider = m_mapProviders.find(Root::CString(std::string(reinterpret_cast<const char*>(name), nameLength)));
+    const auto provider =
+        m_mapProviders.find(Root::CString(std::string(reinterpret_cast<const char*>(name), nameLength)));
     if (provider != m_mapProviders.end())
         state.provider = provider->second;
     const uint8_t* code = nullptr;
@@ -409,9 +443,8 @@ void CTrafficParser::ParseGeoCoordinates(EChunkType type, CByteCursor& chunk, Pa
             state.out.push_back(
                 std::make_shared<CGeoCoordinatesTMCEvent>(points, state.iso, tile, state.provider, event, state.tick));
         else if (type == ChunkGeoEventDelay)
-            state.out.push_back(std::make_shared<CGeoCoordinatesTMCEventWithDelay>(points, state.iso, tile,
-                                                                                   state.provider, event, delay,
-                                                                                   state.tick));
+            state.out.push_back(std::make_shared<CGeoCoordinatesTMCEventWithDelay>(
+                points, state.iso, tile, state.provider, event, delay, state.tick));
         else
             state.out.push_back(std::make_shared<CGeoCoordinatesTrafficFlowWithDelayAndJamFactor>(
                 points, state.iso, tile, state.provider, speed, delay, GetJamFactor(jam), state.tick));
@@ -450,10 +483,14 @@ bool CTrafficParser::ParsePolyline(CByteCursor& cursor, Points& points, bool var
     points.push_back(first);
     switch (encoding)
     {
-    case 0: return ReadFixedPoints<int8_t>(cursor, count, false, points);
-    case 1: return ReadFixedPoints<int16_t>(cursor, count, false, points);
-    case 2: return ReadFixedPoints<int32_t>(cursor, count, true, points);
-    default: return ReadLebPoints(cursor, count, points);
+    case 0:
+        return ReadFixedPoints<int8_t>(cursor, count, false, points);
+    case 1:
+        return ReadFixedPoints<int16_t>(cursor, count, false, points);
+    case 2:
+        return ReadFixedPoints<int32_t>(cursor, count, true, points);
+    default:
+        return ReadLebPoints(cursor, count, points);
     }
 }
 

@@ -59,7 +59,8 @@ bool ConnectRoads(const EntryPtr& entry, MapReader::CTmcRoads::Roads& roads)
             }
         }
     }
-    const auto end = std::find_if(nodes.begin(), nodes.end(), [](const auto& node) { return node.second.starting == kNone; });
+    const auto end =
+        std::find_if(nodes.begin(), nodes.end(), [](const auto& node) { return node.second.starting == kNone; });
     if (end == nodes.end())
         return true;  // a ring
     for (uint32_t key = end->first;;)
@@ -79,7 +80,8 @@ bool ConnectRoads(const EntryPtr& entry, MapReader::CTmcRoads::Roads& roads)
             if (orientation == MapReader::OrientationSet)
                 polyline.insert(polyline.end(), geometry->begin() + std::min(skip, geometry->size()), geometry->end());
             else
-                polyline.insert(polyline.end(), geometry->rbegin() + std::min(skip, geometry->size()), geometry->rend());
+                polyline.insert(polyline.end(), geometry->rbegin() + std::min(skip, geometry->size()),
+                                geometry->rend());
         }
         key = orientation == MapReader::OrientationSet ? road->GetToPointOffset() : road->GetFromPointOffset();
         entry->m_lstRoads.push_back(road);

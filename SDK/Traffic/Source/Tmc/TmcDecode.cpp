@@ -47,7 +47,8 @@ Library::CFuture<EntryPtr> NameFrom(const Traffic::TrafficServices& services, co
         .OnFailure([](std::exception_ptr) { return MapReader::IName::Ptr(); })
         .Then(
             "TMC location text",
-            [services, entry, roads, index](Library::CFuture<MapReader::IName::Ptr> name) {
+            [services, entry, roads, index](Library::CFuture<MapReader::IName::Ptr> name)
+            {
                 const MapReader::IName::Ptr value = name.GetValue();
                 std::string text = value ? std::string(value->ToString().GetBuffer()) : std::string();
                 for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', bar + 2))
@@ -92,16 +93,19 @@ Library::CFuture<EntryPtr> Decode(const Traffic::TrafficServices& services, cons
     return services.reader.GetRoadsForTmcFast(roadId)
         .Then(
             "TMC location roads",
-            [services, entry, message](Library::CFuture<MapReader::CTmcRoads> roads) {
+            [services, entry, message](Library::CFuture<MapReader::CTmcRoads> roads)
+            {
                 Locate(entry, *message, roads.GetValue());
                 return GetLocationText(services, entry);
             },
             services.trafficPool)
-        .Then([](Library::CFuture<EntryPtr> named) {
-            EntryPtr entry = named.GetValue();
-            CalculateDelayAndJamFactor(entry, kNoSpeed);
-            return entry;
-        });
+        .Then(
+            [](Library::CFuture<EntryPtr> named)
+            {
+                EntryPtr entry = named.GetValue();
+                CalculateDelayAndJamFactor(entry, kNoSpeed);
+                return entry;
+            });
 }
 
 Library::CFuture<std::vector<MessagePtr>> HandleTmcPath(const Traffic::TrafficServices& services,
@@ -112,7 +116,8 @@ Library::CFuture<std::vector<MessagePtr>> HandleTmcPath(const Traffic::TrafficSe
     return services.reader.GetTmcPathIds(roadId, message->m_nExtent)
         .Then(
             "TMC path",
-            [message](Library::CFuture<std::vector<uint32_t>> answer) {
+            [message](Library::CFuture<std::vector<uint32_t>> answer)
+            {
                 const std::vector<uint32_t> ids = answer.GetValue();
                 std::vector<MessagePtr> messages;
                 for (size_t i = 1; i < ids.size(); ++i)
