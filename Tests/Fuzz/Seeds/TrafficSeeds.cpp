@@ -6,7 +6,7 @@
 #include "MapWriter/Traffic/OpenLRReference.h"
 #include "MapWriter/Traffic/TrafficData.h"
 #include "MapWriter/Traffic/TrafficFile.h"
-#include "Support/TrafficSamples.h"
+#include "Support/WriterFixtures/TrafficSamples.h"
 
 namespace MorvaFuzz
 {
