@@ -1,7 +1,7 @@
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Support/DispatcherTestSupport.h"
+#include "Support/Library/DispatcherTestSupport.h"
 #include "Traffic/Support/TmcSquareMap.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Traffic/Source/OpenLR/Decoder/OpenLRDecoder.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Traffic/Support/PictureReferences.h"
 #include "Traffic/Support/TrafficMapFixture.h"
 #include "Traffic/Source/Struct/GeoCoordinatesData.h"

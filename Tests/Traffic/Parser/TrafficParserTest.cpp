@@ -2,7 +2,7 @@
 
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Traffic/TrafficData.h"
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 #include "Traffic/Source/Parser/ByteCursor.h"
 #include "Traffic/Source/Struct/GeoCoordinatesData.h"
 #include "Traffic/Source/Struct/OpenLRData.h"

@@ -5,7 +5,7 @@
 #include "MapWriter/Traffic/OpenLRReference.h"
 #include "MapWriter/Traffic/TmcEventTable.h"
 #include "Support/BuiltMaps/PictureMap.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
 #include "Traffic/Source/Struct/TrafficServices.h"
 #include "Traffic/Source/Struct/TrafficTile.h"

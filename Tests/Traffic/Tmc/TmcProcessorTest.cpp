@@ -1,7 +1,7 @@
 #include "Traffic/Source/Tmc/TmcProcessor.h"
 
 #include "Library/Source/Geo/Geometry.h"
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
 #include "Traffic/Support/TmcSquareMap.h"
 

@@ -2,7 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Traffic/Source/Struct/DelayAndJamFactor.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
 #include "Traffic/Source/Tmc/TmcProcessor.h"

@@ -5,7 +5,7 @@
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Traffic/Source/Manager/TrafficManager.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"

@@ -3,7 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "Root/Source/Log/Log.h"

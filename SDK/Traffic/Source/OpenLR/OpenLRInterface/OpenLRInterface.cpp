@@ -1,7 +1,7 @@
 #include "Traffic/Source/OpenLR/OpenLRInterface/OpenLRInterface.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Root/Source/Log/Log.h"
 #include "Traffic/Source/Struct/DelayAndJamFactor.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
