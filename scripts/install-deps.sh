@@ -14,6 +14,8 @@ packages=(
   # Only the JSON benchmarks: osmium-tool exports GeoJSON from the Monaco extract, RapidJSON is the fast parser they
   # compare with, and iso-codes ships the subdivision list.
   osmium-tool rapidjson-dev iso-codes
+  # The OpenLR peer check.
+  nodejs
 )
 
 # The search tests run their lookups under a Turkish locale too: folding and case must not follow the user's.
@@ -21,6 +23,19 @@ ensure_turkish_locale() {
   locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$' && return 0
   echo "Generating the locale tr_TR.UTF-8"
   $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+}
+
+# The OpenLR peer check runs openlr-js (test-only, its version locked in Tests/Traffic/Peer) with node. Some nodejs
+# builds bring npm along; the Debian package is taken only when there is none.
+install_openlr_peer() {
+  local peer
+  peer="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Tests/Traffic/Peer"
+  if ! command -v npm >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  [ -f "$peer/node_modules/openlr-js/package.json" ] && return 0
+  echo "Installing openlr-js for the OpenLR peer check"
+  (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
 }
 
 missing=()
@@ -37,3 +52,4 @@ if [ ${#missing[@]} -ne 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 ensure_turkish_locale
+install_openlr_peer

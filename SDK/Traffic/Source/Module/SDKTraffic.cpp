@@ -1,0 +1,134 @@
+#include "Traffic/Source/Module/SDKTraffic.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Dispatcher/CTimer.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Traffic/Source/Manager/TrafficManager.h"
+#include "Traffic/Source/Struct/TmcMessageParser.h"
+
+namespace Traffic
+{
+std::shared_ptr<ISDKTraffic> ISDKTraffic::SharedInstance()
+{
+    return CSDKTraffic::SharedPrivateInstance();
+}
+
+std::shared_ptr<CSDKTraffic> CSDKTraffic::SharedPrivateInstance()
+{
+    static const std::shared_ptr<CSDKTraffic> instance = std::make_shared<CSDKTraffic>();
+    return instance;
+}
+
+CSDKTraffic::CSDKTraffic() = default;
+
+CSDKTraffic::~CSDKTraffic()
+{
+    Deinitialize();
+}
+
+std::shared_ptr<CTrafficManager> CSDKTraffic::CurrentManager() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bRunning ? m_pManager : nullptr;
+}
+
+void CSDKTraffic::Initialize()
+{
+    std::shared_ptr<MapReader::IMapManager> maps = MapReader::IMapManager::SharedInstance();
+    MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
+    std::shared_ptr<CTrafficManager> manager;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_bRunning)
+            return;
+        // A new manager only when the map reader was made anew (an engine restart).
+        if (!m_pManager || m_pMaps != maps || m_pReader != reader)
+        {
+            m_pMaps = std::move(maps);
+            m_pReader = reader;
+            m_pManager =
+                std::make_shared<CTrafficManager>(*m_pReader, *m_pMaps, Root::CSingleton<CTmcMessageParser>::ref(),
+                                                  m_pool, Library::CThreadPoolManager::CommonThreadPool());
+        }
+        manager = m_pManager;
+        m_bRunning = true;
+    }
+    manager->Initialize();
+    m_pool.TryCreate();
+    std::weak_ptr<CTrafficManager> swept = manager;
+    m_nSweepTimer = Root::CSingleton<Library::CTimer>::ref().Schedule(
+        "TrafficTiles", static_cast<int32_t>(manager->SweepPeriod()),
+        [swept]
+        {
+            if (const auto alive = swept.lock())
+                alive->RemoveExpired();
+        },
+        true);
+}
+
+void CSDKTraffic::Deinitialize()
+{
+    std::shared_ptr<CTrafficManager> manager;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_bRunning)
+            return;
+        m_bRunning = false;
+        manager = m_pManager;
+    }
+    Root::CSingleton<Library::CTimer>::ref().Cancel(std::exchange(m_nSweepTimer, 0));
+    manager->Deinitialize();
+    m_pool.TryInvalidateAndDestroy();
+}
+
+void CSDKTraffic::ClearAllTraffic()
+{
+    if (const auto manager = CurrentManager())
+        manager->Reset();
+}
+
+ISDKTraffic::Entries CSDKTraffic::GetEntries(const Library::LONGRECT& rect)
+{
+    const auto manager = CurrentManager();
+    return manager ? manager->GetVisibleEntries(rect) : Entries();
+}
+
+Library::CFuture<ISDKTraffic::Entries> CSDKTraffic::DecodeTile(const TileTrafficData& tile)
+{
+    const auto manager = CurrentManager();
+    Library::CFuture<Entries> decoded = manager ? manager->DecodeTile(tile) : Library::MakeReadyFuture(Entries());
+    const std::weak_ptr<CSDKTraffic> self = SharedPrivateInstance();
+    return decoded
+        .OnFailure(
+            [self](std::exception_ptr failure) -> Entries
+            {
+                if (const auto alive = self.lock())
+                    alive->PostTrafficChanged();
+                std::rethrow_exception(failure);
+            })
+        .Then(
+            [self](Library::CFuture<Entries> entries)
+            {
+                if (const auto alive = self.lock())
+                    alive->PostTrafficChanged();
+                return entries.GetValue();
+            });
+}
+
+void CSDKTraffic::AddUserEntry(std::shared_ptr<CTrafficEntry>& entry)
+{
+    if (const auto manager = CurrentManager())
+        manager->AddUserEntry(entry);
+    PostTrafficChanged();
+}
+
+void CSDKTraffic::PostTrafficChanged()
+{
+    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
+        Library::CDispatchedHandler::Create("TrafficChanged", [this] { m_sigTrafficChanged(); }));
+}
+}  // namespace Traffic

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Traffic/Source/OpenLR/Decoder/DecoderProperties.h"
+
+namespace Library
+{
+class IExecutor;
+}
+
+namespace OpenLR
+{
+// What the decoding steps run with: the tuning values and the two pools.
+struct DecoderContext
+{
+    const COpenLRDecoderProperties& properties;
+    Library::IExecutor& trafficPool;  // steps that follow a map read, failure handlers
+    Library::IExecutor& commonPool;   // route-search expansions and the line worker's steps
+};
+}  // namespace OpenLR

@@ -1,0 +1,88 @@
+#include "Traffic/Source/Module/SDKTraffic.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Traffic/Support/TmcSquareMap.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace
+{
+using namespace MorvaTest::TmcSquare;
+
+const Library::LONGRECT kWorld(-18000000, 9000000, 18000000, -9000000);
+
+struct ChangeCounter : sigslot::has_slots<>
+{
+    void OnChanged() { ++count; }
+    std::atomic<int> count{0};
+};
+
+class SDKTrafficTest : public MorvaTest::TmcSquareFixture
+{
+protected:
+    void SetUp() override
+    {
+        TmcSquareFixture::SetUp();
+        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
+        m_traffic->m_sigTrafficChanged.connect(&m_changes, &ChangeCounter::OnChanged);
+    }
+    void TearDown() override
+    {
+        m_traffic->Deinitialize();
+        m_traffic->m_sigTrafficChanged.disconnect(&m_changes);
+        StopDispatcher();
+        TmcSquareFixture::TearDown();
+    }
+
+    // The count once the handlers posted so far ran.
+    int Changes()
+    {
+        OnDispatcher([] {});
+        return m_changes.count;
+    }
+
+    const std::shared_ptr<Traffic::ISDKTraffic> m_traffic = Traffic::ISDKTraffic::SharedInstance();
+    ChangeCounter m_changes;
+};
+
+TEST_P(SDKTrafficTest, DecodedTilesAndUserEntriesAreAnnouncedOnTheDispatcher)
+{
+    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());  // not started
+    m_traffic->Initialize();
+
+    EXPECT_EQ(Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
+    EXPECT_EQ(Changes(), 1);
+    EXPECT_EQ(m_traffic->GetEntries(kWorld).size(), 1u);
+
+    auto entry = std::make_shared<Traffic::CTrafficEntry>();
+    entry->m_rcBoundary = {0, 10, 10, 0};
+    entry->SetValid(true);
+    m_traffic->AddUserEntry(entry);
+    EXPECT_EQ(Changes(), 2);
+    EXPECT_EQ(m_traffic->GetEntries(kWorld).size(), 2u);
+
+    m_traffic->ClearAllTraffic();
+    EXPECT_EQ(Changes(), 2);
+    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
+
+    // An empty decode is announced too.
+    EXPECT_TRUE(Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {}))).empty());
+    EXPECT_EQ(Changes(), 3);
+}
+
+TEST_P(SDKTrafficTest, AStoppedModuleKeepsNothingAndStartsAgain)
+{
+    m_traffic->Initialize();
+    Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)})));
+    m_traffic->Deinitialize();
+    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
+    m_traffic->Initialize();
+    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
+    EXPECT_EQ(Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileHandling, SDKTrafficTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
+}  // namespace
