@@ -56,12 +56,9 @@ CAvoids::ECountryAvoid CAvoids::FromString(const Root::CString& text)
 }
 
 CAvoids::CAvoids(const CAvoids& other)
-    : m_bAvoidFerries(other.m_bAvoidFerries),
-      m_bAvoidTollRoads(other.m_bAvoidTollRoads),
-      m_bAvoidMotorways(other.m_bAvoidMotorways),
-      m_bAvoidUnPavedRoads(other.m_bAvoidUnPavedRoads),
-      m_bAvoidSpecialArea(other.m_bAvoidSpecialArea),
-      m_mapUserRoadAvoids(other.m_mapUserRoadAvoids),
+    : m_bAvoidFerries(other.m_bAvoidFerries), m_bAvoidTollRoads(other.m_bAvoidTollRoads),
+      m_bAvoidMotorways(other.m_bAvoidMotorways), m_bAvoidUnPavedRoads(other.m_bAvoidUnPavedRoads),
+      m_bAvoidSpecialArea(other.m_bAvoidSpecialArea), m_mapUserRoadAvoids(other.m_mapUserRoadAvoids),
       m_mapCountryAvoids(other.m_mapCountryAvoids)
 {
 }
@@ -86,6 +83,12 @@ void CAvoids::RemoveAll()
 {
     m_bAvoidFerries = m_bAvoidTollRoads = m_bAvoidMotorways = m_bAvoidUnPavedRoads = m_bAvoidSpecialArea = false;
     m_mapCountryAvoids.clear();
+    m_mapUserRoadAvoids.clear();
+    m_tmpRoadAvoids.RemoveAll();
+}
+
+void CAvoids::RemoveRoadAvoids()
+{
     m_mapUserRoadAvoids.clear();
     m_tmpRoadAvoids.RemoveAll();
 }

@@ -57,6 +57,8 @@ public:
     CAvoids& operator=(const CAvoids& other);
 
     void RemoveAll();
+    // The user and temporary road avoids; the road-kind switches and country avoids stay.
+    void RemoveRoadAvoids();
 
     // A region code counts as its country (the map manager's region table).
     void SetCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid);

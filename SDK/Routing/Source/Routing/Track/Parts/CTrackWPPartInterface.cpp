@@ -260,6 +260,11 @@ void CTrackWPPartInterface::AppendJunction(std::unique_ptr<CJunctionEntry> junct
     m_junctions.push_back(std::move(junction));
 }
 
+void CTrackWPPartInterface::ResetJunctions()
+{
+    m_junctions.clear();
+}
+
 void CTrackWPPartInterface::CopyJunctions(const std::vector<std::shared_ptr<CJunctionBaseData>>& source)
 {
     m_junctions.clear();

@@ -98,7 +98,7 @@ public:
     size_t GetJunctionsCount() const;
     CJunctionEntry* GetJunctionAt(int index) const;
     void AppendJunction(std::unique_ptr<CJunctionEntry> junction);
-    void ResetJunctions() { m_junctions.clear(); }
+    void ResetJunctions();
     void CopyJunctions(const std::vector<std::shared_ptr<CJunctionBaseData>>& source);
     void ResetJunctionsFlags();
 
