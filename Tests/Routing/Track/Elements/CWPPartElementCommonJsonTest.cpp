@@ -45,6 +45,21 @@ TEST(CWPPartElementCommonJsonTest, ReadsBackWhereItStartsItsCountryRoadAndPoints
     EXPECT_FALSE(read.GetToXYPosition().IsValid());
 }
 
+// The geometry travels as an encoded polyline and is written back as it was read.
+TEST(CWPPartElementCommonJsonTest, TheGeometryIsAnEncodedPolyline)
+{
+    Root::JSONObject json;
+    ASSERT_TRUE(json.Load(R"({"class":"CWPPartElementCommon","graphElement":{"m_XYZFromPosition":)"
+                          R"({"lX":"742000","lY":"4374000","lZ":"0"},"iso":"deu","dwRoadId":"12"},)"
+                          R"("geometry":"_ibE_seKSR"})"));
+    CWPPartElementCommon read;
+    ASSERT_TRUE(read.DeserializeFromJson(json));
+    EXPECT_EQ(read.Geometry().Raw().size(), 2u);
+    Root::JSONObject written;
+    read.SerializeToJson(written);
+    EXPECT_EQ(std::string(written["geometry"].GetValueAsString().GetBuffer()), "_ibE_seKSR");
+}
+
 TEST(CWPPartElementCommonJsonTest, AnArtificialElementWithoutCountryReadsBack)
 {
     CWPPartElementCommon artificial;
