@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
+#include "Routing/Support/CarSettings.h"
+
 #include "Routing/Support/PictureRouting.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
@@ -18,16 +20,9 @@ namespace
 using Routing::CTrackWPPartInterface;
 using Routing::CWPPartRestriction;
 
-Routing::CRoutingSettings Settings()
-{
-    Routing::CRoutingSettings settings(false);
-    settings.m_eVehicle = Routing::CarBasic;
-    return settings;
-}
-
 std::unique_ptr<CTrackWPPartInterface> Part()
 {
-    return std::make_unique<CTrackWPPartInterface>(Settings(), nullptr, nullptr, false, false);
+    return std::make_unique<CTrackWPPartInterface>(RoutingTest::CarSettings(), nullptr, nullptr, false, false);
 }
 
 // Elements of the given graph-element lengths, each starting where the one before ends.
@@ -145,7 +140,7 @@ TEST(CTrackWPPartInterfaceTest, JunctionsAreSeenOnlyOnAValidPart)
 
 TEST(CTrackWPPartInterfaceTest, TheAvoidsAreThoseOfTheSettings)
 {
-    Routing::CRoutingSettings settings = Settings();
+    Routing::CRoutingSettings settings = RoutingTest::CarSettings();
     settings.m_bAvoidFerries = true;
     settings.m_mapCountryAvoids[Library::CIso("aut")].insert(Routing::CAvoids::tolls);
     CTrackWPPartInterface part(settings, nullptr, nullptr, /*passed=*/true, /*alternative=*/false);
@@ -166,13 +161,14 @@ TEST_F(CTrackWPPartBoundaryTest, APartWithoutElementsSpansItsWaypoints)
 {
     LoadPicture({.picture = "A-------B"});
     RouteCompute::MapReaderServiceProvider provider;
-    const Routing::CRouteComputeSettings compute(Settings());
+    const Routing::CRouteComputeSettings compute(RoutingTest::CarSettings());
     const auto request = [&](char at)
     {
         return Routing::CComputeRequest(Road("AB"), Junction(at), Junction(at), 0, Routing::Exact, Routing::CarBasic,
                                         Library::Heading::Invalid, Root::CString(), 0.0, Library::LONGRECT::Invalid);
     };
-    CTrackWPPartInterface part(Settings(), RouteCompute::Track::CWaypoint::Create(provider, request('A'), compute),
+    CTrackWPPartInterface part(RoutingTest::CarSettings(),
+                               RouteCompute::Track::CWaypoint::Create(provider, request('A'), compute),
                                RouteCompute::Track::CWaypoint::Create(provider, request('B'), compute), false, false);
     const Library::LONGPOSITION a = Junction('A');
     const Library::LONGPOSITION b = Junction('B');

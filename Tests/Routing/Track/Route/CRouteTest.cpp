@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Track/Route/CRoute.h"
 
+#include "Routing/Support/CarSettings.h"
+
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
@@ -15,13 +17,6 @@ namespace
 using RouteCompute::CRoute;
 using Routing::CWPPartRestriction;
 
-Routing::CRoutingSettings Settings()
-{
-    Routing::CRoutingSettings settings(false);
-    settings.m_eVehicle = Routing::CarBasic;
-    return settings;
-}
-
 struct Piece
 {
     int kinds = 0;  // restriction kinds: highways, tolls, ferries
@@ -32,7 +27,8 @@ struct Piece
 // A valid part of elements 100 units long each, one after the other eastwards from x.
 std::shared_ptr<Routing::CTrackWPPartInterface> PartOf(const std::vector<Piece>& pieces, int32_t x = 0)
 {
-    auto part = std::make_shared<Routing::CTrackWPPartInterface>(Settings(), nullptr, nullptr, false, false);
+    auto part =
+        std::make_shared<Routing::CTrackWPPartInterface>(RoutingTest::CarSettings(), nullptr, nullptr, false, false);
     for (const Piece& piece : pieces)
     {
         CGraphElement graph;
@@ -60,7 +56,7 @@ std::shared_ptr<Routing::CTrackWPPartInterface> PartOf(const std::vector<Piece>&
 
 std::shared_ptr<CRoute> RouteOf(const std::vector<std::shared_ptr<Routing::CTrackWPPartInterface>>& parts)
 {
-    auto route = std::make_shared<CRoute>(Routing::Offline, Settings());
+    auto route = std::make_shared<CRoute>(Routing::Offline, RoutingTest::CarSettings());
     for (const auto& part : parts)
         route->AddPartToList(part);
     return route;
@@ -68,8 +64,8 @@ std::shared_ptr<CRoute> RouteOf(const std::vector<std::shared_ptr<Routing::CTrac
 
 TEST(CRouteTest, IdsAreTakenInTurnAndAssignmentTakesTheSourcesId)
 {
-    CRoute first(Routing::Offline, Settings());
-    CRoute second(Routing::Google, Settings());
+    CRoute first(Routing::Offline, RoutingTest::CarSettings());
+    CRoute second(Routing::Google, RoutingTest::CarSettings());
     EXPECT_EQ(second.GetId(), first.GetId() + 1);
 
     second.AddPartToList(PartOf({{}, {}}));
@@ -102,13 +98,13 @@ TEST(CRouteTest, LengthDurationAndValidityAddUpOverTheParts)
 
     route->At(1)->Invalidate();
     EXPECT_FALSE(route->Valid());
-    EXPECT_FALSE(CRoute(Routing::Offline, Settings()).Valid());
-    EXPECT_EQ(CRoute(Routing::Offline, Settings()).FindClosestPart({0, 0}), Routing::IRoute::kAllParts);
+    EXPECT_FALSE(CRoute(Routing::Offline, RoutingTest::CarSettings()).Valid());
+    EXPECT_EQ(CRoute(Routing::Offline, RoutingTest::CarSettings()).FindClosestPart({0, 0}), Routing::IRoute::kAllParts);
 }
 
 TEST(CRouteTest, DistanceDiffIsTheTruncatedDetour)
 {
-    const CRoute route(Routing::Offline, Settings());
+    const CRoute route(Routing::Offline, RoutingTest::CarSettings());
     EXPECT_EQ(route.DistanceDiff({0, 0}, {1000, 0}, {500, 0}), 0);
     const Library::LONGPOSITION off(500, 100);
     const int detour = route.DistanceDiff({0, 0}, {1000, 0}, off);
@@ -195,7 +191,7 @@ TEST(CRouteTest, NewerDurationsAreTakenFromTheEndWhileTheElementsMatch)
 
 TEST(CRouteTest, DebugRecordsAndAvoidsNeedParts)
 {
-    auto settings = Settings();
+    auto settings = RoutingTest::CarSettings();
     settings.SetGenerateExtInfoFlag(true);
     CRoute route(Routing::Offline, settings);
     EXPECT_EQ(route.AvoidNthLongestRoads(nullptr, 1), 2);

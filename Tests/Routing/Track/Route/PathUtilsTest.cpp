@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Track/Route/PathUtils.h"
 
+#include "Routing/Support/CarSettings.h"
+
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Route/CRoute.h"
@@ -19,8 +21,7 @@ using namespace RouteCompute;
 
 Routing::CRoutingSettings Fastest()
 {
-    Routing::CRoutingSettings settings(false);
-    settings.m_eVehicle = Routing::CarBasic;
+    Routing::CRoutingSettings settings = RoutingTest::CarSettings();
     settings.m_eRouteComputeType = Routing::Fastest;
     return settings;
 }
