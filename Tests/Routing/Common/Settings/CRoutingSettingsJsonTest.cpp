@@ -1,6 +1,8 @@
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+#include "MapReader/Source/MapReader/MapObjects/ObjectIdStream.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Support/CLogCapture.h"
 #include "Support/ScopedLocale.h"
@@ -94,6 +96,24 @@ TEST(CRoutingSettingsJson, WrittenSettingsReadBack)
         EXPECT_TRUE(read.m_setAlternativeChoices.contains(Routing::ERouteAlternativeType::Fastest));
         EXPECT_TRUE(read.m_turnPreference == sample.m_turnPreference);
     }
+}
+
+// Each avoided road is written as the bytes of its road id, one entry a byte.
+TEST(CRoutingSettingsJson, ARoadAvoidIsWrittenAsTheBytesOfItsRoad)
+{
+    CGraphElement road;
+    road.m_nRoadOffset = 4711;
+    road.SetIso(Library::CIso("deu"));
+    CRoutingSettings settings(false);
+    settings.m_mapRoadAvoids[Library::CIso("deu")].push_back(road);
+    Root::JSONObject json;
+    settings.SerializeToJson(json);
+
+    const MapReader::CObjectId::CStream stream = road.GetRoadId().Serialize();
+    const auto& written = json["roadAvoids"][0ul]["isoRoads"][0ul]["elementIDData"].GetArray();
+    ASSERT_EQ(written.size(), stream.GetBytes().size());
+    for (size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ((*written[i])["dataPart"].GetValueAsInt(), stream.GetBytes()[i]) << i;
 }
 
 TEST(CRoutingSettingsJson, AnEmptyObjectZeroesTheScalarsAndKeepsTheDefaultTables)

@@ -236,7 +236,8 @@ void CRoutingSettings::SerializeToJson(Root::JSONObject& json) const
         for (const CGraphElement& element : elements)
         {
             Root::JSONObject road;
-            const std::vector<uint8_t>& bytes = element.GetEndRoadId().Serialize().GetBytes();
+            const MapReader::CObjectId::CStream stream = element.GetEndRoadId().Serialize();
+            const std::vector<uint8_t>& bytes = stream.GetBytes();
             for (size_t i = 0; i < bytes.size(); ++i)
             {
                 Root::JSONObject byte;
