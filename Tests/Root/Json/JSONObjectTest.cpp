@@ -1,6 +1,6 @@
 #include "Root/Source/Json/JSONObject.h"
 
-#include "Support/ScopedLocale.h"
+#include "Support/Environment/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 

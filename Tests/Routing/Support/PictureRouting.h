@@ -7,7 +7,7 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Support/BuiltMaps/PictureMap.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <memory>
 #include <string>

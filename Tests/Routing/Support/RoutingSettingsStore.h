@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Library/Source/App/CSettings.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 
 #include "Root/Source/Json/JSONObject.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectIdStream.h"
 #include "Root/Source/Json/JSONObject.h"
-#include "Support/CLogCapture.h"
-#include "Support/ScopedLocale.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Environment/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Routing/Support/RoutingSettingsStore.h"
 
 #include "MapReader/Source/MapReader/Logistic/ILogisticOptions.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

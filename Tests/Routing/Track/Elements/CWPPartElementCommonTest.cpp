@@ -5,8 +5,8 @@
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/WaitUntil.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

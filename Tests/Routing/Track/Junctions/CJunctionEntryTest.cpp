@@ -2,7 +2,7 @@
 
 #include "MapReader/Source/MapReader/Map/AttributeMask.h"
 #include "Root/Source/Json/JSONObject.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "Library/Source/Async/CPromise.h"
 #include "Root/Source/Json/JSONObject.h"
-#include "Support/CLogCapture.h"
-#include "Support/DispatcherTestSupport.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Library/DispatcherTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
 #include "Library/Source/Codes/CIso.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/RTTIRegistration.h"
