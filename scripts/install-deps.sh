@@ -18,11 +18,13 @@ packages=(
   nodejs
 )
 
-# The search tests run their lookups under a Turkish locale too: folding and case must not follow the user's.
-ensure_turkish_locale() {
-  locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$' && return 0
-  echo "Generating the locale tr_TR.UTF-8"
-  $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+# Tests run under other locales too: the search's folding and case under a Turkish one must not follow the
+# user's, and JSON numbers under a German one (a decimal comma) must keep their point.
+ensure_locale() {
+  local language="$1"
+  locale -a 2>/dev/null | grep -qi "^${language}\.utf-\?8$" && return 0
+  echo "Generating the locale ${language}.UTF-8"
+  $sudo localedef -i "$language" -f UTF-8 "${language}.UTF-8"
 }
 
 # The OpenLR peer check runs openlr-js (test-only, its version locked in Tests/Traffic/Peer) with node. Some nodejs
@@ -51,5 +53,6 @@ if [ ${#missing[@]} -ne 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-ensure_turkish_locale
+ensure_locale tr_TR
+ensure_locale de_DE
 install_openlr_peer

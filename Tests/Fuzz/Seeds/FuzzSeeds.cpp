@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteGraphSeeds(seeds);
     MorvaFuzz::WriteTrafficSeeds(seeds);
     MorvaFuzz::WriteCustomPoiSeeds(seeds);
+    MorvaFuzz::WriteRouteJsonSeeds(seeds);
     MorvaFuzz::WriteQuadTreePoiSeeds(seeds);
     MorvaFuzz::WriteSignSeeds(seeds);
     MorvaFuzz::WritePoiSeeds(seeds);

@@ -1,5 +1,7 @@
 #include "Root/Source/Json/JSONObject.h"
 
+#include "Support/Environment/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -227,6 +229,27 @@ TEST(JSONObject, StoresTypedValuesAsText)
     node = "abc";
     EXPECT_EQ(node.GetValueAsInt(&ok), 0);
     EXPECT_FALSE(ok);
+}
+
+// A user's locale with a decimal comma changes neither the numbers written nor those read.
+TEST(JSONObject, DoublesKeepTheirPointUnderADecimalCommaLocale)
+{
+    const MorvaTest::ScopedLocale german("de_DE.UTF-8");
+    JSONObject node;
+    EXPECT_EQ((node = 1234.5).GetValue(), "1234.500000");
+    EXPECT_EQ((node = -0.008).GetValue(), "-0.008000");
+    EXPECT_EQ((node = 24409441u).GetValue(), "24409441");
+    EXPECT_EQ((node = -1234567).GetValue(), "-1234567");
+    bool ok = false;
+    node = "1234.5";
+    EXPECT_DOUBLE_EQ(node.GetValueAsDouble(&ok), 1234.5);
+    EXPECT_TRUE(ok);
+    node = "12,5";
+    EXPECT_DOUBLE_EQ(node.GetValueAsDouble(&ok), 12.0);
+    EXPECT_FALSE(ok);
+    JSONObject loaded;
+    ASSERT_TRUE(loaded.Load(R"({"cost": 2.75})"));
+    EXPECT_DOUBLE_EQ(loaded["cost"].GetValueAsDouble(), 2.75);
 }
 
 TEST(JSONObject, GetValueAsBool)

@@ -5,6 +5,11 @@
 #include "PAL/System/CLowString.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
@@ -126,9 +131,21 @@ long long JSONObject::GetValueAsLongLong(bool* ok) const
     return CStringConversion::ToLongLong(m_strValue, ok);
 }
 
+// In the C locale whatever the process's: JSON numbers have a decimal point. Like std::stod, leading blanks are
+// skipped, a text without a number or out of double's range gives 0.
 double JSONObject::GetValueAsDouble(bool* ok) const
 {
-    return CStringConversion::ToDouble(m_strValue, ok);
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    const char* text = m_strValue.GetBuffer();
+    char* end = nullptr;
+    errno = 0;
+    const double value = strtod_l(text, &end, cLocale);
+    const bool number = end != text && errno != ERANGE;
+    if (ok != nullptr)
+    {
+        *ok = number && *end == 0;
+    }
+    return number ? value : 0.0;
 }
 
 bool JSONObject::GetValueAsBool(bool* ok) const
@@ -153,21 +170,23 @@ JSONObject& JSONObject::operator=(const char* value)
     return SetValue(CString(value));
 }
 
+// Integers without the grouping a user's locale would give a stream.
 JSONObject& JSONObject::operator=(int value)
 {
-    return SetValue(CStringConversion::ToString(value));
+    return SetValue(CString(std::to_string(value)));
 }
 
 JSONObject& JSONObject::operator=(unsigned int value)
 {
-    return SetValue(CStringConversion::ToString(value));
+    return SetValue(CString(std::to_string(value)));
 }
 
+// "%lf" in the C locale: six decimals after a point.
 JSONObject& JSONObject::operator=(double value)
 {
-    CString text;
-    text.Format("%lf", value);
-    return SetValue(std::move(text));
+    char digits[400];  // the 309 digits of the largest double, its sign, point and six decimals
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
+    return SetValue(CString(std::string(digits, written.ptr)));
 }
 
 JSONObject& JSONObject::operator=(bool value)

@@ -1,0 +1,121 @@
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+
+#include <stdexcept>
+
+namespace RouteCompute
+{
+namespace
+{
+// The block size of the context's two memory pools.
+constexpr double kContextBlockBytes = 8e6;
+
+// Waits for the read and moves its value out; a failure, whatever it was, becomes the operation's own error.
+template <class T> T Await(Library::CFuture<T> future, const char* failure)
+{
+    future.Wait();
+    if (future.HasException())
+    {
+        throw std::logic_error(failure);
+    }
+    return future.GetValue();
+}
+
+MapReader::ISDKMapReader& Facade()
+{
+    return *MapReader::ISDKMapReader::SharedInstance();
+}
+
+std::shared_ptr<const MapReader::IMap> LoadedMap(const Library::CIso& iso)
+{
+    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
+    return manager ? manager->GetMap(iso) : nullptr;
+}
+}  // namespace
+
+MapReaderServiceProvider::MapReaderServiceProvider()
+    : m_pContext(std::make_unique<MapReader::GraphReaderContext>(Facade().CreateGraphReaderContext()))
+{
+    m_pContext->PimplSetupCaller(units::data::byte_t(kContextBlockBytes));
+}
+
+MapReaderServiceProvider::~MapReaderServiceProvider() = default;
+
+std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElements(
+    const MapReader::CAdjacentBufferStart& start)
+{
+    return Await(Facade().GetAdjacentElementsOld(start, m_pContext.get()),
+                 "Reading of adjacent elements failed, maps are not available?");
+}
+
+std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElementsForMap(
+    const MapReader::CAdjacentBufferStart& start)
+{
+    return Await(Facade().GetAdjacentElementsForMapOld(start, m_pContext.get()),
+                 "Reading of adjacent elements for map failed, maps are not available?");
+}
+
+std::shared_ptr<MapReader::ProhibitedManeuver> MapReaderServiceProvider::GetProhibitedManeuver(
+    int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward)
+{
+    return Await(Facade().GetProhibitedManeuver(offset, iso, road, backward),
+                 "Reading of prohibited maneuver failed, maps are not available?");
+}
+
+std::shared_ptr<MapReader::IRoadExtended> MapReaderServiceProvider::GetExtendedRoad(const MapReader::CObjectId& road)
+{
+    return Await(Facade().GetExtendedRoad(road), "Reading of extended road failed, maps are not available?");
+}
+
+std::shared_ptr<MapReader::IRoadExtended> MapReaderServiceProvider::GetExtendedRoad(
+    const std::shared_ptr<MapReader::IRoadSimple>& road)
+{
+    return Await(Facade().GetExtendedRoad(road),
+                 "Reading of extended road from simple road failed, maps are not available?");
+}
+
+std::shared_ptr<MapReader::IRoadSimple> MapReaderServiceProvider::GetSimpleRoad(const MapReader::CObjectId& road)
+{
+    return Await(Facade().GetSimpleRoad(road), "Reading of simple road failed, maps are not available?");
+}
+
+MapReaderServiceProvider::ExtendedRoadsById MapReaderServiceProvider::GetExtendedRoads(
+    const std::vector<std::shared_ptr<MapReader::IRoadSimple>>& roads)
+{
+    return Await(Facade().GetExtendedRoads(roads),
+                 "Conversion of simple roads to extended roads failed, maps are not available?");
+}
+
+bool MapReaderServiceProvider::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
+{
+    return Await(Facade().ExistOfflineMapConnection(from, to),
+                 "Searching for offline map connection failed, maps are not available?");
+}
+
+uint32_t MapReaderServiceProvider::GetDrivingSide(const Library::CIso& iso) const
+{
+    const std::shared_ptr<const MapReader::IMap> map = LoadedMap(iso);
+    return map ? map->GetDrivingSide() : 0;
+}
+
+bool MapReaderServiceProvider::IsOsmProvider(const Library::CIso& iso) const
+{
+    const std::shared_ptr<const MapReader::IMap> map = LoadedMap(iso);
+    return map && map->IsOsmProvider();
+}
+
+bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level)
+{
+    return Facade().WorkElementInGraphRoadLevelRange(element, level);
+}
+
+bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, unsigned char level)
+{
+    return Facade().LevelInterconnected(iso, level);
+}
+}  // namespace RouteCompute

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "MapReader/Source/MapReader/MapReaderFwd.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CGraphElement;
+
+namespace MapReader
+{
+enum class EMapDrivingSide : uint32_t;
+}  // namespace MapReader
+
+namespace RouteCompute
+{
+// The synchronous map access of one route computation: each query calls the map reader facade and blocks the
+// calling thread, without a time-out, until the reader answers. A failed read becomes std::logic_error with a text
+// that names the read and ends "maps are not available?"; a read that answers nothing returns null. The provider
+// owns the graph-reading context (single-threaded memory pools) of its adjacency reads, so one provider serves one
+// thread at a time, never one the map reader itself needs.
+//
+//   RouteCompute::MapReaderServiceProvider provider;
+//   const auto junction = provider.GetAdjacentElements(start);   // waits
+class MapReaderServiceProvider
+{
+public:
+    using ExtendedRoadsById = std::unordered_map<MapReader::CObjectId, std::shared_ptr<MapReader::IRoadExtended>>;
+
+    // Throws what the facade throws without a map manager, and the graph reader's errors of a context that cannot
+    // be set up.
+    MapReaderServiceProvider();
+    ~MapReaderServiceProvider();
+    MapReaderServiceProvider(const MapReaderServiceProvider&) = delete;
+    MapReaderServiceProvider& operator=(const MapReaderServiceProvider&) = delete;
+
+    std::shared_ptr<CAdjacentBuffer> GetAdjacentElements(const MapReader::CAdjacentBufferStart& start);
+    std::shared_ptr<CAdjacentBuffer> GetAdjacentElementsForMap(const MapReader::CAdjacentBufferStart& start);
+    std::shared_ptr<MapReader::ProhibitedManeuver> GetProhibitedManeuver(int offset, const Library::CIso& iso,
+                                                                         const MapReader::CObjectId& road,
+                                                                         bool backward);
+    std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const MapReader::CObjectId& road);
+    std::shared_ptr<MapReader::IRoadExtended> GetExtendedRoad(const std::shared_ptr<MapReader::IRoadSimple>& road);
+    std::shared_ptr<MapReader::IRoadSimple> GetSimpleRoad(const MapReader::CObjectId& road);
+    ExtendedRoadsById GetExtendedRoads(const std::vector<std::shared_ptr<MapReader::IRoadSimple>>& roads);
+    bool ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to);
+
+    // These do not wait on a future of their own. The driving side is 0 and the provider answer false for a
+    // country without a loaded map.
+    uint32_t GetDrivingSide(const Library::CIso& iso) const;
+    bool IsOsmProvider(const Library::CIso& iso) const;
+    bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level);
+    bool LevelInterconnected(const Library::CIso& iso, unsigned char level);
+
+private:
+    std::unique_ptr<MapReader::GraphReaderContext> m_pContext;
+};
+}  // namespace RouteCompute

@@ -1,0 +1,61 @@
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+
+namespace RouteCompute
+{
+PriorityFrontEntry::PriorityFrontEntry(double priority, double cost, const CGraphElement& element,
+                                       PriorityFrontEntry* predecessor, uint16_t nodeFlags, uint8_t lowerGraphLevel,
+                                       uint32_t eta, double distanceFromAvoidedArea, RC4EntryRecord rc4Record,
+                                       Options options, PriorityFront* front, PriorityFrontEntry* meeting)
+    : m_pMeeting(meeting),
+      m_rc4Record(rc4Record),
+      m_dDistanceFromAvoidedArea(distanceFromAvoidedArea),
+      m_dPriority(priority),
+      m_dCost(cost),
+      m_nETA(eta),
+      m_nNodeFlags(nodeFlags),
+      m_nLowerGraphLevel(lowerGraphLevel),
+      m_options(options),
+      m_pPredecessor(predecessor),
+      m_pFront(front),
+      m_element(element)
+{
+}
+
+PriorityFrontEntry* PriorityFrontEntry::GetPredecessor() const
+{
+    return m_pFront != nullptr ? m_pFront->GetPredecossorOfNode(m_element.GetFromPosition(), m_element.GetEndRoad())
+                               : m_pPredecessor;
+}
+
+uint8_t PriorityFrontEntry::GetRoadClass() const
+{
+    return static_cast<uint8_t>(m_element.m_attributes.GetAttribute(MapReader::RoadClass));
+}
+
+bool PriorityFrontEntry::IsIPM() const
+{
+    return m_element.m_attributes.GetAttribute(MapReader::IPMblock) != 0;
+}
+
+bool PriorityFrontEntry::IsRoundabout() const
+{
+    return m_element.m_attributes.GetAttribute(MapReader::RoundAbout) != 0;
+}
+
+bool PriorityFrontEntry::IsFerry() const
+{
+    return m_element.m_attributes.GetAttribute(MapReader::Ferry) != 0;
+}
+
+bool PriorityFrontEntry::IsTollRoad() const
+{
+    return m_element.m_attributes.GetAttribute(MapReader::TollRoad) != 0;
+}
+
+void PriorityFrontEntry::SetTollRoad()
+{
+    m_element.m_attributes.SetAttributeValue(MapReader::TollRoad, 1);
+}
+}  // namespace RouteCompute

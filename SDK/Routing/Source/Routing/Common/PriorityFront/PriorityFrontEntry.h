@@ -1,0 +1,126 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+#include "Root/Source/String/CString.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace RouteCompute
+{
+class PriorityFront;
+
+// The truck delivery and time-restriction state of a search node.
+class AdvancedNodeSettings
+{
+public:
+    void ResetTo(bool value) { m_bActive = m_bOneWay = m_bDelivery = m_bTimeRestricted = m_bTimeRestrictedDelivery = value; }
+    bool IsActive() const { return m_bActive; }
+    bool IsOneWay() const { return m_bOneWay; }
+    bool IsDelivery() const { return m_bDelivery; }
+    bool IsTimeRestricted() const { return m_bTimeRestricted; }
+    bool IsTimeRestrictedDelivery() const { return m_bTimeRestrictedDelivery; }
+    void SetOneway(bool value) { m_bOneWay = value; }
+    // Each marks the settings active when given true; nothing clears that but ResetTo.
+    void SetIsDelivery(bool value) { Set(m_bDelivery, value); }
+    void SetIsTimeRestricted(bool value) { Set(m_bTimeRestricted, value); }
+    void SetIsTimeRestrictedDelivery(bool value) { Set(m_bTimeRestrictedDelivery, value); }
+
+private:
+    void Set(bool& field, bool value)
+    {
+        field = value;
+        m_bActive = m_bActive || value;
+    }
+
+    bool m_bActive = false;
+    bool m_bOneWay = false;
+    bool m_bDelivery = false;
+    bool m_bTimeRestricted = false;
+    bool m_bTimeRestrictedDelivery = false;
+};
+
+// The search label of one graph element: its cost, its priority (the heap key, smaller first), its ETA, its
+// predecessor and flags. Entries live in the search's deque, never move, and are handed around as raw pointers.
+class PriorityFrontEntry
+{
+public:
+    using RC4EntryRecord = std::pair<int, double>;  // name offset, metres driven on road class 4 since
+
+    struct Options
+    {
+        bool closed = false;
+        bool connectedToBackCompute = false;
+        bool startingFromProhibited = false;
+        bool avoidLogistic = false;
+        bool priorityRoad = false;
+    };
+
+    PriorityFrontEntry(double priority, double cost, const CGraphElement& element, PriorityFrontEntry* predecessor,
+                       uint16_t nodeFlags, uint8_t lowerGraphLevel, uint32_t eta, double distanceFromAvoidedArea,
+                       RC4EntryRecord rc4Record, Options options, PriorityFront* front, PriorityFrontEntry* meeting);
+
+    double GetNodePriority() const { return m_dPriority; }
+    double GetNodeCost() const { return m_dCost; }
+    uint32_t GetNodeETA() const { return m_nETA; }
+    uint32_t GetIterationNumber() const { return m_nIteration; }
+    void SetIterationNumber(uint32_t iteration) { m_nIteration = iteration; }
+    uint16_t GetNodeFlags() const { return m_nNodeFlags; }
+    uint8_t LowerGraphLevelFlag() const { return m_nLowerGraphLevel; }
+    bool IsNodeClosed() const { return m_options.closed; }
+    bool IsNodeConnectedToBackCompute() const { return m_options.connectedToBackCompute; }
+    bool IsStartingFromProhibited() const { return m_options.startingFromProhibited; }
+    bool ShouldAvoidLogistic() const { return m_options.avoidLogistic; }
+    bool IsPriorityRoad() const { return m_options.priorityRoad; }
+    PriorityFrontEntry* GetInverseScoutingMeetingEdge() const { return m_pMeeting; }
+    const RC4EntryRecord& GetLastRC4EntryPointRecord() const { return m_rc4Record; }
+    double GetDeliveryLength() const { return m_dDeliveryLength; }
+    double GetDistanceFromLastAvoidedArea() const { return m_dDistanceFromAvoidedArea; }
+
+    // Through the owning front's predecessor map (the predecessor of the best arrival at this element), or the
+    // predecessor given at creation for an entry without a front.
+    PriorityFrontEntry* GetPredecessor() const;
+
+    const CGraphElement& GetCurrentElement() const { return m_element; }
+    CGraphElement& GetCurrentElement() { return m_element; }
+    const Library::LONGPOSITION_XYZ& GetNodePosition() const { return m_element.GetToPosition(); }
+    const Library::CIso& GetIso() const { return m_element.GetIso(); }
+    uint8_t GetGraphLevel() const { return m_element.GetGraphLevel(); }
+    MapReader::CObjectId GetRoadId() const { return m_element.GetRoadId(); }
+    MapReader::CObjectId GetEndRoadId() const { return m_element.GetEndRoadId(); }
+    uint8_t GetRoadClass() const;
+    bool IsIPM() const;
+    bool IsRoundabout() const;
+    bool IsFerry() const;
+    bool IsTollRoad() const;
+    void SetTollRoad();
+
+    void SetAdvancedAttributes(const AdvancedNodeSettings& settings) { m_advanced = settings; }
+    bool IsOneWay() const { return m_advanced.IsOneWay(); }
+    bool IsDelivery() const { return m_advanced.IsDelivery(); }
+    bool IsTimeRestricted() const { return m_advanced.IsTimeRestricted(); }
+    bool IsTimeRestrictedDelivery() const { return m_advanced.IsTimeRestrictedDelivery(); }
+
+    const std::vector<Root::CString>& GetRoutingDebugCostLog() const { return m_debugCostLog; }
+    void SetRoutingDebugCostLog(std::vector<Root::CString> log) { m_debugCostLog = std::move(log); }
+
+private:
+    AdvancedNodeSettings m_advanced;
+    PriorityFrontEntry* m_pMeeting;
+    RC4EntryRecord m_rc4Record;
+    double m_dDeliveryLength = 0.0;
+    double m_dDistanceFromAvoidedArea;
+    double m_dPriority;
+    double m_dCost;
+    uint32_t m_nETA;
+    uint32_t m_nIteration = 0;
+    uint16_t m_nNodeFlags;
+    uint8_t m_nLowerGraphLevel;
+    Options m_options;
+    PriorityFrontEntry* m_pPredecessor;
+    PriorityFront* m_pFront;
+    CGraphElement m_element;
+    std::vector<Root::CString> m_debugCostLog;
+};
+}  // namespace RouteCompute

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace RouteCompute
+{
+// Makes the fronts a search owns and the entries it stores in its deque.
+class PriorityFrontFactory
+{
+public:
+    enum ERoutingFrontTypes : int32_t
+    {
+        SingleQueue = 0,
+        MultiQueue = 1,
+    };
+
+    enum EPriorityFrontEntryOptions : int32_t
+    {
+        Closed = 0,
+        ConnectedToBackCompute = 1,
+        StartingFromProhibited = 2,
+        AvoidLogistic = 3,
+        AvoidLogisticOther = 4,
+        PriorityRoad = 5,
+    };
+
+    // The new front is appended to fronts, which owns it; null for an unknown type.
+    static PriorityFront* CreatePriorityFront(std::vector<std::unique_ptr<PriorityFront>>& fronts,
+                                              ERoutingFrontTypes type, const Library::LONGPOSITION& start,
+                                              const Library::LONGPOSITION& target,
+                                              const Routing::CRoutingSettings& settings);
+
+    static PriorityFrontEntry* CreateRegularPriorityFrontEntry(
+        std::deque<PriorityFrontEntry>& entries, double priority, double cost, const CGraphElement& element,
+        PriorityFrontEntry* predecessor, uint16_t nodeFlags, uint8_t lowerGraphLevel, uint32_t eta,
+        double distanceFromAvoidedArea, PriorityFrontEntry::RC4EntryRecord rc4Record,
+        const std::vector<EPriorityFrontEntryOptions>& options, PriorityFront* front, PriorityFrontEntry* meeting);
+
+    // An entry at a junction alone: its element carries the to-point offset, the graph level, the map and the
+    // to-position; every number 0, no predecessor and no front.
+    static PriorityFrontEntry* CreateEndpointPriorityFrontEntry(std::deque<PriorityFrontEntry>& entries,
+                                                                int pointOffset, uint8_t unused, uint8_t graphLevel,
+                                                                const Library::CIso& iso,
+                                                                const Library::LONGPOSITION_XYZ& position);
+};
+}  // namespace RouteCompute

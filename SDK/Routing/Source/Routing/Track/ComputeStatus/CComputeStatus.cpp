@@ -1,0 +1,313 @@
+#include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
+
+#include "PAL/System/CLowSystem.h"
+#include "PAL/System/CLowTime.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Routing
+{
+namespace
+{
+constexpr const char* kFrontEmptyText = "error.compute.csEFrontEmpty";
+
+struct PhaseBand
+{
+    double weight;
+    double base;
+};
+
+PhaseBand BandOf(CComputeStatus::EPhase phase)
+{
+    switch (phase)
+    {
+    case CComputeStatus::Search:
+        return {0.6, 0.0};
+    case CComputeStatus::Reconstruction:
+        return {0.3, 0.6};
+    case CComputeStatus::Geometry:
+        return {0.05, 0.6 + 0.3};
+    case CComputeStatus::Junctions:
+    case CComputeStatus::Done:
+        return {0.05, 0.95};
+    default:
+        return {0.0, 0.0};
+    }
+}
+}  // namespace
+
+CComputeStatus::CComputeStatus(std::shared_ptr<IRouteID> id, ProgressCallback callback)
+    : m_pId(std::move(id)), m_nLastChange(CLowTime::TimeGetTickApp()), m_callback(std::move(callback))
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    ResetLocked();
+}
+
+void CComputeStatus::ResetLocked()
+{
+    m_eResult = csESuccess;
+    m_eState = Idle;
+    m_ePhase = None;
+    m_eRecomputeType = NoRecompute;
+    m_nProgressTotal = 0;
+    m_nProgressPassed = 0;
+    m_nProgressPart = 0;
+    m_nProgressValue = 0;
+    m_dLastReportedProgress = 0.0;
+    m_bStop = false;
+    m_nAlterCount = 0;
+    m_nAlternative = 0;
+    m_nClosestETA = 0;
+    m_nSelectedRoute = 0;
+    m_nLastChange = CLowTime::TimeGetTickApp();
+}
+
+void CComputeStatus::Reset()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    ResetLocked();
+}
+
+void CComputeStatus::PartialReset()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_eState = Idle;
+    m_eResult = csESuccess;
+    m_nProgressTotal = 0;
+    m_nProgressPassed = 0;
+    m_nProgressPart = 0;
+    m_nProgressValue = 0;
+    m_dLastReportedProgress = 0.0;
+    m_bStop = false;
+    m_nClosestETA = 0;
+    m_nLastChange = CLowTime::TimeGetTickApp();
+}
+
+void CComputeStatus::ResetProgress()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nProgressTotal = 0;
+    m_nProgressPassed = 0;
+    m_nProgressPart = 0;
+    m_nProgressValue = 0;
+}
+
+void CComputeStatus::ResetError()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_eResult = csESuccess;
+}
+
+void CComputeStatus::RecordLocked(EResult result)
+{
+    if (m_eResult == csESuccess)
+    {
+        m_eResult = result;
+    }
+}
+
+void CComputeStatus::SetError(EResult result)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    RecordLocked(result);
+}
+
+void CComputeStatus::StopCompute(EResult result)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_bStop = true;
+    RecordLocked(result);
+}
+
+bool CComputeStatus::NullHellResult()
+{
+    StopCompute(csEMapNotLoaded);
+    return false;
+}
+
+CComputeStatus::EResult CComputeStatus::GetLastError() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_eResult;
+}
+
+Root::CString CComputeStatus::GetErrorToResText(EResult result)
+{
+    switch (result)
+    {
+    case csESuccess:
+    case csEGeneral:
+        return Root::CString();
+    case csEDiscontinuousNetwork:
+        return Root::CString("error.compute.csEDiscontinuousNetwork");
+    case csEUserCanceled:
+        return Root::CString("error.compute.csEUserCanceled");
+    case csELowMemory:
+        return Root::CString("error.compute.csELowMemory");
+    case csERoadsLimitReached:
+        return Root::CString("error.compute.csERoadsLimitReached");
+    case csEOptLogicInitFailed:
+        return Root::CString("error.compute.csEOptLogicInitFailed");
+    case csEReconstructRouteFailed:
+        return Root::CString("error.compute.csEReconstructRouteFailed");
+    case csEWrongFromPoint:
+        return Root::CString("error.compute.csEWrongFromPoint");
+    case csEOutOfMap:
+        return Root::CString("error.compute.csEoutofmap");
+    case csEFromAndToPointsTooClose:
+        return Root::CString("error.compute.csEFromAndToPointsTooClose");
+    default:
+        return Root::CString(kFrontEmptyText);
+    }
+}
+
+void CComputeStatus::SetState(EState state)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_eState = state;
+}
+
+CComputeStatus::EState CComputeStatus::GetState() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_eState;
+}
+
+void CComputeStatus::SetPhase(EPhase phase)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ePhase > Done)
+    {
+        CLowSystem::SysDbg("warning: neznama faza vypoctu\n");
+    }
+    m_ePhase = phase;
+    m_nLastChange = CLowTime::TimeGetTickApp();
+}
+
+CComputeStatus::EPhase CComputeStatus::GetPhase() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ePhase;
+}
+
+void CComputeStatus::SetProgessTotal(int64_t total)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nProgressTotal = total;
+}
+
+void CComputeStatus::SetProgressPassed(uint64_t passed)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (passed == m_nProgressPassed || (m_eState != Computing && m_eState != Recomputing))
+    {
+        return;
+    }
+    m_nProgressPassed = passed;
+    const PhaseBand band = BandOf(m_ePhase);
+    const double done = m_ePhase == Done ? double(m_nProgressTotal) : double(passed);
+    const double progress = done / double(m_nProgressTotal) * band.weight + band.base;
+    if (!(progress >= 0.0 && progress <= 1.0))
+    {
+        return;
+    }
+    if (progress > 0.999 || std::fabs(progress - m_dLastReportedProgress) >= 0.01)
+    {
+        m_callback(m_pId, static_cast<float>(progress), m_nComputedRouteId);
+        m_dLastReportedProgress = progress;
+    }
+}
+
+void CComputeStatus::SetProgressValue(uint32_t value)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nProgressValue = value;
+}
+
+void CComputeStatus::SetProgressAllDone()
+{
+    SetPhase(Done);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nProgressPassed = static_cast<uint64_t>(m_nProgressTotal);
+    m_callback(m_pId, 1.0f, m_nComputedRouteId);
+}
+
+int64_t CComputeStatus::GetProgressTotal() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nProgressTotal;
+}
+
+uint64_t CComputeStatus::GetProgressPassed() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nProgressPassed;
+}
+
+uint32_t CComputeStatus::GetProgressValue() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nProgressValue;
+}
+
+bool CComputeStatus::IsComputeStoped() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bStop;
+}
+
+void CComputeStatus::SetClosestETA(uint32_t eta)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nClosestETA = eta;
+}
+
+uint32_t CComputeStatus::GetClosestETA() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nClosestETA;
+}
+
+void CComputeStatus::SetAlternative(uint32_t alternative)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nAlternative = alternative;
+}
+
+uint32_t CComputeStatus::GetAlternative() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nAlternative;
+}
+
+void CComputeStatus::SetAlterCount(uint32_t count)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nAlterCount = count;
+}
+
+uint32_t CComputeStatus::GetAlterCount() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nAlterCount;
+}
+
+void CComputeStatus::SetSelectedRoute(int32_t route)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nSelectedRoute = route;
+}
+
+int32_t CComputeStatus::GetSelectedRoute() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nSelectedRoute;
+}
+
+void CComputeStatus::SetComputedRouteID(int32_t routeId)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_nComputedRouteId = routeId;
+}
+}  // namespace Routing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Library/Source/Async/CFutureFwd.h"
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <memory>
+
+namespace MapReader
+{
+class IRoadExtended;
+}  // namespace MapReader
+
+namespace Routing
+{
+// The road a waypoint is placed on: the road nearest to a position, the point of the road nearest to it and the
+// index of the road geometry's segment that point lies on.
+struct RoadAtPosition
+{
+    std::shared_ptr<MapReader::IRoadExtended> road;  // null when no road was found
+    Library::LONGPOSITION position;
+    int geometryIndex = 0;
+};
+
+// What routing needs of a reverse geocoder: the road at a position. The engine provides one at start-up (the
+// search module's reverse geocoder); CMapRoadLocator answers from the loaded maps alone.
+class IRoadLocator
+{
+public:
+    virtual ~IRoadLocator() = default;
+
+    // May complete on another thread; fails when the maps cannot be read.
+    virtual Library::CFuture<RoadAtPosition> FindRoad(const Library::LONGPOSITION& position) = 0;
+};
+
+// Where the engine provides the road locator of compute requests.
+class RoadLocatorService
+{
+public:
+    // Null withdraws the locator.
+    static void Provide(std::shared_ptr<IRoadLocator> locator);
+    // Null when none is provided.
+    static std::shared_ptr<IRoadLocator> Service();
+};
+}  // namespace Routing

@@ -1,0 +1,42 @@
+// Seeds of the route JSON readers, written by the records' own writers: a junction, a route element with its
+// points, the plain routing settings, and a junction with a country that is no code.
+#include "Fuzz/Seeds/SeedFolder.h"
+
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"
+
+#include "Root/Source/Json/JSONObject.h"
+
+namespace MorvaFuzz
+{
+void WriteRouteJsonSeeds(const CSeedFolder& seeds)
+{
+    constexpr const char* kTarget = "RouteJsonFuzzer";
+
+    Routing::CJunctionBaseData junction;
+    junction.position = {742000, 4374000};
+    junction.type = Routing::CJunctionBaseData::JTRight;
+    junction.nextRoad = "Main Street";
+    junction.fromStartDistance = 1234.9;
+    junction.iso = Library::CIso("deu");
+    Root::JSONObject junctionJson;
+    junction.SerializeToJson(junctionJson);
+    seeds.Add(kTarget, "junction", junctionJson.ToCString().GetBuffer());
+    seeds.Add(kTarget, "junction-bad-iso", R"({"type":"2","iso":"de"})");
+
+    CGraphElement graph;
+    graph.m_nRoadOffset = 4711;
+    graph.SetIso(Library::CIso("deu"));
+    graph.SetFromPosition({742000, 4374000, 35});
+    RouteCompute::Track::CWPPartElementCommon element(graph);
+    element.SetGeometry({{-12020, 3850}, {-12030, 3860}});
+    Root::JSONObject elementJson;
+    element.SerializeToJson(elementJson);
+    seeds.Add(kTarget, "element", elementJson.ToCString().GetBuffer());
+
+    Root::JSONObject settingsJson;
+    Routing::CRoutingSettings(false).SerializeToJson(settingsJson);
+    seeds.Add(kTarget, "settings", settingsJson.ToCString().GetBuffer());
+}
+}  // namespace MorvaFuzz

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Routing/Source/Routing/Track/Request/CMapRoadLocator.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Support/BuiltMaps/PictureMap.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+
+#include <memory>
+#include <string>
+
+namespace RoutingTest
+{
+// A map drawn as a picture, built, written and loaded as "deu", with the road locator of compute requests answering
+// from it; roads and junctions are asked for by their letters.
+//
+//   LoadPicture({.picture = "A---B---C"});
+//   const auto ab = Road("AB");
+//   const Library::LONGPOSITION b = Junction('B');
+class PictureRouting : public MorvaTest::MapManagerFixture
+{
+protected:
+    void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
+    {
+        m_picture = picture;
+        m_map = std::make_unique<MorvaTest::BuiltMaps::PictureMap>(MorvaTest::BuiltMaps::BuildPictureMap(picture));
+        Write(m_map->build.folder);
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
+        Routing::RoadLocatorService::Provide(std::make_shared<Routing::CMapRoadLocator>());
+    }
+    void TearDown() override
+    {
+        Routing::RoadLocatorService::Provide(nullptr);
+        MorvaTest::MapManagerFixture::TearDown();
+    }
+
+    static MapReader::CObjectId RoadId(uint32_t offset)
+    {
+        CGraphElement element;
+        element.m_nRoadOffset = offset;
+        element.SetIso(Library::CIso("deu"));
+        return element.GetRoadId();
+    }
+    std::shared_ptr<MapReader::IRoadExtended> Road(const std::string& letters) const
+    {
+        return MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(RoadId(m_map->RoadId(letters))).GetValue();
+    }
+    // "AB" for the road between A and B; "road N" for a road of no letters.
+    std::string Name(const std::shared_ptr<MapReader::IRoadSimple>& road) const
+    {
+        return road ? m_map->RoadName(road->GetOldId()) : "none";
+    }
+    Library::LONGPOSITION Junction(char letter) const
+    {
+        for (const auto& junction : MorvaTest::BuiltMaps::ReadPicture(m_picture).junctions)
+        {
+            if (junction.letter == letter)
+                return {junction.position.x, junction.position.y};
+        }
+        ADD_FAILURE() << "no junction " << letter;
+        return {};
+    }
+    // The point a fraction of the way from junction a to junction b.
+    Library::LONGPOSITION Between(char a, char b, double fraction) const
+    {
+        const Library::LONGPOSITION from = Junction(a);
+        const Library::LONGPOSITION to = Junction(b);
+        return {from.lX + int32_t((to.lX - from.lX) * fraction), from.lY + int32_t((to.lY - from.lY) * fraction)};
+    }
+
+    MorvaTest::BuiltMaps::MapPicture m_picture;
+    std::unique_ptr<MorvaTest::BuiltMaps::PictureMap> m_map;
+};
+}  // namespace RoutingTest

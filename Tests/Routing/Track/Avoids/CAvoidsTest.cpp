@@ -1,0 +1,110 @@
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+using Routing::CAvoids;
+const Library::CIso kAut("aut");
+
+CGraphElement Road(uint32_t offset, uint8_t level = 0)
+{
+    CGraphElement element;
+    element.m_nRoadOffset = offset;
+    element.m_nFromPointOffset = 100 + offset;
+    element.SetToPointOffset(int(200 + offset));
+    element.SetGraphLevel(level);
+    element.SetIso(kAut);
+    return element;
+}
+
+TEST(CAvoids, CountryFlagsCombineAndRemoveOneByOne)
+{
+    CAvoids avoids;
+    EXPECT_FALSE(avoids.IsCountryAvoid(kAut, CAvoids::tolls));
+    avoids.SetCountryAvoid(kAut, CAvoids::tolls);
+    avoids.SetCountryAvoid(kAut, CAvoids::ferries);
+    EXPECT_EQ(avoids.GetCountryAvoids().at(kAut), 3u);
+    EXPECT_TRUE(avoids.IsCountryAvoid(kAut, CAvoids::ferries));
+    EXPECT_TRUE(avoids.IsCountryAvoid(kAut, CAvoids::ECountryAvoid(CAvoids::highways | CAvoids::tolls)));
+    EXPECT_FALSE(avoids.IsCountryAvoid(kAut, CAvoids::highways));
+    EXPECT_FALSE(avoids.IsCountryAvoid(kAut, CAvoids::none));
+
+    avoids.RemoveCountryAvoid(kAut, CAvoids::highways);
+    EXPECT_EQ(avoids.GetCountryAvoids().at(kAut), 3u);
+    avoids.RemoveCountryAvoid(kAut, CAvoids::tolls);
+    EXPECT_EQ(avoids.GetCountryAvoids().at(kAut), 2u);
+    avoids.RemoveCountryAvoid(Library::CIso("deu"), CAvoids::tolls);
+    EXPECT_EQ(avoids.GetCountryAvoids().at(Library::CIso("deu")), 0u);
+}
+
+TEST(CAvoids, TextNamesAreTheSingleFlagsExactly)
+{
+    EXPECT_EQ(CAvoids::ToString(CAvoids::specialarea), "specialarea");
+    EXPECT_EQ(CAvoids::ToString(CAvoids::ECountryAvoid(3)), "");
+    EXPECT_EQ(CAvoids::FromString(Root::CString("unpaved")), CAvoids::unpaved);
+    EXPECT_EQ(CAvoids::FromString(Root::CString("Tolls")), CAvoids::none);
+}
+
+TEST(CAvoids, TemporaryAvoidsGiveTheirPenaltyAndUserAvoidsAFullOne)
+{
+    CAvoids avoids;
+    avoids.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 150.0f, kAut, {}, false, 0.0));
+    avoids.AddTmpRoadAvoid(CRoadAvoid(102, 202, 0, 254.0f, kAut, {}, false, 0.0));
+    avoids.AddTmpRoadAvoid(CRoadAvoid(103, 203, 0, std::numeric_limits<float>::quiet_NaN(), kAut, {}, false, 0.0));
+    const struct
+    {
+        uint32_t road;
+        float penalty;
+        bool soft;
+    } cases[] = {{1, 150.0f, true}, {2, 254.0f, false}};
+    for (const auto& c : cases)
+    {
+        float penalty = -1.0f;
+        bool soft = !c.soft;
+        CRoadAvoid matched;
+        ASSERT_TRUE(avoids.IsAvoided(Road(c.road), penalty, soft, matched));
+        EXPECT_EQ(penalty, c.penalty);
+        EXPECT_EQ(soft, c.soft);
+        EXPECT_TRUE(matched.IsValid());
+    }
+    float penalty = 0.0f;
+    bool soft = true;
+    CRoadAvoid matched;
+    ASSERT_TRUE(avoids.IsAvoided(Road(3), penalty, soft, matched));
+    EXPECT_TRUE(std::isnan(penalty));
+    EXPECT_FALSE(soft);
+
+    avoids.AddRoadAvoid(Road(77));
+    avoids.AddRoadAvoid(Road(78, 1));  // above level 0: ignored
+    CRoadAvoid untouched(9, 9, 0, 1.0f, kAut, {}, false, 0.0);
+    ASSERT_TRUE(avoids.IsAvoided(Road(77, 3), penalty, soft, untouched));
+    EXPECT_EQ(penalty, 200.0f);
+    EXPECT_FALSE(soft);
+    EXPECT_EQ(untouched.GetFromPointOffset(), 9u);
+    EXPECT_FALSE(avoids.IsAvoided(Road(78), penalty, soft, untouched));
+    EXPECT_FALSE(avoids.IsAvoided(Road(0), penalty, soft, untouched));
+    EXPECT_TRUE(avoids.ExistAvoidedRoadFromJunction(Road(1)));
+    EXPECT_FALSE(avoids.ExistAvoidedRoadFromJunction(Road(77)));
+}
+
+TEST(CAvoids, AssignmentLeavesTheTemporaryAvoidsBehind)
+{
+    CAvoids source;
+    source.m_bAvoidMotorways = true;
+    source.SetCountryAvoid(kAut, CAvoids::country);
+    source.AddRoadAvoid(Road(5));
+    source.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 50.0f, kAut, {}, false, 0.0));
+    CAvoids target;
+    target.m_bAvoidFerries = true;
+    target = source;
+    EXPECT_TRUE(target.m_bAvoidMotorways);
+    EXPECT_FALSE(target.m_bAvoidFerries);
+    EXPECT_TRUE(target.IsCountryAvoid(kAut, CAvoids::country));
+    EXPECT_TRUE(target.HasUserRoadAvoids());
+    EXPECT_FALSE(target.ExistAvoidedRoadFromJunction(Road(1)));
+}
+}  // namespace

@@ -1,0 +1,59 @@
+#include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
+
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const Library::CIso kAut("aut");
+
+CRoadAvoid Avoid(uint32_t from, uint32_t to, uint8_t level, float penalty, ERoadDimensionalRestrictions code = {})
+{
+    return CRoadAvoid(from, to, level, penalty, kAut, code, false, 0.0);
+}
+
+CGraphElement Element(uint32_t from, uint32_t to, uint8_t level, const Library::CIso& iso = kAut)
+{
+    CGraphElement element;
+    element.m_nRoadOffset = 5;
+    element.m_nFromPointOffset = from;
+    element.SetToPointOffset(int(to));
+    element.SetGraphLevel(level);
+    element.SetIso(iso);
+    return element;
+}
+
+TEST(CRoadAvoids, PenaltiesOfOnePieceAddUpUntilAFullAvoid)
+{
+    CRoadAvoids avoids;
+    for (const float penalty : {50.0f, 70.0f, 100.0f, 30.0f})
+        avoids.AddAvoid(Avoid(10, 20, 0, penalty));
+    EXPECT_FLOAT_EQ(avoids.IsAvoid(Element(10, 20, 0)).GetPenalty(), 220.0f);
+
+    avoids.AddAvoid(Avoid(1, 2, 0, 200.0f, ERoadDimensionalRestrictions(1861)));
+    avoids.AddAvoid(Avoid(1, 2, 0, 10.0f));
+    const CRoadAvoid first = avoids.IsAvoid(Element(1, 2, 0));
+    EXPECT_FLOAT_EQ(first.GetPenalty(), 200.0f);
+    EXPECT_EQ(first.HasRoadDimensionsChanged(), 1861);
+}
+
+TEST(CRoadAvoids, AnAvoidCoversOneDirectionOnOneLevelOfOneMap)
+{
+    CRoadAvoids avoids;
+    avoids.AddAvoid(Avoid(10, 20, 0, 50.0f));
+    EXPECT_TRUE(avoids.ExistRoadAvoid(Element(10, 20, 0)));
+    for (const CGraphElement& other : {Element(20, 10, 0), Element(10, 20, 1), Element(10, 20, 0, Library::CIso("deu"))})
+    {
+        const CRoadAvoid none = avoids.IsAvoid(other);
+        EXPECT_FALSE(none.IsValid());
+        EXPECT_EQ(none.GetPenalty(), 0.0f);
+        EXPECT_TRUE(none.GetMapIso().IsEmpty());
+    }
+    EXPECT_FALSE(avoids.ExistRoadAvoid(std::shared_ptr<CGraphElement>()));
+    avoids.AddAvoid(Avoid(10, 20, 12, 50.0f));  // beyond the levels: ignored
+    EXPECT_FALSE(avoids.IsAvoid({10, 20}, 12, kAut).IsValid());
+    avoids.RemoveAll();
+    EXPECT_FALSE(avoids.ExistRoadAvoid(Element(10, 20, 0)));
+}
+}  // namespace

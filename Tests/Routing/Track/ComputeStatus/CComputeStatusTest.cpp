@@ -1,0 +1,86 @@
+#include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
+#include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+using Routing::CComputeStatus;
+
+class CComputeStatusTest : public testing::Test
+{
+protected:
+    std::vector<float> m_reports;
+    CComputeStatus m_status{RouteCompute::CRouteID::Create(),
+                            [this](const auto&, float progress, int) { m_reports.push_back(progress); }};
+};
+
+TEST_F(CComputeStatusTest, TheFirstErrorAfterAResetStays)
+{
+    m_status.SetError(CComputeStatus::csEFrontEmpty);
+    m_status.SetError(CComputeStatus::csEUserCanceled);
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEFrontEmpty);
+    m_status.StopCompute(CComputeStatus::csEUserCanceled);
+    EXPECT_TRUE(m_status.IsComputeStoped());
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEFrontEmpty);
+    m_status.ResetError();
+    m_status.SetError(CComputeStatus::csEUserCanceled);
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEUserCanceled);
+    EXPECT_FALSE(m_status.NullHellResult());
+}
+
+TEST_F(CComputeStatusTest, ProgressIsReportedInStepsOfTheHundredth)
+{
+    m_status.SetPhase(CComputeStatus::Search);
+    m_status.SetProgessTotal(100);
+    m_status.SetProgressPassed(2);
+    EXPECT_TRUE(m_reports.empty());  // idle: nothing is reported
+    m_status.SetState(CComputeStatus::Computing);
+    for (const uint64_t passed : {1, 2, 3, 100})
+        m_status.SetProgressPassed(passed);
+    ASSERT_EQ(m_reports.size(), 2u);
+    EXPECT_FLOAT_EQ(m_reports[0], 0.012f);
+    EXPECT_FLOAT_EQ(m_reports[1], 0.6f);
+
+    m_reports.clear();
+    m_status.SetPhase(CComputeStatus::Done);
+    m_status.SetProgressPassed(7);
+    EXPECT_EQ(m_reports, std::vector<float>{1.0f});
+
+    m_status.SetProgessTotal(0);
+    m_status.SetPhase(CComputeStatus::Search);
+    m_status.SetProgressPassed(8);
+    EXPECT_EQ(m_reports.size(), 1u);
+}
+
+TEST_F(CComputeStatusTest, AllDoneReportsOneWhateverTheState)
+{
+    m_status.SetProgressAllDone();
+    EXPECT_EQ(m_reports, std::vector<float>{1.0f});
+    EXPECT_EQ(m_status.GetPhase(), CComputeStatus::Done);
+}
+
+TEST(CComputeStatusTexts, EveryResultHasItsKey)
+{
+    EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csEOutOfMap), "error.compute.csEoutofmap");
+    EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csEAlternativeFailed), "error.compute.csEFrontEmpty");
+    EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csEMapNotLoaded), "error.compute.csEFrontEmpty");
+    EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csESuccess), "");
+    EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csEUserCanceled), "error.compute.csEUserCanceled");
+}
+
+TEST(CRouteID, IdsDifferAndChildrenShareTheProcessOfTheirParent)
+{
+    const auto first = RouteCompute::CRouteID::Create();
+    const auto second = RouteCompute::CRouteID::Create();
+    EXPECT_NE(first->GetRouteSessionUniqueID(), second->GetRouteSessionUniqueID());
+    EXPECT_EQ(first->GetRouteProcessID(), first->GetRouteID());
+    const auto child = RouteCompute::CRouteID::Create(first);
+    EXPECT_EQ(child->GetRouteProcessID(), first->GetRouteID());
+    EXPECT_NE(child->GetRouteID(), first->GetRouteID());
+    EXPECT_EQ(RouteCompute::CRouteID::Invalid(), nullptr);
+}
+}  // namespace

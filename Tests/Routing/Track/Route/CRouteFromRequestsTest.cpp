@@ -1,0 +1,90 @@
+#include "Routing/Source/Routing/Track/Route/CRoute.h"
+
+#include "Routing/Support/PictureRouting.h"
+
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using RouteCompute::CRoute;
+
+//   A-------B-------C-------D
+class CRouteFromRequestsTest : public RoutingTest::PictureRouting
+{
+protected:
+    void SetUp() override
+    {
+        PictureRouting::SetUp();
+        LoadPicture({.picture = "A-------B-------C-------D"});
+        m_provider.emplace();
+    }
+
+    Routing::CComputeRequest At(char junction, Routing::ERouteVehicle vehicle = Routing::CarBasic,
+                                Routing::EComputeWayPointType type = Routing::Exact)
+    {
+        const std::string road = junction == 'D' ? "CD" : std::string{junction, char(junction + 1)};
+        return Routing::CComputeRequest(Road(road), Junction(junction), Junction(junction), 0, type, vehicle,
+                                        Library::Heading::Invalid, Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    }
+    std::unique_ptr<CRoute> Route(const std::vector<Routing::CComputeRequest>& requests)
+    {
+        Routing::CRoutingSettings settings(false);
+        settings.m_eVehicle = Routing::CarBasic;
+        return std::make_unique<CRoute>(*m_provider, Routing::Offline, requests, settings, false);
+    }
+
+    std::optional<RouteCompute::MapReaderServiceProvider> m_provider;
+};
+
+TEST_F(CRouteFromRequestsTest, EveryLegBecomesAnUncomputedPart)
+{
+    const auto route = Route({At('A'), At('B'), At('D')});
+    ASSERT_EQ(route->PartCount(), 2u);
+    EXPECT_EQ(route->GetBuildError(), CRoute::EBuildError::None);
+    EXPECT_EQ(route->GetRawRequests().size(), 3u);
+    EXPECT_EQ(route->At(1)->GetFromRequest().GetReferencePosition(), Junction('B'));
+    EXPECT_EQ(route->At(0)->GetOwner(), Routing::CarBasic);
+    EXPECT_FALSE(route->Valid());
+    EXPECT_TRUE(route->ValidSelections());
+    EXPECT_EQ(route->FindClosestPart(Junction('C')), 1u);
+}
+
+TEST_F(CRouteFromRequestsTest, RequestsThatCannotMakeARouteGiveNoParts)
+{
+    Routing::CComputeRequest unbound = At('C');
+    unbound.SetSnappedInfo(nullptr, Junction('C'), 0);
+    const struct
+    {
+        const char* name;
+        std::vector<Routing::CComputeRequest> requests;
+    } cases[] = {
+        {"one request", {At('A')}},
+        {"a via point first", {At('A', Routing::CarBasic, Routing::TravelVia), At('B')}},
+        {"a request off the roads", {At('A'), unbound}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto route = Route(c.requests);
+        EXPECT_TRUE(route->Empty());
+        EXPECT_EQ(route->GetBuildError(), CRoute::EBuildError::InvalidRequests);
+        EXPECT_FALSE(route->Valid());
+    }
+}
+
+// A leg that cannot be made leaves no route at all, not a route that skips the leg and still looks valid.
+TEST_F(CRouteFromRequestsTest, ALegThatCannotBeMadeLeavesTheRouteWithoutParts)
+{
+    const auto route = Route({At('A'), At('B', Routing::ERouteVehicle(0)), At('C'), At('D')});
+    EXPECT_TRUE(route->Empty());
+    EXPECT_EQ(route->GetBuildError(), CRoute::EBuildError::PartNotCreated);
+    EXPECT_EQ(route->GetRawRequests().size(), 4u);
+}
+}  // namespace
