@@ -10,7 +10,7 @@ packages=(
   libimgui-dev libfoonathan-memory-dev libsqlite3-dev libcivetweb-dev
   libunits-cpp-dev
   libosmium2-dev libprotozero-dev
-  libmarisa-dev locales
+  libmarisa-dev locales tzdata
 )
 
 # The search tests run their lookups under a Turkish locale too: folding and case must not follow the user's.

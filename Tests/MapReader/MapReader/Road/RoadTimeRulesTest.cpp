@@ -11,7 +11,7 @@
 #include "MapWriter/Roads/SideData.h"
 #include "Support/FutureTestHelpers.h"
 #include "Support/RoadMapFixture.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/EngineTime.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,16 @@ using MapReader::DirInTime;
 using MapReader::IRoadExtended;
 using MorvaTest::RoadMaps::RoadMap;
 
-// Engine time (seconds since 2001-01-01 UTC) of 6 January 2025 at a UTC hour and minute.
+// Monday 6 January 2025 at an hour of the host's zone, in which directions in time are evaluated.
 uint32_t OnMonday(int hour, int minute = 0)
 {
-    using namespace std::chrono;
-    const sys_seconds when = sys_days(year(2025) / January / 6) + hours(hour) + minutes(minute);
-    return static_cast<uint32_t>(when.time_since_epoch().count() - 978307200);
+    return static_cast<uint32_t>(MorvaTest::LocalEngineTime(2025, 1, 6, hour, minute));
+}
+
+// The same at an hour of UTC, from which the conditional speeds count the road's own local time.
+uint32_t OnMondayUtc(int hour, int minute = 0)
+{
+    return static_cast<uint32_t>(MorvaTest::UtcEngineTime(2025, 1, 6, hour, minute));
 }
 
 enum ETimeDomain : size_t
@@ -108,8 +112,6 @@ protected:
             conditions.push_back(speed.m_eCondition);
         return conditions;
     }
-
-    MorvaTest::ScopedTimeZone m_zone{"UTC"};
 };
 
 TEST_P(RoadTimeRulesTest, TheFirstDirectionThatHoldsOverridesTheStaticOne)
@@ -160,19 +162,22 @@ TEST_P(RoadTimeRulesTest, ConditionalSpeedsThatHoldAtLocalTimeComeOrderedByCondi
     const IRoadExtended::Ptr road = LoadRoad(OneRoad({}, {{FuzzyDomain22, 10}, {EarlyHours, 26}}, true));
     ASSERT_TRUE(road);
 
-    const std::vector<ConditionSpeed> speeds = Take(road->GetSpeedRestrictionInTime(OnMonday(3), false, 0));
+    const std::vector<ConditionSpeed> speeds = Take(road->GetSpeedRestrictionInTime(OnMondayUtc(3), false, 0));
     ASSERT_EQ(speeds.size(), 2u);
     EXPECT_EQ(speeds[0].m_eCondition, ConditionSpeed::TimeDomain);
     EXPECT_NEAR(speeds[0].m_speed.value(), 130 / 3.6, 1e-9);
     EXPECT_EQ(speeds[1].m_eCondition, ConditionSpeed::FirstFuzzyDomain + 22);
     EXPECT_NEAR(speeds[1].m_speed.value(), 50 / 3.6, 1e-9);
 
-    // 01:30 holds 02:00-04:00 only with the road's offset of an hour.
+    // 01:30 UTC holds 02:00-04:00 only with the road's offset of an hour, on a host in any zone.
     const auto holdsEarlyHours = [](const std::vector<uint32_t>& conditions)
     { return std::find(conditions.begin(), conditions.end(), ConditionSpeed::TimeDomain) != conditions.end(); };
-    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMonday(1, 30), false, 0)));
-    EXPECT_TRUE(holdsEarlyHours(Conditions(*road, OnMonday(1, 30), false, 60)));
-    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMonday(12), false, 0)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(1, 30), false, 0)));
+    EXPECT_TRUE(holdsEarlyHours(Conditions(*road, OnMondayUtc(1, 30), false, 60)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(0, 59), false, 60)));
+    EXPECT_TRUE(holdsEarlyHours(Conditions(*road, OnMondayUtc(3), false, 60)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(3, 1), false, 60)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(12), false, 0)));
 }
 
 TEST_P(RoadTimeRulesTest, UnreadableTextsFailAndAMissingMapFailsWithNoMap)
