@@ -37,6 +37,7 @@ class ILandMarkTile;
 class IBrunnelTile;
 class IExitTile;
 class IAddressPointTile;
+class ICityCenter;
 class ICityCenterTile;
 class IBorderTile;
 

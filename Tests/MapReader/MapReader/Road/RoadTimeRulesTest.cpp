@@ -83,6 +83,19 @@ RoadMap OneRoad(const std::vector<TimeWord>& directions, const std::vector<TimeW
     return map;
 }
 
+// The level-0 graph element of the map's one road, starting at first, with or without time-dependent directions.
+CGraphElement ElementOfTheRoad(const RoadMap& map, const Library::LONGPOSITION& first, bool timed)
+{
+    CGraphElement graph;
+    graph.SetMapIso(Library::CIso(map.code.c_str()));
+    graph.m_nRoadOffset = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0);
+    graph.m_attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
+    graph.m_attributes.SetAttribute2(0, 0);
+    graph.m_attributes.SetAttributeValue(MapReader::DirectionTrafficInTime, timed ? 1 : 0);
+    graph.SetFromPosition({first, 0});
+    return graph;
+}
+
 class RoadTimeRulesTest : public MorvaTest::RoadMapFixture
 {
 protected:
@@ -210,13 +223,7 @@ TEST_P(RoadTimeRulesTest, GraphElementsSeeTheirRoadsDirectionFromTheirOwnSide)
     ASSERT_TRUE(road);
     const auto element = [&](const Library::LONGPOSITION& first, bool timed, uint32_t logisticOffset)
     {
-        CGraphElement graph;
-        graph.SetMapIso(Library::CIso("deu"));
-        graph.m_nRoadOffset = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0);
-        graph.m_attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
-        graph.m_attributes.SetAttribute2(0, 0);
-        graph.m_attributes.SetAttributeValue(MapReader::DirectionTrafficInTime, timed ? 1 : 0);
-        graph.SetFromPosition({first, 0});
+        CGraphElement graph = ElementOfTheRoad(map, first, timed);
         graph.m_nLogisticOffset = logisticOffset;
         return MapReader::GraphElementImpl(m_manager, graph, MapReader::BothWays, -1);
     };
@@ -237,6 +244,49 @@ TEST_P(RoadTimeRulesTest, GraphElementsSeeTheirRoadsDirectionFromTheirOwnSide)
     const std::shared_ptr<MapReader::ILogisticInfo> info = Take(against.GetLogisticInfo());
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->IsDelivery());
+}
+
+// The road is one-way along its geometry, closed 08:00-10:00 and one-way against it 20:00-22:00.
+TEST_P(RoadTimeRulesTest, AGraphElementToldHowItsDirectionChangesAtATime)
+{
+    const RoadMap map = OneRoad({{MorningRush, 3}, {EveningRush, 2}}, {}, true);
+    const IRoadExtended::Ptr road = LoadRoad(map);
+    ASSERT_TRUE(road);
+    const CGraphElement along = ElementOfTheRoad(map, road->GetGeometry()->front(), true);
+    const CGraphElement against = ElementOfTheRoad(map, road->GetGeometry()->back(), true);
+    using Change = CGraphElement::DirectionChange;
+    struct Case
+    {
+        const char* name;
+        const CGraphElement& element;
+        uint32_t time;
+        Change expected;
+    };
+    const Case cases[] = {
+        {"usual direction at noon", along, OnMonday(12), {}},
+        {"closed in the morning", along, OnMonday(9), {true, false, false}},
+        {"closed, seen from the other end", against, OnMonday(9), {true, false, false}},
+        {"reversed in the evening", along, OnMonday(21), {true, false, true}},
+        {"reversed, seen from the other end", against, OnMonday(21), {true, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Take(c.element.GetDirectionAtTime(m_manager, c.time)), c.expected);
+    }
+
+    // No time, or no time-dependent directions: answered at once, without the road.
+    ASSERT_TRUE(m_manager->UnloadMaps({road->GetIso()}));
+    for (const Library::CFuture<Change>& ready :
+         {along.GetDirectionAtTime(m_manager, 0),
+          ElementOfTheRoad(map, road->GetGeometry()->front(), false).GetDirectionAtTime(m_manager, OnMonday(9))})
+    {
+        ASSERT_TRUE(ready.IsReady());
+        EXPECT_EQ(Library::CFuture<Change>(ready).GetValue(), Change{});
+    }
+    Library::CFuture<Change> unloaded = along.GetDirectionAtTime(m_manager, OnMonday(9));
+    ASSERT_TRUE(ResolvesInTime(unloaded));
+    EXPECT_THROW(unloaded.GetValue(), MapReader::IMapManager::no_map);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadTimeRulesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
