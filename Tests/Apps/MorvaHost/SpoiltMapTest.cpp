@@ -1,4 +1,4 @@
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapRectangles/MapRectangle.h"
 #include "Root/Source/Containers/CMap.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
 
 #include "Root/Source/String/CString.h"
-#include "Support/EngineTime.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/EngineTime.h"
+#include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterById.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 

@@ -5,8 +5,9 @@
 #include "MapReader/Source/MapReader/Road/RoadById.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileElement.h"
 #include "MapWriter/SpeedProfiles/SpeedProfileFile.h"
-#include "Support/EngineTime.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/Environment/EngineTime.h"
+#include "Support/MapFixtures/RoadGraphElement.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +76,9 @@ protected:
     }
 
     // A level-0 element of the road of map (its profile is the road's), starting at from.
-    CGraphElement Element(const RoadMap& map, const Library::LONGPOSITION& from, bool profiled = true) const
+    static CGraphElement Element(const RoadMap& map, const Library::LONGPOSITION& from, bool profiled = true)
     {
-        CGraphElement element;
-        element.SetMapIso(Library::CIso(map.code.c_str()));
-        element.m_nRoadOffset = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0);
-        element.m_attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
-        element.m_attributes.SetAttribute2(0, 0);
-        element.m_attributes.SetAttributeValue(MapReader::SpeedProfileFlag, profiled ? 1 : 0);
-        element.SetFromPosition({from, 0});
+        CGraphElement element = MorvaTest::Level0GraphElement(map, from, MapReader::SpeedProfileFlag, profiled ? 1 : 0);
         element.SetSpeed(kAverage);
         return element;
     }

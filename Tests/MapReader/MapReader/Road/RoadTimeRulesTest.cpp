@@ -1,17 +1,18 @@
 #include "MapReader/Source/MapReader/Road/Road.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Graph/GraphElementImpl.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Rectangles/LevelHeader.h"
 #include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
-#include "Support/EngineTime.h"
+#include "Support/Environment/EngineTime.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadGraphElement.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,14 +87,7 @@ RoadMap OneRoad(const std::vector<TimeWord>& directions, const std::vector<TimeW
 // The level-0 graph element of the map's one road, starting at first, with or without time-dependent directions.
 CGraphElement ElementOfTheRoad(const RoadMap& map, const Library::LONGPOSITION& first, bool timed)
 {
-    CGraphElement graph;
-    graph.SetMapIso(Library::CIso(map.code.c_str()));
-    graph.m_nRoadOffset = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0);
-    graph.m_attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
-    graph.m_attributes.SetAttribute2(0, 0);
-    graph.m_attributes.SetAttributeValue(MapReader::DirectionTrafficInTime, timed ? 1 : 0);
-    graph.SetFromPosition({first, 0});
-    return graph;
+    return MorvaTest::Level0GraphElement(map, first, MapReader::DirectionTrafficInTime, timed ? 1 : 0);
 }
 
 class RoadTimeRulesTest : public MorvaTest::RoadMapFixture

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
 
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
-#include "Support/EngineTime.h"
+#include "Support/Environment/EngineTime.h"
 
 #include <gtest/gtest.h>
 

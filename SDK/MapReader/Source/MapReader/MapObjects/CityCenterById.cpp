@@ -2,9 +2,9 @@
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
 #include "Root/Source/Log/Log.h"
 
@@ -52,7 +52,7 @@ Library::CFuture<ICityCenter::Ptr> Read(const MapServicesPtr& services, const CC
     const bool united = map->GetMapFileInfo()->HasUnitedRectangles();
     const std::shared_ptr<Library::CFile> file = map->GetFileHandle(CityCenterFile(level, united));
     if (!file)
-        throw IMapManager::no_map(id.GetIso());
+        throw no_map(id.GetIso());
     const std::optional<TRecord> record = ReadRecord(*file, id.GetOffset());
     if (!record)
     {

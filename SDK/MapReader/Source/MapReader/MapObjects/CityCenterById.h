@@ -15,7 +15,7 @@ namespace MapReader
 {
 // Visits the id on the calling thread (an unset id throws std::logic_error "using invalid id") and reads on the
 // services' reader pool. Null for an id of another kind, a map that is not loaded, or an offset whose record does
-// not lie whole in the file (logged at Error). Fails with IMapManager::no_map when the map lacks the file, with
+// not lie whole in the file (logged at Error). Fails with MapReader::no_map when the map lacks the file, with
 // Library::CFile::read_error for a failed read, and with the failures of the name readers.
 Library::CFuture<ICityCenter::Ptr> ReadCityCenter(const MapServicesPtr& services, const CObjectId& id);
 }  // namespace MapReader

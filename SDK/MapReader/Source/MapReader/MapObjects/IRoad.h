@@ -111,7 +111,7 @@ public:
     virtual std::shared_ptr<const RoadGeometry> ReverseGeometry() const = 0;
     virtual uint32_t GetLogisticOffset() const = 0;
 
-    // The name of a type; the empty name for a type the road does not carry. Fails with IMapManager::no_map while
+    // The name of a type; the empty name for a type the road does not carry. Fails with MapReader::no_map while
     // the road's map is not loaded.
     virtual Library::CFuture<IName::Ptr> GetName(IName::ENameType type) const = 0;
     // The id of the name record of a type (offset -1 when the road has none); the empty id of the name kind for a
@@ -125,7 +125,7 @@ public:
     virtual Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const = 0;
     // The conditional limits that hold in the road's local time, time shifted by offsetMinutes (plus the map's
     // daylight-saving shift when useDst and it applies), whatever the host's zone; ordered by condition. Fails with
-    // IMapManager::no_map without the map, and with the error of a failed name read.
+    // MapReader::no_map without the map, and with the error of a failed name read.
     virtual Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
                                                                                    double offsetMinutes) const = 0;
     // The truck restrictions of the road's logistics record; a ready empty pointer for a road without one.
