@@ -10,7 +10,7 @@ packages=(
   libimgui-dev libfoonathan-memory-dev libsqlite3-dev libcivetweb-dev
   libunits-cpp-dev
   libosmium2-dev libprotozero-dev
-  libmarisa-dev locales
+  libmarisa-dev locales tzdata
   # Only the JSON benchmarks: osmium-tool exports GeoJSON from the Monaco extract, RapidJSON is the fast parser they
   # compare with, and iso-codes ships the subdivision list.
   osmium-tool rapidjson-dev iso-codes

@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapRectangles/MapRectangle.h"
+#include "Root/Source/Containers/CMap.h"
 #include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,18 @@ public:
         unsigned int got = 0;
         return file->Read(m_text.data(), length, &got);
     }
+    Library::CReadState Read(Library::CFile* file, uint32_t length, uint32_t value) override
+    {
+        m_nValue = value;
+        return Read(file, length);
+    }
+    Library::CReadState Read(Library::CFile* file, uint32_t length,
+                             Root::CMap<unsigned int, unsigned int, void*, void*>& map) override
+    {
+        const Library::CReadState state = Read(file, length);
+        map[m_nStart] = this;
+        return state;
+    }
     Library::CReadState ReadRoad(Library::CFile* file, Library::CFile*, Library::CFile*, uint32_t length,
                                  Library::LONGRECT*, const Library::CIso& iso) override
     {
@@ -33,6 +46,7 @@ public:
     }
 
     uint32_t m_nStart = 0;
+    uint32_t m_nValue = 0;
     std::string m_text;
     Library::CIso m_iso;
 };
@@ -68,6 +82,24 @@ TEST_F(ElementReadingTest, PresentSlotIsReadFromItsBeginForItsLength)
     EXPECT_EQ(m_element.m_nStart, 200u);
     EXPECT_EQ(m_element.m_text, "roads!");
     EXPECT_EQ(m_map->GetElementPos(&m_handle, 5), 200u);
+}
+
+// The forms that hand the element a value or a map read the same slot and pass what they are given on.
+TEST_F(ElementReadingTest, FormsWithAValueOrAMapPassItOn)
+{
+    SetSlot(5, 5, 200, 206);
+    EXPECT_EQ(m_map->ReadElement(&m_handle, &m_element, 5, 77u).Get(), EReadState::Success);
+    EXPECT_EQ(m_element.m_nValue, 77u);
+    EXPECT_EQ(m_element.m_text, "roads!");
+
+    Root::CMap<unsigned int, unsigned int, void*, void*> read;
+    m_element.m_text.clear();
+    EXPECT_EQ(m_map->ReadElement(&m_handle, &m_element, 5, read).Get(), EReadState::Success);
+    EXPECT_EQ(m_element.m_text, "roads!");
+    void* reader = nullptr;
+    ASSERT_TRUE(read.Lookup(200, reader));
+    EXPECT_EQ(reader, &m_element);
+    EXPECT_EQ(m_map->ReadElement(&m_handle, &m_element, 4, read).Get(), EReadState::Error);
 }
 
 TEST_F(ElementReadingTest, AbsentOrReversedSlotIsAnErrorWithoutRead)

@@ -1,11 +1,11 @@
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
 
 #include "Root/Source/String/CString.h"
+#include "Support/Environment/EngineTime.h"
 #include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -15,13 +15,10 @@ using MapReader::CMMFMapTimes;
 
 namespace
 {
-// Engine time (seconds since 2001-01-01 UTC) of a UTC calendar time.
-int32_t At(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0)
+// The texts are evaluated in the host's zone, whichever it is (the time suites run under several).
+int32_t At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
-    using namespace std::chrono;
-    const sys_seconds when = sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)) +
-                             hours(hour) + minutes(minute) + seconds(second);
-    return int32_t(when.time_since_epoch().count() - 978307200);
+    return MorvaTest::LocalEngineTime(year, month, day, hour, minute, second);
 }
 
 bool Holds(const char* domain, int32_t time)
@@ -45,12 +42,7 @@ void ExpectAll(const std::vector<SCase>& cases)
     }
 }
 
-// Evaluated in UTC unless a test says otherwise.
-class MMFMapTimesTest : public testing::Test
-{
-protected:
-    MorvaTest::ScopedTimeZone m_zone{"UTC"};
-};
+using MMFMapTimesTest = testing::Test;
 }  // namespace
 
 TEST_F(MMFMapTimesTest, HoursOfEveryDayIncludeBothEnds)
@@ -148,11 +140,59 @@ TEST_F(MMFMapTimesTest, WeekdayOccurrencesFollowTheYearEvaluated)
 TEST_F(MMFMapTimesTest, RefusedAndEmptyDomainsDoNotHold)
 {
     const int32_t noon = At(2025, 1, 6, 12);
-    for (const char* domain : {"[(h0){h24}]", "[{h24}]", "[(h0){d1}]", "", "(h8){h2}", "[(z1){z51}]", "[(h8){h2}",
-                               "[(h8h9){h2}]", "[(h8){d1}]", "[(y2025M3d1){M2}]"})
+    for (const char* domain : {"[{h24}]", "", "(h8){h2}", "[(z1){z51}]", "[(h8){h2}", "[(h8h9){h2}]"})
     {
         EXPECT_FALSE(Holds(domain, noon)) << domain;
     }
+}
+
+// A duration that reaches round the cycle its start repeats in holds at every moment of it; one a minute short
+// leaves that minute out.
+TEST_F(MMFMapTimesTest, ADurationOfAWholeCycleHoldsThroughout)
+{
+    struct Moment
+    {
+        int day, hour, minute, second;
+    };
+    // Around and across the midnight from Sunday 12 to Monday 13 January 2025, and through the day.
+    const Moment allDay[] = {{12, 23, 59, 0}, {12, 23, 59, 59}, {13, 0, 0, 0},   {13, 0, 0, 1},
+                             {13, 0, 30, 0},  {13, 7, 59, 0},   {13, 12, 0, 0}, {13, 23, 58, 59}};
+    for (const char* domain : {"[(h0){h24}]", "[(h0){d1}]", "[(h8){d1}]", "[(h22){h24m30}]", "[(t1){w1}]",
+                               "[(d5){M1}]", "[(M3){y1}]", "[(h2){-h24}]"})
+    {
+        for (const Moment& m : allDay)
+        {
+            SCOPED_TRACE(std::string(domain) + " on " + std::to_string(m.day) + " at " + std::to_string(m.hour) + ":" +
+                         std::to_string(m.minute) + ":" + std::to_string(m.second));
+            EXPECT_TRUE(Holds(domain, At(2025, 1, m.day, m.hour, m.minute, m.second)));
+        }
+    }
+    ExpectAll({
+        {"[(h0){h23m59}]", At(2025, 1, 13, 0), true},
+        {"[(h0){h23m59}]", At(2025, 1, 13, 12), true},
+        {"[(h0){h23m59}]", At(2025, 1, 13, 23, 59), true},
+        {"[(h0){h23m59}]", At(2025, 1, 13, 23, 59, 1), false},
+        {"[(h8){h23}]", At(2025, 1, 13, 7, 30), false},
+        {"[(h8){h23}]", At(2025, 1, 13, 6, 30), true},
+        // A start of the next coarser field bounds the whole cycle: one Monday, or March of 2025 alone.
+        {"[(t1h0){h24}]", At(2025, 1, 13, 23, 59), true},
+        {"[(t1h0){h24}]", At(2025, 1, 14, 12), false},
+        {"[(h8m30){h1}]", At(2025, 1, 13, 9, 15), true},
+        {"[(h8m30){h1}]", At(2025, 1, 13, 9, 45), false},
+        {"[(y2025M3d1){M2}]", At(2025, 4, 15), true},
+        {"[(y2025M3d1){M2}]", At(2026, 4, 15), false},
+    });
+}
+
+// The road-local times of the map data are counted from UTC: their calendar fields are taken as they stand.
+TEST_F(MMFMapTimesTest, ALocalTimeIsEvaluatedAsItStandsWhateverTheHostsZone)
+{
+    CMMFMapTimes morning;
+    morning.ParseDayLightInterval(Root::CString("[(h8){h2}]"));
+    EXPECT_FALSE(morning.IsInTimeIntervalAtLocalTime(MorvaTest::UtcEngineTime(2025, 1, 6, 7, 59)));
+    EXPECT_TRUE(morning.IsInTimeIntervalAtLocalTime(MorvaTest::UtcEngineTime(2025, 1, 6, 8)));
+    EXPECT_TRUE(morning.IsInTimeIntervalAtLocalTime(MorvaTest::UtcEngineTime(2025, 7, 6, 10)));
+    EXPECT_FALSE(morning.IsInTimeIntervalAtLocalTime(MorvaTest::UtcEngineTime(2025, 7, 6, 10, 0, 1)));
 }
 
 TEST_F(MMFMapTimesTest, ParsedDomainKeepsItsGroupsFuzzyDomainAndOffset)
@@ -188,12 +228,12 @@ TEST_F(MMFMapTimesTest, CleaningDropsUnknownWeekdayAndBlanks)
 
 TEST(MMFMapTimesZoneTest, EvaluatesInLocalTime)
 {
-    const int32_t utcHalfPastSeven = At(2025, 1, 6, 7, 30);
+    const int32_t utcHalfPastSeven = MorvaTest::UtcEngineTime(2025, 1, 6, 7, 30);
     {
         const MorvaTest::ScopedTimeZone prague("Europe/Prague");
         EXPECT_TRUE(Holds("[(h8){h2}]", utcHalfPastSeven));
         // In summer Prague is two hours ahead.
-        EXPECT_TRUE(Holds("[(h9){h1}]", At(2025, 7, 1, 7, 30)));
+        EXPECT_TRUE(Holds("[(h9){h1}]", MorvaTest::UtcEngineTime(2025, 7, 1, 7, 30)));
     }
     const MorvaTest::ScopedTimeZone utc("UTC");
     EXPECT_FALSE(Holds("[(h8){h2}]", utcHalfPastSeven));

@@ -26,4 +26,12 @@ TEST_F(RoadSignsTest, FacadeLoadsTheRulesOnce)
     for (const auto& settings : taken)
         EXPECT_EQ(settings, taken[0]);
 }
+
+// No country has a record: the engine ships no table of legal limits.
+TEST_F(RoadSignsTest, SpeedLimitTableIsOneEmptyTable)
+{
+    const MapReader::SpeedLimitTable& table = MapReader::ISDKMapReader::SharedInstance()->GetSpeedLimitInfo();
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(&MapReader::ISDKMapReader::SharedInstance()->GetSpeedLimitInfo(), &table);
+}
 }  // namespace

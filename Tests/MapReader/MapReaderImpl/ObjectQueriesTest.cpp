@@ -82,6 +82,12 @@ protected:
         EXPECT_TRUE(ResolvesInTime(query));
         return MorvaTest::Items(query.GetValue());
     }
+    static MapReader::ICityCenter::Ptr CityCenter(const MapReader::CObjectId& id)
+    {
+        Library::CFuture<MapReader::ICityCenter::Ptr> read = Reader().GetCityCenter(id);
+        EXPECT_TRUE(ResolvesInTime(read));
+        return read.GetValue();
+    }
 
     RectangleMaps::Map m_germany;
     RectangleMaps::Map m_world;
@@ -179,6 +185,7 @@ TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesI
     const auto area = MorvaTest::Items(centres.GetValue());
     ASSERT_EQ(area.size(), 1u);
     EXPECT_EQ(area[0]->GetPosition(), Library::LONGPOSITION(11, 0));
+    EXPECT_EQ(CityCenter(area[0]->GetId())->GetPosition(), Library::LONGPOSITION(11, 0));
 
     // United: WS0 of the level file holds it.
     RectangleMaps::Map united = RectangleMaps::Germany(/*united=*/true);
@@ -194,6 +201,8 @@ TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesI
     const auto level = MorvaTest::Items(centres.GetValue());
     ASSERT_EQ(level.size(), 1u);
     EXPECT_EQ(level[0]->GetPosition(), Library::LONGPOSITION(22, 0));
+    // By id, from the same file.
+    EXPECT_EQ(CityCenter(level[0]->GetId())->GetPosition(), Library::LONGPOSITION(22, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, ObjectQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

@@ -7,12 +7,14 @@
 #include "MapReader/Source/MapReader/Road/RoadReaderErrors.h"
 #include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapWriter/Roads/SideData.h"
+#include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,37 @@ TEST_P(RoadTileQueriesTest, LevelOneRoadsAndRailwaysUseTheSimplifiedFormatAndMap
         EXPECT_EQ(*read[0]->GetGeometry(), (std::vector<LONGPOSITION>{{700000, 4700000}, {700005, 4700001}}));
         EXPECT_EQ(read[0]->GetElementType(), tile->GetType());
         EXPECT_EQ(dynamic_cast<const MapReader::CRoad&>(*read[0]).GetOffsets().m_arrEntries[0], 42u);
+    }
+}
+
+// On a map with united rectangles the names of a Lod lie in that Lod's level file: one batch may not mix Lods.
+TEST_P(RoadTileQueriesTest, NamesOfRoadsOfTwoLevelsInOneBatchAreRefused)
+{
+    RoadMap map;
+    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    MapWriter::Level123Block upper;
+    upper.unitedRectangles = true;
+    upper.roads = {{0, 0xFFFFFFFF, 0xFFFFFFFF, true, {{700000, 4700000}, {700005, 4700001}}, {}}};
+    map.level1[0] = upper;
+    Load(map);
+    const std::vector<IRoadTile::Ptr> level0 = Tiles(0, TElementType::RoadClass0);
+    const std::vector<IRoadTile::Ptr> level1 = Tiles(1, TElementType::RoadClass0);
+    ASSERT_EQ(level0.size(), 1u);
+    ASSERT_EQ(level1.size(), 1u);
+    std::vector<IRoadExtended::Ptr> mixed = Roads(level0[0]);
+    const std::vector<IRoadExtended::Ptr> upperRoads = Roads(level1[0]);
+    mixed.insert(mixed.end(), upperRoads.begin(), upperRoads.end());
+    ASSERT_EQ(mixed.size(), 2u);
+    MapReader::RoadEnumerator roads =
+        std::make_unique<Root::CContainerEnumerator<std::vector<IRoadExtended::Ptr>>>(std::move(mixed));
+    try
+    {
+        level0[0]->GetNames(roads, {MapReader::IName::CityName});
+        ADD_FAILURE() << "names of two files were taken in one batch";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Get Names: Filetype mismatch!");
     }
 }
 

@@ -164,6 +164,7 @@ MapWriter::MapFolder Folder(const RoadMap& map, bool compressed)
     }
     store(EMapFileKind::Sign, map.signs);
     store(EMapFileKind::Phonem, map.phonemes);
+    store(EMapFileKind::SpeedProfileGraph, map.speedProfiles);
     return folder;
 }
 

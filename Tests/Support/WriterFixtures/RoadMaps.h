@@ -50,6 +50,7 @@ struct RoadMap
     MapWriter::Bytes signs;
     MapWriter::Bytes phonemes;
     MapWriter::Bytes unitedRecords;
+    MapWriter::Bytes speedProfiles;  // ".spg", absent when empty
 };
 
 const MapWriter::AttributePositions& AttributePositions();

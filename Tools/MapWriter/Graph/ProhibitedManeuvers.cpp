@@ -14,7 +14,7 @@ Bytes EncodeProhibitedManeuvers(const ProhibitedManeuverBlock& block)
     {
         if (record.size() > ProhibitedManeuverLayout::kMaxRoads)
             throw std::invalid_argument("a prohibited manoeuvre has at most 31 roads");
-        bytes.push_back(static_cast<unsigned char>(record.size()));
+        bytes.push_back(static_cast<unsigned char>(record.size() | (block.unusedCountBits & 0xE0u)));
         for (const uint32_t road : record)
             AppendLittleEndian<uint32_t>(bytes, road);
     }

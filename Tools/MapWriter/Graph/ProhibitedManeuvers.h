@@ -17,6 +17,8 @@ struct ProhibitedManeuverBlock
     std::vector<std::vector<uint32_t>> records;  // at most 255, each of at most 31 roads
     // Written instead of the true record count, for lying blocks.
     std::optional<uint8_t> recordCount;
+    // Set in bits 5-7 of every road count byte, which carry nothing.
+    uint8_t unusedCountBits = 0;
 };
 
 struct ProhibitedManeuverLayout

@@ -21,6 +21,12 @@
 
 class CElement;
 class CMapFileInfo;
+
+namespace Root
+{
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap;
+}  // namespace Root
+
 struct RectangleRecord;
 
 namespace MapReader
@@ -170,6 +176,8 @@ public:
                                     Library::LONGRECT* rect, const Library::CIso& iso) const;
     Library::CReadState ReadElement(const RectangleHandle* handle, CElement* element, uint8_t id,
                                     Library::LONGRECT* rect, int a, int b) const;
+    Library::CReadState ReadElement(const RectangleHandle* handle, CElement* element, uint8_t id,
+                                    Root::CMap<unsigned int, unsigned int, void*, void*>& map) const;
     Library::CReadState ReadElement(const RectangleRecord& record, CElement* element, Library::LONGRECT* rect,
                                     const Library::CIso& iso) const;
     Library::CReadState ReadRoadElement(const RectangleHandle* handle, CElement* element, Library::CFile* second,

@@ -127,6 +127,13 @@ Library::CReadState CMMFMap::ReadElement(const RectangleHandle* handle, CElement
                     [&](const TSlot& slot) { return element->Read(slot.file, slot.length, rect, a, b); });
 }
 
+Library::CReadState CMMFMap::ReadElement(const RectangleHandle* handle, CElement* element, uint8_t id,
+                                         Root::CMap<unsigned int, unsigned int, void*, void*>& map) const
+{
+    return ReadSlot(Position(handle, id),
+                    [&](const TSlot& slot) { return element->Read(slot.file, slot.length, map); });
+}
+
 Library::CReadState CMMFMap::ReadElement(const RectangleRecord& record, CElement* element, Library::LONGRECT* rect,
                                          const Library::CIso& iso) const
 {

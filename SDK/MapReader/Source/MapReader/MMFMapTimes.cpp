@@ -27,11 +27,18 @@ namespace
 {
 using TimeDomain::SActualTime;
 
-SActualTime LocalFieldsOf(int32_t time)
+enum class ECalendar
+{
+    HostLocal,
+    AsGiven,
+};
+
+SActualTime FieldsOf(int64_t time, ECalendar calendar)
 {
     uint32_t year = 0;
     uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0, weekday = 0;
-    CLowTime::TimeGetTime(uint32_t(time), year, month, day, hour, minute, second, &weekday, /*utc=*/false);
+    CLowTime::TimeGetTime(uint32_t(time), year, month, day, hour, minute, second, &weekday,
+                          /*utc=*/calendar == ECalendar::AsGiven);
     return SActualTime{int32_t(year), month, day, hour, minute, second, weekday};
 }
 
@@ -48,11 +55,12 @@ bool GroupHolds(const TimeDomain::SIntervalGroup& group, const SActualTime& actu
     return false;
 }
 
-bool Holds(const TimeDomain::SParsedDomain& domain, const TimeDomain::CTimeEval& expression, int32_t time)
+bool Holds(const TimeDomain::SParsedDomain& domain, const TimeDomain::CTimeEval& expression, int64_t time,
+           ECalendar calendar)
 {
     if (domain.m_strExpression.empty())
         return false;
-    const SActualTime actual = LocalFieldsOf(time);
+    const SActualTime actual = FieldsOf(time, calendar);
     std::vector<bool> groupHolds;
     groupHolds.reserve(domain.m_vecGroups.size());
     for (const TimeDomain::SIntervalGroup& group : domain.m_vecGroups)
@@ -87,7 +95,7 @@ bool CMMFMapTimes::IsInTimeInterval(const Root::CString& text, int32_t time)
     if (cleaned.IsEmpty() || !VerifyString(cleaned))
         return false;
     const SDomain domain(std::string_view(cleaned.GetBuffer(), cleaned.GetBufferSize()));
-    return Holds(domain.m_parsed, domain.m_expression, time);
+    return Holds(domain.m_parsed, domain.m_expression, time, ECalendar::HostLocal);
 }
 
 void CMMFMapTimes::ParseDayLightInterval(const Root::CString& text)
@@ -98,7 +106,12 @@ void CMMFMapTimes::ParseDayLightInterval(const Root::CString& text)
 
 bool CMMFMapTimes::IsInTimeInterval(int32_t time) const
 {
-    return Holds(m_pDomain->m_parsed, m_pDomain->m_expression, time);
+    return Holds(m_pDomain->m_parsed, m_pDomain->m_expression, time, ECalendar::HostLocal);
+}
+
+bool CMMFMapTimes::IsInTimeIntervalAtLocalTime(int64_t localTime) const
+{
+    return Holds(m_pDomain->m_parsed, m_pDomain->m_expression, localTime, ECalendar::AsGiven);
 }
 
 int CMMFMapTimes::GetIntervalsCount() const

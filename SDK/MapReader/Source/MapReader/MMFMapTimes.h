@@ -19,9 +19,11 @@ namespace MapReader
 //   daylightSaving.ParseDayLightInterval(header.GetDaylightSavingText());
 //   daylightSaving.IsInTimeInterval(now);
 //
-// Times are engine times (seconds since 2001-01-01 UTC), evaluated in local calendar fields. A parsed domain
-// does not change, and every evaluation keeps its state to itself: one domain may be evaluated on many threads.
-// Weekday occurrences ("the last Sunday") and month lengths are taken relative to the time evaluated.
+// Times are engine times (seconds since 2001-01-01 UTC), evaluated in the host's local calendar fields, or, for a
+// time already shifted into the local time of the place a domain belongs to, in the fields of that time as it
+// stands. A parsed domain does not change, and every evaluation keeps its state to itself: one domain may be
+// evaluated on many threads. Weekday occurrences ("the last Sunday") and month lengths are taken relative to the
+// time evaluated; a duration as long as the cycle its start repeats in ("[(h0){h24}]", a day) holds throughout.
 class CMMFMapTimes
 {
 public:
@@ -32,8 +34,8 @@ public:
 
     static constexpr uint32_t kNoFuzzyDomain = 0xFFFFFFFF;
 
-    // Cleans text in place (drops "t8" and blanks); false for a domain that may not be evaluated: the ones that
-    // always hold ("[(h0){h24}]"), fuzzy ones, and text that breaks the notation.
+    // Cleans text in place (drops "t8" and blanks); false for a domain that may not be evaluated: fuzzy ones and
+    // text that breaks the notation.
     static bool VerifyString(Root::CString& text);
     // Checks, parses and evaluates text at time; false for an empty or refused text.
     static bool IsInTimeInterval(const Root::CString& text, int32_t time);
@@ -42,6 +44,9 @@ public:
     void ParseDayLightInterval(const Root::CString& text);
     // False for an object without an expression.
     bool IsInTimeInterval(int32_t time) const;
+    // The same at localTime, an engine time plus the offset from UTC of the domain's place: its calendar fields
+    // are taken as they stand, whatever the host's zone.
+    bool IsInTimeIntervalAtLocalTime(int64_t localTime) const;
 
     int GetIntervalsCount() const;
     // The fuzzy-domain index of the first interval, in group order, that has one.

@@ -38,6 +38,7 @@ class ILandMarkTile;
 class IBrunnelTile;
 class IExitTile;
 class IAddressPointTile;
+class ICityCenter;
 class ICityCenterTile;
 class IBorderTile;
 

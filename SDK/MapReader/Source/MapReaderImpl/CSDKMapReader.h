@@ -53,6 +53,7 @@ public:
     HeightmapDescriptor GetHeightmapDescriptor() override;
 
     std::shared_ptr<const CRoadSignSettings> GetRoadSignSettings() override;
+    const SpeedLimitTable& GetSpeedLimitInfo() const override;
 
     Library::CFuture<RoadTiles> GetRoads(const Library::LONGRECT& rect, const Lod& lod,
                                          TElementType::EType type) override;
@@ -68,6 +69,7 @@ public:
 
     Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Library::LONGRECT& rect,
                                                                             const Lod& lod) override;
+    Library::CFuture<ICityCenter::Ptr> GetCityCenter(const CObjectId& id) override;
     Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCityTile>>> Get2DCity(const Library::LONGRECT& rect,
                                                                                const Lod& lod) override;
     Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMarkTile>>> GetLandMarks(const Library::LONGRECT& rect,

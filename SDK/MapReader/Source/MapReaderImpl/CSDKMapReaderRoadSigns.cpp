@@ -11,4 +11,10 @@ std::shared_ptr<const CRoadSignSettings> CSDKMapReader::GetRoadSignSettings()
         m_pRoadSignSettings = std::make_shared<const CRoadSignSettings>(Services());
     return m_pRoadSignSettings;
 }
+
+const SpeedLimitTable& CSDKMapReader::GetSpeedLimitInfo() const
+{
+    static const SpeedLimitTable kNone;
+    return kNone;
+}
 }  // namespace MapReader

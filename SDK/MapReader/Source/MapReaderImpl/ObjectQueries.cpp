@@ -2,6 +2,8 @@
 
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterById.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -34,23 +36,6 @@ std::optional<TSlot> SlotOf(const MapRectangleHandle& handle, uint8_t id)
         return std::nullopt;
     const RECTELEMENT& slot = handle.m_handle.m_records[id];
     return TSlot{static_cast<int32_t>(slot.m_dwBegin), static_cast<int32_t>(slot.m_dwEnd - slot.m_dwBegin)};
-}
-
-// The file of a legacy country level's city centres: the level file on a map with united rectangles, else the
-// area file.
-EMapFileType CityCenterFile(int legacyLevel, bool united)
-{
-    switch (legacyLevel)
-    {
-    case 0:
-        return united ? MfpLevel0File : MfpArea0File;
-    case 1:
-        return united ? MfpLevel1File : MfpArea1File;
-    case 2:
-        return united ? MfpLevel2File : MfpArea2File;
-    default:
-        return united ? MfpLevel9File : MfpArea9File;
-    }
 }
 
 template <class Tile> using Tiles = Root::Enumerator<std::shared_ptr<Tile>>;
@@ -149,6 +134,11 @@ Library::CFuture<Tiles<ICityCenterTile>> CSDKMapReader::GetCityCenters(const Lib
                 CityCenterFile(level, map->GetMapFileInfo()->HasUnitedRectangles()), handle.m_rect, level, slot.start,
                 slot.size);
         });
+}
+
+Library::CFuture<ICityCenter::Ptr> CSDKMapReader::GetCityCenter(const CObjectId& id)
+{
+    return ReadCityCenter(Services(), id);
 }
 
 Library::CFuture<Tiles<IBorderTile>> CSDKMapReader::GetBorders(const Library::LONGRECT& rect, Lod lod)

@@ -52,7 +52,7 @@ CCustomPoi Poi(int32_t id, const char* name, const Library::CIso& iso, Library::
                       .iso = iso,
                       .visibility = "",
                       .position = position,
-                      .entryPoint = {0, 0},
+                      .entryPoint = std::nullopt,
                       .detail = {}};
 }
 
@@ -70,6 +70,7 @@ std::vector<CCustomPoi> Cafes()
     vienna.detail = PhoneDetail("+43 1 514");
     CCustomPoi brno = Poi(3, "Spolek", kCze, {1660800, 4919500});
     brno.visibility = "2-";
+    brno.entryPoint = Library::LONGPOSITION(1660810, 4919490);
     CCustomPoi prague = Poi(5, "Slavia", kCze, {1441300, 5008100}, "star");
     CCustomPoi again = Poi(5, "Louvre", kCze, {1441900, 5008200});
     again.detail = PhoneDetail("+420 224");
@@ -207,7 +208,8 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     EXPECT_EQ(NameOf(*vienna), "Sacher");
     EXPECT_EQ(vienna->GetMapIso(), kAut);
     EXPECT_EQ(vienna->GetPosition(), Library::LONGPOSITION(1637000, 4820000));
-    EXPECT_EQ(vienna->GetEntryPoint(), Library::LONGPOSITION(0, 0));
+    // Without an entry point of its own a POI is reached at its position.
+    EXPECT_EQ(vienna->GetEntryPoint(), vienna->GetPosition());
     EXPECT_EQ(vienna->GetCategory(), EPoiType::Police_Station);
     EXPECT_EQ(vienna->GetGroup(), EPoiGroup::Tourism);
     EXPECT_EQ(vienna->GetDetail().GetValue(), PhoneDetail("+43 1 514"));
@@ -216,6 +218,7 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     // Same icon name, same icon id; no detail, the empty detail.
     const IPoi::Ptr brno = registered->RequestPoi(CSparsePoiIdImpl::Create(id, 3)).GetValue();
     EXPECT_EQ(brno->IconId(), vienna->IconId());
+    EXPECT_EQ(brno->GetEntryPoint(), Library::LONGPOSITION(1660810, 4919490));
     EXPECT_TRUE(brno->GetDetail().GetValue().IsEmpty());
     const IPoi::Ptr prague = registered->RequestPoi(CSparsePoiIdImpl::Create(id, 5)).GetValue();
     EXPECT_EQ(prague->IconId(), CSparsePoiIconIdImpl::Create(id, 1));

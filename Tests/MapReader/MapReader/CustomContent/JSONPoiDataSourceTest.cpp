@@ -48,7 +48,7 @@ TEST(JSONPoiDataSourceTest, ADocumentLoadsEveryPoiWithItsCountryAndDetails)
     EXPECT_EQ(sacher.visibility, "0-2");
     // Truncated toward zero; no entry point in the format.
     EXPECT_EQ(sacher.position, Library::LONGPOSITION(1712345, -1));
-    EXPECT_EQ(sacher.entryPoint, Library::LONGPOSITION(0, 0));
+    EXPECT_FALSE(sacher.entryPoint);
     EXPECT_EQ(sacher.detail.GetAttribute(EPoiAttribute::Phone), (std::vector<Root::CString>{"+43 1", "+43 2"}));
     EXPECT_EQ(sacher.detail.GetAttribute(EPoiAttribute::GPS), (std::vector<Root::CString>{"N48"}));
     EXPECT_EQ(sacher.detail.GetAttribute(EPoiAttribute::Comments), (std::vector<Root::CString>{"yes"}));
@@ -122,7 +122,15 @@ TEST(JSONPoiDataSourceTest, ABrokenDocumentLeavesNoPoisAndSaysWhatIsWrong)
         {"lon no number", WithBrokenCountry(WithBrokenThirdPoi(Poi(5, "Slavia", 14.4, 50.1).Set("lon", Text("east")))),
          LoadResult::InvalidPoi, "poi nr.3- \"lon\" is not an number"},
         {"lat beyond a point", WithBrokenCountry(WithBrokenThirdPoi(Poi(5, "Slavia", 14.4, 50.1).Set("lat", "1e30"))),
-         LoadResult::InvalidPoi, "poi nr.3- \"lat\" is not an number"},
+         LoadResult::InvalidPoi, "poi nr.3- \"lat\" is outside -90 to 90"},
+        {"lat past a pole", WithBrokenCountry(WithBrokenThirdPoi(Poi(5, "Slavia", 14.4, 95))), LoadResult::InvalidPoi,
+         "poi nr.3- \"lat\" is outside -90 to 90"},
+        {"lat past the south pole", WithBrokenCountry(WithBrokenThirdPoi(Poi(5, "Slavia", 14.4, -90.00001))),
+         LoadResult::InvalidPoi, "poi nr.3- \"lat\" is outside -90 to 90"},
+        {"lon past the date line", WithBrokenCountry(WithBrokenThirdPoi(Poi(5, "Slavia", 500, 50.1))),
+         LoadResult::InvalidPoi, "poi nr.3- \"lon\" is outside -180 to 180"},
+        {"lon past the date line westward", WithBrokenCountry(WithBrokenThirdPoi(Poi(5, "Slavia", -180.5, 50.1))),
+         LoadResult::InvalidPoi, "poi nr.3- \"lon\" is outside -180 to 180"},
         {"empty icon", WithBrokenCountry(WithBrokenThirdPoi(Poi(5, "Slavia", 14.4, 50.1, ""))), LoadResult::InvalidPoi,
          "poi nr.3- \"icon\" is empty"},
         {"detail without type",
@@ -149,6 +157,18 @@ TEST(JSONPoiDataSourceTest, ABrokenDocumentLeavesNoPoisAndSaysWhatIsWrong)
     }
 }
 
+TEST(JSONPoiDataSourceTest, CoordinatesAtTheEndsOfTheirRangesLoad)
+{
+    CJSONPoiDataSource source;
+    ASSERT_EQ(source.Load(Document({Country("fji", {Poi(1, "North-east", 180, 90), Poi(2, "South-west", -180, -90)})})
+                              .ToJson()
+                              .c_str()),
+              LoadResult::Loaded);
+    ASSERT_EQ(source.Count(), 2u);
+    EXPECT_EQ(source.GetPoiAt(0).position, Library::LONGPOSITION(18000000, 9000000));
+    EXPECT_EQ(source.GetPoiAt(1).position, Library::LONGPOSITION(-18000000, -9000000));
+}
+
 TEST(JSONPoiDataSourceTest, ALoadedSetIsServedOnceRegistered)
 {
     CJSONPoiDataSource source;
@@ -163,6 +183,8 @@ TEST(JSONPoiDataSourceTest, ALoadedSetIsServedOnceRegistered)
     const IPoi::Ptr poi = content.GetPoiProvider(sacher)->RequestPoi(sacher).GetValue();
     ASSERT_TRUE(poi);
     EXPECT_EQ(poi->GetName().GetValue()->ToString(), "Sacher");
+    // The format names no entry point: navigation ends at the POI, not at (0, 0).
+    EXPECT_EQ(poi->GetEntryPoint(), Library::LONGPOSITION(1712345, -1));
     EXPECT_EQ(poi->GetDetail().GetValue().GetAttribute(EPoiAttribute::Phone).size(), 2u);
     content.DeInit();
 }

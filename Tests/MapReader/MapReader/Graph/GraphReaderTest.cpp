@@ -127,6 +127,17 @@ TEST_F(GraphReaderTest, MapNotLoadedGivesNoJunctionAndNoManoeuvres)
     const MapReader::CObjectId road = MapReader::CRoadIdImpl::Create(m_key.m_iso, 5, MapReader::Lod(0));
     EXPECT_FALSE(m_reader.GetProhibitedManeuver(10, m_key.m_iso, road, false).GetValue());
     EXPECT_FALSE(m_reader.IsLogistic(m_key.m_iso).GetValue());
+    EXPECT_FALSE(m_reader.HaveMapTaxiInfo(m_key.m_iso).GetValue());
+}
+
+TEST_F(GraphReaderTest, TaxiInfoIsTheMapsTaxiFeature)
+{
+    BindGraphMap("deu", {{0, m_g0}}, "x", "taxi");
+    BindGraphMap("aut", {{0, m_g0}}, "x", "");
+    BindGraphMap("che", {}, "x", "taxi");  // no graph
+    EXPECT_TRUE(m_reader.HaveMapTaxiInfo(Library::CIso("deu")).GetValue());
+    EXPECT_FALSE(m_reader.HaveMapTaxiInfo(Library::CIso("aut")).GetValue());
+    EXPECT_FALSE(m_reader.HaveMapTaxiInfo(Library::CIso("che")).GetValue());
 }
 
 TEST_F(GraphReaderTest, ManoeuvresAndLogisticFlagOfALoadedMap)

@@ -86,6 +86,16 @@ TEST_F(ProhibitedManeuverTest, SequencesEndingOrBeginningWithTheRoad)
     EXPECT_TRUE(Offsets(*Read(at, MapReader::CRoadIdImpl::CreateEmpty())).empty());
 }
 
+// Bits 5-7 of a record's count byte carry nothing: a block with them set reads as one without.
+TEST_F(ProhibitedManeuverTest, TheUnusedBitsOfTheCountByteAreIgnored)
+{
+    const int at = WriteBlock({{{11, 12, 13}, {14, 13}}, {}, /*unusedCountBits=*/0xE0});
+    const ProhibitedManeuver::Ptr result = Read(at, RoadId(13));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Offsets(*result), (std::vector<int64_t>{11, 12, kSeparator, 14, kSeparator}));
+    EXPECT_EQ(result->maxSequenceLength, 2);
+}
+
 TEST_F(ProhibitedManeuverTest, EveryRecordOfALongBlockIsRead)
 {
     // 200 records of 9 bytes and the longest record, over several parts of a read.

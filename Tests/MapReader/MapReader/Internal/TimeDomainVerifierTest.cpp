@@ -21,10 +21,11 @@ TEST(TimeDomainVerifierTest, NotationRules)
         {"[(t1t2t3){d1}]", true},
         {"[(h2){-h4}]", true},
         {"[(M2){w1}]", true},
-        // The domains that always hold.
-        {"[{h24}]", false},
-        {"[(h0){h24}]", false},
-        {"[(h0){d1}]", false},
+        // A whole day, and durations coarser than their start.
+        {"[(h0){h24}]", true},
+        {"[(h0){d1}]", true},
+        {"[(h8){d1}]", true},
+        {"[(y2025M3d1){M2}]", true},
         // Form.
         {"", false},
         {"[]", false},
@@ -45,9 +46,8 @@ TEST(TimeDomainVerifierTest, NotationRules)
         {"[(h8){t1}]", false},
         {"[(h8){f11}]", false},
         {"[(w1f11){d1}]", false},
-        {"[(h8){d1}]", false},
-        {"[(y2025M3d1){M2}]", false},
         {"[{h2}]", false},
+        {"[{h24}]", false},
         {"[(h8){h}]", false},
         {"[(h8){}]", false},
     };

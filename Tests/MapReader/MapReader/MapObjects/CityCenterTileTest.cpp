@@ -2,6 +2,8 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MapObjects/CityCenterById.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Objects/CityCenterBlock.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
 #include "Support/Library/EnumeratorItems.h"
@@ -117,6 +119,49 @@ TEST_F(CityCenterTileTest, RecordIdsCarryTheRecordsFilePositions)
               MapReader::CCityCenterIdImpl::Create(kGermany, lod, ECityCentersType::ProvinceCenter, at + 34));
     EXPECT_EQ(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size).GetId(),
               CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size).GetId());
+}
+
+// Read by id, a centre is the one its tile gave: name (none included), position, type and id.
+TEST_F(CityCenterTileTest, EachCentreReadsBackByItsId)
+{
+    auto data = DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size));
+    const auto centres = MorvaTest::Items(data.GetValue());
+    ASSERT_EQ(centres.size(), 4u);
+    for (const MapReader::ICityCenter::Ptr& centre : centres)
+    {
+        SCOPED_TRACE(centre->GetId().Dump().GetBuffer());
+        auto read = MapReader::ReadCityCenter(m_manager, centre->GetId());
+        ASSERT_TRUE(ResolvesInTime(read));
+        const MapReader::ICityCenter::Ptr again = read.GetValue();
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetName(), centre->GetName());
+        EXPECT_EQ(again->GetPosition(), centre->GetPosition());
+        EXPECT_EQ(again->GetCityType(), centre->GetCityType());
+        EXPECT_EQ(again->GetId(), centre->GetId());
+    }
+}
+
+TEST_F(CityCenterTileTest, AnIdThatNamesNoCentreReadsAsNone)
+{
+    const MapReader::Lod lod = MapReader::Lod::FromLegacyCountry(2);
+    const auto type = ECityCentersType::CityAllCapital;
+    const auto pastTheFile = MapReader::CCityCenterIdImpl::Create(kGermany, lod, type, 0x7FFFFFF0);
+    CLogCapture log;
+    for (const MapReader::CObjectId& id :
+         {MapReader::CCityCenterIdImpl::Create(Library::CIso("aut"), lod, type, static_cast<uint32_t>(m_offset) + 4),
+          pastTheFile, MapReader::CRoadIdImpl::Create(kGermany, 5, MapReader::Lod(0))})
+    {
+        SCOPED_TRACE(id.Dump().GetBuffer());
+        auto read = MapReader::ReadCityCenter(m_manager, id);
+        ASSERT_TRUE(ResolvesInTime(read));
+        EXPECT_FALSE(read.GetValue());
+    }
+    EXPECT_EQ(log.Count("E Seek: Invalid seek in city center load"), 1u);
+    // A level whose file the map lacks.
+    auto noFile = MapReader::ReadCityCenter(
+        m_manager, MapReader::CCityCenterIdImpl::Create(kGermany, MapReader::Lod::FromLegacyCountry(1), type, 4));
+    ASSERT_TRUE(ResolvesInTime(noFile));
+    EXPECT_THROW(noFile.GetValue(), MapReader::IMapManager::no_map);
 }
 
 TEST_F(CityCenterTileTest, BadBlocksAndMissingMapsFailTheFuture)

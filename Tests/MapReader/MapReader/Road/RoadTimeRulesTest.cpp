@@ -9,8 +9,9 @@
 #include "MapWriter/Rectangles/LevelHeader.h"
 #include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Environment/EngineTime.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadGraphElement.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,16 @@ using MapReader::DirInTime;
 using MapReader::IRoadExtended;
 using MorvaTest::RoadMaps::RoadMap;
 
-// Engine time (seconds since 2001-01-01 UTC) of 6 January 2025 at a UTC hour and minute.
+// Monday 6 January 2025 at an hour of the host's zone, in which directions in time are evaluated.
 uint32_t OnMonday(int hour, int minute = 0)
 {
-    using namespace std::chrono;
-    const sys_seconds when = sys_days(year(2025) / January / 6) + hours(hour) + minutes(minute);
-    return static_cast<uint32_t>(when.time_since_epoch().count() - 978307200);
+    return static_cast<uint32_t>(MorvaTest::LocalEngineTime(2025, 1, 6, hour, minute));
+}
+
+// The same at an hour of UTC, from which the conditional speeds count the road's own local time.
+uint32_t OnMondayUtc(int hour, int minute = 0)
+{
+    return static_cast<uint32_t>(MorvaTest::UtcEngineTime(2025, 1, 6, hour, minute));
 }
 
 enum ETimeDomain : size_t
@@ -79,6 +84,12 @@ RoadMap OneRoad(const std::vector<TimeWord>& directions, const std::vector<TimeW
     return map;
 }
 
+// The level-0 graph element of the map's one road, starting at first, with or without time-dependent directions.
+CGraphElement ElementOfTheRoad(const RoadMap& map, const Library::LONGPOSITION& first, bool timed)
+{
+    return MorvaTest::Level0GraphElement(map, first, MapReader::DirectionTrafficInTime, timed ? 1 : 0);
+}
+
 class RoadTimeRulesTest : public MorvaTest::RoadMapFixture
 {
 protected:
@@ -108,8 +119,6 @@ protected:
             conditions.push_back(speed.m_eCondition);
         return conditions;
     }
-
-    MorvaTest::ScopedTimeZone m_zone{"UTC"};
 };
 
 TEST_P(RoadTimeRulesTest, TheFirstDirectionThatHoldsOverridesTheStaticOne)
@@ -160,19 +169,22 @@ TEST_P(RoadTimeRulesTest, ConditionalSpeedsThatHoldAtLocalTimeComeOrderedByCondi
     const IRoadExtended::Ptr road = LoadRoad(OneRoad({}, {{FuzzyDomain22, 10}, {EarlyHours, 26}}, true));
     ASSERT_TRUE(road);
 
-    const std::vector<ConditionSpeed> speeds = Take(road->GetSpeedRestrictionInTime(OnMonday(3), false, 0));
+    const std::vector<ConditionSpeed> speeds = Take(road->GetSpeedRestrictionInTime(OnMondayUtc(3), false, 0));
     ASSERT_EQ(speeds.size(), 2u);
     EXPECT_EQ(speeds[0].m_eCondition, ConditionSpeed::TimeDomain);
     EXPECT_NEAR(speeds[0].m_speed.value(), 130 / 3.6, 1e-9);
     EXPECT_EQ(speeds[1].m_eCondition, ConditionSpeed::FirstFuzzyDomain + 22);
     EXPECT_NEAR(speeds[1].m_speed.value(), 50 / 3.6, 1e-9);
 
-    // 01:30 holds 02:00-04:00 only with the road's offset of an hour.
+    // 01:30 UTC holds 02:00-04:00 only with the road's offset of an hour, on a host in any zone.
     const auto holdsEarlyHours = [](const std::vector<uint32_t>& conditions)
     { return std::find(conditions.begin(), conditions.end(), ConditionSpeed::TimeDomain) != conditions.end(); };
-    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMonday(1, 30), false, 0)));
-    EXPECT_TRUE(holdsEarlyHours(Conditions(*road, OnMonday(1, 30), false, 60)));
-    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMonday(12), false, 0)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(1, 30), false, 0)));
+    EXPECT_TRUE(holdsEarlyHours(Conditions(*road, OnMondayUtc(1, 30), false, 60)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(0, 59), false, 60)));
+    EXPECT_TRUE(holdsEarlyHours(Conditions(*road, OnMondayUtc(3), false, 60)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(3, 1), false, 60)));
+    EXPECT_FALSE(holdsEarlyHours(Conditions(*road, OnMondayUtc(12), false, 0)));
 }
 
 TEST_P(RoadTimeRulesTest, UnreadableTextsFailAndAMissingMapFailsWithNoMap)
@@ -205,13 +217,7 @@ TEST_P(RoadTimeRulesTest, GraphElementsSeeTheirRoadsDirectionFromTheirOwnSide)
     ASSERT_TRUE(road);
     const auto element = [&](const Library::LONGPOSITION& first, bool timed, uint32_t logisticOffset)
     {
-        CGraphElement graph;
-        graph.SetMapIso(Library::CIso("deu"));
-        graph.m_nRoadOffset = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0);
-        graph.m_attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
-        graph.m_attributes.SetAttribute2(0, 0);
-        graph.m_attributes.SetAttributeValue(MapReader::DirectionTrafficInTime, timed ? 1 : 0);
-        graph.SetFromPosition({first, 0});
+        CGraphElement graph = ElementOfTheRoad(map, first, timed);
         graph.m_nLogisticOffset = logisticOffset;
         return MapReader::GraphElementImpl(m_manager, graph, MapReader::BothWays, -1);
     };
@@ -232,6 +238,49 @@ TEST_P(RoadTimeRulesTest, GraphElementsSeeTheirRoadsDirectionFromTheirOwnSide)
     const std::shared_ptr<MapReader::ILogisticInfo> info = Take(against.GetLogisticInfo());
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->IsDelivery());
+}
+
+// The road is one-way along its geometry, closed 08:00-10:00 and one-way against it 20:00-22:00.
+TEST_P(RoadTimeRulesTest, AGraphElementToldHowItsDirectionChangesAtATime)
+{
+    const RoadMap map = OneRoad({{MorningRush, 3}, {EveningRush, 2}}, {}, true);
+    const IRoadExtended::Ptr road = LoadRoad(map);
+    ASSERT_TRUE(road);
+    const CGraphElement along = ElementOfTheRoad(map, road->GetGeometry()->front(), true);
+    const CGraphElement against = ElementOfTheRoad(map, road->GetGeometry()->back(), true);
+    using Change = CGraphElement::DirectionChange;
+    struct Case
+    {
+        const char* name;
+        const CGraphElement& element;
+        uint32_t time;
+        Change expected;
+    };
+    const Case cases[] = {
+        {"usual direction at noon", along, OnMonday(12), {}},
+        {"closed in the morning", along, OnMonday(9), {true, false, false}},
+        {"closed, seen from the other end", against, OnMonday(9), {true, false, false}},
+        {"reversed in the evening", along, OnMonday(21), {true, false, true}},
+        {"reversed, seen from the other end", against, OnMonday(21), {true, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Take(c.element.GetDirectionAtTime(m_manager, c.time)), c.expected);
+    }
+
+    // No time, or no time-dependent directions: answered at once, without the road.
+    ASSERT_TRUE(m_manager->UnloadMaps({road->GetIso()}));
+    for (const Library::CFuture<Change>& ready :
+         {along.GetDirectionAtTime(m_manager, 0),
+          ElementOfTheRoad(map, road->GetGeometry()->front(), false).GetDirectionAtTime(m_manager, OnMonday(9))})
+    {
+        ASSERT_TRUE(ready.IsReady());
+        EXPECT_EQ(Library::CFuture<Change>(ready).GetValue(), Change{});
+    }
+    Library::CFuture<Change> unloaded = along.GetDirectionAtTime(m_manager, OnMonday(9));
+    ASSERT_TRUE(ResolvesInTime(unloaded));
+    EXPECT_THROW(unloaded.GetValue(), MapReader::IMapManager::no_map);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadTimeRulesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
 
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
-#include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Environment/EngineTime.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,6 @@ TEST(RoadTimeWordsTest, ConditionsNumberTheFuzzyDomainsAfterThePlainTimeConditio
 
 TEST(RoadTimeWordsTest, LocalTimeAddsTheOffsetAndTheDaylightShiftOnlyWhenAsked)
 {
-    const MorvaTest::ScopedTimeZone zone("UTC");
     MapReader::CMMFMapTimes noDaylight;
     constexpr uint32_t kTime = 800000000;
     EXPECT_EQ(Words::LocalTime(kTime, false, 60.0, noDaylight), kTime + 3600);
@@ -87,5 +86,9 @@ TEST(RoadTimeWordsTest, LocalTimeAddsTheOffsetAndTheDaylightShiftOnlyWhenAsked)
     morningSummer.ParseDayLightInterval(Root::CString("60[(h0){h12}]"));
     EXPECT_EQ(Words::LocalTime(kTime, true, 60.0, morningSummer), kTime + 7200);
     EXPECT_EQ(Words::LocalTime(kTime, false, 60.0, morningSummer), kTime + 3600);
+    // The rule holds in the road's standard time, whatever the host's zone: 23:30 UTC is 00:30 an hour east.
+    const auto halfPastEleven = static_cast<uint32_t>(MorvaTest::UtcEngineTime(2026, 5, 9, 23, 30));
+    EXPECT_EQ(Words::LocalTime(halfPastEleven, true, 60.0, morningSummer), halfPastEleven + 7200);
+    EXPECT_EQ(Words::LocalTime(halfPastEleven, true, 0.0, morningSummer), halfPastEleven);
 }
 }  // namespace

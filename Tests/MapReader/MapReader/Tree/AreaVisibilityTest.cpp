@@ -127,6 +127,34 @@ TEST_F(AreaVisibilityTest, GridsWithoutCellsGiveNone)
     }
 }
 
+// At legacy level 9 the grid takes the level-9 cell size (here twice the other levels' 250000 each way).
+TEST_F(AreaVisibilityTest, Level9TakesTheLevel9CellSize)
+{
+    MapWriter::AreaFile area = m_area;
+    area.header.level9CellWidth = 500000;
+    area.header.level9CellHeight = 500000;
+    const CMapFileInfo::AreaHeaderPtr header = Header(area);
+    struct Case
+    {
+        int legacyLevel;
+        Library::LONGRECT cell;
+    };
+    const Case cases[] = {
+        {2, {250000, 4250000, 500000, 4000000}},  // column 1, row 0
+        {9, {0, 4500000, 500000, 4000000}},       // column 0, row 0
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.legacyLevel);
+        Library::CFuture<std::vector<MapRectangle>> cells =
+            Cells(header, {300000, 4100000, 300000, 4100000}, c.legacyLevel);
+        ASSERT_TRUE(ResolvesInTime(cells));
+        const std::vector<MapRectangle> found = cells.GetValue();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].m_rect, c.cell);
+    }
+}
+
 TEST_F(AreaVisibilityTest, ACellReachingPastTheNorthPoleEndsAtTheTopOfTheMap)
 {
     // One row of 1000001 from 80 degrees north: its top would lie at 90.00001 degrees.

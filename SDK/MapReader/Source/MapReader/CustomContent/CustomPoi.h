@@ -6,6 +6,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace MapReader::CustomSparsePoi
 {
@@ -21,7 +22,8 @@ struct CCustomPoi
     // Levels of detail the POI shows at, e.g. "0-2" or "1,3"; empty for all.
     Root::CString visibility;
     Library::LONGPOSITION position;
-    Library::LONGPOSITION entryPoint{0, 0};
+    // Where navigation to the POI ends; none for the POI's own position.
+    std::optional<Library::LONGPOSITION> entryPoint;
     CPoiDetail detail;
 };
 }  // namespace MapReader::CustomSparsePoi

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 namespace MapReader::CustomSparsePoi
 {
@@ -103,16 +103,27 @@ std::optional<Library::CIso> ReadIso(const Root::CString& text)
     }
 }
 
-// Degrees to 1e-5 degree, truncated toward zero; nullopt for no number and for one the point cannot hold (the
-// smallest 32-bit value marks an invalid point).
-std::optional<int32_t> Coordinate(const Root::JSONObject& node)
+// A coordinate key with its range in degrees and the reasons it is refused for.
+struct SCoordinateKey
+{
+    const char* key;
+    double limit;
+    const char* notANumber;
+    const char* outOfRange;
+};
+constexpr SCoordinateKey kLongitude{"lon", 180.0, "- \"lon\" is not an number", "- \"lon\" is outside -180 to 180"};
+constexpr SCoordinateKey kLatitude{"lat", 90.0, "- \"lat\" is not an number", "- \"lat\" is outside -90 to 90"};
+
+// Degrees within the key's range to 1e-5 degree, truncated toward zero; else the reason it is refused.
+std::variant<int32_t, const char*> Coordinate(const Root::JSONObject& poi, const SCoordinateKey& coordinate)
 {
     bool ok = false;
-    const double scaled = std::trunc(node.GetValueAsDouble(&ok) * 100000.0);
-    if (!ok || !std::isfinite(scaled) || scaled <= double(std::numeric_limits<int32_t>::min()) ||
-        scaled > double(std::numeric_limits<int32_t>::max()))
-        return std::nullopt;
-    return static_cast<int32_t>(scaled);
+    const double degrees = poi.GetNode(coordinate.key)->GetValueAsDouble(&ok);
+    if (!ok || !std::isfinite(degrees))
+        return coordinate.notANumber;
+    if (std::fabs(degrees) > coordinate.limit)
+        return coordinate.outOfRange;
+    return static_cast<int32_t>(std::trunc(degrees * 100000.0));
 }
 }  // namespace
 
@@ -187,13 +198,13 @@ std::optional<CCustomPoi> CJSONPoiDataSource::ReadPoi(const Root::JSONObject& po
     if (!ok)
         return refuse("- \"id\" is not an number");
     read.name = Text(poi, "name");
-    const std::optional<int32_t> lon = Coordinate(*poi.GetNode("lon"));
-    if (!lon)
-        return refuse("- \"lon\" is not an number");
-    const std::optional<int32_t> lat = Coordinate(*poi.GetNode("lat"));
-    if (!lat)
-        return refuse("- \"lat\" is not an number");
-    read.position = Library::LONGPOSITION(*lon, *lat);
+    const std::variant<int32_t, const char*> lon = Coordinate(poi, kLongitude);
+    if (const char* const* reason = std::get_if<const char*>(&lon))
+        return refuse(*reason);
+    const std::variant<int32_t, const char*> lat = Coordinate(poi, kLatitude);
+    if (const char* const* reason = std::get_if<const char*>(&lat))
+        return refuse(*reason);
+    read.position = Library::LONGPOSITION(std::get<int32_t>(lon), std::get<int32_t>(lat));
     read.icon = Text(poi, "icon");
     if (read.icon.IsEmpty())
         return refuse("- \"icon\" is empty");

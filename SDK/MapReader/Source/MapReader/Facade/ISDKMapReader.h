@@ -3,6 +3,7 @@
 // The map reader facade: names and the public types only, so that including it compiles no reader. Code that
 // uses a result includes the header of its type (MapObjects/IRoadTile.h, Poi/IPoiTile.h, Library's CFuture.h...).
 #include "Library/Source/Async/CFutureFwd.h"
+#include "MapReader/Source/MapReader/Facade/SpeedLimitInfo.h"
 #include "MapReader/Source/MapReader/Heightmap.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
@@ -48,6 +49,9 @@ public:
     // The shield rules of "roadsigns.xml", read on the first call from any thread and kept until the map manager's
     // Deinitialize.
     virtual std::shared_ptr<const CRoadSignSettings> GetRoadSignSettings() = 0;
+    // The legal speed limits by country: one table for the process, which the engine leaves empty; callers apply
+    // their own rules where it has no record.
+    virtual const SpeedLimitTable& GetSpeedLimitInfo() const = 0;
 
     using RoadTiles = Root::Enumerator<std::shared_ptr<IRoadTile>>;
     using TimeZones = Root::Enumerator<std::shared_ptr<ITimeZone>>;
@@ -97,6 +101,10 @@ public:
     // At every Lod; a slot that ends where it starts holds none. A rectangle of a map unloaded meanwhile is left out.
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<ICityCenterTile>>>
     GetCityCenters(const Library::LONGRECT& rect, const Lod& lod) = 0;
+    // The city centre of a city-centre id, read on the reader pool; null for an id of another kind, a map that is
+    // not loaded or an offset past the end of the file. Fails with MapReader::no_map without the map's file of
+    // the id's level and with the errors of a failed read. An unset id throws std::logic_error at once.
+    virtual Library::CFuture<std::shared_ptr<ICityCenter>> GetCityCenter(const CObjectId& id) = 0;
     // From the world map's area rectangles alone; empty without the world map.
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IBorderTile>>> GetBorders(const Library::LONGRECT& rect,
                                                                                         Lod lod) = 0;

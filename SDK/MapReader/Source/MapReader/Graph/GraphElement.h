@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
@@ -7,6 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+namespace MapReader
+{
+class IMapServices;
+struct SpeedProfileElement;
+}  // namespace MapReader
 
 // One oriented edge of the routing graph, a plain value copied through adjacency buffers and routes. On graph
 // level 0 it is one road of a country map; on levels 1 to 4 a run of level-0 roads from the road at the road offset
@@ -20,6 +28,30 @@ class CGraphElement
 {
 public:
     static constexpr uint32_t kNoOffset = 0xFFFFFFFF;
+
+    // How the element's direction of traffic at a time differs from its usual one; the two open flags mean
+    // something only when changed is set.
+    struct DirectionChange
+    {
+        bool changed = false;
+        bool openFromTo = false;
+        bool openToFrom = false;
+
+        bool operator==(const DirectionChange&) const = default;
+    };
+
+    // The speed on the element at a time, in whole units of the map's speed values, with the free-flow speed of
+    // the speed profile that gave it (kNoFreeFlow when none did).
+    struct SpeedAtTime
+    {
+        static constexpr uint16_t kNoFreeFlow = 0xFFFF;
+
+        uint8_t speed = 0;
+        uint8_t reserved = 0;
+        uint16_t freeFlowSpeed = kNoFreeFlow;
+
+        bool operator==(const SpeedAtTime&) const = default;
+    };
 
     bool IsValid() const { return m_nRoadOffset != 0; }
 
@@ -54,6 +86,20 @@ public:
     void SetToPointOffset(int offset) { m_nToPointOffset = static_cast<uint32_t>(offset); }
     void SetSpeed(uint8_t speed) { m_nAverageSpeed = speed; }
     double GetLength() const { return m_dLength; }
+
+    // The speed at time (engine seconds, 0 for none) in the road's local time, offsetMinutes east of UTC: the
+    // element's speed profile when it has one and useSpeedProfiles is set, else the average speed. Blocks while a
+    // level-0 element's road is read, so never call it on a thread that reads maps; a failed road read is thrown.
+    SpeedAtTime GetSpeedAtTime(const std::shared_ptr<MapReader::IMapServices>& maps, uint32_t time,
+                               double offsetMinutes, bool useSpeedProfiles) const;
+    // The speed from the profile of the element's road in the element's direction, filling profile; the average
+    // speed for a road without one, with fewer than two points, or whose map is not loaded. Blocks as above.
+    float GetSpeedAtTimeRoadFerry(const std::shared_ptr<MapReader::IMapServices>& maps, uint32_t time,
+                                  double offsetMinutes, MapReader::SpeedProfileElement& profile) const;
+    // Whether the road's direction at time (engine seconds) differs from its usual one, seen along the element. A
+    // ready default for time 0 or an element without time-dependent directions; a failed road read fails it.
+    Library::CFuture<DirectionChange> GetDirectionAtTime(const std::shared_ptr<MapReader::IMapServices>& maps,
+                                                         uint32_t time) const;
 
     // The level-0 decoder's first reading of the from and to points (x, y each); read by nothing else.
     std::array<int32_t, 4> m_arrReservedBounds{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};

@@ -203,17 +203,29 @@ Library::CFuture<int32_t> CGraphReader::GetIDOfConnectionWithMap(const CGraphEle
             });
 }
 
-Library::CFuture<bool> CGraphReader::IsLogistic(const Library::CIso& iso)
+template <class Answer>
+Library::CFuture<bool> CGraphReader::AskGraphHeader(const Library::CIso& iso, Answer answer) const
 {
     const std::shared_ptr<const CMMFMap> map = FindMap(iso);
     if (!map || !map->GetMapFileInfo())
         return Library::MakeReadyFuture(false);
     return map->GetMapFileInfo()->GetGraphHeader().Then(
-        [](Library::CFuture<GraphHeaderPtr> loaded)
+        [answer](Library::CFuture<GraphHeaderPtr> loaded)
         {
             const GraphHeaderPtr header = loaded.GetValue();
-            return header && (header->m_dwFlags & MEMORYGRAPHHEADER::kLogisticRecordsFlag) != 0;
+            return header && answer(*header);
         });
+}
+
+Library::CFuture<bool> CGraphReader::IsLogistic(const Library::CIso& iso)
+{
+    return AskGraphHeader(iso, [](const MEMORYGRAPHHEADER& header)
+                          { return (header.m_dwFlags & MEMORYGRAPHHEADER::kLogisticRecordsFlag) != 0; });
+}
+
+Library::CFuture<bool> CGraphReader::HaveMapTaxiInfo(const Library::CIso& iso)
+{
+    return AskGraphHeader(iso, [](const MEMORYGRAPHHEADER& header) { return header.m_bHasTaxi; });
 }
 
 Library::CFuture<bool> CGraphReader::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)

@@ -85,6 +85,8 @@ public:
     Library::CFuture<int32_t> GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso);
     // Whether the map's level 1 to 4 element records carry a logistic word; false without a usable graph.
     Library::CFuture<bool> IsLogistic(const Library::CIso& iso);
+    // Whether the map has the taxi feature, as its graph header carries it; false without a usable graph.
+    Library::CFuture<bool> HaveMapTaxiInfo(const Library::CIso& iso);
 
     // Whether the loaded offline maps join the two maps through their border junctions; false before Initialize.
     Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to);
@@ -93,6 +95,8 @@ public:
 
 private:
     std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) const;
+    // answer(header) of the map's graph header; false for a map not loaded or without a usable header.
+    template <class Answer> Library::CFuture<bool> AskGraphHeader(const Library::CIso& iso, Answer answer) const;
 
     // Shared with the reads in flight, which store into it when they end.
     const std::shared_ptr<CAdjacencyCache> m_pCache = std::make_shared<CAdjacencyCache>();

@@ -7,7 +7,7 @@ namespace MapReader::TimeDomain
 {
 namespace
 {
-// The unit letters from the coarsest to the finest; a start may not end in a finer unit than its duration.
+// The unit letters, from the coarsest to the finest.
 constexpr std::string_view kUnitOrder = "yMwfltdhmsz";
 
 bool IsUnit(char c)
@@ -87,10 +87,7 @@ private:
         if (c == '[')
             m_bHasStart = false;
         if (c == '(')
-        {
             m_bHasStart = true;
-            m_cStartLastUnit = 0;
-        }
         if (c == '{')
             m_bDurationHasNumber = false;
     }
@@ -101,21 +98,13 @@ private:
             return false;
         if (c == '}' && !DurationFits())
             return false;
-        if (c == ')')
-            m_cStartLastUnit = m_cLastUnit;
         m_vecOpen.pop_back();
         m_cLastUnit = 0;
         return true;
     }
 
-    bool DurationFits() const
-    {
-        if (!m_bHasStart || !m_bDurationHasNumber)
-            return false;
-        if (m_cStartLastUnit == 0 || m_cLastUnit == 0)
-            return true;
-        return kUnitOrder.find(m_cStartLastUnit) <= kUnitOrder.find(m_cLastUnit);
-    }
+    // A duration may be coarser than its start ((h0){d1}, all day): the evaluation carries it over whole cycles.
+    bool DurationFits() const { return m_bHasStart && m_bDurationHasNumber; }
 
     bool Unit(char c)
     {
@@ -130,7 +119,6 @@ private:
 
     std::vector<char> m_vecOpen;
     char m_cLastUnit = 0;
-    char m_cStartLastUnit = 0;
     bool m_bHasStart = false;
     bool m_bDurationHasNumber = false;
 };
@@ -138,8 +126,6 @@ private:
 
 bool VerifyDomain(std::string& text)
 {
-    if (text == "[{h24}]" || text == "[(h0){h24}]" || text == "[(h0){d1}]")
-        return false;
     if (text.size() < 3 || text.front() != '[' || text.back() != ']')
         return false;
     if (text.find('z') != std::string::npos)

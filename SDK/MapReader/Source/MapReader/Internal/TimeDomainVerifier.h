@@ -4,9 +4,8 @@
 
 namespace MapReader::TimeDomain
 {
-// Checks a time domain before it is evaluated and cleans it in place (drops "t8" and blanks). False for the
-// domains that always hold ("[(h0){h24}]" and its kin), for fuzzy domains, and for text that breaks the
-// notation's rules: unbalanced brackets, an operator outside "]" and "[", a unit twice in a row, a weekday
-// inside a duration, a start finer than its duration, a duration without a start or without a number.
+// Checks a time domain before it is evaluated and cleans it in place (drops "t8" and blanks). False for fuzzy
+// domains and for text that breaks the notation's rules: unbalanced brackets, an operator outside "]" and "[", a
+// unit twice in a row, a weekday inside a duration, a duration without a start or without a number.
 bool VerifyDomain(std::string& text);
 }  // namespace MapReader::TimeDomain

@@ -1,5 +1,6 @@
 #include "MapReader/Source/MapReader/Internal/TimeInterval.h"
 
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -181,6 +182,28 @@ TIMESTRUCT AddDuration(TIMESTRUCT& start, const TIMESTRUCT& duration, const SAct
     if (end.m_nYear != 0)
         end.m_nYear = int32_t(wide.m_nYear < 1 ? 1 : wide.m_nYear);
     return end;
+}
+
+// A duration that reaches once round the cycle in which its start repeats (a day for a time of day, a week for a
+// weekday, a month for a day of month, a year for a date without a year) covers every moment: the carry into the
+// field that the start leaves open would be lost and the interval shrink to nothing, as (h0){h24} did.
+bool CoversWholeCycle(const TIMESTRUCT& start, const TIMESTRUCT& duration)
+{
+    constexpr int64_t kDay = 86400;
+    const auto clock = [](int32_t field) { return IsGiven(field) ? int64_t{field} : 0; };
+    const int64_t seconds =
+        std::abs(((int64_t{duration.m_nDay} * 24 + clock(duration.m_nHour)) * 60 + clock(duration.m_nMinute)) * 60 +
+                 clock(duration.m_nSecond));
+    const int64_t months = std::abs(int64_t{duration.m_nYear} * 12 + duration.m_nMonth);
+    if (start.m_nYear != 0)
+        return false;
+    if (start.m_nMonth != 0)
+        return months >= 12 || seconds >= 366 * kDay;
+    if (start.m_nDay != 0 || start.m_nFirstCode != 0 || start.m_nLastCode != 0)
+        return months > 0 || seconds >= 31 * kDay;
+    if (start.m_nWeekday != 0)
+        return months > 0 || seconds >= 7 * kDay;
+    return months > 0 || seconds >= kDay;
 }
 
 // A field that only one end gives: the other end takes fill, or the given value when fill is notGiven. False when
@@ -393,6 +416,8 @@ TIMEINTERVAL Complete(const SIntervalSpec& spec, const SActualTime& actual)
         ControlStartEndInterval(interval, actual);
         return interval;
     }
+    if (CoversWholeCycle(spec.m_start, spec.m_endOrDuration))
+        return TIMEINTERVAL();  // every field open
     interval.m_end = AddDuration(interval.m_start, spec.m_endOrDuration, actual);
     if (spec.m_bNegative)
         std::swap(interval.m_start, interval.m_end);

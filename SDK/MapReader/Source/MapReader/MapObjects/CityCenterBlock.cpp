@@ -11,23 +11,29 @@
 
 namespace MapReader
 {
-namespace
-{
-EMapFileType LevelFileOf(int legacyLevel)
+EMapFileType CityCenterFile(int legacyLevel, bool united)
 {
     switch (legacyLevel)
     {
     case 0:
-        return MfpLevel0File;
+        return united ? MfpLevel0File : MfpArea0File;
     case 1:
-        return MfpLevel1File;
+        return united ? MfpLevel1File : MfpArea1File;
     case 2:
-        return MfpLevel2File;
+        return united ? MfpLevel2File : MfpArea2File;
     default:
-        return MfpLevel9File;
+        return united ? MfpLevel9File : MfpArea9File;
     }
 }
-}  // namespace
+
+Library::CFuture<std::vector<IName::Ptr>> ReadCityCenterNames(const MapServicesPtr& services, const Library::CIso& iso,
+                                                              int legacyLevel, bool united,
+                                                              const std::vector<int32_t>& nameOffsets)
+{
+    return united ? Name::MultiReadSimpleName(services, iso, CityCenterFile(legacyLevel, true), nameOffsets,
+                                              /*wide=*/true)
+                  : Name::MultiReadGlobalMultilangName(services, iso, nameOffsets, /*wide=*/true);
+}
 
 CityCenterDataWrapper::Records CityCenterDataWrapper::Parse(const std::vector<uint8_t>& block, uint32_t blockPosition,
                                                             const Library::CIso& iso, const Lod& lod)
@@ -81,10 +87,8 @@ Library::CFuture<std::vector<CCityCenter>> CityCenterDataWrapper::GetCityCenters
             MORVA_LOG(Error) << "Negative City Center name offset.";
             distinct.erase(none);
         }
-        const Library::CFuture<std::vector<IName::Ptr>> names =
-            map->GetMapFileInfo()->HasUnitedRectangles()
-                ? Name::MultiReadSimpleName(m_pServices, m_iso, LevelFileOf(m_nLevel), distinct, /*wide=*/true)
-                : Name::MultiReadGlobalMultilangName(m_pServices, m_iso, distinct, /*wide=*/true);
+        const Library::CFuture<std::vector<IName::Ptr>> names = ReadCityCenterNames(
+            m_pServices, m_iso, m_nLevel, map->GetMapFileInfo()->HasUnitedRectangles(), distinct);
         return names.Then(
             [parsed, distinct](Library::CFuture<std::vector<IName::Ptr>> read)
             {

@@ -3,7 +3,9 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenter.h"
+#include "MapReader/Source/MapReader/MapObjects/Name.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +20,14 @@
 // the map's multilingual name table otherwise.
 namespace MapReader
 {
+// The file of the city centres of a legacy country level (0, 1 or 2; any other is 9): the level file on a map with
+// united rectangles, else the area file.
+EMapFileType CityCenterFile(int legacyLevel, bool united);
+// The names at nameOffsets of city centres of a legacy country level, in order, where they lie on such a map.
+Library::CFuture<std::vector<IName::Ptr>> ReadCityCenterNames(const MapServicesPtr& services, const Library::CIso& iso,
+                                                              int legacyLevel, bool united,
+                                                              const std::vector<int32_t>& nameOffsets);
+
 class CityCenterDataWrapper
 {
 public:

@@ -42,7 +42,7 @@ std::vector<ConditionSpeed> ApplicableSpeeds(const std::vector<IName::Ptr>& name
             continue;
         CMMFMapTimes condition;
         condition.ParseDayLightInterval(names[i]->ToString());
-        if (condition.IsInTimeInterval(static_cast<int32_t>(localTime)))
+        if (condition.IsInTimeIntervalAtLocalTime(localTime))
             result.push_back({RoadTimeWords::ConditionOf(condition.GetFuzzyDomain()), speeds[i]});
     }
     std::stable_sort(result.begin(), result.end(),

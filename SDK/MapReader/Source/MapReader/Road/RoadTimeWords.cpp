@@ -55,8 +55,11 @@ ConditionSpeed::ECondition ConditionOf(uint32_t fuzzyDomain)
 
 int64_t LocalTime(uint32_t time, bool useDst, double offsetMinutes, const CMMFMapTimes& daylight)
 {
-    if (useDst && daylight.IsInTimeInterval(static_cast<int32_t>(time)))
+    const auto shifted = [time](double minutes)
+    { return static_cast<int64_t>(time) + static_cast<int64_t>(std::trunc(minutes * 60.0)); };
+    // The daylight-saving rule speaks of the road's standard time.
+    if (useDst && daylight.IsInTimeIntervalAtLocalTime(shifted(offsetMinutes)))
         offsetMinutes += daylight.GetOffsetMinutes();
-    return static_cast<int64_t>(time) + static_cast<int64_t>(std::trunc(offsetMinutes * 60.0));
+    return shifted(offsetMinutes);
 }
 }  // namespace MapReader::RoadTimeWords

@@ -33,8 +33,8 @@ Library::SpeedT<double> Speed(uint32_t word);
 // The condition of a parsed domain's fuzzy domain; std::logic_error for one the map format does not know.
 ConditionSpeed::ECondition ConditionOf(uint32_t fuzzyDomain);
 
-// time plus offsetMinutes (plus the daylight-saving shift when useDst and daylight holds at time), in whole
-// seconds cut toward zero.
+// The road's local time: time plus offsetMinutes, plus the daylight-saving shift when useDst and daylight holds
+// at the road's standard time, in whole seconds cut toward zero; for CMMFMapTimes::IsInTimeIntervalAtLocalTime.
 int64_t LocalTime(uint32_t time, bool useDst, double offsetMinutes, const CMMFMapTimes& daylight);
 }  // namespace RoadTimeWords
 }  // namespace MapReader

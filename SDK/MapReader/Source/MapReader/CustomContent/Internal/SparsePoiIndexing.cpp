@@ -96,8 +96,10 @@ CIndexedPois IndexPois(const ISparsePoiDataSource& source)
             tables->details.push_back(poi.detail);
         }
         indices.icon = icons.Get(poi.icon);
-        indexed.pois.emplace(
-            poi.id, std::make_shared<CCustomSparsePoi>(poi.position, poi.entryPoint, indices, poi.iso, tables));
+        // Without an entry point navigation ends at the POI itself.
+        const Library::LONGPOSITION entryPoint = poi.entryPoint.value_or(poi.position);
+        indexed.pois.emplace(poi.id,
+                             std::make_shared<CCustomSparsePoi>(poi.position, entryPoint, indices, poi.iso, tables));
     }
     return indexed;
 }
