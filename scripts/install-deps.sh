@@ -11,13 +11,15 @@ packages=(
   libunits-cpp-dev
   libosmium2-dev libprotozero-dev
   libmarisa-dev locales
+  libgeographiclib-dev
 )
 
-# The search tests run their lookups under a Turkish locale too: folding and case must not follow the user's.
-ensure_turkish_locale() {
-  locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$' && return 0
-  echo "Generating the locale tr_TR.UTF-8"
-  $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+# The search tests run under a Turkish locale too (folding and case must not follow the user's) and a German one
+# (numbers are read and printed with a full stop whatever the user's decimal mark).
+ensure_locale() {
+  locale -a 2>/dev/null | grep -qi "^$1\.utf-\?8$" && return 0
+  echo "Generating the locale $1.UTF-8"
+  $sudo localedef -i "$1" -f UTF-8 "$1.UTF-8"
 }
 
 missing=()
@@ -33,4 +35,5 @@ if [ ${#missing[@]} -ne 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-ensure_turkish_locale
+ensure_locale tr_TR
+ensure_locale de_DE
