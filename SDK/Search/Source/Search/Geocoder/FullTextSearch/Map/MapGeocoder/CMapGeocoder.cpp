@@ -129,7 +129,8 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
 {
     if (GetMaps().empty())
         return Library::MakeReadyFuture(CGeocoderSearchResult());
-    CFTSearchTask* running = &task;
+    // The pool work holds the task: a caller's reference may end before the last pass does.
+    const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     return Launch(task, tokens, CFullTextSearch::Exact)
         .Then(
             [this, running, tokens](Library::CFuture<Results> exact)
@@ -156,6 +157,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
     if (!CheckRequestMethod(request, method))
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
+    const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     std::vector<Library::CFuture<TokenResults>> perMap;
     for (const std::shared_ptr<CFullTextSearch>& search : GetMaps())
     {
@@ -164,19 +166,20 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
             !CheckRequestBoundary(request, search->pack().GetBoundary()))
             continue;
         perMap.push_back(Library::Async("SearchMap", Library::CThreadPoolManager::CommonThreadPool(),
-                                        [search, &task, tokens, method, language]
+                                        [search, running, tokens, method, language]
                                         {
                                             auto hits = std::make_shared<CTokenSearchResults>(search);
                                             hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
                                             hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
-                                            search->SearchTrie(task, tokens, method, *hits);
+                                            search->SearchTrie(*running, tokens, method, *hits);
                                             return hits;
                                         }));
     }
     return Library::WhenAll(perMap.begin(), perMap.end())
         .Then(
-            [this, &task, tokens](Library::CFuture<std::vector<Library::CFuture<TokenResults>>> all)
+            [this, running, tokens](Library::CFuture<std::vector<Library::CFuture<TokenResults>>> all)
             {
+                CFTSearchTask& task = *running;
                 std::vector<TokenResults> hits;
                 for (Library::CFuture<TokenResults>& map : all.GetValue())
                     hits.push_back(map.GetValue());

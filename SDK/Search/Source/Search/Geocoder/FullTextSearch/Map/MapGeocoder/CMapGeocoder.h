@@ -40,7 +40,7 @@ public:
     CMapGeocoder(const CMapGeocoder&) = delete;
     CMapGeocoder& operator=(const CMapGeocoder&) = delete;
 
-    // The task must outlive the returned future's completion.
+    // The task is held by a shared pointer; the search keeps it until its last pass ends.
     Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens) override;
     // One pass of one method: the map results, best first.
     Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>> Launch(CFTSearchTask& task,
