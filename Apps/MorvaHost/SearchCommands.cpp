@@ -4,7 +4,7 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Root/Source/String/CStringConversion.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"

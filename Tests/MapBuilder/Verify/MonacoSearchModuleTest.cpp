@@ -16,8 +16,8 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
-#include "Support/OsmBlobs.h"
-#include "Support/TempFolder.h"
+#include "Support/Samples/OsmBlobs.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 

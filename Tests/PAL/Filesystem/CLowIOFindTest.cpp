@@ -1,7 +1,7 @@
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/Internal/WildcardMatch.h"
 
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

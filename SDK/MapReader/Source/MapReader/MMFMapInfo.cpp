@@ -1,11 +1,11 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
 #include "Root/Source/Log/Log.h"
 
@@ -252,7 +252,7 @@ Library::CFuture<MapReader::PoiReader::PoiTreesPtr> CMapFileInfo::GetPoiTrees()
             std::shared_ptr<Library::CFile> file = GetFileHandle(MfpPoiTreeFile);
             if (!file)
                 return Library::MakeExceptionalFuture<MapReader::PoiReader::PoiTreesPtr>(
-                    std::make_exception_ptr(MapReader::IMapManager::no_file_handle(m_iso)));
+                    std::make_exception_ptr(MapReader::no_file_handle(m_iso)));
             // The table outlives the load that fills its slot.
             return MapReader::PoiReader::LoadPoiTrees(std::move(file))
                 .Then([self = shared_from_this()](Library::CFuture<MapReader::PoiReader::PoiTreesPtr> load)

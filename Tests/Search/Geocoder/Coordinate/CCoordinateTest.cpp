@@ -1,7 +1,7 @@
 #include "Search/Source/Search/Geocoder/Coordinate/CCoordinate.h"
 #include "Search/Source/Search/Geocoder/Coordinate/GridNotations.h"
 
-#include "Support/ScopedLocale.h"
+#include "Support/Environment/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 

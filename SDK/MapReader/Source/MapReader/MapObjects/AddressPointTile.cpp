@@ -1,12 +1,12 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointsReader.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
@@ -31,7 +31,7 @@ Library::CFuture<IAddressPointTile::Enumerator> CAddressPointTile::GetData()
     if (!anh)
     {
         MORVA_LOG(Warn) << "no ANH File";
-        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(IMapManager::no_file_handle(m_iso)));
+        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(no_file_handle(m_iso)));
     }
     if (m_nOffset < 0 || m_nSize < 0)
         return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(Library::CFile::read_error()));

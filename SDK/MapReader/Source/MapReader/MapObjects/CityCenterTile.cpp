@@ -1,11 +1,11 @@
 #include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
@@ -62,7 +62,7 @@ Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
     if (!file || !map->GetMapFileInfo())
     {
         MORVA_LOG(Error) << "No map or file for CityCenterTile " << m_id;
-        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(no_map(m_iso)));
     }
     const bool announced =
         !map->GetMapFileInfo()->HasUnitedRectangles() && (m_nLevel == 0 || m_nLevel == 9) && m_nOffset == 0;

@@ -2,10 +2,10 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
@@ -29,7 +29,7 @@ std::shared_ptr<const CMMFMap> LoadedMap(IMapServices& services, const Library::
 {
     std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map || !map->GetMapFileInfo())
-        throw IMapManager::no_map(iso);
+        throw no_map(iso);
     return map;
 }
 
@@ -47,12 +47,12 @@ Library::CFuture<RoadPtr> StartRead(const MapServicesPtr& services, const CObjec
     {
         std::shared_ptr<Library::CFile> graphFile = info->GetGraphFile(0);
         if (!graphFile)
-            throw IMapManager::no_map(id->GetIso());
+            throw no_map(id->GetIso());
         graph = std::make_shared<CGraphNodesFile>(std::move(graphFile));
     }
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpLevel2File);
     if (!file)
-        throw IMapManager::no_map(id->GetIso());
+        throw no_map(id->GetIso());
     const uint32_t offset = id->GetOffset();
     const uint32_t length = file->GetLength();
     if (offset >= length)

@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsDecoder.h"
 
@@ -66,7 +66,7 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(IMapServices& services, const Li
 {
     std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map || !map->GetMapFileInfo())
-        return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(IMapManager::no_map(iso)));
+        return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(no_map(iso)));
     return ReadRoadOffsets(std::move(map), std::move(roads));
 }
 
@@ -79,7 +79,7 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(std::shared_ptr<const CMMFMap> m
         const EMapFileType kind = map->GetMapFileInfo()->HasUnitedRectangles() ? MfpLevel2File : MfpCofFile;
         std::shared_ptr<Library::CFile> file = map->GetFileHandle(kind);
         if (!file)
-            throw IMapManager::no_file_handle(map->GetIso());
+            throw no_file_handle(map->GetIso());
         auto records = std::make_shared<RecordsByOffset>();
         records->max_load_factor(1.0f);
         Library::CFile::MultiReadAsyncDesc request;
@@ -128,7 +128,7 @@ ExtendedRoads ReadRoadOffsets(IMapServices& services, const Library::CIso& iso, 
     const std::vector<uint32_t> toRead = CollectOffsets(iso, roads, records);
     const std::shared_ptr<Library::CFile> file = toRead.empty() ? nullptr : map->GetFileHandle(MfpCofFile);
     if (!toRead.empty() && !file)
-        throw IMapManager::no_file_handle(iso);
+        throw no_file_handle(iso);
     std::vector<unsigned char> buffer(kRoadOffsetsReadLength);
     for (const uint32_t offset : toRead)
     {

@@ -8,7 +8,7 @@
 #include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 #include "Root/Source/Log/Log.h"
