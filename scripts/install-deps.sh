@@ -16,6 +16,8 @@ packages=(
   osmium-tool rapidjson-dev iso-codes
   # The OpenLR peer check.
   nodejs
+  # The typed-coordinate peer check.
+  libgeographiclib-dev
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the

@@ -1,11 +1,15 @@
 // A small host that starts the engine's layers and prints what they find on this machine and in its maps.
 //
 //   MorvaHost [resources-folder [data-folder]]
+//   MorvaHost search "TEXT" [resources-folder [data-folder]]
+//   MorvaHost reverse LATITUDE LONGITUDE [resources-folder [data-folder]]
 //
+// Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h).
 // Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
 #include "MapTour.h"
+#include "SearchCommands.h"
 
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Device/CLowDevice.h"
@@ -19,6 +23,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -66,10 +71,40 @@ void PrintDevice()
     }
     std::printf("features: %s\n", features.c_str());
 }
+
+// The arguments of a command, or none; the folders follow them.
+struct Command
+{
+    std::string name;
+    std::vector<std::string> arguments;
+};
+
+Command ReadCommand(int& argc, char**& argv)
+{
+    const std::string first = argc > 1 ? argv[1] : "";
+    const int count = first == "search" ? 1 : first == "reverse" ? 2 : -1;
+    if (count < 0 || argc < 2 + count)
+        return {};
+    Command command{first, std::vector<std::string>(argv + 2, argv + 2 + count)};
+    // The folders take the places of the command's words.
+    argc -= 1 + count;
+    argv += 1 + count;
+    return command;
+}
+
+bool RunCommand(const Command& command)
+{
+    if (command.name == "search")
+        return MorvaHost::SearchText(command.arguments[0]);
+    if (command.name == "reverse")
+        return MorvaHost::ReverseGeocode(command.arguments[0], command.arguments[1]);
+    return MorvaHost::TourMaps();
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const Command command = ReadCommand(argc, argv);
     CLowTime::TimeInitialize();
     CLowSystem::SysSetApplicationId("com.morvamaps.host");
     std::printf("MorvaMaps host\n");
@@ -82,7 +117,7 @@ int main(int argc, char** argv)
     bool maps = false;
     try
     {
-        maps = MorvaHost::TourMaps();
+        maps = RunCommand(command);
     }
     catch (...)
     {

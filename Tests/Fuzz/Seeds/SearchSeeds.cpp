@@ -22,5 +22,17 @@ void WriteSearchSeeds(const CSeedFolder& seeds)
     MapWriter::Bytes cut = client;
     cut.resize(cut.size() / 2);
     add("cut", {"Monaco"}, true, cut);
+
+    // Typed coordinates of every notation.
+    const char* const coordinates[][2] = {
+        {"decimal", "48.14, 17.10"},        {"hemispheres", "17.1E 48.14N"},
+        {"dms", "48d8m30s n, 17d6m40s e"}, {"signs", "48\u00B08'30\", 17\u00B06'40\""},
+        {"minutes", "48\u00B0 30.5', 17\u00B0 6'"}, {"units", "1710000 4814000"},
+        {"colons", "48:08:30, 17:06:40"},   {"maidenhead", "JN88NC41AB12"},
+        {"mgrs", "33U XP 05000 00000"},     {"georef", "MKQG52723865"},
+        {"code", "@B2A9KZ"},
+    };
+    for (const auto& [name, text] : coordinates)
+        seeds.Add("CoordinateTextFuzzer", name, text);
 }
 }  // namespace MorvaFuzz

@@ -64,6 +64,11 @@ bool CIso::operator==(const CIso& other) const
     return std::memcmp(m_szCode, other.m_szCode, sizeof(m_szCode)) == 0;
 }
 
+bool CIso::operator<(const CIso& other) const
+{
+    return std::memcmp(m_szCode, other.m_szCode, sizeof(m_szCode)) < 0;
+}
+
 std::ostream& operator<<(std::ostream& stream, const CIso& iso)
 {
     return stream << "[iso=" << iso.GetText() << ']';

@@ -36,6 +36,8 @@ public:
     // All five bytes count, so "usa00" and "usa" differ although they pack alike.
     bool operator==(const CIso& other) const;
     bool operator!=(const CIso& other) const { return !(*this == other); }
+    // By the bytes of the text, so that codes order as they compare.
+    bool operator<(const CIso& other) const;
 
 private:
     char m_szCode[6] = {};

@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 
 namespace MapReader
 {
@@ -9,5 +10,23 @@ std::shared_ptr<Library::CFile> MapFileBundle::GetFileHandle(EMapFileType type) 
 {
     const std::shared_ptr<const CMMFMap> map = MapManagerImpl::SharedPrivateInstance()->GetMMFMap(m_iso);
     return map ? map->GetFileHandle(type) : nullptr;
+}
+
+bool MapFileBundle::GetName(int32_t offset, Root::CString& out) const
+{
+    try
+    {
+        Library::CFuture<IName::Ptr> name =
+            Name::ReadGlobalMultilangName(MapManagerImpl::SharedPrivateInstance(), m_iso, offset, /*wide=*/true);
+        const IName::Ptr read = name.GetValue();
+        if (!read)
+            return false;
+        out = read->ToString();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
 }
 }  // namespace MapReader

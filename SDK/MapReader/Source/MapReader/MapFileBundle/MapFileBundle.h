@@ -2,6 +2,9 @@
 
 #include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
+#include "Root/Source/String/CString.h"
+
+#include <cstdint>
 
 #include <memory>
 
@@ -28,6 +31,9 @@ public:
     // The file of that kind, opened on first use; null when the map is not loaded or has no such file. Holding
     // the file keeps it open after the map has been unloaded.
     std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type) const;
+    // The text of the name record at offset of the map's name file, waiting for the read; false, out unchanged,
+    // when the map is not loaded or the record cannot be read.
+    bool GetName(int32_t offset, Root::CString& out) const;
 
 private:
     const Library::CIso m_iso;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ByteCursor.h"
+
 #include <cstdint>
 
 namespace Library
@@ -15,4 +17,13 @@ bool seekBinary(Library::CFile* file, uint32_t pos);
 // Exactly size bytes at the calling thread's position; false after a failed, pending or short read, whose bytes
 // are not to be used.
 bool readBinary(Library::CFile* file, void* destination, uint32_t size);
+// A little-endian integer at the calling thread's position; false, value unchanged, when it cannot be read whole.
+template <class T> bool readValue(Library::CFile* file, T& value)
+{
+    uint8_t bytes[sizeof(T)];
+    if (!readBinary(file, bytes, sizeof(T)))
+        return false;
+    value = LoadLittleEndian<T>(bytes);
+    return true;
+}
 }  // namespace Search::StreamUtils

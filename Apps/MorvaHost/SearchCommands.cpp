@@ -1,0 +1,183 @@
+#include "MorvaHost/SearchCommands.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/ErrorText.h"
+#include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "Root/Source/String/CStringConversion.h"
+#include "Search/Source/Search/Geocoder/CMapSearchResult.h"
+#include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr const char* kKinds[] = {"country",          "postal code",  "city", "street", "address",
+                                  "postal address",   "POI group",    "POI category", "POI"};
+// The labels of a map result, most particular first.
+constexpr size_t kLabelOrder[] = {8, 7, 6, 5, 4, 3, 2, 1, 0};
+
+template <class T> T Take(Library::CFuture<T> future)
+{
+    if (future.WaitFor(std::chrono::seconds(30)) != Library::EFutureStatus::Ready)
+        throw std::runtime_error("the search gave no answer within 30 s");
+    return future.GetValue();
+}
+
+// The maps of the storage folder loaded, the search module over them, and both released at the end.
+class SearchSession
+{
+public:
+    SearchSession() : m_manager(MapReader::IMapManager::SharedInstance())
+    {
+        Library::CThreadPoolManager::Initialize();
+        m_manager->Initialize();
+        m_manager->LoadMaps(m_manager->GetAvailableOfflineMaps(Root::CFilePath()));
+        m_search.emplace(*m_manager);
+        m_search->Initialize();
+    }
+    ~SearchSession()
+    {
+        m_search->Deinitialize();
+        m_search.reset();
+        m_manager->Deinitialize();
+        Library::CThreadPoolManager::Deinitialize();
+    }
+
+    bool HasMaps() const { return !m_manager->GetLoadedMaps().empty(); }
+    Library::LONGPOSITION Centre() const
+    {
+        return m_manager->GetMap(m_manager->GetLoadedMaps().front())->GetMapRectangle().GetCenter();
+    }
+    Search::CSDKSearch& Module() { return *m_search; }
+
+private:
+    std::shared_ptr<MapReader::IMapManager> m_manager;
+    std::optional<Search::CSDKSearch> m_search;
+};
+
+std::string Slice(const Root::CString& text, int start, int length)
+{
+    const std::u32string points = Root::CStringConversion::ToUtf32(text);
+    if (start < 0 || length <= 0 || size_t(start) >= points.size())
+        return {};
+    return Root::CStringConversion::ToUtf8(points.substr(size_t(start), size_t(length))).GetBuffer();
+}
+
+void PrintMapResult(const Search::CMapSearchResult& result)
+{
+    std::string label;
+    std::string highlighted;
+    for (const size_t type : kLabelOrder)
+    {
+        if (result.m_names[type].IsEmpty())
+            continue;
+        label += (label.empty() ? "" : ", ") + std::string(result.m_names[type].GetBuffer());
+        for (const auto& [start, length] : result.m_highlights[type])
+            highlighted += (highlighted.empty() ? "" : " ") + Slice(result.m_names[type], start, length);
+    }
+    const auto* id = dynamic_cast<const Search::COfflineSearchResultId*>(result.m_id.get());
+    const char* kind = id && id->m_type < std::size(kKinds) ? kKinds[id->m_type] : "online";
+    std::printf("  %s [%s]", label.c_str(), kind);
+    if (!result.m_names[4].IsEmpty())
+        std::printf(", house number %s%s", result.m_names[4].GetBuffer(),
+                    result.m_bApproximateAddress ? " (nearest held)" : "");
+    std::printf(", matched: %s\n", highlighted.empty() ? "-" : highlighted.c_str());
+}
+
+std::optional<double> ParseDegrees(const std::string& text)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+}  // namespace
+
+bool SearchText(const std::string& text)
+{
+    SearchSession session;
+    if (!session.HasMaps())
+    {
+        std::printf("search: no map is loaded\n");
+        return false;
+    }
+    const Library::LONGPOSITION centre = session.Centre();
+    try
+    {
+        const Search::CGeocoderSearchResult found =
+            Take(session.Module().GetGeocoder()->Search(Search::CSearchRequest(Root::CString(text), centre)));
+        std::printf("search \"%s\": %zu results\n", text.c_str(), found.m_results.size());
+        for (const std::shared_ptr<Search::CSearchResult>& result : found.m_results)
+        {
+            const Library::LONGPOSITION at = result->m_position;
+            std::printf("%.5f %.5f, %.0f m from the map centre, rank %.3f\n", at.lY / 1e5, at.lX / 1e5,
+                        at.IsValid() ? Library::Geometry::HaversineDistance(centre, at) : 0.0, result->m_rank);
+            if (const auto* map = dynamic_cast<const Search::CMapSearchResult*>(result.get()))
+                PrintMapResult(*map);
+            else
+                std::printf("  %s [coordinate]\n", result->m_title.GetBuffer());
+        }
+        return true;
+    }
+    catch (...)
+    {
+        std::printf("search failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        return false;
+    }
+}
+
+bool ReverseGeocode(const std::string& latitude, const std::string& longitude)
+{
+    const std::optional<double> lat = ParseDegrees(latitude);
+    const std::optional<double> lon = ParseDegrees(longitude);
+    if (!lat || !lon || std::fabs(*lat) > 90.0 || std::fabs(*lon) > 180.0)
+    {
+        std::printf("reverse: \"%s %s\" is no latitude and longitude in degrees\n", latitude.c_str(),
+                    longitude.c_str());
+        return false;
+    }
+    SearchSession session;
+    if (!session.HasMaps())
+    {
+        std::printf("reverse: no map is loaded\n");
+        return false;
+    }
+    const Library::LONGPOSITION position(static_cast<int32_t>(std::lround(*lon * 1e5)),
+                                         static_cast<int32_t>(std::lround(*lat * 1e5)));
+    try
+    {
+        const Search::IReverseSearchResult::Handle road =
+            Take(session.Module().GetReverseGeocoder()->GetSelectionAsync(position));
+        if (!road)
+        {
+            std::printf("reverse %.5f %.5f: no road within 500 m\n", *lat, *lon);
+            return true;
+        }
+        const Search::IReverseSearchDetail::Ptr detail = Take(road->GetDescription());
+        const Library::LONGPOSITION at = road->GetPosition();
+        std::printf("reverse %.5f %.5f: road at %.5f %.5f, %.1f m away\n", *lat, *lon, at.lY / 1e5, at.lX / 1e5,
+                    road->GetDistance());
+        std::printf("  main text: %s\n  location text: %s\n", detail->GetMainText().GetBuffer(),
+                    detail->GetLocationText().GetBuffer());
+        return true;
+    }
+    catch (...)
+    {
+        std::printf("reverse failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        return false;
+    }
+}
+}  // namespace MorvaHost

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The host's two search commands over the maps of the engine's maps storage folder:
+//
+//   MorvaHost search "Avenue Princesse Grace" [resources-folder [data-folder]]
+//   MorvaHost reverse 43.7384 7.4246 [resources-folder [data-folder]]
+//
+// search prints per result its label, kind, position in degrees, distance from the centre of the first map, house
+// number and the words of the text it matched; reverse prints the main and location texts of the road there.
+namespace MorvaHost
+{
+// False when no map loads or the search fails.
+bool SearchText(const std::string& text);
+// False when no map loads, the position is no number pair, or the query fails.
+bool ReverseGeocode(const std::string& latitude, const std::string& longitude);
+}  // namespace MorvaHost

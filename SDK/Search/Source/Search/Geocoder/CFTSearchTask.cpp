@@ -1,0 +1,110 @@
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+
+#include "Search/Source/Search/Geocoder/CGeocoderBase.h"
+#include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/WhenAll.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Search
+{
+namespace
+{
+using Answer = Library::CFuture<CGeocoderSearchResult>;
+
+Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task, const std::vector<Root::CString>& tokens)
+{
+    if (!geocoder)
+        return Library::MakeReadyFuture(CGeocoderSearchResult());
+    try
+    {
+        return geocoder->Search(task, tokens);
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
+    }
+}
+
+// Every answer has come: their results in order and their states merged, or the first failure in order.
+CGeocoderSearchResult Merge(std::vector<Answer> answers)
+{
+    CGeocoderSearchResult merged;
+    for (Answer& answer : answers)
+        answer.CheckFutureState();
+    for (Answer& answer : answers)
+    {
+        CGeocoderSearchResult result = answer.GetValue();
+        merged.m_state = CFTSearchTask::MergeState(merged.m_state, result.m_state);
+        std::move(result.m_results.begin(), result.m_results.end(), std::back_inserter(merged.m_results));
+    }
+    return merged;
+}
+}  // namespace
+
+CFTSearchTask::CFTSearchTask(CSearchRequest request, std::shared_ptr<IOnlineSearchProvider> provider)
+    : m_request(std::move(request)), m_provider(std::move(provider))
+{
+}
+
+std::vector<Root::CString> CFTSearchTask::Tokens(const Root::CString& input)
+{
+    std::vector<Root::CString> tokens;
+    StringUtils::getTokens(StringUtils::toUpperAscii(input), tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
+    return tokens;
+}
+
+ESearchResultState CFTSearchTask::MergeState(ESearchResultState merged, ESearchResultState state)
+{
+    if (merged == Success || (merged == Cancelled && state != Success))
+        return state;
+    return merged;
+}
+
+Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_ptr<const CGeocoderSet> geocoders)
+{
+    std::vector<Root::CString> tokens = Tokens(m_request.GetInput());
+    if (tokens.empty())
+        return Library::MakeReadyFuture(CGeocoderSearchResult());
+    std::shared_ptr<CFTSearchTask> self = shared_from_this();
+    return Ask(geocoders->m_coordinate, *this, tokens)
+        .Then(
+            [self, geocoders, tokens](Answer coordinate) -> Answer
+            {
+                CGeocoderSearchResult found = coordinate.GetValue();
+                if (!found.m_results.empty())
+                    return Library::MakeReadyFuture(std::move(found));
+                const std::shared_ptr<IOnlineSearchProvider>& provider = self->m_provider;
+                const bool online = self->m_request.IsOnline() && provider && provider->IsNetworkAccessAvailable() &&
+                                    provider->IsNetworkAccessAllowed();
+                std::vector<Answer> answers;
+                answers.push_back(Ask(online && geocoders->m_online ? geocoders->m_online : geocoders->m_map, *self, tokens));
+                for (const auto* geocoder : {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
+                                             &geocoders->m_customPois})
+                    answers.push_back(Ask(*geocoder, *self, tokens));
+                // Every geocoder is waited for, also after one failed: none outlives the search it works for.
+                return Library::WhenAll(answers.begin(), answers.end())
+                    .Then([geocoders](Library::CFuture<std::vector<Answer>> all) { return Merge(all.GetValue()); });
+            })
+        .Then(
+            [self](Answer answer)
+            {
+                CGeocoderSearchResult result = answer.GetValue();
+                std::sort(result.m_results.begin(), result.m_results.end(),
+                          [](const std::shared_ptr<CSearchResult>& a, const std::shared_ptr<CSearchResult>& b)
+                          { return a->m_rank > b->m_rank; });
+                if (self->IsCanceled())
+                {
+                    result.m_results.clear();
+                    if (result.m_state == Success || result.m_state == Cancelled)
+                        result.m_state = Cancelled;
+                }
+                return result;
+            });
+}
+}  // namespace Search

@@ -1,0 +1,193 @@
+#include "Search/Source/Search/Geocoder/Coordinate/Internal/LatLonNotation.h"
+
+#include "Search/Source/Search/Geocoder/Coordinate/Internal/CoordinateText.h"
+
+#include "Root/Source/String/CString.h"
+
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Search::LatLonNotation
+{
+namespace
+{
+using CoordinateText::MatchAll;
+using CoordinateText::Pattern;
+using CoordinateText::ReadNumber;
+
+constexpr std::string_view kDegree = "\xC2\xB0";        // U+00B0
+constexpr std::string_view kPrime = "\xE2\x80\xB2";     // U+2032
+constexpr std::string_view kDoublePrime = "\xE2\x80\xB3";  // U+2033
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string Trimmed(std::string text)
+{
+    const auto first = std::find_if_not(text.begin(), text.end(), IsSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsSpace).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+size_t CodePoints(const std::string& text)
+{
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// d + m/60 + s/3600 with the sign of the degrees (minus zero counting as positive).
+std::optional<double> Combine(const std::string& d, const std::string& m, const std::string& s)
+{
+    const std::optional<double> degrees = ReadNumber(d);
+    const std::optional<double> minutes = ReadNumber(m);
+    const std::optional<double> seconds = s.empty() ? std::optional<double>(0.0) : ReadNumber(s);
+    if (!degrees || !minutes || !seconds)
+        return std::nullopt;
+    const double rest = *minutes / 60 + *seconds / 3600;
+    return *degrees >= 0 ? *degrees + rest : -(-*degrees + rest);
+}
+
+// The degree forms of one part, after its units were spelt as signs.
+std::optional<double> ParseDegreeForms(const std::string& text, char& hemisphere)
+{
+    static const std::regex kSeconds = Pattern("([-+\\.\\d]+)\xC2\xB0([\\.\\d]+)'([\\.\\d]+)\"");
+    static const std::regex kSecondsOpen = Pattern("([-+\\.\\d]+)\xC2\xB0([\\.\\d]+)'([\\.\\d]+)");
+    static const std::regex kColons = Pattern("([-+\\.\\d]+):([\\.\\d]+):([\\.\\d]+)");
+    static const std::regex kUnits = Pattern("^([-\\d]+)$");
+    static const std::regex kDecimal = Pattern("^([-+\\.\\d]+)$");
+    static const std::regex kMinutes = Pattern("([-+\\d]+)\xC2\xB0([\\.\\d]+)'?$");
+    static const std::regex kDegrees = Pattern("([-+\\.\\d]+)\xC2\xB0$");
+
+    std::vector<std::string> groups;
+    for (const std::regex* form : {&kSeconds, &kSecondsOpen, &kColons})
+    {
+        if (MatchAll(text, *form, groups))
+            return Combine(groups[1], groups[2], groups[3]);
+    }
+    if (MatchAll(text, kUnits, groups))
+    {
+        // Whole numbers are 1e-5 degree and read longitude first: the presets trade places.
+        hemisphere = hemisphere == 'E' ? 'N' : hemisphere == 'N' ? 'E' : hemisphere;
+        const std::optional<double> units = ReadNumber(groups[1]);
+        return units ? std::optional<double>(*units * 0.00001) : std::nullopt;
+    }
+    if (MatchAll(text, kDecimal, groups))
+        return ReadNumber(groups[1]);
+    if (MatchAll(text, kMinutes, groups))
+        return Combine(groups[1], groups[2], "");
+    if (MatchAll(text, kDegrees, groups))
+        return ReadNumber(groups[1]);
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<double> ParseSpacedDegrees(std::string part)
+{
+    static const std::regex kSpaced = Pattern("^[\\d\\s\\.]+$");
+    part = Trimmed(std::move(part));
+    std::vector<std::string> groups;
+    if (!MatchAll(part, kSpaced, groups) || std::none_of(part.begin(), part.end(), IsSpace))
+        return std::nullopt;
+    std::vector<double> numbers;
+    for (size_t start = 0; start < part.size();)
+    {
+        const size_t end = std::min(part.find(' ', start), part.size());
+        if (end > start)
+        {
+            const std::optional<double> number = ReadNumber(std::string_view(part).substr(start, end - start));
+            if (!number || *number > 180 || *number < -180)
+                return std::nullopt;
+            numbers.push_back(*number);
+        }
+        start = end + 1;
+    }
+    if (numbers.size() == 3)
+        return numbers[0] + numbers[1] / 60 + numbers[2] / 3600;
+    if (numbers.size() == 2)
+        return numbers[0] + numbers[1] / 60;
+    return std::nullopt;
+}
+
+std::optional<double> ParseCoordinate(std::string part, char& hemisphere)
+{
+    part = Trimmed(std::move(part));
+    if (CodePoints(part) < 3)
+        return std::nullopt;
+    if (IsLetter(part.front()))
+    {
+        hemisphere = part.front();
+        part.erase(0, 1);
+    }
+    else if (IsLetter(part.back()))
+    {
+        hemisphere = part.back();
+        part.pop_back();
+    }
+    if (const std::optional<double> spaced = ParseSpacedDegrees(part))
+        return spaced;
+    const std::pair<std::string_view, std::string_view> spellings[] = {
+        {" ", ""},  {"D", kDegree}, {"O", kDegree}, {"M", "'"},  {kPrime, "'"},
+        {kDoublePrime, "\""}, {"S", "\""}, {"''", "\""}, {",", "."},
+    };
+    for (const auto& [from, to] : spellings)
+        ReplaceAll(part, from, to);
+    return ParseDegreeForms(part, hemisphere);
+}
+
+Library::LONGPOSITION Parse(std::string text)
+{
+    static const std::array<std::regex, 6> kSplits = {
+        Pattern("^([^\\,]+)\\s*\\,\\s*([^\\,]+)$"),
+        Pattern("^([^\\s]+)\\s([^\\s]+)$"),
+        Pattern("^([NWSE][^NWSE]+)\\s*([NWSE][^NWSE]+)$"),
+        Pattern("^([^NWSE]+[NWSE])\\s*([^NWSE]+[NWSE])$"),
+        Pattern("^([NWSE].*D.*M.*S)\\s*([NWSE].*D.*M.*S)$"),
+        Pattern("^(.*D.*M.*S\\s*[NWSE])\\s*(.*D.*M.*S\\s*[NWSE])$"),
+    };
+    Root::CString upper(text);
+    upper.MakeUpper();
+    text = upper.GetBuffer();
+    const std::pair<std::string_view, std::string_view> spellings[] = {
+        {kDoublePrime, "\""}, {"''", "\""}, {kPrime, "'"}, {"DEG", kDegree}, {"MIN", "'"}, {"SEC", "\""},
+    };
+    for (const auto& [from, to] : spellings)
+        ReplaceAll(text, from, to);
+
+    std::vector<std::string> parts;
+    if (std::none_of(kSplits.begin(), kSplits.end(),
+                     [&](const std::regex& split) { return MatchAll(text, split, parts); }))
+        return Library::LONGPOSITION::Invalid;
+    char firstHemisphere = 'N';
+    char secondHemisphere = 'E';
+    std::optional<double> first = ParseCoordinate(parts[1], firstHemisphere);
+    std::optional<double> second = ParseCoordinate(parts[2], secondHemisphere);
+    if (!first || !second)
+        return Library::LONGPOSITION::Invalid;
+    const bool longitudeFirst = (secondHemisphere == 'S' || secondHemisphere == 'N') &&
+                                (firstHemisphere == 'W' || firstHemisphere == 'E');
+    double latitude = longitudeFirst ? *second : *first;
+    double longitude = longitudeFirst ? *first : *second;
+    if ((longitudeFirst ? secondHemisphere : firstHemisphere) == 'S')
+        latitude = -latitude;
+    if ((longitudeFirst ? firstHemisphere : secondHemisphere) == 'W')
+        longitude = -longitude;
+    return CoordinateText::ToPosition(longitude, latitude);
+}
+}  // namespace Search::LatLonNotation

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <optional>
+#include <string>
+
+// The latitude and longitude pair of the typed coordinates (CCoordinate.h), over UTF-8 text.
+namespace Search::LatLonNotation
+{
+// The pair, or the invalid position.
+Library::LONGPOSITION Parse(std::string text);
+// One latitude or longitude in degrees, upper-case text; hemisphere holds its preset and receives the letter the
+// part starts or ends with. Nothing when the part is unreadable.
+std::optional<double> ParseCoordinate(std::string part, char& hemisphere);
+// Degrees as two or three numbers separated by spaces ("48 8 30"): degrees, minutes and seconds, each within
+// ±180.
+std::optional<double> ParseSpacedDegrees(std::string part);
+}  // namespace Search::LatLonNotation

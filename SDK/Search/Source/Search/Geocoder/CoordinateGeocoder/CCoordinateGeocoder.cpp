@@ -1,0 +1,30 @@
+#include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
+
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/Coordinate/CCoordinate.h"
+
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+namespace Search
+{
+Library::CFuture<CGeocoderSearchResult> CCoordinateGeocoder::Search(CFTSearchTask& task,
+                                                                   const std::vector<Root::CString>&)
+{
+    // The text is copied: the work item must not reach back into a task it does not hold.
+    return Library::Async("SearchCoordinate", Library::CThreadPoolManager::CommonThreadPool(),
+                          [input = task.GetRequest().GetInput()]
+                          {
+                              CGeocoderSearchResult answer;
+                              const Library::LONGPOSITION position = CCoordinate::Convert(input);
+                              if (!position.IsValid())
+                                  return answer;
+                              auto result = std::make_shared<CCoordinateSearchResult>();
+                              result->m_position = position;
+                              result->m_title = CCoordinate::Convert(position);
+                              answer.m_results.push_back(std::move(result));
+                              return answer;
+                          });
+}
+}  // namespace Search

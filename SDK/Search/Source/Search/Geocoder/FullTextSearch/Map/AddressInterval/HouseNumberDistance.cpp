@@ -1,0 +1,118 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumberDistance.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/EditCost.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+
+namespace Search
+{
+namespace
+{
+constexpr size_t kMaxTokens = 8;
+constexpr std::array<uint64_t, kMaxTokens> kTokenCostMultiplier = {1000000, 10000, 100, 10, 1, 1, 1, 1};
+constexpr std::array<uint64_t, kMaxTokens> kTokenMaxDistance = {99, 99, 99, 99, 99, 99, 99, 99};
+constexpr float kMaxWordCost = 1.7f;  // the fuzzy lookup's limit of one word
+
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+bool IsWord(const AddressToken& token)
+{
+    return token.first < 0;
+}
+
+// The cost of the query word against the whole name word, scaled to the cap: 49 at the word limit.
+uint64_t WordDistance(const Root::CString& query, const Root::CString& name, uint64_t cap)
+{
+    unsigned long length = 0;
+    const float cost = EditCost::GetPrefixCost(query.begin(), query.end(), name.begin(), name.end(), /*exact=*/true,
+                                               length, kMaxWordCost);
+    return static_cast<uint64_t>(cost * static_cast<float>(cap) * 0.5f / kMaxWordCost);
+}
+
+uint64_t Add(uint64_t a, uint64_t b)
+{
+    return a > kUnalignedDistance - b ? kUnalignedDistance : a + b;
+}
+}  // namespace
+
+void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& tokens)
+{
+    const Root::Utf8Iterator end = text.end();
+    for (Root::Utf8Iterator at = text.begin(); at != end;)
+    {
+        if (StringUtils::IsDelimiter(*at))
+        {
+            ++at;
+            continue;
+        }
+        Root::Utf8Iterator next = at;
+        const unsigned int number = StringUtils::getNumber(at, end, next);
+        if (next != at)
+        {
+            tokens.emplace_back(static_cast<int32_t>(std::min<unsigned int>(number, INT32_MAX)), Root::CString());
+            at = next;
+            continue;
+        }
+        while (next != end && !IsDigit(*next) && !StringUtils::IsDelimiter(*next))
+            ++next;
+        Root::CString word(at, next);
+        word.MakeUpper();
+        tokens.emplace_back(-1, std::move(word));
+        at = next;
+    }
+}
+
+uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Root::CString>& words)
+{
+    std::vector<AddressToken> nameTokens;
+    tokenizeAddress(name, nameTokens);
+    std::vector<AddressToken> queryTokens;
+    for (const Root::CString& word : words)
+        tokenizeAddress(word, queryTokens);
+    nameTokens.resize(std::min(nameTokens.size(), kMaxTokens));
+    queryTokens.resize(std::min(queryTokens.size(), kMaxTokens));
+
+    std::vector<uint64_t> previous(nameTokens.size() + 1, 0);
+    std::vector<uint64_t> row(nameTokens.size() + 1);
+    for (size_t i = 0; i < queryTokens.size(); ++i)
+    {
+        const AddressToken& q = queryTokens[i];
+        const uint64_t weight = kTokenCostMultiplier[i];
+        const uint64_t cap = kTokenMaxDistance[i];
+        row[0] = kUnalignedDistance;
+        for (size_t j = 0; j < nameTokens.size(); ++j)
+        {
+            const AddressToken& a = nameTokens[j];
+            row[j + 1] = row[j];
+            uint64_t distance = 0;
+            bool paired = true;
+            if (IsWord(q) && q.second.GetBufferSize() == 1 && !IsWord(a))
+            {
+                // A one-letter query word may stay unpaired after a number.
+                if (previous[j + 1] != kUnalignedDistance)
+                    row[j + 1] = std::min(row[j + 1], Add(previous[j + 1], cap * weight));
+                paired = false;
+            }
+            else if (!IsWord(q) && !IsWord(a))
+                distance = static_cast<uint64_t>(std::llabs(int64_t(q.first) - a.first));
+            else if (IsWord(q) && IsWord(a) && q.second.GetBufferSize() == 1 && a.second.GetBufferSize() == 1)
+                distance = static_cast<uint64_t>(std::llabs(int64_t(q.second.GetBuffer()[0]) - a.second.GetBuffer()[0]));
+            else if (IsWord(q) && IsWord(a))
+                distance = WordDistance(q.second, a.second, cap);
+            else
+                paired = false;
+            if (paired && previous[j] != kUnalignedDistance)
+                row[j + 1] = std::min(row[j + 1], Add(previous[j], std::min(distance, cap) * weight));
+        }
+        std::swap(previous, row);
+    }
+    return previous.back();
+}
+}  // namespace Search

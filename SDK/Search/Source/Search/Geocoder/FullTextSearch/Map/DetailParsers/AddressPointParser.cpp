@@ -1,0 +1,293 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/AddressPointParser.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumberDistance.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/StreetParsers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/StreamUtils.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
+
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/File/CFile.h"
+#include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+#include <map>
+#include <set>
+
+namespace Search
+{
+namespace
+{
+using Detail = CDetailParserAddressPoint::Detail;
+
+constexpr double kEndMargin = 10;   // metres kept from a road's ends
+constexpr double kSideOffset = 6;   // 1e-5 degree off the road
+
+struct StoredPoint
+{
+    Library::LONGPOSITION position;
+    uint32_t nameOffset = 0;
+    int8_t entryOffset[2] = {0, 0};
+};
+
+// The records of the blocks at the offsets, in file order; a block or record cut short ends its block.
+std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<uint32_t>& offsets)
+{
+    std::vector<StoredPoint> points;
+    for (const uint32_t offset : offsets)
+    {
+        uint16_t count = 0;
+        if (!StreamUtils::seekBinary(&file, offset) || !StreamUtils::readValue(&file, count))
+            continue;
+        for (uint16_t i = 0; i < count; ++i)
+        {
+            uint8_t record[14];
+            if (!StreamUtils::readBinary(&file, record, sizeof(record)))
+                break;
+            StoredPoint& point = points.emplace_back();
+            point.position = {StreamUtils::LoadLittleEndian<int32_t>(record),
+                              StreamUtils::LoadLittleEndian<int32_t>(record + 4)};
+            point.nameOffset = StreamUtils::LoadLittleEndian<uint32_t>(record + 8);
+            point.entryOffset[0] = static_cast<int8_t>(record[12]);
+            point.entryOffset[1] = static_cast<int8_t>(record[13]);
+        }
+    }
+    return points;
+}
+
+// The distance of a stored text, also without each of its apostrophes ("7 L'A" as "7 LA").
+uint64_t StoredDistance(const Root::CString& text, const std::vector<Root::CString>& words)
+{
+    uint64_t distance = ComputeNameDistance(text, words);
+    const std::string bytes = text.GetBuffer();
+    for (size_t at = bytes.find('\''); at != std::string::npos; at = bytes.find('\'', at + 1))
+        distance = std::min(distance, ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), words));
+    return distance;
+}
+
+// The house text's value when it is digits alone, else 0.
+int32_t WholeNumber(const Root::CString& text)
+{
+    Root::Utf8Iterator next = text.begin();
+    const unsigned int value = StringUtils::getNumber(text.begin(), text.end(), next);
+    return next == text.end() && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
+}
+
+Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<Root::CString>& words)
+{
+    if (roads.empty())
+        return nullptr;
+    auto detail = std::make_shared<CDetailAddressPoint>();
+    Library::LONGPOSITION position = Library::LONGPOSITION::Invalid;
+    const Root::CString house = words.empty() ? Root::CString() : words.front();
+    bool placed = false;
+    if (!house.IsEmpty())
+    {
+        const int32_t number = WholeNumber(house);
+        std::shared_ptr<AddressInterval> best;
+        const MapReader::IRoadExtended* bestRoad = nullptr;
+        AddressInterval::Result found;
+        float bestEnd = 1.0f;
+        for (const auto& road : roads)
+        {
+            const AddressIntervals intervals = GetRoadAddressIntervals(*road);
+            for (size_t k = 0; k < intervals.size() && !(found.m_bExact && found.m_nDistance == 0); ++k)
+            {
+                const AddressInterval::Result r = intervals[k]->FindNumber(house, number);
+                if (!r.m_bExact && r.m_nDistance >= found.m_nDistance)
+                    continue;
+                best = intervals[k];
+                bestRoad = road.get();
+                found = r;
+                const bool nextStartsLater =
+                    k + 1 < intervals.size() && intervals[k + 1]->StartFraction() > intervals[k]->StartFraction();
+                bestEnd = nextStartsLater ? intervals[k + 1]->StartFraction() : 1.0f;
+            }
+            if (found.m_bExact && found.m_nDistance == 0)
+                break;
+        }
+        if (best)
+        {
+            const float start = best->StartFraction();
+            const float fraction = start + (bestEnd - start) * found.m_position;
+            placed = GetRoadLocation(*bestRoad, fraction, best->GetRoadSide() == MapReader::CAddress::Left, position);
+            best->SetEndFraction(bestEnd);
+            best->GetNumberAt(fraction, detail->m_houseNumber);
+        }
+    }
+    if (!placed)
+    {
+        // In the middle of the first road, on its right, with the first number of its first range.
+        GetRoadLocation(*roads.front(), 0.5, /*left=*/false, position);
+        const AddressIntervals intervals = GetRoadAddressIntervals(*roads.front());
+        if (!intervals.empty())
+            intervals.front()->GetNumberAt(0.0f, detail->m_houseNumber);
+    }
+    detail->setPosition(position);
+    detail->m_nMatchOrder = ComputeNameDistance(detail->m_houseNumber, words);
+    return detail;
+}
+}  // namespace
+
+bool GetRoadLocation(const MapReader::IRoadExtended& road, double fraction, bool left, Library::LONGPOSITION& position)
+{
+    const std::shared_ptr<const MapReader::RoadGeometry> points = road.GetGeometry();
+    if (!points || points->size() < 2)
+        return false;
+    const double f = std::isnan(fraction) ? 1.0 : std::clamp(fraction, 0.0, 1.0);
+    double length = 0;
+    for (size_t i = 1; i < points->size(); ++i)
+        length += Library::Geometry::HaversineDistance((*points)[i - 1], (*points)[i]);
+    if (length <= 0)
+    {
+        position = points->front();
+        return true;
+    }
+    double d = f * length;
+    if (d < kEndMargin)
+        d = std::min(length / 2, kEndMargin);
+    else if (length - d < kEndMargin)
+        d = std::max(length / 2, length - kEndMargin);
+    double before = 0;
+    for (size_t i = 1; i < points->size(); ++i)
+    {
+        const Library::LONGPOSITION& p = (*points)[i - 1];
+        const Library::LONGPOSITION& q = (*points)[i];
+        const double segment = Library::Geometry::HaversineDistance(p, q);
+        if (before + segment < d && i + 1 < points->size())
+        {
+            before += segment;
+            continue;
+        }
+        const double t = segment > 0 ? std::max(d - before, 0.0001) / segment : 0;
+        const double dx = double(q.lX) - p.lX;
+        const double dy = double(q.lY) - p.lY;
+        const double x = p.lX + dx * t;
+        const double y = p.lY + dy * t;
+        const double norm = std::hypot(dx, dy);
+        const double side = left ? 1 : -1;
+        const double offsetX = norm > 0 ? -dy * side * kSideOffset / norm : 0;
+        const double offsetY = norm > 0 ? dx * side * kSideOffset / norm : 0;
+        position = {static_cast<int32_t>(static_cast<int32_t>(x) + static_cast<int32_t>(offsetX)),
+                    static_cast<int32_t>(static_cast<int32_t>(y) + static_cast<int32_t>(offsetY))};
+        return true;
+    }
+    return false;
+}
+
+AddressIntervals GetRoadAddressIntervals(const MapReader::IRoadExtended& road)
+{
+    AddressIntervals intervals;
+    for (const MapReader::CAddress& address : road.GetAddresses().GetValue())
+        intervals.push_back(std::make_shared<AddressInterval>(address));
+    return intervals;
+}
+
+Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                       const std::shared_ptr<CSearchStreet>& street,
+                                                                       const std::vector<Root::CString>& words)
+{
+    return Library::Async(
+        "AddressPoints", Library::CThreadPoolManager::CommonThreadPool(),
+        [fts, street, words]() -> Detail
+        {
+            std::set<uint32_t> offsets;
+            if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
+                offsets.empty())
+                return nullptr;
+            const MapReader::MapFileBundle bundle(fts->pack().GetIso());
+            const std::shared_ptr<Library::CFile> file = bundle.GetFileHandle(MfpANHFile);
+            if (!file)
+                return nullptr;
+            const std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
+            std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
+            for (const StoredPoint& point : points)
+            {
+                if (texts.contains(point.nameOffset))
+                    continue;
+                Root::CString text;
+                bundle.GetName(static_cast<int32_t>(point.nameOffset), text);
+                texts[point.nameOffset] = {text, StoredDistance(text, words)};
+            }
+            auto detail = std::make_shared<CDetailAddressPoint>();
+            detail->m_nMatchOrder = UINT64_MAX;
+            for (const StoredPoint& point : points)
+            {
+                const auto& [text, distance] = texts.at(point.nameOffset);
+                if (distance >= detail->m_nMatchOrder)
+                    continue;
+                detail->m_nHouseNumberNameOffset = point.nameOffset;
+                detail->m_houseNumber = text;
+                detail->setPosition(point.position);
+                detail->m_entryOffset[0] = point.entryOffset[0];
+                detail->m_entryOffset[1] = point.entryOffset[1];
+                detail->m_nMatchOrder = distance;
+            }
+            return detail;
+        });
+}
+
+Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                          const std::shared_ptr<CSearchStreet>& street,
+                                                                          const std::vector<Root::CString>& words)
+{
+    if (fts->pack().IsUnloaded() || !street || street->isCityCenter())
+        return Library::MakeReadyFuture(Detail());
+    return CDetailParserStreet::parseRoads(*fts, *street)
+        .Then(
+            [fts, words](Library::CFuture<CDetailParserStreet::Roads> roads)
+            {
+                return Library::Async("AddressIntervals", Library::CThreadPoolManager::CommonThreadPool(),
+                                      [roads = roads.GetValue(), words] { return Interpolate(roads, words); });
+            });
+}
+
+Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                         std::shared_ptr<CTrieSearchData>,
+                                                                         const CDetailRequest& request) const
+{
+    const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
+    if (id == nullptr)
+        return DetailAnswers::Refused("no offline result id");
+    const uint32_t streetIndex = id->m_parentIndex;
+    const std::vector<Root::CString> words = id->m_matchedWords;
+    return Library::Async("AddressPointStreet", Library::CThreadPoolManager::CommonThreadPool(),
+                          [fts, streetIndex]
+                          {
+                              return std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
+                                  fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
+                          })
+        .Then(
+            [fts, words](Library::CFuture<std::shared_ptr<CSearchStreet>> read)
+            {
+                const std::shared_ptr<CSearchStreet> street = read.GetValue();
+                return ParseAddressPoints(fts, street, words)
+                    .Then(
+                        [fts, street, words](Library::CFuture<Detail> stored) -> Library::CFuture<CGeocoderDetailResult>
+                        {
+                            Detail point = stored.GetValue();
+                            if (point && point->m_nMatchOrder == 0)
+                                return DetailAnswers::Ready(Success, std::move(point));
+                            return ParseAddressIntervals(fts, street, words)
+                                .Then(
+                                    [point](Library::CFuture<Detail> placed)
+                                    {
+                                        Detail interpolated = placed.GetValue();
+                                        const bool better = !point || (interpolated &&
+                                                                       interpolated->m_nMatchOrder < point->m_nMatchOrder);
+                                        return CGeocoderDetailResult{Success, better ? interpolated : point};
+                                    });
+                        });
+            });
+}
+}  // namespace Search

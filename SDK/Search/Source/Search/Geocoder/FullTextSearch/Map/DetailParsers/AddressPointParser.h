@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/AddressInterval.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CDetailParser.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+#include "Root/Source/String/CString.h"
+
+#include <memory>
+#include <vector>
+
+namespace MapReader
+{
+class IRoadExtended;
+}  // namespace MapReader
+
+// The address points of a map (".anh"), in blocks at the address offsets of its street records, little-endian:
+//
+//   block    0 u16 count, then count records of 14 bytes
+//   record   0 i32 longitude, i32 latitude (1e-5 degree)   8 u32 house number's offset in the name file
+//            12 i8, i8 the entry offset
+namespace Search
+{
+class CDetailAddressPoint;
+class CSearchStreet;
+
+// The point at the fraction of the road's length, kept 10 m from either end (the middle of a road shorter than
+// 20 m), moved 6 units (1e-5 degree) off the road to the side. False for a road of fewer than two points; a road
+// of no length gives its first point.
+bool GetRoadLocation(const MapReader::IRoadExtended& road, double fraction, bool left, Library::LONGPOSITION& position);
+// One interval per address record of the road, in its order; waits for the records.
+AddressIntervals GetRoadAddressIntervals(const MapReader::IRoadExtended& road);
+
+// Address points: the house number typed for a street (the result's first matched word) as the map stores it at
+// a point, else placed on the street's roads by their house-number ranges; the better by name distance wins, an
+// exact stored point at once. Nothing found: an empty detail.
+class CDetailParserAddressPoint final : public CDetailParser
+{
+public:
+    using Detail = std::shared_ptr<CDetailAddressPoint>;
+
+    static Library::CFuture<Detail> ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
+                                                       const std::shared_ptr<CSearchStreet>& street,
+                                                       const std::vector<Root::CString>& words);
+    static Library::CFuture<Detail> ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
+                                                          const std::shared_ptr<CSearchStreet>& street,
+                                                          const std::vector<Root::CString>& words);
+
+    // The entry is not read: the street is the id's parent.
+    Library::CFuture<CGeocoderDetailResult> parse(const std::shared_ptr<CFullTextSearch>& fts,
+                                                  std::shared_ptr<CTrieSearchData> entry,
+                                                  const CDetailRequest& request) const override;
+};
+}  // namespace Search

@@ -1,0 +1,249 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/PoiCategoryParsers.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CityCountryParsers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/PoiCategorySearch.h"
+
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
+
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+#include <algorithm>
+
+namespace Search
+{
+namespace
+{
+using PoiCategorySearch::PageEnd;
+using PoiCategorySearch::Pois;
+using Types = std::vector<MapReader::EPoiType>;
+
+const std::vector<MapReader::EPoiType> kNoType = {static_cast<MapReader::EPoiType>(0)};
+
+bool IsSdkIndex(const CFullTextSearch& fts)
+{
+    return IsSDKVersion(fts.pack().GetVersion()) && !IsTravelData(fts.pack().GetVersion());
+}
+
+const COfflineSearchResultId& IdOf(const CDetailRequest& request)
+{
+    return dynamic_cast<const COfflineSearchResultId&>(*request.GetResultId());
+}
+
+std::shared_ptr<CTrieSearchData> Entry(const CFullTextSearch& fts, SearchData::Type type, uint32_t index)
+{
+    return fts.dataCache().getSearchType(type, index);
+}
+
+MapReader::EPoiType TypeOf(const CTrieSearchData& category)
+{
+    const auto* data = dynamic_cast<const CSearchPoiCategory*>(&category);
+    return static_cast<MapReader::EPoiType>(data != nullptr ? data->data().categoryId & 0xFFFF : 0);
+}
+
+Types TypesOf(const CFullTextSearch& fts, const std::vector<uint32_t>& categories)
+{
+    Types types;
+    for (const uint32_t index : categories)
+    {
+        if (const auto category = Entry(fts, SearchData::PoiCategory, index))
+            types.push_back(TypeOf(*category));
+    }
+    return types;
+}
+
+// The request's boundary, or the boundary of the id's parent city when it has one.
+Library::LONGRECT Area(const CFullTextSearch& fts, const CDetailRequest& request)
+{
+    const COfflineSearchResultId& id = IdOf(request);
+    if (id.m_parentType == SearchData::City)
+    {
+        const auto city = std::dynamic_pointer_cast<CSearchCity>(Entry(fts, SearchData::City, id.m_parentIndex));
+        if (city)
+        {
+            const uint64_t words = city->getBoundaryCoords();
+            return CDetailParserCity::parseBoundary({static_cast<int32_t>(static_cast<uint32_t>(words)),
+                                                     static_cast<int32_t>(static_cast<uint32_t>(words >> 32))});
+        }
+    }
+    return request.GetBoundary();
+}
+
+void SortIfPlaced(const CDetailRequest& request, std::vector<PoiDetailInfo>& infos)
+{
+    if (request.GetPosition().IsValid())
+        std::stable_sort(infos.begin(), infos.end(),
+                         [](const PoiDetailInfo& a, const PoiDetailInfo& b) { return a.m_nDistance < b.m_nDistance; });
+}
+
+// A record of the POIs: the rectangle that covers them and its centre.
+template <class TDetail> CGeocoderDetailResult DetailOfPois(Pois&& pois)
+{
+    auto detail = std::make_shared<TDetail>();
+    detail->m_pois = std::move(pois);
+    if (!detail->m_pois.empty())
+    {
+        Library::LONGRECT area = Library::LONGRECT::Invalid;
+        for (const auto& poi : detail->m_pois)
+            area.Grow(poi->getPosition().lX, poi->getPosition().lY);
+        detail->setRectangle(area);
+        if (area.IsValid())
+            detail->setPosition({static_cast<int32_t>((int64_t(area.lLeft) + area.lRight) / 2),
+                                 static_cast<int32_t>((int64_t(area.lTop) + area.lBottom) / 2)});
+    }
+    return {Success, std::move(detail)};
+}
+
+template <class TDetail, class Work> Library::CFuture<CGeocoderDetailResult> OnPool(Work&& work)
+{
+    return Library::Async("PoiCategoryDetail", Library::CThreadPoolManager::CommonThreadPool(),
+                          [work = std::forward<Work>(work)]() mutable { return DetailOfPois<TDetail>(work()); });
+}
+}  // namespace
+
+std::vector<uint32_t> getGroupCategories(const CFullTextSearch& fts, const CTrieSearchData& group)
+{
+    const auto* data = dynamic_cast<const CSearchPoiCategoryGroup*>(&group);
+    auto reader = fts.pack().getReader();
+    uint32_t count = 0;
+    if (data == nullptr || !reader || !reader->seek(ESearchPackSection::PoiCategoryGroupArray, data->data().categories) ||
+        !reader->readValue(count) || uint64_t(count) * 4 > reader->remaining())
+        return {};
+    std::vector<uint32_t> categories(count);
+    for (uint32_t& category : categories)
+    {
+        if (!reader->readValue(category))
+            return {};
+    }
+    return categories;
+}
+
+Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::parse(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                        std::shared_ptr<CTrieSearchData> entry,
+                                                                        const CDetailRequest& request) const
+{
+    if (IdOf(request).m_type != SearchData::PoiCategory)
+        return DetailAnswers::Ready(Error);
+    return Library::Async(
+        "PoiCategoryDetail", Library::CThreadPoolManager::CommonThreadPool(),
+        [fts, entry, request]
+        {
+            if (IsSdkIndex(*fts))
+            {
+                const Types types = entry ? Types{TypeOf(*entry)} : kNoType;
+                return DetailOfPois<CDetailPoiCategory>(PoiCategorySearch::getPois(types, request, Area(*fts, request)));
+            }
+            const COfflineSearchResultId& id = IdOf(request);
+            std::vector<PoiDetailInfo> infos;
+            const uint32_t city = id.m_parentType == SearchData::City ? id.m_parentIndex : kNone;
+            if (!entry || !PoiCategorySearch::getCityCategoryPois(*fts, *entry, city, request, infos))
+                return CGeocoderDetailResult{Error, nullptr};
+            return DetailOfPois<CDetailPoiCategory>(PoiCategorySearch::getPoisDetail({fts}, infos, request));
+        });
+}
+
+Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::Merge(const SearchMaps& maps,
+                                                                        const CDetailRequest& request) const
+{
+    const COfflineSearchResultId& id = IdOf(request);
+    if (id.m_type != SearchData::PoiCategory)
+        return DetailAnswers::Ready(Error);
+    if (maps.empty())
+        return Library::MakeReadyFuture(DetailOfPois<CDetailPoiCategory>({}));
+    return OnPool<CDetailPoiCategory>(
+        [maps, request, index = id.m_entryIndex]
+        {
+            if (IsSdkIndex(*maps.front()))
+            {
+                const auto entry = Entry(*maps.front(), SearchData::PoiCategory, index);
+                return PoiCategorySearch::getPois(entry ? Types{TypeOf(*entry)} : kNoType, request,
+                                                  request.GetBoundary());
+            }
+            std::vector<PoiDetailInfo> infos;
+            for (const auto& map : maps)
+            {
+                const auto entry = Entry(*map, SearchData::PoiCategory, index);
+                if (!entry)
+                    continue;
+                PoiCategorySearch::getCategoryPois(*map, *entry, request, infos, 0, PageEnd(request));
+                if (!request.GetPosition().IsValid() && !infos.empty())
+                    break;
+            }
+            SortIfPlaced(request, infos);
+            return PoiCategorySearch::getPoisDetail(maps, infos, request);
+        });
+}
+
+Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::parse(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                             std::shared_ptr<CTrieSearchData>,
+                                                                             const CDetailRequest& request) const
+{
+    const COfflineSearchResultId& id = IdOf(request);
+    if (id.m_type != SearchData::PoiCategoryGroup)
+        return DetailAnswers::Ready(Error);
+    return OnPool<CDetailPoiCategoryGroup>(
+        [fts, request, index = id.m_entryIndex, parent = id.m_parentIndex]
+        {
+            const auto group = Entry(*fts, SearchData::PoiCategoryGroup, index);
+            const std::vector<uint32_t> categories = group ? getGroupCategories(*fts, *group) : std::vector<uint32_t>();
+            if (IsSdkIndex(*fts))
+            {
+                Types types = TypesOf(*fts, categories);
+                return PoiCategorySearch::getPois(types.empty() ? kNoType : types, request, Area(*fts, request));
+            }
+            std::vector<PoiDetailInfo> infos;
+            for (const uint32_t index : categories)
+            {
+                const auto category = Entry(*fts, SearchData::PoiCategory, index);
+                if (!category)
+                    continue;
+                PoiCategorySearch::getCityCategoryPois(*fts, *category, parent, request, infos);
+                if (!request.GetPosition().IsValid() && infos.size() > PageEnd(request))
+                    break;
+            }
+            SortIfPlaced(request, infos);
+            return PoiCategorySearch::getPoisDetail({fts}, infos, request);
+        });
+}
+
+Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::Merge(const SearchMaps& maps,
+                                                                             const CDetailRequest& request) const
+{
+    const COfflineSearchResultId& id = IdOf(request);
+    if (id.m_type != SearchData::PoiCategoryGroup)
+        return DetailAnswers::Ready(Error);
+    if (maps.empty())
+        return Library::MakeReadyFuture(DetailOfPois<CDetailPoiCategoryGroup>({}));
+    return OnPool<CDetailPoiCategoryGroup>(
+        [maps, request, index = id.m_entryIndex]
+        {
+            if (IsSdkIndex(*maps.front()))
+            {
+                const auto group = Entry(*maps.front(), SearchData::PoiCategoryGroup, index);
+                const Types types =
+                    group ? TypesOf(*maps.front(), getGroupCategories(*maps.front(), *group)) : kNoType;
+                return PoiCategorySearch::getPois(types, request, request.GetBoundary());
+            }
+            std::vector<PoiDetailInfo> infos;
+            for (const auto& map : maps)
+            {
+                const auto group = Entry(*map, SearchData::PoiCategoryGroup, index);
+                if (!group)
+                    continue;
+                for (const uint32_t category : getGroupCategories(*map, *group))
+                {
+                    if (const auto entry = Entry(*map, SearchData::PoiCategory, category))
+                        PoiCategorySearch::getCategoryPois(*map, *entry, request, infos, 0, PageEnd(request));
+                }
+                if (!request.GetPosition().IsValid() && infos.size() >= PageEnd(request))
+                    break;
+            }
+            SortIfPlaced(request, infos);
+            return PoiCategorySearch::getPoisDetail(maps, infos, request);
+        });
+}
+}  // namespace Search

@@ -1,0 +1,81 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/PostalParsers.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CMultilangNameCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CityCountryParsers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+namespace Search
+{
+bool ReadPostalCities(const CFullTextSearch& fts, uint32_t offset, std::vector<uint32_t>& cities)
+{
+    auto reader = fts.pack().getReader();
+    uint32_t count = 0;
+    // The count is checked against the bytes that follow it before anything is sized by it.
+    if (!reader || !reader->seek(ESearchPackSection::PostalCities, offset) || !reader->readValue(count) ||
+        count == 0 || uint64_t(count) * 4 > reader->remaining())
+        return false;
+    std::vector<uint32_t> read(count);
+    for (uint32_t& city : read)
+    {
+        if (!reader->readValue(city))
+            return false;
+    }
+    cities = std::move(read);
+    return true;
+}
+
+Library::CFuture<std::shared_ptr<CDetailPostal>> CDetailParserPostal::parse(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                           std::shared_ptr<CTrieSearchData> entry)
+{
+    return Library::Async(
+        "PostalDetail", Library::CThreadPoolManager::CommonThreadPool(),
+        [fts, entry]
+        {
+            auto detail = std::make_shared<CDetailPostal>();
+            const auto* postal = dynamic_cast<const CSearchPostal*>(entry.get());
+            std::vector<uint32_t> cities;
+            if (postal == nullptr || !ReadPostalCities(*fts, postal->getCitiesOffset(), cities))
+                return detail;
+            Library::LONGRECT area = Library::LONGRECT::Invalid;
+            for (const uint32_t index : cities)
+            {
+                const std::unique_ptr<CTrieSearchData> read = fts->dataCache().getSearchType(SearchData::City, index);
+                const auto* city = dynamic_cast<const CSearchCity*>(read.get());
+                if (city == nullptr)
+                    continue;
+                area.Grow(CDetailParserCity::parse(*fts, *city)->getRectangle());
+                detail->m_cityNames.push_back(city->getName(fts->nameCache(), 0));
+            }
+            detail->setRectangle(area);
+            if (postal->getPosition() != Library::LONGPOSITION::Invalid)
+                detail->setPosition(postal->getPosition());
+            else if (cities.size() >= 2)
+                detail->setPosition(RectangleCentre(area));
+            return detail;
+        });
+}
+
+Library::CFuture<CGeocoderDetailResult> CDetailParserPostal::parse(const std::shared_ptr<CFullTextSearch>& fts,
+                                                                   std::shared_ptr<CTrieSearchData> entry,
+                                                                   const CDetailRequest&) const
+{
+    return parse(fts, std::move(entry))
+        .Then([](Library::CFuture<std::shared_ptr<CDetailPostal>> postal)
+              { return CGeocoderDetailResult{Success, postal.GetValue()}; });
+}
+
+Library::CFuture<CGeocoderDetailResult> CDetailParserPostalAddress::parse(const std::shared_ptr<CFullTextSearch>&,
+                                                                          std::shared_ptr<CTrieSearchData> entry,
+                                                                          const CDetailRequest&) const
+{
+    auto detail = std::make_shared<CDetailPostalAddress>();
+    detail->setPosition(entry->getPosition());
+    return DetailAnswers::Ready(Success, std::move(detail));
+}
+}  // namespace Search

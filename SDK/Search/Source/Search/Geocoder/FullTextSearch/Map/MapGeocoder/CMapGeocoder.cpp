@@ -1,0 +1,209 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
+
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/ErrorText.h"
+#include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
+#include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <list>
+
+namespace Search
+{
+namespace
+{
+using Results = std::vector<std::shared_ptr<CSearchResult>>;
+using TokenResults = std::shared_ptr<CTokenSearchResults>;
+
+MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
+{
+    const std::shared_ptr<const MapReader::IMap> map = manager.GetMap(iso);
+    return map ? MapRegion{map->IsEurope(), map->IsAmerica()} : MapRegion{};
+}
+
+// The hits of all maps ranked twice, the second time by their order among the results of their type.
+void Rank(std::vector<CFullTextSearchResult>& results)
+{
+    for (CFullTextSearchResult& result : results)
+        result.GetAttributes().m_rank =
+            result.m_search->searchRank().Compute(result.m_data->getType(), result.GetAttributes(), 0);
+    std::sort(results.begin(), results.end(), CFullTextSearchResultRankComparator());
+    std::array<uint32_t, SearchData::kTypeCount> orders{};
+    for (CFullTextSearchResult& result : results)
+    {
+        const SearchData::Type type = result.m_data->getType();
+        result.m_order = orders.at(type)++;
+        result.GetAttributes().m_rank =
+            result.m_search->searchRank().Compute(type, result.GetAttributes(), static_cast<int>(result.m_order));
+    }
+    std::sort(results.begin(), results.end(), CFullTextSearchResultRankComparator());
+}
+}  // namespace
+
+CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager) : m_manager(manager)
+{
+    m_sources.m_detail = [this](const CDetailRequest& request) { return GetDetail(request); };
+    m_sources.m_isAmerican = [this](const Library::CIso& iso) { return RegionOf(m_manager, iso).m_bAmerica; };
+    manager.m_signals.MapsLoaded.connect(this, &CMapGeocoder::MapsLoaded);
+    manager.m_signals.MapsWillRelease.connect(this, &CMapGeocoder::MapsWillRelease);
+    // Maps loaded before the geocoder was made are searched as well.
+    MapReader::MapList loaded;
+    for (const Library::CIso& iso : manager.GetLoadedMaps())
+        loaded.emplace_back(iso, false);
+    MapsLoaded(loaded);
+}
+
+CMapGeocoder::~CMapGeocoder()
+{
+    disconnect_all();
+}
+
+void CMapGeocoder::MapsLoaded(const MapReader::MapList& maps)
+{
+    for (const auto& [iso, streamed] : maps)
+    {
+        std::shared_ptr<Library::CFile> file = MapReader::MapFileBundle(iso).GetFileHandle(MfpFtsFile);
+        if (!file)
+            continue;
+        // A map whose pack lies, or a reader that throws, leaves the other maps of the signal to be opened.
+        try
+        {
+            std::shared_ptr<CFullTextSearch> search = CFullTextSearch::Open(std::move(file), iso);
+            const std::lock_guard lock(m_mutex);
+            m_maps[iso] = std::move(search);
+        }
+        catch (...)
+        {
+            MORVA_LOG(Warn) << "the search index of " << iso << " is not searched: "
+                            << Library::ErrorText(std::current_exception());
+        }
+    }
+}
+
+void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
+{
+    std::vector<std::shared_ptr<CFullTextSearch>> released;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto& [iso, streamed] : maps)
+        {
+            const auto found = m_maps.find(iso);
+            if (found == m_maps.end())
+                continue;
+            released.push_back(found->second);
+            m_maps.erase(found);
+        }
+    }
+    // Outside the table lock: unloading waits for the readers of other threads.
+    for (const auto& search : released)
+        search->pack().Unload();
+}
+
+SearchMaps CMapGeocoder::GetMaps() const
+{
+    const std::lock_guard lock(m_mutex);
+    SearchMaps maps;
+    for (const auto& [iso, search] : m_maps)
+        maps.push_back(search);
+    return maps;
+}
+
+Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailRequest& request) const
+{
+    return CDetailParser::Parse(request, GetMaps());
+}
+
+Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)
+{
+    if (GetMaps().empty())
+        return Library::MakeReadyFuture(CGeocoderSearchResult());
+    // The pool work holds the task: a caller's reference may end before the last pass does.
+    const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
+    return Launch(task, tokens, CFullTextSearch::Exact)
+        .Then(
+            [this, running, tokens](Library::CFuture<Results> exact)
+            {
+                Results found = exact.GetValue();
+                if (!found.empty())
+                    return Library::MakeReadyFuture(std::move(found));
+                return Launch(*running, tokens, CFullTextSearch::Fuzzy);
+            })
+        .Then(
+            [running](Library::CFuture<Results> pass)
+            {
+                Results results = pass.GetValue();
+                if (running->IsCanceled())
+                    return CGeocoderSearchResult{Cancelled, {}};
+                return CGeocoderSearchResult{Success, std::move(results)};
+            });
+}
+
+Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::vector<Root::CString>& tokens,
+                                               CFullTextSearch::Method method)
+{
+    const CSearchRequest& request = task.GetRequest();
+    if (!CheckRequestMethod(request, method))
+        return Library::MakeReadyFuture(Results());
+    const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
+    const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
+    std::vector<Library::CFuture<TokenResults>> perMap;
+    for (const std::shared_ptr<CFullTextSearch>& search : GetMaps())
+    {
+        const Library::CIso& iso = search->pack().GetIso();
+        if (!CheckRequestRegion(request, iso, RegionOf(m_manager, iso)) ||
+            !CheckRequestBoundary(request, search->pack().GetBoundary()))
+            continue;
+        perMap.push_back(Library::Async("SearchMap", Library::CThreadPoolManager::CommonThreadPool(),
+                                        [search, running, tokens, method, language]
+                                        {
+                                            auto hits = std::make_shared<CTokenSearchResults>(search);
+                                            hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
+                                            hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
+                                            search->SearchTrie(*running, tokens, method, *hits);
+                                            return hits;
+                                        }));
+    }
+    return Library::WhenAll(perMap.begin(), perMap.end())
+        .Then(
+            [this, running, tokens](Library::CFuture<std::vector<Library::CFuture<TokenResults>>> all)
+            {
+                CFTSearchTask& task = *running;
+                std::vector<TokenResults> hits;
+                for (Library::CFuture<TokenResults>& map : all.GetValue())
+                    hits.push_back(map.GetValue());
+                std::vector<std::list<CFullTextSearchResult>> lists(hits.size());
+                CFullTextSearch::CombineTokenSearchResults(task, hits, lists);
+                if (task.IsCanceled())
+                    return Library::MakeReadyFuture(Results());
+                std::vector<CFullTextSearchResult> results;
+                for (std::list<CFullTextSearchResult>& list : lists)
+                    std::move(list.begin(), list.end(), std::back_inserter(results));
+                for (const SearchData::Type type : SearchHierarchy::m_uniqueTypesInResults)
+                    EraseDuplicities(task, type, results);
+                Rank(results);
+                if (results.size() > task.GetRequest().GetMaxResults())
+                    results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
+                return CSearchResultBuilder::build(task.GetRequest().GetPosition(), tokens, std::move(results),
+                                                   m_sources)
+                    .Then(
+                        [](Library::CFuture<Results> built)
+                        {
+                            Results sorted = built.GetValue();
+                            std::sort(sorted.begin(), sorted.end(), CSearchResultRankComparator());
+                            return sorted;
+                        });
+            });
+}
+}  // namespace Search

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CDetailParser.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/CSearchResultBuilder.h"
+
+#include "Search/Source/Search/Geocoder/CGeocoderBase.h"
+
+#include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/MapSignals.h"
+#include "PAL/System/Sigslot.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace MapReader
+{
+class IMapManager;
+}  // namespace MapReader
+
+namespace Search
+{
+class CDetailRequest;
+
+// The offline geocoder: the full-text search over the search packs (".fts") of the loaded maps. It opens the pack
+// of every map the manager holds, and of each map it loads later, and drops a map's pack before the map is
+// released. A search is an exact pass and, when that finds nothing, a fuzzy pass: each looks the words up in every
+// map that passes the request's filters on the common pool, joins and ranks the hits, keeps the best over all maps
+// and builds them into map results.
+//
+//   Search::CMapGeocoder geocoder(*MapReader::IMapManager::SharedInstance());
+//   geocoder.Search(task, Search::CFTSearchTask::Tokens(task.GetRequest().GetInput())).Then(...);
+class CMapGeocoder final : public CGeocoderBase, public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    explicit CMapGeocoder(MapReader::IMapManager& manager);
+    ~CMapGeocoder() override;
+    CMapGeocoder(const CMapGeocoder&) = delete;
+    CMapGeocoder& operator=(const CMapGeocoder&) = delete;
+
+    // The task is held by a shared pointer; the search keeps it until its last pass ends.
+    Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens) override;
+    // One pass of one method: the map results, best first.
+    Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>> Launch(CFTSearchTask& task,
+                                                                         const std::vector<Root::CString>& tokens,
+                                                                         CFullTextSearch::Method method);
+
+    // Opens the pack of each map; a map without one is skipped, one whose pack is refused is skipped with its
+    // reason logged, and the others are opened all the same.
+    void MapsLoaded(const MapReader::MapList& maps);
+    void MapsWillRelease(const MapReader::MapList& maps);
+
+    // The searchable maps, in code order; each stays readable while a holder keeps it.
+    SearchMaps GetMaps() const;
+    // The detail of an offline result of these maps (CDetailParser::Parse).
+    Library::CFuture<CGeocoderDetailResult> GetDetail(const CDetailRequest& request) const;
+
+private:
+    MapReader::IMapManager& m_manager;
+    mutable std::mutex m_mutex;
+    std::map<Library::CIso, std::shared_ptr<CFullTextSearch>> m_maps;
+    ResultSources m_sources;
+};
+}  // namespace Search

@@ -1,0 +1,342 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/ResultNames.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+
+#include "Search/Source/Search/Geocoder/CMapSearchResult.h"
+
+#include "Library/Source/Codes/LanguageCodes.h"
+#include "Library/Source/Geo/Geometry.h"
+
+#include <string>
+
+namespace Search::ResultNames
+{
+namespace
+{
+constexpr const char* kCitySeparator = ", ";
+
+const CExtendedTokenAttributes& AttributesOf(const CFullTextSearchResult& fr, uint32_t type)
+{
+    return fr.m_attributes->at(type);
+}
+
+std::shared_ptr<CSearchCity> CityAt(const CFullTextSearch& fts, uint32_t index)
+{
+    return std::dynamic_pointer_cast<CSearchCity>(
+        std::shared_ptr<CTrieSearchData>(fts.dataCache().getSearchType(SearchData::City, index)));
+}
+
+bool Contains(const Root::CString& text, const Root::CString& part)
+{
+    return std::string(text.GetBuffer()).find(part.GetBuffer()) != std::string::npos;
+}
+
+// A postal address label replaces the bare postal code.
+void SetPostalAddress(CMapSearchResult& result, const CFullTextSearchResult& fr, const Entry& address)
+{
+    if (!address)
+        return;
+    result.m_names[SearchData::PostalAddress] = GetName(fr, address);
+    if (!result.m_names[SearchData::PostalAddress].IsEmpty())
+        result.m_names[SearchData::Postal].Clear();
+}
+
+void Append(Root::CString& label, const Root::CString& part)
+{
+    if (part.IsEmpty())
+        return;
+    if (!label.IsEmpty())
+        label += kCitySeparator;
+    label += part;
+}
+}  // namespace
+
+Entry GetParentByType(const CFullTextSearchResult& fr, const Entry& entry, uint32_t type)
+{
+    const CTrieDataCache& cache = fr.m_search->dataCache();
+    if (fr.m_attributes)
+    {
+        const uint32_t matched = AttributesOf(fr, type).m_target;
+        if (matched != kNone)
+            return cache.getSearchType(static_cast<SearchData::Type>(type), matched);
+    }
+    return entry->getParent(cache, static_cast<SearchData::Type>(type));
+}
+
+Entry GetParent(const CFullTextSearchResult& fr, const Entry& entry)
+{
+    const CSearchHierarchyNode* node = fr.m_search->hierarchy().node(entry->getType());
+    if (node == nullptr)
+        return nullptr;
+    for (const CSearchHierarchyNode* parent : node->parents)
+    {
+        if (Entry found = GetParentByType(fr, entry, parent->type))
+            return found;
+    }
+    return nullptr;
+}
+
+Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry)
+{
+    if (!entry)
+        return {};
+    CFullTextSearch& fts = *fr.m_search;
+    const CExtendedTokenAttributes& hit = AttributesOf(fr, entry->getType());
+    if (hit.m_nameVariant != 0xFF && hit.m_target == entry->m_index)
+        return entry->getName(fts.nameCache(), hit.m_nameVariant);
+    if (fts.pack().GetTypeInfo(entry->getType()).m_hasMultilangNames == 0)
+        return entry->getName(fts.nameCache(), 0);
+    return fts.nameCache().getName(entry->getMultilangOffset(), fr.m_languageIndex, fr.m_keyboardId);
+}
+
+Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city)
+{
+    const Root::CString name = GetName(fr, city);
+    const auto* data = dynamic_cast<const CSearchCity*>(city.get());
+    if (data == nullptr || !data->isBuiltup())
+        return name;
+    const std::shared_ptr<CSearchCity> upper = GetUpperCity(*fr.m_search, *data);
+    if (!upper)
+        return name;
+    const Root::CString upperName =
+        fr.m_search->nameCache().getName(upper->getMultilangOffset(), fr.m_languageIndex, fr.m_keyboardId);
+    return !upperName.IsEmpty() && upperName != name ? upperName + " - " + name : name;
+}
+
+Root::CString GetLanguage(const CFullTextSearchResult& fr, const Entry& entry)
+{
+    const uint8_t language = AttributesOf(fr, entry->getType()).m_language;
+    return ConvertIsoToLanguageTagString(fr.m_search->nameCache().getLanguageIso(language));
+}
+
+void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result)
+{
+    if (!entry)
+        return;
+    const SearchData::Type type = entry->getType();
+    if (type == SearchData::Street)
+    {
+        const auto* street = dynamic_cast<const CSearchStreet*>(entry.get());
+        const bool pakAddress =
+            fr.m_search->pack().GetIso() == Library::CIso("pak") && fr.m_data->getType() == SearchData::AddressPoint;
+        if (street != nullptr && street->isCityCenter() && !pakAddress)
+            return;
+    }
+    if (type == SearchData::City)
+        result.m_names[type] = GetUpperCityName(fr, entry);
+    else if (type != SearchData::AddressPoint)
+        result.m_names[type] = GetName(fr, entry);
+    result.m_nameLanguages[type] = GetLanguage(fr, entry);
+    if (type == SearchData::Poi)
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategory), result);
+    else if (type == SearchData::PoiCategory)
+    {
+        if (const auto* category = dynamic_cast<const CSearchPoiCategory*>(entry.get()))
+            result.m_poiCategoryId = category->data().categoryId;
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategoryGroup), result);
+    }
+    else if (type == SearchData::PoiCategoryGroup)
+    {
+        if (const auto* group = dynamic_cast<const CSearchPoiCategoryGroup*>(entry.get()))
+            result.m_poiGroupId = group->data().groupId;
+    }
+}
+
+void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr)
+{
+    const auto* address = dynamic_cast<const CDetailAddressPoint*>(detail.get());
+    if (address == nullptr || fr.m_data->getType() != SearchData::AddressPoint)
+        return;
+    result.m_names[SearchData::AddressPoint] = address->m_houseNumber;
+    result.m_bApproximateAddress = address->m_nMatchOrder != 0;
+    result.m_position = address->getPosition();
+}
+
+void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr)
+{
+    const auto* postal = dynamic_cast<const CDetailPostal*>(detail.get());
+    if (postal == nullptr || fr.m_data->getType() != SearchData::Postal || postal->m_cityNames.empty())
+        return;
+    Root::CString cities;
+    for (const Root::CString& city : postal->m_cityNames)
+    {
+        if (!cities.IsEmpty())
+            cities += kCitySeparator;
+        cities += city;
+    }
+    result.m_names[SearchData::City] = cities;
+}
+
+void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
+                               const IsAmericanMap& american)
+{
+    Entry street;
+    Library::LONGPOSITION position;
+    if (fr.m_data->getType() == SearchData::AddressPoint)
+    {
+        if (!detail)
+            return;
+        street = GetParent(fr, fr.m_data);
+        position = detail->getPosition();
+    }
+    else if (fr.m_data->getType() == SearchData::Street)
+    {
+        street = fr.m_data;
+        position = street->getPosition();
+    }
+    if (!street)
+        return;
+    const CFullTextSearch& fts = *fr.m_search;
+    SetPostalAddress(result, fr, GetClosestPostalAddress(fts, street, position));
+    std::shared_ptr<CSearchCity> city =
+        GetClosestCity(fts, street, position, american && american(fts.pack().GetIso()));
+    if (!city)
+    {
+        const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
+        city = parents.empty() ? nullptr : parents.front();
+    }
+    if (!city)
+        return;
+    Root::CString cityName = GetName(fr, city);
+    std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
+    if (!upper || !IsParentCity(fts, street, upper))
+    {
+        const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
+        upper = parents.empty() ? nullptr : parents.front();
+    }
+    Root::CString upperName = GetName(fr, upper);
+    Root::CString extra;
+    const uint32_t matched = AttributesOf(fr, SearchData::City).m_target;
+    if (matched != kNone)
+    {
+        extra = result.m_names[SearchData::City];
+        if (matched == city->m_index)
+        {
+            cityName = extra;
+            extra.Clear();
+        }
+        if (upper && matched == upper->m_index)
+        {
+            upperName = extra;
+            extra.Clear();
+        }
+    }
+    if (Contains(cityName, upperName) || Contains(extra, upperName))
+        upperName.Clear();
+    if (Contains(cityName, extra) || Contains(upperName, extra))
+        extra.Clear();
+    Root::CString label = upperName;
+    Append(label, cityName);
+    Append(label, extra);
+    result.m_names[SearchData::City] = label;
+}
+
+void AddPoiPostalAddress(CMapSearchResult& result, const Detail&, const CFullTextSearchResult& fr)
+{
+    const uint32_t version = fr.m_search->pack().GetVersion();
+    if (fr.m_data->getType() != SearchData::Poi || !IsServerData(version) || GetVersionNumber(version) < 9)
+        return;
+    const Entry street = fr.m_data->getParent(fr.m_search->dataCache(), SearchData::Street);
+    if (street)
+        SetPostalAddress(result, fr, GetClosestPostalAddress(*fr.m_search, street, fr.m_data->getPosition()));
+}
+
+std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street)
+{
+    std::vector<std::shared_ptr<CTrieSearchData>> parents;
+    if (!street.getParents(fts.dataCache(), SearchData::City, parents))
+        return {};
+    std::vector<std::shared_ptr<CSearchCity>> cities;
+    for (const auto& parent : parents)
+    {
+        if (auto city = std::dynamic_pointer_cast<CSearchCity>(parent))
+            cities.push_back(std::move(city));
+    }
+    return cities;
+}
+
+bool IsParentCity(const CFullTextSearch& fts, const Entry& street, const Entry& city)
+{
+    if (!street || !city)
+        return false;
+    for (const auto& parent : GetStreetParents(fts, *street))
+    {
+        if (parent->m_index == city->m_index)
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city)
+{
+    return city.getUpperCityIdx() == kNone ? nullptr : CityAt(fts, city.getUpperCityIdx());
+}
+
+std::shared_ptr<CSearchCity> GetClosestCity(const CFullTextSearch& fts, const Entry& street,
+                                            const Library::LONGPOSITION& position, bool american)
+{
+    if (!street || !position.IsValid())
+        return nullptr;
+    int32_t best = INT32_MAX;
+    std::shared_ptr<CSearchCity> pick;
+    for (const auto& city : GetStreetParents(fts, *street))
+    {
+        const auto distance = static_cast<int32_t>(Library::Geometry::HaversineDistance(position, city->getPosition()));
+        bool better = distance < best;
+        if (american && pick && city->isBuiltup() != pick->isBuiltup())
+            better = city->isBuiltup();
+        if (better)
+        {
+            pick = city;
+            best = distance;
+        }
+    }
+    return pick;
+}
+
+std::vector<Entry> GetPostalAddresses(const CFullTextSearch& fts, uint32_t offset)
+{
+    std::vector<uint32_t> indexes;
+    {
+        auto reader = fts.pack().getReader();
+        uint32_t count = 0;
+        if (!reader || !reader->seek(ESearchPackSection::StreetPostalAddresses, offset) || !reader->readValue(count) ||
+            uint64_t(count) * 4 > reader->remaining())
+            return {};
+        indexes.resize(count);
+        for (uint32_t& index : indexes)
+        {
+            if (!reader->readValue(index))
+                return {};
+        }
+    }
+    std::vector<Entry> addresses;
+    for (const uint32_t index : indexes)
+    {
+        if (Entry address = fts.dataCache().getSearchType(SearchData::PostalAddress, index))
+            addresses.push_back(std::move(address));
+    }
+    return addresses;
+}
+
+Entry GetClosestPostalAddress(const CFullTextSearch& fts, const Entry& street, const Library::LONGPOSITION& position)
+{
+    const auto* data = dynamic_cast<const CSearchStreet*>(street.get());
+    if (data == nullptr || GetVersionNumber(fts.pack().GetVersion()) < 11 || data->getPostalAddressesOffset() == kNone)
+        return nullptr;
+    const std::vector<Entry> addresses = GetPostalAddresses(fts, data->getPostalAddressesOffset());
+    if (addresses.empty())
+        return nullptr;
+    Entry best = addresses.front();
+    if (!position.IsValid())
+        return best;
+    for (const Entry& address : addresses)
+    {
+        if (Library::Geometry::HaversineDistance(address->getPosition(), position) <
+            Library::Geometry::HaversineDistance(best->getPosition(), position))
+            best = address;
+    }
+    return best;
+}
+}  // namespace Search::ResultNames

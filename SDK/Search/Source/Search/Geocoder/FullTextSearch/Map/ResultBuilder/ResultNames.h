@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Library/Source/Codes/CIso.h"
+#include "Library/Source/Geo/LongPosition.h"
+#include "Root/Source/String/CString.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The labels of a map result (CMapSearchResult::m_names, one per index type): the names of the matched entry and of
+// its ancestors in the language they matched, "Praha - Libeň" for a built-up area of an upper city, the cities of a
+// postal code, the house number and the composed city ("Praha, Libeň") of an address, and the postal addresses of
+// streets, addresses and POIs; with the place lookups behind them.
+namespace Search
+{
+class CFullTextSearch;
+class CFullTextSearchResult;
+class CMapSearchResult;
+class CMapSearchResultDetail;
+class CSearchCity;
+class CSearchStreet;
+class CTrieSearchData;
+
+using IsAmericanMap = std::function<bool(const Library::CIso&)>;
+
+namespace ResultNames
+{
+using Entry = std::shared_ptr<CTrieSearchData>;
+using Detail = std::shared_ptr<CMapSearchResultDetail>;
+
+// The parent of that type: the one the words matched, else the entry's own.
+Entry GetParentByType(const CFullTextSearchResult& fr, const Entry& entry, uint32_t type);
+// The first parent in the hierarchy's order.
+Entry GetParent(const CFullTextSearchResult& fr, const Entry& entry);
+Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry);
+Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city);
+Root::CString GetLanguage(const CFullTextSearchResult& fr, const Entry& entry);
+void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result);
+
+void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
+void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
+void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
+                               const IsAmericanMap& american);
+void AddPoiPostalAddress(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
+
+std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street);
+bool IsParentCity(const CFullTextSearch& fts, const Entry& street, const Entry& city);
+std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city);
+// The nearest parent city; in an American map a built-up area before any other.
+std::shared_ptr<CSearchCity> GetClosestCity(const CFullTextSearch& fts, const Entry& street,
+                                            const Library::LONGPOSITION& position, bool american);
+// The postal addresses a street names (version 11 and later), and the nearest of them; the first for an invalid
+// position.
+std::vector<Entry> GetPostalAddresses(const CFullTextSearch& fts, uint32_t offset);
+Entry GetClosestPostalAddress(const CFullTextSearch& fts, const Entry& street, const Library::LONGPOSITION& position);
+}  // namespace ResultNames
+}  // namespace Search

@@ -1,0 +1,178 @@
+#include "Search/Source/Search/Module/CGeocoder.h"
+
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
+#include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Search
+{
+CGeocoder::CGeocoder(MapReader::IMapManager& manager) : m_manager(manager)
+{
+    manager.m_signals.MapsWillRelease.connect(this, &CGeocoder::MapsWillRelease);
+}
+
+CGeocoder::~CGeocoder()
+{
+    disconnect_all();
+    Deinitialize();
+}
+
+void CGeocoder::Initialize()
+{
+    // The online geocoder joins when an online search service exists; until then requests stay offline.
+    auto geocoders = std::make_shared<CGeocoderSet>();
+    auto map = std::make_shared<CMapGeocoder>(m_manager);
+    geocoders->m_map = map;
+    geocoders->m_coordinate = std::make_shared<CCoordinateGeocoder>();
+    const std::lock_guard lock(m_mutex);
+    m_mapGeocoder = std::move(map);
+    m_geocoders = std::move(geocoders);
+}
+
+void CGeocoder::Deinitialize()
+{
+    CancelAll();
+    WaitForTasks();
+    std::shared_ptr<const CGeocoderSet> geocoders;
+    std::shared_ptr<CMapGeocoder> map;
+    {
+        const std::lock_guard lock(m_mutex);
+        geocoders = std::move(m_geocoders);
+        map = std::move(m_mapGeocoder);
+        m_provider.reset();
+    }
+    // Destroyed outside the lock: the map geocoder disconnects from the manager's signals.
+}
+
+void CGeocoder::WaitForTasks()
+{
+    std::unique_lock lock(m_mutex);
+    m_finished.wait(lock, [this] { return m_running.empty() && m_cancelled.empty(); });
+}
+
+void CGeocoder::RegisterOnlineSearchProvider(std::shared_ptr<IOnlineSearchProvider> provider)
+{
+    const std::lock_guard lock(m_mutex);
+    m_provider = std::move(provider);
+}
+
+std::shared_ptr<CMapGeocoder> CGeocoder::GetMapGeocoder() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_mapGeocoder;
+}
+
+Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& request)
+{
+    std::shared_ptr<const CGeocoderSet> geocoders;
+    std::shared_ptr<IOnlineSearchProvider> provider;
+    {
+        const std::lock_guard lock(m_mutex);
+        geocoders = m_geocoders;
+        provider = m_provider;
+    }
+    if (!geocoders)
+        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(
+            std::make_exception_ptr(std::logic_error("the search module is not initialised")));
+    const Root::CString id = request.GetId();
+    auto task = std::make_shared<CFTSearchTask>(request, std::move(provider));
+    RegisterTask(id, task);
+    Library::CFuture<CGeocoderSearchResult> running;
+    try
+    {
+        running = task->ExecuteAsync(std::move(geocoders));
+    }
+    catch (...)
+    {
+        running = Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
+    }
+    // Runs once whether the search succeeded or failed; a failure reaches the caller through GetValue.
+    return running.Then(
+        [this, id, task](Library::CFuture<CGeocoderSearchResult> done)
+        {
+            TaskFinished(id, task);
+            return done.GetValue();
+        });
+}
+
+Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailRequest& request)
+{
+    if (!request.GetResultId())
+        return Library::MakeReadyFuture(CGeocoderDetailResult{Error, nullptr});
+    std::shared_ptr<IOnlineSearchProvider> provider;
+    std::shared_ptr<CMapGeocoder> map;
+    {
+        const std::lock_guard lock(m_mutex);
+        provider = m_provider;
+        map = m_mapGeocoder;
+    }
+    if (provider && provider->IsNetworkAccessAllowed() && provider->IsNetworkAccessAvailable() && request.IsOnline())
+        return provider->GetDetail(request);
+    if (request.GetResultId()->isOnline())
+        return Library::MakeReadyFuture(CGeocoderDetailResult{NotAvailable, nullptr});
+    if (!map)
+        return Library::MakeExceptionalFuture<CGeocoderDetailResult>(
+            std::make_exception_ptr(std::logic_error("the search module is not initialised")));
+    return map->GetDetail(request);
+}
+
+void CGeocoder::CancelLocked(const Task& task)
+{
+    task->Cancel();
+    m_cancelled.insert(task);
+}
+
+void CGeocoder::Cancel(const Root::CString& id)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_running.find(id);
+    if (found == m_running.end())
+        return;
+    CancelLocked(found->second);
+    m_running.erase(found);
+}
+
+void CGeocoder::CancelAll()
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto& [id, task] : m_running)
+        CancelLocked(task);
+    m_running.clear();
+}
+
+void CGeocoder::RegisterTask(const Root::CString& id, const Task& task)
+{
+    const std::lock_guard lock(m_mutex);
+    Task& slot = m_running[id];
+    if (slot)
+        CancelLocked(slot);
+    slot = task;
+}
+
+void CGeocoder::TaskFinished(const Root::CString& id, const Task& task)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_running.find(id);
+        if (found != m_running.end() && found->second == task)
+            m_running.erase(found);
+        else
+            m_cancelled.erase(task);
+    }
+    m_finished.notify_all();
+}
+
+void CGeocoder::MapsWillRelease(const MapReader::MapList&)
+{
+    CancelAll();
+}
+}  // namespace Search

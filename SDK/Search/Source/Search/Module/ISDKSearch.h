@@ -1,0 +1,28 @@
+#pragma once
+
+// The search module: text search over the loaded maps and typed coordinates, and the roads at a position.
+//
+//   Search::ISDKSearch* search = Search::ISDKSearch::SharedInstance();
+//   search->Initialize();  // after the map manager
+//   search->GetGeocoder()->Search(Search::CSearchRequest("Avenue de la Costa")).Then(...);
+//   search->GetReverseGeocoder()->GetSelectionAsync(position).Then(...);
+namespace Search
+{
+class ISDKGeocoder;
+class ISDKReverseGeocoder;
+
+class ISDKSearch
+{
+public:
+    virtual ~ISDKSearch() = default;
+
+    // The process-wide module, made on the first call over the map manager's instance.
+    static ISDKSearch* SharedInstance();
+
+    virtual void Initialize() = 0;
+    // Cancels the running searches and waits for them.
+    virtual void Deinitialize() = 0;
+    virtual ISDKGeocoder* GetGeocoder() = 0;
+    virtual ISDKReverseGeocoder* GetReverseGeocoder() = 0;
+};
+}  // namespace Search

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Search/Source/Search/ReverseGeocoder/CSelectionManager.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
+
+namespace Search
+{
+// The reverse geocoder of the search module: its selection manager answers every query.
+class CReverseGeocoder final : public ISDKReverseGeocoder
+{
+public:
+    explicit CReverseGeocoder(MapReader::IMapManager& manager) : m_selections(manager) {}
+
+    // Connects the cache to the releases of maps.
+    void Initialize() { m_selections.Initialize(); }
+    void Deinitialize() { m_selections.Deinitialize(); }
+
+    Library::CFuture<IReverseSearchResult::Handle> GetSelectionAsync(const Library::LONGPOSITION& position) override;
+    Library::CFuture<IReverseSearchResult::Handle> GetSelectionAsync(const Library::LONGPOSITION& position,
+                                                                    const MapReader::CObjectId& objectId) override;
+    Library::CFuture<std::vector<IReverseSearchResult::Handle>>
+    GetSelectionsAsync(const Library::LONGPOSITION& position, const SelectionsQuery& query) override;
+
+    CSelectionManager& GetSelectionManager() { return m_selections; }
+
+private:
+    CSelectionManager m_selections;
+};
+}  // namespace Search

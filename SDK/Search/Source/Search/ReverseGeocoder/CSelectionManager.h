@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Search/Source/Search/ReverseGeocoder/CSelectionCache.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
+
+#include "MapReader/Source/MapReader/MapSignals.h"
+#include "PAL/System/Sigslot.h"
+
+#include <vector>
+
+namespace MapReader
+{
+class IMapManager;
+}  // namespace MapReader
+
+namespace Search
+{
+// Finds the level-0 roads around a position through the map reader facade and ranks them; keeps the single-road
+// selections in its cache, emptied whenever maps are about to be or have been released.
+class CSelectionManager final : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    using Handles = std::vector<IReverseSearchResult::Handle>;
+
+    explicit CSelectionManager(MapReader::IMapManager& manager);
+    ~CSelectionManager() override;
+    CSelectionManager(const CSelectionManager&) = delete;
+    CSelectionManager& operator=(const CSelectionManager&) = delete;
+
+    void Initialize();
+    void Deinitialize();
+    void ClearCache() { m_selectionCache.ClearCache(); }
+    const CSelectionCache& GetCache() const { return m_selectionCache; }
+
+    // The road at the position, preferring the road of the id; cached. An invalid id fails the future.
+    Library::CFuture<IReverseSearchResult::Handle> CreateSelectionTask(const Library::LONGPOSITION& position,
+                                                                      const MapReader::CObjectId& objectId);
+    // The roads at the position by the query, nearest first; a ready empty list for an invalid position.
+    Library::CFuture<Handles> CreateSelectionsTask(const Library::LONGPOSITION& position,
+                                                   const ISDKReverseGeocoder::SelectionsQuery& query);
+
+private:
+    void OnMapChange(const MapReader::MapList& maps);
+
+    MapReader::IMapManager& m_manager;
+    CSelectionCache m_selectionCache;
+};
+}  // namespace Search

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
+
+#include <vector>
+
+namespace MapReader
+{
+class IMapManager;
+}  // namespace MapReader
+
+namespace Search
+{
+// The level-0 roads within radius of the position, ranked and bounded by the query; while none is found the
+// radius doubles up to the query's limit. A failed map read fails the future.
+Library::CFuture<std::vector<IReverseSearchResult::Handle>>
+FindRoadsAround(MapReader::IMapManager& manager, const Library::LONGPOSITION& position,
+                const ISDKReverseGeocoder::SelectionsQuery& query, double radius);
+}  // namespace Search
