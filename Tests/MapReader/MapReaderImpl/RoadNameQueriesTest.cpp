@@ -286,7 +286,7 @@ TEST_P(RoadNameQueriesTest, ANameRecordReadsWithItsLanguageAndAMapNotLoadedFails
         std::string text;
         std::string language;
     } records[] = {{static_cast<int>(Offset(written, Vienna)), "Wien", "eng"},
-                   {static_cast<int>(Offset(written, StationStreet)), "Bahnhofstraße", "deu"},
+                   {static_cast<int>(Offset(written, StationStreet)), "Bahnhofstraße", "ger"},
                    {-1, "", ""}};
     for (const auto& expected : records)
     {
