@@ -106,7 +106,20 @@ function(morva_add_test)
   target_include_directories(${ARG_NAME}Tests PRIVATE "${PROJECT_SOURCE_DIR}/Tests")
   target_compile_options(${ARG_NAME}Tests PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
   target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
+  morva_precompile_test_headers(${ARG_NAME}Tests)
   morva_add_test_suites(${ARG_NAME}Tests "${sources}")
+endfunction()
+
+# GoogleTest and the standard headers that most test files include, parsed once per test binary instead of once
+# per file: they are most of what a test file costs to compile. Clang leaves the time stamp out of the header so
+# that ccache can reuse what was compiled with it.
+set(MORVA_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> <algorithm> <atomic> <chrono> <filesystem> <functional> <map>
+    <memory> <mutex> <optional> <stdexcept> <string> <thread> <vector>)
+function(morva_precompile_test_headers target)
+  target_precompile_headers(${target} PRIVATE ${MORVA_TEST_PRECOMPILED_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
 endfunction()
 
 #   morva_add_benchmark(NAME Root DEPENDS Morva::Root)

@@ -1,9 +1,12 @@
 # Compiler launcher, warnings and sanitizers shared by every target.
 
-# ccache keys on paths relative to the checkout, so that clones in other folders share one cache.
+# ccache keys on paths relative to the checkout, so that clones in other folders share one cache. The sloppiness
+# lets it cache the files that use a precompiled header (the test binaries'): it then keys on the header's
+# contents, not on its time stamps.
 find_program(MORVA_CCACHE ccache)
 if(MORVA_CCACHE)
   set(MORVA_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=true
+                     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
                      "${MORVA_CCACHE}")
   set(CMAKE_C_COMPILER_LAUNCHER ${MORVA_LAUNCHER})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${MORVA_LAUNCHER})

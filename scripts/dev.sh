@@ -16,6 +16,14 @@ configure() {
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
+# The ten slowest steps in the Ninja log of a tree (wall seconds; a step built again counts once, as last built),
+# so that growth of the build stays visible.
+slowest_steps() {
+  echo "Slowest build steps of $1 (s):"
+  awk -F'\t' '!/^#/ { took[$4] = ($2 - $1) / 1000 } END { for (step in took) printf "%8.1f  %s\n", took[step], step }' \
+    "$1/.ninja_log" | sort -rn | head -10
+}
+
 case "${1:-}" in
   run)
     scripts/install-deps.sh
@@ -30,6 +38,7 @@ case "${1:-}" in
       -DMORVA_BUILD_FUZZERS=ON -DMORVA_WERROR=ON
     scripts/check-layers.sh build/test
     cmake --build build/test -j "$jobs"
+    slowest_steps build/test
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/test --output-on-failure -j "$jobs"
     scripts/fuzz.sh build/test
