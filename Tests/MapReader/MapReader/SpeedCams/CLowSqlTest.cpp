@@ -336,16 +336,17 @@ TEST_F(CLowSqlEngineFileTest, AThreadsConnectionClosesWhenTheThreadEndsOrTheHand
     EXPECT_EQ(OpenDescriptors(), 1);
 
     // A thread still running loses its connection with the handle.
+    // Counted once the worker's statement is done: a statement still running keeps its connection open.
+    std::promise<void> executed;
     std::promise<void> closed;
     auto worker = std::async(std::launch::async,
                              [&, closedFuture = closed.get_future()]
                              {
                                  CLowSql::SqlExecute(handle, "SELECT 1");
+                                 executed.set_value();
                                  closedFuture.wait_for(std::chrono::seconds(10));
                              });
-    while (OpenDescriptors() < 2 && worker.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-    {
-    }
+    ASSERT_EQ(executed.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(OpenDescriptors(), 2);
     m_database.reset();
     EXPECT_EQ(OpenDescriptors(), 0);
