@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace MapReader
@@ -25,11 +26,16 @@ class ISpeedCamerasProvider;
 class IMapManager
 {
 public:
-    // What the map readers fail with (inside their futures), one type per cause; the message is the map's code text.
+    // What the map readers fail with (inside their futures), one type per cause; the message is the map's code
+    // text, followed by what failed where the reader knows it ("deu: no names file (.nam)").
     template <typename TCause> class map_error : public std::runtime_error
     {
     public:
         explicit map_error(const Library::CIso& iso) : std::runtime_error(iso.GetText()) {}
+        map_error(const Library::CIso& iso, const std::string& what)
+            : std::runtime_error(std::string(iso.GetText()) + ": " + what)
+        {
+        }
     };
     // The map of the code is not loaded.
     using no_map = map_error<struct NoMapCause>;
