@@ -1,21 +1,49 @@
-# One library target per SDK area, or per topic inside a big area; one GoogleTest binary per test area.
+# One library target per SDK area, or per topic inside a big area; one per tool library and per test-support
+# library; one GoogleTest binary per test area.
 #
 #   morva_add_module(NAME Root DEPENDS Morva::PAL PRIVATE_DEPENDS cjson)
 #   morva_add_module(NAME LibraryFiles FOLDERS Source/File DEPENDS Morva::LibraryCodecs)
+#   morva_add_module(NAME MapBuilder EXCLUDE main.cpp DEPENDS Morva::MapWriter Morva::MapReader)
 #
-# Without FOLDERS the sources are every .cpp below the area's folder; with FOLDERS, those of each listed folder and
-# of its Internal/ folder (so File and File/Online can be two topics). Headers are included from SDK/ with the
-# area first ("Root/Source/String/CString.h").
+# Without FOLDERS the sources are every .cpp below the calling folder (but the EXCLUDEd files); with FOLDERS,
+# those of each listed folder and of its Internal/ folder (so File and File/Online can be two topics). A module
+# without sources is a header-only (INTERFACE) target. Headers are included from the top folder of the tree that
+# holds the module, area first: "Root/Source/String/CString.h" (SDK/), "MapWriter/Bytes.h" (Tools/),
+# "Support/Environment/TempFolder.h" (Tests/). Every module is Morva::<NAME>; the target itself is <NAME> in SDK/
+# and Morva<NAME> elsewhere (MorvaMapWriter), apart from the host program's and the tools' executables.
 #
 # Each module records its folders and its Morva:: dependencies; scripts/check-layers.sh reads them back to refuse
-# an #include that no DEPENDS allows, so a new edge between topics is a visible change to a build file.
+# an #include that no DEPENDS allows, so a new edge between modules is a visible change to a build file.
 
-set(MORVA_SDK_INCLUDE_DIR "${PROJECT_SOURCE_DIR}/SDK")
 set(MORVA_LAYERS_FILE "${CMAKE_BINARY_DIR}/morva-layers.txt")
 file(WRITE "${MORVA_LAYERS_FILE}" "")
 
+# Records a module for scripts/check-layers.sh: name, its folders below the project ("/**" for a whole tree), the
+# modules it may include.
+function(morva_record_layer name folders depends)
+  set(relative "")
+  foreach(folder IN LISTS folders)
+    file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${folder}")
+    list(APPEND relative "${path}")
+  endforeach()
+  list(FILTER depends INCLUDE REGEX "^Morva::")
+  list(TRANSFORM depends REPLACE "^Morva::" "")
+  list(JOIN relative " " relative)
+  list(JOIN depends " " depends)
+  file(APPEND "${MORVA_LAYERS_FILE}" "${name}|${relative}|${depends}\n")
+endfunction()
+
 function(morva_add_module)
-  cmake_parse_arguments(ARG "" "NAME" "FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT" "NAME" "FOLDERS;EXCLUDE;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX REPLACE "/.*" "" tree "${below_project}")
+  set(include_dir "${PROJECT_SOURCE_DIR}/${tree}")
+  if(tree STREQUAL "SDK")
+    set(target ${ARG_NAME})
+  else()
+    set(target Morva${ARG_NAME})
+  endif()
+
   set(sources "")
   if(ARG_FOLDERS)
     set(folders "")
@@ -27,37 +55,57 @@ function(morva_add_module)
     endforeach()
   else()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c")
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+    endforeach()
     set(folders "${CMAKE_CURRENT_SOURCE_DIR}/**")
   endif()
 
-  add_library(${ARG_NAME} STATIC ${sources})
-  add_library(Morva::${ARG_NAME} ALIAS ${ARG_NAME})
-  target_include_directories(${ARG_NAME} PUBLIC "${MORVA_SDK_INCLUDE_DIR}")
-  target_compile_options(${ARG_NAME} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_WARNINGS}>)
-  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
-
-  # One line per module: name, its folders below SDK/ ("/**" for a whole area), the modules it may include.
-  set(relative "")
-  foreach(folder IN LISTS folders)
-    file(RELATIVE_PATH path "${MORVA_SDK_INCLUDE_DIR}" "${folder}")
-    list(APPEND relative "${path}")
-  endforeach()
-  list(FILTER ARG_DEPENDS INCLUDE REGEX "^Morva::")
-  list(TRANSFORM ARG_DEPENDS REPLACE "^Morva::" "")
-  list(JOIN relative " " relative)
-  list(JOIN ARG_DEPENDS " " depends)
-  file(APPEND "${MORVA_LAYERS_FILE}" "${ARG_NAME}|${relative}|${depends}\n")
+  if(NOT sources)
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${include_dir}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
+  else()
+    if(ARG_OBJECT)
+      add_library(${target} OBJECT ${sources})
+    else()
+      add_library(${target} STATIC ${sources})
+    endif()
+    target_include_directories(${target} PUBLIC "${include_dir}")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_WARNINGS}>)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  endif()
+  add_library(Morva::${ARG_NAME} ALIAS ${target})
+  morva_record_layer(${ARG_NAME} "${folders}" "${ARG_DEPENDS}")
 endfunction()
 
-#   morva_add_test(NAME Root DEPENDS Morva::Root)
+#   morva_add_test_support(NAME Servers FOLDERS Servers DEPENDS Morva::TestEnvironment PRIVATE_DEPENDS OpenSSL::SSL)
+# A test-support library of Tests/Support: the module Morva::Test<NAME>, built like the tests' own code. It never
+# links into the engine.
+function(morva_add_test_support)
+  cmake_parse_arguments(ARG "OBJECT" "NAME" "FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  set(object "")
+  if(ARG_OBJECT)
+    set(object OBJECT)
+  endif()
+  morva_add_module(NAME Test${ARG_NAME} ${object} FOLDERS ${ARG_FOLDERS} DEPENDS ${ARG_DEPENDS}
+                   PRIVATE_DEPENDS ${ARG_PRIVATE_DEPENDS})
+  get_target_property(type MorvaTest${ARG_NAME} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_compile_options(MorvaTest${ARG_NAME} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_TEST_CODE_FLAGS}>)
+  endif()
+endfunction()
+
+#   morva_add_test(NAME Root DEPENDS Morva::Root Morva::TestLog)
 # builds Tests/<NAME>/**/*.cpp into <NAME>Tests and registers each of its test suites with CTest, so that suites
-# run in parallel.
+# run in parallel. DEPENDS names the engine modules under test and the test-support libraries the tests use.
 function(morva_add_test)
   cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${ARG_NAME}Tests ${sources})
+  target_include_directories(${ARG_NAME}Tests PRIVATE "${PROJECT_SOURCE_DIR}/Tests")
   target_compile_options(${ARG_NAME}Tests PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
-  target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} MorvaTestSupport GTest::gtest_main)
+  target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   morva_add_test_suites(${ARG_NAME}Tests "${sources}")
 endfunction()
 
@@ -87,7 +135,5 @@ function(morva_add_umbrella)
   add_library(${ARG_NAME} INTERFACE)
   add_library(Morva::${ARG_NAME} ALIAS ${ARG_NAME})
   target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPENDS})
-  list(TRANSFORM ARG_DEPENDS REPLACE "^Morva::" "")
-  list(JOIN ARG_DEPENDS " " depends)
-  file(APPEND "${MORVA_LAYERS_FILE}" "${ARG_NAME}||${depends}\n")
+  morva_record_layer(${ARG_NAME} "" "${ARG_DEPENDS}")
 endfunction()

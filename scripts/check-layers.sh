@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Refuses an #include between SDK modules that no DEPENDS of the build files allows (directly or through other
-# modules), and an Internal/ header included from outside its module. The link graph alone misses edges that
-# live only in headers.
+# Refuses an #include between modules (the SDK's, the tools' and the test-support libraries') that no DEPENDS of
+# the build files allows (directly or through other modules), and, in the SDK and the tools, an Internal/ header
+# included from outside its module. The link graph alone misses edges that live only in headers.
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 layers="$(cd "${1:-$root/build/test}" && pwd)/morva-layers.txt"
 [ -f "$layers" ] || { echo "error: $layers not found: configure a build first" >&2; exit 2; }
-cd "$root/SDK"
+cd "$root"
+# The folders quoted includes are found in, as the build files give them to the compiler.
+include_roots=(SDK Tools Tests)
+checked=(SDK Tools Tests/Support)
 
 declare -A depends folder_module
 recursive=()
@@ -26,6 +29,19 @@ module_of() {
   [ -n "$module" ] && return
   for entry in "${recursive[@]}"; do
     [[ $folder == "${entry%%=*}" || $folder == "${entry%%=*}"/* ]] && { module="${entry#*=}"; return; }
+  done
+}
+
+# Sets found to the file that '#include "$2"' in a file of folder $1 names: beside the file first, then below
+# the include roots; empty for a header from outside the project.
+resolve() {
+  local candidate
+  found=""
+  for candidate in "$1/$2" "${include_roots[@]/%//$2}"; do
+    [ -f "$candidate" ] || continue
+    found="$candidate"
+    [[ $found == *./* ]] && found="$(realpath -m --relative-to=. "$found")"
+    return 0
   done
 }
 
@@ -48,14 +64,17 @@ while IFS= read -r file; do
   if [ -z "$own" ]; then
     echo "error: $file is in a folder that no module builds" >&2; status=1; continue
   fi
-  while IFS= read -r included; do
-    [ -f "$included" ] || continue
-    module_of "${included%/*}"; other="$module"
-    if [[ $included == */Internal/* && $other != "$own" ]]; then
-      echo "error: $file includes $included, internal to $other" >&2; status=1
+  while IFS= read -r name; do
+    resolve "${file%/*}" "$name"
+    [ -n "$found" ] || continue
+    module_of "${found%/*}"; other="$module"
+    if [ -z "$other" ]; then
+      echo "error: $file includes $found, which no module builds" >&2; status=1
+    elif [[ $found == */Internal/* && $other != "$own" && $file != Tests/* ]]; then
+      echo "error: $file includes $found, internal to $other" >&2; status=1
     elif [[ ${reachable[$own]} != *" $other "* ]]; then
-      echo "error: $file includes $included, but $own does not depend on $other" >&2; status=1
+      echo "error: $file includes $found, but $own does not depend on $other" >&2; status=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find * -name '*.h' -o -name '*.cpp' -o -name '*.c' | sort)
+done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
 exit $status

@@ -2,10 +2,10 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"

@@ -6,7 +6,7 @@
 #include "Library/Source/Crypto/CSha1.h"
 #include "Library/Source/Crypto/CSha2.h"
 
-#include "Support/Compressed/CompressedFixtures.h"
+#include "Support/Samples/CompressedFixtures.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

@@ -4,7 +4,7 @@
 
 #include "Library/Source/Compression/CLowLzw.h"
 
-#include "Support/Compressed/ImageFixtures.h"
+#include "Support/Samples/ImageFixtures.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>

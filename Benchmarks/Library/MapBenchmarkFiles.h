@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Support/OsmBlobs.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <cstdlib>
 

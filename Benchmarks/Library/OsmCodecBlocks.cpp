@@ -1,6 +1,6 @@
 #include "OsmCodecBlocks.h"
 
-#include "Support/OsmBlobs.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <zstd.h>
 

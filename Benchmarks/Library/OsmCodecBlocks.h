@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Support/Compressed/CompressedFixtures.h"
+#include "Support/Samples/CompressedFixtures.h"
 
 #include <cstddef>
 #include <vector>
 
 typedef struct ZSTD_DDict_s ZSTD_DDict;
 
-// Map-like blocks for the codec benchmarks: 1 MiB of the inflated OpenStreetMap blobs (Support/OsmBlobs.h), cut
+// Map-like blocks for the codec benchmarks: 1 MiB of the inflated OpenStreetMap blobs (Support/Samples/OsmBlobs.h), cut
 // into blocks at even steps across all of them (dense nodes, ways and relations alike), each block compressed on
 // its own as a map file stores it. Built on first use and kept.
 enum class EBlockCodec

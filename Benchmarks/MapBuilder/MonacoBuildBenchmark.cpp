@@ -9,7 +9,7 @@
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 
-#include "Support/OsmBlobs.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <benchmark/benchmark.h>
 #include <osmium/handler.hpp>

@@ -7,13 +7,13 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderSettings.h"
 #include "MapWriter/Areas/AreaTileFile.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/AreaMaps.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/WriterFixtures/AreaMaps.h"
 
 #include <benchmark/benchmark.h>
 

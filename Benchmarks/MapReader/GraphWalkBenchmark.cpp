@@ -9,12 +9,12 @@
 // seventh one-way, and a forbidden turn at every fifth junction. Side 12 (492 states) fits the request-keyed
 // adjacency cache; side 32 (1024 junctions, 3686 states) fits only the cache of junctions by what is read.
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/FacadeGraphWalk.h"
-#include "Support/LevelGraphMaps.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/MapFixtures/FacadeGraphWalk.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/WriterFixtures/LevelGraphMaps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,9 +9,9 @@
 #include "MapWriter/Graph/GraphHeader.h"
 #include "MapWriter/Graph/JunctionRecord.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/FakeGraphElements.h"
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/FakeGraphElements.h"
+#include "Support/MapFixtures/TestMapServices.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,9 +10,9 @@
 #include "MapWriter/Header/MapHeader.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/RecordingFile.h"
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/TestMapServices.h"
+#include "Support/Library/RecordingFile.h"
+#include "Support/MapFixtures/TestMapServices.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 

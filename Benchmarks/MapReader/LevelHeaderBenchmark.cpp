@@ -6,8 +6,8 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 

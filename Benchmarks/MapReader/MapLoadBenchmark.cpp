@@ -3,10 +3,10 @@
 // 460 bytes a header read takes.
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <benchmark/benchmark.h>
 

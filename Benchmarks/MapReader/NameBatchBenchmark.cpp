@@ -7,8 +7,8 @@
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 

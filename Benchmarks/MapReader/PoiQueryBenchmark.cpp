@@ -9,7 +9,7 @@
 #include "Library/Source/File/IStream.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/MultilangRecords.h"
@@ -17,8 +17,8 @@
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/PoiMaps.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/WriterFixtures/PoiMaps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 // tile: a cold read (the road-list cache emptied before each) beside a cache hit, and beside what the cold read
 // cannot beat, decoding the same block from a byte vector into road objects without futures or file reads.
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/RoadMaps.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/WriterFixtures/RoadMaps.h"
 
 #include <benchmark/benchmark.h>
 

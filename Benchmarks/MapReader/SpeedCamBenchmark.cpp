@@ -3,8 +3,8 @@
 
 #include "MapReader/Source/MapReader/SpeedCams/CSpeedCamsDatabase.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/SqliteDatabase.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/Samples/SqliteDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -4,13 +4,13 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileReader.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/SpeedProfiles/SpeedProfileFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 #include "MapReader/Source/MapReader/Road/TrafficFileReader.h"
 #include "MapWriter/Traffic/TrafficFile.h"
 #include "Root/Source/FileSystem/Filesystem.h"
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapWriter/Search/SearchPackFile.h"
 #include "Root/Source/String/CStringConversion.h"
-#include "Support/OsmBlobs.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Samples/OsmBlobs.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <algorithm>
 #include <memory>

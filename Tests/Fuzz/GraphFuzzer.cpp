@@ -10,8 +10,8 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
-#include "Support/FakeGraphElements.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/FakeGraphElements.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "Fuzz/Support/FuzzRoots.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "Fuzz/Support/FuzzRoots.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapWriter/Container/MapFileWriter.h"
-#include "Support/CountryMapFolder.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <cstdlib>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <cstring>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "MapReader/Source/MapReader/MapObjects/BrunnelElement.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/ExitElement.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <cstdlib>
 #include <stdexcept>

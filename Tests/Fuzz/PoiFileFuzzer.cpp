@@ -4,13 +4,13 @@
 // ends, with a value or a failure inside its future, within its deadline; nothing throws to the caller.
 #include "Fuzz/Support/FuzzRoots.h"
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
-#include "Support/CountryMapFolder.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <chrono>
 #include <cstdlib>

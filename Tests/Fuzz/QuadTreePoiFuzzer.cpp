@@ -5,13 +5,13 @@
 #include "Fuzz/Support/FuzzRoots.h"
 
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Root/Source/Base/CSingleton.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/NameMapFolder.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
 #include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 #include "MapReader/Source/MapReader/Road/Level123RoadRecord.h"
 #include "MapReader/Source/MapReader/Road/RailwayRecord.h"
-#include "Support/GraphNodeBytes.h"
+#include "Support/MapFixtures/GraphNodeBytes.h"
 
 #include <cstdint>
 #include <stdexcept>

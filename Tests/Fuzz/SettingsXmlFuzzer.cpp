@@ -4,9 +4,9 @@
 #include "Fuzz/Support/FuzzRoots.h"
 #include "Fuzz/Support/FuzzSettings.h"
 
-#include "Support/ReflectedTestTypes.h"
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
+#include "Support/Reflection/ReflectedTestTypes.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Road/TrafficFileReader.h"
-#include "Support/TestMapServices.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReaderSettings.h"
 
-#include "Library/App/SettingsFixture.h"
-#include "Support/RegistryEnvironment.h"
+#include "Support/Library/SettingsFixture.h"
+#include "Support/Roots/RegistryEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MapReader/Source/PoiTypes.h"
 
-#include "Support/RegistryEnvironment.h"
+#include "Support/Roots/RegistryEnvironment.h"
 
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/CRTTI.h"

@@ -1,6 +1,6 @@
 // Runs the tests of the binary under the locale that MORVA_TEST_LOCALE names, when it is set: ctest runs the
 // lookup tests once more under a Turkish locale, whose case rules for i and I the search must not follow.
-#include "Support/ScopedLocale.h"
+#include "Support/Environment/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
         {".nam",
          ESpoil::CutInHalf,
          0,
-         {"maps: 1 loaded", "query failed: the city centres of the map: MapReader::IMapManager::map_error<",
+         {"maps: 1 loaded", "query failed: the city centres of the map: MapReader::map_error<",
           "touring around the centre of the roads", "query failed: the street name of the road from graph node "}},
         {".g0",
          ESpoil::CutInHalf,
@@ -95,7 +95,7 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
         {".cof",
          ESpoil::CutInHalf,
          0,
-         {"query failed: the roads around the centre: MapReader::IMapManager::map_error<"}},
+         {"query failed: the roads around the centre: MapReader::map_error<"}},
         {".poi",
          ESpoil::BytesFlipped,
          0,

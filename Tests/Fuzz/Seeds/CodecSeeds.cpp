@@ -9,7 +9,7 @@
 #include "Library/Source/Crypto/CBase64.h"
 #include "Library/Source/Geo/LongPosition.h"
 #include "MapWriter/Container/MapFileWriter.h"
-#include "Support/Compressed/ImageFixtures.h"
+#include "Support/Samples/ImageFixtures.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 // Seeds of the custom POI JSON reader, written with the tests' document writer: a full set, each way a
 // document can be refused, and the visibility texts the provider parses.
 #include "Fuzz/Seeds/SeedFolder.h"
-#include "Support/CustomPoiJson.h"
+#include "Support/Samples/CustomPoiJson.h"
 
 namespace MorvaFuzz
 {

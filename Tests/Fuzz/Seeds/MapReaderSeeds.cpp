@@ -3,7 +3,7 @@
 // area grid of the rectangle test maps.
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Fuzz/Support/RectangleIndexInput.h"
-#include "Support/RectangleMaps.h"
+#include "Support/WriterFixtures/RectangleMaps.h"
 
 #include "MapWriter/Header/MapHeader.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"

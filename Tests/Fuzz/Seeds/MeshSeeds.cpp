@@ -1,7 +1,7 @@
 // Seeds of the mesh readers, each behind the byte that MeshFuzzer reads to choose its reader: area geometry blocks
 // of the three formats and landmark models.
 #include "Fuzz/Seeds/SeedFolder.h"
-#include "Support/AreaMaps.h"
+#include "Support/WriterFixtures/AreaMaps.h"
 
 #include "MapWriter/Areas/AreaGeometryBlock.h"
 #include "MapWriter/Landmarks/LandmarkModel.h"

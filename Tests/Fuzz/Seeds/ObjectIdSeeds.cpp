@@ -1,7 +1,7 @@
 // Seeds of the ids' byte form: the bytes of one id of every kind, as the engine writes them.
 #include "Fuzz/Seeds/SeedFolder.h"
 
-#include "Support/ObjectIdSamples.h"
+#include "Support/MapFixtures/ObjectIdSamples.h"
 
 namespace MorvaFuzz
 {

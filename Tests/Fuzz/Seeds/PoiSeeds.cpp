@@ -1,7 +1,7 @@
 #include "Fuzz/Seeds/SeedFolder.h"
 
 #include "MapWriter/Poi/PoiFile.h"
-#include "Support/PoiMaps.h"
+#include "Support/WriterFixtures/PoiMaps.h"
 
 namespace MorvaFuzz
 {

@@ -7,7 +7,7 @@
 #include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
 #include "MapWriter/Roads/SimplifiedRoads.h"
-#include "Support/RoadRecordSamples.h"
+#include "Support/WriterFixtures/RoadRecordSamples.h"
 
 namespace MorvaFuzz
 {

@@ -2,7 +2,7 @@
 #include "Fuzz/Support/SearchInput.h"
 
 #include "MapWriter/Search/SearchPackFile.h"
-#include "Support/SearchSamples.h"
+#include "Support/Search/SearchSamples.h"
 
 namespace MorvaFuzz
 {

@@ -4,12 +4,12 @@
 #include "Fuzz/Support/FuzzRoots.h"
 #include "Fuzz/Support/FuzzSettings.h"
 
-#include "Support/ReflectedTestTypes.h"
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Base/CSerializeXml.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
+#include "Support/Reflection/ReflectedTestTypes.h"
 
 #include <cstdlib>
 

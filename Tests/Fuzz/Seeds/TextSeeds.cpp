@@ -1,7 +1,7 @@
 // Seeds of the text formats read from files and replies: JSON documents, online answers, the logging configuration,
 // the stored values, INI files, NMEA sentences and the time domains of map data.
 #include "Fuzz/Seeds/SeedFolder.h"
-#include "Support/OnlineAnswers.h"
+#include "Support/Samples/OnlineAnswers.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 #include "Fuzz/Seeds/SeedFolder.h"
 
 #include "MapWriter/Traffic/TrafficFile.h"
-#include "Support/TrafficSamples.h"
+#include "Support/WriterFixtures/TrafficSamples.h"
 
 namespace MorvaFuzz
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Support/Compressed/CompressedFixtures.h"
+#include "Support/Samples/CompressedFixtures.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "SettingsFixture.h"
+#include "Support/Library/SettingsFixture.h"
 
-#include "Support/ReflectedTestTypes.h"
 #include "Library/Source/App/CGlobalSettings.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Reflection/ReflectedTestTypes.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "SettingsFixture.h"
+#include "Support/Library/SettingsFixture.h"
 
-#include "Support/CLogCapture.h"
 #include "Library/Source/App/CStorageFolders.h"
-#include "Support/ScopedDebugCapture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Log/ScopedDebugCapture.h"
 
 namespace
 {

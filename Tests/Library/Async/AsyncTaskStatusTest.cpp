@@ -1,7 +1,7 @@
 #include "Library/Source/Async/AsyncTaskStatus.h"
 
 #include "PAL/Network/CLowHttp.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Library/Source/Async/CAsyncTask.h"
 
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

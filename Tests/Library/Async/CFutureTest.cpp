@@ -1,8 +1,8 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
 
-#include "Support/FutureTestHelpers.h"
-#include "Support/WaitUntil.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Library/Source/Async/CacheFutureData.h"
 
-#include "Support/CCountdown.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Threads/CCountdown.h"
 
 #include <gtest/gtest.h>
 

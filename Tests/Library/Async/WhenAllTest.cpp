@@ -1,6 +1,6 @@
 #include "Library/Source/Async/WhenAll.h"
 
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 

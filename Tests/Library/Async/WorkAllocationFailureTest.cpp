@@ -3,7 +3,7 @@
 #include "Library/Source/Async/CPromise.h"
 
 #include "CTestExecutor.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/CRTTI.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/FileLayerFixture.h"
-#include "Support/ScopedDebugCapture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Log/ScopedDebugCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

@@ -1,8 +1,8 @@
-#include "Support/CLogCapture.h"
-#include "Support/ReflectedTestTypes.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Reflection/ReflectedTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

@@ -1,7 +1,7 @@
-#include "Support/ReflectedTestTypes.h"
+#include "Support/Reflection/ReflectedTestTypes.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

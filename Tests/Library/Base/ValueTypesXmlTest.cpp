@@ -13,10 +13,10 @@
 #include "Library/Source/Time/MorvaUtc.h"
 #include "Library/Source/Time/Runtime.h"
 #include "Root/Source/Base/RTTIRegistration.h"
-#include "Support/RegistryEnvironment.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/RegistryEnvironment.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

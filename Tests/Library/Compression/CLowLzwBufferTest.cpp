@@ -1,7 +1,7 @@
 #include "Library/Source/Compression/CLowLzw.h"
 
-#include "Support/Compressed/CompressedFixtures.h"
-#include "Support/OsmBlobs.h"
+#include "Support/Samples/CompressedFixtures.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

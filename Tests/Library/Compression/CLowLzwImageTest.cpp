@@ -1,7 +1,7 @@
 #include "Library/Source/Compression/CLowLzw.h"
 
-#include "Support/Compressed/ImageFixtures.h"
-#include "Support/ResultWithin.h"
+#include "Support/Samples/ImageFixtures.h"
+#include "Support/Threads/ResultWithin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Support/OsmBlobs.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Library/Source/Debug/CStatOnline.h"
 
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

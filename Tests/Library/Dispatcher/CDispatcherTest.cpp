@@ -2,11 +2,11 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
 
-#include "Support/CCountdown.h"
-#include "Support/CLogCapture.h"
-#include "Support/DispatcherTestSupport.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/WaitUntil.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Threads/CCountdown.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

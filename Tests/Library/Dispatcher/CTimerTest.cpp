@@ -1,8 +1,8 @@
 #include "Library/Source/Dispatcher/CTimer.h"
 
-#include "Support/CCountdown.h"
-#include "Support/DispatcherTestSupport.h"
-#include "Support/WaitUntil.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Threads/CCountdown.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "Root/Source/Base/CSingleton.h"
 
-#include "Support/ExitRace.h"
+#include "Support/Threads/ExitRace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Library/Source/File/CFile.h"
 
 #include "MapWriter/Package/PakWriter.h"
-#include "Support/FileLayerFixture.h"
-#include "Support/ResultWithin.h"
+#include "Support/Roots/FileLayerFixture.h"
+#include "Support/Threads/ResultWithin.h"
 
 #include <gtest/gtest.h>
 

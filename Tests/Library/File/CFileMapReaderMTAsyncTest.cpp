@@ -4,7 +4,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 
 #include "MapReaderTestBase.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include "MapReaderTestBase.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include "MapReaderTestBase.h"
 

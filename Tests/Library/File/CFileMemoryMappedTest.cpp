@@ -1,6 +1,6 @@
 #include "Library/Source/File/CFileMemoryMapped.h"
 
-#include "Support/FileLayerFixture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

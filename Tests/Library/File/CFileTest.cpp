@@ -1,6 +1,6 @@
 #include "Library/Source/File/CFile.h"
 
-#include "Support/FileLayerFixture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

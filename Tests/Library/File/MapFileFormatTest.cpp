@@ -2,7 +2,7 @@
 #include "Library/Source/File/MapBlockLoader.h"
 
 #include "MapFileTestKit.h"
-#include "Support/Compressed/ImageFixtures.h"
+#include "Support/Samples/ImageFixtures.h"
 
 #include <gtest/gtest.h>
 

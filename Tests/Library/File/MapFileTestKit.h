@@ -3,7 +3,7 @@
 #include "Library/Source/File/CCustomDecoder.h"
 #include "Library/Source/File/IDictProvider.h"
 #include "MapWriter/Container/MapFileWriter.h"
-#include "Support/Compressed/CompressedFixtures.h"
+#include "Support/Samples/CompressedFixtures.h"
 
 #include <atomic>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "Library/Source/File/CFileMapReaderMT.h"
 
-#include "Support/FileLayerFixture.h"
 #include "MapFileTestKit.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Library/Source/Geo/CGrid.h"
 #include "Library/Source/Geo/Geometry.h"
 
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Library/Source/Geo/LongLine.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 
 #include <gtest/gtest.h>
 

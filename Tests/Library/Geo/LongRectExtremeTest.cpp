@@ -3,7 +3,7 @@
 
 #include "Root/Source/Containers/CArray.h"
 
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Screen/CRect.h"
 
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 
 #include <gtest/gtest.h>
 

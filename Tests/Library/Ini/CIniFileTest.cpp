@@ -1,8 +1,8 @@
 #include "Library/Source/Ini/CIniFile.h"
 #include "Library/Source/Geo/LongPosition.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/FileLayerFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

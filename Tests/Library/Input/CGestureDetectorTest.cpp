@@ -1,6 +1,6 @@
 #include "Library/Source/Input/CGestureDetector.h"
 
-#include "Support/ScopedEnvironment.h"
+#include "Support/Environment/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Library/Source/Math/Point3.h"
 #include "Library/Source/Math/Point4.h"
 
-#include "Support/ExpectNear.h"
+#include "Support/Library/ExpectNear.h"
 
 #include <gtest/gtest.h>
 

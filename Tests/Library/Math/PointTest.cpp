@@ -3,8 +3,8 @@
 #include "Library/Source/Math/Point3.h"
 #include "Library/Source/Math/Point4.h"
 
-#include "Support/ExpectNear.h"
-#include "Support/ScopedDebugCapture.h"
+#include "Support/Library/ExpectNear.h"
+#include "Support/Log/ScopedDebugCapture.h"
 
 #include <gtest/gtest.h>
 

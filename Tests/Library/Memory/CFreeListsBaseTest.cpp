@@ -2,8 +2,8 @@
 
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Containers/CArray.h"
-#include "Support/RegistryEnvironment.h"
-#include "Support/ScopedDebugCapture.h"
+#include "Support/Log/ScopedDebugCapture.h"
+#include "Support/Roots/RegistryEnvironment.h"
 
 #include <gtest/gtest.h>
 

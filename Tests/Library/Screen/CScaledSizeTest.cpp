@@ -1,9 +1,9 @@
 #include "Library/Source/Screen/CScaledSize.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
-#include "Support/RegistryEnvironment.h"
-#include "Support/ScopedEnvironment.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Environment/ScopedEnvironment.h"
+#include "Support/Roots/RegistryEnvironment.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 
-#include "Support/CCountdown.h"
-#include "Support/CGate.h"
-#include "Support/CTaskProbe.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/WaitUntil.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Threads/CCountdown.h"
+#include "Support/Threads/CGate.h"
+#include "Support/Threads/CTaskProbe.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include "Root/Source/Base/CSingleton.h"
 

@@ -4,9 +4,9 @@
 #include "Library/Source/Threading/LFWorkerStats.h"
 #include "Library/Source/Threading/TaskStatistics.h"
 
-#include "Support/CCountdown.h"
-#include "Support/CGate.h"
-#include "Support/WaitUntil.h"
+#include "Support/Threads/CCountdown.h"
+#include "Support/Threads/CGate.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

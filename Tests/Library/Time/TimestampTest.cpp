@@ -4,7 +4,7 @@
 #include "Library/Source/Time/Unix.h"
 
 #include "PAL/System/CLowTime.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

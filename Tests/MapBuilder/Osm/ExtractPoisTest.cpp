@@ -1,7 +1,7 @@
 #include "MapBuilder/Osm/ExtractReader.h"
 
 #include "MapReader/Source/PoiTypes.h"
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <osmium/builder/attr.hpp>
 #include <osmium/io/pbf_output.hpp>

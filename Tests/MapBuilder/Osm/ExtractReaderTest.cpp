@@ -1,7 +1,7 @@
 #include "MapBuilder/Osm/ExtractReader.h"
 
-#include "Support/OsmBlobs.h"
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 

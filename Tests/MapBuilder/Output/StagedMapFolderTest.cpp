@@ -1,6 +1,6 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 

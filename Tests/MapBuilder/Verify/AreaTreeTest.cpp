@@ -2,7 +2,7 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/MapVerifier.h"
 
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 

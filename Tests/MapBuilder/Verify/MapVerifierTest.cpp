@@ -2,7 +2,7 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 
 #include "Support/BuiltMaps/LongWays.h"
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
-#include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/MapVerifier.h"
@@ -14,9 +14,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
-#include "Support/OsmBlobs.h"
-#include "Support/ScopedLocale.h"
-#include "Support/TempFolder.h"
+#include "Support/Environment/ScopedLocale.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 

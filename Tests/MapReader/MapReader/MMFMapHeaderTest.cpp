@@ -2,9 +2,9 @@
 
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapWriter/Header/MapHeader.h"
-#include "Support/CLogCapture.h"
-#include "Support/MapFolderFixture.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Support/GatedFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/Library/GatedFile.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

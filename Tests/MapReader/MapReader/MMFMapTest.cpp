@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 
-#include "Support/MapFolderFixture.h"
 #include "MapWriter/Package/PakWriter.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

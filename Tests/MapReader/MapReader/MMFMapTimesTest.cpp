@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
 
 #include "Root/Source/String/CString.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Library/Source/File/IDictProvider.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Package/PakWriter.h"
-#include "Support/FileLayerFixture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
 #include "MapWriter/Header/ChunkHeader.h"
 #include "MapWriter/Names/NameFile.h"
-#include "Support/CLogCapture.h"
-#include "Support/GatedFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/Library/GatedFile.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
-#include "Support/AreaMaps.h"
-#include "Support/FileHandlingMapManagerFixture.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
+#include "Support/WriterFixtures/AreaMaps.h"
 
 #include <gtest/gtest.h>
 

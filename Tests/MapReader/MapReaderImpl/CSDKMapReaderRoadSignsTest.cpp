@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include "MapReader/Source/MapReader/RoadSignSettings/RoadSignSettings.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/City2D/I2DCity.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/City2DObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/CorruptMesh.h"
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Trees/TreeFile.h"
-#include "Support/AreaMaps.h"
-#include "Support/FileHandlingMapManagerFixture.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
+#include "Support/WriterFixtures/AreaMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "MapWriter/Graph/GraphHeader.h"
 #include "MapWriter/Graph/JunctionRecord.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 

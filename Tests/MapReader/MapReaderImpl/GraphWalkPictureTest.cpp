@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Support/BuiltMaps/PictureMap.h"
-#include "Support/FacadeGraphWalk.h"
-#include "Support/FileHandlingMapManagerFixture.h"
+#include "Support/MapFixtures/FacadeGraphWalk.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
 
 #include <gtest/gtest.h>
 

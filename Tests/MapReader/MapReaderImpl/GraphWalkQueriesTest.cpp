@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
-#include "Support/FacadeGraphWalk.h"
-#include "Support/LevelGraphMaps.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/MapFixtures/FacadeGraphWalk.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
+#include "Support/WriterFixtures/LevelGraphMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapWriter/Terrain/HeightMapContainer.h"
 #include "MapWriter/Terrain/HeightMapFile.h"
-#include "Support/CLogCapture.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

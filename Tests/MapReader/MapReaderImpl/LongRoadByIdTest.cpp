@@ -2,8 +2,8 @@
 
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "Support/BuiltMaps/LongWays.h"
-#include "Support/FileHandlingMapManagerFixture.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapContent/BasePoiProvider.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
@@ -13,12 +13,12 @@
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
-#include "Support/AreaMaps.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/GeoPrinters.h"
-#include "Support/NameMapFolder.h"
-#include "Support/PoiMapFixture.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/MapFixtures/PoiMapFixture.h"
+#include "Support/WriterFixtures/AreaMaps.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "Support/BuiltMaps/LongWays.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 

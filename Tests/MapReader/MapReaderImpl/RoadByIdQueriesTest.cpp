@@ -1,15 +1,15 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadReaderErrors.h"
 #include "MapWriter/Roads/AddressRecords.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +180,7 @@ TEST_P(RoadByIdQueriesTest, ExtendedRoadsInBatchesAreReadPerMapAndKeyedById)
     auto failed = Reader().GetExtendedRoads(
         {RoadId(germany, 0), CRoadIdImpl::Create(Library::CIso("fra"), 0, MapReader::Lod(0))});
     ASSERT_TRUE(ResolvesInTime(failed));
-    EXPECT_THROW(failed.GetValue(), MapReader::IMapManager::no_map);
+    EXPECT_THROW(failed.GetValue(), MapReader::no_map);
     auto foreign = Reader().GetExtendedRoad(MapReader::IRoadSimple::Ptr());
     ASSERT_TRUE(ResolvesInTime(foreign));
     EXPECT_THROW(foreign.GetValue(), std::invalid_argument);

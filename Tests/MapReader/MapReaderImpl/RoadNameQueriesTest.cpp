@@ -1,15 +1,15 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Roads/SideData.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +272,36 @@ TEST_P(RoadNameQueriesTest, NamedRoadsAreTheRoadsOfTheGivenTilesWithAnEndInTheRe
     Root::CString code("unchanged");
     reader.GetNameLangIso(Library::CIso("fra"), 12, code);
     EXPECT_EQ(code, Root::CString("unchanged"));
+}
+
+TEST_P(RoadNameQueriesTest, ANameRecordReadsWithItsLanguageAndAMapNotLoadedFails)
+{
+    const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
+    Load(NamedRoadsMap({}, written));
+    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+
+    const struct
+    {
+        int offset;
+        std::string text;
+        std::string language;
+    } records[] = {{static_cast<int>(Offset(written, Vienna)), "Wien", "eng"},
+                   {static_cast<int>(Offset(written, StationStreet)), "Bahnhofstraße", "ger"},
+                   {-1, "", ""}};
+    for (const auto& expected : records)
+    {
+        SCOPED_TRACE(expected.offset);
+        auto name = reader.GetName(Library::CIso("deu"), expected.offset);
+        ASSERT_TRUE(ResolvesInTime(name));
+        const IName::Ptr read = name.GetValue();
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->ToString(), Root::CString(expected.text.c_str()));
+        if (!expected.language.empty())
+            EXPECT_EQ(read->GetLangIso(), Library::CIso(expected.language.c_str()));
+    }
+    auto elsewhere = reader.GetName(Library::CIso("fra"), 12);
+    ASSERT_TRUE(ResolvesInTime(elsewhere));
+    EXPECT_THROW(elsewhere.GetValue(), MapReader::IMapManager::no_map);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadNameQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

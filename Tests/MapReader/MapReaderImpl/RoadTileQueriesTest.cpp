@@ -2,14 +2,14 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadReaderErrors.h"
 #include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 

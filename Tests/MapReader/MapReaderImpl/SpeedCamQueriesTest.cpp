@@ -1,16 +1,16 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
 #include "MapReader/Source/MapReader/SpeedCams/ISpeedCamerasProvider.h"
-#include "Support/DispatcherTestSupport.h"
-#include "Support/FakeSpeedCamsProvider.h"
-#include "Support/FileLayerFixture.h"
-#include "Support/RectSignalRecorder.h"
-#include "Support/SpeedCamDescriptions.h"
-#include "Support/SqliteDatabase.h"
-#include "Support/WaitUntil.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/MapFixtures/FakeSpeedCamsProvider.h"
+#include "Support/MapFixtures/RectSignalRecorder.h"
+#include "Support/MapFixtures/SpeedCamDescriptions.h"
+#include "Support/Roots/FileLayerFixture.h"
+#include "Support/Samples/SqliteDatabase.h"
+#include "Support/Threads/WaitUntil.h"
 #include <gtest/gtest.h>
 
 #include <memory>

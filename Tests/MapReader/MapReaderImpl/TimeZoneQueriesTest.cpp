@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
-#include "Support/EnumeratorItems.h"
-#include "Support/FileHandlingMapManagerFixture.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RectangleMaps.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
+#include "Support/WriterFixtures/RectangleMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Traffic/TrafficFile.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GeoPrinters.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 

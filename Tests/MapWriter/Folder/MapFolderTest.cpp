@@ -3,8 +3,8 @@
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Package/PakWriter.h"
 
-#include "Support/ByteReading.h"
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/WriterFixtures/ByteReading.h"
 
 #include <gtest/gtest.h>
 #include <zstd.h>

@@ -1,7 +1,7 @@
 #include "MapWriter/Graph/JunctionRecord.h"
 
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
-#include "Support/ByteReading.h"
+#include "Support/WriterFixtures/ByteReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MapWriter/Objects/CityCenterBlock.h"
 
-#include "Support/ByteReading.h"
+#include "Support/WriterFixtures/ByteReading.h"
 
 #include <gtest/gtest.h>
 

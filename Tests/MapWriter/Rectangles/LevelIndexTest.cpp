@@ -1,7 +1,7 @@
 #include "MapWriter/Rectangles/LevelIndex.h"
 
 #include "MapWriter/Rectangles/RectangleFiles.h"
-#include "Support/ByteReading.h"
+#include "Support/WriterFixtures/ByteReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MapWriter/Rectangles/RectangleFiles.h"
 
-#include "Support/ByteReading.h"
+#include "Support/WriterFixtures/ByteReading.h"
 
 #include <gtest/gtest.h>
 

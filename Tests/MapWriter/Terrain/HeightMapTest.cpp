@@ -1,7 +1,7 @@
 #include "MapWriter/Codecs/ImageCodecs.h"
 #include "MapWriter/Terrain/HeightMapContainer.h"
 
-#include "Support/ByteReading.h"
+#include "Support/WriterFixtures/ByteReading.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,6 +1,6 @@
 #include "MapWriter/Traffic/TrafficFile.h"
 
-#include "Support/TrafficSamples.h"
+#include "Support/WriterFixtures/TrafficSamples.h"
 
 #include <gtest/gtest.h>
 

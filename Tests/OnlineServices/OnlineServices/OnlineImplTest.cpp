@@ -1,10 +1,10 @@
 #include "OnlineServices/OnlineServices/Source/OnlineImpl.h"
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/ISDKOnlineVoiceLoader.h"
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/OnlineAnswers.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "OnlineServices/OnlineServices/Source/OnlineStructures.h"
 
 #include "Library/Source/Base/CSerializeXml.h"
-#include "Support/CLogCapture.h"
-#include "Support/RegistryEnvironment.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/RegistryEnvironment.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/System/CLowSystem.h"
 
-#include "Support/ScopedEnvironment.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Environment/ScopedEnvironment.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

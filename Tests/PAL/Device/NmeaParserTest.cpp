@@ -2,7 +2,7 @@
 
 #include "PAL/Device/CGpsDataEntry.h"
 
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

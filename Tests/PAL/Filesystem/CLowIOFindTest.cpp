@@ -2,7 +2,7 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Filesystem/Internal/WildcardMatch.h"
 
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "PAL/Filesystem/Internal/FindData.h"
 #include "PAL/System/CLowTime.h"
 
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

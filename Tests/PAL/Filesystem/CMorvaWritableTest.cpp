@@ -1,6 +1,6 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

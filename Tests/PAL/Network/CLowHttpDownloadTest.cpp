@@ -3,8 +3,8 @@
 #include "PAL/Network/Internal/CHttpDownloadRecords.h"
 #include "PAL/Network/Internal/CHttpDownloadRegistry.h"
 
-#include "Support/LoopbackHttpServer.h"
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/Servers/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "PAL/Network/CLowHttp.h"
 
-#include "Support/CCountdown.h"
-#include "Support/LoopbackSocket.h"
-#include "Support/RawHttpExchange.h"
-#include "Support/WebSocketTestClient.h"
+#include "Support/Servers/LoopbackSocket.h"
+#include "Support/Servers/RawHttpExchange.h"
+#include "Support/Servers/WebSocketTestClient.h"
+#include "Support/Threads/CCountdown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PAL/Network/CLowHttp.h"
 
-#include "Support/Compressed/CompressedFixtures.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/TestCertificate.h"
+#include "Support/Samples/CompressedFixtures.h"
+#include "Support/Servers/LoopbackHttpServer.h"
+#include "Support/Servers/TestCertificate.h"
 
 #include <gtest/gtest.h>
 

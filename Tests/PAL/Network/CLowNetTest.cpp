@@ -1,6 +1,6 @@
 #include "PAL/Network/CLowNet.h"
 
-#include "Support/LoopbackSocket.h"
+#include "Support/Servers/LoopbackSocket.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PAL/System/CLowString.h"
 
-#include "Support/Utf8StressCases.h"
+#include "Support/Samples/Utf8StressCases.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "PAL/System/CMorvaUserDefaults.h"
 #include "PAL/System/CValueStore.h"
 
-#include "Support/ScopedMorvaRoots.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PAL/System/CLowThread.h"
 
-#include "Support/ScopedCondition.h"
+#include "Support/Threads/ScopedCondition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PAL/System/CLowTime.h"
 
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

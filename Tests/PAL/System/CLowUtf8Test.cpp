@@ -1,6 +1,6 @@
 #include "PAL/System/CLowUtf8.h"
 
-#include "Support/Utf8StressCases.h"
+#include "Support/Samples/Utf8StressCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PAL/System/CValueStore.h"
 
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 

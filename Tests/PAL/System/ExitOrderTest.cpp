@@ -2,7 +2,7 @@
 
 #include "PAL/Network/Internal/CHttpSession.h"
 
-#include "Support/ExitRace.h"
+#include "Support/Threads/ExitRace.h"
 
 #include <gtest/gtest.h>
 

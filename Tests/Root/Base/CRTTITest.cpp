@@ -1,4 +1,4 @@
-#include "Support/ReflectedTestTypes.h"
+#include "Support/Reflection/ReflectedTestTypes.h"
 
 #include "Root/Source/Base/CClassInfo.h"
 #include "Root/Source/Base/CEnumInfo.h"
@@ -6,7 +6,7 @@
 #include "Root/Source/Base/MemberRegistration.h"
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Containers/CArray.h"
-#include "Support/ScopedDebugCapture.h"
+#include "Support/Log/ScopedDebugCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Root/Source/Containers/CQueue.h"
 #include "Root/Source/Containers/CSynchronizedQueue.h"
 
-#include "Support/WaitUntil.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/TMember.h"
 
-#include "Support/FileLayerFixture.h"
 #include "PAL/System/CLowMem.h"
-#include "Support/ScopedDebugCapture.h"
+#include "Support/Log/ScopedDebugCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Root/Source/Debug/Check.h"
 
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

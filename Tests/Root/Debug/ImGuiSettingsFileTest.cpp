@@ -1,8 +1,8 @@
 #include "Root/Source/Debug/ImGuiSettingsFile.h"
 #include "Root/Source/Debug/CFPrintF.h"
 
-#include "Support/FileLayerFixture.h"
 #include "ScopedImGuiContext.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -1,4 +1,4 @@
-#include "Support/FileLayerFixture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include "MapWriter/Package/PakWriter.h"
 

@@ -1,4 +1,4 @@
-#include "Support/FileLayerFixture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include "Root/Source/FileSystem/CFileStream.h"
 

@@ -3,8 +3,8 @@
 #include "Root/Source/Log/CSocketAppender.h"
 
 #include "CRecordingAppender.h"
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/ScreenLogLines.h"
+#include "Support/Log/ScreenLogLines.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "PAL/Network/CLowHttp.h"
 

@@ -1,8 +1,8 @@
 #include "Root/Source/Log/CLogManager.h"
 #include "Root/Source/Log/CLogger.h"
 
-#include "Support/ScopedMorvaRoots.h"
-#include "Support/ScreenLogLines.h"
+#include "Support/Log/ScreenLogLines.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Root/Source/Log/CLogManager.h"
 #include "Root/Source/Log/Log.h"
 
-#include "Support/ScreenLogLines.h"
+#include "Support/Log/ScreenLogLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Root/Source/String/CStringConversion.h"
 
 #include "PAL/System/CLowTime.h"
-#include "Support/ScopedTimeZone.h"
-#include "Support/Utf8StressCases.h"
+#include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Samples/Utf8StressCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Root/Source/String/CString.h"
 
-#include "Support/Utf8StressCases.h"
+#include "Support/Samples/Utf8StressCases.h"
 
 #include <gtest/gtest.h>
 

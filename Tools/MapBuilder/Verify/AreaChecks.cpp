@@ -3,9 +3,9 @@
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Output/LandUse.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 
 #include <bit>
 #include <map>
@@ -35,7 +35,7 @@ Meshes Read(const Verification& verification, int lod)
 {
     Meshes meshes;
     const std::shared_ptr<const MapReader::IMap> map =
-        MapReader::MapManagerImpl::SharedPrivateInstance()->GetMap(verification.iso);
+        MapReader::IMapManager::SharedInstance()->GetMap(verification.iso);
     if (!map)
         return meshes;
     auto tiles =

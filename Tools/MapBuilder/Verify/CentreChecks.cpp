@@ -2,9 +2,9 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ ECityCentersType TypeOf(EPlace place)
 std::vector<Centre> ReadCentres(const Verification& verification, int lod)
 {
     const std::shared_ptr<const MapReader::IMap> map =
-        MapReader::MapManagerImpl::SharedPrivateInstance()->GetMap(verification.iso);
+        MapReader::IMapManager::SharedInstance()->GetMap(verification.iso);
     std::vector<Centre> read;
     if (!map)
         return read;

@@ -9,7 +9,7 @@ EngineSession::EngineSession(const std::filesystem::path& root)
 {
     CMorvaWritable::setupMorvaPaths({.bundle = root.string(), .writable = root.string(), .override = ""});
     Library::Filesystem::FileInitialize(root.string().c_str(), root.string().c_str());
-    m_manager = MapReader::MapManagerImpl::SharedPrivateInstance();
+    m_manager = MapReader::IMapManager::SharedInstance();
     m_manager->Initialize();
 }
 

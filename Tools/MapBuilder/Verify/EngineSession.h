@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,9 +17,9 @@ public:
     EngineSession(const EngineSession&) = delete;
     EngineSession& operator=(const EngineSession&) = delete;
 
-    MapReader::MapManagerImpl& Manager() const { return *m_manager; }
+    MapReader::IMapManager& Manager() const { return *m_manager; }
 
 private:
-    std::shared_ptr<MapReader::MapManagerImpl> m_manager;
+    std::shared_ptr<MapReader::IMapManager> m_manager;
 };
 }  // namespace MapBuilder

@@ -1,9 +1,9 @@
 #include "MapBuilder/Verify/PoiChecks.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
 #include "MapReader/Source/MapReader/Poi/IPoiTile.h"
 #include "MapReader/Source/MapReader/Poi/PoiDetail.h"
@@ -141,7 +141,7 @@ void CheckFoundById(Verification& verification, const Poi& poi, const MapReader:
 void CheckTotals(Verification& verification, PoiReadBack& back)
 {
     const std::shared_ptr<const MapReader::IMap> map =
-        MapReader::MapManagerImpl::SharedPrivateInstance()->GetMap(verification.iso);
+        MapReader::IMapManager::SharedInstance()->GetMap(verification.iso);
     if (!map)
         return;
     for (const int lod : {0, 1})

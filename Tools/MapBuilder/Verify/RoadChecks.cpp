@@ -5,10 +5,8 @@
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
-#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Folder/MapFileKind.h"
 
@@ -245,9 +243,8 @@ void CheckNames(Verification& verification)
             what + " at " + std::to_string(offset) + " of the name file (.nam)",
             [&]
             {
-                const MapReader::IName::Ptr read = Take(
-                    MapReader::Name::ReadGlobalMultilangName(MapReader::MapManagerImpl::SharedPrivateInstance(),
-                                                             verification.iso, static_cast<int32_t>(offset), true));
+                const MapReader::IName::Ptr read = Take(MapReader::ISDKMapReader::SharedInstance()->GetName(
+                    verification.iso, static_cast<int32_t>(offset)));
                 if (!read || !(read->ToString() == name->text.c_str()) ||
                     !(read->GetLangIso() == Library::CIso(name->language.c_str())))
                     verification.Fail(what + " reads back as \"" + (read ? read->ToString().GetBuffer() : "") + "\"");

@@ -2,8 +2,8 @@
 
 #include "Library/Source/CountryGroups/CIsoGroups.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <algorithm>
 #include <array>
@@ -129,7 +129,7 @@ std::exception_ptr CMMFMap::FileRefusal(EMapFileType type) const
 std::exception_ptr CMMFMap::NoFileHandle(EMapFileType type) const
 {
     return m_pFileInfo ? m_pFileInfo->NoFileHandle(type)
-                       : std::make_exception_ptr(MapReader::IMapManager::no_file_handle(m_iso));
+                       : std::make_exception_ptr(MapReader::no_file_handle(m_iso));
 }
 
 Library::CReadState CMMFMap::GetFileState(EMapFileType type) const

@@ -1,11 +1,11 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
 #include "Root/Source/Log/Log.h"
 
@@ -100,7 +100,7 @@ std::exception_ptr CMapFileInfo::FileRefusal(EMapFileType type)
 
 std::exception_ptr CMapFileInfo::NoFileHandle(EMapFileType type)
 {
-    return std::make_exception_ptr(MapReader::IMapManager::no_file_handle(m_iso, DescribeMissingFile(type)));
+    return std::make_exception_ptr(MapReader::no_file_handle(m_iso, DescribeMissingFile(type)));
 }
 
 std::string CMapFileInfo::DescribeMissingFile(EMapFileType type)

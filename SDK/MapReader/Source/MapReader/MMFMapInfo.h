@@ -116,7 +116,7 @@ public:
     // read fails the request and the next one reads again.
     Library::CFuture<MapReader::GraphHeaderPtr> GetGraphHeader();
     // Both kd-trees of the current-format POI tree file, read once and shared. Fails with
-    // IMapManager::no_file_handle without the file; a failed read fails the request and the next one reads again.
+    // MapReader::no_file_handle without the file; a failed read fails the request and the next one reads again.
     Library::CFuture<MapReader::PoiReader::PoiTreesPtr> GetPoiTrees();
 
 private:

@@ -29,6 +29,7 @@ class IRoadSimple;
 class IRoadExtended;
 class IRoadTile;
 class ITimeZone;
+class IName;
 struct CTmcRoads;
 
 class IAreaTile;

@@ -2,7 +2,7 @@
 
 #include "MapReader/Source/MapReader/City2D/City2DTile.h"
 #include "MapReader/Source/MapReader/Landmarks/LandMarkTile.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReaderImpl/AreaQuery.h"
 #include "MapReader/Source/MapReaderImpl/TreeFileQuery.h"

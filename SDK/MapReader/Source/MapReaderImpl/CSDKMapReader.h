@@ -102,6 +102,7 @@ public:
                                                const std::set<unsigned int>& tileOffsets,
                                                const std::set<unsigned int>& nameOffsets) override;
     void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) override;
+    Library::CFuture<std::shared_ptr<const IName>> GetName(const Library::CIso& iso, int nameOffset) override;
 
     CObjectId RoadIdFromTmc(const Library::CIso& iso, uint32_t locationId) override;
     Library::CFuture<CTmcRoads> GetRoadsForTmcFast(const CObjectId& tmcRoadId) override;

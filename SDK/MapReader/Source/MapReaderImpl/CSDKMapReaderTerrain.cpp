@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapReader/Source/MapReaderImpl/HeightmapQueries.h"
 

@@ -2,9 +2,9 @@
 #include "MapReader/Source/MapReader/Graph/GraphElementImpl.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>

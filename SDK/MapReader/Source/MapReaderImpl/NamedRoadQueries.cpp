@@ -1,16 +1,17 @@
-// The facade's queries by name: roads that carry a street name, and the language of a name record.
+// The facade's queries by name: roads that carry a street name, and a name record with its language.
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFLanguages.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/NameLanguage.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
+#include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <algorithm>
 #include <utility>
@@ -114,5 +115,10 @@ void CSDKMapReader::GetNameLangIso(const Library::CIso& iso, int nameOffset, Roo
 {
     if (std::optional<Root::CString> code = Name::ReadNameLanguage(*Services(), iso, nameOffset))
         out = std::move(*code);
+}
+
+Library::CFuture<IName::Ptr> CSDKMapReader::GetName(const Library::CIso& iso, int nameOffset)
+{
+    return Name::ReadGlobalMultilangName(Services(), iso, nameOffset, /*wide=*/true);
 }
 }  // namespace MapReader

@@ -2,9 +2,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 #include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "MapReader/Source/MapReader/Tree/LevelRectReader.h"

@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadById.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
@@ -27,7 +27,7 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(const Library::CIso& iso, RoadBa
 {
     const std::shared_ptr<const CMMFMap> map = CSDKMapReader::Services()->FindMap(iso);
     if (!map || !map->GetMapFileInfo())
-        return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(IMapManager::no_map(iso)));
+        return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(no_map(iso)));
     if (map->GetMapFileInfo()->HasUnitedRectangles())
         return RoadReader::ReadRoadOffsets(map, std::move(roads));
     try

@@ -2,10 +2,10 @@
 #include "MapReader/Source/MapReaderImpl/TmcQueries.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/MapReaderServiceLocator/MapReaderServiceLocator.h"
 #include "MapReader/Source/MapReader/Road/TrafficFileReader.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"

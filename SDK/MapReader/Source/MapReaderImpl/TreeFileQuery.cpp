@@ -3,11 +3,11 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/StoredRect.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
@@ -154,7 +154,7 @@ Library::CFuture<std::vector<Leaf>> GetLeaves(const Library::LONGRECT& query, EM
             continue;
         const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map)
-            return Library::MakeExceptionalFuture<std::vector<Leaf>>(std::make_exception_ptr(IMapManager::no_map(iso)));
+            return Library::MakeExceptionalFuture<std::vector<Leaf>>(std::make_exception_ptr(no_map(iso)));
         if (!map->GetMapRectangle().Intersects(query))
             continue;
         std::shared_ptr<Library::CFile> file = map->GetFileHandle(type);

@@ -17,7 +17,7 @@
 //   node array: size / 4 words of a plain kd-tree (KdTreeNodeWrapper.h) whose leaves hold tile block positions
 //
 // A map is read only where its box, its file's rectangle and a record's region meet the rectangle. A listed map
-// that cannot be found fails the answer with IMapManager::no_map; a failed or short read, or a table or node
+// that cannot be found fails the answer with MapReader::no_map; a failed or short read, or a table or node
 // array that does not fit its file, with Library::CFile::read_error. A map unloaded meanwhile gives no leaves.
 namespace MapReader::TreeFileQuery
 {

@@ -4,7 +4,7 @@
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"

@@ -3,8 +3,8 @@
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include "MapWriter/Container/OnlineHeaderList.h"
-#include "Support/CLogCapture.h"
 #include "OnlineMapsTestBase.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

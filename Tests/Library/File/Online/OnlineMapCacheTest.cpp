@@ -4,9 +4,9 @@
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/DispatcherTestSupport.h"
 #include "OnlineMapsTestBase.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

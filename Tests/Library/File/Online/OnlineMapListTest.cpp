@@ -3,8 +3,8 @@
 
 #include "MapWriter/Container/OnlineHeaderList.h"
 #include "MapWriter/Container/OnlineMapList.h"
-#include "Support/CLogCapture.h"
 #include "OnlineMapsTestBase.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

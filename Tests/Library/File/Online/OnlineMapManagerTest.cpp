@@ -4,11 +4,11 @@
 #include "PAL/System/CLowThread.h"
 
 #include "MapWriter/Container/OnlineMapList.h"
-#include "Support/CCountdown.h"
-#include "Support/CLogCapture.h"
-#include "Support/DispatcherTestSupport.h"
-#include "Support/FutureTestHelpers.h"
 #include "OnlineMapsTestBase.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Threads/CCountdown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "Library/Source/File/Online/COnlineMapJob.h"
 
-#include "Support/CGate.h"
-#include "Support/WaitUntil.h"
+#include "Support/Threads/CGate.h"
+#include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Library/Source/Async/CFutureError.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
 
 #include "OnlineMapsTestBase.h"
 

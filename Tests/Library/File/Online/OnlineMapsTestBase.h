@@ -6,7 +6,7 @@
 #include "Library/Source/File/Online/COnlineMapCache.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "PAL/Network/CLowNet.h"
-#include "Support/LoopbackHttpServer.h"
+#include "Support/Servers/LoopbackHttpServer.h"
 
 #include "../MapReaderTestBase.h"
 

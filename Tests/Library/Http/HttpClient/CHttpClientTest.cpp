@@ -1,8 +1,8 @@
 #include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/Http/HttpClient/HttpClient.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/HttpTestSupport.h"
+#include "Support/Http/HttpTestSupport.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PAL/Network/Internal/CHttpDownloadRecords.h"
 
-#include "../HttpDownloadTestSupport.h"
+#include "Support/Http/HttpDownloadTestSupport.h"
 
 #include <gtest/gtest.h>
 

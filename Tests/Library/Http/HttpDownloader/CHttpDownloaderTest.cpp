@@ -1,5 +1,5 @@
-#include "Support/CLogCapture.h"
-#include "../HttpDownloadTestSupport.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Http/HttpDownloadTestSupport.h"
 
 #include <gtest/gtest.h>
 

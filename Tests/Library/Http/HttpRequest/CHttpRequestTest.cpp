@@ -1,8 +1,8 @@
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
 #include "Library/Source/Http/HttpRequest/CJsonResponse.h"
 
-#include "Support/CGate.h"
-#include "Support/HttpTestSupport.h"
+#include "Support/Http/HttpTestSupport.h"
+#include "Support/Threads/CGate.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
-#include "Support/AreaMaps.h"
-#include "Support/FileHandlingMapManagerFixture.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
+#include "Support/WriterFixtures/AreaMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
-#include "Support/CCountdown.h"
-#include "Support/CGate.h"
-#include "Support/CLogCapture.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Threads/CCountdown.h"
+#include "Support/Threads/CGate.h"
 
 #include <gtest/gtest.h>
 

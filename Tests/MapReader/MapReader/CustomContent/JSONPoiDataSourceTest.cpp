@@ -3,8 +3,8 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiContainer.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
-#include "Support/CLogCapture.h"
-#include "Support/CustomPoiJson.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Samples/CustomPoiJson.h"
 
 #include <gtest/gtest.h>
 

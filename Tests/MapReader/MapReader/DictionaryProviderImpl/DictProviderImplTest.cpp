@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/DictionaryProviderImpl/DictProviderImpl.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/Compressed/CompressedFixtures.h"
-#include "Support/FileLayerFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
+#include "Support/Samples/CompressedFixtures.h"
 
 #include <gtest/gtest.h>
 #include <zstd.h>

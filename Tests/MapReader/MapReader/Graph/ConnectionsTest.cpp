@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Graph/Connections.h"
 
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "Support/GraphMapFixture.h"
+#include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
 

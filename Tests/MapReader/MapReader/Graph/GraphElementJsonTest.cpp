@@ -2,7 +2,7 @@
 
 #include "MapWriter/Graph/GraphHeader.h"
 #include "Root/Source/Json/JSONObject.h"
-#include "Support/GraphMapFixture.h"
+#include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "MapWriter/Graph/JunctionRecord.h"
 #include "MapWriter/Graph/LxElementRecord.h"
-#include "Support/GraphMapFixture.h"
+#include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
 

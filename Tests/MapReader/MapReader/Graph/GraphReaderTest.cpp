@@ -3,8 +3,8 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Graph/JunctionRecord.h"
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
-#include "Support/GatedFile.h"
-#include "Support/GraphMapFixture.h"
+#include "Support/Library/GatedFile.h"
+#include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
 

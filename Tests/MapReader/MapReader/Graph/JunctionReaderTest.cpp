@@ -2,7 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Graph/JunctionRecord.h"
-#include "Support/GraphMapFixture.h"
+#include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/Graph/OfflineMapConnectivity.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GraphMapFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
-#include "Support/CLogCapture.h"
-#include "Support/GraphMapFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
 

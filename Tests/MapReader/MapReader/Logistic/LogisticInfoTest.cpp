@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

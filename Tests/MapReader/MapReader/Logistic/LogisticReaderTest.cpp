@@ -7,9 +7,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 

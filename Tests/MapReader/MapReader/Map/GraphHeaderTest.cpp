@@ -4,9 +4,9 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapWriter/Graph/GraphHeader.h"
 #include "MapWriter/Header/MapHeader.h"
-#include "Support/CLogCapture.h"
-#include "Support/GatedFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/Library/GatedFile.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

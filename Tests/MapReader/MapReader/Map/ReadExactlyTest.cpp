@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/MapFolderFixture.h"
-#include "Support/RecordingFile.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/RecordingFile.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
-#include "Support/GatedFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/Library/GatedFile.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

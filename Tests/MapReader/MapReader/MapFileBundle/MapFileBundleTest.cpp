@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

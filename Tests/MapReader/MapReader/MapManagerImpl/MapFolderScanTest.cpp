@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapManagerImpl/MapFolderScan.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/FileLayerFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/CFutureError.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

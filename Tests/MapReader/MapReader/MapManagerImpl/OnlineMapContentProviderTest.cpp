@@ -8,12 +8,12 @@
 #include "MapWriter/Container/OnlineHeaderList.h"
 #include "MapWriter/Container/OnlineMapList.h"
 #include "MapWriter/Header/MapHeader.h"
-#include "Support/CLogCapture.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/DispatcherTestSupport.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/MapManagerFixture.h"
-#include "Support/WaitUntil.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/Servers/LoopbackHttpServer.h"
+#include "Support/Threads/WaitUntil.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

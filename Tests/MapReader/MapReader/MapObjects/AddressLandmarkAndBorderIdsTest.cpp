@@ -3,7 +3,7 @@
 #include "MapReader/Source/MapReader/MapObjects/City2DObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LandmarkObjectImpl.h"
 
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPointsReader.h"
 #include "MapWriter/Objects/AddressPoints.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
-#include "Support/CLogCapture.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GeoPrinters.h"
-#include "Support/MapFileBlocks.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/MapFileBlocks.h"
 
 #include <gtest/gtest.h>
 

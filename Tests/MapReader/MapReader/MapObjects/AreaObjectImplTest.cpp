@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 
 #include "MapReader/Source/MapReader/MapObjects/KindVisitor.h"
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/BorderBlock.h"
-#include "Support/CLogCapture.h"
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

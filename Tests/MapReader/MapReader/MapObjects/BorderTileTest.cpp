@@ -3,11 +3,11 @@
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/BorderBlock.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GeoPrinters.h"
-#include "Support/MapFileBlocks.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/MapFileBlocks.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/BrunnelBlock.h"
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/BrunnelBlock.h"
-#include "Support/CLogCapture.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GeoPrinters.h"
-#include "Support/MapFileBlocks.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/MapFileBlocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/CityCenterObjectImpl.h"
 
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

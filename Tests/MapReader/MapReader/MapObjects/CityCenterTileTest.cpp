@@ -1,16 +1,16 @@
 #include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapWriter/Objects/CityCenterBlock.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
-#include "Support/CLogCapture.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GeoPrinters.h"
-#include "Support/MapFileBlocks.h"
-#include "Support/MapManagerFixture.h"
-#include "Support/NameMapFolder.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/MapFileBlocks.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

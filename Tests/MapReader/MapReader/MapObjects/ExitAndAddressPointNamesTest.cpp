@@ -1,13 +1,13 @@
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 #include "MapReader/Source/MapReader/MapObjects/Exit.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
-#include "Support/CLogCapture.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/MapManagerFixture.h"
-#include "Support/NameMapFolder.h"
-#include "Support/RoadMaps.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
+#include "Support/WriterFixtures/RoadMaps.h"
 
 #include <gtest/gtest.h>
 

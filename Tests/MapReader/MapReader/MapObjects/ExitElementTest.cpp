@@ -2,8 +2,8 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/ExitBlock.h"
-#include "Support/GeoPrinters.h"
-#include "Support/TestMapServices.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <gtest/gtest.h>
 

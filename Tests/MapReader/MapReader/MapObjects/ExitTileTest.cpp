@@ -2,10 +2,10 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/ExitBlock.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GeoPrinters.h"
-#include "Support/MapFileBlocks.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/MapFileBlocks.h"
 
 #include <gtest/gtest.h>
 

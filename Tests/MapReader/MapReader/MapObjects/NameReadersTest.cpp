@@ -1,13 +1,13 @@
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapWriter/Header/ChunkHeader.h"
 #include "MapWriter/Names/NameFile.h"
-#include "Support/CLogCapture.h"
-#include "Support/MapManagerFixture.h"
-#include "Support/NameMapFolder.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <gtest/gtest.h>
 

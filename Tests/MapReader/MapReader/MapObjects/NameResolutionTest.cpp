@@ -2,14 +2,14 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/LFThreadPool.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapWriter/Names/NameFile.h"
-#include "Support/CGate.h"
-#include "Support/CLogCapture.h"
-#include "Support/FailingReadFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/Library/FailingReadFile.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
+#include "Support/Threads/CGate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 
 #include "MapWriter/Names/NameFile.h"
-#include "Support/CLogCapture.h"
-#include "Support/FailingReadFile.h"
-#include "Support/FileLayerFixture.h"
+#include "Support/Library/FailingReadFile.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

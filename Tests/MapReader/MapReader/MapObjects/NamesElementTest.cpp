@@ -3,9 +3,9 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapWriter/Names/NameFile.h"
-#include "Support/CLogCapture.h"
-#include "Support/GatedFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/Library/GatedFile.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
-#include "Support/ObjectIdSamples.h"
+#include "Support/MapFixtures/ObjectIdSamples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
 #include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
-#include "Support/ObjectIdExpectations.h"
-#include "Support/ObjectIdSamples.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdSamples.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/LFThreadPool.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Names/PhonemeRecord.h"
-#include "Support/CLogCapture.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

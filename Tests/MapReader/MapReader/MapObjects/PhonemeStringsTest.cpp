@@ -2,9 +2,9 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Names/PhonemeRecord.h"
-#include "Support/FailingReadFile.h"
-#include "Support/FileLayerFixture.h"
-#include "Support/FutureTestHelpers.h"
+#include "Support/Library/FailingReadFile.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

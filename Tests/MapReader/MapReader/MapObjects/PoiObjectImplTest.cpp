@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

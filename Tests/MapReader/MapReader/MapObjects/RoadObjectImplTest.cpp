@@ -2,8 +2,8 @@
 
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapWriter/Header/MapHeader.h"
-#include "Support/MapFolderFixture.h"
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

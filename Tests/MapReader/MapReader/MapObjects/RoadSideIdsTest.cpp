@@ -2,7 +2,7 @@
 #include "MapReader/Source/MapReader/MapObjects/ExitObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LogisticObjectImpl.h"
 
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
 
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
-#include "Support/ObjectIdExpectations.h"
+#include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
 

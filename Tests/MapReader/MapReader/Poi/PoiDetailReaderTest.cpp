@@ -2,8 +2,8 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/PoiMapFixture.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/MapFixtures/PoiMapFixture.h"
 
 #include <gtest/gtest.h>
 

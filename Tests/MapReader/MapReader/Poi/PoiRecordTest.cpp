@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 #include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
 
-#include "Support/CLogCapture.h"
-#include "Support/GeoPrinters.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 

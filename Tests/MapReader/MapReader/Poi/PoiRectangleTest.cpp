@@ -1,18 +1,18 @@
 #include "MapReader/Source/MapReader/Poi/PoiRectangle.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/MapManagerFixture.h"
-#include "Support/NameMapFolder.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
-#include "Support/CLogCapture.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/GeoPrinters.h"
-#include "Support/PoiMapFixture.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/PoiMapFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

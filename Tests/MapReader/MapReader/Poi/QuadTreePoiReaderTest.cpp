@@ -1,17 +1,17 @@
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiQuadTree.h"
 #include "MapReader/Source/MapReader/Poi/PoiRectangle.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Base/CSingleton.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/MapManagerFixture.h"
-#include "Support/NameMapFolder.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <gtest/gtest.h>
 

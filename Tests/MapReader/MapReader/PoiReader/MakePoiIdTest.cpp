@@ -1,11 +1,11 @@
 #include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
-#include "Support/CLogCapture.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/PoiMapFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/PoiMapFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
 #include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
-#include "Support/AreaMaps.h"
-#include "Support/CLogCapture.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/GeoPrinters.h"
-#include "Support/PoiMapFixture.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/PoiMapFixture.h"
+#include "Support/WriterFixtures/AreaMaps.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

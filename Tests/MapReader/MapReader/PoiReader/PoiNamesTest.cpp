@@ -1,13 +1,13 @@
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
-#include "Support/CLogCapture.h"
-#include "Support/EnumeratorItems.h"
-#include "Support/NameMapFolder.h"
-#include "Support/PoiMapFixture.h"
+#include "Support/Library/EnumeratorItems.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/PoiMapFixture.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "MapReader/Source/MapReader/PublicTransport/PTFileReader.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Transit/PublicTransportFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

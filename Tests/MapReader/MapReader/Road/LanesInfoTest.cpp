@@ -7,10 +7,10 @@
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Lanes/LaneRecord.h"
 #include "MapWriter/Names/NameFile.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GatedFile.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GatedFile.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

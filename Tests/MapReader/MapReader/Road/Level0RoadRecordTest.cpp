@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 
 #include "MapWriter/Roads/Level0Roads.h"
-#include "Support/GraphNodeBytes.h"
-#include "Support/RoadRecordSamples.h"
+#include "Support/MapFixtures/GraphNodeBytes.h"
+#include "Support/WriterFixtures/RoadRecordSamples.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
 #include "MapWriter/Roads/SimplifiedRoads.h"
-#include "Support/RoadRecordSamples.h"
+#include "Support/WriterFixtures/RoadRecordSamples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/Road/Road.h"
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/Road/RoadTile.h"
-#include "Support/RoadMaps.h"
+#include "Support/WriterFixtures/RoadMaps.h"
 
 #include <gtest/gtest.h>
 

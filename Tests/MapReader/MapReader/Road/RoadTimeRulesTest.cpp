@@ -1,17 +1,17 @@
 #include "MapReader/Source/MapReader/Road/Road.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Graph/GraphElementImpl.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Rectangles/LevelHeader.h"
 #include "MapWriter/Roads/LogisticRecord.h"
 #include "MapWriter/Roads/SideData.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
 
 #include "MapReader/Source/MapReader/MMFMapTimes.h"
-#include "Support/ScopedTimeZone.h"
+#include "Support/Environment/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Roads/SideData.h"
 #include "MapWriter/Signs/SignRecord.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RoadMapFixture.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Traffic/TrafficFile.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/GeoPrinters.h"
-#include "Support/PooledMapFolderFixture.h"
-#include "Support/RecordingFile.h"
-#include "Support/TrafficSamples.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/GeoPrinters.h"
+#include "Support/Library/RecordingFile.h"
+#include "Support/MapFixtures/PooledMapFolderFixture.h"
+#include "Support/WriterFixtures/TrafficSamples.h"
 
 #include <gtest/gtest.h>
 

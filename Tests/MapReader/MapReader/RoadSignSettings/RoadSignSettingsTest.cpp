@@ -2,8 +2,8 @@
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "MapWriter/Settings/RoadSignsXml.h"
-#include "Support/CLogCapture.h"
-#include "Support/FileLayerFixture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/SpeedCams/CLowSql.h"
 
-#include "Support/FileLayerFixture.h"
-#include "Support/SqliteDatabase.h"
+#include "Support/Roots/FileLayerFixture.h"
+#include "Support/Samples/SqliteDatabase.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

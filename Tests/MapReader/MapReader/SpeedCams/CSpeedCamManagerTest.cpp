@@ -2,10 +2,10 @@
 
 #include "Library/Source/Async/CPromise.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
-#include "Support/FakeSpeedCamsProvider.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RectSignalRecorder.h"
-#include "Support/SpeedCamDescriptions.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/FakeSpeedCamsProvider.h"
+#include "Support/MapFixtures/RectSignalRecorder.h"
+#include "Support/MapFixtures/SpeedCamDescriptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
-#include "Support/CLogCapture.h"
-#include "Support/FileLayerFixture.h"
-#include "Support/RectSignalRecorder.h"
-#include "Support/SpeedCamDescriptions.h"
-#include "Support/SqliteDatabase.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/RectSignalRecorder.h"
+#include "Support/MapFixtures/SpeedCamDescriptions.h"
+#include "Support/Roots/FileLayerFixture.h"
+#include "Support/Samples/SqliteDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/SpeedProfiles/SpeedProfileFile.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/MapManagerFixture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "MapReader/Source/MapReader/Terrain/TerrainHeightMap.h"
 #include "MapWriter/Terrain/HeightMapContainer.h"
 #include "MapWriter/Terrain/HeightMapFile.h"
-#include "Support/MapFolderFixture.h"
+#include "Support/MapFixtures/MapFolderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Support/FileHandlingMapManagerFixture.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RectangleMaps.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
+#include "Support/WriterFixtures/RectangleMaps.h"
 
 #include <gtest/gtest.h>
 

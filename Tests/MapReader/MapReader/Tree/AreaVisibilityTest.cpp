@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/PooledMapFolderFixture.h"
-#include "Support/RecordingFile.h"
-#include "Support/RectangleMaps.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/RecordingFile.h"
+#include "Support/MapFixtures/PooledMapFolderFixture.h"
+#include "Support/WriterFixtures/RectangleMaps.h"
 
 #include <gtest/gtest.h>
 

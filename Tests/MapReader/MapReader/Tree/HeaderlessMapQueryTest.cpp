@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/Tree/AreaRectangleReader.h"
 #include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
 
-#include "Support/FutureTestHelpers.h"
-#include "Support/TestMapServices.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/TestMapServices.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/PooledMapFolderFixture.h"
-#include "Support/RecordingFile.h"
-#include "Support/RectangleMaps.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/RecordingFile.h"
+#include "Support/MapFixtures/PooledMapFolderFixture.h"
+#include "Support/WriterFixtures/RectangleMaps.h"
 
 #include <gtest/gtest.h>
 

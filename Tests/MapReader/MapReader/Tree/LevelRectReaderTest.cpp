@@ -3,9 +3,9 @@
 #include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
-#include "Support/FileHandlingMapManagerFixture.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/RectangleMaps.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
+#include "Support/WriterFixtures/RectangleMaps.h"
 
 #include <gtest/gtest.h>
 

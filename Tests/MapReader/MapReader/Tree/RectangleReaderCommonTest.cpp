@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Support/CLogCapture.h"
-#include "Support/FutureTestHelpers.h"
-#include "Support/MapManagerFixture.h"
-#include "Support/RectangleMaps.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/WriterFixtures/RectangleMaps.h"
 
 #include <gtest/gtest.h>
 

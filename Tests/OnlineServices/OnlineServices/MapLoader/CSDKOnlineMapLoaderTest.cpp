@@ -1,12 +1,12 @@
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
 
 #include "Library/Source/App/CStorageFolders.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/CLogCapture.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/OnlineAnswers.h"
-#include "Support/WaitUntil.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
+#include "Support/Threads/WaitUntil.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineServices/Source/OnlineService/COnlineService.h"
 
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/CLogCapture.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
 

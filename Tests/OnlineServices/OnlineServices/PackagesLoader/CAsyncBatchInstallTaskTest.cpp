@@ -1,8 +1,8 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncBatchInstallTask.h"
 
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/OnlineAnswers.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/Crypto/CCrc32.h"
 #include "Library/Source/Http/HttpDownloader/CHttpDownloader.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/CSDKOnlineMapLoader.h"
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/CountryMapFolder.h"
-#include "Support/OnlineAnswers.h"
-#include "Support/TempFolder.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

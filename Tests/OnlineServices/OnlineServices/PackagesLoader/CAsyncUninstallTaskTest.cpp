@@ -1,7 +1,7 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
 
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/OnlineAnswers.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
 
 #include <gtest/gtest.h>
 

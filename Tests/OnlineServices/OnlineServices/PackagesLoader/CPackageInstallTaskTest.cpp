@@ -1,10 +1,10 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CPackageInstallTask.h"
 
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncInstallTask.h"
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/CAsyncUninstallTask.h"
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/CountryMapFolder.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <gtest/gtest.h>
 

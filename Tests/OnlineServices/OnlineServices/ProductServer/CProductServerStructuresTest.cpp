@@ -1,8 +1,8 @@
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServerStructures.h"
 
 #include "OnlineServices/OnlineServices/Source/OnlineService/JsonAnswer.h"
-#include "Support/CLogCapture.h"
-#include "Support/OnlineAnswers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Samples/OnlineAnswers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "OnlineServices/OnlineServices/Source/ProductServer/CProductServer.h"
 
-#include "OnlineServices/OnlineTestSupport.h"
+#include "Support/Online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
 

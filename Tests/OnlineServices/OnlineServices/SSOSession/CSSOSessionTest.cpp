@@ -1,11 +1,11 @@
 #include "OnlineServices/OnlineServices/Source/SSOSession/CSSOSession.h"
 
-#include "OnlineServices/OnlineServices/Source/OnlineService/JsonAnswer.h"
 #include "Library/Source/Dispatcher/CTimer.h"
-#include "OnlineServices/OnlineTestSupport.h"
+#include "OnlineServices/OnlineServices/Source/OnlineService/JsonAnswer.h"
 #include "PAL/System/CMorvaUserDefaults.h"
-#include "Support/CLogCapture.h"
-#include "Support/OnlineAnswers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "OnlineServices/OnlineServices/Source/VoiceLoader/CSDKOnlineVoiceLoader.h"
 
-#include "OnlineServices/OnlineTestSupport.h"
-#include "Support/CLogCapture.h"
-#include "Support/OnlineAnswers.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Online/OnlineTestSupport.h"
+#include "Support/Samples/OnlineAnswers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Support/ReflectedTestTypes.h"
+#include "Support/Reflection/ReflectedTestTypes.h"
 
 #include "Root/Source/Base/CClassInfo.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"

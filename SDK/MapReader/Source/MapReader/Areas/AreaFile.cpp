@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -38,8 +38,7 @@ std::shared_ptr<Library::CFile> GetAreaFileHandle(IMapServices& services, const 
 std::exception_ptr NoAreaFile(IMapServices& services, const Library::CIso& iso, const Lod& lod)
 {
     const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
-    return map ? map->NoFileHandle(GetAreaFileType(lod, map->IsWCL()))
-               : std::make_exception_ptr(IMapManager::no_map(iso));
+    return map ? map->NoFileHandle(GetAreaFileType(lod, map->IsWCL())) : std::make_exception_ptr(no_map(iso));
 }
 
 Library::LONGRECT ClampToWorld(const Library::LONGRECT& rect)

@@ -3,10 +3,10 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
 
 namespace MapReader
@@ -22,7 +22,7 @@ Rects MakeRects(const MapServicesPtr& services, const Library::CIso& iso, const 
 {
     const std::optional<uint32_t> version = GetMapVersion(*services, iso);
     if (!version)
-        throw IMapManager::no_map(iso);
+        throw no_map(iso);
     auto rects = std::make_shared<std::vector<CAreaRect>>();
     rects->reserve(records.size() / kRecordSize);
     Library::IStream<unsigned char> stream(records.data(), records.size());

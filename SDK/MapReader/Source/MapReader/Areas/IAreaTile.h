@@ -22,7 +22,7 @@ public:
 
     virtual const CObjectId& GetId() const = 0;
     virtual const Library::LONGRECT& GetArea() const = 0;
-    // The meshes of the kinds in mask, read on the map reader pool. Fails with IMapManager::no_map when the map or
+    // The meshes of the kinds in mask, read on the map reader pool. Fails with MapReader::no_map when the map or
     // its area file is gone, std::logic_error "Invalid data" for a block size outside 0..4000000, and with the
     // read or format error of the block.
     virtual Library::CFuture<AreaGeometries> GetGeometries(EAreaType mask) const = 0;
@@ -42,7 +42,7 @@ public:
     virtual const CObjectId& GetId() const = 0;
     virtual const Library::LONGRECT& GetArea() const = 0;
     virtual const Library::CIso& GetIso() const = 0;
-    // Fails like IAreaRect::GetGeometries, and with IMapManager::no_map when the map is unloaded meanwhile.
+    // Fails like IAreaRect::GetGeometries, and with MapReader::no_map when the map is unloaded meanwhile.
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaRect>>> GetAreaRects() = 0;
 };
 }  // namespace MapReader

@@ -2,9 +2,9 @@
 
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/City2D/BuildingReader.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
 namespace MapReader
@@ -19,7 +19,7 @@ Library::CFuture<Buildings> C2DCityTile::GetData()
     const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(Mfp2DCityMapsFile) : nullptr;
     if (!file)
-        return Library::MakeExceptionalFuture<Buildings>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Buildings>(std::make_exception_ptr(no_map(m_iso)));
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
     return ReadObjectBytes(file, offset, 4)

@@ -41,7 +41,7 @@ public:
 
     virtual const Library::LONGRECT& GetArea() const = 0;
     virtual const Library::CIso& GetIso() const = 0;
-    // The buildings in record order. Fails with IMapManager::no_map when the map or its 2D-city file is gone,
+    // The buildings in record order. Fails with MapReader::no_map when the map or its 2D-city file is gone,
     // Library::CFile::read_error when a read fails or the block does not fit the file, and with the format error
     // of a cut or corrupt record.
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<I2DCity>>> GetData() = 0;

@@ -141,6 +141,10 @@ public:
     // Synchronous; it waits only for the map's multilingual table, which the map starts reading when it is loaded
     // and which no reader-pool task completes.
     virtual void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) = 0;
+    // The name record at the offset of the map's name file, read through its multilingual table (UTF-16 records
+    // included), with the record's language; the empty name for the offset -1. Fails with no_map for a map that is
+    // not loaded, no_file_handle for one without name file and CFile::read_error for a record that cannot be read.
+    virtual Library::CFuture<std::shared_ptr<const IName>> GetName(const Library::CIso& iso, int nameOffset) = 0;
 
     // TMC locations of the maps' traffic files. A location id (packed as CTrafficElement::EncodeId does) travels
     // as a road id of its map that names no real road: RoadIdFromTmc makes it, the two queries take it back.

@@ -45,7 +45,7 @@ public:
 
     virtual const Library::LONGRECT& GetArea() const = 0;
     virtual const Library::CIso& GetIso() const = 0;
-    // The landmarks in record order, all or none. Fails with IMapManager::no_map when the map or its landmark file
+    // The landmarks in record order, all or none. Fails with MapReader::no_map when the map or its landmark file
     // is gone, Library::CFile::read_error when a read fails or a range lies outside the file, std::length_error
     // for a negative model or texture size, and with the format error of a model.
     virtual Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMark>>> GetData() const = 0;

@@ -3,11 +3,11 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/Landmarks/LandMark.h"
 #include "MapReader/Source/MapReader/Landmarks/ModelLoader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
 #include <stdexcept>
@@ -96,7 +96,7 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<ILandMark>>> CLandMarkTile::Ge
     const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(MfpLandmarksFile) : nullptr;
     if (!file)
-        return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(no_map(m_iso)));
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
     return ReadObjectBytes(file, offset, 4)

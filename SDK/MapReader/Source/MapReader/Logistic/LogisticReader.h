@@ -2,9 +2,9 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <exception>
 
@@ -19,7 +19,7 @@
 //       .Then([](auto info) { info.GetValue()->IsToll(true); });
 namespace MapReader::LogisticReader
 {
-using no_map = IMapManager::no_map;
+using no_map = MapReader::no_map;
 
 class no_data_file : public std::exception
 {

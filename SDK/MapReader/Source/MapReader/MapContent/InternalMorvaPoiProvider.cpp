@@ -3,11 +3,11 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 #include "MapReader/Source/MapReader/Poi/QuadTreePoiReader.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
@@ -70,7 +70,7 @@ CInternalMorvaPoiProvider::RequestData(const Library::LONGRECT& rect, const Lod&
     {
         const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map)
-            return {Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(IMapManager::no_map(iso))), canceler};
+            return {Library::MakeExceptionalFuture<Tiles>(std::make_exception_ptr(no_map(iso))), canceler};
         if (map->IsWCL() || !map->GetMapRectangle().Intersects(rect) ||
             !PoiReader::Helper::GetPoiFileHandle(*services, iso))
             continue;
@@ -100,7 +100,7 @@ Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
     if (!map)
     {
         MORVA_LOG(Info) << "(Poi Getter) No map" << iso;
-        return Library::MakeExceptionalFuture<IPoi::Ptr>(std::make_exception_ptr(IMapManager::no_map(iso)));
+        return Library::MakeExceptionalFuture<IPoi::Ptr>(std::make_exception_ptr(no_map(iso)));
     }
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)

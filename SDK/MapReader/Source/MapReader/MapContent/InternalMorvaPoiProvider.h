@@ -37,11 +37,11 @@ public:
     void DeInit() override {}
     // pkg_name "int", the maker as vendor, no version.
     CProviderIdentificator GetIdentification() override;
-    // One failed map (unloaded meanwhile: IMapManager::no_map; an unreadable chunk header or tree) fails the whole
+    // One failed map (unloaded meanwhile: MapReader::no_map; an unreadable chunk header or tree) fails the whole
     // request. Each map's chunk header picks the reader of the current or the older quad-tree format.
     std::pair<Library::CFuture<Tiles>, std::shared_ptr<ICanceler>> RequestData(const Library::LONGRECT& rect,
                                                                                const Lod& lod) override;
-    // The POI of a map POI id; a null POI for an id of another kind. Fails with IMapManager::no_map or
+    // The POI of a map POI id; a null POI for an id of another kind. Fails with MapReader::no_map or
     // no_file_handle without the map or its POI tree file, and Library::CFile::read_error when the record or the
     // chunk header cannot be read whole.
     Library::CFuture<IPoi::Ptr> RequestPoi(CObjectId id) override;

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapManagerImpl/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 
 namespace MapReader
 {

@@ -32,7 +32,7 @@ public:
     virtual const Library::LONGPOSITION& GetPosition() const = 0;
     virtual const Library::LONGPOSITION& GetEntryPoint() const = 0;
     virtual void Accept(IAddressPointVisitor& visitor) const = 0;
-    // The label, through the map's multilingual table; fails with IMapManager::no_map (logged at Error) once the
+    // The label, through the map's multilingual table; fails with MapReader::no_map (logged at Error) once the
     // map is unloaded.
     virtual Library::CFuture<IName::Ptr> GetName() const = 0;
 };

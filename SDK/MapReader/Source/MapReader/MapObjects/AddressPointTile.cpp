@@ -1,12 +1,12 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointsReader.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 

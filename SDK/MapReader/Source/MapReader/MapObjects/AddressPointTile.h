@@ -46,7 +46,7 @@ public:
     const Library::CIso& GetIso() const override { return m_iso; }
     const CObjectId& GetId() const override { return m_id; }
     // The points of the section; a null enumerator, at once, when the map or its ".ar2" file is missing. Fails
-    // with IMapManager::no_file_handle (after the Warn line "no ANH File") without the ".anh" file, and with the
+    // with MapReader::no_file_handle (after the Warn line "no ANH File") without the ".anh" file, and with the
     // failures of AddressPointsReader::ReadAddressPoints; Library::CFile::read_error when the section cannot be
     // read.
     Library::CFuture<Enumerator> GetData() override;

@@ -1,13 +1,13 @@
 #include "MapReader/Source/MapReader/MapObjects/BorderTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/BorderObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 
 namespace MapReader
@@ -29,7 +29,7 @@ Library::CFuture<IBorderTile::Enumerator> BorderTile::GetData()
 {
     const std::shared_ptr<const CMMFMap> world = m_pServices->FindMap(kWorld);
     if (!world || !world->GetMapFileInfo())
-        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(IMapManager::no_map(kWorld)));
+        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(no_map(kWorld)));
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     const int32_t offset = m_nOffset;
     const int32_t size = m_nSize;

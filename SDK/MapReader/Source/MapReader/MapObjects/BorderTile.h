@@ -41,7 +41,7 @@ public:
     const CObjectId& GetId() const override { return m_id; }
     const Library::LONGRECT& GetArea() const override { return m_area; }
     const Lod& GetLod() const override { return m_lod; }
-    // The borders, read and parsed on the map reader's pool. Fails with IMapManager::no_map when the world map is
+    // The borders, read and parsed on the map reader's pool. Fails with MapReader::no_map when the world map is
     // not loaded, with the failure of its area header of the Lod (Library::CFile::read_error without the area
     // file), with Library::CFile::read_error when the block cannot be read, and with the errors of
     // BorderBlock::Parse.

@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/MapObjects/BrunnelTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/BrunnelElement.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
@@ -23,7 +23,7 @@ Library::CFuture<IBrunnelTile::Enumerator> CBrunnelRectangle::GetData() const
     if (!map)
     {
         MORVA_LOG(Info) << "CBrunnelRectangle: no map" << m_iso;
-        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(no_map(m_iso)));
     }
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(m_fileType);
     if (!file)

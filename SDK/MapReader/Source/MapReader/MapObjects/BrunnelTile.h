@@ -43,7 +43,7 @@ public:
     const Library::CIso& GetIso() const override { return m_iso; }
     const CObjectId& GetId() const override { return m_id; }
     // The brunnels whose bounds meet the area, parsed on the map reader's pool. Fails with
-    // IMapManager::no_map or no_file_handle (logged at Info) when the map or its file is missing, and with
+    // MapReader::no_map or no_file_handle (logged at Info) when the map or its file is missing, and with
     // Library::CFile::read_error when the block cannot be read or is not whole.
     Library::CFuture<Enumerator> GetData() const override;
 

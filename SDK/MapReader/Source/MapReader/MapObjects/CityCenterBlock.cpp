@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ Library::CFuture<std::vector<CCityCenter>> CityCenterDataWrapper::GetCityCenters
     {
         const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
         if (!map || !map->GetMapFileInfo())
-            throw IMapManager::no_map(m_iso);
+            throw no_map(m_iso);
         auto parsed =
             std::make_shared<Records>(Parse(m_block, m_dwPosition, map->GetIso(), Lod::FromLegacyCountry(m_nLevel)));
         // Each distinct offset is read once; -1 names nothing and is not asked for.

@@ -37,7 +37,7 @@ public:
                           const std::vector<uint8_t>& block, uint32_t blockPosition);
 
     // The city centres in block order, named. Fails with Library::CFile::read_error when the block ends before
-    // what its counts announce or the names come back fewer than asked, with IMapManager::no_map when the map is
+    // what its counts announce or the names come back fewer than asked, with MapReader::no_map when the map is
     // no longer loaded, and with the failures of the name readers. Records whose offset is -1 keep an empty name
     // (logged once at Error).
     Library::CFuture<std::vector<CCityCenter>> GetCityCenters() const;

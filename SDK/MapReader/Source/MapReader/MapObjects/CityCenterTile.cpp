@@ -1,11 +1,11 @@
 #include "MapReader/Source/MapReader/MapObjects/CityCenterTile.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
@@ -63,7 +63,7 @@ Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
     {
         MORVA_LOG(Error) << "No map or file for CityCenterTile " << m_id;
         return Library::MakeExceptionalFuture<Enumerator>(
-            map ? map->NoFileHandle(m_fileType) : std::make_exception_ptr(IMapManager::no_map(m_iso)));
+            map ? map->NoFileHandle(m_fileType) : std::make_exception_ptr(no_map(m_iso)));
     }
     const bool announced =
         !map->GetMapFileInfo()->HasUnitedRectangles() && (m_nLevel == 0 || m_nLevel == 9) && m_nOffset == 0;

@@ -45,7 +45,7 @@ public:
     const CObjectId& GetId() const override { return m_id; }
     // The named city centres of the block, parsed on the map reader's pool. On a map without united rectangles a
     // block at offset 0 of level 0 or 9 starts at 4, its length in the word that the area header's bytes 44-47
-    // point at. Fails with IMapManager::no_map (logged at Error) without the map or its file, with
+    // point at. Fails with MapReader::no_map (logged at Error) without the map or its file, with
     // Library::CFile::read_error when the block or its length word cannot be read whole, and with the failures of
     // CityCenterDataWrapper::GetCityCenters.
     Library::CFuture<Enumerator> GetData() const override;

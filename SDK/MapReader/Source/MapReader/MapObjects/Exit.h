@@ -31,7 +31,7 @@ public:
     virtual int32_t GetNameOffset() const = 0;
     virtual int32_t GetNumberOffset() const = 0;
     // The texts, read anew on each call: from the level-2 file on a map of united rectangles, else through the
-    // map's multilingual table. Fail with IMapManager::no_map (logged at Warn) once the map is unloaded.
+    // map's multilingual table. Fail with MapReader::no_map (logged at Warn) once the map is unloaded.
     virtual Library::CFuture<IName::Ptr> GetName() const = 0;
     virtual Library::CFuture<IName::Ptr> GetNumber() const = 0;
 };

@@ -111,7 +111,7 @@ public:
     virtual std::shared_ptr<const RoadGeometry> ReverseGeometry() const = 0;
     virtual uint32_t GetLogisticOffset() const = 0;
 
-    // The name of a type; the empty name for a type the road does not carry. Fails with IMapManager::no_map while
+    // The name of a type; the empty name for a type the road does not carry. Fails with MapReader::no_map while
     // the road's map is not loaded.
     virtual Library::CFuture<IName::Ptr> GetName(IName::ENameType type) const = 0;
     // The id of the name record of a type (offset -1 when the road has none); the empty id of the name kind for a
@@ -124,7 +124,7 @@ public:
     // (none for ferries and railways). Time 0 reads no time-dependent entry.
     virtual Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const = 0;
     // The conditional limits that hold at time shifted by offsetMinutes (plus the map's daylight-saving shift when
-    // useDst and it applies), ordered by condition. Fails with IMapManager::no_map without the map, and with the
+    // useDst and it applies), ordered by condition. Fails with MapReader::no_map without the map, and with the
     // error of a failed name read.
     virtual Library::CFuture<std::vector<ConditionSpeed>> GetSpeedRestrictionInTime(uint32_t time, bool useDst,
                                                                                    double offsetMinutes) const = 0;

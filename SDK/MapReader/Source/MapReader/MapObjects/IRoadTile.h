@@ -58,7 +58,7 @@ public:
     virtual Library::CFuture<RoadEnumerator> GetData(ERoadType roadTypes) = 0;
     // The names of roads of this tile's map, one batch read per name type; each distinct name is read once. The
     // enumerator is walked once per type (Reset first) and left at its end; an empty one counts as no roads. Throws
-    // IMapManager::no_map while the map is not loaded, std::runtime_error "Get Names: ISO mismatch!" for a road of
+    // MapReader::no_map while the map is not loaded, std::runtime_error "Get Names: ISO mismatch!" for a road of
     // another map and "Get Names: Filetype mismatch!" for names of one type in two files. A failed read fails the
     // result; no part of it is delivered. A type above 7 is a name no road has.
     virtual Library::CFuture<NamesResult> GetNames(RoadEnumerator& roads,

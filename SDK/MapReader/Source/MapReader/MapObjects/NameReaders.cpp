@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 namespace MapReader::Name
@@ -61,7 +61,7 @@ TMapFile FindMapFile(IMapServices& services, const Library::CIso& iso, const TRe
     if (!found.map)
     {
         LogAt(reader.noMapLevel, "(Name Reader) No map: ", iso);
-        throw IMapManager::no_map(iso);
+        throw no_map(iso);
     }
     found.file = found.map->GetFileHandle(reader.kind);
     if (!found.file)

@@ -13,8 +13,8 @@
 // through the services,
 // takes the values of the file's multilingual table where the kind has one, and resolves the offsets
 // (NameResolution.h) on the "MapReader ThreadPool"; none blocks. A name offset of -1 gives the empty name and an
-// empty list an empty list, at once, without a map. A missing map fails with IMapManager::no_map, a missing file
-// with IMapManager::no_file_handle, each after a log line. A list reader gives every name the map's code as its
+// empty list an empty list, at once, without a map. A missing map fails with MapReader::no_map, a missing file
+// with MapReader::no_file_handle, each after a log line. A list reader gives every name the map's code as its
 // language; a single reader gives the language of the record. wide allows UTF-16 records.
 //
 //   MapReader::Name::ReadGlobalMultilangName(services, Library::CIso("deu"), road.nameOffset, /*wide=*/true)

@@ -2,11 +2,11 @@
 
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 namespace MapReader::Name::Detail
@@ -37,7 +37,7 @@ bool HasUnitedRectangles(const CMMFMap& map)
     if (!info)
     {
         MORVA_LOG(Warn) << "(Name Reader) No map info " << map.GetIso();
-        throw IMapManager::no_map_info(map.GetIso());
+        throw no_map_info(map.GetIso());
     }
     return info->HasUnitedRectangles();
 }

@@ -1,13 +1,13 @@
 #include "MapReader/Source/MapReader/MapObjects/PhonemeReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapReader/Source/MapReader/MapObjects/PhonemeStrings.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 #include <utility>
@@ -55,7 +55,7 @@ Library::CFuture<IName::Ptr> ReadPhonem(const std::shared_ptr<const CMMFMap>& ma
 {
     const Library::CIso& iso = map->GetIso();
     if (!map->GetMapFileInfo())
-        return Fail<IName::Ptr>(std::make_exception_ptr(IMapManager::no_map_info(iso)));
+        return Fail<IName::Ptr>(std::make_exception_ptr(no_map_info(iso)));
     const bool united = map->GetMapFileInfo()->HasUnitedRectangles();
     std::shared_ptr<Library::CFile> phonemes = map->GetFileHandle(MfpPhonemFile);
     if (!phonemes)

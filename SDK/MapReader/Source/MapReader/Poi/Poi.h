@@ -28,7 +28,7 @@ public:
     // From the category-to-group table of the map reader settings; Unknown for a category without a group.
     EPoiGroup GetGroup() const override;
     // A name offset of -1 gives the empty name at once. A deprecated POI of a map that is not loaded fails with
-    // IMapManager::no_map.
+    // MapReader::no_map.
     Library::CFuture<IName::Ptr> GetName() const override;
     Library::CFuture<IName::Ptr> GetBrandName() const override;
     // The detail record (PoiDetailReader.h); a detail offset of 0 or -1 gives the empty detail at once.

@@ -3,10 +3,10 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
 
@@ -85,7 +85,7 @@ Library::CFuture<CPoiDetail> ReadPoiDetail(const MapServicesPtr& services, const
     if (!map)
     {
         MORVA_LOG(Warn) << "(Poi Reader) No map " << iso;
-        return Library::MakeExceptionalFuture<CPoiDetail>(std::make_exception_ptr(IMapManager::no_map(iso)));
+        return Library::MakeExceptionalFuture<CPoiDetail>(std::make_exception_ptr(no_map(iso)));
     }
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)
@@ -120,7 +120,7 @@ Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& service
                                                    int32_t nameOffset)
 {
     if (!services->FindMap(iso))
-        return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(IMapManager::no_map(iso)));
+        return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(no_map(iso)));
     return Name::ReadDeprecatedPoiName(services, iso, nameOffset);
 }
 }  // namespace MapReader

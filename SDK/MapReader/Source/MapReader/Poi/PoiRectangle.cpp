@@ -2,11 +2,11 @@
 
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -141,7 +141,7 @@ Library::CFuture<Root::Enumerator<IPoi::Ptr>> CPoiRectangle::GetData(const std::
     if (!map)
     {
         MORVA_LOG(Info) << "POI data reader: no map " << m_iso;
-        return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(no_map(m_iso)));
     }
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)

@@ -30,7 +30,7 @@ public:
     const Library::CIso& GetIso() const override { return m_iso; }
     const CObjectId& GetId() const override { return m_id; }
     // The records of the blocks, block by block in list order, that pass the filter. Fails with
-    // IMapManager::no_map or no_file_handle when the map or its POI tree file is missing, and with
+    // MapReader::no_map or no_file_handle when the map or its POI tree file is missing, and with
     // Library::CFile::read_error when a reference, block or record range does not lie in the file or a read
     // fails or comes short.
     Library::CFuture<Root::Enumerator<IPoi::Ptr>> GetData(const std::vector<EPoiType>& categories) override;

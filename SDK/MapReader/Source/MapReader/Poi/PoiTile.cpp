@@ -2,12 +2,12 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 #include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
@@ -102,7 +102,7 @@ Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& c
     if (!map)
     {
         MORVA_LOG(Warn) << "(Poi Reader) No map" << m_iso;
-        return Library::MakeExceptionalFuture<PoiEnumerator>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+        return Library::MakeExceptionalFuture<PoiEnumerator>(std::make_exception_ptr(no_map(m_iso)));
     }
     auto request = std::make_shared<TRequest>(TRequest{m_pServices,
                                                        map->GetFileHandle(MfpPoiTreeFile),

@@ -21,7 +21,7 @@ public:
     const Library::CIso& GetIso() const override { return m_iso; }
     const CObjectId& GetId() const override { return m_id; }
     // The records of the categories that pass the filter, block by block in category table order. Fails with
-    // IMapManager::no_map or no_file_handle without the map or its file, Library::CFile::read_error when a read
+    // MapReader::no_map or no_file_handle without the map or its file, Library::CFile::read_error when a read
     // fails or a part of the tile lies outside the file, and std::invalid_argument "POI category count bad value"
     // or "RangeLoop: unaligned buffer size" for a table or block that is not whole. A block whose length is not
     // positive, or lies beyond the file, is logged and left out.

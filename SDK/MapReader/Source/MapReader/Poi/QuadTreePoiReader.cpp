@@ -2,12 +2,12 @@
 
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiQuadTree.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
@@ -35,7 +35,7 @@ Library::CFuture<TPoiFileHeader> ReadPoiHeader(IMapServices& services, const Lib
     {
         MORVA_LOG(Info) << "Deprecated POI reader: no POI tree file " << iso;
         return map ? Library::MakeExceptionalFuture<TPoiFileHeader>(map->NoFileHandle(MfpPoiTreeFile))
-                   : Fail<TPoiFileHeader, IMapManager::no_file_handle>(iso);
+                   : Fail<TPoiFileHeader, no_file_handle>(iso);
     }
     const uint32_t length = file->GetLength();
     return ReadExactly(std::move(file), kPoiHeaderPosition, kPoiHeaderSize)
@@ -55,12 +55,12 @@ Library::CFuture<Tiles> ReadPoiQTree(const MapServicesPtr& services, short provi
     if (!map)
     {
         MORVA_LOG(Warn) << "Deprecated POI reader: no map " << iso;
-        return Fail<Tiles, IMapManager::no_map>(iso);
+        return Fail<Tiles, no_map>(iso);
     }
     if (map->GetMapFileInfo() && map->GetMapFileInfo()->IsStreamed())
     {
         MORVA_LOG(Warn) << "Deprecated POI reader: unsupported online map " << iso;
-        return Fail<Tiles, IMapManager::no_map>(iso);
+        return Fail<Tiles, no_map>(iso);
     }
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)

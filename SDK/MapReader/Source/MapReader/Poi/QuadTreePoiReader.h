@@ -26,8 +26,8 @@ namespace MapReader::PoiReader::Deprecated
 // The leaf tiles (Deprecated::CPoiRectangle) of every root cell the rectangle meets, of the map found through the
 // services, cell rows from the south, each
 // row from the west, each cell's leaves depth first NW, NE, SW, SE; level of detail 0 reads the root table at
-// "offset", the higher levels the one at "globalOffset". Fails with IMapManager::no_file_handle (map or POI tree
-// file missing), IMapManager::no_map (no longer loaded, or streamed) and Library::CFile::read_error (a header
+// "offset", the higher levels the one at "globalOffset". Fails with MapReader::no_file_handle (map or POI tree
+// file missing), MapReader::no_map (no longer loaded, or streamed) and Library::CFile::read_error (a header
 // that cannot be used, a tree that does not lie in the file, or a failed read); any failed root cell fails all.
 Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(const MapServicesPtr& services, short providerId,
                                                      const Library::CIso& iso, const Library::LONGRECT& rect,

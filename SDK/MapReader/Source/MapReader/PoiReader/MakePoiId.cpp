@@ -1,13 +1,13 @@
 #include "MapReader/Source/MapReader/PoiReader/MakePoiId.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 #include "Root/Source/Base/CSingleton.h"
@@ -24,7 +24,7 @@ Library::CFuture<CObjectId> MakePoiId(IMapServices& services, const Library::CIs
     if (!map)
     {
         MORVA_LOG(Info) << "(Poi id creator) No map" << iso;
-        return Library::MakeExceptionalFuture<CObjectId>(std::make_exception_ptr(IMapManager::no_map(iso)));
+        return Library::MakeExceptionalFuture<CObjectId>(std::make_exception_ptr(no_map(iso)));
     }
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)

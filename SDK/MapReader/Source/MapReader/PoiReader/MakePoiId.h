@@ -11,7 +11,7 @@ namespace MapReader::PoiReader
 // services: the
 // maps' own provider, iso, offset, and the multilingual table offset of the tile that holds the record (the tile of
 // the greatest offset not above it, among the leaves of both trees). The trees are read once per map; then one read:
-// the tile header. Fails with IMapManager::no_map or no_file_handle without the map or the file, Library::CFile::
+// the tile header. Fails with MapReader::no_map or no_file_handle without the map or the file, Library::CFile::
 // read_error when a read fails or the trees' extents do not lie in the file as whole words of odd counts, and
 // std::invalid_argument "POI offset is out of range" when no tile lies at or below offset.
 //

@@ -1,13 +1,13 @@
 #include "MapReader/Source/MapReader/PoiReader/PoiFileReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/KdTree.h"
 #include "MapReader/Source/MapReader/Map/PoiFileHeader.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
 #include "Root/Source/Log/Log.h"
 
@@ -79,7 +79,7 @@ Library::CFuture<CHUNK_HEADER> ReadPoiChunk(IMapServices& services, const Librar
     std::shared_ptr<Library::CFile> file = GetPoiFileHandle(services, iso);
     if (!file)
         return Library::MakeExceptionalFuture<CHUNK_HEADER>(
-            map ? map->NoFileHandle(MfpPoiTreeFile) : std::make_exception_ptr(IMapManager::no_file_handle(iso)));
+            map ? map->NoFileHandle(MfpPoiTreeFile) : std::make_exception_ptr(no_file_handle(iso)));
     return ReadExactly(std::move(file), 0, sizeof(CHUNK_HEADER))
         .Then(
             [](Library::CFuture<std::vector<uint8_t>> bytes)
@@ -115,7 +115,7 @@ Library::CFuture<Tiles> GetPois(const MapServicesPtr& services, MapContentProvid
     const bool global = lod.GetValue() > 0;
     const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
     if (!map || map->IsWCL())
-        return Failed<IMapManager::no_map>(iso);
+        return Failed<no_map>(iso);
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)
         return Library::MakeExceptionalFuture<Tiles>(map->NoFileHandle(MfpPoiTreeFile));

@@ -40,7 +40,7 @@ namespace Helper
 {
 // The POI tree file of the map loaded in the services; null, after an Info line, without the map or the file.
 std::shared_ptr<Library::CFile> GetPoiFileHandle(IMapServices& services, const Library::CIso& iso);
-// The first 8 bytes of the POI tree file, whatever they hold. Fails with IMapManager::no_file_handle without the
+// The first 8 bytes of the POI tree file, whatever they hold. Fails with MapReader::no_file_handle without the
 // map or the file, and with Library::CFile::read_error for a file shorter than 8 bytes.
 Library::CFuture<CHUNK_HEADER> ReadPoiChunk(IMapServices& services, const Library::CIso& iso);
 // The trees of the map's current-format POI tree file, file: those its file table keeps, read there once.
@@ -54,8 +54,8 @@ bool EntryPointAsMainPosition(const CHUNK_HEADER& header);
 
 // The tiles of the kd-tree of lod (level 0: the local tree, 1 to 3: the global tree) whose leaves meet rect, left to
 // right, of the map found through the services; each tile gets the services, providerId and entryPointAsMainPosition.
-// The trees are read once per map. Fails with IMapManager::no_map for a map not loaded or the world map,
-// IMapManager::no_file_handle without the POI tree file, and Library::CFile::read_error when a read fails, the tree's
+// The trees are read once per map. Fails with MapReader::no_map for a map not loaded or the world map,
+// MapReader::no_file_handle without the POI tree file, and Library::CFile::read_error when a read fails, the tree's
 // rectangle is inverted, or the tree's extent does not lie in the file, holds no whole words or an even number of them.
 Library::CFuture<std::vector<IPoiTile::Ptr>> GetPois(const MapServicesPtr& services,
                                                      MapContentProviderIdType providerId, const Library::CIso& iso,

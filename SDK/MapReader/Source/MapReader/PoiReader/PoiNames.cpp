@@ -1,8 +1,8 @@
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
@@ -31,7 +31,7 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
     if (!map)
     {
         MORVA_LOG(Warn) << "(Poi Reader) No map" << iso;
-        return Failed<IMapManager::no_map>(iso);
+        return Failed<no_map>(iso);
     }
     const EMapFileType kind = deprecated ? MfpPoiNameFile : MfpPoiTreeFile;
     if (!map->GetFileHandle(kind))
@@ -57,7 +57,7 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
             else if (visitor.GetMultilangTableOffset() != tableOffset)
             {
                 MORVA_LOG(Error) << "(Poi Reader) Multilang table offset mismatch : " << iso;
-                return Failed<IMapManager::multilang_mismatch>(iso);
+                return Failed<multilang_mismatch>(iso);
             }
         }
         named.push_back(visitor.GetNameOffset() != -1);

@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/Road/RoadById.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RecordRead.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
@@ -23,7 +23,7 @@ std::shared_ptr<const CMMFMap> LoadedMap(IMapServices& services, const Library::
 {
     std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map || !map->GetMapFileInfo())
-        throw IMapManager::no_map(iso);
+        throw no_map(iso);
     return map;
 }
 
@@ -36,12 +36,12 @@ Level0RecordFiles FilesOf(std::shared_ptr<const CMMFMap> map)
     {
         std::shared_ptr<Library::CFile> graph = info->GetGraphFile(0);
         if (!graph)
-            throw IMapManager::no_map(map->GetIso(), info->DescribeMissingFile(MfpGraph0));
+            throw no_map(map->GetIso(), info->DescribeMissingFile(MfpGraph0));
         files.nodes = std::make_shared<CGraphNodesFile>(std::move(graph));
     }
     files.roads = map->GetFileHandle(MfpLevel2File);
     if (!files.roads)
-        throw IMapManager::no_map(map->GetIso(), info->DescribeMissingFile(MfpLevel2File));
+        throw no_map(map->GetIso(), info->DescribeMissingFile(MfpLevel2File));
     files.map = std::move(map);
     return files;
 }

@@ -1,11 +1,11 @@
 // The name members of CRoad: which file holds a road's names, their ids and their texts.
 #include "MapReader/Source/MapReader/Road/Road.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 #include <array>
@@ -68,7 +68,7 @@ CObjectId CRoad::GetNameId(IName::ENameType type) const
 Library::CFuture<IName::Ptr> CRoad::GetName(IName::ENameType type) const
 {
     if (!m_pServices->FindMap(m_iso))
-        return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(IMapManager::no_map(m_iso)));
+        return Library::MakeExceptionalFuture<IName::Ptr>(std::make_exception_ptr(no_map(m_iso)));
     CNameIdVisitor name;
     if (!GetNameId(type).Accept(name))
         return Library::MakeReadyFuture(CNameImpl::CreateEmpty());

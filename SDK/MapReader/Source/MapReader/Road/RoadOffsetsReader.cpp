@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/MapFileErrors.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsDecoder.h"
 
@@ -68,7 +68,7 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(IMapServices& services, const Li
 {
     std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     if (!map || !map->GetMapFileInfo())
-        return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(IMapManager::no_map(iso)));
+        return Library::MakeExceptionalFuture<ExtendedRoads>(std::make_exception_ptr(no_map(iso)));
     return ReadRoadOffsets(std::move(map), std::move(roads));
 }
 

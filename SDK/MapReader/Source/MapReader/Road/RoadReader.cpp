@@ -1,10 +1,10 @@
 #include "MapReader/Source/MapReader/Road/RoadReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 #include "MapReader/Source/MapReader/Road/Level123RoadRecord.h"
@@ -87,7 +87,7 @@ Library::CFuture<RoadList> StartRead(const std::shared_ptr<CRoadTile>& tile)
     read.m_pTile = tile;
     read.m_pMap = tile->GetServices()->FindMap(tile->GetIso());
     if (!read.m_pMap || !read.m_pMap->GetMapFileInfo())
-        throw IMapManager::no_map(tile->GetIso());
+        throw no_map(tile->GetIso());
     const std::shared_ptr<CMapFileInfo>& info = read.m_pMap->GetMapFileInfo();
     read.m_bUnited = info->HasUnitedRectangles();
     const RectangleRecord& record = tile->GetRectangleRecord().m_record;

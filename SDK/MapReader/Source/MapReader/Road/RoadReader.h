@@ -15,7 +15,7 @@ namespace MapReader::RoadReader
 // The roads of a road tile in file order, of the map found through the tile's services, as road objects with the tile's
 // time zone and name offsets: the tile's block is read with one read and parsed on the map reader's pool; level-0
 // roads, and in maps without united rectangles the roads of levels 1 to 3, then get their side-data offsets
-// (ReadRoadOffsets). Never throws; fails with IMapManager::no_map (the code) for a map that is not loaded, empty_record
+// (ReadRoadOffsets). Never throws; fails with MapReader::no_map (the code) for a map that is not loaded, empty_record
 // for a rectangle without records of the type, no_data_file without a level file (or, at level 0 of a map without
 // united rectangles, without its
 // ".g0" graph file), std::runtime_error for a type that is no road, ferry or railway, Library::CFile::read_error

@@ -3,10 +3,10 @@
 
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadNameIndex.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <optional>
 #include <stdexcept>
@@ -50,7 +50,7 @@ Library::CFuture<Names> ReadDistinctNames(const MapServicesPtr& services, const 
 Library::CFuture<NamesResult> CRoadTile::GetNames(RoadEnumerator& roads, const std::vector<IName::ENameType>& nameTypes)
 {
     if (!m_pServices->FindMap(m_iso))
-        throw IMapManager::no_map(m_iso);
+        throw no_map(m_iso);
     std::vector<Library::CFuture<NamesData>> types;
     types.reserve(nameTypes.size());
     for (const IName::ENameType type : nameTypes)

@@ -1,10 +1,10 @@
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/MapChunkHeader.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
 
@@ -100,7 +100,7 @@ Library::CFuture<std::vector<ConditionSpeed>> CRoad::GetSpeedRestrictionInTime(u
     const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map)
         return Library::MakeExceptionalFuture<std::vector<ConditionSpeed>>(
-            std::make_exception_ptr(IMapManager::no_map(m_iso)));
+            std::make_exception_ptr(no_map(m_iso)));
     const std::vector<uint32_t> words = RoadTimeWords::Filled(m_offsets, RoadFerryOffsets::FirstSpeedRestriction,
                                                               RoadFerryOffsets::LastSpeedRestriction);
     if (words.empty())

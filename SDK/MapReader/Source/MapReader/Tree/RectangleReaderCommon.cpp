@@ -1,9 +1,9 @@
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
 
 #include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/IMapManager.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 namespace MapReader::RectReaderCommon
@@ -25,8 +25,7 @@ bool CheckMapHeader(const MAPHEADER* header)
 
 std::exception_ptr NoMapHeader(const Library::CIso& iso)
 {
-    return std::make_exception_ptr(
-        IMapManager::no_map(iso, "the map has no header, it was unloaded during the query"));
+    return std::make_exception_ptr(no_map(iso, "the map has no header, it was unloaded during the query"));
 }
 
 bool CheckLvlHeader(const LEVELHEADER* header)

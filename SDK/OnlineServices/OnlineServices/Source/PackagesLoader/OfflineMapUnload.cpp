@@ -1,6 +1,6 @@
 #include "OnlineServices/OnlineServices/Source/PackagesLoader/OfflineMapUnload.h"
 
-#include "MapReader/Source/MapReader/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 
 #include <cstring>

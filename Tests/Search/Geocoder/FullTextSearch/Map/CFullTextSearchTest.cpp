@@ -6,8 +6,8 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchPackError.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
-#include "Support/SearchPackFiles.h"
-#include "Support/SearchSamples.h"
+#include "Support/Search/SearchPackFiles.h"
+#include "Support/Search/SearchSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ namespace Type = Search::SearchData;
 const char* const kTypeNames[] = {"country",        "postal", "city",     "street", "address",
                                   "postal address", "group",  "category", "poi"};
 
-// The sample Monaco of Support/SearchSamples.h.
+// The sample Monaco of Support/Search/SearchSamples.h.
 class CFullTextSearchTest : public MorvaTest::SearchPackFixture
 {
 protected:

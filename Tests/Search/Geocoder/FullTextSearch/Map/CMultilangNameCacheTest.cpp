@@ -3,8 +3,8 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
 
 #include "MapWriter/Search/SearchNames.h"
-#include "Support/CLogCapture.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 

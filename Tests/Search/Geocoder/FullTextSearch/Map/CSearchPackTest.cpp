@@ -2,8 +2,8 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchPackError.h"
 
 #include "MapWriter/Search/SearchPackFile.h"
-#include "Support/CLogCapture.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Log/CLogCapture.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 

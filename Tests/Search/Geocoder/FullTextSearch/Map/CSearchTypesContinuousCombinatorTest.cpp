@@ -2,7 +2,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchHierarchy.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
-#include "Support/SearchPackFiles.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 

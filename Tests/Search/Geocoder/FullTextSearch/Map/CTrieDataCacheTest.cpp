@@ -5,7 +5,7 @@
 #include "MapWriter/Search/SearchMultiparent.h"
 #include "MapWriter/Search/SearchRecords.h"
 #include "MapWriter/Search/SearchTokens.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 

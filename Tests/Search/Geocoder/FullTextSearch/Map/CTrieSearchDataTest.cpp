@@ -3,7 +3,7 @@
 
 #include "MapWriter/Search/SearchMultiparent.h"
 #include "MapWriter/Search/SearchRecords.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 

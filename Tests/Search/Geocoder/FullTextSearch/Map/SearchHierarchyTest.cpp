@@ -2,7 +2,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchPackError.h"
 
 #include "MapWriter/Search/SearchHierarchy.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 
 #include "MapWriter/Search/SearchIndexBuilder.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 

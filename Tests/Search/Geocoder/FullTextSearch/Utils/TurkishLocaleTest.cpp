@@ -1,6 +1,6 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
-#include "Support/ScopedLocale.h"
+#include "Support/Environment/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 

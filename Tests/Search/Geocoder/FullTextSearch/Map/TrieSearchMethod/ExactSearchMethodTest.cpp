@@ -4,7 +4,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrie.h"
 
 #include "MapWriter/Search/SearchTrie.h"
-#include "Support/SearchPackFiles.h"
+#include "Support/Search/SearchPackFiles.h"
 
 #include <gtest/gtest.h>
 
