@@ -26,8 +26,10 @@ struct CLoadReports : sigslot::has_slots<sigslot::multi_threaded_local>
     }
     void OnLoadStatus(const MapReader::MapLoadStatuses& statuses)
     {
+        // A loaded map reports the files it refused too; only the other statuses say why a map was refused.
         for (const auto& [status, text, streamed] : statuses)
-            m_bReason = m_bReason || text.StartsWith(Root::CString(kFuzzed.GetText()) + ": ");
+            m_bReason = m_bReason || (status != MapReader::EMapReaderLoadStatus::FileRefused &&
+                                      text.StartsWith(Root::CString(kFuzzed.GetText()) + ": "));
     }
 
     void Forget()

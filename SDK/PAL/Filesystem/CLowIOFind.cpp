@@ -1,4 +1,5 @@
-// Directory searches: a wildcard search lists the writable folder, then the bundle folder of the same path.
+// Directory searches: a wildcard search lists the writable folder, then the bundle folder of the same path, unless
+// both roots are one folder.
 
 #include "PAL/Filesystem/CLowIO.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 
@@ -52,6 +54,17 @@ std::string FolderOf(const std::string& path, EPathDestination destination)
     return mapped.empty() ? mapped : PAL::Filesystem::GetPath(mapped);
 }
 
+// The writable and the bundle root may be one folder, which is then listed once.
+bool IsSameFolder(const std::string& first, const std::string& second)
+{
+    struct stat a{};
+    struct stat b{};
+    if (first == second)
+        return true;
+    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev
+           && a.st_ino == b.st_ino;
+}
+
 // Moves to the next folder that opens; false when none is left.
 bool OpenNextFolder(LowIOSearch& search)
 {
@@ -86,6 +99,8 @@ LowIOHandle CLowIO::LowFileFindFirst(const char* path, LowIOFindData& data)
     search->m_bWildcard = true;
     search->m_strPattern = PatternOf(path);
     search->m_folders = {FolderOf(path, EPathDestination::Writable), FolderOf(path, EPathDestination::Bundle)};
+    if (IsSameFolder(search->m_folders[0], search->m_folders[1]))
+        search->m_folders[1].clear();
     if (!LowFileFindNext(search.get(), data))
         return LowIOInvalidHandle();
     return search.release();

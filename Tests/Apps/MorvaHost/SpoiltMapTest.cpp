@@ -92,14 +92,12 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
          ESpoil::CutInHalf,
          0,
          {"touring around Monaco", "query failed: the roads around the centre: MapReader::RoadReader::no_data_file"}},
-        {".cof",
-         ESpoil::CutInHalf,
-         0,
-         {"query failed: the roads around the centre: MapReader::map_error<"}},
+        {".cof", ESpoil::CutInHalf, 0, {"query failed: the roads around the centre: MapReader::map_error<"}},
         {".poi",
          ESpoil::BytesFlipped,
          0,
-         {"query failed: the POIs near the centre: Library::CFile::read_error: read_error"}},
+         {"query failed: the POIs near the centre: Library::CFile::read_error: mco: read of ",
+          " of the POI file (.poi) failed"}},
         // A road file the engine cannot open leaves no map to tour.
         {".l2g", ESpoil::CutInHalf, 1, {"maps: 0 loaded"}},
     };

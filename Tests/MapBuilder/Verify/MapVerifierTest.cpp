@@ -42,13 +42,15 @@ TEST(MapVerifierTest, EachFailedCheckIsListedWithItsErrorAndTheChecksAfterItStil
     for (const std::string& failure : failures)
         listed += failure + "\n";
     SCOPED_TRACE(listed);
-    // The names are checked before the roads of level of detail 2.
+    // The names are checked before the roads of level of detail 2, whose damaged file fails that level once, with
+    // the engine's reason naming the map and the file.
     EXPECT_EQ(CountStartingWith(failures, "the name \""), 3u);
-    EXPECT_EQ(std::count(failures.begin(), failures.end(),
-                         "road " + std::to_string(map.ferry) +
-                             " (way 2) is not found by a box around it at level "
-                             "of detail 2 (.lv0)"),
-              1);
+    const std::string level2 = "the roads of the map's box at level of detail 2 (.lv0): ";
+    ASSERT_EQ(CountStartingWith(failures, level2), 1u);
+    const auto refused = std::find_if(failures.begin(), failures.end(),
+                                      [&level2](const std::string& failure) { return failure.starts_with(level2); });
+    EXPECT_NE(refused->find("deu: the level-0 road file (.lv0) "), std::string::npos) << *refused;
+    EXPECT_EQ(CountStartingWith(failures, "road " + std::to_string(map.ferry) + " (way 2) at level of detail 2"), 0u);
     for (const std::string& failure : failures)
     {
         if (failure.starts_with("the name \""))

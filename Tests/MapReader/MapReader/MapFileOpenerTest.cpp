@@ -67,13 +67,35 @@ TEST_F(MapFileOpenerTest, HandlingChoosesTheFileObject)
                                                    ++dictionaries;
                                                    return nullptr;
                                                });
-        const std::shared_ptr<Library::CFile> file = opener.Open(entry.path, entry.online);
+        const std::shared_ptr<Library::CFile> file = opener.Open(entry.path, entry.online).file;
         ASSERT_TRUE(file);
         const Library::CFile& opened = *file;
         EXPECT_EQ(typeid(opened), entry.type);
         EXPECT_EQ(dictionaries, entry.type == typeid(Library::CFileMapReaderMT) ? 1 : 0);
     }
+}
+
+// A file that does not open says why, so that the map's errors can name it.
+TEST_F(MapFileOpenerTest, AFileThatDoesNotOpenSaysWhy)
+{
+    const MapWriter::Bytes container =
+        MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map5, 64).SetContent(MapWriter::Bytes(1000, 'm')).Build();
+    WriteWritable("maps/cut.l2g", std::string(container.begin(), container.begin() + 40));
     const MapReader::CMapFileOpener opener(m_cache, CMapReaderSettings::Compressed, false, nullptr);
-    EXPECT_FALSE(opener.Open("maps/missing.l2g", false));
+    const struct
+    {
+        const char* path;
+        const char* refusal;
+    } cases[] = {
+        {"maps/missing.l2g", "does not open"},
+        {"maps/cut.l2g", "has a header that puts its block table outside the file or gives it too few entries"},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.path);
+        const MapReader::OpenedMapFile opened = opener.Open(entry.path, false);
+        EXPECT_FALSE(opened.file);
+        EXPECT_EQ(opened.refusal, entry.refusal);
+    }
 }
 }  // namespace

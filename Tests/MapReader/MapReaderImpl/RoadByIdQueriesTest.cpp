@@ -1,8 +1,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/File/IStream.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
@@ -14,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,7 +180,7 @@ TEST_P(RoadByIdQueriesTest, ExtendedRoadsInBatchesAreReadPerMapAndKeyedById)
     auto failed = Reader().GetExtendedRoads(
         {RoadId(germany, 0), CRoadIdImpl::Create(Library::CIso("fra"), 0, MapReader::Lod(0))});
     ASSERT_TRUE(ResolvesInTime(failed));
-    EXPECT_THROW(failed.GetValue(), MapReader::IMapManager::no_map);
+    EXPECT_THROW(failed.GetValue(), MapReader::no_map);
     auto foreign = Reader().GetExtendedRoad(MapReader::IRoadSimple::Ptr());
     ASSERT_TRUE(ResolvesInTime(foreign));
     EXPECT_THROW(foreign.GetValue(), std::invalid_argument);
@@ -196,7 +196,7 @@ TEST_P(RoadByIdQueriesTest, SideDataThatCannotBeReadFailsTheRoad)
     EXPECT_THROW(road.GetValue(), Library::CFile::read_error);
 }
 
-TEST_P(RoadByIdQueriesTest, ARecordLongerThanTheReadAndAnEmptyAddressRecordFailAsReadErrors)
+TEST_P(RoadByIdQueriesTest, ARecordLongerThanAKilobyteReadsWholeAndAnEmptyAddressRecordFailsAsAReadError)
 {
     RoadMap map = TwoRoads("deu", true);
     MapWriter::Level0Road& longRoad = map.level0[0].roads[0];
@@ -207,9 +207,10 @@ TEST_P(RoadByIdQueriesTest, ARecordLongerThanTheReadAndAnEmptyAddressRecordFailA
     map.addresses = {0, 0, 0, 0, 0};  // an empty record at 3
     Load(map);
 
-    auto tooLong = Reader().GetSimpleRoad(RoadId(map, 0));
-    ASSERT_TRUE(ResolvesInTime(tooLong));
-    EXPECT_THROW(tooLong.GetValue(), Library::IStream<unsigned char>::out_of_range);
+    const MapReader::IRoadSimple::Ptr read = Take(Reader().GetSimpleRoad(RoadId(map, 0)));
+    ASSERT_TRUE(read);
+    const MapReader::RoadGeometry& points = *read->GetGeometry();
+    EXPECT_NE(std::find(points.begin(), points.end(), LONGPOSITION(100310, 4100310)), points.end());
 
     const IRoadExtended::Ptr withAddresses = Take(Reader().GetExtendedRoad(RoadId(map, 1)));
     ASSERT_TRUE(withAddresses);

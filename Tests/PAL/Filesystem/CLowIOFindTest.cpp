@@ -1,4 +1,5 @@
 #include "PAL/Filesystem/CLowIO.h"
+#include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Filesystem/Internal/WildcardMatch.h"
 
 #include "Support/Roots/ScopedMorvaRoots.h"
@@ -104,6 +105,18 @@ TEST_F(CLowIOFindTest, ListsTheWritableFolderThenTheBundleFolder)
     EXPECT_EQ(Search("maps/b?.txt"), (Names{"b2.txt"}));
     EXPECT_TRUE(Search("maps/*.xyz").empty());
     EXPECT_TRUE(Search("missing/*").empty());
+}
+
+// A host that gives one folder as both roots (a tool over a map folder) sees each entry once, not twice.
+TEST_F(CLowIOFindTest, RootsThatAreOneFolderAreListedOnce)
+{
+    Files().WriteFile("data/maps/w1.mwm", "12345");
+    for (const std::string& bundle : {m_roots.Writable(), m_roots.Writable() + "/../data"})
+    {
+        SCOPED_TRACE(bundle);
+        CMorvaWritable::setupMorvaPaths({.bundle = bundle, .writable = m_roots.Writable(), .override = ""});
+        EXPECT_EQ(Search("maps/*.mwm"), (Names{"w1.mwm"}));
+    }
 }
 
 TEST_F(CLowIOFindTest, RecordsCarrySizeAndKind)

@@ -31,8 +31,8 @@ public:
 
     static std::string StatusName(MapReader::EMapReaderLoadStatus status)
     {
-        static const char* const names[] = {"Unknown",    "Loaded",       "NotFound",     "3",
-                                            "4",          "Superseded",   "FilesUnbound", "HeaderRefused"};
+        static const char* const names[] = {"Unknown",    "Loaded",       "NotFound",      "3",          "4",
+                                            "Superseded", "FilesUnbound", "HeaderRefused", "FileRefused"};
         const auto index = static_cast<size_t>(status);
         return index < std::size(names) ? names[index] : std::to_string(index);
     }

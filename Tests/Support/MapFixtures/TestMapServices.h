@@ -34,10 +34,11 @@ public:
         return file->Open(path, Library::CFile::EAccessMode::Read).IsSuccess() ? file : nullptr;
     }
 
-    std::shared_ptr<Library::CFile> OpenMapFile(const Root::CFilePath& path, bool online) override
+    MapReader::OpenedMapFile OpenMapFile(const Root::CFilePath& path, bool online) override
     {
         ++m_nOpened;
-        return m_open ? m_open(path, online) : OpenPlain(path);
+        std::shared_ptr<Library::CFile> file = m_open ? m_open(path, online) : OpenPlain(path);
+        return {file, file ? "" : "does not open"};
     }
     Library::CDataBlockCache& GetDataBlockCache() override { return m_cache; }
     std::shared_ptr<const MapReader::CMMFMap> FindMap(const Library::CIso& iso) override

@@ -134,10 +134,23 @@ std::string LevelOf(int lod)
     return " at level of detail " + std::to_string(lod) + " (" + MapWriter::ExtensionOf(kind) + ")";
 }
 
-// Every road of the level found by a box around it, with its points, and no more roads in the map's box.
+// No more roads in the map's box than the extract has, and every road of the level found by a box around it, with
+// its points. A level the engine refuses (a damaged file) fails once, with the engine's reason, not once per road.
 void CheckLevel(Verification& verification, int lod, const std::vector<ExpectedRoad>& expected, RoadsByBox& roads)
 {
     const std::string level = LevelOf(lod);
+    bool readable = false;
+    verification.Run("the roads of the map's box" + level,
+                     [&]
+                     {
+                         const size_t count = roads.In(BoundsOf(verification.network)).size();
+                         readable = true;
+                         if (count != expected.size())
+                             verification.Fail("the map holds " + std::to_string(count) + " roads" + level +
+                                               ", the extract " + std::to_string(expected.size()));
+                     });
+    if (!readable)
+        return;
     for (const ExpectedRoad& road : expected)
     {
         verification.Run(
@@ -150,14 +163,6 @@ void CheckLevel(Verification& verification, int lod, const std::vector<ExpectedR
                     verification.Fail(verification.Describe(road.road) + " reads back with other points" + level);
             });
     }
-    verification.Run("the roads of the map's box" + level,
-                     [&]
-                     {
-                         const size_t count = roads.In(BoundsOf(verification.network)).size();
-                         if (count != expected.size())
-                             verification.Fail("the map holds " + std::to_string(count) + " roads" + level +
-                                               ", the extract " + std::to_string(expected.size()));
-                     });
 }
 
 void CheckLevel0(Verification& verification, RoadsByBox& roads)

@@ -7,6 +7,7 @@
 //     simplified road of levels 1 and 2 at its level;
 //   - every road is found by its id, with the name of each of its languages;
 //   - the map's road count at each level and its total road length (within 0.1 %) agree with the network's.
+// A level whose file the engine refuses fails once, with the engine's reason, and its roads are not checked one by one.
 namespace MapBuilder
 {
 void CheckRoads(Verification& verification);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Library
@@ -37,11 +39,17 @@ public:
         End = 4,
     };
 
-    // What a failed asynchronous read turns into when its result is checked.
+    // What a failed asynchronous read turns into when its result is checked; readers that know what they read
+    // say it ("deu: read of 12 bytes at 4711 of the level-0 road file (.lv0) failed").
     class read_error : public std::exception
     {
     public:
-        const char* what() const noexcept override { return "read_error"; }
+        read_error() = default;
+        explicit read_error(std::string message) : m_pMessage(std::make_shared<const std::string>(std::move(message))) {}
+        const char* what() const noexcept override { return m_pMessage ? m_pMessage->c_str() : "read_error"; }
+
+    private:
+        std::shared_ptr<const std::string> m_pMessage;  // shared: copying an exception must not throw
     };
 
     // An owned byte array that moves and never copies.

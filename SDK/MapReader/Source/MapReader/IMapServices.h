@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Library
@@ -22,6 +23,14 @@ class CMMFMap;
 class CRoadsCache;
 class SpeedProfileCurvesCache;
 
+// A map file opened, or why it was refused.
+struct OpenedMapFile
+{
+    std::shared_ptr<Library::CFile> file;
+    // With a null file, what a map error says after the file's name: "does not open", "has a header that ...".
+    std::string refusal;
+};
+
 // What the country maps, their readers and the objects they hand out ask of the map manager that owns the maps: the
 // one way to reach a loaded map, the reader pool and the caches. The manager implements it and outlives its maps;
 // readers are handed it, objects keep the services they were made with; tests give their own.
@@ -31,8 +40,8 @@ public:
     virtual ~IMapServices() = default;
 
     // A new file object over a map file, opened for reading, or for reading and writing when online (the cache
-    // file of a streamed map, which must be a Library::CFileMapReaderMT); null when it does not open.
-    virtual std::shared_ptr<Library::CFile> OpenMapFile(const Root::CFilePath& path, bool online) = 0;
+    // file of a streamed map, which must be a Library::CFileMapReaderMT); or why it does not open.
+    virtual OpenedMapFile OpenMapFile(const Root::CFilePath& path, bool online) = 0;
     // The decoded blocks that all block-compressed map files share.
     virtual Library::CDataBlockCache& GetDataBlockCache() = 0;
     // The loaded map of a code; null when none is loaded under it.

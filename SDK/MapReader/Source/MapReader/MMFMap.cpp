@@ -3,6 +3,7 @@
 #include "Library/Source/CountryGroups/CIsoGroups.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <algorithm>
 #include <array>
@@ -118,6 +119,17 @@ void CMMFMap::Release()
 std::shared_ptr<Library::CFile> CMMFMap::GetFileHandle(EMapFileType type) const
 {
     return m_pFileInfo ? m_pFileInfo->GetFileHandle(type) : nullptr;
+}
+
+std::exception_ptr CMMFMap::FileRefusal(EMapFileType type) const
+{
+    return m_pFileInfo ? m_pFileInfo->FileRefusal(type) : nullptr;
+}
+
+std::exception_ptr CMMFMap::NoFileHandle(EMapFileType type) const
+{
+    return m_pFileInfo ? m_pFileInfo->NoFileHandle(type)
+                       : std::make_exception_ptr(MapReader::no_file_handle(m_iso));
 }
 
 Library::CReadState CMMFMap::GetFileState(EMapFileType type) const

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -119,6 +120,10 @@ public:
     void setWCL() { m_bWorld = true; }
     const std::shared_ptr<CMapFileInfo>& GetMapFileInfo() const { return m_pFileInfo; }
     std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type) const;
+    // CMapFileInfo::FileRefusal: null unless the map's file of the kind is there but was refused.
+    std::exception_ptr FileRefusal(EMapFileType type) const;
+    // IMapManager::no_file_handle for a file a reader did not get, saying which and why (CMapFileInfo::NoFileHandle).
+    std::exception_ptr NoFileHandle(EMapFileType type) const;
     Library::CReadState GetFileState(EMapFileType type) const;
     void SetStreamed(bool streamed);
     void SetUnitedRectangles(bool united);

@@ -41,15 +41,20 @@ bool CMapFile::ExistsOffline() const
     return Library::CFile::Exists(m_secondPath) || Library::CFile::Exists(m_firstPath);
 }
 
+std::string CMapFile::GetRefusal() const
+{
+    return IsLoaded() ? m_strRefusal : std::string();
+}
+
 void CMapFile::Reset()
 {
     m_pFile.store(nullptr, std::memory_order_release);
 }
 
-std::shared_ptr<Library::CFile> CMapFile::Settle(std::shared_ptr<Library::CFile> file)
+std::shared_ptr<Library::CFile> CMapFile::Settle(MapReader::OpenedMapFile opened)
 {
-    if (file)
-        file = Adopt(std::move(file));
+    std::shared_ptr<Library::CFile> file = opened.file ? Adopt(std::move(opened.file)) : nullptr;
+    m_strRefusal = file ? std::string() : std::move(opened.refusal);
     m_pFile.store(file, std::memory_order_release);
     m_bLoaded.store(true, std::memory_order_release);
     return file;
@@ -63,10 +68,10 @@ std::shared_ptr<Library::CFile> CMapFile::Open()
         {
             if (!Library::CFile::Exists(*path))
                 continue;
-            std::shared_ptr<Library::CFile> file = m_services.OpenMapFile(*path, /*online=*/false);
-            if (!file)
+            MapReader::OpenedMapFile opened = m_services.OpenMapFile(*path, /*online=*/false);
+            if (!opened.file)
                 MORVA_LOG(Error) << "ERROR::CMMFMap::LoadMap::Open input file " << path->GetBuffer();
-            return Settle(std::move(file));
+            return Settle(std::move(opened));
         }
         if (m_eFilter == ELoadFilter::OfflineOnly)
             return nullptr;
@@ -81,17 +86,17 @@ std::shared_ptr<Library::CFile> CMapFile::OpenOnline()
     const Library::CReadState state = Library::COnlineMapCache::CreateOnlineMap(m_firstPath, cachePath, record);
     if (state.IsPending())
         return nullptr;
-    std::shared_ptr<Library::CFile> file;
+    MapReader::OpenedMapFile opened{nullptr, "is not in the online map cache"};
     if (state.IsSuccess())
-        file = m_services.OpenMapFile(cachePath, /*online=*/true);
+        opened = m_services.OpenMapFile(cachePath, /*online=*/true);
     // Only the block-compressed reader can stream its blocks from the cache.
-    if (auto* reader = dynamic_cast<Library::CFileMapReaderMT*>(file.get()))
+    if (auto* reader = dynamic_cast<Library::CFileMapReaderMT*>(opened.file.get()))
         Library::COnlineMapCache::AttachOnlineMap(reader, record);
-    else
-        file.reset();
-    if (state.IsSuccess() && !file)
+    else if (opened.file)
+        opened = {nullptr, "is no block-compressed file in the online map cache"};
+    if (state.IsSuccess() && !opened.file)
         MORVA_LOG(Error) << "ERROR::CMMFMap::LoadMap::Open input file " << cachePath.GetBuffer();
-    return Settle(std::move(file));
+    return Settle(std::move(opened));
 }
 
 std::shared_ptr<Library::CFile> CMapHeaderFile::GetFileHandle()
@@ -101,15 +106,17 @@ std::shared_ptr<Library::CFile> CMapHeaderFile::GetFileHandle()
     std::lock_guard<std::mutex> lock(m_mutex);
     if (IsLoaded())
         return LoadedFile();
-    std::shared_ptr<Library::CFile> found;
+    MapReader::OpenedMapFile found;
     for (const Root::CFilePath* path : {&m_firstPath, &m_secondPath})
     {
         auto file = std::make_shared<Library::CFile>();
         if (file->Open(*path, Library::CFile::EAccessMode::Read).IsSuccess())
         {
-            found = std::move(file);
+            found.file = std::move(file);
             break;
         }
+        if (Library::CFile::Exists(*path))
+            found.refusal = "does not open";
     }
     return Settle(std::move(found));
 }

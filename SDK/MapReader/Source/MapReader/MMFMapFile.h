@@ -2,22 +2,19 @@
 
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/CReadState.h"
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace Library
 {
 class CFile;
 }  // namespace Library
-
-namespace MapReader
-{
-class IMapServices;
-}  // namespace MapReader
 
 // One file of one map, opened on its first request. Readers share the file object: one that holds it keeps it
 // open after the map has let it go (Reset, unload), so a read in flight never meets a closed file.
@@ -52,6 +49,9 @@ public:
     // (missing offline file under OfflineOnly, online cache entry in preparation).
     virtual Library::CReadState GetFileState();
     bool ExistsOffline() const;
+    // After a request that gave no file: why the file that is there was refused ("has a header that is cut
+    // short"); empty when there is none (yet) or it opened.
+    std::string GetRefusal() const;
     // Lets the file go; the slot answers null from now on. Holders of the file keep it.
     void Reset();
 
@@ -60,7 +60,7 @@ protected:
     // alive with it here.
     virtual std::shared_ptr<Library::CFile> Adopt(std::shared_ptr<Library::CFile> file) { return file; }
     // Stores the outcome of a final attempt and returns the file as stored.
-    std::shared_ptr<Library::CFile> Settle(std::shared_ptr<Library::CFile> file);
+    std::shared_ptr<Library::CFile> Settle(MapReader::OpenedMapFile opened);
     std::shared_ptr<Library::CFile> LoadedFile() const { return m_pFile.load(std::memory_order_acquire); }
     bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
 
@@ -77,6 +77,7 @@ private:
 
     std::atomic<bool> m_bLoaded{false};
     std::atomic<std::shared_ptr<Library::CFile>> m_pFile;
+    std::string m_strRefusal;  // written before m_bLoaded is set, read after it was seen set
 };
 
 // The map header file: always a plain file, never online, one attempt.

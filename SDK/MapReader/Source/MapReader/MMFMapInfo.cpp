@@ -91,6 +91,41 @@ std::shared_ptr<Library::CFile> CMapFileInfo::GetFileHandle(EMapFileType type)
     return m_slots[type]->GetFileHandle();
 }
 
+std::exception_ptr CMapFileInfo::FileRefusal(EMapFileType type)
+{
+    if (!MapReader::HasFileSlot(type) || !m_slots[type] || GetFileHandle(type))
+        return nullptr;
+    return m_slots[type]->GetRefusal().empty() ? nullptr : NoFileHandle(type);
+}
+
+std::exception_ptr CMapFileInfo::NoFileHandle(EMapFileType type)
+{
+    return std::make_exception_ptr(MapReader::no_file_handle(m_iso, DescribeMissingFile(type)));
+}
+
+std::string CMapFileInfo::DescribeMissingFile(EMapFileType type)
+{
+    const std::string kind = MapReader::DescribeMapFileKind(type);
+    const std::string refusal =
+        MapReader::HasFileSlot(type) && m_slots[type] ? m_slots[type]->GetRefusal() : std::string();
+    return refusal.empty() ? "no " + kind : "the " + kind + " " + refusal;
+}
+
+std::vector<std::string> CMapFileInfo::CheckFiles()
+{
+    std::vector<std::string> problems;
+    for (size_t type = 0; type < m_slots.size(); ++type)
+    {
+        const auto kind = static_cast<EMapFileType>(type);
+        if (m_slots[type] && m_slots[type]->ExistsOffline() && !GetFileHandle(kind))
+            problems.push_back(DescribeMissingFile(kind));
+    }
+    // Every name offset of the map points into its names file.
+    if (!m_slots[MfpNameFile]->ExistsOffline() && !IsStreamed())
+        problems.push_back(DescribeMissingFile(MfpNameFile));
+    return problems;
+}
+
 Library::CReadState CMapFileInfo::GetFileState(EMapFileType type)
 {
     if (type >= m_slots.size() || !m_slots[type])
@@ -251,8 +286,7 @@ Library::CFuture<MapReader::PoiReader::PoiTreesPtr> CMapFileInfo::GetPoiTrees()
         {
             std::shared_ptr<Library::CFile> file = GetFileHandle(MfpPoiTreeFile);
             if (!file)
-                return Library::MakeExceptionalFuture<MapReader::PoiReader::PoiTreesPtr>(
-                    std::make_exception_ptr(MapReader::no_file_handle(m_iso)));
+                return Library::MakeExceptionalFuture<MapReader::PoiReader::PoiTreesPtr>(NoFileHandle(MfpPoiTreeFile));
             // The table outlives the load that fills its slot.
             return MapReader::PoiReader::LoadPoiTrees(std::move(file))
                 .Then([self = shared_from_this()](Library::CFuture<MapReader::PoiReader::PoiTreesPtr> load)

@@ -17,7 +17,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CPTFile;
@@ -54,6 +56,18 @@ public:
 
     // Null for a kind without a slot or a file that is not there.
     std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type);
+    // For a kind the map may lack, and whose absence a reader answers with nothing: null when the file opens or
+    // the map has none; NoFileHandle when the map's file is there but was refused, which the reader fails with.
+    std::exception_ptr FileRefusal(EMapFileType type);
+    // IMapManager::no_file_handle for a kind whose file a reader did not get, saying why: "deu: no names file
+    // (.nam)", "deu: the POI file (.poi) has a header that is cut short".
+    std::exception_ptr NoFileHandle(EMapFileType type);
+    // The same without the map's code: "no names file (.nam)".
+    std::string DescribeMissingFile(EMapFileType type);
+    // Opens every file the map has, as a load does, and says of each one refused, and of a missing names file
+    // (which every name offset of the map points into), what a query on it would fail with, without the map's
+    // code: "the POI file (.poi) has a header that ...", "no names file (.nam)".
+    std::vector<std::string> CheckFiles();
     // Error for a kind without a slot.
     Library::CReadState GetFileState(EMapFileType type);
     // Whether the ".l2g" file exists, loose or in the package; false for every other kind.

@@ -30,13 +30,19 @@ CMapFileOpener CMapFileOpener::FromSettings(Library::CDataBlockCache& cache, Dic
                           Root::CSingleton<Library::CGlobalSettings>::ref().m_isOnServer, std::move(dictionaries));
 }
 
-std::shared_ptr<Library::CFile> CMapFileOpener::Open(const Root::CFilePath& path, bool online) const
+OpenedMapFile CMapFileOpener::Open(const Root::CFilePath& path, bool online) const
 {
     std::shared_ptr<Library::CFile> file = Create(path, online);
     const Library::CFile::EAccessMode mode =
         online ? Library::CFile::EAccessMode::Read | Library::CFile::EAccessMode::Write
                : Library::CFile::EAccessMode::Read;
-    return file->Open(path, mode).IsSuccess() ? file : nullptr;
+    if (file->Open(path, mode).IsSuccess())
+        return {std::move(file), {}};
+    const auto* blocks = dynamic_cast<const Library::CFileMapReaderBase*>(file.get());
+    if (blocks && blocks->GetHeaderError() != Library::CMapFileLayout::EHeaderError::None)
+        return {nullptr, std::string("has a header that ") +
+                             Library::CMapFileLayout::DescribeHeaderError(blocks->GetHeaderError())};
+    return {nullptr, "does not open"};
 }
 
 std::shared_ptr<Library::CFile> CMapFileOpener::Create(const Root::CFilePath& path, bool online) const

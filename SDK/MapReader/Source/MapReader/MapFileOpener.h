@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReaderSettings.h"
 #include "Root/Source/String/CFilePath.h"
 
@@ -19,7 +20,7 @@ namespace MapReader
 // The map manager's IMapServices::OpenMapFile is one.
 //
 //   const auto opener = MapReader::CMapFileOpener::FromSettings(cache, dictionaries);
-//   std::shared_ptr<Library::CFile> file = opener.Open("maps/deu.l2g", /*online=*/false);
+//   std::shared_ptr<Library::CFile> file = opener.Open("maps/deu.l2g", /*online=*/false).file;
 class CMapFileOpener
 {
 public:
@@ -32,10 +33,10 @@ public:
     // With the file handling of CMapReaderSettings and the server switch of Library::CGlobalSettings.
     static CMapFileOpener FromSettings(Library::CDataBlockCache& cache, DictionaryProviders dictionaries);
 
-    // Null when the file does not open. On a server offline ".fts" files are plain whatever the handling. An online
+    // Or why the file does not open. On a server offline ".fts" files are plain whatever the handling. An online
     // file (the cache file of a streamed map, opened for reading and writing) is block-compressed whatever the
     // handling: only that reader streams its blocks from the online map cache.
-    std::shared_ptr<Library::CFile> Open(const Root::CFilePath& path, bool online) const;
+    OpenedMapFile Open(const Root::CFilePath& path, bool online) const;
 
 private:
     std::shared_ptr<Library::CFile> Create(const Root::CFilePath& path, bool online) const;

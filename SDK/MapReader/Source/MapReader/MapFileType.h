@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 // The kinds of file that make up one country map, each a sibling file {base}{extension} or the entry
 // {iso}{extension} of the package {base}.pak. The numbers are stored and exchanged; never renumber them.
@@ -65,6 +67,10 @@ namespace MapReader
 bool HasFileSlot(EMapFileType type);
 // The extension with its dot (".l2g"); null for a kind without a slot.
 const char* GetMapFileExtension(EMapFileType type);
+// What the file holds and its extension, as errors name it: "names file (.nam)".
+std::string DescribeMapFileKind(EMapFileType type);
+// The kind of an extension with its dot; MfpNoType for none.
+EMapFileType FindMapFileType(std::string_view extension);
 }  // namespace MapReader
 
 // The enumerator's name; "MfpNoType" for a value outside 1 to 49.

@@ -21,6 +21,9 @@ enum class EMapReaderLoadStatus : uint32_t
     Superseded = 5,     // a newer map folder of the same code is used instead
     FilesUnbound = 6,   // the map folder was found, but the map's level-2 file cannot be bound
     HeaderRefused = 7,  // the map's header is missing, short, unreadable or names another country
+    // The map was loaded, but a file of it was refused, or a file its data points into is missing: the queries
+    // that need that file fail with the same text.
+    FileRefused = 8,
 };
 
 // A map and whether it is streamed.
@@ -38,8 +41,10 @@ struct MapSignals
     // After a load, with the maps it did not load (the list may be empty); before that, when the load's folder scan
     // found regional maps superseded by newer ones, with those.
     sigslot::signal<const MapLoadFailures&> MapsLoadFailed;
-    // After a load that loaded or refused a map: (Loaded, "") and one (status, "code: reason") per refused map;
-    // before a load's reports, when its folder scan skipped map folders: (Superseded, their codes joined by ", ").
+    // After a load that loaded or refused a map: (Loaded, "") and one (status, "code: reason") per refused map,
+    // then one (FileRefused, "code: what") per refused or missing file of a loaded map ("deu: the POI file (.poi)
+    // has a header that is cut short"); before a load's reports, when its folder scan skipped map folders:
+    // (Superseded, their codes joined by ", ").
     sigslot::signal<const MapLoadStatuses&> MapsLoadStatus;
     // Before an unload destroys anything, with the loaded maps it is about to release.
     sigslot::signal<const MapList&> MapsWillRelease;

@@ -151,8 +151,10 @@ Library::CFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>> GetAreas(const Li
         const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map || !map->GetMapRectangle().Intersects(query))
             continue;
-        std::shared_ptr<Library::CFile> file =
-            map->GetFileHandle(AreaReader::Helper::GetAreaFileType(lod, map->IsWCL()));
+        const EMapFileType type = AreaReader::Helper::GetAreaFileType(lod, map->IsWCL());
+        std::shared_ptr<Library::CFile> file = map->GetFileHandle(type);
+        if (std::exception_ptr refusal = file ? nullptr : map->FileRefusal(type))
+            return Library::MakeExceptionalFuture<Root::Enumerator<std::shared_ptr<IAreaTile>>>(std::move(refusal));
         const auto listed = [&iso](const MapArea& area) { return area.iso == iso; };
         if (!file || std::any_of(maps->begin(), maps->end(), listed))
             continue;

@@ -155,8 +155,11 @@ Library::CFuture<std::vector<Leaf>> GetLeaves(const Library::LONGRECT& query, EM
         const std::shared_ptr<const CMMFMap> map = services->FindMap(iso);
         if (!map)
             return Library::MakeExceptionalFuture<std::vector<Leaf>>(std::make_exception_ptr(no_map(iso)));
-        std::shared_ptr<Library::CFile> file = map->GetMapRectangle().Intersects(query) ? map->GetFileHandle(type)
-                                                                                         : nullptr;
+        if (!map->GetMapRectangle().Intersects(query))
+            continue;
+        std::shared_ptr<Library::CFile> file = map->GetFileHandle(type);
+        if (std::exception_ptr refusal = file ? nullptr : map->FileRefusal(type))
+            return Library::MakeExceptionalFuture<std::vector<Leaf>>(std::move(refusal));
         const auto listed = [&iso](const MapTrees& trees) { return trees.iso == iso; };
         if (!file || std::any_of(state->maps.begin(), state->maps.end(), listed))
             continue;

@@ -8,6 +8,7 @@
 #include "Support/Log/CLogCapture.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
+#include "Support/WriterFixtures/NameMapFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,15 @@ namespace
 {
 using Lines = std::vector<std::string>;
 using MapReader::EMapReaderLoadStatus;
-using MorvaTest::CountryMapFolder;
+
+// A country map folder with its names file, as every map has one (a map without it is reported at its load).
+MapWriter::MapFolder NamedCountryMap(const std::string& code, int year = 2018, int month = 6)
+{
+    MapWriter::MapFolder folder = MorvaTest::CountryMapFolder(code, year, month);
+    folder.files.files[MapWriter::EMapFileKind::Name] =
+        MorvaTest::BlockCompressedMapFile(MapWriter::EncodeNameFile({}).content);
+    return folder;
+}
 
 std::vector<std::string> Sorted(const std::vector<Library::CIso>& codes)
 {
@@ -34,14 +43,14 @@ std::vector<std::string> Sorted(const std::vector<Library::CIso>& codes)
 // A map folder of the code whose level-2 file starts with header.
 MapWriter::MapFolder WithHeader(const std::string& code, const MapWriter::MapHeader& header)
 {
-    MapWriter::MapFolder folder = CountryMapFolder(code);
+    MapWriter::MapFolder folder = NamedCountryMap(code);
     folder.files.files[MapWriter::EMapFileKind::Level2] = MorvaTest::CountryLevel2File(header);
     return folder;
 }
 
 MapWriter::MapFolder WorldMapFolder()
 {
-    MapWriter::MapFolder world = CountryMapFolder("wcl");
+    MapWriter::MapFolder world = NamedCountryMap("wcl");
     world.folderName = "wcl";
     return world;
 }
@@ -58,8 +67,8 @@ protected:
 
 TEST_F(MapManagerTest, LoadMapsLoadsTheRequestedMapsAndTheWorldMap)
 {
-    Write(CountryMapFolder("deu"));
-    Write(CountryMapFolder("aut"));
+    Write(NamedCountryMap("deu"));
+    Write(NamedCountryMap("aut"));
     Write(WorldMapFolder());
 
     EXPECT_TRUE(m_manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut")}));
@@ -76,8 +85,8 @@ TEST_F(MapManagerTest, LoadMapsLoadsTheRequestedMapsAndTheWorldMap)
 
 TEST_F(MapManagerTest, ReloadAndUnloadReportInTheirOrder)
 {
-    Write(CountryMapFolder("deu"));
-    Write(CountryMapFolder("aut"));
+    Write(NamedCountryMap("deu"));
+    Write(NamedCountryMap("aut"));
     Write(WorldMapFolder());
     const Library::CIso germany("deu");
     ASSERT_TRUE(m_manager->LoadMaps({germany}));
@@ -108,8 +117,8 @@ TEST_F(MapManagerTest, ReloadAndUnloadReportInTheirOrder)
 
 TEST_F(MapManagerTest, ACodeThatPacksLikeALoadedOneIsNotTakenForIt)
 {
-    Write(CountryMapFolder("usa"));
-    Write(CountryMapFolder("usa00"));
+    Write(NamedCountryMap("usa"));
+    Write(NamedCountryMap("usa00"));
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("usa")}));
     m_recorder.Take();
 
@@ -120,7 +129,7 @@ TEST_F(MapManagerTest, ACodeThatPacksLikeALoadedOneIsNotTakenForIt)
 
 TEST_F(MapManagerTest, DeinitializeReleasesEveryMap)
 {
-    Write(CountryMapFolder("deu"));
+    Write(NamedCountryMap("deu"));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {}));
     m_recorder.Take();
 
@@ -142,18 +151,18 @@ TEST_F(MapManagerTest, MapsThatDoNotLoadAreReportedWithTheirReasonAndTheOthersSt
     otherChunk.levelChunk.tag = "XXXX";
     MapWriter::MapHeader shortHeader = header("esp");
     shortHeader.truncateTo = 300;
-    MapWriter::MapFolder cut = CountryMapFolder("esp");
+    MapWriter::MapFolder cut = NamedCountryMap("esp");
     cut.files.files[MapWriter::EMapFileKind::Level2] =
         MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096).SetContent(EncodeMapHeader(shortHeader)).Build();
-    MapWriter::MapFolder plain = CountryMapFolder("lux");
+    MapWriter::MapFolder plain = NamedCountryMap("lux");
     plain.files.files[MapWriter::EMapFileKind::Level2] = MapWriter::Bytes(500, 'p');
-    MapWriter::MapFolder packageWithoutLevel2 = CountryMapFolder("che");
+    MapWriter::MapFolder packageWithoutLevel2 = NamedCountryMap("che");
     packageWithoutLevel2.storage = MapWriter::EMapStorage::Package;
     packageWithoutLevel2.files.files = {{MapWriter::EMapFileKind::Name, MapWriter::Bytes(8, 'n')}};
-    MapWriter::MapFolder level2IsAFolder = CountryMapFolder("nld");
+    MapWriter::MapFolder level2IsAFolder = NamedCountryMap("nld");
     level2IsAFolder.files.files.clear();
 
-    Write(CountryMapFolder("deu"));
+    Write(NamedCountryMap("deu"));
     Write(WithHeader("fra", header("deu")));
     Write(WithHeader("ita", noCode));
     Write(cut);
@@ -173,13 +182,13 @@ TEST_F(MapManagerTest, MapsThatDoNotLoadAreReportedWithTheirReasonAndTheOthersSt
     } cases[] = {
         {"fra", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::OtherCountry)},
         {"ita", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::BadCountryCode)},
-        {"nld", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NoSource)},
+        {"nld", EMapReaderLoadStatus::HeaderRefused, "the level-2 road file (.l2g) does not open"},
         {"che", EMapReaderLoadStatus::FilesUnbound, "there is no level-2 file maps/che.x.2018.06/che.l2g"},
         {"bel", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NotLevelChunk)},
         {"pol", EMapReaderLoadStatus::NotFound, ""},
         {"esp", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::TooShort)},
         {"prt", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::Scrambled)},
-        {"lux", EMapReaderLoadStatus::HeaderRefused, DescribeMapHeaderError(EMapHeaderError::NoSource)},
+        {"lux", EMapReaderLoadStatus::HeaderRefused, "the level-2 road file (.l2g) has a header that has an unknown tag"},
     };
     std::vector<Library::CIso> codes = {Library::CIso("deu")};
     std::string failed = "failed:";
@@ -214,11 +223,11 @@ TEST_F(MapManagerTest, AStorageFolderThatIsNotThereHasNoMaps)
 
 TEST_F(MapManagerTest, UpperCaseCodesLoadUnderTheSpellingOfTheirFolder)
 {
-    Write(CountryMapFolder("MCO"));
-    MapWriter::MapFolder packed = CountryMapFolder("SMR");
+    Write(NamedCountryMap("MCO"));
+    MapWriter::MapFolder packed = NamedCountryMap("SMR");
     packed.storage = MapWriter::EMapStorage::Package;
     Write(packed);
-    MapWriter::MapFolder otherSpelling = CountryMapFolder("and");
+    MapWriter::MapFolder otherSpelling = NamedCountryMap("and");
     otherSpelling.folderName = "AND.x.2018.06";
     Write(otherSpelling);
 
@@ -299,10 +308,10 @@ TEST_F(MapManagerTest, RegionalMapsLoadFromTheNewestFolderAndKeepTheirCountry)
 
 TEST_F(MapManagerTest, ACountryMapNewerThanItsRegionalMapsSupersedesThem)
 {
-    Write(CountryMapFolder("aut", 2018, 9));
+    Write(NamedCountryMap("aut", 2018, 9));
     MapWriter::MapFolder regions;
     regions.code = "aut";
-    regions.regions = {CountryMapFolder("aut01"), CountryMapFolder("aut02")};
+    regions.regions = {NamedCountryMap("aut01"), NamedCountryMap("aut02")};
     Write(regions);
 
     EXPECT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("aut"), Library::CIso("aut01")}));
@@ -326,7 +335,7 @@ TEST_F(MapManagerTest, LoadOfflineMapsTakesEveryMapOfAFolderInEachForm)
     const MapWriter::Bytes dictionary = MapWriter::ZstdTrainDictionary(samples, 2048);
     const auto withDictionary = [&dictionary](const char* code, MapWriter::EMapStorage storage)
     {
-        MapWriter::MapFolder folder = CountryMapFolder(code);
+        MapWriter::MapFolder folder = NamedCountryMap(code);
         folder.storage = storage;
         folder.files.files[MapWriter::EMapFileKind::Level2] =
             MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map5, 4096)
@@ -336,9 +345,9 @@ TEST_F(MapManagerTest, LoadOfflineMapsTakesEveryMapOfAFolderInEachForm)
         folder.files.dictionaries[MapWriter::EMapFileKind::Level2] = dictionary;
         return folder;
     };
-    MapWriter::MapFolder packed = CountryMapFolder("aut");
+    MapWriter::MapFolder packed = NamedCountryMap("aut");
     packed.storage = MapWriter::EMapStorage::Package;
-    for (const MapWriter::MapFolder& folder : {CountryMapFolder("deu"), packed,
+    for (const MapWriter::MapFolder& folder : {NamedCountryMap("deu"), packed,
                                                withDictionary("che", MapWriter::EMapStorage::LooseFiles),
                                                withDictionary("LIE", MapWriter::EMapStorage::Package)})
         Write(folder, "elsewhere");

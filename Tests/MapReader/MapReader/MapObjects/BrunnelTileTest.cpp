@@ -76,7 +76,7 @@ TEST_F(BrunnelTileTest, MissingMapOrFileFailsWithItsCause)
 {
     CLogCapture log;
     const CBrunnelRectangle tile = Tile(MfpLevel1File);
-    EXPECT_EQ(MessageOf(FailureOf(tile)), "deu");
+    EXPECT_EQ(MessageOf(FailureOf(tile)), "deu: no level-1 road file (.lv1)");
     EXPECT_THROW(std::rethrow_exception(FailureOf(tile)), MapReader::IMapManager::no_file_handle);
     const CBrunnelRectangle elsewhere(m_manager, kTileArea, Library::CIso("aut"), MfpLevel2File, 0, 20);
     EXPECT_THROW(std::rethrow_exception(FailureOf(elsewhere)), MapReader::IMapManager::no_map);

@@ -167,7 +167,7 @@ TEST_F(CityCenterTileTest, AnIdThatNamesNoCentreReadsAsNone)
 TEST_F(CityCenterTileTest, BadBlocksAndMissingMapsFailTheFuture)
 {
     // A block cut inside its last record, a negative size and a block past the file are read errors; a map
-    // without the file, or no map, is no_map.
+    // without the file is no_file_handle, no map is no_map.
     EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size - 1)).GetValue(),
                  Library::CFile::read_error);
     EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, -5)).GetValue(),
@@ -175,7 +175,7 @@ TEST_F(CityCenterTileTest, BadBlocksAndMissingMapsFailTheFuture)
     EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size + 1)).GetValue(),
                  Library::CFile::read_error);
     EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea1File, kArea, 1, m_offset, m_size)).GetValue(),
-                 MapReader::IMapManager::no_map);
+                 MapReader::IMapManager::no_file_handle);
     EXPECT_THROW(DataOf(CCityCenterTile(m_manager, Library::CIso("aut"), MfpArea2File, kArea, 2, m_offset, m_size)).GetValue(),
                  MapReader::IMapManager::no_map);
     EXPECT_THROW(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 3, m_offset, m_size), std::out_of_range);

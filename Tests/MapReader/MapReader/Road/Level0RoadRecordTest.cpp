@@ -258,7 +258,7 @@ TEST_F(Level0RoadRecordTest, UnreadableGraphNodeFailsTheBlock)
     }
     catch (const std::logic_error& error)
     {
-        EXPECT_STREQ(error.what(), "Could not read road geometry from graph.");
+        EXPECT_STREQ(error.what(), "Could not read road geometry from graph: no node at 12");
     }
 }
 }  // namespace

@@ -49,7 +49,8 @@ protected:
         WriteMapFile("deu.l2g", "level 2");
         m_services.m_open = [this](const Root::CFilePath& path, bool online)
         { return MapReader::CMapFileOpener(m_services.m_cache, MapReader::CMapReaderSettings::Compressed, false, nullptr)
-              .Open(path, online); };
+              .Open(path, online)
+              .file; };
     }
 
     // Binds a map with the height map written by writer; its terrain file is read while binding.

@@ -110,13 +110,8 @@ TEST_F(RectangleListTest, AHeaderThatCannotBeReadFailsTheWholeList)
 
 TEST_F(RectangleListTest, EachLevelOfDetailHasItsLevelFile)
 {
-    const std::shared_ptr<const MapReader::CMMFMap> map = m_manager->GetMMFMap(Library::CIso("deu"));
-    ASSERT_TRUE(map);
-    const EMapFileType kinds[] = {MfpLevel2File, MfpLevel1File, MfpLevel0File};
-    for (int lod = 0; lod < 3; ++lod)
-        EXPECT_EQ(MapReader::RectReaderCommon::GetLevelFileHandle(*map, MapReader::Lod(lod)),
-                  map->GetFileHandle(kinds[lod]));
-    // Germany has no level-9 file.
-    EXPECT_EQ(MapReader::RectReaderCommon::GetLevelFileHandle(*map, MapReader::Lod(3)), nullptr);
+    const EMapFileType kinds[] = {MfpLevel2File, MfpLevel1File, MfpLevel0File, MfpLevel9File};
+    for (int lod = 0; lod < 4; ++lod)
+        EXPECT_EQ(MapReader::RectReaderCommon::GetLevelFileType(MapReader::Lod(lod)), kinds[lod]);
 }
 }  // namespace

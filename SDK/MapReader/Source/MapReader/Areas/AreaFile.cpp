@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -32,6 +33,12 @@ std::shared_ptr<Library::CFile> GetAreaFileHandle(IMapServices& services, const 
         return nullptr;
     }
     return map->GetFileHandle(GetAreaFileType(lod, map->IsWCL()));
+}
+
+std::exception_ptr NoAreaFile(IMapServices& services, const Library::CIso& iso, const Lod& lod)
+{
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
+    return map ? map->NoFileHandle(GetAreaFileType(lod, map->IsWCL())) : std::make_exception_ptr(no_map(iso));
 }
 
 Library::LONGRECT ClampToWorld(const Library::LONGRECT& rect)

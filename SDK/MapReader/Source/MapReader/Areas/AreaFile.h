@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 
+#include <exception>
 #include <memory>
 
 namespace Library
@@ -26,6 +27,8 @@ EMapFileType GetAreaFileType(const Lod& lod, bool isWcl);
 // Null, with an Info line "Area reader: no map: [iso=...]" when the map is not loaded in the services, or when the
 // map has no such file.
 std::shared_ptr<Library::CFile> GetAreaFileHandle(IMapServices& services, const Library::CIso& iso, const Lod& lod);
+// Why GetAreaFileHandle gives null: IMapManager::no_map, or no_file_handle naming the file and why it was refused.
+std::exception_ptr NoAreaFile(IMapServices& services, const Library::CIso& iso, const Lod& lod);
 // Area files store top edges above 90 and right edges above 180 degrees; they count as those limits.
 Library::LONGRECT ClampToWorld(const Library::LONGRECT& rect);
 }  // namespace MapReader::AreaReader::Helper

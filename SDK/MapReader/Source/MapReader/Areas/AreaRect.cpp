@@ -24,7 +24,7 @@ Library::CFuture<AreaGeometries> CAreaRect::GetGeometries(EAreaType mask) const
     std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(*m_pServices, m_iso, m_lod);
     if (!file)
         return Library::MakeExceptionalFuture<AreaGeometries>(
-            std::make_exception_ptr(no_map(m_iso)));
+            AreaReader::Helper::NoAreaFile(*m_pServices, m_iso, m_lod));
     // A negative size (end before start) counts as a huge one; neither reaches the read buffer.
     if (static_cast<uint32_t>(m_nSize) > kMaxBlockSize)
         return Library::MakeExceptionalFuture<AreaGeometries>(

@@ -55,7 +55,7 @@ Library::CFuture<Rects> CAreaTile::GetAreaRects()
 {
     std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(*m_pServices, m_iso, m_lod);
     if (!file)
-        return Library::MakeExceptionalFuture<Rects>(std::make_exception_ptr(no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Rects>(AreaReader::Helper::NoAreaFile(*m_pServices, m_iso, m_lod));
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
     const Library::CFuture<std::vector<uint8_t>> records = ContinueAfterRead(

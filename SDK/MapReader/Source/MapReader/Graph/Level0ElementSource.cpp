@@ -1,18 +1,15 @@
 #include "MapReader/Source/MapReader/Graph/Level0ElementSource.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/File/IStream.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
-#include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
+#include "MapReader/Source/MapReader/Road/Level0RecordRead.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -20,53 +17,15 @@ namespace MapReader
 {
 namespace
 {
-// Covers the head and points of all but long roads; a longer record is read again, twice as long each time.
-constexpr uint32_t kFirstReadLength = 1024;
-
+using RoadReader::Level0RecordFiles;
 using RoadReader::RoadRecord;
 
-struct TRoadFiles
-{
-    std::shared_ptr<const CMMFMap> map;
-    std::shared_ptr<Library::CFile> roads;
-    std::shared_ptr<RoadReader::CGraphNodesFile> nodes;
-};
-
-Library::LONGPOSITION_XYZ NodePosition(const RoadReader::ILevel0GraphNodes& nodes, uint32_t offset)
+Library::LONGPOSITION_XYZ NodePosition(const RoadReader::CGraphNodesFile& nodes, uint32_t offset)
 {
     const std::optional<RoadReader::GraphNode> node = nodes.ReadNode(offset);
     if (!node)
-        throw Library::CFile::read_error();
+        throw Library::CFile::read_error(nodes.DescribeMissingNode(offset));
     return {node->GetPosition(), node->m_nRaw & 0x1F};
-}
-
-Library::CFuture<RoadRecord> ReadRecord(const TRoadFiles& files, uint32_t offset, uint32_t size)
-{
-    return ReadExactly(files.roads, offset, size)
-        .Then(
-            [files, offset, size](Library::CFuture<std::vector<uint8_t>> read) -> Library::CFuture<RoadRecord>
-            {
-                const std::vector<uint8_t> bytes = read.GetValue();
-                const std::shared_ptr<CMapFileInfo>& info = files.map->GetMapFileInfo();
-                const RoadReader::Level0Context context{info->HasUnitedRectangles(), info->GetRoadAttributeMask(),
-                                                        TElementType::None, files.nodes.get()};
-                Library::IStream<unsigned char> stream(bytes.data(), bytes.size());
-                try
-                {
-                    return Library::MakeReadyFuture(ReadLevel0Road(stream, context, static_cast<int32_t>(offset)));
-                }
-                catch (const Library::IStream<unsigned char>::out_of_range&)
-                {
-                    const uint32_t remaining = files.roads->GetLength() - offset;
-                    if (size == remaining)
-                        throw Library::CFile::read_error();
-                    return ReadRecord(files, offset, std::min(remaining, size * 2));
-                }
-                catch (const std::logic_error&)
-                {
-                    throw Library::CFile::read_error();  // a node of the record cannot be read
-                }
-            });
 }
 
 double PathLength(const Library::LONGPOSITION& start, const std::vector<Library::LONGPOSITION>& shape,
@@ -83,7 +42,7 @@ double PathLength(const Library::LONGPOSITION& start, const std::vector<Library:
 }
 
 // The element of a record as it runs from its first stored end, or reversed from its last one.
-GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::ILevel0GraphNodes& nodes,
+GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::CGraphNodesFile& nodes,
                               const Library::CIso& iso, bool reversed, CNodePool* infoPool)
 {
     auto info = Detail::MakeShared<GraphElementInfo>(infoPool);
@@ -116,7 +75,7 @@ GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::ILevel
 }
 
 // The logistic offset from the road's side data, read only for a road that has a logistic record.
-Library::CFuture<GraphElementInfoPtr> WithLogistics(GraphElementInfoPtr info, const TRoadFiles& files,
+Library::CFuture<GraphElementInfoPtr> WithLogistics(GraphElementInfoPtr info, const Level0RecordFiles& files,
                                                     RoadRecord record)
 {
     if (record.m_attributes.GetAttribute(Logistics) == 0)
@@ -149,9 +108,8 @@ Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std
     if (!roads || !graph || offset == 0 || offset == 0xFFFFFFFF || offset >= roads->GetLength())
         return Library::MakeReadyFuture(GraphElementInfoPtr());
 
-    const TRoadFiles files{map, roads, std::make_shared<RoadReader::CGraphNodesFile>(std::move(graph))};
-    const uint32_t size = std::min(kFirstReadLength, roads->GetLength() - offset);
-    return ReadRecord(files, offset, size)
+    const Level0RecordFiles files{map, roads, std::make_shared<RoadReader::CGraphNodesFile>(std::move(graph))};
+    return RoadReader::ReadWholeLevel0Record(files, offset)
         .Then(
             [files, reversed, infoPool](Library::CFuture<RoadRecord> read)
             {

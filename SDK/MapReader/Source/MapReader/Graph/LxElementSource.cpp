@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Graph/LxRecordBytes.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
 #include <algorithm>
@@ -29,10 +30,15 @@ Library::CFuture<GraphElementInfoPtr> CLxElementSource::GetElement(const std::sh
         return Failed(std::logic_error("level-0 elements are decoded from the road records"));
     const std::shared_ptr<CMapFileInfo> info = map ? map->GetMapFileInfo() : nullptr;
     std::shared_ptr<Library::CFile> file = info ? info->GetGraphFile(level) : nullptr;
+    if (!file && info && level <= MfpGraph4 - MfpGraph0)
+    {
+        if (std::exception_ptr refusal = info->FileRefusal(static_cast<EMapFileType>(MfpGraph0 + level)))
+            return Library::MakeExceptionalFuture<GraphElementInfoPtr>(std::move(refusal));
+    }
     if (!file)
         return Library::MakeReadyFuture(GraphElementInfoPtr());
     if (offset >= file->GetLength())
-        return Failed(Library::CFile::read_error());
+        return Failed(ReadFailure(*file, offset, 1));
     return info->GetGraphHeader().Then(
         [info, file, offset, reversed, extraByte, infoPool](Library::CFuture<GraphHeaderPtr> loaded)
         {

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 
 namespace MapReader
 {
@@ -12,16 +13,16 @@ bool InsideTheFile(Library::CFile& file, uint32_t offset, uint32_t size)
     return uint64_t{offset} + size <= file.GetLength();
 }
 
-Library::CFuture<std::vector<uint8_t>> ReadError()
+Library::CFuture<std::vector<uint8_t>> ReadError(const Library::CFile& file, uint32_t offset, uint32_t size)
 {
-    return Library::MakeExceptionalFuture<std::vector<uint8_t>>(std::make_exception_ptr(Library::CFile::read_error()));
+    return Library::MakeExceptionalFuture<std::vector<uint8_t>>(std::make_exception_ptr(ReadFailure(file, offset, size)));
 }
 }  // namespace
 
 Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset, uint32_t size)
 {
     if (!InsideTheFile(*file, offset, size))
-        return ReadError();
+        return ReadError(*file, offset, size);
     return ReadExactlyInto(std::move(file), offset, size, std::vector<uint8_t>(size));
 }
 
@@ -29,7 +30,7 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
                                                        uint32_t size, std::vector<uint8_t> buffer)
 {
     if (!InsideTheFile(*file, offset, size))
-        return ReadError();
+        return ReadError(*file, offset, size);
     // The file layer counts an empty read as a failed one.
     if (size == 0)
         return Library::MakeReadyFuture(std::move(buffer));
@@ -39,12 +40,20 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
     Library::CFile& reader = *file;
     return reader.ReadAsync(bytes->data(), offset, size)
         .Then(
-            [file = std::move(file), bytes, size](Library::CFuture<Library::CFile::AsyncReadResult> read)
+            [file = std::move(file), bytes, offset, size](Library::CFuture<Library::CFile::AsyncReadResult> read)
             {
-                const Library::CFile::AsyncReadResult result = read.GetValue();
-                result.CheckResult();
-                if (result.m_nBytesRead != size)
-                    throw Library::CFile::read_error();
+                bool whole = false;
+                try
+                {
+                    const Library::CFile::AsyncReadResult result = read.GetValue();
+                    whole = result.m_bSuccess && result.m_nBytesRead == size;
+                }
+                catch (const Library::CFile::read_error&)
+                {
+                    // said again with the file and the place
+                }
+                if (!whole)
+                    throw ReadFailure(*file, offset, size);
                 return std::move(*bytes);
             });
 }

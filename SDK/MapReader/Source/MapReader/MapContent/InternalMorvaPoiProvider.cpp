@@ -106,7 +106,7 @@ Library::CFuture<IPoi::Ptr> CInternalMorvaPoiProvider::RequestPoi(CObjectId id)
     if (!file)
     {
         MORVA_LOG(Info) << "(Poi Getter) No file handle" << MfpPoiTreeFile;
-        return Library::MakeExceptionalFuture<IPoi::Ptr>(std::make_exception_ptr(no_file_handle(iso)));
+        return Library::MakeExceptionalFuture<IPoi::Ptr>(map->NoFileHandle(MfpPoiTreeFile));
     }
     // Points of the older format are always stored as positions; the current format says so in its chunk header.
     Library::CFuture<bool> entryPointAsMainPosition =

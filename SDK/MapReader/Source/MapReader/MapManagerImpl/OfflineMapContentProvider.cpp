@@ -2,6 +2,7 @@
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/ScopedThreadPoolLock.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapFolderScan.h"
 #include "Root/Source/Log/Log.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -22,6 +25,8 @@ struct TBoundMap
     std::shared_ptr<const MapReader::CMMFMap> map;
     EMapReaderLoadStatus refusal = EMapReaderLoadStatus::Loaded;
     Root::CString reason;
+    // Of a loaded map: its files that were refused or are missing (CMapFileInfo::CheckFiles).
+    std::vector<std::string> fileProblems;
 };
 
 TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2, const Library::CIso& iso,
@@ -32,22 +37,25 @@ TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2,
     try
     {
         if (!map->LoadMap(level2, iso, CMapFile::ELoadFilter::OfflineOnly))
-            return {nullptr, step, Root::CString("there is no level-2 file ") + level2};
+            return {nullptr, step, Root::CString("there is no level-2 file ") + level2, {}};
         step = EMapReaderLoadStatus::HeaderRefused;
         const EMapHeaderError error = map->LoadMapHeader();
+        if (error == EMapHeaderError::NoSource)
+            return {nullptr, step, map->GetMapFileInfo()->DescribeMissingFile(MfpLevel2File).c_str(), {}};
         if (error != EMapHeaderError::None)
-            return {nullptr, step, DescribeMapHeaderError(error)};
+            return {nullptr, step, DescribeMapHeaderError(error), {}};
         CMapLangPreference preference;
         preference.SetIso(iso);
         preference.SetLangIso(nameLanguage);
         map->InitMapLangTable(preference);
         // Readers that may not wait for a table find it read before the map is shared.
         map->PreloadMultilangTables();
-        return {std::move(map), EMapReaderLoadStatus::Loaded, Root::CString()};
+        std::vector<std::string> problems = map->GetMapFileInfo()->CheckFiles();
+        return {std::move(map), EMapReaderLoadStatus::Loaded, Root::CString(), std::move(problems)};
     }
     catch (const std::exception& error)
     {
-        return {nullptr, step, error.what()};
+        return {nullptr, step, error.what(), {}};
     }
 }
 }  // namespace
@@ -70,6 +78,7 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
     MapLoadFailures failures;
     MapList loaded;
     MapLoadStatuses refusals;
+    MapLoadStatuses fileRefusals;
     {
         const CScopedThreadPoolLock pools;
         const TScanResult scan = ScanMapFiles(folder, EScanFilter::Offline);
@@ -105,6 +114,12 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
             }
             Publish(bound.map);
             loaded.emplace_back(iso, false);
+            for (const std::string& problem : bound.fileProblems)
+            {
+                MORVA_LOG(Error) << "Map " << iso << " loaded, but " << problem;
+                fileRefusals.emplace_back(EMapReaderLoadStatus::FileRefused,
+                                          Root::CString(iso.GetText()) + ": " + problem.c_str(), false);
+            }
         }
     }
     m_signals.MapsLoadFailed.emit(failures);
@@ -113,6 +128,7 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
     if (!loaded.empty())
         statuses.emplace_back(EMapReaderLoadStatus::Loaded, Root::CString(), false);
     statuses.insert(statuses.end(), refusals.begin(), refusals.end());
+    statuses.insert(statuses.end(), fileRefusals.begin(), fileRefusals.end());
     if (!statuses.empty())
         m_signals.MapsLoadStatus.emit(statuses);
     return !loaded.empty();

@@ -31,7 +31,7 @@ Library::CFuture<IAddressPointTile::Enumerator> CAddressPointTile::GetData()
     if (!anh)
     {
         MORVA_LOG(Warn) << "no ANH File";
-        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(no_file_handle(m_iso)));
+        return Library::MakeExceptionalFuture<Enumerator>(map->NoFileHandle(MfpANHFile));
     }
     if (m_nOffset < 0 || m_nSize < 0)
         return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(Library::CFile::read_error()));

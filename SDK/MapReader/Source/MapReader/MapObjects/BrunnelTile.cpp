@@ -29,7 +29,7 @@ Library::CFuture<IBrunnelTile::Enumerator> CBrunnelRectangle::GetData() const
     if (!file)
     {
         MORVA_LOG(Info) << "CBrunnelRectangle: no file handle" << m_iso;
-        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(no_file_handle(m_iso)));
+        return Library::MakeExceptionalFuture<Enumerator>(map->NoFileHandle(m_fileType));
     }
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     return CBrunnelElement::ReadElement(std::move(file), static_cast<uint32_t>(m_nSize),

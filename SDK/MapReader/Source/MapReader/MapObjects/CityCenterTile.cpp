@@ -62,7 +62,8 @@ Library::CFuture<ICityCenterTile::Enumerator> CCityCenterTile::GetData() const
     if (!file || !map->GetMapFileInfo())
     {
         MORVA_LOG(Error) << "No map or file for CityCenterTile " << m_id;
-        return Library::MakeExceptionalFuture<Enumerator>(std::make_exception_ptr(no_map(m_iso)));
+        return Library::MakeExceptionalFuture<Enumerator>(
+            map ? map->NoFileHandle(m_fileType) : std::make_exception_ptr(no_map(m_iso)));
     }
     const bool announced =
         !map->GetMapFileInfo()->HasUnitedRectangles() && (m_nLevel == 0 || m_nLevel == 9) && m_nOffset == 0;

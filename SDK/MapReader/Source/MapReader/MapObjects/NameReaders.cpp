@@ -67,7 +67,7 @@ TMapFile FindMapFile(IMapServices& services, const Library::CIso& iso, const TRe
     if (!found.file)
     {
         LogAt(reader.noFileLevel, "(Name Reader) No file handle: ", reader.kindShown);
-        throw no_file_handle(iso);
+        std::rethrow_exception(found.map->NoFileHandle(reader.kind));
     }
     return found;
 }

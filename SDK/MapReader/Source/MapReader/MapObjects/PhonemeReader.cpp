@@ -61,7 +61,7 @@ Library::CFuture<IName::Ptr> ReadPhonem(const std::shared_ptr<const CMMFMap>& ma
     if (!phonemes)
     {
         if (!united)
-            return Fail<IName::Ptr>(std::make_exception_ptr(no_file_handle(iso)));
+            return Fail<IName::Ptr>(map->NoFileHandle(MfpPhonemFile));
         MORVA_LOG(Warn) << "Unsupported requested from phonem string from online map " << file->GetFilename();
     }
     if (!wide && nameOffset < 0)

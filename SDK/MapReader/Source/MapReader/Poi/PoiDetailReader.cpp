@@ -91,7 +91,7 @@ Library::CFuture<CPoiDetail> ReadPoiDetail(const MapServicesPtr& services, const
     if (!file)
     {
         MORVA_LOG(Warn) << "No file handle: " << MfpPoiTreeFile;
-        return Library::MakeExceptionalFuture<CPoiDetail>(std::make_exception_ptr(no_file_handle(iso)));
+        return Library::MakeExceptionalFuture<CPoiDetail>(map->NoFileHandle(MfpPoiTreeFile));
     }
     Library::IExecutor& pool = services->GetReaderPool();
     const auto position = static_cast<uint32_t>(detailOffset);

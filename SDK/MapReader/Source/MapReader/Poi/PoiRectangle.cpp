@@ -147,7 +147,7 @@ Library::CFuture<Root::Enumerator<IPoi::Ptr>> CPoiRectangle::GetData(const std::
     if (!file)
     {
         MORVA_LOG(Info) << "POI data reader: no file handle " << MfpPoiTreeFile;
-        return Library::MakeExceptionalFuture<Result>(std::make_exception_ptr(no_file_handle(m_iso)));
+        return Library::MakeExceptionalFuture<Result>(map->NoFileHandle(MfpPoiTreeFile));
     }
     const TBlockReader reader{m_pServices, std::move(file), m_nProviderId,
                               m_iso,       categories,      &m_pServices->GetReaderPool()};

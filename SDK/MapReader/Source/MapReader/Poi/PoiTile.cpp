@@ -114,8 +114,7 @@ Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& c
     if (!request->file)
     {
         MORVA_LOG(Info) << "(Poi Reader) No file handle" << MfpPoiTreeFile;
-        return Library::MakeExceptionalFuture<PoiEnumerator>(
-            std::make_exception_ptr(no_file_handle(m_iso)));
+        return Library::MakeExceptionalFuture<PoiEnumerator>(map->NoFileHandle(MfpPoiTreeFile));
     }
     Library::IExecutor& pool = m_pServices->GetReaderPool();
     using Bytes = std::vector<uint8_t>;

@@ -34,7 +34,8 @@ Library::CFuture<TPoiFileHeader> ReadPoiHeader(IMapServices& services, const Lib
     if (!file)
     {
         MORVA_LOG(Info) << "Deprecated POI reader: no POI tree file " << iso;
-        return Fail<TPoiFileHeader, no_file_handle>(iso);
+        return map ? Library::MakeExceptionalFuture<TPoiFileHeader>(map->NoFileHandle(MfpPoiTreeFile))
+                   : Fail<TPoiFileHeader, no_file_handle>(iso);
     }
     const uint32_t length = file->GetLength();
     return ReadExactly(std::move(file), kPoiHeaderPosition, kPoiHeaderSize)
@@ -65,7 +66,7 @@ Library::CFuture<Tiles> ReadPoiQTree(const MapServicesPtr& services, short provi
     if (!file)
     {
         MORVA_LOG(Warn) << "Deprecated POI reader: no file handle " << MfpPoiTreeFile;
-        return Fail<Tiles, no_file_handle>(iso);
+        return Library::MakeExceptionalFuture<Tiles>(map->NoFileHandle(MfpPoiTreeFile));
     }
     // The header was validated against this file: the table lies inside it.
     const int64_t table = useGlobal ? root.GetGlobalOffset() : root.GetOffset();

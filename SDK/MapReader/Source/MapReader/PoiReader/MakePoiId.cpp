@@ -30,7 +30,7 @@ Library::CFuture<CObjectId> MakePoiId(IMapServices& services, const Library::CIs
     if (!file)
     {
         MORVA_LOG(Info) << "(Poi id creator) No file handle" << MfpPoiTreeFile;
-        return Library::MakeExceptionalFuture<CObjectId>(std::make_exception_ptr(no_file_handle(iso)));
+        return Library::MakeExceptionalFuture<CObjectId>(map->NoFileHandle(MfpPoiTreeFile));
     }
     return ContinueAfterRead(
                Helper::GetPoiTrees(*map, file),

@@ -75,9 +75,11 @@ std::shared_ptr<Library::CFile> GetPoiFileHandle(IMapServices& services, const L
 
 Library::CFuture<CHUNK_HEADER> ReadPoiChunk(IMapServices& services, const Library::CIso& iso)
 {
+    const std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
     std::shared_ptr<Library::CFile> file = GetPoiFileHandle(services, iso);
     if (!file)
-        return Library::MakeExceptionalFuture<CHUNK_HEADER>(std::make_exception_ptr(no_file_handle(iso)));
+        return Library::MakeExceptionalFuture<CHUNK_HEADER>(
+            map ? map->NoFileHandle(MfpPoiTreeFile) : std::make_exception_ptr(no_file_handle(iso)));
     return ReadExactly(std::move(file), 0, sizeof(CHUNK_HEADER))
         .Then(
             [](Library::CFuture<std::vector<uint8_t>> bytes)
@@ -116,7 +118,7 @@ Library::CFuture<Tiles> GetPois(const MapServicesPtr& services, MapContentProvid
         return Failed<no_map>(iso);
     std::shared_ptr<Library::CFile> file = map->GetFileHandle(MfpPoiTreeFile);
     if (!file)
-        return Failed<no_file_handle>(iso);
+        return Library::MakeExceptionalFuture<Tiles>(map->NoFileHandle(MfpPoiTreeFile));
     return ContinueAfterRead(
         Helper::GetPoiTrees(*map, std::move(file)),
         [services, global, iso, rect, providerId, entryPointAsMainPosition](Library::CFuture<PoiTreesPtr> read)

@@ -37,7 +37,7 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
     if (!map->GetFileHandle(kind))
     {
         MORVA_LOG(Error) << "(Poi Reader) No file handle : " << kind << " " << iso;
-        return Failed<no_file_handle>(iso);
+        return Library::MakeExceptionalFuture<NameEnumerator>(map->NoFileHandle(kind));
     }
     // The name readers refuse -1 in a list, so POIs without a name (and POIs of other kinds, which carry no name
     // offset) are left out of the read and get the empty name in their place.

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 
 namespace MapReader::RoadReader
 {
@@ -20,5 +21,10 @@ std::optional<GraphNode> CGraphNodesFile::ReadNode(uint32_t offset) const
     node.m_nX = stream.Read<int32_t>();
     node.m_nRaw = stream.Read<int32_t>();
     return node;
+}
+
+std::string CGraphNodesFile::DescribeMissingNode(uint32_t offset) const
+{
+    return DescribeInMapFile(*m_pFile, "no node at " + std::to_string(offset));
 }
 }  // namespace MapReader::RoadReader

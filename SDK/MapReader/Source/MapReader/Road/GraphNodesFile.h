@@ -20,6 +20,7 @@ public:
 
     // Nothing for a node past the end of the file or a read that fails or comes short.
     std::optional<GraphNode> ReadNode(uint32_t offset) const override;
+    std::string DescribeMissingNode(uint32_t offset) const override;
 
 private:
     std::shared_ptr<Library::CFile> m_pFile;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace MapReader::RoadReader
 {
@@ -24,5 +25,7 @@ public:
     virtual ~ILevel0GraphNodes() = default;
     // Nothing when the node cannot be read.
     virtual std::optional<GraphNode> ReadNode(uint32_t offset) const = 0;
+    // What an error says of a node that cannot be read: "deu: no node at 96 of the level-0 graph file (.g0)".
+    virtual std::string DescribeMissingNode(uint32_t offset) const { return "no node at " + std::to_string(offset); }
 };
 }  // namespace MapReader::RoadReader

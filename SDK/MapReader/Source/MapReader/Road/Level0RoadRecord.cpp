@@ -38,11 +38,12 @@ struct RecordLayout
 
 GraphNode ReadGraphNode(const Level0Context& context, uint32_t offset)
 {
-    const auto node = context.m_pGraphNodes ? context.m_pGraphNodes->ReadNode(offset) : std::nullopt;
+    if (!context.m_pGraphNodes)
+        throw std::logic_error("Could not read road geometry from graph: the map has no level-0 graph file (.g0)");
+    const auto node = context.m_pGraphNodes->ReadNode(offset);
     if (!node)
-    {
-        throw std::logic_error("Could not read road geometry from graph.");
-    }
+        throw std::logic_error("Could not read road geometry from graph: "
+                               + context.m_pGraphNodes->DescribeMissingNode(offset));
     return *node;
 }
 

@@ -39,7 +39,8 @@ struct Level0Context
 //   speed profiles   u32 a, u32 b (indexes a - 1, b - 1), not for a ferry, when attribute 14 is set
 //
 // Throws Library::IStream out_of_range for a record that runs past the bytes (checked before its points are
-// allocated) and std::logic_error "Could not read road geometry from graph." for an unreadable node.
+// allocated) and std::logic_error "Could not read road geometry from graph: " followed by which node for an
+// unreadable node ("deu: no node at 96 of the level-0 graph file (.g0)").
 RoadRecord ReadLevel0Road(Library::IStream<unsigned char>& stream, const Level0Context& context, int32_t offset);
 
 // The records of a level-0 block that starts at blockStart in the level file: a count (u32) at byte 4, the

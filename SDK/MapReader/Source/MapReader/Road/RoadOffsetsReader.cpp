@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsDecoder.h"
@@ -39,10 +40,11 @@ std::vector<uint32_t> CollectOffsets(const Library::CIso& iso, const RoadBatch& 
 }
 
 // How many bytes of the record at offset to read; a record at or past the end of the file is a read error.
-uint32_t RecordLength(uint32_t offset, uint32_t fileLength)
+uint32_t RecordLength(Library::CFile& file, uint32_t offset)
 {
+    const uint32_t fileLength = file.GetLength();
     if (offset >= fileLength)
-        throw Library::CFile::read_error();
+        throw ReadFailure(file, offset, 1);
     return std::min<uint32_t>(kRoadOffsetsReadLength, fileLength - offset);
 }
 
@@ -79,16 +81,15 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(std::shared_ptr<const CMMFMap> m
         const EMapFileType kind = map->GetMapFileInfo()->HasUnitedRectangles() ? MfpLevel2File : MfpCofFile;
         std::shared_ptr<Library::CFile> file = map->GetFileHandle(kind);
         if (!file)
-            throw no_file_handle(map->GetIso());
+            std::rethrow_exception(map->NoFileHandle(kind));
         auto records = std::make_shared<RecordsByOffset>();
         records->max_load_factor(1.0f);
         Library::CFile::MultiReadAsyncDesc request;
-        const uint32_t fileLength = file->GetLength();
         for (const uint32_t offset : CollectOffsets(map->GetIso(), roads, *records))
         {
             Library::CFile::ReadDescriptor read;
             read.m_nOffset = offset;
-            read.m_nSize = RecordLength(offset, fileLength);
+            read.m_nSize = RecordLength(*file, offset);
             request.m_reads.push_back(read);
         }
         Library::CFile& reader = *file;
@@ -101,9 +102,8 @@ Library::CFuture<ExtendedRoads> ReadRoadOffsets(std::shared_ptr<const CMMFMap> m
                     const Library::CFile::MultiReadAsyncDesc reads = done.GetValue();
                     for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
                     {
-                        read.CheckResult();
-                        if (read.m_nBytesRead != read.m_nSize)
-                            throw Library::CFile::read_error();
+                        if (read.m_bFailed || read.m_nBytesRead != read.m_nSize)
+                            throw ReadFailure(*file, read.m_nOffset, read.m_nSize);
                         (*records)[read.m_nOffset] = DecodeRoadOffsets(read.m_pData, read.m_nBytesRead);
                     }
                     return Store(std::move(roads), *records);
@@ -128,15 +128,15 @@ ExtendedRoads ReadRoadOffsets(IMapServices& services, const Library::CIso& iso, 
     const std::vector<uint32_t> toRead = CollectOffsets(iso, roads, records);
     const std::shared_ptr<Library::CFile> file = toRead.empty() ? nullptr : map->GetFileHandle(MfpCofFile);
     if (!toRead.empty() && !file)
-        throw no_file_handle(iso);
+        std::rethrow_exception(map->NoFileHandle(MfpCofFile));
     std::vector<unsigned char> buffer(kRoadOffsetsReadLength);
     for (const uint32_t offset : toRead)
     {
-        const uint32_t length = RecordLength(offset, file->GetLength());
+        const uint32_t length = RecordLength(*file, offset);
         unsigned int got = 0;
         if (!file->Seek(static_cast<int>(offset), Library::CFile::ESeekMode::Begin)
             || !file->Read(buffer.data(), length, &got).IsSuccess() || got != length)
-            throw Library::CFile::read_error();
+            throw ReadFailure(*file, offset, length);
         records[offset] = DecodeRoadOffsets(buffer.data(), got);
     }
     return Store(std::move(roads), records);

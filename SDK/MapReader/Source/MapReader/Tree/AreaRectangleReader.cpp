@@ -7,7 +7,6 @@
 #include "MapReader/Source/MapReader/Map/Meets.h"
 #include "MapReader/Source/MapReader/Tree/AreaVisibility.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
-#include "Root/Source/Log/Log.h"
 
 namespace MapReader::AreaRectReader
 {
@@ -39,19 +38,26 @@ Library::CFuture<Rectangles> ReadAreaVisibilityInfo(IMapServices& services, cons
         if (!map || (!world && map->IsWCL()))
             continue;
         const std::shared_ptr<CMapFileInfo> info = map->GetMapFileInfo();
-        if (!RectReaderCommon::CheckMapFileInfo(info.get()) || (!world && info->HasUnitedRectangles()))
-            continue;
-        if (!RectReaderCommon::CheckMapHeader(map->GetMapHeader()))
+        if (!info || !RectReaderCommon::CheckMapHeader(map->GetMapHeader()))
         {
-            MORVA_LOG(Error) << "Map header for " << iso << " is corrupted, roads will not be read";
+            maps.push_back(Library::MakeExceptionalFuture<Rectangles>(RectReaderCommon::NoMapHeader(iso)));
             continue;
         }
+        if (!world && info->HasUnitedRectangles())
+            continue;
         const AreaVisibility::Request request{legacyLevel, query, RectReaderCommon::ExtractBBox(*map->GetMapHeader()),
                                               iso};
-        // A map without the area file of the level has no cells there (the header request would fail).
-        if (!Meets::Rectangles(request.mapBox, query) ||
-            !RectReaderCommon::CheckFileHandle(RectReaderCommon::GetAreaFileHandle(*map, legacyLevel).get()))
+        if (!Meets::Rectangles(request.mapBox, query))
             continue;
+        // A map without the area file of the level has no cells there (the header request would fail); one whose
+        // file was refused fails the query with the reason.
+        const EMapFileType type = RectReaderCommon::GetAreaFileType(legacyLevel);
+        if (!RectReaderCommon::CheckFileHandle(map->GetFileHandle(type).get()))
+        {
+            if (std::exception_ptr refusal = map->FileRefusal(type))
+                maps.push_back(Library::MakeExceptionalFuture<Rectangles>(std::move(refusal)));
+            continue;
+        }
         // The header keeps its file open until the grid has been read.
         maps.push_back(info->GetAreaHeader(legacyLevel)
                            .Then([request, &pool](Library::CFuture<CMapFileInfo::AreaHeaderPtr> header)

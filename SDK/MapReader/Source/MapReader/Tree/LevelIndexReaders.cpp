@@ -17,7 +17,10 @@ Library::CFuture<Rectangles> ReadLevelIndex(std::shared_ptr<const CMMFMap> map, 
                                             const Library::LONGRECT& query, bool united, ETiers tiers,
                                             Library::IExecutor& pool)
 {
-    std::shared_ptr<Library::CFile> file = GetLevelFileHandle(*map, lod);
+    const EMapFileType type = GetLevelFileType(lod);
+    std::shared_ptr<Library::CFile> file = map->GetFileHandle(type);
+    if (std::exception_ptr refusal = file ? nullptr : map->FileRefusal(type))
+        return Library::MakeExceptionalFuture<Rectangles>(std::move(refusal));
     const std::shared_ptr<CMapFileInfo> info = map->GetMapFileInfo();
     if (!CheckFileHandle(file.get()) || !CheckMapFileInfo(info.get()))
         return Library::MakeReadyFuture(Rectangles());

@@ -6,7 +6,6 @@
 #include "MapReader/Source/MapReader/Map/Meets.h"
 #include "MapReader/Source/MapReader/Tree/LevelIndexReaders.h"
 #include "MapReader/Source/MapReader/Tree/RectangleReaderCommon.h"
-#include "Root/Source/Log/Log.h"
 
 namespace MapReader::LevelRectReader
 {
@@ -37,9 +36,11 @@ Library::CFuture<std::vector<MapRectangleHandle>> GetLevelRectangles(IMapService
     for (const Library::CIso& iso : services.GetLoadedMaps())
     {
         std::shared_ptr<const CMMFMap> map = services.FindMap(iso);
-        if (!RectReaderCommon::CheckMapHeader(map ? map->GetMapHeader() : nullptr))
+        if (!map)
+            continue;  // unloaded since it was listed
+        if (!RectReaderCommon::CheckMapHeader(map->GetMapHeader()))
         {
-            MORVA_LOG(Error) << "Map header for " << iso << " is corrupted, roads will not be read";
+            maps.push_back(Library::MakeExceptionalFuture<Rectangles>(RectReaderCommon::NoMapHeader(iso)));
             continue;
         }
         const std::shared_ptr<CMapFileInfo>& info = map->GetMapFileInfo();

@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
 namespace MapReader::RectReaderCommon
@@ -21,6 +22,11 @@ bool IsPresent(const void* object, const char* missing)
 bool CheckMapHeader(const MAPHEADER* header)
 {
     return header != nullptr;
+}
+
+std::exception_ptr NoMapHeader(const Library::CIso& iso)
+{
+    return std::make_exception_ptr(no_map(iso, "the map has no header, it was unloaded during the query"));
 }
 
 bool CheckLvlHeader(const LEVELHEADER* header)
@@ -48,44 +54,44 @@ bool CheckFileHandle(const Library::CFile* file)
     return IsPresent(file, "Visibility: no file handle");
 }
 
-std::shared_ptr<Library::CFile> GetLevelFileHandle(const CMMFMap& map, const Lod& lod)
+EMapFileType GetLevelFileType(const Lod& lod)
 {
     switch (lod.GetLegacyCountryValue())
     {
     case 0:
-        return map.GetFileHandle(MfpLevel0File);
+        return MfpLevel0File;
     case 1:
-        return map.GetFileHandle(MfpLevel1File);
+        return MfpLevel1File;
     case 2:
-        return map.GetFileHandle(MfpLevel2File);
+        return MfpLevel2File;
     case 9:
-        return map.GetFileHandle(MfpLevel9File);
+        return MfpLevel9File;
     default:
         MORVA_LOG(Error) << "MapRectCache: Bad lod value";
-        return nullptr;
+        return MfpNoType;
     }
 }
 
-std::shared_ptr<Library::CFile> GetAreaFileHandle(const CMMFMap& map, int legacyLevel)
+EMapFileType GetAreaFileType(int legacyLevel)
 {
     switch (legacyLevel)
     {
     case 0:
-        return map.GetFileHandle(MfpArea0File);
+        return MfpArea0File;
     case 1:
-        return map.GetFileHandle(MfpArea1File);
+        return MfpArea1File;
     case 2:
-        return map.GetFileHandle(MfpArea2File);
+        return MfpArea2File;
     case 6:
-        return map.GetFileHandle(MfpArea6File);
+        return MfpArea6File;
     case 7:
-        return map.GetFileHandle(MfpArea7File);
+        return MfpArea7File;
     case 8:
-        return map.GetFileHandle(MfpArea8File);
+        return MfpArea8File;
     case 9:
-        return map.GetFileHandle(MfpArea9File);
+        return MfpArea9File;
     default:
-        return nullptr;
+        return MfpNoType;
     }
 }
 

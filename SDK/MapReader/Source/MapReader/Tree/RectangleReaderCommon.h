@@ -7,6 +7,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapRectangles/MapRectangle.h"
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -34,18 +35,21 @@ using Rectangles = std::vector<MapRectangle>;
 
 // No log line.
 bool CheckMapHeader(const MAPHEADER* header);
+// What a query fails with for a map listed as loaded that has no header (its files were let go meanwhile): the
+// caller learns that a map's rectangles are missing instead of taking a short answer for a whole one.
+std::exception_ptr NoMapHeader(const Library::CIso& iso);
 bool CheckLvlHeader(const LEVELHEADER* header);
 bool CheckAreaHeader(const AREAFILEHEADER* header);
 bool CheckMapFileInfo(const CMapFileInfo* info);
 bool CheckMap(const CMMFMap* map);
 bool CheckFileHandle(const Library::CFile* file);
 
-// The road-level file of the Lod's country level: Lod 0, 1, 2, 3 read ".l2g", ".lv1", ".lv0", ".lv9". Null
-// when the map has no such file.
-std::shared_ptr<Library::CFile> GetLevelFileHandle(const CMMFMap& map, const Lod& lod);
+// The road-level file of the Lod's country level: Lod 0, 1, 2, 3 read ".l2g", ".lv1", ".lv0", ".lv9";
+// MfpNoType for any other.
+EMapFileType GetLevelFileType(const Lod& lod);
 
-// The area file of a legacy level (0, 1, 2, 6 to 9). Null for any other level and when the map has no such file.
-std::shared_ptr<Library::CFile> GetAreaFileHandle(const CMMFMap& map, int legacyLevel);
+// The area file of a legacy level (0, 1, 2, 6 to 9); MfpNoType for any other level.
+EMapFileType GetAreaFileType(int legacyLevel);
 
 // left x, top y + height, right x + width, bottom y of the header record, the sums wrapping in 32 bits.
 Library::LONGRECT ExtractBBox(const MAPHEADER& header);

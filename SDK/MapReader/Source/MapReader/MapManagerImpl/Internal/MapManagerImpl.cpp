@@ -231,7 +231,7 @@ void MapManagerImpl::UnregisterSpeedCamerasProvider(const std::shared_ptr<ISpeed
     m_speedCamManager.UnregisterSpeedCamerasProvider(provider);
 }
 
-std::shared_ptr<Library::CFile> MapManagerImpl::OpenMapFile(const Root::CFilePath& path, bool online)
+OpenedMapFile MapManagerImpl::OpenMapFile(const Root::CFilePath& path, bool online)
 {
     const auto dictionaries = [](const Root::CFilePath& folder) { return std::make_unique<DictProviderImpl>(folder); };
     return CMapFileOpener::FromSettings(m_cacheDataBlocks, dictionaries).Open(path, online);

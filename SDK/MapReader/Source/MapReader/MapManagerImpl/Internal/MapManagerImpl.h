@@ -75,7 +75,7 @@ public:
 
     // Map files open as the map reader's settings say, block-compressed ones with the Zstandard dictionaries of
     // their folder.
-    std::shared_ptr<Library::CFile> OpenMapFile(const Root::CFilePath& path, bool online) override;
+    OpenedMapFile OpenMapFile(const Root::CFilePath& path, bool online) override;
     Library::CDataBlockCache& GetDataBlockCache() override { return m_cacheDataBlocks; }
     std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) override { return GetMMFMap(iso); }
     std::vector<std::shared_ptr<const CMMFMap>> GetLoadedMMFMaps() override;

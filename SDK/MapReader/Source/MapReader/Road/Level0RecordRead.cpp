@@ -1,0 +1,59 @@
+#include "MapReader/Source/MapReader/Road/Level0RecordRead.h"
+
+#include "Library/Source/File/CFile.h"
+#include "Library/Source/File/IStream.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/MapFileErrors.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
+#include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace MapReader::RoadReader
+{
+namespace
+{
+// Covers the head and points of all but long roads.
+constexpr uint32_t kFirstReadLength = 1024;
+
+Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t offset, uint32_t size)
+{
+    return ReadExactly(files.roads, offset, size)
+        .Then(
+            [files, offset, size](Library::CFuture<std::vector<uint8_t>> read) -> Library::CFuture<RoadRecord>
+            {
+                const std::vector<uint8_t> bytes = read.GetValue();
+                const std::shared_ptr<CMapFileInfo>& info = files.map->GetMapFileInfo();
+                const Level0Context context{info->HasUnitedRectangles(), info->GetRoadAttributeMask(),
+                                            TElementType::None, files.nodes.get()};
+                Library::IStream<unsigned char> stream(bytes.data(), bytes.size());
+                try
+                {
+                    return Library::MakeReadyFuture(ReadLevel0Road(stream, context, static_cast<int32_t>(offset)));
+                }
+                catch (const Library::IStream<unsigned char>::out_of_range&)
+                {
+                    const uint32_t remaining = files.roads->GetLength() - offset;
+                    if (size == remaining)
+                        throw Library::CFile::read_error(DescribeInMapFile(
+                            *files.roads, "the road record at " + std::to_string(offset) + " runs past the end"));
+                    return ReadRecord(files, offset, size > remaining / 2 ? remaining : size * 2);
+                }
+                catch (const std::logic_error& error)
+                {
+                    throw Library::CFile::read_error(error.what());  // an end node the graph file does not hold
+                }
+            });
+}
+}  // namespace
+
+Library::CFuture<RoadRecord> ReadWholeLevel0Record(const Level0RecordFiles& files, uint32_t offset)
+{
+    return ReadRecord(files, offset, std::min(kFirstReadLength, files.roads->GetLength() - offset));
+}
+}  // namespace MapReader::RoadReader

@@ -1,0 +1,76 @@
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/BuiltMaps/LongWays.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MorvaTest::BuiltMaps::LongWaysMap;
+
+// What a block-compressed file cut after 40 bytes is refused for.
+constexpr const char* kCutHeader = "has a header that puts its block table outside the file or gives it too few entries";
+
+// Maps built by the map builder, one file of each damaged. The map loads; its load status says which file was
+// refused and why, and a query that needs the file fails with the same words instead of answering empty.
+class RefusedMapFilesTest : public MorvaTest::MapManagerFixture
+{
+protected:
+    // The map of the code, written with its file of that extension cut after 40 bytes, or removed.
+    LongWaysMap WriteDamaged(const std::string& code, const std::string& extension, bool remove)
+    {
+        LongWaysMap map = MorvaTest::BuiltMaps::BuildLongWaysMap(code);
+        Write(map.build.folder);
+        const std::filesystem::path file =
+            m_roots.Writable("maps/" + MapWriter::MapFolderName(map.build.folder) + "/" + code + extension);
+        if (remove)
+            std::filesystem::remove(file);
+        else
+            std::filesystem::resize_file(file, 40);
+        return map;
+    }
+
+    template <class T> static std::string FailureOf(Library::CFuture<T> query)
+    {
+        EXPECT_TRUE(ResolvesInTime(query));
+        return query.HasException() ? MessageOf(query.GetException()) : "no failure";
+    }
+
+    static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
+};
+
+TEST_F(RefusedMapFilesTest, TheLoadSaysWhichFilesWereRefusedAndQueriesOnThemFailWithTheReason)
+{
+    WriteDamaged("deu", ".lv1", false);
+    const LongWaysMap austria = WriteDamaged("aut", ".cof", false);
+    WriteDamaged("che", ".nam", true);
+
+    ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut"), Library::CIso("che")}));
+
+    const std::vector<std::string> lines = m_recorder.Take();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "failed: wcl NotFound");
+    const std::string refusals[] = {
+        std::string("FileRefused deu: the level-1 road file (.lv1) ") + kCutHeader,
+        std::string("FileRefused aut: the road side-data file (.cof) ") + kCutHeader,
+        "FileRefused che: no names file (.nam)",
+    };
+    for (const std::string& refusal : refusals)
+        EXPECT_NE(lines[2].find(refusal), std::string::npos) << refusal << "\nnot in: " << lines[2];
+
+    const Library::LONGRECT world(-18000000, 9000000, 18000000, -9000000);
+    EXPECT_EQ(FailureOf(Reader().GetRoads(world, MapReader::Lod(1), MapReader::TElementType::Railway)),
+              std::string("deu: the level-1 road file (.lv1) ") + kCutHeader);
+    const MapReader::CObjectId track = MapReader::CRoadIdImpl::Create(
+        Library::CIso("aut"), austria.build.roadOffsets[austria.track], MapReader::Lod(0));
+    EXPECT_EQ(FailureOf(Reader().GetExtendedRoad(track)),
+              std::string("aut: the road side-data file (.cof) ") + kCutHeader);
+}
+}  // namespace
