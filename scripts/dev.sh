@@ -21,7 +21,7 @@ configure() {
 slowest_steps() {
   echo "Slowest build steps of $1 (s):"
   awk -F'\t' '!/^#/ { took[$4] = ($2 - $1) / 1000 } END { for (step in took) printf "%8.1f  %s\n", took[step], step }' \
-    "$1/.ninja_log" | sort -rn | head -10
+    "$1/.ninja_log" | sort -rn | sed -n '1,10p'  # sed reads to the end: head would break the pipe under pipefail
 }
 
 case "${1:-}" in
