@@ -95,13 +95,14 @@ Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& 
     {
         running = Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
     }
-    // Runs once whether the search succeeded or failed; a failure reaches the caller through GetValue.
-    return running.Then(
-        [this, id, task](Library::CFuture<CGeocoderSearchResult> done)
-        {
-            TaskFinished(id, task);
-            return done.GetValue();
-        });
+    // The end is recorded once, whether the search succeeded or failed: Then is skipped on a failure, which
+    // OnFailure records and passes on to the caller.
+    const auto finished = [this, id, task](Library::CFuture<CGeocoderSearchResult> done)
+    {
+        TaskFinished(id, task);
+        return done.GetValue();
+    };
+    return running.Then(finished).OnFailure(finished);
 }
 
 Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailRequest& request)
