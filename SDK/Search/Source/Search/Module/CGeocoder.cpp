@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/ClientData/CClientDataGeocoder.h"
 #include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
@@ -33,6 +34,10 @@ void CGeocoder::Initialize()
     auto map = std::make_shared<CMapGeocoder>(m_manager);
     geocoders->m_map = map;
     geocoders->m_coordinate = std::make_shared<CCoordinateGeocoder>();
+    geocoders->m_history = std::make_shared<CHistoryGeocoder>();
+    geocoders->m_contacts = std::make_shared<CContactsGeocoder>();
+    geocoders->m_favorites = std::make_shared<CFavoritesGeocoder>();
+    geocoders->m_customPois = std::make_shared<CCustomPoisGeocoder>();
     const std::lock_guard lock(m_mutex);
     m_mapGeocoder = std::move(map);
     m_geocoders = std::move(geocoders);
