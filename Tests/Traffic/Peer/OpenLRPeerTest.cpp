@@ -3,7 +3,7 @@
 #include "Traffic/Source/OpenLR/Binary/BinaryDecoder.h"
 
 #include "MapWriter/Traffic/OpenLRReference.h"
-#include "Traffic/Support/NodePeer.h"
+#include "Support/Traffic/NodePeer.h"
 
 #include <gtest/gtest.h>
 

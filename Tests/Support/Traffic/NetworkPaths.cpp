@@ -1,4 +1,4 @@
-#include "Traffic/Support/NetworkPaths.h"
+#include "Support/Traffic/NetworkPaths.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 #include "MapBuilder/Network/Length.h"

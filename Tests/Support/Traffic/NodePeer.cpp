@@ -1,4 +1,4 @@
-#include "Traffic/Support/NodePeer.h"
+#include "Support/Traffic/NodePeer.h"
 
 #include <cstdio>
 #include <iomanip>
