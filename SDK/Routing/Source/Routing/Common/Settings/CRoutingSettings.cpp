@@ -84,54 +84,22 @@ void CRoutingSettings::SetFallbackValues()
     m_eTruckMode = Car;
 }
 
-bool CRoutingSettings::IsUsingTruckAttrib(ERouteVehicle vehicle) const
+ETruckMode CRoutingSettings::TruckModeOf(ERouteVehicle vehicle) const
 {
     switch (vehicle)
     {
     case CarBasic:
     case CarAdvanced:
     case Taxi:
-    case PublicBus:
-    case DeliveryTruck:
-        return false;
+        return Car;
     case TransportTruck:
-        return true;
-    default:
-        return m_eTruckMode == Truck;
-    }
-}
-
-bool CRoutingSettings::IsVan(ERouteVehicle vehicle) const
-{
-    switch (vehicle)
-    {
-    case CarBasic:
-    case CarAdvanced:
-    case Taxi:
-    case PublicBus:
-    case TransportTruck:
-        return false;
+        return Truck;
     case DeliveryTruck:
-        return true;
-    default:
-        return m_eTruckMode == Van;
-    }
-}
-
-bool CRoutingSettings::IsCamper(ERouteVehicle vehicle) const
-{
-    switch (vehicle)
-    {
-    case CarBasic:
-    case CarAdvanced:
-    case Taxi:
-    case TransportTruck:
-    case DeliveryTruck:
-        return false;
+        return Van;
     case PublicBus:
-        return true;
+        return Camper;
     default:
-        return m_eTruckMode == Camper;
+        return m_eTruckMode;
     }
 }
 

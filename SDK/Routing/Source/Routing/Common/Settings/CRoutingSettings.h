@@ -80,9 +80,10 @@ public:
 
     // The truck decisions for a vehicle: cars and taxis never, the bus is a camper, the transport truck uses truck
     // attributes, the delivery truck is a van; any other vehicle follows the truck mode.
-    bool IsUsingTruckAttrib(ERouteVehicle vehicle) const;
-    bool IsVan(ERouteVehicle vehicle) const;
-    bool IsCamper(ERouteVehicle vehicle) const;
+    ETruckMode TruckModeOf(ERouteVehicle vehicle) const;
+    bool IsUsingTruckAttrib(ERouteVehicle vehicle) const { return TruckModeOf(vehicle) == Truck; }
+    bool IsVan(ERouteVehicle vehicle) const { return TruckModeOf(vehicle) == Van; }
+    bool IsCamper(ERouteVehicle vehicle) const { return TruckModeOf(vehicle) == Camper; }
     bool IsOnlyDimRest(ERouteVehicle vehicle) const { return IsCamper(vehicle); }
     bool IsUsingVehicleNAP() const { return m_EnableNAP && m_eVehicle != Pedestrian; }
 

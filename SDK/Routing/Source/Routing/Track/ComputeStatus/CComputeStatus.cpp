@@ -44,23 +44,34 @@ CComputeStatus::CComputeStatus(std::shared_ptr<IRouteID> id, ProgressCallback ca
     ResetLocked();
 }
 
-void CComputeStatus::ResetLocked()
+void CComputeStatus::ResetProgressLocked()
 {
-    m_eResult = csESuccess;
-    m_eState = Idle;
-    m_ePhase = None;
-    m_eRecomputeType = NoRecompute;
     m_nProgressTotal = 0;
     m_nProgressPassed = 0;
     m_nProgressPart = 0;
     m_nProgressValue = 0;
+}
+
+// What a new computation of the same route starts from: no error, no progress, not stopped.
+void CComputeStatus::PartialResetLocked()
+{
+    m_eState = Idle;
+    m_eResult = csESuccess;
+    ResetProgressLocked();
     m_dLastReportedProgress = 0.0;
     m_bStop = false;
+    m_nClosestETA = 0;
+    m_nLastChange = CLowTime::TimeGetTickApp();
+}
+
+void CComputeStatus::ResetLocked()
+{
+    PartialResetLocked();
+    m_ePhase = None;
+    m_eRecomputeType = NoRecompute;
     m_nAlterCount = 0;
     m_nAlternative = 0;
-    m_nClosestETA = 0;
     m_nSelectedRoute = 0;
-    m_nLastChange = CLowTime::TimeGetTickApp();
 }
 
 void CComputeStatus::Reset()
@@ -72,25 +83,13 @@ void CComputeStatus::Reset()
 void CComputeStatus::PartialReset()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_eState = Idle;
-    m_eResult = csESuccess;
-    m_nProgressTotal = 0;
-    m_nProgressPassed = 0;
-    m_nProgressPart = 0;
-    m_nProgressValue = 0;
-    m_dLastReportedProgress = 0.0;
-    m_bStop = false;
-    m_nClosestETA = 0;
-    m_nLastChange = CLowTime::TimeGetTickApp();
+    PartialResetLocked();
 }
 
 void CComputeStatus::ResetProgress()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nProgressTotal = 0;
-    m_nProgressPassed = 0;
-    m_nProgressPart = 0;
-    m_nProgressValue = 0;
+    ResetProgressLocked();
 }
 
 void CComputeStatus::ResetError()
@@ -126,12 +125,6 @@ bool CComputeStatus::NullHellResult()
     return false;
 }
 
-CComputeStatus::EResult CComputeStatus::GetLastError() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_eResult;
-}
-
 Root::CString CComputeStatus::GetErrorToResText(EResult result)
 {
     switch (result)
@@ -162,18 +155,6 @@ Root::CString CComputeStatus::GetErrorToResText(EResult result)
     }
 }
 
-void CComputeStatus::SetState(EState state)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_eState = state;
-}
-
-CComputeStatus::EState CComputeStatus::GetState() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_eState;
-}
-
 void CComputeStatus::SetPhase(EPhase phase)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -183,18 +164,6 @@ void CComputeStatus::SetPhase(EPhase phase)
     }
     m_ePhase = phase;
     m_nLastChange = CLowTime::TimeGetTickApp();
-}
-
-CComputeStatus::EPhase CComputeStatus::GetPhase() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_ePhase;
-}
-
-void CComputeStatus::SetProgessTotal(int64_t total)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nProgressTotal = total;
 }
 
 void CComputeStatus::SetProgressPassed(uint64_t passed)
@@ -219,95 +188,11 @@ void CComputeStatus::SetProgressPassed(uint64_t passed)
     }
 }
 
-void CComputeStatus::SetProgressValue(uint32_t value)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nProgressValue = value;
-}
-
 void CComputeStatus::SetProgressAllDone()
 {
     SetPhase(Done);
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_nProgressPassed = static_cast<uint64_t>(m_nProgressTotal);
     m_callback(m_pId, 1.0f, m_nComputedRouteId);
-}
-
-int64_t CComputeStatus::GetProgressTotal() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nProgressTotal;
-}
-
-uint64_t CComputeStatus::GetProgressPassed() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nProgressPassed;
-}
-
-uint32_t CComputeStatus::GetProgressValue() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nProgressValue;
-}
-
-bool CComputeStatus::IsComputeStoped() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bStop;
-}
-
-void CComputeStatus::SetClosestETA(uint32_t eta)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nClosestETA = eta;
-}
-
-uint32_t CComputeStatus::GetClosestETA() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nClosestETA;
-}
-
-void CComputeStatus::SetAlternative(uint32_t alternative)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nAlternative = alternative;
-}
-
-uint32_t CComputeStatus::GetAlternative() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nAlternative;
-}
-
-void CComputeStatus::SetAlterCount(uint32_t count)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nAlterCount = count;
-}
-
-uint32_t CComputeStatus::GetAlterCount() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nAlterCount;
-}
-
-void CComputeStatus::SetSelectedRoute(int32_t route)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nSelectedRoute = route;
-}
-
-int32_t CComputeStatus::GetSelectedRoute() const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nSelectedRoute;
-}
-
-void CComputeStatus::SetComputedRouteID(int32_t routeId)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nComputedRouteId = routeId;
 }
 }  // namespace Routing

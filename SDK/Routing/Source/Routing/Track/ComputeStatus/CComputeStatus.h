@@ -87,42 +87,58 @@ public:
     void StopCompute(EResult result);
     // Stops with -99; false, for callers that return it.
     bool NullHellResult();
-    EResult GetLastError() const;
+    EResult GetLastError() const { return ReadLocked(m_eResult); }
     static Root::CString GetErrorToResText(EResult result);
 
-    void SetState(EState state);
-    EState GetState() const;
+    void SetState(EState state) { WriteLocked(m_eState, state); }
+    EState GetState() const { return ReadLocked(m_eState); }
     void SetPhase(EPhase phase);
-    EPhase GetPhase() const;
-    void SetRecomputeType(ERecomputeType type) { m_eRecomputeType = type; }
-    ERecomputeType GetRecomputeType() const { return m_eRecomputeType; }
+    EPhase GetPhase() const { return ReadLocked(m_ePhase); }
+    void SetRecomputeType(ERecomputeType type) { WriteLocked(m_eRecomputeType, type); }
+    ERecomputeType GetRecomputeType() const { return ReadLocked(m_eRecomputeType); }
 
-    void SetProgessTotal(int64_t total);
+    void SetProgessTotal(int64_t total) { WriteLocked(m_nProgressTotal, total); }
     // Reports the phase's share of the overall progress when it has moved by 0.01 or more, or passes 0.999;
     // only while computing or recomputing.
     void SetProgressPassed(uint64_t passed);
-    void SetProgressValue(uint32_t value);
+    void SetProgressValue(uint32_t value) { WriteLocked(m_nProgressValue, value); }
     // Phase 6 and a report of 1.0, whatever the state.
     void SetProgressAllDone();
-    int64_t GetProgressTotal() const;
-    uint64_t GetProgressPassed() const;
-    int64_t GetProgressPart() const { return m_nProgressPart; }
-    uint32_t GetProgressValue() const;
+    int64_t GetProgressTotal() const { return ReadLocked(m_nProgressTotal); }
+    uint64_t GetProgressPassed() const { return ReadLocked(m_nProgressPassed); }
+    int64_t GetProgressPart() const { return ReadLocked(m_nProgressPart); }
+    uint32_t GetProgressValue() const { return ReadLocked(m_nProgressValue); }
 
-    bool IsComputeStoped() const;
-    void SetTimeRestrictedTarget(bool restricted) { m_bTimeRestrictedTarget = restricted; }
-    void SetClosestETA(uint32_t eta);
-    uint32_t GetClosestETA() const;
-    void SetAlternative(uint32_t alternative);
-    uint32_t GetAlternative() const;
-    void SetAlterCount(uint32_t count);
-    uint32_t GetAlterCount() const;
-    void SetSelectedRoute(int32_t route);
-    int32_t GetSelectedRoute() const;
-    void SetComputedRouteID(int32_t routeId);
+    bool IsComputeStoped() const { return ReadLocked(m_bStop); }
+    void SetTimeRestrictedTarget(bool restricted) { WriteLocked(m_bTimeRestrictedTarget, restricted); }
+    void SetClosestETA(uint32_t eta) { WriteLocked(m_nClosestETA, eta); }
+    uint32_t GetClosestETA() const { return ReadLocked(m_nClosestETA); }
+    void SetAlternative(uint32_t alternative) { WriteLocked(m_nAlternative, alternative); }
+    uint32_t GetAlternative() const { return ReadLocked(m_nAlternative); }
+    void SetAlterCount(uint32_t count) { WriteLocked(m_nAlterCount, count); }
+    uint32_t GetAlterCount() const { return ReadLocked(m_nAlterCount); }
+    void SetSelectedRoute(int32_t route) { WriteLocked(m_nSelectedRoute, route); }
+    int32_t GetSelectedRoute() const { return ReadLocked(m_nSelectedRoute); }
+    void SetComputedRouteID(int32_t routeId) { WriteLocked(m_nComputedRouteId, routeId); }
 
 private:
+    template <typename T>
+    T ReadLocked(const T& field) const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return field;
+    }
+
+    template <typename T>
+    void WriteLocked(T& field, T value)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        field = value;
+    }
+
     void RecordLocked(EResult result);
+    void ResetProgressLocked();
+    void PartialResetLocked();
     void ResetLocked();
 
     mutable std::mutex m_mutex;
