@@ -19,11 +19,11 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = R"(
+        LoadPicture(R"(
 A-------B-------C
         |
         D
-)"});
+)");
     }
 
     Routing::RoadAtPosition Find(const Library::LONGPOSITION& position)

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C-------D-------E"});
+        LoadPicture("A-------B-------C-------D-------E");
     }
 
     Routing::CComputeRequest At(char junction, const std::string& road)

@@ -19,12 +19,18 @@ namespace RoutingTest
 // A map drawn as a picture, built, written and loaded as "deu", with the road locator of compute requests answering
 // from it through the search module's reverse geocoder; roads and junctions are asked for by their letters.
 //
-//   LoadPicture({.picture = "A---B---C"});
+//   LoadPicture("A---B---C");
 //   const auto ab = Road("AB");
 //   const Library::LONGPOSITION b = Junction('B');
 class PictureRouting : public MorvaTest::MapManagerFixture
 {
 protected:
+    void LoadPicture(const std::string& picture)
+    {
+        MorvaTest::BuiltMaps::MapPicture drawn;
+        drawn.picture = picture;
+        LoadPicture(drawn);
+    }
     void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
     {
         m_picture = picture;

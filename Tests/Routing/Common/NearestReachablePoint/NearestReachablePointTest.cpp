@@ -30,13 +30,13 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = R"(
+        LoadPicture(R"(
 A---B---C---D---E---F---G---H---I---J---K---L---N---O---P---Q---R---S---T---U---V---W---X---Y---Z
 |
 v
 |
 M
-)"});
+)");
         m_provider.emplace();
         m_settings.m_eVehicle = Routing::CarBasic;
     }

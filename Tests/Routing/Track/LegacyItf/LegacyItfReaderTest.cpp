@@ -12,6 +12,16 @@ using Library::LegacyItf::ReadItf;
 constexpr const char* kLeg = R"({"start": [{"lX": 742000, "lY": 4374000}, {"lX": 10, "lY": -10}],
                                  "end": [{"lX": 742100, "lY": 4374000}, {"lX": 0, "lY": 0}])";
 
+// An itinerary of the one leg, with the members of extra added to it.
+std::string OneLeg(const char* extra)
+{
+    std::string text = R"({"legs": [)";
+    text += kLeg;
+    text += extra;
+    text += "}]}";
+    return text;
+}
+
 bool Read(const std::string& text, Itf& itf)
 {
     return ReadItf(Root::CString(text.c_str()), itf);
@@ -20,8 +30,8 @@ bool Read(const std::string& text, Itf& itf)
 TEST(LegacyItfReaderTest, ALegNeedsItsEndsAndTakesWhatElseItHas)
 {
     Itf itf;
-    ASSERT_TRUE(Read(std::string(R"({"legs": [)") + kLeg + R"(, "computeType": 3, "vehicle": 4, "avoidFerries": true,
-        "ignoreOneWays": true, "countryAvoids": {"aut": 2, "che": 64}, "roadAvoids": [4711]}]})",
+    ASSERT_TRUE(Read(OneLeg(R"(, "computeType": 3, "vehicle": 4, "avoidFerries": true, "ignoreOneWays": true,
+        "countryAvoids": {"aut": 2, "che": 64}, "roadAvoids": [4711])"),
                      itf));
     ASSERT_EQ(itf.legs.size(), 1u);
     const Library::LegacyItf::ItfLeg& leg = itf.legs[0];
@@ -42,7 +52,6 @@ TEST(LegacyItfReaderTest, ALegNeedsItsEndsAndTakesWhatElseItHas)
 
 TEST(LegacyItfReaderTest, ADocumentThatIsNoItineraryLeavesTheTargetAsItWas)
 {
-    const std::string leg = kLeg;
     const struct
     {
         const char* name;
@@ -57,10 +66,10 @@ TEST(LegacyItfReaderTest, ADocumentThatIsNoItineraryLeavesTheTargetAsItWas)
             "end": [{"lX": 1, "lY": 1}, {"lX": 0, "lY": 0}]}]})"},
         {"a sum beyond 32 bits", R"({"legs": [{"start": [{"lX": 2147483647, "lY": 1}, {"lX": 1, "lY": 0}],
             "end": [{"lX": 1, "lY": 1}, {"lX": 0, "lY": 0}]}]})"},
-        {"a vehicle beyond 32 bits", "{\"legs\": [" + leg + ", \"vehicle\": 4294967296}]}"},
-        {"a flag no bool", "{\"legs\": [" + leg + ", \"avoidFerries\": \"often\"}]}"},
-        {"a country that is no code", "{\"legs\": [" + leg + ", \"countryAvoids\": {\"a\": 1}}]}"},
-        {"a road no number", "{\"legs\": [" + leg + ", \"roadAvoids\": [\"x\"]}]}"},
+        {"a vehicle beyond 32 bits", OneLeg(R"(, "vehicle": 4294967296)")},
+        {"a flag no bool", OneLeg(R"(, "avoidFerries": "often")")},
+        {"a country that is no code", OneLeg(R"(, "countryAvoids": {"a": 1})")},
+        {"a road no number", OneLeg(R"(, "roadAvoids": ["x"])")},
     };
     for (const auto& c : cases)
     {

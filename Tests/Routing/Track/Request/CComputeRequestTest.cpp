@@ -30,11 +30,11 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = R"(
+        LoadPicture(R"(
 A-------B-------C
         |
         D
-)"});
+)");
     }
 
     static Root::JSONObject Written(const CComputeRequest& request)

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C"});
+        LoadPicture("A-------B-------C");
     }
 
     ItfLeg Leg(char from, char to) const

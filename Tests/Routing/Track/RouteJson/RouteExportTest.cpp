@@ -11,6 +11,7 @@
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Json/JSONObject.h"
+#include "Support/Environment/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,14 @@ TEST(RouteExportTextTest, DurationsAndDistancesReadAsWords)
     };
     for (const auto& d : durations)
         EXPECT_EQ(Text(getTextRepresentation(d.seconds)), d.text) << d.seconds;
-    EXPECT_EQ(Text(getTextRepresentation(12345.0, false)), "12.345 km");
-    EXPECT_EQ(Text(getTextRepresentation(12345.0, true)), "7.670827 mi");
+    // A decimal point whatever the user's locale.
+    for (const char* locale : {"", "de_DE.UTF-8"})
+    {
+        SCOPED_TRACE(locale);
+        const MorvaTest::ScopedLocale scoped(locale);
+        EXPECT_EQ(Text(getTextRepresentation(12345.0, false)), "12.345 km");
+        EXPECT_EQ(Text(getTextRepresentation(12345.0, true)), "7.670827 mi");
+    }
 }
 
 // An element stored either way round is appended in the direction of travel, after the point the lists end with.
@@ -77,7 +84,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C-------D"});
+        LoadPicture("A-------B-------C-------D");
         m_provider.emplace();
         m_settings.m_eVehicle = Routing::CarBasic;
     }

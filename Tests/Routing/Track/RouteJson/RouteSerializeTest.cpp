@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C"});
+        LoadPicture("A-------B-------C");
         m_provider.emplace();
         m_settings.m_eVehicle = Routing::CarBasic;
     }
