@@ -44,9 +44,9 @@ void BM_PriorityFrontPushPop(benchmark::State& state)
 {
     std::deque<PriorityFrontEntry> entries = Entries(size_t(state.range(0)));
     std::vector<std::unique_ptr<RouteCompute::PriorityFront>> fronts;
-    RouteCompute::PriorityFront* front = PriorityFrontFactory::CreatePriorityFront(
-        fronts, PriorityFrontFactory::SingleQueue, kStart, Library::LONGPOSITION::Invalid,
-        Routing::CRoutingSettings(false));
+    RouteCompute::PriorityFront* front =
+        PriorityFrontFactory::CreatePriorityFront(fronts, PriorityFrontFactory::SingleQueue, kStart,
+                                                  Library::LONGPOSITION::Invalid, Routing::CRoutingSettings(false));
     for (auto _ : state)
     {
         for (PriorityFrontEntry& entry : entries)

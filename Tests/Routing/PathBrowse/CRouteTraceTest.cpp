@@ -38,8 +38,8 @@ protected:
         return trace;
     }
 
-    const std::shared_ptr<RouteCompute::CRoute> m_route = RoutingTest::LineRoute(
-        {{{{0, 0}, {50, 0}, {100, 0}}, {{100, 0}, {200, 0}}}, {{{200, 0}, {300, 0}}}});
+    const std::shared_ptr<RouteCompute::CRoute> m_route =
+        RoutingTest::LineRoute({{{{0, 0}, {50, 0}, {100, 0}}, {{100, 0}, {200, 0}}}, {{{200, 0}, {300, 0}}}});
     const double L = m_route->At(0)->GetPart(0)->GetLength();
 };
 

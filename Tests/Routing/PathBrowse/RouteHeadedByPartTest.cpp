@@ -23,13 +23,6 @@ protected:
         PictureRouting::SetUp();
         LoadPicture("A-------B-------C-------D-------E");
     }
-
-    Routing::CComputeRequest At(char junction, const std::string& road)
-    {
-        return Routing::CComputeRequest(Road(road), Junction(junction), Junction(junction), 0, Routing::Exact,
-                                        Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
-                                        Library::LONGRECT::Invalid);
-    }
 };
 
 TEST_F(RouteHeadedByPartTest, TheNewPartReplacesThePartsUpToTheTracesOwn)
@@ -37,9 +30,11 @@ TEST_F(RouteHeadedByPartTest, TheNewPartReplacesThePartsUpToTheTracesOwn)
     RouteCompute::MapReaderServiceProvider provider;
     Routing::CRoutingSettings settings(false);
     settings.m_eVehicle = Routing::CarBasic;
-    const auto route = std::make_shared<RouteCompute::CRoute>(
-        provider, Routing::Offline,
-        std::vector{At('A', "AB"), At('B', "BC"), At('C', "CD"), At('D', "DE"), At('E', "DE")}, settings, false);
+    const auto route = std::make_shared<RouteCompute::CRoute>(provider, Routing::Offline,
+                                                              std::vector{RequestAt('A', "AB"), RequestAt('B', "BC"),
+                                                                          RequestAt('C', "CD"), RequestAt('D', "DE"),
+                                                                          RequestAt('E', "DE")},
+                                                              settings, false);
     ASSERT_EQ(route->PartCount(), 4u);
     const auto recomputed = std::make_shared<Routing::CTrackWPPartInterface>(*route->At(2));
 
@@ -55,8 +50,8 @@ TEST_F(RouteHeadedByPartTest, TheNewPartReplacesThePartsUpToTheTracesOwn)
     const auto fromStart = RouteCompute::PathUtils::CreateNewRouteHeadedByPart(
         std::make_shared<Routing::CRouteTrace>(route, 0, -1), recomputed);
     EXPECT_EQ(fromStart->PartCount(), 4u);
-    EXPECT_EQ(RouteCompute::PathUtils::CreateNewRouteHeadedByPart(
-                  std::make_shared<Routing::CRouteTrace>(nullptr, 0, 0), recomputed),
+    EXPECT_EQ(RouteCompute::PathUtils::CreateNewRouteHeadedByPart(std::make_shared<Routing::CRouteTrace>(nullptr, 0, 0),
+                                                                  recomputed),
               nullptr);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -77,6 +78,13 @@ protected:
         }
         ADD_FAILURE() << "no junction " << letter;
         return {};
+    }
+    // An exact car request at the junction, bound to the road.
+    Routing::CComputeRequest RequestAt(char junction, const std::string& road) const
+    {
+        return Routing::CComputeRequest(Road(road), Junction(junction), Junction(junction), 0, Routing::Exact,
+                                        Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
+                                        Library::LONGRECT::Invalid);
     }
     // The point a fraction of the way from junction a to junction b.
     Library::LONGPOSITION Between(char a, char b, double fraction) const

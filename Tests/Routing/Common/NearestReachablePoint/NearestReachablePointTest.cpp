@@ -57,7 +57,8 @@ M
         std::vector<std::string> out;
         for (const CComputeRequest& r : requests)
         {
-            std::string text = Name(r.GetSnappedRoad()) + (r.GetRoutePartType() == Routing::Pedestrian ? " walk" : " car");
+            std::string text =
+                Name(r.GetSnappedRoad()) + (r.GetRoutePartType() == Routing::Pedestrian ? " walk" : " car");
             if (r.GetNAPPosition() != r.GetSnappedPosition())
             {
                 const Library::LONGPOSITION at = r.GetNAPPosition();
@@ -100,20 +101,41 @@ TEST_F(NearestReachablePointTest, AnUnleavableWaypointIsMovedOrWalkedAsTheSettin
         Strategy strategy;
         std::vector<std::string> placed;
     } cases[] = {
-        {"start, new target", {"AM", "KL"}, Routing::AllPoints, Routing::ChangeWaypointTargetRoads,
+        {"start, new target",
+         {"AM", "KL"},
+         Routing::AllPoints,
+         Routing::ChangeWaypointTargetRoads,
          {"AM car NAP AM@A", "KL car"}},
-        {"start, walked", {"AM", "KL"}, Routing::AllPoints, Routing::UsePedestrianArtificialRouteParts,
+        {"start, walked",
+         {"AM", "KL"},
+         Routing::AllPoints,
+         Routing::UsePedestrianArtificialRouteParts,
          {"AM walk", "AM car NAP AM@A", "KL car"}},
-        {"start, not examined", {"AM", "KL"}, Routing::OnlyEndingPoint, Routing::ChangeWaypointTargetRoads,
+        {"start, not examined",
+         {"AM", "KL"},
+         Routing::OnlyEndingPoint,
+         Routing::ChangeWaypointTargetRoads,
          {"AM car", "KL car"}},
-        {"via, new target", {"KL", "AM", "JK"}, Routing::AllPoints, Routing::ChangeWaypointTargetRoads,
+        {"via, new target",
+         {"KL", "AM", "JK"},
+         Routing::AllPoints,
+         Routing::ChangeWaypointTargetRoads,
          {"KL car", "AM car NAP AM@A", "JK car"}},
         // Drive to the NAP, walk to the via point and back, drive on.
-        {"via, walked", {"KL", "AM", "JK"}, Routing::AllPoints, Routing::UsePedestrianArtificialRouteParts,
+        {"via, walked",
+         {"KL", "AM", "JK"},
+         Routing::AllPoints,
+         Routing::UsePedestrianArtificialRouteParts,
          {"KL car", "AM walk", "AM walk", "AM car", "JK car"}},
-        {"via, not examined", {"KL", "AM", "JK"}, Routing::Endpoints, Routing::UsePedestrianArtificialRouteParts,
+        {"via, not examined",
+         {"KL", "AM", "JK"},
+         Routing::Endpoints,
+         Routing::UsePedestrianArtificialRouteParts,
          {"KL car", "AM car", "JK car"}},
-        {"two on one road", {"AM", "AM"}, Routing::AllPoints, Routing::ChangeWaypointTargetRoads,
+        {"two on one road",
+         {"AM", "AM"},
+         Routing::AllPoints,
+         Routing::ChangeWaypointTargetRoads,
          {"AM walk", "AM walk"}},
     };
     for (const auto& c : cases)

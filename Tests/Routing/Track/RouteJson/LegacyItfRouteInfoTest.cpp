@@ -43,8 +43,8 @@ TEST_F(LegacyItfRouteInfoTest, EveryWaypointGetsARequestOnItsRoadAndTheSettingsO
     itf.legs[1].countryAvoids[Library::CIso("aut")].kind = 64;
     itf.legs[1].countryAvoids[Library::CIso("che")].kind = Routing::CAvoids::ferries;
 
-    std::vector<Routing::CComputeRequest> requests(5, Routing::CComputeRequest::CreateFromPosition(
-                                                          {}, Routing::CarBasic, Routing::Exact));
+    std::vector<Routing::CComputeRequest> requests(
+        5, Routing::CComputeRequest::CreateFromPosition({}, Routing::CarBasic, Routing::Exact));
     std::vector<Routing::CRoutingSettings> settings;
     ASSERT_TRUE(LegacyItfRouteInfo::FromItf(itf, requests, settings));
     ASSERT_EQ(requests.size(), 3u);

@@ -35,9 +35,12 @@ TEST(RouteExportTextTest, DurationsAndDistancesReadAsWords)
         double seconds;
         const char* text;
     } durations[] = {
-        {3725.0, "1 hour 2 minutes 5 seconds"}, {7260.0, "2 hours 1 minute 0 seconds"},
-        {3600.0, "1 hour 0 minutes 0 seconds"}, {59.9, "59 seconds"},
-        {61.0, "1 minute 1 second"},            {0.0, "0 seconds"},
+        {3725.0, "1 hour 2 minutes 5 seconds"},
+        {7260.0, "2 hours 1 minute 0 seconds"},
+        {3600.0, "1 hour 0 minutes 0 seconds"},
+        {59.9, "59 seconds"},
+        {61.0, "1 minute 1 second"},
+        {0.0, "0 seconds"},
     };
     for (const auto& d : durations)
         EXPECT_EQ(Text(getTextRepresentation(d.seconds)), d.text) << d.seconds;
@@ -89,17 +92,12 @@ protected:
         m_settings.m_eVehicle = Routing::CarBasic;
     }
 
-    Routing::CComputeRequest At(char junction, const std::string& road)
-    {
-        return Routing::CComputeRequest(Road(road), Junction(junction), Junction(junction), 0, Routing::Exact,
-                                        Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
-                                        Library::LONGRECT::Invalid);
-    }
     std::shared_ptr<Routing::IRoute> ComputedRoute()
     {
         const std::vector<std::string> roads{"AB", "BC", "CD"};
         auto route = std::make_shared<RouteCompute::CRoute>(
-            *m_provider, Routing::Offline, std::vector{At('A', "AB"), At('B', "BC"), At('C', "CD"), At('D', "CD")},
+            *m_provider, Routing::Offline,
+            std::vector{RequestAt('A', "AB"), RequestAt('B', "BC"), RequestAt('C', "CD"), RequestAt('D', "CD")},
             m_settings, false);
         for (size_t i = 0; i < route->PartCount(); ++i)
         {

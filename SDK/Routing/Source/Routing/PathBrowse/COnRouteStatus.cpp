@@ -27,8 +27,8 @@ Root::CString COnRouteStatus::ToString() const
     const Library::LONGPOSITION at = m_position.l();
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << "wp: " << m_nWPPartIndex << " road:" << m_nElementIndex << " points:" << m_nPointIndex << " +"
-         << m_dOffset << "m (" << at.lX << ", " << at.lY << ")";
+    text << "wp: " << m_nWPPartIndex << " road:" << m_nElementIndex << " points:" << m_nPointIndex << " +" << m_dOffset
+         << "m (" << at.lX << ", " << at.lY << ")";
     return Root::CString(text.str());
 }
 }  // namespace Routing

@@ -31,8 +31,8 @@ public:
     uint64_t m_nWPPartIndex = 0;
     uint64_t m_nElementIndex = kNone;
     uint64_t m_nPointIndex = 0;
-    double m_dOffset = 0.0;             // metres past the point toward the next one
-    double m_dFromElementStart = 0.0;   // metres from the element's first point, offset included
+    double m_dOffset = 0.0;            // metres past the point toward the next one
+    double m_dFromElementStart = 0.0;  // metres from the element's first point, offset included
     Library::Heading m_heading = Library::Heading::Invalid;
     uint32_t m_nSpeedTime = 0;  // application tick (ms) of the last move by speed
 };

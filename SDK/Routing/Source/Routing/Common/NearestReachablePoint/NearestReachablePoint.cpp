@@ -33,33 +33,6 @@ Routing::ENearestAccessiblePointStrategy KnownStrategy(Routing::ENearestAccessib
     return Routing::ChangeWaypointTargetRoads;
 }
 
-Routing::CAvoids AvoidsOf(const Routing::CRoutingSettings& settings)
-{
-    Routing::CAvoids avoids;
-    avoids.m_bAvoidTollRoads = settings.m_bAvoidTollRoads;
-    avoids.m_bAvoidMotorways = settings.m_bAvoidMotorways;
-    avoids.m_bAvoidSpecialArea = settings.m_bAvoidSpecialArea;
-    avoids.m_bAvoidUnPavedRoads = settings.m_bAvoidUnPavedRoads;
-    avoids.m_bAvoidFerries = settings.m_bAvoidFerries;
-    for (const auto& [iso, kinds] : settings.m_mapCountryAvoids)
-    {
-        for (const Routing::CAvoids::ECountryAvoid kind : kinds)
-        {
-            if (!iso.IsEmpty())
-                avoids.SetCountryAvoid(iso, kind);
-        }
-    }
-    for (const auto& [iso, elements] : settings.m_mapRoadAvoids)
-    {
-        for (const CGraphElement& element : elements)
-        {
-            if (!iso.IsEmpty())
-                avoids.AddRoadAvoid(element);
-        }
-    }
-    return avoids;
-}
-
 bool SameRoad(const Routing::CComputeRequest& a, const Routing::CComputeRequest& b)
 {
     return a.GetSnappedRoad() && b.GetSnappedRoad() && a.GetSnappedRoad()->GetId() == b.GetSnappedRoad()->GetId();
@@ -74,9 +47,9 @@ Routing::CComputeRequest Walked(const Routing::CComputeRequest& request)
 Routing::CComputeRequest AtNap(const Routing::CComputeRequest& request, Routing::ERouteVehicle vehicle,
                                const NearestReachableRoadResult& nap)
 {
-    return Routing::CComputeRequest(nap.road, nap.position, nap.position, nap.geometryIndex,
-                                    request.GetWayPointType(), vehicle, Library::Heading::Invalid, Root::CString(),
-                                    0.0, Library::LONGRECT::Invalid);
+    return Routing::CComputeRequest(nap.road, nap.position, nap.position, nap.geometryIndex, request.GetWayPointType(),
+                                    vehicle, Library::Heading::Invalid, Root::CString(), 0.0,
+                                    Library::LONGRECT::Invalid);
 }
 
 // A request at the last point of road.
@@ -209,9 +182,10 @@ void ApplyToViaPoint(Requests& list, size_t& p, const NearestReachableRoadResult
 }
 }  // namespace
 
-std::vector<Routing::CComputeRequest> AddArtificialReachableWaypoints(
-    MapReaderServiceProvider& provider, const std::vector<Routing::CComputeRequest>& requests,
-    const Routing::CRoutingSettings& settings)
+std::vector<Routing::CComputeRequest>
+AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
+                                const std::vector<Routing::CComputeRequest>& requests,
+                                const Routing::CRoutingSettings& settings)
 {
     if (!settings.IsUsingVehicleNAP())
     {
@@ -222,7 +196,7 @@ std::vector<Routing::CComputeRequest> AddArtificialReachableWaypoints(
         Fail("NAP Nearest accessible point: invalid input!");
     }
     Requests list = requests;
-    const Routing::CAvoids avoids = AvoidsOf(settings);
+    const Routing::CAvoids avoids = settings.GetAvoids();
     const Routing::ENearestAccessiblePointStrategy strategy = KnownStrategy(settings.m_eNAPStrategy);
     const Routing::ENearestAccessiblePointSetup setup = settings.m_eNAPSetup;
 

@@ -22,8 +22,9 @@ namespace NearestReachablePoint
 {
 // The requests to build the route from; the caller's list is not changed. Pedestrian settings and settings with
 // NAP switched off give the list back as it is. Throws std::logic_error for fewer than two requests.
-std::vector<Routing::CComputeRequest> AddArtificialReachableWaypoints(
-    MapReaderServiceProvider& provider, const std::vector<Routing::CComputeRequest>& requests,
-    const Routing::CRoutingSettings& settings);
+std::vector<Routing::CComputeRequest>
+AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
+                                const std::vector<Routing::CComputeRequest>& requests,
+                                const Routing::CRoutingSettings& settings);
 }  // namespace NearestReachablePoint
 }  // namespace RouteCompute

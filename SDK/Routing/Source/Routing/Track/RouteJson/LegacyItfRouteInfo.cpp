@@ -11,9 +11,9 @@ namespace Routing::RouteSerialize
 namespace
 {
 // The vehicles by their legacy number.
-constexpr std::array<ERouteVehicle, 9> kLegacyVehicles{CarBasic,       PublicBus,     Taxi,
-                                                       HighOccupancyVehicle, Pedestrian, TransportTruck,
-                                                       DeliveryTruck,  EmergencyVehicle, Bicycle};
+constexpr std::array<ERouteVehicle, 9> kLegacyVehicles{CarBasic,   PublicBus,      Taxi,          HighOccupancyVehicle,
+                                                       Pedestrian, TransportTruck, DeliveryTruck, EmergencyVehicle,
+                                                       Bicycle};
 
 void Ignored(const char* option)
 {

@@ -56,8 +56,7 @@ RoutePolylines routeToGooglePolyline(const std::shared_ptr<IRoute>& route, const
 // element is stored against the direction of travel; false at an invalid point.
 bool AppendElementGeometryToRouteAndLegPolylines(const CWPPartElementInterface* element,
                                                  std::vector<Library::LONGPOSITION>& route,
-                                                 std::vector<Library::LONGPOSITION>& leg,
-                                                 Library::LONGPOSITION& last);
+                                                 std::vector<Library::LONGPOSITION>& leg, Library::LONGPOSITION& last);
 
 struct LegStatistics
 {

@@ -42,8 +42,7 @@ void Close(LegStatistics& leg, uint32_t start, double durationSoFar)
 
 bool AppendElementGeometryToRouteAndLegPolylines(const CWPPartElementInterface* element,
                                                  std::vector<Library::LONGPOSITION>& route,
-                                                 std::vector<Library::LONGPOSITION>& leg,
-                                                 Library::LONGPOSITION& last)
+                                                 std::vector<Library::LONGPOSITION>& leg, Library::LONGPOSITION& last)
 {
     const std::vector<Library::LONGPOSITION>& points = element->Geometry().Raw();
     if (points.empty())

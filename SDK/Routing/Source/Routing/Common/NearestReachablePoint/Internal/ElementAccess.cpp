@@ -91,8 +91,8 @@ bool Prohibited(MapReaderServiceProvider& provider, const CGraphElement& element
 }  // namespace
 
 bool ElementIsOpenInDirection(MapReaderServiceProvider& provider, const CGraphElement& element,
-                              const PointCandidate::Ptr& candidate, const SearchContext& context,
-                              int prohibitedOffset, bool leaving, bool arriving)
+                              const PointCandidate::Ptr& candidate, const SearchContext& context, int prohibitedOffset,
+                              bool leaving, bool arriving)
 {
     if ((context.direction == MapReader::AlongGeometry && !leaving) ||
         (context.direction == MapReader::AgainstGeometry && !arriving))

@@ -28,7 +28,7 @@ struct SearchContext
 // closed by an avoid, and not the end of a prohibited manoeuvre along candidate's path. leaving and arriving are
 // the element's direction flags at the junction.
 bool ElementIsOpenInDirection(MapReaderServiceProvider& provider, const CGraphElement& element,
-                              const PointCandidate::Ptr& candidate, const SearchContext& context,
-                              int prohibitedOffset, bool leaving, bool arriving);
+                              const PointCandidate::Ptr& candidate, const SearchContext& context, int prohibitedOffset,
+                              bool leaving, bool arriving);
 }  // namespace NearestReachablePoint
 }  // namespace RouteCompute

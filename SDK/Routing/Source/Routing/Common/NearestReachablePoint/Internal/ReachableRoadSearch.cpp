@@ -37,8 +37,8 @@ using ExpansionRecord = std::map<JunctionKey, int32_t>;
 void TakeRun(MapReaderServiceProvider& provider, const PointCandidate& candidate, NearestReachableRoadResult& result)
 {
     const PointCandidate::Source& source = candidate.GetSource();
-    const CGraphElement& before = source.candidate ? static_cast<const CGraphElement&>(*source.candidate)
-                                                   : source.element;
+    const CGraphElement& before =
+        source.candidate ? static_cast<const CGraphElement&>(*source.candidate) : source.element;
     if (source.candidate)
     {
         result.unchanged = false;
@@ -195,8 +195,7 @@ NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, co
     }
     catch (const std::exception& error)
     {
-        MORVA_LOG(Error) << "NAP Nearest accessible point failed due to: "
-                         << (error.what() ? error.what() : "nullptr");
+        MORVA_LOG(Error) << "NAP Nearest accessible point failed due to: " << (error.what() ? error.what() : "nullptr");
     }
     catch (...)
     {
