@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteTrafficSeeds(seeds);
     MorvaFuzz::WriteCustomPoiSeeds(seeds);
     MorvaFuzz::WriteRouteJsonSeeds(seeds);
+    MorvaFuzz::WriteLegacyItfSeeds(seeds);
     MorvaFuzz::WriteQuadTreePoiSeeds(seeds);
     MorvaFuzz::WriteSignSeeds(seeds);
     MorvaFuzz::WritePoiSeeds(seeds);

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "Routing/Source/Routing/Track/Request/CMapRoadLocator.h"
+#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -15,25 +18,38 @@
 namespace RoutingTest
 {
 // A map drawn as a picture, built, written and loaded as "deu", with the road locator of compute requests answering
-// from it; roads and junctions are asked for by their letters.
+// from it through the search module's reverse geocoder; roads and junctions are asked for by their letters.
 //
-//   LoadPicture({.picture = "A---B---C"});
+//   LoadPicture("A---B---C");
 //   const auto ab = Road("AB");
 //   const Library::LONGPOSITION b = Junction('B');
 class PictureRouting : public MorvaTest::MapManagerFixture
 {
 protected:
+    void LoadPicture(const std::string& picture)
+    {
+        MorvaTest::BuiltMaps::MapPicture drawn;
+        drawn.picture = picture;
+        LoadPicture(drawn);
+    }
     void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
     {
         m_picture = picture;
         m_map = std::make_unique<MorvaTest::BuiltMaps::PictureMap>(MorvaTest::BuiltMaps::BuildPictureMap(picture));
         Write(m_map->build.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
-        Routing::RoadLocatorService::Provide(std::make_shared<Routing::CMapRoadLocator>());
+        Library::CThreadPoolManager::Initialize();
+        m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
+        m_search->Initialize();
+        Routing::RoadLocatorService::Provide(
+            std::make_shared<Context::CSearchRoadLocator>(*m_search->GetReverseGeocoder()));
     }
     void TearDown() override
     {
         Routing::RoadLocatorService::Provide(nullptr);
+        if (m_search)
+            m_search->Deinitialize();
+        m_search.reset();
         MorvaTest::MapManagerFixture::TearDown();
     }
 
@@ -63,6 +79,13 @@ protected:
         ADD_FAILURE() << "no junction " << letter;
         return {};
     }
+    // An exact car request at the junction, bound to the road.
+    Routing::CComputeRequest RequestAt(char junction, const std::string& road) const
+    {
+        return Routing::CComputeRequest(Road(road), Junction(junction), Junction(junction), 0, Routing::Exact,
+                                        Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
+                                        Library::LONGRECT::Invalid);
+    }
     // The point a fraction of the way from junction a to junction b.
     Library::LONGPOSITION Between(char a, char b, double fraction) const
     {
@@ -73,5 +96,6 @@ protected:
 
     MorvaTest::BuiltMaps::MapPicture m_picture;
     std::unique_ptr<MorvaTest::BuiltMaps::PictureMap> m_map;
+    std::unique_ptr<Search::CSDKSearch> m_search;
 };
 }  // namespace RoutingTest

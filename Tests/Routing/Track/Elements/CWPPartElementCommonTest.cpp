@@ -25,7 +25,8 @@ protected:
         PictureRouting::SetUp();
         LoadPicture({.picture = "A-------B-------C",
                      .names = {{"AB", "Main Street"}, {"BC", "Side Street"}},
-                     .classes = {{"AB", 2}}});
+                     .classes = {{"AB", 2}},
+                     .bans = {}});
     }
 
     CGraphElement ElementOf(const std::string& road) const { return RouteCompute::GraphElementOfRoad(*Road(road)); }

@@ -159,7 +159,7 @@ class CTrackWPPartBoundaryTest : public RoutingTest::PictureRouting
 
 TEST_F(CTrackWPPartBoundaryTest, APartWithoutElementsSpansItsWaypoints)
 {
-    LoadPicture({.picture = "A-------B"});
+    LoadPicture("A-------B");
     RouteCompute::MapReaderServiceProvider provider;
     const Routing::CRouteComputeSettings compute(RoutingTest::CarSettings());
     const auto request = [&](char at)

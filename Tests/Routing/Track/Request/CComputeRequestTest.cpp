@@ -30,11 +30,11 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = R"(
+        LoadPicture(R"(
 A-------B-------C
         |
         D
-)"});
+)");
     }
 
     static Root::JSONObject Written(const CComputeRequest& request)
@@ -165,6 +165,8 @@ TEST_F(CComputeRequestTest, SnappingBindsToTheLastPointAndEqualityCountsTheStart
 class HeldLocator : public Routing::IRoadLocator
 {
 public:
+    explicit HeldLocator(std::shared_ptr<Routing::IRoadLocator> real) : m_pReal(std::move(real)) {}
+
     Library::CFuture<Routing::RoadAtPosition> FindRoad(const Library::LONGPOSITION& position) override
     {
         const std::lock_guard lock(m_mutex);
@@ -175,12 +177,12 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         for (auto& [promise, position] : m_pending)
-            promise->SetValue(m_real.FindRoad(position).GetValue());
+            promise->SetValue(m_pReal->FindRoad(position).GetValue());
         m_pending.clear();
     }
 
 private:
-    Routing::CMapRoadLocator m_real;
+    std::shared_ptr<Routing::IRoadLocator> m_pReal;
     std::mutex m_mutex;
     std::vector<std::pair<std::shared_ptr<Library::CPromise<Routing::RoadAtPosition>>, Library::LONGPOSITION>>
         m_pending;
@@ -189,7 +191,7 @@ private:
 // The lookup may wait up to 1.5 s for its road: the engine's dispatcher thread never does.
 TEST_F(CComputeRequestTest, TheEngineThreadNeverWaitsForARoad)
 {
-    const auto held = std::make_shared<HeldLocator>();
+    const auto held = std::make_shared<HeldLocator>(Routing::RoadLocatorService::Service());
     Routing::RoadLocatorService::Provide(held);
     ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
     CLogCapture log;

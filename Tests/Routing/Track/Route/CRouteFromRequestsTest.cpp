@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C-------D"});
+        LoadPicture("A-------B-------C-------D");
         m_provider.emplace();
     }
 

@@ -29,21 +29,16 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C"});
+        LoadPicture("A-------B-------C");
         m_provider.emplace();
         m_settings.m_eVehicle = Routing::CarBasic;
     }
 
-    Routing::CComputeRequest At(char junction, const std::string& road)
-    {
-        return Routing::CComputeRequest(Road(road), Junction(junction), Junction(junction), 0, Routing::Exact,
-                                        Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
-                                        Library::LONGRECT::Invalid);
-    }
     std::shared_ptr<Routing::IRoute> ComputedRoute()
     {
         auto route = std::make_shared<RouteCompute::CRoute>(
-            *m_provider, Routing::Offline, std::vector{At('A', "AB"), At('B', "BC"), At('C', "BC")}, m_settings, false);
+            *m_provider, Routing::Offline,
+            std::vector{RequestAt('A', "AB"), RequestAt('B', "BC"), RequestAt('C', "BC")}, m_settings, false);
         for (size_t i = 0; i < route->PartCount(); ++i)
         {
             const auto& part = route->At(i);

@@ -35,6 +35,7 @@ A-------B-------C
         v
         D
 )",
+                     .names = {},
                      .classes = {{"AB", 2}, {"BC", 2}},
                      .bans = {{"C", "B", "A"}}});
         m_provider.emplace();

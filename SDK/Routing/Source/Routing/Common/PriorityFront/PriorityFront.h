@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <queue>
 #include <unordered_map>
@@ -64,14 +63,15 @@ public:
     std::shared_ptr<RouteExtendedInfoContainerImpl> GetExtendedInfo();
 
 private:
+    // Add keeps null entries out of the heaps.
     struct PriorityComparator
     {
         bool operator()(const PriorityFrontEntry* a, const PriorityFrontEntry* b) const
         {
-            return a != nullptr && b != nullptr && a->GetNodePriority() > b->GetNodePriority();
+            return a->GetNodePriority() > b->GetNodePriority();
         }
     };
-    using Queue = std::priority_queue<PriorityFrontEntry*, std::deque<PriorityFrontEntry*>, PriorityComparator>;
+    using Queue = std::priority_queue<PriorityFrontEntry*, std::vector<PriorityFrontEntry*>, PriorityComparator>;
 
     size_t DeviseIndex(const PriorityFrontEntry& entry, double distanceFromStart);
     PriorityFrontEntry* TakeFrom(Queue& queue, uint32_t& count);

@@ -157,6 +157,34 @@ uint32_t CRoutingSettings::GetADRCode() const
         return 0;
     }
 }
+CAvoids CRoutingSettings::GetAvoids() const
+{
+    CAvoids avoids;
+    avoids.m_bAvoidFerries = m_bAvoidFerries;
+    avoids.m_bAvoidTollRoads = m_bAvoidTollRoads;
+    avoids.m_bAvoidMotorways = m_bAvoidMotorways;
+    avoids.m_bAvoidUnPavedRoads = m_bAvoidUnPavedRoads;
+    avoids.m_bAvoidSpecialArea = m_bAvoidSpecialArea;
+    for (const auto& [iso, kinds] : m_mapCountryAvoids)
+    {
+        if (iso.IsEmpty())
+        {
+            continue;
+        }
+        for (const CAvoids::ECountryAvoid kind : kinds)
+        {
+            avoids.SetCountryAvoid(iso, kind);
+        }
+    }
+    for (const auto& [iso, elements] : m_mapRoadAvoids)
+    {
+        for (const CGraphElement& element : elements)
+        {
+            avoids.AddRoadAvoid(element);
+        }
+    }
+    return avoids;
+}
 }  // namespace Routing
 
 // The keys of the section "Routing", as the settings files have them ("trailer_axels", "tunnelB" and

@@ -86,6 +86,9 @@ public:
     bool IsCamper(ERouteVehicle vehicle) const { return TruckModeOf(vehicle) == Camper; }
     bool IsOnlyDimRest(ERouteVehicle vehicle) const { return IsCamper(vehicle); }
     bool IsUsingVehicleNAP() const { return m_EnableNAP && m_eVehicle != Pedestrian; }
+    // The avoids these settings ask for: the road-kind switches, the country avoids (of a country code) and the
+    // road avoids.
+    CAvoids GetAvoids() const;
 
     // Plain units: the stored form shifted right by 4 bits; 0 for a kind outside 0..15, whose setters ignore it.
     uint32_t GetDimensionalRestriction(ETruckDimensionalRestrictions kind) const;

@@ -19,36 +19,6 @@ namespace
 std::mutex s_idGuard;
 uint32_t s_dwGlobalWPPartLastID = 1;
 
-// The part's avoids as the settings ask for them.
-CAvoids AvoidsOf(const CRoutingSettings& settings)
-{
-    CAvoids avoids;
-    avoids.m_bAvoidFerries = settings.m_bAvoidFerries;
-    avoids.m_bAvoidTollRoads = settings.m_bAvoidTollRoads;
-    avoids.m_bAvoidMotorways = settings.m_bAvoidMotorways;
-    avoids.m_bAvoidUnPavedRoads = settings.m_bAvoidUnPavedRoads;
-    avoids.m_bAvoidSpecialArea = settings.m_bAvoidSpecialArea;
-    for (const auto& [iso, kinds] : settings.m_mapCountryAvoids)
-    {
-        if (iso.IsEmpty())
-        {
-            continue;
-        }
-        for (const CAvoids::ECountryAvoid kind : kinds)
-        {
-            avoids.SetCountryAvoid(iso, kind);
-        }
-    }
-    for (const auto& [iso, elements] : settings.m_mapRoadAvoids)
-    {
-        for (const CGraphElement& element : elements)
-        {
-            avoids.AddRoadAvoid(element);
-        }
-    }
-    return avoids;
-}
-
 CRouteComputeSettings ComputeSettingsOf(const CRoutingSettings& settings)
 {
     CRouteComputeSettings compute(settings);
@@ -60,7 +30,7 @@ CRouteComputeSettings ComputeSettingsOf(const CRoutingSettings& settings)
 CTrackWPPartInterface::CTrackWPPartInterface(const CRoutingSettings& settings, WaypointPtr from, WaypointPtr to,
                                              bool passed, bool alternative)
     : m_pFrom(std::move(from)), m_pTo(std::move(to)), m_bAlternative(alternative), m_bPassed(passed),
-      m_avoids(AvoidsOf(settings)), m_computeSettings(ComputeSettingsOf(settings))
+      m_avoids(settings.GetAvoids()), m_computeSettings(ComputeSettingsOf(settings))
 {
     GenerateNewID();
 }

@@ -21,8 +21,8 @@ struct RoadAtPosition
     int geometryIndex = 0;
 };
 
-// What routing needs of a reverse geocoder: the road at a position. The engine provides one at start-up (the
-// search module's reverse geocoder); CMapRoadLocator answers from the loaded maps alone.
+// What routing needs of a reverse geocoder: the road at a position. Start-up provides the search module's reverse
+// geocoder behind it (Context::CSearchRoadLocator); routing itself does not know the search module.
 class IRoadLocator
 {
 public:

@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Track/Route/CRoute.h"
 
 #include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
+#include "Routing/Source/Routing/Common/NearestReachablePoint/NearestReachablePoint.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <mutex>
+#include <stdexcept>
 
 namespace RouteCompute
 {
@@ -37,8 +39,17 @@ CRoute::CRoute(MapReaderServiceProvider& provider, Routing::ERouteService servic
         m_eBuildError = EBuildError::InvalidRequests;
         return;
     }
+    try
+    {
+        m_requests = NearestReachablePoint::AddArtificialReachableWaypoints(provider, requests, settings);
+    }
+    catch (const std::logic_error&)
+    {
+        m_eBuildError = EBuildError::NearestReachablePointFailed;  // logged where it failed
+        return;
+    }
     std::vector<std::shared_ptr<Track::CWaypoint>> waypoints;
-    for (const Routing::CComputeRequest& request : requests)
+    for (const Routing::CComputeRequest& request : m_requests)
     {
         waypoints.push_back(Track::CWaypoint::Create(provider, request, Routing::CRouteComputeSettings(settings)));
     }

@@ -21,10 +21,12 @@ public:
         None,
         InvalidRequests,  // see CheckComputeRequestValidity
         PartNotCreated,   // a leg between two waypoints could not be made: no vehicle or an unusable waypoint
+        NearestReachablePointFailed,  // the requests could not be moved to where the vehicle can leave or reach them
     };
 
-    // The uncomputed route through the requests: one part per consecutive pair. Without a part for every leg the
-    // route has none at all and says why.
+    // The uncomputed route through the requests, moved first to where the vehicle can leave or reach them (see
+    // NearestReachablePoint): one part per consecutive pair. Without a part for every leg the route has none at
+    // all and says why.
     CRoute(MapReaderServiceProvider& provider, Routing::ERouteService service,
            const std::vector<Routing::CComputeRequest>& requests, const Routing::CRoutingSettings& settings,
            bool alternative);

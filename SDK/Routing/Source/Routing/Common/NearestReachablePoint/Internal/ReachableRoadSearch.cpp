@@ -1,0 +1,206 @@
+#include "Routing/Source/Routing/Common/NearestReachablePoint/Internal/ReachableRoadSearch.h"
+
+#include "Routing/Source/Routing/Common/NearestReachablePoint/Internal/ElementAccess.h"
+#include "Routing/Source/Routing/Common/NearestReachablePoint/Internal/PointCandidates.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
+
+#include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "Root/Source/Log/Log.h"
+
+#include <exception>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace RouteCompute::NearestReachablePoint
+{
+namespace
+{
+constexpr size_t kRunLength = 10;
+constexpr int kMaxPops = 15000;
+
+// A junction: the country of its map and its offset there.
+using JunctionKey = std::pair<uint64_t, int32_t>;
+using ExpansionRecord = std::map<JunctionKey, int32_t>;
+
+[[noreturn]] void Fail(const char* message)
+{
+    MORVA_LOG(Error) << message;
+    throw std::logic_error(message);
+}
+
+// The run of ten a new candidate completes, taken when it began cheaper than the best so far.
+void TakeRun(MapReaderServiceProvider& provider, const PointCandidate& candidate, NearestReachableRoadResult& result)
+{
+    const PointCandidate::Source& source = candidate.GetSource();
+    const CGraphElement& before =
+        source.candidate ? static_cast<const CGraphElement&>(*source.candidate) : source.element;
+    if (source.candidate)
+    {
+        result.unchanged = false;
+    }
+    result.road = provider.GetExtendedRoad(before.GetRoadId());
+    if (!result.road)
+    {
+        Fail("NAP Nearest accessible point: loaded best road is nullptr!");
+    }
+    result.cost = source.cost;
+    if (result.unchanged)
+    {
+        return;
+    }
+    // The end of the closed road that touches the run.
+    const Library::LONGPOSITION_XYZ first = result.road->GetXYZFirstPosition();
+    if (first == source.element.GetFromPosition() || first == source.element.GetToPosition())
+    {
+        result.position = {first.lX, first.lY};
+        result.geometryIndex = 0;
+    }
+    else
+    {
+        const Library::LONGPOSITION_XYZ last = result.road->GetXYZLastPosition();
+        result.position = {last.lX, last.lY};
+        const auto points = result.road->GetGeometry();
+        result.geometryIndex = points ? points->size() : 0;
+    }
+}
+
+NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& provider,
+                                                  const PointCandidate::Ptr& candidate, int32_t pointOffset,
+                                                  CandidateQueue& queue, const SearchContext& context)
+{
+    MapReader::CAdjacentBufferStart start;
+    start.m_iso = candidate->GetIso();
+    start.m_nOffset = pointOffset;
+    start.m_bIgnoreProhibited = true;
+    start.m_bExcludeWalkways = false;
+    start.m_nDirectionFilter = 0;
+    const std::shared_ptr<CAdjacentBuffer> junction = provider.GetAdjacentElements(start);
+    if (!junction)
+    {
+        Fail("NAP Nearest accessible point: Adjacent buffer is empty!");
+    }
+    const int prohibitedOffset = junction->GetProhibitedOffset();
+    NearestReachableRoadResult result;
+    for (unsigned char i = 0; i < junction->GetRoadsCount(); ++i)
+    {
+        bool leaving = true;
+        bool arriving = true;
+        CGraphElement element;
+        if (!junction->GetGraphElement(i, leaving, arriving, false, element))
+        {
+            Fail("NAP Nearest accessible point: could not recover element from buffer!");
+        }
+        PointCandidate::Ptr next;
+        if (ElementIsOpenInDirection(provider, element, candidate, context, prohibitedOffset, leaving, arriving))
+        {
+            next = candidate->Spawn(element);
+            if (!next)
+            {
+                continue;
+            }
+        }
+        else
+        {
+            next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate);
+        }
+        queue.push(next);
+        if (next->GetConsecutiveAccessiblePointsCount() >= kRunLength && result.cost > next->GetSourceCost())
+        {
+            TakeRun(provider, *next, result);
+        }
+    }
+    return result;
+}
+
+NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& provider,
+                                                     const std::shared_ptr<MapReader::IRoadExtended>& snappedRoad,
+                                                     const SearchContext& context)
+{
+    if ((context.direction != MapReader::AlongGeometry && context.direction != MapReader::AgainstGeometry) ||
+        !snappedRoad)
+    {
+        Fail("NAP Trying to search for nearest reachable point with invalid input data.");
+    }
+    NearestReachableRoadResult best;
+    CandidateQueue queue;
+    ExpansionRecord expanded;
+
+    const CGraphElement start = GraphElementOfRoad(*snappedRoad);
+    const bool positive = start.m_attributes.GetAttribute(MapReader::PosDirection) > 0;
+    const bool negative = start.m_attributes.GetAttribute(MapReader::NegDirection) > 0;
+    // A one-way start is left (or reached) only through the end its direction allows.
+    const bool leaving = context.direction == MapReader::AlongGeometry;
+    bool expandTo = positive == negative || (positive ? leaving : !leaving);
+    bool expandFrom = positive == negative || (positive ? !leaving : leaving);
+    const bool open = positive || negative;
+    if (ElementIsOpenInDirection(provider, start, nullptr, context, -1, open, open))
+    {
+        queue.push(std::make_shared<ValidPointCandidate>(0, start, nullptr));
+    }
+    else
+    {
+        queue.push(std::make_shared<InaccessiblePointCandidate>(0, start, nullptr));
+    }
+
+    for (int pop = 0; pop < kMaxPops && !best.road && !queue.empty(); ++pop)
+    {
+        const PointCandidate::Ptr candidate = queue.top();
+        queue.pop();
+        if (!candidate)
+        {
+            Fail("NAP Nearest accessible point: nullptr in priority queue!");
+        }
+        const int32_t sourceCost = candidate->GetSourceCost();
+        const auto expand = [&](int32_t pointOffset)
+        {
+            const JunctionKey key{candidate->GetIso().GetPacked(), pointOffset};
+            const auto done = expanded.find(key);
+            if (done != expanded.end() && done->second >= sourceCost)
+            {
+                return;
+            }
+            NearestReachableRoadResult found = HandleAdjacentElements(provider, candidate, pointOffset, queue, context);
+            if (found.road && found.cost < best.cost)
+            {
+                best = std::move(found);
+            }
+            expanded.emplace(key, sourceCost);
+        };
+        if (expandTo)
+        {
+            expand(static_cast<int32_t>(candidate->GetToPointOffset()));
+        }
+        if (expandFrom)
+        {
+            expand(static_cast<int32_t>(candidate->m_nFromPointOffset));
+        }
+        expandTo = expandFrom = true;
+    }
+    return best;
+}
+}  // namespace
+
+NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
+                                          const Routing::CRoutingSettings& settings, const Routing::CAvoids& avoids,
+                                          MapReader::ERoadDirection direction)
+{
+    try
+    {
+        return FindNearestReachablePoint(provider, request.GetSnappedRoad(), {settings, avoids, direction});
+    }
+    catch (const std::exception& error)
+    {
+        MORVA_LOG(Error) << "NAP Nearest accessible point failed due to: " << (error.what() ? error.what() : "nullptr");
+    }
+    catch (...)
+    {
+        MORVA_LOG(Error) << "NAP Nearest accessible point failed due to: unspecified exception";
+    }
+    return {};
+}
+}  // namespace RouteCompute::NearestReachablePoint

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace Routing
+{
+class CAvoids;
+class CComputeRequest;
+class CRoutingSettings;
+}  // namespace Routing
+
+namespace RouteCompute
+{
+class MapReaderServiceProvider;
+
+namespace NearestReachablePoint
+{
+// Where a vehicle can really leave (AlongGeometry, 1) or reach (AgainstGeometry, 2) a request: the last closed
+// road before the nearest run of ten usable elements on distinct roads, and its end that touches the run.
+struct NearestReachableRoadResult
+{
+    std::shared_ptr<MapReader::IRoadExtended> road;  // empty: nothing found
+    int32_t cost = INT32_MAX;                        // metres at which the run begins
+    bool unchanged = true;                           // the request needs no change
+    Library::LONGPOSITION position;
+    size_t geometryIndex = 0;  // the road's point count for its last point
+};
+
+// The search from the request's snapped road. Never throws: a failed search is logged and gives the empty result.
+NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
+                                          const Routing::CRoutingSettings& settings, const Routing::CAvoids& avoids,
+                                          MapReader::ERoadDirection direction);
+}  // namespace NearestReachablePoint
+}  // namespace RouteCompute
