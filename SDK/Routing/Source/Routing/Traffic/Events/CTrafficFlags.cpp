@@ -5,6 +5,7 @@
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -19,6 +20,14 @@ constexpr float kUserAvoidPenalty = 200.0f;
 constexpr float kAutoAvoidPenalty = 254.0f;
 constexpr double kPlainEventValueSeconds = 5.0;
 constexpr double kComputeReachMetres = 100000.0;
+
+// Delays count as changed beyond rounding noise.
+bool DelaysDiffer(double a, double b)
+{
+    const double difference = std::abs(a - b);
+    return difference >= std::numeric_limits<double>::min() &&
+           difference >= std::numeric_limits<double>::epsilon() * std::abs(a + b);
+}
 
 // One road of the event with what its avoids carry.
 struct RoadPiece
@@ -38,7 +47,7 @@ CTrafficFlags::~CTrafficFlags() = default;
 void CTrafficFlags::SetEntry(std::shared_ptr<Traffic::CTrafficEntry> entry)
 {
     std::lock_guard lock(m_mutex);
-    const bool delayChanged = !m_entry || !entry || m_entry->GetDelay() != entry->GetDelay();
+    const bool delayChanged = !m_entry || !entry || DelaysDiffer(m_entry->m_dDelay, entry->m_dDelay);
     m_entry = std::move(entry);
     if (delayChanged)
         m_lastComputeType.reset();
