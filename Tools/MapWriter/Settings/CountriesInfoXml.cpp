@@ -1,18 +1,11 @@
 #include "MapWriter/Settings/CountriesInfoXml.h"
 
-#include <stdexcept>
+#include "MapWriter/Settings/XmlValue.h"
 
 namespace MapWriter
 {
 namespace
 {
-std::string Value(const std::string& key, const std::string& value)
-{
-    if (value.find_first_of("&<>\"") != std::string::npos)
-        throw std::invalid_argument("countries-info text needs escaping: " + value);
-    return "<" + key + " value=\"" + value + "\"/>";
-}
-
 std::string Record(const CountryTruckInfo& country)
 {
     const std::pair<const char*, std::string> members[] = {
@@ -26,7 +19,7 @@ std::string Record(const CountryTruckInfo& country)
     for (const auto& [key, value] : members)
     {
         if (country.missingMember != key)
-            xml += Value(key, value);
+            xml += XmlValue(key, value);
     }
     return xml;
 }
@@ -37,7 +30,7 @@ std::string BuildCountriesInfoXml(const CountriesInfo& info)
     const int64_t size = info.size.value_or(static_cast<int64_t>(info.countries.size()));
     std::string xml = size < 0 ? "<info_map>" : "<info_map size=\"" + std::to_string(size) + "\">";
     for (const CountryTruckInfo& country : info.countries)
-        xml += "<data>" + Value("key", country.key) + "<value>" + Record(country) + "</value></data>";
+        xml += "<data>" + XmlValue("key", country.key) + "<value>" + Record(country) + "</value></data>";
     xml += "</info_map>";
     xml = "<object name=\"RouteCompute::Truck::CCountriesInfoRepository\">" + xml + "</object>";
     if (!info.section.empty())

@@ -1,11 +1,11 @@
 #include "Routing/Source/Routing/Track/Avoids/AvoidCreation.h"
 
+#include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
-#include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,6 @@ namespace
 using Routing::AvoidCause;
 using Routing::CreateAvoid;
 using Elements = std::vector<MapReader::IGraphElement::Ptr>;
-
-// The facade's reads, each given a deadline, so that a read that never answers fails the test instead of hanging it.
-Library::CFuture<Elements> BoundedFacadeRead(const MapReader::CAdjacentBufferStart& start)
-{
-    Library::CFuture<Elements> read = Routing::ReadAdjacencyFromMaps(start);
-    if (!ResolvesInTime(read))
-        return Library::MakeExceptionalFuture<Elements>(std::make_exception_ptr(std::runtime_error("no answer")));
-    return read;
-}
 
 // A level-0 road of "deu".
 MapReader::CObjectId SomeRoad()
@@ -56,7 +47,7 @@ protected:
     std::string AvoidsOf(const std::string& road, bool forward) const
     {
         Library::CFuture<std::list<CRoadAvoid>> avoids =
-            CreateAvoid(Road(road), Library::CIso("deu"), forward, AvoidCause(), BoundedFacadeRead);
+            CreateAvoid(Road(road), Library::CIso("deu"), forward, AvoidCause(), RoutingTest::FacadeJunctionReads());
         EXPECT_TRUE(avoids.IsReady());
         return Describe(avoids.GetValue());
     }
@@ -76,7 +67,8 @@ TEST_F(AvoidCreationTest, EachLevelThatBothEndsReachGetsAnAvoid)
     cause.restriction = static_cast<ERoadDimensionalRestrictions>(1872);
     cause.testMessage = true;
     cause.valueSeconds = 90.0;
-    const auto avoids = CreateAvoid(Road("AB"), Library::CIso("deu"), true, cause, BoundedFacadeRead).GetValue();
+    const auto avoids =
+        CreateAvoid(Road("AB"), Library::CIso("deu"), true, cause, RoutingTest::FacadeJunctionReads()).GetValue();
     ASSERT_EQ(avoids.size(), 5u);
     for (const CRoadAvoid& avoid : avoids)
     {

@@ -1,12 +1,11 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
+#include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/Graph/IGraphElement.h"
-#include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 
 namespace
 {
-using Elements = std::vector<MapReader::IGraphElement::Ptr>;
 using Routing::CAvoids;
 
 //   A-------B-------C-------D      AB class 0 (graph levels 0 to 4), BC class 2 (levels 0 to 2), CD class 4
@@ -33,19 +31,7 @@ protected:
         return Library::MakeReadyFuture(std::move(avoids));
     }
 
-    // The junction reads through the facade, each with a deadline; they fail while m_bFailReads is set.
-    Routing::AdjacencyReader Reads()
-    {
-        return [this](const MapReader::CAdjacentBufferStart& start)
-        {
-            if (m_bFailReads)
-                return Library::MakeExceptionalFuture<Elements>(
-                    std::make_exception_ptr(std::runtime_error("junction read failed")));
-            Library::CFuture<Elements> read = Routing::ReadAdjacencyFromMaps(start);
-            EXPECT_TRUE(ResolvesInTime(read));
-            return read;
-        };
-    }
+    Routing::AdjacencyReader Reads() const { return RoutingTest::FacadeJunctionReads(&m_bFailReads); }
 
     // The element of the road from junction a to junction b on the graph level.
     CGraphElement Piece(char a, char b, uint8_t level = 0) const

@@ -1,20 +1,17 @@
 #include "Routing/Source/Routing/Traffic/Events/CTrafficFlags.h"
 
+#include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/Graph/IGraphElement.h"
-#include "Support/Library/FutureTestHelpers.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace
 {
-using Elements = std::vector<MapReader::IGraphElement::Ptr>;
 using RouteCompute::ComputeTrafficEvents::CTrafficFlags;
 
 //   A-------B------------------------C      AB 80 m, BC 250 m, both on graph level 0 only
@@ -44,17 +41,7 @@ protected:
     // The flags of an entry, counting their junction reads; reads fail while m_bFailReads is set.
     std::shared_ptr<CTrafficFlags> Flags(std::shared_ptr<Traffic::CTrafficEntry> entry)
     {
-        auto flags = std::make_shared<CTrafficFlags>(
-            [this](const MapReader::CAdjacentBufferStart& start)
-            {
-                ++m_nReads;
-                if (m_bFailReads)
-                    return Library::MakeExceptionalFuture<Elements>(
-                        std::make_exception_ptr(std::runtime_error("junction read failed")));
-                Library::CFuture<Elements> read = Routing::ReadAdjacencyFromMaps(start);
-                EXPECT_TRUE(ResolvesInTime(read));
-                return read;
-            });
+        auto flags = std::make_shared<CTrafficFlags>(RoutingTest::FacadeJunctionReads(&m_bFailReads, &m_nReads));
         flags->SetEntry(std::move(entry));
         return flags;
     }
