@@ -195,6 +195,20 @@ TEST_F(MMFMapTimesTest, ALocalTimeIsEvaluatedAsItStandsWhateverTheHostsZone)
     EXPECT_FALSE(morning.IsInTimeIntervalAtLocalTime(MorvaTest::UtcEngineTime(2025, 7, 6, 10, 0, 1)));
 }
 
+// A road time shifted by its zone can fall outside the engine's 32-bit clock; its fields must not wrap.
+TEST_F(MMFMapTimesTest, ALocalTimeOutsideTheEngineClockKeepsItsCalendar)
+{
+    CMMFMapTimes lateEvening;
+    lateEvening.ParseDayLightInterval(Root::CString("[(h23){h1}]"));
+    const int64_t newYearsEve2000At2330 = -30 * 60;  // a Sunday
+    EXPECT_TRUE(lateEvening.IsInTimeIntervalAtLocalTime(newYearsEve2000At2330));
+
+    CMMFMapTimes thursdayMorning;
+    thursdayMorning.ParseDayLightInterval(Root::CString("[(t4h6){h1}]"));
+    const int64_t thursday2137At0628 = int64_t(UINT32_MAX) + 1;  // 2137-02-07 06:28:16
+    EXPECT_TRUE(thursdayMorning.IsInTimeIntervalAtLocalTime(thursday2137At0628));
+}
+
 TEST_F(MMFMapTimesTest, ParsedDomainKeepsItsGroupsFuzzyDomainAndOffset)
 {
     CMMFMapTimes times;

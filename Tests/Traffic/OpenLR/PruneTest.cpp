@@ -102,6 +102,8 @@ TEST(PathUtilsTest, LengthsAndConnection)
     EXPECT_EQ(OpenLR::CPathUtils::GetLength(path, *path[1], *path[2]), 50.0);
     EXPECT_EQ(OpenLR::CPathUtils::GetLength(path, *path[2], *path[1]), -1.0);
     EXPECT_EQ(OpenLR::CPathUtils::GetLength({}), 0.0);
+    const auto ring = std::vector<CAbstractOpenLRLine::Ptr>{path[0], path[1], path[2], path[3], path[0]};
+    EXPECT_EQ(OpenLR::CPathUtils::GetLength(ring), 110.0);  // comes back onto its first line
     EXPECT_TRUE(OpenLR::CPathUtils::CheckPathConnection(path));
     auto gap = path;
     gap[2] = std::make_shared<FakeLine>(3, 30, Library::LONGPOSITION(9, 9), Library::LONGPOSITION(4, 0));

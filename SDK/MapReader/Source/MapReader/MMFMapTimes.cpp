@@ -6,6 +6,7 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/String/CString.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,26 @@ enum class ECalendar
     AsGiven,
 };
 
+// Local times are shifted engine times and may leave the 32-bit range, so their fields come from the whole value.
+SActualTime FieldsAsGiven(int64_t time)
+{
+    using namespace std::chrono;
+    const sys_seconds at{seconds{time + int64_t(CLowTime::kUnixOffset)}};
+    const sys_days date = floor<days>(at);
+    const year_month_day ymd{date};
+    const hh_mm_ss clock{at - date};
+    return SActualTime{int32_t(ymd.year()),          int(unsigned(ymd.month())),   int(unsigned(ymd.day())),
+                       int(clock.hours().count()),   int(clock.minutes().count()), int(clock.seconds().count()),
+                       int(weekday{date}.iso_encoding())};
+}
+
 SActualTime FieldsOf(int64_t time, ECalendar calendar)
 {
+    if (calendar == ECalendar::AsGiven)
+        return FieldsAsGiven(time);
     uint32_t year = 0;
     uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0, weekday = 0;
-    CLowTime::TimeGetTime(uint32_t(time), year, month, day, hour, minute, second, &weekday,
-                          /*utc=*/calendar == ECalendar::AsGiven);
+    CLowTime::TimeGetTime(uint32_t(time), year, month, day, hour, minute, second, &weekday, /*utc=*/false);
     return SActualTime{int32_t(year), month, day, hour, minute, second, weekday};
 }
 

@@ -101,6 +101,7 @@ void CTrafficManager::RemoveExpired()
 {
     if (const std::shared_ptr<TileCache> tiles = CurrentTiles())
         tiles->RemoveAllExpired();
+    m_openLR.RemoveExpired();
 }
 
 uint32_t CTrafficManager::SweepPeriod() const

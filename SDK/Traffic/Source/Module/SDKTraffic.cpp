@@ -101,7 +101,7 @@ Library::CFuture<ISDKTraffic::Entries> CSDKTraffic::DecodeTile(const TileTraffic
 {
     const auto manager = CurrentManager();
     Library::CFuture<Entries> decoded = manager ? manager->DecodeTile(tile) : Library::MakeReadyFuture(Entries());
-    const std::weak_ptr<CSDKTraffic> self = SharedPrivateInstance();
+    const std::weak_ptr<CSDKTraffic> self = weak_from_this();
     return decoded
         .OnFailure(
             [self](std::exception_ptr failure) -> Entries

@@ -50,7 +50,9 @@ public:
     sigslot::signal<> m_sigTrafficChanged;
 };
 
-class CSDKTraffic : public ISDKTraffic, public sigslot::has_slots<sigslot::multi_threaded_local>
+class CSDKTraffic : public ISDKTraffic,
+                    public std::enable_shared_from_this<CSDKTraffic>,
+                    public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
     static std::shared_ptr<CSDKTraffic> SharedPrivateInstance();

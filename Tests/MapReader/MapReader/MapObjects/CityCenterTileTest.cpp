@@ -161,7 +161,7 @@ TEST_F(CityCenterTileTest, AnIdThatNamesNoCentreReadsAsNone)
     auto noFile = MapReader::ReadCityCenter(
         m_manager, MapReader::CCityCenterIdImpl::Create(kGermany, MapReader::Lod::FromLegacyCountry(1), type, 4));
     ASSERT_TRUE(ResolvesInTime(noFile));
-    EXPECT_THROW(noFile.GetValue(), MapReader::IMapManager::no_map);
+    EXPECT_THROW(noFile.GetValue(), MapReader::IMapManager::no_file_handle);
 }
 
 TEST_F(CityCenterTileTest, BadBlocksAndMissingMapsFailTheFuture)

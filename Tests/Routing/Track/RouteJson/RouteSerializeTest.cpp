@@ -2,6 +2,7 @@
 
 #include "Routing/Support/PictureRouting.h"
 
+#include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
@@ -144,12 +145,20 @@ TEST_F(RouteSerializeTest, TheBriefCarriesRequestsAndSettings)
     EXPECT_TRUE(untouched.first.empty());
 }
 
-TEST_F(RouteSerializeTest, DebugRecordsMustMatchEveryPart)
+TEST_F(RouteSerializeTest, DebugRecordsOfSomePartsReadBackToTheirParts)
 {
     const auto route = ComputedRoute();
-    route->At(0)->CreateForwardDebugInfo();
+    Routing::RouteExtendedInfo settled;
+    settled.fromPosition = {Junction('B').lX, Junction('B').lY, 0};
+    settled.toPosition = {Junction('C').lX, Junction('C').lY, 0};
+    settled.endRoadID = 7;
+    route->At(1)->CreateForwardDebugInfo()->AddOrModifyExtendedInfo(settled);
     const Root::CString text = DebugRouteInfo::ToJsonString(route);
-    EXPECT_FALSE(DebugRouteInfo::FromJsonString(route, text));
-    EXPECT_FALSE(route->At(1)->HasDebugInfo());
+
+    const auto read = ComputedRoute();
+    ASSERT_TRUE(DebugRouteInfo::FromJsonString(read, text));
+    EXPECT_FALSE(read->At(0)->HasDebugInfo());
+    EXPECT_TRUE(read->At(1)->HasDebugInfo());
+    EXPECT_FALSE(DebugRouteInfo::FromJsonString(EmptyRoute(), text));  // entries and parts must match
 }
 }  // namespace

@@ -50,9 +50,10 @@ Library::CFuture<ICityCenter::Ptr> Read(const MapServicesPtr& services, const CC
         return Library::MakeReadyFuture(ICityCenter::Ptr());
     const int level = id.GetLod().GetLegacyCountryValue();
     const bool united = map->GetMapFileInfo()->HasUnitedRectangles();
-    const std::shared_ptr<Library::CFile> file = map->GetFileHandle(CityCenterFile(level, united));
+    const EMapFileType kind = CityCenterFile(level, united);
+    const std::shared_ptr<Library::CFile> file = map->GetFileHandle(kind);
     if (!file)
-        throw no_map(id.GetIso());
+        std::rethrow_exception(map->NoFileHandle(kind));
     const std::optional<TRecord> record = ReadRecord(*file, id.GetOffset());
     if (!record)
     {

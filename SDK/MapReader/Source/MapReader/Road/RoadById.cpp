@@ -27,7 +27,7 @@ std::shared_ptr<const CMMFMap> LoadedMap(IMapServices& services, const Library::
     return map;
 }
 
-// The map's road file, and its graph when the map has no united rectangles; no_map naming the missing file.
+// The map's road file, and its graph when the map has no united rectangles; no_file_handle naming the missing one.
 Level0RecordFiles FilesOf(std::shared_ptr<const CMMFMap> map)
 {
     const std::shared_ptr<CMapFileInfo>& info = map->GetMapFileInfo();
@@ -36,12 +36,12 @@ Level0RecordFiles FilesOf(std::shared_ptr<const CMMFMap> map)
     {
         std::shared_ptr<Library::CFile> graph = info->GetGraphFile(0);
         if (!graph)
-            throw no_map(map->GetIso(), info->DescribeMissingFile(MfpGraph0));
+            std::rethrow_exception(map->NoFileHandle(MfpGraph0));
         files.nodes = std::make_shared<CGraphNodesFile>(std::move(graph));
     }
     files.roads = map->GetFileHandle(MfpLevel2File);
     if (!files.roads)
-        throw no_map(map->GetIso(), info->DescribeMissingFile(MfpLevel2File));
+        std::rethrow_exception(map->NoFileHandle(MfpLevel2File));
     files.map = std::move(map);
     return files;
 }

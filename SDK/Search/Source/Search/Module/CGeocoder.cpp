@@ -160,14 +160,13 @@ void CGeocoder::RegisterTask(const Root::CString& id, const Task& task)
 
 void CGeocoder::TaskFinished(const Root::CString& id, const Task& task)
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_running.find(id);
-        if (found != m_running.end() && found->second == task)
-            m_running.erase(found);
-        else
-            m_cancelled.erase(task);
-    }
+    // Notified under the lock: once the last task is erased, a waiting Deinitialize may return and the front go.
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_running.find(id);
+    if (found != m_running.end() && found->second == task)
+        m_running.erase(found);
+    else
+        m_cancelled.erase(task);
     m_finished.notify_all();
 }
 

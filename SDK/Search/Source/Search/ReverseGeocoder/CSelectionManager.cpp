@@ -39,12 +39,12 @@ void CSelectionManager::Initialize()
 void CSelectionManager::Deinitialize()
 {
     disconnect_all();
-    m_selectionCache.ClearCache();
+    m_pSelectionCache->ClearCache();
 }
 
 void CSelectionManager::OnMapChange(const MapReader::MapList&)
 {
-    m_selectionCache.ClearCache();
+    m_pSelectionCache->ClearCache();
 }
 
 Library::CFuture<IReverseSearchResult::Handle> CSelectionManager::CreateSelectionTask(const Library::LONGPOSITION& position,
@@ -55,7 +55,7 @@ Library::CFuture<IReverseSearchResult::Handle> CSelectionManager::CreateSelectio
     CSelectionCache::Lookup cached;
     try
     {
-        cached = m_selectionCache.Get(position, objectId);
+        cached = m_pSelectionCache->Get(position, objectId);
     }
     catch (...)
     {
@@ -66,12 +66,13 @@ Library::CFuture<IReverseSearchResult::Handle> CSelectionManager::CreateSelectio
     return CreateSelectionsTask(position, SingleRoadQuery(objectId))
         .Then(
             "StoreSelection",
-            [this, position, objectId, generation = cached.m_nGeneration](Library::CFuture<Handles> found)
+            [cache = m_pSelectionCache, position, objectId, generation = cached.m_nGeneration](
+                Library::CFuture<Handles> found)
             {
                 const Handles all = found.GetValue();
                 const RankedSelections ranked(all.begin(), all.end());
                 IReverseSearchResult::Handle chosen = TopMostSelection(ranked, objectId);
-                m_selectionCache.Set(position, objectId, generation, chosen);
+                cache->Set(position, objectId, generation, chosen);
                 return chosen;
             },
             Library::CThreadPoolManager::CommonThreadPool());

@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "PAL/System/Sigslot.h"
 
+#include <memory>
 #include <vector>
 
 namespace MapReader
@@ -29,8 +30,8 @@ public:
 
     void Initialize();
     void Deinitialize();
-    void ClearCache() { m_selectionCache.ClearCache(); }
-    const CSelectionCache& GetCache() const { return m_selectionCache; }
+    void ClearCache() { m_pSelectionCache->ClearCache(); }
+    const CSelectionCache& GetCache() const { return *m_pSelectionCache; }
 
     // The road at the position, preferring the road of the id; cached. An invalid id fails the future.
     Library::CFuture<IReverseSearchResult::Handle> CreateSelectionTask(const Library::LONGPOSITION& position,
@@ -43,6 +44,7 @@ private:
     void OnMapChange(const MapReader::MapList& maps);
 
     MapReader::IMapManager& m_manager;
-    CSelectionCache m_selectionCache;
+    // Shared with the selections under way, which may finish after the manager is gone.
+    const std::shared_ptr<CSelectionCache> m_pSelectionCache = std::make_shared<CSelectionCache>();
 };
 }  // namespace Search

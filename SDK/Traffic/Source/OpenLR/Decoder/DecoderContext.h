@@ -12,7 +12,7 @@ namespace OpenLR
 // What the decoding steps run with: the tuning values and the two pools.
 struct DecoderContext
 {
-    const COpenLRDecoderProperties& properties;
+    COpenLRDecoderProperties properties;  // a copy: steps on the common pool may outlive the traffic manager
     Library::IExecutor& trafficPool;  // steps that follow a map read, failure handlers
     Library::IExecutor& commonPool;   // route-search expansions and the line worker's steps
 };

@@ -136,7 +136,7 @@ Library::CFuture<Prepared> OpenLRDecoder::DecodePrepare(const std::vector<Traffi
         MORVA_LOG(Warn) << "OpenLR tile is greater than 120km : " << (area.lRight - area.lLeft) / 1000 << "km";
 
     auto shared = std::make_shared<Prepared>(std::move(prepared));
-    const DecoderContext context = m_context;  // the properties and pools outlive the decoder's steps
+    const DecoderContext context = m_context;  // the pools outlive the decoder's steps
     const std::shared_ptr<const MapDatabase> database = m_pDatabase;
     return m_reader.GetRoads(area, MapReader::Lod::FromNew(0), MapReader::TElementType::RoadClass4)
         .Then(

@@ -42,7 +42,11 @@ double GetLength(const Path& path, const CAbstractOpenLRLine& from, const CAbstr
 
 double GetLength(const Path& path)
 {
-    return path.empty() ? 0.0 : GetLength(path, *path.front(), *path.back());
+    // A plain sum: a path that comes back onto its last line would end the stretch form early.
+    double length = 0;
+    for (const CAbstractOpenLRLine::Ptr& line : path)
+        length += line->GetLineLength();
+    return length;
 }
 
 bool CheckPathConnection(const Path& path)

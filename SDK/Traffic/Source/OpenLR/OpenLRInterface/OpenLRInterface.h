@@ -40,7 +40,7 @@ public:
     void Deinitialize();
     void Reset();
     bool Exiting() const { return CurrentCache() == nullptr; }
-    // Drops the locations unused for the expiry time; the module calls it every Cache::SweepPeriod ms.
+    // Drops the locations unused for the expiry time; the traffic manager calls it with its own, shorter sweep.
     void RemoveExpired();
 
     // One future per record, in order; a record that gives no entry gives a null entry. Records must not be null.

@@ -50,33 +50,37 @@ public:
 
     void SetAt(const K& key, const V& value)
     {
+        Items dropped;
+        V replaced;
         std::lock_guard lock(m_mutex);
         const uint32_t expiry = m_clock() + m_nExpiry;
         if (const auto found = m_index.find(key); found != m_index.end())
         {
-            found->second->value = value;
+            replaced = std::exchange(found->second->value, value);
             found->second->expiry = expiry;
             m_items.splice(m_items.begin(), m_items, found->second);
             return;
         }
         if (m_items.size() >= m_nCapacity)
-            RemoveLocked(std::prev(m_items.end()));
+            RemoveLocked(std::prev(m_items.end()), dropped);
         m_items.push_front({key, value, expiry});
         m_index.emplace(key, m_items.begin());
     }
 
     void Remove(const K& key)
     {
+        Items dropped;
         std::lock_guard lock(m_mutex);
         if (const auto found = m_index.find(key); found != m_index.end())
-            RemoveLocked(found->second);
+            RemoveLocked(found->second, dropped);
     }
 
     void clear()
     {
+        Items dropped;
         std::lock_guard lock(m_mutex);
         m_index.clear();
-        m_items.clear();
+        dropped.swap(m_items);
     }
     void Reset() { clear(); }
 
@@ -101,11 +105,12 @@ public:
     // From the least recently used end, every item whose expiry tick has come; the list is ordered by expiry.
     void RemoveAllExpired()
     {
+        Items dropped;
         std::lock_guard lock(m_mutex);
         const uint32_t now = m_clock();
         // Wrap-safe: an expiry at most 2^31 ms behind now has come.
         while (!m_items.empty() && static_cast<int32_t>(now - m_items.back().expiry) >= 0)
-            RemoveLocked(std::prev(m_items.end()));
+            RemoveLocked(std::prev(m_items.end()), dropped);
     }
 
 private:
@@ -117,10 +122,12 @@ private:
     };
     using Items = std::list<Item>;
 
-    void RemoveLocked(typename Items::iterator item)
+    // Values leave through dropped, which the caller declares before its lock: they are destroyed after it is
+    // released, so a large tile never holds up the readers.
+    void RemoveLocked(typename Items::iterator item, Items& dropped)
     {
         m_index.erase(item->key);
-        m_items.erase(item);
+        dropped.splice(dropped.end(), m_items, item);
     }
 
     const size_t m_nCapacity;

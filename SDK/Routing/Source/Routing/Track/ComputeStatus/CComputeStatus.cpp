@@ -44,23 +44,34 @@ CComputeStatus::CComputeStatus(std::shared_ptr<IRouteID> id, ProgressCallback ca
     ResetLocked();
 }
 
-void CComputeStatus::ResetLocked()
+void CComputeStatus::ResetProgressLocked()
 {
-    m_eResult = csESuccess;
-    m_eState = Idle;
-    m_ePhase = None;
-    m_eRecomputeType = NoRecompute;
     m_nProgressTotal = 0;
     m_nProgressPassed = 0;
     m_nProgressPart = 0;
     m_nProgressValue = 0;
+}
+
+// What a new computation of the same route starts from: no error, no progress, not stopped.
+void CComputeStatus::PartialResetLocked()
+{
+    m_eState = Idle;
+    m_eResult = csESuccess;
+    ResetProgressLocked();
     m_dLastReportedProgress = 0.0;
     m_bStop = false;
+    m_nClosestETA = 0;
+    m_nLastChange = CLowTime::TimeGetTickApp();
+}
+
+void CComputeStatus::ResetLocked()
+{
+    PartialResetLocked();
+    m_ePhase = None;
+    m_eRecomputeType = NoRecompute;
     m_nAlterCount = 0;
     m_nAlternative = 0;
-    m_nClosestETA = 0;
     m_nSelectedRoute = 0;
-    m_nLastChange = CLowTime::TimeGetTickApp();
 }
 
 void CComputeStatus::Reset()
@@ -72,25 +83,13 @@ void CComputeStatus::Reset()
 void CComputeStatus::PartialReset()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_eState = Idle;
-    m_eResult = csESuccess;
-    m_nProgressTotal = 0;
-    m_nProgressPassed = 0;
-    m_nProgressPart = 0;
-    m_nProgressValue = 0;
-    m_dLastReportedProgress = 0.0;
-    m_bStop = false;
-    m_nClosestETA = 0;
-    m_nLastChange = CLowTime::TimeGetTickApp();
+    PartialResetLocked();
 }
 
 void CComputeStatus::ResetProgress()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_nProgressTotal = 0;
-    m_nProgressPassed = 0;
-    m_nProgressPart = 0;
-    m_nProgressValue = 0;
+    ResetProgressLocked();
 }
 
 void CComputeStatus::ResetError()

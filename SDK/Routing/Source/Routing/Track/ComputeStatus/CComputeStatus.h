@@ -137,6 +137,8 @@ private:
     }
 
     void RecordLocked(EResult result);
+    void ResetProgressLocked();
+    void PartialResetLocked();
     void ResetLocked();
 
     mutable std::mutex m_mutex;

@@ -215,16 +215,18 @@ bool BasicRouteFormat::FromJsonString(const std::shared_ptr<IRoute>& route, cons
 
 Root::CString DebugRouteInfo::ToJsonString(const std::shared_ptr<IRoute>& route)
 {
+    // One entry per part, empty for a part without records, so that the entries still match their parts when only
+    // some have records.
     Root::JSONObject json;
     for (size_t i = 0; i < route->PartCount(); ++i)
     {
         const PartPtr part = route->At(i);
+        Root::JSONObject entry;
         if (part->HasDebugInfo())
         {
-            Root::JSONObject entry;
             part->GetDebugInfo()->ToJson(entry, "forwardCompute");
-            json["parts"].AddToArray(entry);
         }
+        json["parts"].AddToArray(entry);
     }
     return json.ToCString();
 }
@@ -242,6 +244,11 @@ bool DebugRouteInfo::FromJsonString(const std::shared_ptr<IRoute>& route, const 
     {
         for (const auto& entry : entries->GetArray())
         {
+            if (!entry->GetNode("forwardCompute"))
+            {
+                read.push_back(nullptr);
+                continue;
+            }
             read.push_back(std::make_shared<RouteCompute::RouteExtendedInfoContainerImpl>());
             read.back()->FromJson(*entry, "forwardCompute");
         }
@@ -253,7 +260,10 @@ bool DebugRouteInfo::FromJsonString(const std::shared_ptr<IRoute>& route, const 
     }
     for (size_t i = 0; i < read.size(); ++i)
     {
-        *route->At(i)->CreateForwardDebugInfo() = std::move(*read[i]);
+        if (read[i])
+        {
+            *route->At(i)->CreateForwardDebugInfo() = std::move(*read[i]);
+        }
     }
     return true;
 }

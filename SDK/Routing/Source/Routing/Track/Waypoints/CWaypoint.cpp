@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace RouteCompute::Track
@@ -234,16 +235,17 @@ bool CWaypoint::GenerateTargetPoints(MapReaderServiceProvider& provider, const R
         GetAccessiblePointsForCar(provider, *road, m_targetPoints, false);
         return true;
     }
-    // The side of the road the destination lies on, from the snapped edge.
+    // The side of the road the destination lies on, from the snapped edge; a road of the file without an edge
+    // has no side.
     const MapReader::RoadGeometry& points = *road->GetGeometry();
-    uint64_t k = m_ctrlPtProfile.GetSnappedGeometryEdgeIndex();
-    if (k >= points.size() - 1)
+    int64_t cross = 0;
+    if (points.size() >= 2)
     {
-        k = points.size() >= 2 ? points.size() - 2 : 0;
+        const uint64_t k = std::min<uint64_t>(m_ctrlPtProfile.GetSnappedGeometryEdgeIndex(), points.size() - 2);
+        const Library::LONGPOSITION edge = points[k + 1] - points[k];
+        const Library::LONGPOSITION reference = m_ctrlPtProfile.GetReferencePosition() - points[k];
+        cross = int64_t(edge.lX) * reference.lY - int64_t(edge.lY) * reference.lX;
     }
-    const Library::LONGPOSITION edge = points[k + 1] - points[k];
-    const Library::LONGPOSITION reference = m_ctrlPtProfile.GetReferencePosition() - points[k];
-    const int64_t cross = int64_t(edge.lX) * reference.lY - int64_t(edge.lY) * reference.lX;
     if (cross == 0)
     {
         CreateTargetFromBothDirections(m_targetPoints, *road, false);
