@@ -130,7 +130,9 @@ TEST_F(CCountriesInfoRepositoryTest, BrokenFilesKeepWhatTheyCouldRead)
         EXPECT_EQ(m_log.Count("E Unable to deserialize CountriesInfo.xml"), c.loaded ? 0u : 1u);
         EXPECT_EQ(m_log.CountContaining("refused the country"), *c.refused ? 1u : 0u);
         if (*c.refused)
+        {
             EXPECT_EQ(m_log.CountContaining(c.refused), 1u);
+        }
     }
 }
 

@@ -177,7 +177,9 @@ TEST_F(CLabelSetTruckProcesserTest, DimensionalLimits)
                                           Options(EVehicle::Truck, c.kilograms), c.delivery, c.avoid);
         EXPECT_EQ(judgement.result, c.result);
         if (c.result == CLabelSetTruckProcesser::Prohibited)
+        {
             EXPECT_FALSE(judgement.node.IsActive());
+        }
     }
 }
 

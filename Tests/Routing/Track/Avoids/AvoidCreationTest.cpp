@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Track/Avoids/AvoidCreation.h"
 
+#include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
@@ -56,7 +57,7 @@ protected:
 //   A-------B-------C-------D      AB class 0 (graph levels 0 to 4), BC class 2 (levels 0 to 2), CD class 4 (level 0)
 TEST_F(AvoidCreationTest, EachLevelThatBothEndsReachGetsAnAvoid)
 {
-    LoadPicture({.picture = "A-------B-------C-------D", .classes = {{"AB", 0}, {"BC", 2}}});
+    LoadPicture(RoutingTest::ClassedPicture("A-------B-------C-------D", {{"AB", 0}, {"BC", 2}}));
     EXPECT_EQ(AvoidsOf("AB", /*forward=*/true), "0:A>B 1:A>B 2:A>B 3:A>B 4:A>B");
     EXPECT_EQ(AvoidsOf("BC", /*forward=*/true), "0:B>C 1:B>C 2:B>C");
     EXPECT_EQ(AvoidsOf("BC", /*forward=*/false), "0:C>B 1:C>B 2:C>B");
@@ -85,7 +86,7 @@ TEST_F(AvoidCreationTest, EachLevelThatBothEndsReachGetsAnAvoid)
 // Y has no level-1 counterpart, but the road runs on through it: the end climbs at Z.
 TEST_F(AvoidCreationTest, AnEndWithoutCounterpartClimbsFurtherAlongItsRoad)
 {
-    LoadPicture({.picture = "W-------X-------Y-------Z-------V", .classes = {{"WX", 3}, {"ZV", 3}}});
+    LoadPicture(RoutingTest::ClassedPicture("W-------X-------Y-------Z-------V", {{"WX", 3}, {"ZV", 3}}));
     EXPECT_EQ(AvoidsOf("XY", /*forward=*/true), "0:X>Y 1:X>Z");
     EXPECT_EQ(AvoidsOf("YZ", /*forward=*/false), "0:Z>Y 1:Z>X");
 }

@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
+#include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C-------D", .classes = {{"AB", 0}, {"BC", 2}}});
+        LoadPicture(RoutingTest::ClassedPicture("A-------B-------C-------D", {{"AB", 0}, {"BC", 2}}));
     }
 
     static Library::CFuture<std::list<CRoadAvoid>> Traffic(std::list<CRoadAvoid> avoids = {})

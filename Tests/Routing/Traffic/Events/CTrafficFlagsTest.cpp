@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Traffic/Events/CTrafficFlags.h"
 
+#include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B------------------------C"});
+        LoadPicture(RoutingTest::ClassedPicture("A-------B------------------------C"));
     }
 
     // An event on AB along it and on BC against it, of length metres and delay seconds.

@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Traffic/OnRoute/CTrafficOnRoute.h"
 
 #include "Routing/Support/CarSettings.h"
+#include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/PictureRouting.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = "A-------B-------C-------D"});
+        LoadPicture(RoutingTest::ClassedPicture("A-------B-------C-------D"));
     }
 
     // An event over the roads, "AB" along a road, "ba" against it, of length metres and delay seconds.
