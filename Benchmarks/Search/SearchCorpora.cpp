@@ -3,7 +3,7 @@
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/SearchExtras.h"
-#include "MapBuilder/Output/PoiFile.h"
+#include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapWriter/Search/SearchPackFile.h"

@@ -8,6 +8,7 @@
 
 #include "Library/Source/Async/ErrorText.h"
 #include "MapBuilder/Network/AreaBuilder.h"
+#include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/SearchExtras.h"
@@ -87,13 +88,15 @@ int main(int argc, char** argv)
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
+        progress.Step("reading the postal codes, place names and house numbers");
+        const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(arguments.extract);
+        MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
         progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
         MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
                                                         IdentityOf(arguments.code, extract.newestEdit));
-        MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois,
-                                   MapBuilder::ReadSearchExtras(arguments.extract));
+        MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
         if (arguments.verify)
         {

@@ -1,4 +1,5 @@
 #include "Fuzz/Seeds/SeedFolder.h"
+#include "Fuzz/Support/DetailIdInput.h"
 #include "Fuzz/Support/SearchInput.h"
 
 #include "MapWriter/Search/SearchPackFile.h"
@@ -22,6 +23,20 @@ void WriteSearchSeeds(const CSeedFolder& seeds)
     MapWriter::Bytes cut = client;
     cut.resize(cut.size() / 2);
     add("cut", {"Monaco"}, true, cut);
+
+    // Result ids of each type of the sample (SearchSamples.h), by map and on the merging path.
+    const MorvaFuzz::DetailIdInput ids[] = {
+        {0, 0, 0, 0xFFFFFFFF, 1, {0, 0}, {0, 0, 0, 0}, {}},                       // the country
+        {1, 0, 0, 0xFFFFFFFF, 1, {0, 0}, {0, 0, 0, 0}, {}},                       // 98000
+        {2, 0, 1, 0xFFFFFFFF, 1, {0, 0}, {0, 0, 0, 0}, {}},                       // Monte-Carlo
+        {3, 2, 1, 2, 2, {0, 0}, {0, 0, 0, 0}, {}},                                // Rue Grimaldi, server layout
+        {4, 3, 0, 1, 1, {0, 0}, {0, 0, 0, 0}, {"12a", "GRIMALDI"}},               // a house number
+        {8, 2, 0, 1, 1, {0, 0}, {0, 0, 0, 0}, {}},                                // Café de Paris
+        {7, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, {742500, 4373500}, {1, -1, -1, 1}, {}},  // every category near
+        {6, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, {0, 0}, {742000, 4374000, 743000, 4373000}, {}},
+    };
+    for (size_t i = 0; i < std::size(ids); ++i)
+        seeds.Add("DetailIdFuzzer", "type-" + std::to_string(ids[i].type) + "-" + std::to_string(i), ids[i].Compose());
 
     // Typed coordinates of every notation.
     const char* const coordinates[][2] = {

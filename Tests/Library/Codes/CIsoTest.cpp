@@ -1,4 +1,5 @@
 #include "Library/Source/Codes/CIso.h"
+#include "Library/Source/Codes/PackedIso.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,10 @@ TEST(CIso, PacksCharactersAndSubdivisionNumber)
     EXPECT_EQ(CIso("usa").GetPacked(), 0x00617375u);
     EXPECT_EQ(CIso("usa12").GetPacked(), 0x0C617375u);
     EXPECT_EQ(CIso("usa99").GetPacked(), 0x63617375u);
+    for (const char* code : {"usa", "usa12", "usa99", "wcl"})
+        EXPECT_EQ(Library::IsoFromPacked(CIso(code).GetPacked()), CIso(code)) << code;
+    EXPECT_EQ(Library::IsoFromPacked(0x64617375u), CIso("usa"));  // 100 is no subdivision
+    EXPECT_THROW(Library::IsoFromPacked(0x00612175u), std::invalid_argument);
     EXPECT_EQ(CIso().GetPacked(), 0u);
     EXPECT_EQ(std::hash<CIso>()(CIso("can")), CIso("can").GetPacked());
 }

@@ -1,14 +1,7 @@
-#include "MapBuilder/Network/AreaBuilder.h"
-#include "MapBuilder/Network/NetworkBuilder.h"
-#include "MapBuilder/Osm/ExtractReader.h"
-#include "MapBuilder/Osm/SearchExtras.h"
-#include "MapBuilder/Output/MapBuild.h"
-#include "MapBuilder/Output/PoiTree.h"
-#include "MapBuilder/Output/RoadNames.h"
-#include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/MapVerifier.h"
+#include "MonacoExtract.h"
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
@@ -16,7 +9,6 @@
 
 #include "Support/Environment/ScopedLocale.h"
 #include "Support/Environment/TempFolder.h"
-#include "Support/Samples/OsmBlobs.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +21,7 @@
 
 namespace
 {
-const MapBuilder::MapIdentity kMonaco{"mco", 2016, 3};
-
-struct Monaco
-{
-    MapBuilder::RoadNetwork network;
-    std::vector<MapBuilder::CityCentre> centres;
-    std::vector<MapBuilder::LandArea> areas;
-    std::vector<MapBuilder::Poi> pois;
-
-    MapBuilder::MapBuild Build() const
-    {
-        MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonaco);
-        MapBuilder::AddSearchIndex(map, network, centres, pois, {});
-        return map;
-    }
-};
-
-Monaco ReadMonaco()
-{
-    MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
-    Monaco monaco{MapBuilder::BuildNetwork(extract), extract.cityCentres,
-                  MapBuilder::BuildAreas(extract.landUse, extract.skipped), extract.pois};
-    MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
-    MapBuilder::KeepStorablePoiTexts(monaco.pois, extract.skipped);
-    return monaco;
-}
-
+using Monaco = MorvaTest::MonacoExtract;
 std::vector<std::string> Verify(const MapBuilder::MapBuild& map, const Monaco& expected)
 {
     const MorvaTest::TempFolder storage;
@@ -66,18 +32,18 @@ std::vector<std::string> Verify(const MapBuilder::MapBuild& map, const Monaco& e
 
 TEST(MonacoMapTest, TheMapOfTheExtractReadsBackThroughTheEngineAndOneExtractGivesTheSameBytes)
 {
-    const Monaco monaco = ReadMonaco();
+    const Monaco monaco = MorvaTest::ReadMonacoExtract();
     ASSERT_FALSE(monaco.centres.empty());
     ASSERT_FALSE(monaco.areas.empty());
     ASSERT_FALSE(monaco.pois.empty());
     const MapBuilder::MapBuild map = monaco.Build();
-    EXPECT_EQ(ReadMonaco().Build().folder.files.files, map.folder.files.files);
+    EXPECT_EQ(MorvaTest::ReadMonacoExtract().Build().folder.files.files, map.folder.files.files);
     EXPECT_EQ(Verify(map, monaco), std::vector<std::string>{});
 }
 
 TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
 {
-    Monaco monaco = ReadMonaco();
+    Monaco monaco = MorvaTest::ReadMonacoExtract();
     const MapBuilder::MapBuild map = monaco.Build();
     monaco.network.roads[10].points[0].x += 1;
     monaco.network.restrictions[0].sequences[0].front() = monaco.network.restrictions[0].sequences[0].back();
@@ -115,10 +81,7 @@ class MonacoSearchTest : public ::testing::TestWithParam<std::string>
 protected:
     static void SetUpTestSuite()
     {
-        const Monaco monaco = ReadMonaco();
-        MapBuilder::MapBuild map = MapBuilder::BuildMap(monaco.network, monaco.centres, monaco.areas, monaco.pois, kMonaco);
-        MapBuilder::AddSearchIndex(map, monaco.network, monaco.centres, monaco.pois,
-                                   MapBuilder::ReadSearchExtras(MorvaTest::OsmExtractPath()));
+        const MapBuilder::MapBuild map = MorvaTest::ReadMonacoExtract().BuildSearchable();
         ms_storage.emplace();
         ms_staged = std::make_unique<MapBuilder::StagedMapFolder>(ms_storage->Path(), map.folder);
     }

@@ -1,13 +1,6 @@
-#include "MapBuilder/Osm/ExtractReader.h"
-#include "MapBuilder/Osm/SearchExtras.h"
-#include "MapBuilder/Network/AreaBuilder.h"
-#include "MapBuilder/Network/NetworkBuilder.h"
-#include "MapBuilder/Output/MapBuild.h"
-#include "MapBuilder/Output/RoadNames.h"
-#include "MapBuilder/Output/PoiTree.h"
-#include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
+#include "MonacoExtract.h"
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
@@ -16,7 +9,6 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
-#include "Support/Samples/OsmBlobs.h"
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +31,15 @@ template <class T> T Await(Library::CFuture<T> future)
     return future.GetValue();
 }
 
-std::string StreetOf(const Search::CSearchResult& result)
+std::string LabelOf(const Search::CSearchResult& result, Search::SearchData::Type type)
 {
     const auto* map = dynamic_cast<const Search::CMapSearchResult*>(&result);
-    return map ? map->m_names[Search::SearchData::Street].GetBuffer() : "(not a map result)";
+    return map ? map->m_names[type].GetBuffer() : "(not a map result)";
+}
+
+std::string StreetOf(const Search::CSearchResult& result)
+{
+    return LabelOf(result, Search::SearchData::Street);
 }
 
 class MonacoSearchModuleTest : public ::testing::Test
@@ -50,15 +47,7 @@ class MonacoSearchModuleTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
-        MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
-        std::vector<MapBuilder::CityCentre> centres = extract.cityCentres;
-        std::vector<MapBuilder::Poi> pois = extract.pois;
-        MapBuilder::KeepStorableNames(network, centres, extract.skipped);
-        MapBuilder::KeepStorablePoiTexts(pois, extract.skipped);
-        MapBuilder::MapBuild map = MapBuilder::BuildMap(
-            network, centres, MapBuilder::BuildAreas(extract.landUse, extract.skipped), pois, {"mco", 2016, 3});
-        MapBuilder::AddSearchIndex(map, network, centres, pois, MapBuilder::ReadSearchExtras(MorvaTest::OsmExtractPath()));
+        const MapBuilder::MapBuild map = MorvaTest::ReadMonacoExtract().BuildSearchable();
         ms_storage.emplace();
         ms_staged = std::make_unique<MapBuilder::StagedMapFolder>(ms_storage->Path(), map.folder);
     }
@@ -108,6 +97,23 @@ TEST_F(MonacoSearchModuleTest, AStreetIsFoundByItsNameAndWithOneTypingError)
         EXPECT_TRUE(first.m_position.IsValid());
         EXPECT_FALSE(first.m_highlights[Search::SearchData::Street].empty());
         EXPECT_FALSE(first.m_id->isOnline());
+    }
+}
+
+TEST_F(MonacoSearchModuleTest, AHouseNumberOfTheExtractIsFoundOnItsStreetAlsoWithOneTypingError)
+{
+    // The extract's node "Avenue Albert II" 9, at 7.4143129 E 43.7282834 N.
+    for (const char* text : {"Avenue Albert II 9", "avenue albrt ii 9"})
+    {
+        SCOPED_TRACE(text);
+        const Search::CGeocoderSearchResult found = Find(text);
+        EXPECT_EQ(found.m_state, Search::Success);
+        ASSERT_FALSE(found.m_results.empty());
+        const auto& first = dynamic_cast<const Search::CMapSearchResult&>(*found.m_results.front());
+        EXPECT_EQ(StreetOf(first), "Avenue Albert II");
+        EXPECT_EQ(LabelOf(first, Search::SearchData::AddressPoint), "9");
+        EXPECT_FALSE(first.m_bApproximateAddress);
+        EXPECT_EQ(first.m_position, Library::LONGPOSITION(741431, 4372828));
     }
 }
 

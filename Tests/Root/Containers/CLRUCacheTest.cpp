@@ -51,6 +51,24 @@ TEST(CLRUCache, LookupMakesTheKeyMostRecent)
     EXPECT_EQ(Cached(cache, {"a", "b", "c"}), (std::vector<bool>{true, false, true}));
 }
 
+// A grown cache keeps what it holds; a shrunk one keeps the most recently used.
+TEST(CLRUCache, NewCapacityKeepsTheMostRecent)
+{
+    CCache cache(2);
+    cache.Insert("a", Value("a"));
+    cache.Insert("b", Value("b"));
+    cache.SetCapacity(3);
+    cache.Insert("c", Value("c"));
+    EXPECT_EQ(Cached(cache, {"a", "b", "c"}), (std::vector<bool>{true, true, true}));
+
+    ASSERT_TRUE(cache.Lookup("a").has_value());
+    cache.SetCapacity(1);
+    EXPECT_EQ(cache.GetCount(), 1u);
+    EXPECT_EQ(Cached(cache, {"a", "b", "c"}), (std::vector<bool>{true, false, false}));
+    cache.Insert("d", Value("d"));
+    EXPECT_EQ(Cached(cache, {"a", "d"}), (std::vector<bool>{false, true}));
+}
+
 TEST(CLRUCache, InsertingAgainKeepsTheFirstValueAndReturnsTheGivenOne)
 {
     CCache cache(4);

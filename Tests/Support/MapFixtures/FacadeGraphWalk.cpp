@@ -31,9 +31,9 @@ MapReader::CAdjacentBufferStart Request(const State& from, const Options& option
     return start;
 }
 
-Step Drive(const State& from, const CGraphElement& element)
+Step Drive(const State& from, const CGraphElement& element, const MapReader::CObjectId& road)
 {
-    return {{element.GetIso(), from.level, element.GetToPointOffset(), element.GetRoadId()}, element.m_nRoadOffset};
+    return {{element.GetIso(), from.level, element.GetToPointOffset(), road}, element.m_nRoadOffset};
 }
 
 void AddRoads(MapReader::CSDKMapReader& reader, const MapReader::CAdjacentBufferStart& start,
@@ -43,14 +43,14 @@ void AddRoads(MapReader::CSDKMapReader& reader, const MapReader::CAdjacentBuffer
     if (options.listing == ERoadListing::AdjacentElements)
     {
         for (const MapReader::IGraphElement::Ptr& element : Answer(reader.GetAdjacentElements(start)))
-            steps.push_back(Drive(from, element->GetGraphElement()));
+            steps.push_back(Drive(from, element->GetGraphElement(), element->GetId()));
         return;
     }
     for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
     {
         const MapReader::GraphElmentWithDir road = Answer(MapReader::CSDKMapReader::GetGraphElement(start, buffer, i));
         if (road.m_bValid)
-            steps.push_back(Drive(from, road.m_graphElement));
+            steps.push_back(Drive(from, road.m_graphElement, road.m_graphElement.GetRoadId()));
     }
 }
 }  // namespace
@@ -97,9 +97,8 @@ Walk BreadthFirst(MapReader::CSDKMapReader& reader, const State& start, const Op
     std::deque<State> next{start};
     while (!next.empty())
     {
-        const State from = next.front();
+        const State& from = walk.states.emplace_back(next.front());
         next.pop_front();
-        walk.states.push_back(from);
         const uint32_t enteredBy = std::get<4>(from.GetKey());
         for (Step& step : NextSteps(reader, from, options))
         {

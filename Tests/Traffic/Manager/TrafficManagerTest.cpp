@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,7 @@ protected:
     {
         TmcSquareFixture::SetUp();
         m_pTraffic = std::make_unique<CTrafficManager>(*MapReader::ISDKMapReader::SharedInstance(), *m_manager,
-                                                       *m_pEvents, m_pool, m_pool, 2);
+                                                       *m_pEvents, m_pool, m_pool, 2, [this] { return m_nNow.load(); });
         m_pTraffic->Initialize();
     }
     void TearDown() override
@@ -57,6 +58,7 @@ protected:
         return entry;
     }
 
+    std::atomic<uint32_t> m_nNow{5000};  // the app tick in milliseconds, moved by the tests
     std::unique_ptr<CTrafficManager> m_pTraffic;
 };
 
@@ -111,6 +113,17 @@ TEST_P(TrafficManagerTest, TheStoreForgetsTheLeastRecentTile)
     DecodeTile(kTile, {Message(kChain)});
     EXPECT_TRUE(m_pTraffic->GetEntry(kChain, second, false));
     EXPECT_FALSE(m_pTraffic->GetEntry(kChain, third, false));
+}
+
+TEST_P(TrafficManagerTest, TilesExpireFifteenMinutesAfterTheirDecodeOnTheAppTick)
+{
+    DecodeTile(kTile, {Message(kChain)});
+    m_nNow += CTrafficManager::kTileExpiryMs - 1;
+    m_pTraffic->RemoveExpired();
+    EXPECT_TRUE(m_pTraffic->GetEntry(kChain, kTile, false));
+    ++m_nNow;
+    m_pTraffic->RemoveExpired();
+    EXPECT_FALSE(m_pTraffic->GetEntry(kChain, kTile, false));
 }
 
 TEST_P(TrafficManagerTest, UserEntriesTakeIdsThatWrapAndAreFilledFromTheEventTable)

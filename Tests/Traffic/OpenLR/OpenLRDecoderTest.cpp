@@ -49,14 +49,7 @@ protected:
 
     Decoded DecodeRecord(const Traffic::COpenLRData::Ptr& record)
     {
-        const OpenLRDecoder decoder(*MapReader::ISDKMapReader::SharedInstance(), *m_manager,
-                                    {m_properties, m_trafficPool, m_commonPool});
-        Library::CFuture<std::vector<OpenLRDecoder::OpenLRPreparedData>> prepared = decoder.DecodePrepare({record});
-        EXPECT_EQ(prepared.WaitFor(10s), Library::EFutureStatus::Ready);
-        const std::vector<OpenLRDecoder::OpenLRPreparedData> items = prepared.GetValue();
-        Library::CFuture<OpenLR::CLocation::Ptr> decoded = decoder.Decode(items.at(0));
-        EXPECT_EQ(decoded.WaitFor(10s), Library::EFutureStatus::Ready);
-        const auto location = std::dynamic_pointer_cast<const CAbstractLocation>(decoded.GetValue());
+        const std::shared_ptr<const CAbstractLocation> location = DecodeLocation(record);
         if (!location)
             return {};
         Decoded result;
@@ -80,7 +73,6 @@ protected:
             Traffic::ProviderMorva, 101, 0));
     }
 
-    const OpenLR::COpenLRDecoderProperties m_properties{};
     const MorvaTest::BuiltMaps::PictureMap m_map = MorvaTest::BuiltMaps::BuildPictureMap(kPicture);
 };
 

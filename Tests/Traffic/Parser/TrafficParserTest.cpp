@@ -2,6 +2,7 @@
 
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Traffic/TrafficData.h"
+#include "PAL/System/CLowTime.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Traffic/Source/Parser/ByteCursor.h"
 #include "Traffic/Source/Struct/GeoCoordinatesData.h"
@@ -219,6 +220,33 @@ TEST(TrafficParserTest, HeadersTagTheRecordsThatFollowThem)
     EXPECT_EQ(second->GetTileId(), Traffic::TileId(7, kGermany));
     EXPECT_EQ(third->m_eProvider, Traffic::ProviderGewi);  // "here" is no provider name
     EXPECT_EQ(third->GetTileId(), Traffic::TileId(9, Library::CIso("aut")));
+}
+
+TEST(TrafficParserTest, RecordsCarryTheAppTimeOfTheirParseWhateverTheHostZone)
+{
+    MapWriter::TrafficOpenLRRecord openLR;
+    openLR.event = 101;
+    openLR.reference = {0x0B, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    MapWriter::TrafficGeoRecord geo;
+    geo.event = 101;
+    geo.points = {{100000, 4100000}, {100010, 4099990}};
+    const Bytes data = Join({Header(), MapWriter::TrafficChunk(2, MapWriter::TmcChunkPayload(2, 13, 1, {{101, 12345}})),
+                             MapWriter::TrafficChunk(6, MapWriter::OpenLRChunkPayload(6, {openLR})),
+                             MapWriter::TrafficChunk(9, MapWriter::GeoChunkPayload(9, {geo}))});
+    const uint32_t before = CLowTime::TimeGetTickApp();
+    const Parsed parsed = Parse(data);
+    const uint32_t after = CLowTime::TimeGetTickApp();
+    ASSERT_EQ(parsed.records.size(), 3u);
+    const auto tmc = As<Traffic::CTmcMessage>(parsed.records, 0);
+    ASSERT_TRUE(tmc);
+    const auto reference = As<Traffic::COpenLRData>(parsed.records, 1);
+    const auto coordinates = As<Traffic::COpenLRData>(parsed.records, 2);
+    ASSERT_TRUE(reference && coordinates);
+    for (const uint32_t tick : {tmc->m_nUpdateTick, reference->GetUpdateTimeStamp(), coordinates->GetUpdateTimeStamp()})
+    {
+        EXPECT_GE(tick, before);
+        EXPECT_LE(tick, after);
+    }
 }
 
 TEST(TrafficParserTest, NothingToParseGivesNoRecords)

@@ -3,12 +3,11 @@
 #include "Traffic/Source/OpenLR/Binary/BinaryDecoder.h"
 
 #include "MapWriter/Traffic/OpenLRReference.h"
+#include "Support/Traffic/NodePeer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <iomanip>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,34 +16,6 @@
 namespace
 {
 using MapWriter::Bytes;
-
-std::string Hex(const Bytes& bytes)
-{
-    std::ostringstream out;
-    for (const unsigned char byte : bytes)
-        out << std::hex << std::setw(2) << std::setfill('0') << int(byte);
-    return out.str();
-}
-
-// One output line of the peer per reference.
-std::vector<std::string> PeerParse(const std::vector<Bytes>& references)
-{
-    std::string command = "node '" MORVA_OPENLR_PEER "'";
-    for (const Bytes& reference : references)
-        command += " " + Hex(reference);
-    command += " 2>&1";
-    std::vector<std::string> lines;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return lines;
-    std::string line;
-    for (int c = 0; (c = std::fgetc(pipe.get())) != EOF;)
-        if (c == '\n')
-            lines.push_back(std::exchange(line, {}));
-        else
-            line += static_cast<char>(c);
-    return lines;
-}
 
 // The engine's fields in the peer's format: degrees rounded to the 1e-5 grid, offsets in whole metres.
 struct Point
@@ -115,12 +86,15 @@ TEST(OpenLRPeerTest, ReferencesParseAsOpenlrJsParsesThem)
         MapWriter::EncodeLineLocation(shortLine, {0, 3, false, true}),
         {0x00, 0x00},
     };
-    const std::vector<std::string> peer = PeerParse(references);
+    std::vector<std::string> hex;
+    for (const Bytes& reference : references)
+        hex.push_back(MorvaTest::ToHex(reference));
+    const std::vector<std::string> peer = MorvaTest::RunOpenLRPeer("parse.js", hex);
     ASSERT_EQ(peer.size(), references.size()) << "openlr-js did not answer (install it with scripts/install-deps.sh): "
                                               << (peer.empty() ? std::string() : peer.front());
     for (size_t i = 0; i < references.size(); ++i)
     {
-        SCOPED_TRACE(Hex(references[i]));
+        SCOPED_TRACE(hex[i]);
         ExpectSameAsPeer(references[i], peer[i]);
     }
 }

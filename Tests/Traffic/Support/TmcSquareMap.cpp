@@ -1,6 +1,7 @@
 #include "Traffic/Support/TmcSquareMap.h"
 
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "MapWriter/Roads/RoadAttributes.h"
 #include "MapWriter/Traffic/TrafficFile.h"
 
 namespace MorvaTest::TmcSquare
@@ -16,7 +17,7 @@ RoadMaps::RoadMap SquareMap()
         road.points = {{kCorners[(i + 1) % 4].lX, kCorners[(i + 1) % 4].lY}};
         road.fromPointOffset = 100 + i;
         road.toPointOffset = 100 + (i + 1) % 4;
-        road.attributes[MapReader::SpeedCategory] = 4;  // 60 km/h
+        road.attributes[MapReader::SpeedCategory] = MapWriter::StoredSpeedCategory(4);  // 60 km/h
         roads.push_back(road);
     }
     map.level0[0] = RoadMaps::UnitedLevel0Block(std::move(roads));

@@ -5,7 +5,9 @@
 #include "MapWriter/Traffic/OpenLRReference.h"
 #include "MapWriter/Traffic/TmcEventTable.h"
 #include "Support/BuiltMaps/PictureMap.h"
+#include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
+#include "Traffic/Source/OpenLR/Decoder/OpenLRDecoder.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
 #include "Traffic/Source/Struct/TrafficServices.h"
 #include "Traffic/Source/Struct/TrafficTile.h"
@@ -35,10 +37,32 @@ protected:
         MapManagerFixture::TearDown();
     }
 
-    void Load(const BuiltMaps::PictureMap& map, const std::string& code = "deu")
+    void Load(const BuiltMaps::PictureMap& map, const std::string& code = "deu") { Load(map.build, code); }
+    void Load(const MapBuilder::MapBuild& map, const std::string& code)
     {
-        Write(map.build.folder);
+        Write(map.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(code.c_str())}));
+    }
+
+    // The record decoded as the traffic module decodes it; null when the decoder gives no location.
+    std::shared_ptr<const OpenLR::CAbstractLocation> DecodeLocation(const Traffic::COpenLRData::Ptr& record)
+    {
+        const OpenLR::OpenLRDecoder decoder(*MapReader::ISDKMapReader::SharedInstance(), *m_manager,
+                                            {m_properties, m_trafficPool, m_commonPool});
+        Library::CFuture<std::vector<OpenLR::OpenLRDecoder::OpenLRPreparedData>> prepared =
+            decoder.DecodePrepare({record});
+        if (!ResolvesInTime(prepared))
+        {
+            ADD_FAILURE() << "the decoder's preparation did not end";
+            return nullptr;
+        }
+        Library::CFuture<OpenLR::CLocation::Ptr> decoded = decoder.Decode(prepared.GetValue().at(0));
+        if (!ResolvesInTime(decoded))
+        {
+            ADD_FAILURE() << "the decoder did not end";
+            return nullptr;
+        }
+        return std::dynamic_pointer_cast<const OpenLR::CAbstractLocation>(decoded.GetValue());
     }
 
     // The event table of the decoders, written as "data/tmce.xml" in the resources folder and read.
@@ -65,6 +89,7 @@ protected:
         return table;
     }
 
+    const OpenLR::COpenLRDecoderProperties m_properties{};
     Library::LFThreadPool m_trafficPool{"Traffic threadpool", 2};
     Library::LFThreadPool m_commonPool{"Test common threadpool", 4};
     FakeTrafficEntries m_entries;

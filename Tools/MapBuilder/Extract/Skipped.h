@@ -20,7 +20,7 @@ struct Skipped
     uint64_t restrictions = 0;
     uint64_t areas = 0;
     uint64_t pois = 0;
-    uint64_t addresses = 0;             // nodes, ways and relations with an address ("addr:*"): not written yet
+    uint64_t addresses = 0;             // objects with an address ("addr:*") other than a house number on a street
     std::vector<std::string> messages;  // the first kMaxMessages
 
     static constexpr size_t kMaxMessages = 20;

@@ -3,6 +3,7 @@
 #include "MapBuilder/Extract/Way.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The road network of an extract as the map formats need it: roads cut at every junction, the junctions with the
@@ -42,10 +43,21 @@ struct Restriction
     std::vector<std::vector<uint32_t>> sequences;
 };
 
+// A house number placed along a road of its street: the side and how far along the road its address lies.
+struct House
+{
+    uint32_t road = 0;
+    bool left = false;  // on the left of the road in its direction
+    double along = 0;   // fraction of the road's length from its first point
+    std::string number;
+    GeoPoint position;  // of the house itself
+};
+
 struct RoadNetwork
 {
     std::vector<Junction> junctions;  // by node id
     std::vector<Road> roads;          // by way id, then along the way
     std::vector<Restriction> restrictions;
+    std::vector<House> houses;  // by road, then along it
 };
 }  // namespace MapBuilder

@@ -96,7 +96,7 @@ public:
 
     void relation(const osmium::Relation& relation)
     {
-        CountAddress(relation.tags());
+        CountAddress(relation.tags(), /*houseNumbers=*/false);
         const char* type = relation.tags()["type"];
         if (!type || std::string_view(type) != "restriction")
             return;
@@ -182,9 +182,12 @@ private:
         return true;
     }
 
-    // House numbers and addresses are not written yet: counted, so that the summary says what the map lacks.
-    void CountAddress(const osmium::TagList& tags)
+    // Of the addresses only the house numbers of nodes and ways on a street are written (SearchExtras.h); the
+    // others are counted, so that the summary says what the map lacks.
+    void CountAddress(const osmium::TagList& tags, bool houseNumbers = true)
     {
+        if (houseNumbers && tags["addr:housenumber"] != nullptr && tags["addr:street"] != nullptr)
+            return;
         for (const osmium::Tag& tag : tags)
         {
             if (std::string_view(tag.key()).starts_with("addr:"))

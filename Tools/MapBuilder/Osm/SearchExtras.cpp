@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace MapBuilder
 {
@@ -18,6 +19,12 @@ namespace
 {
 using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
 using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
+
+// 1e-7 degree to 1e-5 degree, to the nearest.
+int32_t ToMapUnits(int64_t coordinate)
+{
+    return static_cast<int32_t>((coordinate + (coordinate < 0 ? -50 : 50)) / 100);
+}
 
 struct PostalSum
 {
@@ -34,6 +41,7 @@ public:
         if (node.tags().empty() || !node.location().valid())
             return;
         Count(node.tags()["addr:postcode"], node.location().x(), node.location().y(), 1);
+        AddHouse(node.tags(), node.id(), false, node.location().x(), node.location().y());
         if (node.tags()["place"] == nullptr)
             return;
         std::vector<Name> names;
@@ -52,19 +60,26 @@ public:
     void way(const osmium::Way& way)
     {
         const char* code = way.tags()["addr:postcode"];
-        if (code == nullptr || way.nodes().empty())
+        if (code == nullptr && way.tags()["addr:housenumber"] == nullptr)
+            return;
+        const osmium::WayNodeList& nodes = way.nodes();
+        if (nodes.empty())
             return;
         int64_t x = 0;
         int64_t y = 0;
-        for (const osmium::NodeRef& node : way.nodes())
+        for (const osmium::NodeRef& node : nodes)
         {
             if (!node.location().valid())
                 return;
             x += node.location().x();
             y += node.location().y();
         }
-        const auto count = static_cast<int64_t>(way.nodes().size());
+        const auto count = static_cast<int64_t>(nodes.size());
         Count(code, x, y, count);
+        // A building: the mean of its points, the closing one counted once.
+        if (nodes.size() >= 4 && nodes.front().ref() == nodes.back().ref())
+            AddHouse(way.tags(), way.id(), true, (x - nodes.back().location().x()) / (count - 1),
+                     (y - nodes.back().location().y()) / (count - 1));
     }
 
     SearchExtras Take()
@@ -72,14 +87,24 @@ public:
         for (const auto& [code, sum] : m_postal)
         {
             const int64_t count = sum.count;
-            const auto mean = [count](int64_t total)
-            { return static_cast<int32_t>((total / count + (total < 0 ? -50 : 50)) / 100); };
-            m_extras.postalCodes.push_back({code, {mean(sum.x), mean(sum.y)}});
+            m_extras.postalCodes.push_back({code, {ToMapUnits(sum.x / count), ToMapUnits(sum.y / count)}});
         }
+        std::sort(m_extras.addresses.begin(), m_extras.addresses.end(), [](const HouseAddress& a, const HouseAddress& b)
+                  { return std::make_pair(a.fromWay, a.id) < std::make_pair(b.fromWay, b.id); });
         return std::move(m_extras);
     }
 
 private:
+    // x, y in 1e-7 degree.
+    void AddHouse(const osmium::TagList& tags, int64_t id, bool fromWay, int64_t x, int64_t y)
+    {
+        const char* number = tags["addr:housenumber"];
+        const char* street = tags["addr:street"];
+        if (number == nullptr || *number == 0 || street == nullptr || *street == 0)
+            return;
+        m_extras.addresses.push_back({id, fromWay, street, number, {ToMapUnits(x), ToMapUnits(y)}});
+    }
+
     void Count(const char* code, int64_t x, int64_t y, int64_t count)
     {
         if (code == nullptr || *code == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Extract/GeoPoint.h"
+#include "MapBuilder/Extract/HouseAddress.h"
 #include "MapBuilder/Extract/Name.h"
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// What the search index needs of an extract beyond the roads, places and POIs: the postal codes and the names of
-// the places in other languages.
+// What the search index needs of an extract beyond the roads, places and POIs: the postal codes, the names of the
+// places in other languages and the house numbers.
 namespace MapBuilder
 {
 struct PostalCode
@@ -22,6 +23,7 @@ struct SearchExtras
 {
     std::vector<PostalCode> postalCodes;              // by code
     std::map<int64_t, std::vector<Name>> placeNames;  // by place node: its "name:xx" names, by language code
+    std::vector<HouseAddress> addresses;              // nodes by id, then closed ways by id
 };
 
 // Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to its end.

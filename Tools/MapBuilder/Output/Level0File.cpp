@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/Level0File.h"
 
+#include "MapBuilder/Output/AddressRanges.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
@@ -33,7 +34,8 @@ MapWriter::LevelIndex IndexOf(const std::vector<Tile>& tiles, const MapWriter::B
 }  // namespace
 
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
-                            const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& junctionOffsets)
+                            const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& addressOffsets,
+                            const std::vector<uint32_t>& junctionOffsets)
 {
     std::vector<uint32_t> all(network.roads.size());
     std::iota(all.begin(), all.end(), 0u);
@@ -61,8 +63,13 @@ Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& 
             for (const uint32_t road : roads)
             {
                 const Road& data = network.roads[road];
-                block.roads.push_back(
+                MapWriter::Level0Road& record = block.roads.emplace_back(
                     Level0RecordOf(data, complexOffsets[road], junctionOffsets[data.from], junctionOffsets[data.to]));
+                if (addressOffsets[road] != kNoAddressRecord)
+                {
+                    record.attributes[MapWriter::kAddressOffsetAttribute] = 1;
+                    record.addressOffset = addressOffsets[road];
+                }
             }
             const std::vector<size_t> positions = MapWriter::Level0RecordPositions(block);
             for (size_t record = 0; record < roads.size(); ++record)
@@ -73,9 +80,10 @@ Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& 
     }
     const MapWriter::WrittenRectangleFile written = MapWriter::EncodeLevelFile(level);
 
-    Level0File file{written.content, {}};
+    Level0File file{written.content, {}, {}};
     for (const Place& place : placeOf)
     {
+        file.roadTiles.push_back(written.rectangles[place.rectangle].headerPosition);
         for (const MapWriter::ElementSlot& slot : written.rectangles[place.rectangle].slots)
         {
             if (slot.id == place.element)

@@ -14,6 +14,7 @@ struct Level0File
 {
     MapWriter::Bytes content;
     std::vector<uint32_t> roadOffsets;  // by road: where its record lies, the offset of its road id
+    std::vector<uint32_t> roadTiles;    // by road: where its rectangle's header lies, the offset of its tile ids
 };
 
 // A tile is 0.01 degree square: a town is a handful of rectangles.
@@ -22,7 +23,9 @@ inline constexpr int32_t kLevel0TileSize = 1000;
 // UTC.
 inline constexpr uint8_t kUtc = 48;
 
-// complexOffsets and junctionOffsets by road and by junction; the header record leads the file.
+// complexOffsets, addressOffsets (kNoAddressRecord for none) and junctionOffsets by road and by junction; the header
+// record leads the file.
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
-                            const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& junctionOffsets);
+                            const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& addressOffsets,
+                            const std::vector<uint32_t>& junctionOffsets);
 }  // namespace MapBuilder

@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/MapBuild.h"
 
+#include "MapBuilder/Output/AddressRanges.h"
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/LandUse.h"
 #include "MapBuilder/Output/Level0File.h"
@@ -85,7 +86,9 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
     const JunctionOffsets junctions = LayOutRoutingGraph(network);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
-    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, junctions[0]);
+    const AddressFile addresses = EncodeAddressFile(network);
+    const Level0File level0 =
+        EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0]);
     std::array<MapWriter::Bytes, kGraphLevels> graph = EncodeRoutingGraph(network, level0.roadOffsets, junctions);
 
     MapBuild map;
@@ -100,6 +103,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
             std::move(graph[level]);
     files[MapWriter::EMapFileKind::Cof] = names.sideData;
     files[MapWriter::EMapFileKind::Name] = names.nameFile;
+    if (!addresses.content.empty())
+        files[MapWriter::EMapFileKind::Adrh] = addresses.content;
     for (const SimplifiedLevel& level : kSimplifiedLevels)
     {
         SimplifiedLevelFile file =
@@ -129,8 +134,10 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
             file = Compressed(std::move(file));
     }
     map.roadOffsets = level0.roadOffsets;
+    map.roadTiles = level0.roadTiles;
     map.junctionOffsets = junctions;
     map.nameOffsets = names.nameOffsets;
+    map.houseNameOffsets = names.houseNameOffsets;
     return map;
 }
 }  // namespace MapBuilder

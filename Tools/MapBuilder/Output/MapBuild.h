@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-// The map folder of a road network, its city centres, land-use areas and points of interest, every file written by the
-// map writer and block-compressed (Brotli), with the offsets the map gave the network's roads and junctions.
+// The map folder of a road network (its roads with their house numbers), its city centres, land-use areas and points
+// of interest, every file written by the map writer and block-compressed (Brotli), with the offsets the map gave the
+// network's roads, junctions and house numbers.
 //
 //   MapBuild map = BuildMap(network, centres, areas, pois, {"mco", 2016, 3});
 //   MapWriter::WriteMapFolder(storage, map.folder);  // storage/mco.osm.2016.03/mco.l2g ...
@@ -39,8 +40,10 @@ struct MapBuild
 {
     MapWriter::MapFolder folder;
     std::vector<uint32_t> roadOffsets;  // by road: the level-0 file offset its road id carries
+    std::vector<uint32_t> roadTiles;    // by road: the level-0 file offset its tile's id carries
     JunctionOffsets junctionOffsets;    // by graph level, by junction: its record in the level's graph file
     std::vector<std::vector<uint32_t>> nameOffsets;              // by road: its names' records in the name file
+    std::vector<uint32_t> houseNameOffsets;                      // by house: its number's record in the name file
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
     std::vector<uint32_t> poiOffsets;                            // by POI: its level-0 record in the POI file
 };

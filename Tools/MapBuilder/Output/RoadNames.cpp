@@ -82,8 +82,11 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
         for (const Name& name : road.names)
             recordOf.emplace(std::make_pair(name.language, name.text), 0);
     }
+    const auto plain = [](const std::string& text) { return std::make_pair(std::string(kPlainNameLanguage), text); };
     for (const CityCentre& centre : centres)
-        recordOf.emplace(std::make_pair(std::string(kPlainNameLanguage), centre.name), 0);
+        recordOf.emplace(plain(centre.name), 0);
+    for (const House& house : network.houses)
+        recordOf.emplace(plain(house.number), 0);
     MapWriter::NameFile file;
     std::map<std::string, MapWriter::NameLanguage> languages;
     for (auto& [name, record] : recordOf)
@@ -128,8 +131,9 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
         names.complexOffsets.push_back(found->second);
     }
     for (const CityCentre& centre : centres)
-        names.centreNameOffsets.push_back(
-            written.recordOffsets[recordOf.at({std::string(kPlainNameLanguage), centre.name})]);
+        names.centreNameOffsets.push_back(written.recordOffsets[recordOf.at(plain(centre.name))]);
+    for (const House& house : network.houses)
+        names.houseNameOffsets.push_back(written.recordOffsets[recordOf.at(plain(house.number))]);
     return names;
 }
 }  // namespace MapBuilder

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
-// a language table, and the side-data file (".cof") with one record per distinct list of a road's names. Roads with
+// house number, and a language table, and the side-data file (".cof") with one record per distinct list of a road's names. Roads with
 // the same names share a record.
 namespace MapBuilder
 {
@@ -20,6 +20,7 @@ struct RoadNames
     std::vector<uint32_t> complexOffsets;            // by road; all ones for a road without names
     std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
     std::vector<uint32_t> centreNameOffsets;         // by city centre
+    std::vector<uint32_t> houseNameOffsets;          // by house of the network
 };
 
 // Leaves out the names a name record or a road record cannot hold: past the sixth of a road, and those too long

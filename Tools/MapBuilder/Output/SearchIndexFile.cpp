@@ -1,5 +1,7 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 
+#include "MapBuilder/Output/StreetFiles.h"
+
 #include "MapReader/Source/PoiTypes.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Search/SearchPackFile.h"
@@ -25,6 +27,8 @@ constexpr uint32_t kNone = 0xFFFFFFFF;
 constexpr uint32_t kNoUpperCity = 0x3FFFFFFF;
 // A postal code stands for the streets within this distance (1e-5 degree, about 5 km).
 constexpr int64_t kPostalReach = 5000;
+// The unit of a coarse position word, 1e-5 degree.
+constexpr int32_t kCoarseUnit = 2048;
 
 // The index words of a name.
 std::vector<std::u32string> WordsOf(const std::string& text)
@@ -150,6 +154,7 @@ struct Street
     uint32_t city = kNone;
     GeoPoint low{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
     GeoPoint high{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
+    StreetPlaces places;
 };
 
 std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres)
@@ -167,6 +172,7 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
         Street& street = streets[{key, city}];
         street.names = road.names;
         street.city = city;
+        street.places.roads.push_back(static_cast<uint32_t>(&road - network.roads.data()));
         for (const GeoPoint& point : road.points)
         {
             street.low = {std::min(street.low.x, point.x), std::min(street.low.y, point.y)};
@@ -176,6 +182,17 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
     std::vector<Street> sorted;
     for (auto& [key, street] : streets)
         sorted.push_back(std::move(street));
+    std::vector<uint32_t> streetOf(network.roads.size(), kNone);
+    for (size_t i = 0; i < sorted.size(); ++i)
+    {
+        for (const uint32_t road : sorted[i].places.roads)
+            streetOf[road] = static_cast<uint32_t>(i);
+    }
+    for (size_t house = 0; house < network.houses.size(); ++house)
+    {
+        if (const uint32_t street = streetOf[network.houses[house].road]; street != kNone)
+            sorted[street].places.houses.push_back(static_cast<uint32_t>(house));
+    }
     return sorted;
 }
 }  // namespace
@@ -185,13 +202,14 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
                                     const SearchExtras& extras)
 {
     const std::vector<std::string> languages = LanguagesOf(network, pois, extras);
-    SearchIndexContent content{MapWriter::SearchIndexBuilder(kVersion, languages, 1), {}, {}, {}, {}, {}};
+    SearchIndexContent content{MapWriter::SearchIndexBuilder(kVersion, languages, 1), {}, {}, {}, {}, {}, {}, {}};
     const auto variants = [&languages](const std::vector<Name>& names) { return Variants(languages, names); };
     MapWriter::SearchIndexBuilder& builder = content.builder;
     MapWriter::SearchIndex& index = builder.Index();
     index.hierarchy[Type::Postal] = std::vector<uint8_t>{};
     index.hierarchy[Type::City] = std::vector<uint8_t>{};
     index.hierarchy[Type::Street] = std::vector<uint8_t>{Type::City, Type::Postal};
+    index.hierarchy[Type::AddressPoint] = std::vector<uint8_t>{Type::Street};
     index.hierarchy[Type::PoiCategory] = std::vector<uint8_t>{};
     index.hierarchy[Type::Poi] = std::vector<uint8_t>{Type::City, Type::PoiCategory};
 
@@ -227,7 +245,8 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         bounds(centre.position);
     }
 
-    for (const Street& street : StreetsOf(network, centres))
+    const std::vector<Street> streets = StreetsOf(network, centres);
+    for (const Street& street : streets)
     {
         const GeoPoint middle{static_cast<int32_t>((int64_t(street.low.x) + street.high.x) / 2),
                            static_cast<int32_t>((int64_t(street.low.y) + street.high.y) / 2)};
@@ -236,11 +255,31 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         record.postal = Nearest(
             middle, extras.postalCodes, [](const PostalCode&) { return true; }, kPostalReach);
         record.southWest = MapWriter::SearchCoarseWord(street.low.x, street.low.y);
-        record.northEast = MapWriter::SearchCoarseWord(street.high.x, street.high.y);
+        // Rounded up, so that the box the search reads back holds the ends of every road.
+        record.northEast = MapWriter::SearchCoarseWord(street.high.x + kCoarseUnit - 1, street.high.y + kCoarseUnit - 1);
         builder.Add(Type::Street, {record, variants(street.names)});
         content.streets.push_back(street.names.front().text);
+        content.streetPlaces.push_back(street.places);
         bounds(street.low);
         bounds(street.high);
+    }
+
+    // Each house number of a street once, where it first stands.
+    for (size_t street = 0; street < streets.size(); ++street)
+    {
+        std::set<std::string> numbers;
+        for (const uint32_t house : streets[street].places.houses)
+        {
+            const House& data = network.houses[house];
+            if (!numbers.insert(data.number).second)
+                continue;
+            MapWriter::SearchRecord record;
+            record.street = static_cast<uint32_t>(street);
+            builder.Add(Type::AddressPoint,
+                        {record, variants({{std::string(kPlainNameLanguage), data.number}}), 0,
+                         MapWriter::SearchCoarseWord(data.position.x, data.position.y)});
+            content.houseNumbers.push_back(data.number);
+        }
     }
 
     std::map<uint16_t, uint32_t> categories;
@@ -277,12 +316,26 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
 void AddSearchIndex(MapBuild& map, const RoadNetwork& network, const std::vector<CityCentre>& centres,
                     const std::vector<Poi>& pois, const SearchExtras& extras)
 {
-    const SearchIndexContent content = BuildSearchIndex(network, centres, pois, map.poiOffsets, extras);
+    SearchIndexContent content = BuildSearchIndex(network, centres, pois, map.poiOffsets, extras);
+    const StreetFiles streets = EncodeStreetFiles(network, content.streetPlaces, map);
+    std::vector<MapWriter::SearchRecord>& records = content.builder.Index().entries[Type::Street];
+    for (size_t street = 0; street < records.size(); ++street)
+        records[street].rectangles = streets.rectangleWords[street];
+    MapWriter::SearchPackFile pack = content.builder.LayOut().pack;
+    pack.sections[MapWriter::kSearchStreetOffsetsSection] = streets.streetOffsets;
     // Block-compressed as every other file of the map (Brotli, at a middle quality).
-    map.folder.files.files[MapWriter::EMapFileKind::Fts] =
-        MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, 4096)
+    const auto compressed = [](MapWriter::Bytes content)
+    {
+        return MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, 4096)
             .SetBrotliQuality(5)
-            .SetContent(MapWriter::EncodeSearchPack(content.builder.LayOut().pack))
+            .SetContent(std::move(content))
             .Build();
+    };
+    auto& files = map.folder.files.files;
+    files[MapWriter::EMapFileKind::Fts] = compressed(MapWriter::EncodeSearchPack(pack));
+    if (!records.empty())
+        files[MapWriter::EMapFileKind::NHName] = compressed(streets.nameHierarchy);
+    if (!streets.addressPoints.empty())
+        files[MapWriter::EMapFileKind::Anh] = compressed(streets.addressPoints);
 }
 }  // namespace MapBuilder

@@ -3,6 +3,7 @@
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/MapBuild.h"
+#include "MapBuilder/Output/StreetFiles.h"
 #include "MapWriter/Search/SearchIndexBuilder.h"
 
 #include <cstdint>
@@ -10,9 +11,10 @@
 #include <vector>
 
 // The full-text search index (".fts") of a map, written by the map writer: its postal codes, its cities and their
-// districts, its streets (the named roads of one name near one place), the categories of its named POIs and those
-// POIs, each under every name the extract gives it (the plain name as "und", the default language, then the names
-// in other languages). Words are folded to the index form by the engine's own folding.
+// districts, its streets (the named roads of one name near one place) with their house numbers, the categories of
+// its named POIs and those POIs, each under every name the extract gives it (the plain name as "und", the default
+// language, then the names in other languages). Words are folded to the index form by the engine's own folding.
+// Beside it the streets' records of roads and address points (StreetFiles.h).
 //
 //   MapBuilder::AddSearchIndex(map, network, centres, pois, MapBuilder::ReadSearchExtras(extractPath));
 namespace MapBuilder
@@ -24,6 +26,8 @@ struct SearchIndexContent
     std::vector<std::string> postalCodes;
     std::vector<std::string> cities;      // by city centre
     std::vector<std::string> streets;     // plain names
+    std::vector<StreetPlaces> streetPlaces;  // by street
+    std::vector<std::string> houseNumbers;   // by address point
     std::vector<std::string> categories;  // POI category names
     std::vector<std::string> pois;        // plain names of the named POIs
 };
@@ -33,7 +37,7 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
                                     const std::vector<Poi>& pois, const std::vector<uint32_t>& poiOffsets,
                                     const SearchExtras& extras);
 
-// Puts the block-compressed index into the map's folder.
+// Puts the block-compressed index and the streets' files into the map's folder.
 void AddSearchIndex(MapBuild& map, const RoadNetwork& network, const std::vector<CityCentre>& centres,
                     const std::vector<Poi>& pois, const SearchExtras& extras);
 }  // namespace MapBuilder

@@ -58,7 +58,7 @@ void PrintLeftOut(const Skipped& skipped)
     PrintCount("restrictions", skipped.restrictions, " the graph cannot hold");
     PrintCount("areas", skipped.areas, " (a node outside the extract, not closed, not simple or too big)");
     PrintCount("POIs", skipped.pois, " (a node of their way outside the extract)");
-    PrintCount("addresses", skipped.addresses, " (house numbers and addresses: the map holds none yet)");
+    PrintCount("addresses", skipped.addresses, " (other than a house number on a street)");
 }
 }  // namespace
 

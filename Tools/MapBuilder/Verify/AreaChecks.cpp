@@ -86,8 +86,7 @@ void CheckAreas(Verification& verification)
     for (const AreaLevel& level : kAreaLevels)
     {
         const Meshes expected = Expected(AreasOfLevel(verification.areas, level));
-        const std::string at =
-            " at level of detail " + std::to_string(level.lod) + " (" + MapWriter::ExtensionOf(level.kind) + ")";
+        const std::string at = LevelLabel(level.lod, level.kind);
         verification.Run("the land-use areas" + at,
                          [&] { Compare(verification, expected, Read(verification, level.lod), at); });
     }

@@ -76,8 +76,7 @@ void CheckCityCentres(Verification& verification)
                 expected.emplace_back(centre.position.x, centre.position.y, centre.name, TypeOf(centre.place));
         }
         std::sort(expected.begin(), expected.end());
-        const std::string at =
-            " at level of detail " + std::to_string(level.lod) + " (" + MapWriter::ExtensionOf(level.kind) + ")";
+        const std::string at = LevelLabel(level.lod, level.kind);
         verification.Run("the city centres" + at,
                          [&]
                          {

@@ -122,7 +122,7 @@ struct ExpectedRoad
     uint32_t road;
 };
 
-// " at level of detail 1 (.lv1)"
+// The label of a road level: its simplified file, or the level-2 file for level 0.
 std::string LevelOf(int lod)
 {
     MapWriter::EMapFileKind kind = MapWriter::EMapFileKind::Level2;
@@ -131,7 +131,7 @@ std::string LevelOf(int lod)
         if (level.lod == lod)
             kind = level.kind;
     }
-    return " at level of detail " + std::to_string(lod) + " (" + MapWriter::ExtensionOf(kind) + ")";
+    return LevelLabel(lod, kind);
 }
 
 // No more roads in the map's box than the extract has, and every road of the level found by a box around it, with

@@ -14,4 +14,9 @@ std::string Verification::Describe(uint32_t road) const
 {
     return "road " + std::to_string(road) + " (way " + std::to_string(network.roads[road].way) + ")";
 }
+
+std::string LevelLabel(int lod, MapWriter::EMapFileKind kind)
+{
+    return " at level of detail " + std::to_string(lod) + " (" + MapWriter::ExtensionOf(kind) + ")";
+}
 }  // namespace MapBuilder

@@ -9,6 +9,7 @@
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "MapWriter/Folder/MapFileKind.h"
 
 #include <chrono>
 #include <cstdint>
@@ -52,6 +53,9 @@ struct Verification
     // "road 12 (way 4711)"
     std::string Describe(uint32_t road) const;
 };
+
+// " at level of detail 1 (.lv1)": where a failure of one level was found.
+std::string LevelLabel(int lod, MapWriter::EMapFileKind kind);
 
 // The engine's answer; a read that takes longer than a minute is an error, not a hang.
 template <class T> T Take(Library::CFuture<T> future)

@@ -21,6 +21,12 @@ struct AttributeWords
 // for an attribute the positions leave absent.
 AttributeWords PackAttributes(const AttributePositions& positions, const std::map<int, uint32_t>& values);
 
+// A speed category, 0 (fastest) to 7, as its field stores it: turned round, 7 stored for category 0.
+constexpr uint32_t StoredSpeedCategory(uint32_t category)
+{
+    return 7 - category;
+}
+
 // Attribute numbers that change how a level-0 record is laid out.
 enum ELevel0LayoutAttribute : int
 {

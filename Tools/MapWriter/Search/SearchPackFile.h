@@ -32,6 +32,7 @@ inline constexpr size_t kSearchHierarchySection = 20;
 inline constexpr size_t kSearchNamesSection = 21;
 inline constexpr size_t kSearchMultilangSection = 22;
 inline constexpr size_t kSearchMultiparentSection = 23;
+inline constexpr size_t kSearchStreetOffsetsSection = 27;
 
 // The section of a type's entry records and of its token records.
 constexpr size_t SearchEntrySection(size_t type)

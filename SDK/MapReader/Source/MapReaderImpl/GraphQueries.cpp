@@ -8,7 +8,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,8 @@ namespace MapReader
 namespace
 {
 using GraphElements = std::vector<IGraphElement::Ptr>;
+// The direction code of each road of a junction, 0 for a road left out.
+using Directions = std::array<uint32_t, CAdjacentBuffer::kSlots>;
 
 // A road of the junction, left in its buffer, with the ways it is open.
 struct TRoad
@@ -45,15 +49,35 @@ ERoadFilter Filter(const CAdjacentBufferStart& start, const CAdjacentBuffer& buf
         !PassesDirectionMode(start.m_nDirectionFilter, road.forward, road.backward))
         return ERoadFilter::Left;
     road.element = buffer.GetRawElements() + index;
-    const CObjectId id = road.element->GetRoadId();
-    for (const CObjectId& excluded : start.m_vecExcludedRoads)
+    if (!start.m_vecExcludedRoads.empty())
     {
-        if (excluded == id)
-            return ERoadFilter::Left;
+        const CObjectId id = road.element->GetRoadId();
+        for (const CObjectId& excluded : start.m_vecExcludedRoads)
+        {
+            if (excluded == id)
+                return ERoadFilter::Left;
+        }
     }
     if (start.m_bIgnoreProhibited || road.element->m_attributes.GetAttribute(Prohibited) == 0)
         return ERoadFilter::Usable;
     return ERoadFilter::AskManoeuvres;
+}
+
+// The road unless the manoeuvres forbid entering it from the request's road.
+GraphElmentWithDir Checked(const std::shared_ptr<const ProhibitedManeuver>& manoeuvres, const CObjectId& from,
+                           const TRoad& road)
+{
+    if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
+        return GraphElmentWithDir();
+    return Usable(road);
+}
+
+// The manoeuvres of the road as the graph reader keeps them; nothing until they were read.
+std::optional<std::shared_ptr<const ProhibitedManeuver>> KeptManoeuvres(const CAdjacentBuffer& buffer,
+                                                                         const TRoad& road)
+{
+    return SharedGraphReader().FindSharedProhibitedManeuver(buffer.GetProhibitedOffset(), buffer.GetMapIso(),
+                                                            road.element->GetRoadId(), road.backward);
 }
 
 Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer,
@@ -63,27 +87,31 @@ Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart&
         .GetSharedProhibitedManeuver(buffer->GetProhibitedOffset(), buffer->GetMapIso(), road.element->GetRoadId(),
                                      road.backward)
         .Then(
+            // The buffer holds the road's element until the answer is made.
             [buffer, road, from = start.m_roadId](Library::CFuture<std::shared_ptr<const ProhibitedManeuver>> read)
-            {
-                const std::shared_ptr<const ProhibitedManeuver> manoeuvres = read.GetValue();
-                if (manoeuvres && ForbidsEnteringFrom(manoeuvres->roadIds, from))
-                    return GraphElmentWithDir();
-                return Usable(road);
-            });
+            { return Checked(read.GetValue(), from, road); });
 }
 
-// The junction's roads with their direction codes, 0 for those left out.
-GraphElements ElementsOf(const std::vector<uint32_t>& directions, const CAdjacentBuffer& buffer)
+// The junction's roads with their direction codes, 0 for those left out, in one allocation that each handed-out
+// element keeps.
+GraphElements ElementsOf(const Directions& directions, const CAdjacentBuffer& buffer)
 {
+    const size_t count = static_cast<size_t>(
+        std::count_if(directions.begin(), directions.end(), [](uint32_t direction) { return direction != 0; }));
+    auto block = std::make_shared<std::vector<GraphElementImpl>>();
+    block->reserve(count);
+    const MapServicesPtr services = CSDKMapReader::Services();
     GraphElements elements;
-    elements.reserve(directions.size());
-    for (size_t i = 0; i < directions.size(); ++i)
+    elements.reserve(count);
+    for (size_t i = 0; i < buffer.GetRoadsCount(); ++i)
     {
         const CGraphElement& element = buffer.GetRawElements()[i];
-        if (directions[i] != 0 && element.IsValid())
-            elements.push_back(std::make_shared<GraphElementImpl>(CSDKMapReader::Services(), element,
-                                                                  static_cast<ERoadDirection>(directions[i]),
-                                                                  buffer.GetToUpLevelOffset()));
+        if (directions[i] == 0 || !element.IsValid())
+            continue;
+        // Reserved above: no element moves once handed out.
+        GraphElementImpl& added = block->emplace_back(services, element, static_cast<ERoadDirection>(directions[i]),
+                                                      buffer.GetToUpLevelOffset());
+        elements.emplace_back(block, &added);
     }
     return elements;
 }
@@ -92,7 +120,7 @@ using AskedRoads = std::vector<std::pair<size_t, Library::CFuture<GraphElmentWit
 
 // Takes the answers of the roads whose prohibited turns were read, in junction order, so that the first road that
 // failed fails the list.
-GraphElements TakeChecked(std::vector<uint32_t>& directions, AskedRoads& asked, const CAdjacentBuffer& buffer)
+GraphElements TakeChecked(Directions& directions, AskedRoads& asked, const CAdjacentBuffer& buffer)
 {
     for (auto& [index, checked] : asked)
         directions[index] = checked.GetValue().m_nDirection;
@@ -100,7 +128,7 @@ GraphElements TakeChecked(std::vector<uint32_t>& directions, AskedRoads& asked, 
 }
 
 // The roads once the prohibited turns still being read for some of them are known.
-Library::CFuture<GraphElements> WhenChecked(std::vector<uint32_t> directions, AskedRoads asked,
+Library::CFuture<GraphElements> WhenChecked(Directions directions, AskedRoads asked,
                                             const AdjacentBufferPtr& buffer)
 {
     std::vector<Library::CFuture<GraphElmentWithDir>> checks;
@@ -118,7 +146,7 @@ Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, con
     if (!buffer)
         return Library::MakeReadyFuture(GraphElements());
     // The direction codes of the roads; the roads whose prohibited turns are read wait in asked.
-    std::vector<uint32_t> directions(buffer->GetRoadsCount());
+    Directions directions{};
     AskedRoads asked;
     for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
     {
@@ -127,7 +155,12 @@ Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, con
         if (filtered == ERoadFilter::Usable)
             directions[i] = DirectionCode(road.forward, road.backward);
         else if (filtered == ERoadFilter::AskManoeuvres)
-            asked.emplace_back(i, CheckManoeuvres(start, buffer, road));
+        {
+            if (const auto kept = KeptManoeuvres(*buffer, road))
+                directions[i] = Checked(*kept, start.m_roadId, road).m_nDirection;
+            else
+                asked.emplace_back(i, CheckManoeuvres(start, buffer, road));
+        }
     }
     if (std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
         return Library::MakeReadyFuture(TakeChecked(directions, asked, *buffer));
@@ -159,19 +192,26 @@ CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start, const Adjacent
     case ERoadFilter::AskManoeuvres:
         break;
     }
+    if (const auto kept = KeptManoeuvres(*buffer, road))
+        return Library::MakeReadyFuture(Checked(*kept, start.m_roadId, road));
     return CheckManoeuvres(start, buffer, road);
 }
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
 {
-    Library::CFuture<AdjacentBufferPtr> read = SharedGraphReader().GetAdjacentElements(start);
-    if (!read.IsReady())
-        return read.Then([start](Library::CFuture<AdjacentBufferPtr> junction)
-                         { return ListRoads(start, junction.GetValue()); });
-    // A cached junction is listed at once, failures still answered as failed futures.
+    AdjacentBufferPtr cached = SharedGraphReader().FindCachedJunction(start);
+    Library::CFuture<AdjacentBufferPtr> read;
+    if (!cached)
+    {
+        read = SharedGraphReader().GetAdjacentElements(start);
+        if (!read.IsReady())
+            return read.Then([start](Library::CFuture<AdjacentBufferPtr> junction)
+                             { return ListRoads(start, junction.GetValue()); });
+    }
+    // A junction at hand is listed at once, failures still answered as failed futures.
     try
     {
-        return ListRoads(start, read.GetValue());
+        return ListRoads(start, cached ? std::move(cached) : read.GetValue());
     }
     catch (...)
     {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Root::Concurrency
 {
@@ -36,6 +37,9 @@ public:
     // False when the key is absent.
     bool Remove(const KEY& key);
 
+    // Holds up to capacity values from now on (0: no limit); a smaller capacity evicts the least recently used.
+    void SetCapacity(size_t capacity);
+
     void Clear();
 
     size_t GetCount() const;
@@ -54,7 +58,7 @@ private:
     // Least recently used first.
     COrder m_order;
     std::unordered_map<KEY, CEntry> m_entries;
-    const size_t m_nCapacity;
+    size_t m_nCapacity;
     mutable std::mutex m_mutex;
 };
 
@@ -111,6 +115,20 @@ template <class KEY, class VALUE> bool CLRUCache<KEY, VALUE>::Remove(const KEY& 
     m_order.erase(found->second.m_position);
     m_entries.erase(found);
     return true;
+}
+
+template <class KEY, class VALUE> void CLRUCache<KEY, VALUE>::SetCapacity(size_t capacity)
+{
+    std::vector<VALUE> evicted;
+    std::lock_guard lock(m_mutex);
+    m_nCapacity = capacity;
+    while (capacity != 0 && m_entries.size() > capacity)
+    {
+        auto oldest = m_entries.find(m_order.front());
+        evicted.push_back(std::move(oldest->second.m_value));
+        m_entries.erase(oldest);
+        m_order.pop_front();
+    }
 }
 
 template <class KEY, class VALUE> void CLRUCache<KEY, VALUE>::Clear()

@@ -60,4 +60,24 @@ TEST(AdjacencyCacheTest, ReadThatStartedBeforeAClearIsNotStored)
     cache.Insert(Key(5), Junction(5), cache.Lookup(Key(5)).generation);
     EXPECT_EQ(cache.GetCount(), 1u);
 }
+// Each graph file read from makes room for its junctions once, up to the most the cache holds; a clear forgets them.
+TEST(AdjacencyCacheTest, GrowsWithTheGraphFilesReadUntilCleared)
+{
+    CAdjacencyCache cache;
+    constexpr uint64_t kCityFile = 100000;
+    cache.Fit(Key(1), kCityFile);
+    cache.Fit(Key(2), kCityFile);
+    EXPECT_EQ(cache.GetCapacity(), kCityFile / CAdjacencyCache::kGraphBytesPerEntry);
+    for (int32_t offset = 1; offset <= static_cast<int32_t>(CAdjacencyCache::kCapacity) + 1; ++offset)
+        cache.Insert(Key(offset), Junction(offset), 0);
+    EXPECT_EQ(cache.GetCount(), CAdjacencyCache::kCapacity + 1);
+
+    MapReader::CAdjacentBufferStart otherLevel = Key(1);
+    otherLevel.m_nGraphLevel = 1;
+    cache.Fit(otherLevel, uint64_t{1} << 30);
+    EXPECT_EQ(cache.GetCapacity(), CAdjacencyCache::kMaxCapacity);
+
+    cache.Clear();
+    EXPECT_EQ(cache.GetCapacity(), CAdjacencyCache::kCapacity);
+}
 }  // namespace

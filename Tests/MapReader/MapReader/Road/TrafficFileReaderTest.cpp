@@ -170,6 +170,32 @@ TEST_F(TrafficFileReaderTest, LookupsProbeTheSortedIndexByHalves)
     }
 }
 
+// After a lookup that succeeded the file is read whole once; later lookups read nothing and answer as the file
+// does, a link that is no record included.
+TEST_F(TrafficFileReaderTest, AFileLookedUpOnceAnswersFromMemory)
+{
+    TrafficFile model = WithDetails({10, 20, 30});
+    model.locations[0].next = static_cast<int32_t>(MapWriter::TrafficRecordOffset(1));
+    model.locations[1].next = 23;
+    const auto file = Open(model);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(Element(file, 30));
+    const std::vector<RecordingFile::ReadAt> reads = file->TakeReads();
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.back(), RecordingFile::ReadAt(0, file->GetLength()));
+
+    const CTrafficElement::Ptr first = Element(file, 10);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetRecordOffset(), 22);
+    EXPECT_EQ(first->GetNextOffset(), 42);
+    EXPECT_EQ(first->GetRoads(), std::vector<MapReader::CObjectId>{Road(0)});
+    EXPECT_EQ(first->GetPoints(), (std::vector<Library::LONGPOSITION>{{1, 2}}));
+    EXPECT_EQ(Element(file, 25), nullptr);
+    EXPECT_EQ(Path(file, 20, 1), Ids{20});
+    EXPECT_THROW(Path(file, 10), Library::CFile::read_error);
+    EXPECT_TRUE(file->TakeReads().empty());
+}
+
 // Without the tag, with bytes 5 and 6 set or without records the file holds no location; no read follows the
 // header's.
 TEST_F(TrafficFileReaderTest, AHeaderThatHoldsNothingFindsNothing)

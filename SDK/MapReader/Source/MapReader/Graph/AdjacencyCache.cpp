@@ -1,18 +1,19 @@
 #include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
 
+#include <algorithm>
+
 namespace MapReader
 {
 CAdjacencyCache::TLookup CAdjacencyCache::Lookup(const CAdjacentBufferStart& key)
 {
-    std::lock_guard lock(m_mutex);
-    const std::optional<AdjacentBufferPtr> found = m_cache.Lookup(key);
-    return {found.value_or(nullptr), m_nGeneration};
+    const uint64_t generation = m_nGeneration.load(std::memory_order_acquire);
+    return {m_cache.Lookup(key).value_or(nullptr), generation};
 }
 
 void CAdjacencyCache::Insert(const CAdjacentBufferStart& key, const AdjacentBufferPtr& buffer, uint64_t generation)
 {
     std::lock_guard lock(m_mutex);
-    if (generation != m_nGeneration)
+    if (generation != m_nGeneration.load(std::memory_order_relaxed))
         return;
     if (buffer)
     {
@@ -26,7 +27,29 @@ void CAdjacencyCache::Insert(const CAdjacentBufferStart& key, const AdjacentBuff
 void CAdjacencyCache::Clear()
 {
     std::lock_guard lock(m_mutex);
-    ++m_nGeneration;
     m_cache.Clear();
+    m_vecFitted.clear();
+    m_nFittedBytes = 0;
+    m_nCapacity = kCapacity;
+    m_cache.SetCapacity(kCapacity);
+    m_nGeneration.fetch_add(1, std::memory_order_release);
+}
+
+void CAdjacencyCache::Fit(const CAdjacentBufferStart& key, uint64_t bytes)
+{
+    const TFile file(key.m_iso.GetPacked(), key.m_nGraphLevel);
+    std::lock_guard lock(m_mutex);
+    if (std::find(m_vecFitted.begin(), m_vecFitted.end(), file) != m_vecFitted.end())
+        return;
+    m_vecFitted.push_back(file);
+    m_nFittedBytes += bytes;
+    m_nCapacity = static_cast<size_t>(std::clamp<uint64_t>(m_nFittedBytes / kGraphBytesPerEntry, kCapacity, kMaxCapacity));
+    m_cache.SetCapacity(m_nCapacity);
+}
+
+size_t CAdjacencyCache::GetCapacity() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nCapacity;
 }
 }  // namespace MapReader

@@ -4,10 +4,13 @@
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
 #include "Root/Source/Containers/CLRUCache.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace MapReader
 {
@@ -16,12 +19,20 @@ namespace MapReader
 // so the cache never keeps a junction of a map that has gone. An empty entry marks a junction whose last read
 // gave nothing; a junction read later replaces it.
 //
+// It holds kCapacity junctions at least, and grows with the graph files read from since the last clear, so that a
+// walk over a whole city does not evict the junctions it comes back to.
+//
 //   const CAdjacencyCache::TLookup found = cache.Lookup(key);
 //   if (!found.buffer) cache.Insert(key, Read(key), found.generation);
 class CAdjacencyCache
 {
 public:
     static constexpr size_t kCapacity = 1502;
+    // About 10 MB of junctions with four roads each.
+    static constexpr size_t kMaxCapacity = 8192;
+    // Graph file bytes per entry: a junction of four roads takes about 100 bytes with its elements on one level
+    // and is entered by up to four roads, each its own entry; half that again leaves room for the walk's turns.
+    static constexpr uint64_t kGraphBytesPerEntry = 16;
 
     struct TLookup
     {
@@ -31,15 +42,26 @@ public:
 
     CAdjacencyCache() : m_cache(kCapacity) {}
 
+    // Takes no lock of its own: the generation is read before the entry, as a clear empties before it counts.
     TLookup Lookup(const CAdjacentBufferStart& key);
     // Stores what a read that started in generation gave, unless the cache was cleared since.
     void Insert(const CAdjacentBufferStart& key, const AdjacentBufferPtr& buffer, uint64_t generation);
+    // Makes room for the junctions of the key's graph file of length bytes; each file counts once until the next
+    // clear.
+    void Fit(const CAdjacentBufferStart& key, uint64_t bytes);
     void Clear();
     size_t GetCount() const { return m_cache.GetCount(); }
+    size_t GetCapacity() const;
 
 private:
-    std::mutex m_mutex;  // orders insertions against clears
-    uint64_t m_nGeneration = 0;
+    using TFile = std::pair<uint32_t, uint8_t>;  // packed code, level
+
+    mutable std::mutex m_mutex;  // orders insertions, clears and fits
+    std::atomic<uint64_t> m_nGeneration{0};
+    std::vector<TFile> m_vecFitted;
+    uint64_t m_nFittedBytes = 0;
+    size_t m_nCapacity = kCapacity;
     Root::Concurrency::CLRUCache<CAdjacentBufferStart, AdjacentBufferPtr> m_cache;
 };
+
 }  // namespace MapReader

@@ -13,6 +13,14 @@ namespace MapReader
 {
 namespace
 {
+// The length of the map's graph file of level, which a junction read from it has opened; 0 without one.
+uint64_t GraphFileLength(const CMMFMap& map, uint8_t level)
+{
+    const std::shared_ptr<CMapFileInfo>& info = map.GetMapFileInfo();
+    const std::shared_ptr<Library::CFile> file = info ? info->GetGraphFile(level) : nullptr;
+    return file ? file->GetLength() : 0;
+}
+
 // A junction on a map border gets the roads of the same junction in the neighbouring maps.
 Library::CFuture<AdjacentBufferPtr> JoinNeighbours(IMapServices* maps, std::shared_ptr<IGraphElementSource> elements,
                                                    AdjacentBufferPtr buffer)
@@ -113,16 +121,18 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
     if (!map)
         return Library::MakeReadyFuture(AdjacentBufferPtr());
     const auto keep = [cache = m_pCache, junctions = m_pJunctions, key, cached, generation = found.generation,
-                       junctionGeneration = junction.generation](AdjacentBufferPtr buffer)
+                       junctionGeneration = junction.generation, map](AdjacentBufferPtr buffer)
     {
         if (cached)
         {
+            if (buffer)
+                cache->Fit(key, GraphFileLength(*map, key.m_nGraphLevel));
             junctions->Insert(key, buffer.get(), junctionGeneration);
             cache->Insert(key, buffer, generation);
         }
         return buffer;
     };
-    return ReadJunction(key, std::move(map), m_pElements, cached ? nullptr : context)
+    return ReadJunction(key, map, m_pElements, cached ? nullptr : context)
         .Then(
             [maps = m_pMaps.load(), elements = m_pElements,
              keep](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<AdjacentBufferPtr>
@@ -176,6 +186,12 @@ CGraphReader::GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, 
                     cache->Insert(key, maneuvers, generation);
                 return maneuvers;
             });
+}
+
+std::optional<std::shared_ptr<const ProhibitedManeuver>>
+CGraphReader::FindSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse)
+{
+    return m_pManeuvers->Lookup(TProhibitedManeuverKey(offset, iso, road, inverse)).value;
 }
 
 Library::CFuture<ConnectionsPtr> CGraphReader::GetConnections(const Library::LONGPOSITION_XYZ& position,

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     // not outlive their owner.
     Library::CFuture<AdjacentBufferPtr> GetAdjacentElements(const CAdjacentBufferStart& key, ECache cache = ECache::Use,
                                                             GraphReaderContextImpl* context = nullptr);
+    // The junction of key as the cache holds it, without reading; null on a miss and for an empty entry.
+    AdjacentBufferPtr FindCachedJunction(const CAdjacentBufferStart& key) { return m_pCache->Lookup(key).buffer; }
     // The junction read from the key's map alone, past the cache.
     Library::CFuture<AdjacentBufferPtr> GetAdjacentElementsForMap(const CAdjacentBufferStart& key,
                                                                   GraphReaderContextImpl* context = nullptr);
@@ -77,6 +80,11 @@ public:
     // or null answer is not kept.
     Library::CFuture<std::shared_ptr<const ProhibitedManeuver>>
     GetSharedProhibitedManeuver(int offset, const Library::CIso& iso, const CObjectId& road, bool inverse);
+    // The reading GetSharedProhibitedManeuver keeps, without reading; nothing when none is kept.
+    std::optional<std::shared_ptr<const ProhibitedManeuver>> FindSharedProhibitedManeuver(int offset,
+                                                                                         const Library::CIso& iso,
+                                                                                         const CObjectId& road,
+                                                                                         bool inverse);
     // The junctions at a border position in the loaded maps other than iso; null when there is none.
     Library::CFuture<ConnectionsPtr> GetConnections(const Library::LONGPOSITION_XYZ& position, const Library::CIso& iso,
                                                     unsigned char level);

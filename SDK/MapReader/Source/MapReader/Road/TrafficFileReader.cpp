@@ -7,6 +7,7 @@
 #include "MapReader/Source/MapReader/Map/StoredLongitude.h"
 #include "MapReader/Source/MapReader/Map/WholeBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "MapReader/Source/MapReader/Road/Internal/TrafficFileCache.h"
 
 #include <utility>
 
@@ -18,6 +19,8 @@ constexpr uint32_t kTag = 0x54524146;
 constexpr uint32_t kRoadOffsetMask = 0x3FFFFFFF;
 constexpr size_t kCountPosition = 18;
 constexpr size_t kZeroFieldPosition = 5;
+// About 50,000 locations with their details, the traffic file of a large country.
+constexpr uint32_t kWarmFileLimit = uint32_t{4} << 20;
 
 using FileRef = std::shared_ptr<Library::CFile>;
 using Ids = std::vector<uint32_t>;
@@ -71,7 +74,38 @@ Library::CFuture<std::optional<uint32_t>> SearchRange(FileRef file, uint32_t id,
                              });
 }
 
-// Looks the id up once the record count is known.
+std::vector<TIndexRecord> ParseIndex(const std::vector<uint8_t>& index)
+{
+    return ParseWholeBlock(index,
+                           [](Library::IStream<unsigned char>& stream)
+                           {
+                               std::vector<TIndexRecord> records;
+                               records.reserve(stream.GetRemaining() / kRecordSize);
+                               while (stream.GetRemaining() > 0)
+                                   records.push_back(ReadRecordFields(stream));
+                               return records;
+                           });
+}
+
+// Reads the whole of a file whose lookup succeeded and keeps it for the file's next lookups, unless it is longer
+// than kWarmFileLimit. A failed read only leaves the file to be probed again.
+void WarmFile(FileRef file, uint32_t count, Library::IExecutor& pool)
+{
+    if (count == 0 || file->GetLength() > kWarmFileLimit)
+        return;
+    const uint32_t length = file->GetLength();
+    ReadAndParseBlock(file, 0, length, pool,
+                      [file, count](const std::vector<uint8_t>& bytes)
+                      {
+                          auto kept = std::make_shared<TKeptFile>();
+                          kept->bytes = bytes;
+                          kept->records = ParseIndex(kept->Block(kHeaderSize, kRecordSize * count));
+                          CTrafficFileCache::Shared().Keep(file, std::move(kept));
+                          return true;
+                      });
+}
+
+// Looks the id up once the record count is known, probing the file; a lookup that succeeds warms the file.
 template <class Found> auto WithRecordOf(FileRef file, uint32_t id, Library::IExecutor& pool, Found found)
 {
     return ContinueAfterRead(
@@ -83,9 +117,64 @@ template <class Found> auto WithRecordOf(FileRef file, uint32_t id, Library::IEx
                 FindRecord(file, id, count, pool),
                 [count, found = std::move(found)](Library::CFuture<std::optional<uint32_t>> offset)
                 { return found(offset.GetValue(), count); },
-                pool);
+                pool)
+                .Then(
+                    [file, count, &pool](auto looked)
+                    {
+                        auto result = looked.GetValue();
+                        WarmFile(file, count, pool);
+                        return result;
+                    });
         },
         pool);
+}
+
+// The element of the record at offset, before its detail block is parsed.
+std::shared_ptr<CTrafficElement> ElementWithoutDetail(const TIndexRecord& record, uint32_t offset)
+{
+    auto element = std::make_shared<CTrafficElement>();
+    element->Initialize(record.locationId, static_cast<int32_t>(offset), record.next, record.other);
+    return element;
+}
+
+// The element of the record at offset: its detail block read and parsed; null without one.
+Library::CFuture<CTrafficElement::Ptr> ElementOf(const Library::CIso& iso, FileRef file, uint32_t offset,
+                                                 const TIndexRecord& record, Library::IExecutor& pool)
+{
+    if (!record.HasDetail())
+        return Library::MakeReadyFuture(CTrafficElement::Ptr());
+    return ReadAndParseBlock(std::move(file), static_cast<uint32_t>(record.detailOffset), record.detailLength, pool,
+                             [element = ElementWithoutDetail(record, offset), iso](const std::vector<uint8_t>& block)
+                             {
+                                 ParseDetail(block, iso, *element);
+                                 return element;
+                             });
+}
+
+// The element of the id in a file kept in memory; null when the file has no such id or its record no detail.
+CTrafficElement::Ptr ElementIn(const TKeptFile& file, const Library::CIso& iso, uint32_t id)
+{
+    const std::optional<uint32_t> offset = file.Find(id);
+    if (!offset)
+        return nullptr;
+    const TIndexRecord& record = file.At(static_cast<int32_t>(*offset));
+    if (!record.HasDetail())
+        return nullptr;
+    std::shared_ptr<CTrafficElement> element = ElementWithoutDetail(record, *offset);
+    ParseDetail(file.Block(static_cast<uint32_t>(record.detailOffset), record.detailLength), iso, *element);
+    return element;
+}
+
+// The id and the ids along its chain, from the file in memory, checked as FollowChain checks the file.
+Ids ChainOf(const TKeptFile& file, uint32_t offset, uint8_t maxCount)
+{
+    Ids ids;
+    for (const TIndexRecord* record = &file.At(static_cast<int32_t>(offset));; record = &file.At(record->next))
+    {
+        ids.push_back(record->locationId);
+        if (record->next <= 0 || ids.size() >= maxCount)
+            return ids;
+    }
 }
 
 Library::CFuture<Ids> FollowChain(FileRef file, uint32_t offset, uint32_t count, uint8_t maxCount,
@@ -106,18 +195,6 @@ Library::CFuture<Ids> FollowChain(FileRef file, uint32_t offset, uint32_t count,
         pool);
 }
 
-std::vector<TIndexRecord> ParseIndex(const std::vector<uint8_t>& index)
-{
-    return ParseWholeBlock(index,
-                           [](Library::IStream<unsigned char>& stream)
-                           {
-                               std::vector<TIndexRecord> records;
-                               records.reserve(stream.GetRemaining() / kRecordSize);
-                               while (stream.GetRemaining() > 0)
-                                   records.push_back(ReadRecordFields(stream));
-                               return records;
-                           });
-}
 }  // namespace
 
 uint32_t ParseHeader(const std::vector<uint8_t>& header)
@@ -192,6 +269,17 @@ Library::CFuture<std::optional<uint32_t>> FindRecord(std::shared_ptr<Library::CF
 Library::CFuture<CTrafficElement::Ptr> GetElement(const Library::CIso& iso, std::shared_ptr<Library::CFile> file,
                                                   uint32_t id, Library::IExecutor& pool)
 {
+    if (const std::shared_ptr<const TKeptFile> kept = CTrafficFileCache::Shared().Find(file.get()))
+    {
+        try
+        {
+            return Library::MakeReadyFuture(ElementIn(*kept, iso, id));
+        }
+        catch (...)
+        {
+            return Library::MakeExceptionalFuture<CTrafficElement::Ptr>(std::current_exception());
+        }
+    }
     return WithRecordOf(file, id, pool,
                         [file, iso, &pool](std::optional<uint32_t> offset, uint32_t /*count*/)
                         {
@@ -200,21 +288,7 @@ Library::CFuture<CTrafficElement::Ptr> GetElement(const Library::CIso& iso, std:
                             return ContinueAfterRead(
                                 ReadIndexRecord(file, *offset, pool),
                                 [file, iso, offset = *offset, &pool](Library::CFuture<TIndexRecord> read)
-                                {
-                                    const TIndexRecord record = read.GetValue();
-                                    if (!record.HasDetail())
-                                        return Library::MakeReadyFuture(CTrafficElement::Ptr());
-                                    auto element = std::make_shared<CTrafficElement>();
-                                    element->Initialize(record.locationId, static_cast<int32_t>(offset), record.next,
-                                                        record.other);
-                                    return ReadAndParseBlock(file, static_cast<uint32_t>(record.detailOffset),
-                                                             record.detailLength, pool,
-                                                             [element, iso](const std::vector<uint8_t>& block)
-                                                             {
-                                                                 ParseDetail(block, iso, *element);
-                                                                 return element;
-                                                             });
-                                },
+                                { return ElementOf(iso, file, offset, read.GetValue(), pool); },
                                 pool);
                         });
 }
@@ -222,6 +296,18 @@ Library::CFuture<CTrafficElement::Ptr> GetElement(const Library::CIso& iso, std:
 Library::CFuture<std::vector<uint32_t>> GetTmcPathIds(std::shared_ptr<Library::CFile> file, uint32_t id,
                                                       uint8_t maxCount, Library::IExecutor& pool)
 {
+    if (const std::shared_ptr<const TKeptFile> kept = CTrafficFileCache::Shared().Find(file.get()))
+    {
+        const std::optional<uint32_t> offset = kept->Find(id);
+        try
+        {
+            return Library::MakeReadyFuture(offset ? ChainOf(*kept, *offset, maxCount) : Ids());
+        }
+        catch (...)
+        {
+            return Library::MakeExceptionalFuture<Ids>(std::current_exception());
+        }
+    }
     return WithRecordOf(file, id, pool,
                         [file, maxCount, &pool](std::optional<uint32_t> offset, uint32_t count)
                         {

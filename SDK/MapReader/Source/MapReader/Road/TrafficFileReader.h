@@ -31,7 +31,8 @@ class IExecutor;
 // lies within the file and every count within its bytes; a lie (records past the end of the file, a detail block
 // shorter than its counts or past the file, a next link that is no record of the index) fails the future with
 // Library::CFile::read_error, as a failed read does. A step runs at once after a read that has already completed,
-// on pool after one that had to wait; nothing is cached.
+// on pool after one that had to wait. A lookup probes the file; once one has succeeded, a file of up to 4 MiB is
+// read whole and kept while it is open, and the next lookups of GetElement and GetTmcPathIds run in memory.
 //
 //   TrafficFileReader::GetElement(iso, map->GetFileHandle(MfpTrafficFile), id, pool)
 //       .Then([](auto element) { if (CTrafficElement::Ptr location = element.GetValue()) Use(*location); });

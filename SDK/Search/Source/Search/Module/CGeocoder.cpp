@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/ClientData/CClientDataGeocoder.h"
 #include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
@@ -33,6 +34,10 @@ void CGeocoder::Initialize()
     auto map = std::make_shared<CMapGeocoder>(m_manager);
     geocoders->m_map = map;
     geocoders->m_coordinate = std::make_shared<CCoordinateGeocoder>();
+    geocoders->m_history = std::make_shared<CHistoryGeocoder>();
+    geocoders->m_contacts = std::make_shared<CContactsGeocoder>();
+    geocoders->m_favorites = std::make_shared<CFavoritesGeocoder>();
+    geocoders->m_customPois = std::make_shared<CCustomPoisGeocoder>();
     const std::lock_guard lock(m_mutex);
     m_mapGeocoder = std::move(map);
     m_geocoders = std::move(geocoders);
@@ -95,13 +100,14 @@ Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& 
     {
         running = Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
     }
-    // Runs once whether the search succeeded or failed; a failure reaches the caller through GetValue.
-    return running.Then(
-        [this, id, task](Library::CFuture<CGeocoderSearchResult> done)
-        {
-            TaskFinished(id, task);
-            return done.GetValue();
-        });
+    // The end is recorded once, whether the search succeeded or failed: Then is skipped on a failure, which
+    // OnFailure records and passes on to the caller.
+    const auto finished = [this, id, task](Library::CFuture<CGeocoderSearchResult> done)
+    {
+        TaskFinished(id, task);
+        return done.GetValue();
+    };
+    return running.Then(finished).OnFailure(finished);
 }
 
 Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailRequest& request)

@@ -30,17 +30,6 @@ size_t QueueOfSlot(uint32_t slot)
 }
 }  // namespace
 
-size_t PriorityFront::NodeKeyHash::operator()(const NodeKey& key) const noexcept
-{
-    uint64_t hash = 1469598103934665603ull;
-    for (const uint32_t part :
-         {uint32_t(key.first.lX), uint32_t(key.first.lY), uint32_t(key.first.lZ), key.second})
-    {
-        hash = (hash ^ part) * 1099511628211ull;
-    }
-    return size_t(hash);
-}
-
 PriorityFront::PriorityFront(const Routing::CRoutingSettings& settings, bool singleQueue,
                              const Library::LONGPOSITION& start, const Library::LONGPOSITION& target)
     : m_mapBestCost(kBuckets),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/PriorityFront/RouteComputeRectangledStorage.h"
 #include "Routing/Source/Routing/Common/PriorityFront/TargetReachabilityDetector.h"
@@ -71,11 +72,6 @@ private:
         }
     };
     using Queue = std::priority_queue<PriorityFrontEntry*, std::deque<PriorityFrontEntry*>, PriorityComparator>;
-    using NodeKey = std::pair<Library::LONGPOSITION_XYZ, uint32_t>;
-    struct NodeKeyHash
-    {
-        size_t operator()(const NodeKey& key) const noexcept;
-    };
 
     size_t DeviseIndex(const PriorityFrontEntry& entry, double distanceFromStart);
     PriorityFrontEntry* TakeFrom(Queue& queue, uint32_t& count);

@@ -4,6 +4,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/Codes/PackedIso.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
@@ -12,26 +13,12 @@
 
 #include <mutex>
 #include <stdexcept>
-#include <string>
 
 namespace Routing
 {
 namespace
 {
 constexpr const char* kInvalidRoadMessage = "Compute settings recovery: recovering from invalid data!";
-
-// The packed code of a country: its three characters in bits 0-23, the region number in bits 24-31.
-Library::CIso IsoFromPacked(uint32_t packed)
-{
-    std::string text{char(packed & 0xFF), char((packed >> 8) & 0xFF), char((packed >> 16) & 0xFF)};
-    const int region = static_cast<int8_t>(packed >> 24);
-    if (region > 0 && region <= 99)
-    {
-        text += char('0' + region / 10);
-        text += char('0' + region % 10);
-    }
-    return Library::CIso(text.c_str());
-}
 
 // An index read from the document that must address one of count slots.
 size_t CheckedIndex(Root::JSONObject& entry, size_t count)
@@ -141,7 +128,7 @@ void ReadCountryAvoids(Root::JSONObject& json, CRoutingSettings& s)
     }
     for (const auto& entry : countries->GetArray())
     {
-        const Library::CIso iso = IsoFromPacked(static_cast<uint32_t>((*entry)["iso"].GetValueAsInt()));
+        const Library::CIso iso = Library::IsoFromPacked(static_cast<uint32_t>((*entry)["iso"].GetValueAsInt()));
         std::unordered_set<CAvoids::ECountryAvoid> flags;
         for (const auto& flag : (*entry)["isoAvoids"].GetArray())
         {

@@ -72,17 +72,6 @@ bool RouteExtendedInfoTreeElementBase::Contains(const Library::LONGPOSITION& pos
     return Inside(m_area, position);
 }
 
-size_t RouteExtendedInfoTreeLeaf::KeyHash::operator()(const Key& key) const noexcept
-{
-    uint64_t hash = 1469598103934665603ull;
-    for (const uint32_t part :
-         {uint32_t(key.first.lX), uint32_t(key.first.lY), uint32_t(key.first.lZ), key.second})
-    {
-        hash = (hash ^ part) * 1099511628211ull;
-    }
-    return size_t(hash);
-}
-
 RouteExtendedInfoTreeLeaf::RouteExtendedInfoTreeLeaf(const Library::LONGRECT& area)
     : RouteExtendedInfoTreeElementBase(area)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
 #include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfo.h"
 
 #include <array>
@@ -48,12 +49,7 @@ public:
     bool insertGL(const Routing::RouteExtendedInfo& info) override;
 
 private:
-    using Key = std::pair<Library::LONGPOSITION_XYZ, uint32_t>;
-    struct KeyHash
-    {
-        size_t operator()(const Key& key) const noexcept;
-    };
-    using LevelMap = std::unordered_map<Key, std::shared_ptr<Routing::RouteExtendedInfo>, KeyHash>;
+    using LevelMap = std::unordered_map<NodeKey, std::shared_ptr<Routing::RouteExtendedInfo>, NodeKeyHash>;
 
     std::array<LevelMap, kLevels> m_levels;
 };

@@ -1,0 +1,224 @@
+#include "MapBuilder/Network/HouseNumbers.h"
+#include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/SearchExtras.h"
+#include "MapBuilder/Output/MapBuild.h"
+#include "MapBuilder/Output/PoiTree.h"
+#include "MapBuilder/Output/RoadNames.h"
+#include "MapBuilder/Output/SearchIndexFile.h"
+#include "MapBuilder/Output/StagedMapFolder.h"
+#include "MapBuilder/Verify/EngineSession.h"
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/ExactSearchMethod.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Samples/OsmBlobs.h"
+#include "Support/Search/SearchSamples.h"
+#include "Support/WriterFixtures/CountryMapFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The search module on the built Monaco beside twenty written maps (the sample index of Monaco under other codes),
+// loaded through the map manager: a text query through the geocoder front beside the exact trie lookups of its
+// words alone in every map; and the road at a position through the reverse geocoder beside a brute-force nearest
+// level-0 road over every road of the map, read through the same facade.
+namespace
+{
+using namespace std::chrono_literals;
+
+constexpr int kWrittenMaps = 20;
+const char* const kQuery = "Avenue Albert II 9";
+
+template <class T> T Await(Library::CFuture<T> future)
+{
+    if (future.WaitFor(30s) != Library::EFutureStatus::Ready)
+        throw std::runtime_error("no answer within 30 s");
+    return future.GetValue();
+}
+
+MapBuilder::MapBuild BuildMonaco()
+{
+    MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
+    MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
+    MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
+    const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(MorvaTest::OsmExtractPath());
+    MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
+    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, {}, extract.pois, {"mco", 2016, 3});
+    MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
+    return map;
+}
+
+// The maps loaded and the search module over them, for the whole run.
+struct World
+{
+    World() : staged(storage.Path(), BuildMonaco().folder)
+    {
+        const MapWriter::Bytes pack = MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, 4096)
+                                          .SetContent(MorvaTest::SampleMonacoPack())
+                                          .Build();
+        std::vector<Library::CIso> codes{Library::CIso("mco")};
+        for (int i = 0; i < kWrittenMaps; ++i)
+        {
+            const std::string code = "w" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+            MapWriter::MapFolder folder = MorvaTest::CountryMapFolder(code);
+            folder.files.files[MapWriter::EMapFileKind::Fts] = pack;
+            MapWriter::WriteMapFolder(staged.DataRoot() / "maps", folder);
+            codes.emplace_back(code.c_str());
+        }
+        Library::CThreadPoolManager::Initialize();
+        engine = std::make_unique<MapBuilder::EngineSession>(staged.DataRoot());
+        if (!engine->Manager().LoadMaps(codes))
+            throw std::runtime_error("the maps do not load");
+        search = std::make_unique<Search::CSDKSearch>(engine->Manager());
+        search->Initialize();
+        monacoBox = engine->Manager().GetMap(Library::CIso("mco"))->GetMapRectangle();
+    }
+
+    MorvaTest::TempFolder storage;
+    MapBuilder::StagedMapFolder staged;
+    std::unique_ptr<MapBuilder::EngineSession> engine;
+    std::unique_ptr<Search::CSDKSearch> search;
+    Library::LONGRECT monacoBox;
+};
+
+World& TheWorld()
+{
+    static World world;
+    return world;
+}
+
+void TextQuery(benchmark::State& state)
+{
+    Search::CGeocoder& geocoder = *TheWorld().search->GetGeocoder();
+    size_t found = 0;
+    for (auto _ : state)
+        found = Await(geocoder.Search(Search::CSearchRequest(Root::CString(kQuery)))).m_results.size();
+    state.SetLabel(std::to_string(kWrittenMaps + 1) + " maps, " + std::to_string(found) + " results");
+}
+BENCHMARK(TextQuery)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the exact trie lookups of the query's words in every map, nothing joined, ranked or built.
+void TextQueryWordLookupsAlone(benchmark::State& state)
+{
+    const Search::SearchMaps maps = TheWorld().search->GetGeocoder()->GetMapGeocoder()->GetMaps();
+    const std::vector<Root::CString> words = Search::CFTSearchTask::Tokens(Root::CString(kQuery));
+    const std::atomic<bool> running{false};
+    for (auto _ : state)
+    {
+        for (const auto& map : maps)
+        {
+            for (const Root::CString& word : words)
+            {
+                Search::TrieResultMap results;
+                Search::ExactSearchMethod::GetWordsStartingWith(map->trie(), map->pack(), word, true, running, results);
+                benchmark::DoNotOptimize(results);
+            }
+        }
+    }
+    state.SetLabel(std::to_string(maps.size()) + " maps, " + std::to_string(words.size()) + " words");
+}
+BENCHMARK(TextQueryWordLookupsAlone)->Unit(benchmark::kMicrosecond);
+
+// Positions inside Monaco's box, the same in both cases.
+std::vector<Library::LONGPOSITION> Positions()
+{
+    const Library::LONGRECT& box = TheWorld().monacoBox;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int32_t> x(box.lLeft, box.lRight);
+    std::uniform_int_distribution<int32_t> y(box.lBottom, box.lTop);
+    std::vector<Library::LONGPOSITION> positions;
+    for (int i = 0; i < 256; ++i)
+        positions.emplace_back(x(random), y(random));
+    return positions;
+}
+
+void ReverseGeocoding(benchmark::State& state)
+{
+    Search::CReverseGeocoder& reverse = *TheWorld().search->GetReverseGeocoder();
+    const std::vector<Library::LONGPOSITION> positions = Positions();
+    size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Await(reverse.GetSelectionAsync(positions[next++ % positions.size()])));
+}
+BENCHMARK(ReverseGeocoding)->Unit(benchmark::kMicrosecond);
+
+// Squared distance of p from the segment a-b, in 1e-5 degree with longitude scaled to latitude.
+double SquaredDistance(const Library::LONGPOSITION& p, const Library::LONGPOSITION& a, const Library::LONGPOSITION& b,
+                       double scale)
+{
+    const double ax = (a.lX - p.lX) * scale, ay = a.lY - p.lY;
+    const double dx = (b.lX - a.lX) * scale, dy = b.lY - a.lY;
+    const double squared = dx * dx + dy * dy;
+    const double t = squared > 0 ? std::clamp(-(ax * dx + ay * dy) / squared, 0.0, 1.0) : 0;
+    return (ax + t * dx) * (ax + t * dx) + (ay + t * dy) * (ay + t * dy);
+}
+
+// Baseline: every level-0 road of the map read through the facade, the nearest by its geometry.
+void ReverseBruteForceNearestRoad(benchmark::State& state)
+{
+    const Library::LONGRECT box = TheWorld().monacoBox;
+    const std::vector<Library::LONGPOSITION> positions = Positions();
+    const auto reader = MapReader::ISDKMapReader::SharedInstance();
+    size_t next = 0;
+    size_t roads = 0;
+    for (auto _ : state)
+    {
+        const Library::LONGPOSITION& position = positions[next++ % positions.size()];
+        const double scale = std::cos(position.lY / 1e5 * 3.14159265358979 / 180.0);
+        double best = std::numeric_limits<double>::max();
+        MapReader::IRoadExtended::Ptr nearest;
+        roads = 0;
+        MapReader::ISDKMapReader::RoadTiles tiles =
+            Await(reader->GetRoads(box, MapReader::Lod::FromNew(0), MapReader::TElementType::RoadClass4));
+        while (tiles)
+        {
+            const std::shared_ptr<MapReader::IRoadTile> tile = tiles->GetNext();
+            if (!tile)
+                break;
+            MapReader::RoadEnumerator enumerator = Await(tile->GetData(static_cast<MapReader::ERoadType>(2047)));
+            while (enumerator)
+            {
+                MapReader::IRoadExtended::Ptr road = enumerator->GetNext();
+                if (!road)
+                    break;
+                ++roads;
+                const std::shared_ptr<const MapReader::RoadGeometry> points = road->GetGeometry();
+                for (size_t i = 1; points && i < points->size(); ++i)
+                {
+                    const double distance = SquaredDistance(position, (*points)[i - 1], (*points)[i], scale);
+                    if (distance < best)
+                    {
+                        best = distance;
+                        nearest = road;
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(nearest);
+    }
+    state.SetLabel(std::to_string(roads) + " roads");
+}
+BENCHMARK(ReverseBruteForceNearestRoad)->Unit(benchmark::kMicrosecond);
+}  // namespace

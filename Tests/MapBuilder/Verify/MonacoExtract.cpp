@@ -1,0 +1,37 @@
+#include "MonacoExtract.h"
+
+#include "MapBuilder/Network/HouseNumbers.h"
+#include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Output/RoadNames.h"
+#include "MapBuilder/Output/SearchIndexFile.h"
+
+#include "Support/Samples/OsmBlobs.h"
+
+namespace MorvaTest
+{
+MapBuilder::MapBuild MonacoExtract::Build() const
+{
+    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap);
+    MapBuilder::AddSearchIndex(map, network, centres, pois, {});
+    return map;
+}
+
+MapBuilder::MapBuild MonacoExtract::BuildSearchable() const
+{
+    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap);
+    MapBuilder::AddSearchIndex(map, network, centres, pois, extras);
+    return map;
+}
+
+MonacoExtract ReadMonacoExtract()
+{
+    MapBuilder::Extract extract = MapBuilder::ReadExtract(OsmExtractPath());
+    MonacoExtract monaco{MapBuilder::BuildNetwork(extract), extract.cityCentres,
+                         MapBuilder::BuildAreas(extract.landUse, extract.skipped), extract.pois,
+                         MapBuilder::ReadSearchExtras(OsmExtractPath())};
+    MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
+    MapBuilder::KeepStorablePoiTexts(monaco.pois, extract.skipped);
+    MapBuilder::PlaceHouses(monaco.network, monaco.extras.addresses, extract.skipped);
+    return monaco;
+}
+}  // namespace MorvaTest

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MapBuilder/Network/AreaBuilder.h"
+#include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/SearchExtras.h"
+#include "MapBuilder/Output/MapBuild.h"
+#include "MapBuilder/Output/PoiTree.h"
+
+#include <vector>
+
+// The Monaco extract as the builder reads it, its house numbers placed on its roads, for the tests that build its
+// map.
+namespace MorvaTest
+{
+inline const MapBuilder::MapIdentity kMonacoMap{"mco", 2016, 3};
+
+struct MonacoExtract
+{
+    MapBuilder::RoadNetwork network;
+    std::vector<MapBuilder::CityCentre> centres;
+    std::vector<MapBuilder::LandArea> areas;
+    std::vector<MapBuilder::Poi> pois;
+    MapBuilder::SearchExtras extras;
+
+    // The map with a search index without the extract's postal codes and place names in other languages.
+    MapBuilder::MapBuild Build() const;
+    // The map with the full search index, as the builder's command line writes it.
+    MapBuilder::MapBuild BuildSearchable() const;
+};
+
+MonacoExtract ReadMonacoExtract();
+}  // namespace MorvaTest

@@ -1,0 +1,65 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumberDistance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+TEST(HouseNumberDistanceTest, EarlierTokensWeighFarMoreThanLaterOnes)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Root::CString> words;
+        uint64_t distance;
+    } cases[] = {
+        {"12a", {"12a"}, 0},
+        {"12", {"12a"}, 99 * 10000},  // the letter left unpaired
+        {"14", {"12"}, 2 * 1000000},
+        {"12b", {"12a"}, 1 * 10000},
+        {"112", {"12"}, 99 * 1000000},  // capped
+        {"12", {}, 0},
+        {"", {"12"}, Search::kUnalignedDistance},
+        {"MAIN", {"MAIN"}, 0},
+        {"12-14", {"12 14"}, 0},
+        {"12 14", {"12", "14"}, 0},
+        {"Rue 7b", {"7b"}, 0},  // name tokens may be left out
+        {"1 2 3 4 5 6 7 8", {"1 2 3 4 5 6 7 8 9"}, 0},  // the ninth query token is dropped
+        {"7", {"7", "A"}, 99 * 10000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Search::ComputeNameDistance(Root::CString(c.name), c.words), c.distance);
+    }
+    // A missing letter costs its weighted edit cost, scaled to at most half the cap, in the first token.
+    const uint64_t missing = Search::ComputeNameDistance("MAIN", {"MAI"});
+    EXPECT_GT(missing, 0u);
+    EXPECT_LE(missing, 49u * 1000000);
+    EXPECT_EQ(missing % 1000000, 0u);
+}
+
+TEST(HouseNumberDistanceTest, TextsSplitIntoNumbersAndUpperCaseWords)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<Search::AddressToken> tokens;
+    } cases[] = {
+        {"12a", {{12, ""}, {-1, "A"}}},
+        {"12-14", {{12, ""}, {14, ""}}},
+        {"Rue 7b", {{-1, "RUE"}, {7, ""}, {-1, "B"}}},
+        {"7 L'A", {{7, ""}, {-1, "L"}, {-1, "A"}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        std::vector<Search::AddressToken> tokens;
+        Search::tokenizeAddress(Root::CString(c.text), tokens);
+        EXPECT_EQ(tokens, c.tokens);
+    }
+}
+}  // namespace

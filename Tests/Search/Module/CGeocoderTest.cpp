@@ -1,0 +1,153 @@
+#include "Search/Source/Search/Module/CGeocoder.h"
+
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
+#include "Search/Source/Search/Geocoder/CSearchRequest.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/Threads/CGate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// The geocoder front without maps: searches of typed coordinates, which the common pool answers, held behind a
+// gate on every worker of that pool where a test needs them running.
+namespace
+{
+using namespace std::chrono_literals;
+using Result = Search::CGeocoderSearchResult;
+
+constexpr const char* kCoordinates = "43.7384, 7.4246";
+
+Search::CSearchRequest Request(const char* id)
+{
+    Search::CSearchRequest request{Root::CString(kCoordinates)};
+    request.SetId(Root::CString(id));
+    return request;
+}
+
+Result Await(Library::CFuture<Result>& future)
+{
+    if (future.WaitFor(20s) != Library::EFutureStatus::Ready)
+        throw std::runtime_error("no answer within 20 s");
+    return future.GetValue();
+}
+
+class CGeocoderTest : public MorvaTest::MapManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        MapManagerFixture::SetUp();
+        Library::CThreadPoolManager::Initialize();
+    }
+    void TearDown() override
+    {
+        m_gate.Open();
+        m_geocoder.reset();
+        MapManagerFixture::TearDown();
+    }
+
+    // Every worker of the common pool waits at the gate; what is posted later queues behind them.
+    void HoldCommonPool()
+    {
+        Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
+        for (size_t i = 0; i < pool.Size(); ++i)
+            pool.Post([this] { m_gate.Wait(); });
+    }
+
+    CGate m_gate;
+    std::unique_ptr<Search::CGeocoder> m_geocoder = std::make_unique<Search::CGeocoder>(*m_manager);
+};
+
+TEST_F(CGeocoderTest, ASearchOrADetailBeforeInitializeFailsWithItsReason)
+{
+    const auto expectNotInitialised = [](auto future)
+    {
+        ASSERT_TRUE(future.IsReady());
+        try
+        {
+            future.GetValue();
+            ADD_FAILURE() << "no failure";
+        }
+        catch (const std::logic_error& error)
+        {
+            EXPECT_STREQ(error.what(), "the search module is not initialised");
+        }
+    };
+    expectNotInitialised(m_geocoder->Search(Request("a")));
+    expectNotInitialised(m_geocoder->GetDetail(Search::CDetailRequest(std::make_shared<Search::COfflineSearchResultId>())));
+
+    m_geocoder->Initialize();
+    m_geocoder->Deinitialize();
+    expectNotInitialised(m_geocoder->Search(Request("a")));
+}
+
+TEST_F(CGeocoderTest, CancellingAnIdEndsThatSearchEmptyAndLeavesTheOthers)
+{
+    m_geocoder->Initialize();
+    HoldCommonPool();
+    Library::CFuture<Result> first = m_geocoder->Search(Request("first"));
+    Library::CFuture<Result> second = m_geocoder->Search(Request("second"));
+    m_geocoder->Cancel("first");
+    m_geocoder->Cancel("unknown");
+    m_gate.Open();
+
+    const Result cancelled = Await(first);
+    EXPECT_EQ(cancelled.m_state, Search::Cancelled);
+    EXPECT_TRUE(cancelled.m_results.empty());
+    const Result found = Await(second);
+    EXPECT_EQ(found.m_state, Search::Success);
+    EXPECT_EQ(found.m_results.size(), 1u);
+}
+
+TEST_F(CGeocoderTest, ANewSearchUnderARunningIdReplacesIt)
+{
+    m_geocoder->Initialize();
+    HoldCommonPool();
+    Library::CFuture<Result> replaced = m_geocoder->Search(Request("same"));
+    Library::CFuture<Result> latest = m_geocoder->Search(Request("same"));
+    m_gate.Open();
+
+    EXPECT_EQ(Await(replaced).m_state, Search::Cancelled);
+    EXPECT_EQ(Await(latest).m_results.size(), 1u);
+}
+
+TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnded)
+{
+    m_geocoder->Initialize();
+    HoldCommonPool();
+    Library::CFuture<Result> first = m_geocoder->Search(Request("first"));
+    Library::CFuture<Result> second = m_geocoder->Search(Request("second"));
+
+    std::future<void> shutdown = std::async(std::launch::async, [this] { m_geocoder->Deinitialize(); });
+    EXPECT_EQ(shutdown.wait_for(200ms), std::future_status::timeout);
+    m_gate.Open();
+    ASSERT_EQ(shutdown.wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(Await(first).m_state, Search::Cancelled);
+    EXPECT_EQ(Await(second).m_state, Search::Cancelled);
+    EXPECT_EQ(m_geocoder->GetMapGeocoder(), nullptr);
+}
+
+// A failed search used to stay registered, and shutdown waited for it for ever.
+TEST_F(CGeocoderTest, ASearchWhileTheCommonPoolIsStoppedFailsAndDoesNotHoldUpShutdown)
+{
+    m_geocoder->Initialize();
+    Library::CThreadPoolManager::Deinitialize();
+    Library::CFuture<Result> refused = m_geocoder->Search(Request("refused"));
+    std::future<void> shutdown = std::async(std::launch::async, [this] { m_geocoder->Deinitialize(); });
+    const bool ended = shutdown.wait_for(20s) == std::future_status::ready;
+    Library::CThreadPoolManager::Initialize();
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(refused.IsReady());
+    EXPECT_TRUE(refused.HasException());
+}
+}  // namespace
