@@ -50,5 +50,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteSignSeeds(seeds);
     MorvaFuzz::WritePoiSeeds(seeds);
     MorvaFuzz::WriteSearchSeeds(seeds);
+    MorvaFuzz::WriteCountriesInfoSeeds(seeds);
     return 0;
 }

@@ -43,4 +43,5 @@ void WriteQuadTreePoiSeeds(const CSeedFolder& seeds);  // POI tree files of the 
 void WriteSignSeeds(const CSeedFolder& seeds);       // sign records
 void WritePoiSeeds(const CSeedFolder& seeds);        // POI tree files
 void WriteSearchSeeds(const CSeedFolder& seeds);     // search packs with request words
+void WriteCountriesInfoSeeds(const CSeedFolder& seeds);  // truck values per country, "routing/CountriesInfo.xml"
 }  // namespace MorvaFuzz

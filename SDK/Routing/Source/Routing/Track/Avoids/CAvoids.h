@@ -1,12 +1,14 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
+#include "Routing/Source/Routing/Track/Avoids/AvoidCreation.h"
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 
 #include "Library/Source/Codes/CIso.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -72,6 +74,11 @@ public:
     void RemoveRoadAvoid(int roadOffset, const Library::CIso& iso);
 
     void AddTmpRoadAvoid(const CRoadAvoid& avoid);
+    // Before a search: the temporary road avoids become the traffic avoids (a failed future throws
+    // std::logic_error "Could not retrieve traffic avoids!"), then the user's avoided roads on every graph level,
+    // penalty 200, with their junctions read through adjacency (a failed read throws "Could not create avoid!").
+    // See AvoidCreation.h.
+    void PrepareAvoidsTmpData(Library::CFuture<std::list<CRoadAvoid>> trafficAvoids, const AdjacencyReader& adjacency);
     // A temporary avoid exists for exactly this element; user road avoids are not consulted.
     bool ExistAvoidedRoadFromJunction(const CGraphElement& element) const;
 
