@@ -34,6 +34,11 @@ find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATH_SUFFIXES lzma REQUIRED)
 
 # Header-only units of measure (units::unit_t): speeds, lengths and times that carry their unit.
 find_package(units CONFIG REQUIRED)
+# Only the kinds the engine uses: with all of its hundreds of units the header costs seconds in every file that
+# includes it. Set on the package's target so every file sees the same declarations.
+set_property(TARGET units::units APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS DISABLE_PREDEFINED_UNITS
+             ENABLE_PREDEFINED_LENGTH_UNITS ENABLE_PREDEFINED_TIME_UNITS ENABLE_PREDEFINED_VELOCITY_UNITS
+             ENABLE_PREDEFINED_DATA_UNITS UNIT_LIB_DISABLE_IOSTREAM)
 
 if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS OR MORVA_BUILD_FUZZERS)  # Tests/Support uses GoogleTest
   find_package(GTest REQUIRED)
