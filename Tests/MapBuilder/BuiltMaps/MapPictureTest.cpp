@@ -34,7 +34,7 @@ A---B-<-C
 ^     D
 |    /
 E---F
-)"});
+)", .names = {}, .classes = {}, .bans = {}});
     EXPECT_EQ(Roads(drawing), (std::vector<std::string>{"AB", "AE<", "BC<", "BD", "DF", "EF"}));
     ASSERT_EQ(drawing.junctions.size(), 6u);
     // Ten metres a column east, twenty a row south, in 1e-5 degree at the origin's latitude, 43.74 degrees.
@@ -63,7 +63,7 @@ TEST(MapPictureTest, APictureThatBreaksTheRulesIsRefusedWithWhere)
         SCOPED_TRACE(c.picture);
         try
         {
-            ReadPicture({.picture = c.picture});
+            ReadPicture({.picture = c.picture, .names = {}, .classes = {}, .bans = {}});
             ADD_FAILURE() << "read";
         }
         catch (const std::invalid_argument& error)

@@ -62,6 +62,7 @@ A---B---C---F---H
             v
             K
 )",
+         .names = {},
          .classes = {{"BC", 2}, {"CF", 2}, {"FH", 1}},
          .bans = {{"A", "B", "P"}, {"F", "G", "K"}}},
         "deu", IsCompressed() ? MapBuilder::EFileBlocks::Brotli : MapBuilder::EFileBlocks::Plain);

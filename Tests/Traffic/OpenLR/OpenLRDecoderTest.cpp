@@ -28,7 +28,7 @@ A-----B-----C-----F
       |     |
       |     |
       D->---E
-)"};
+)", .names = {}, .classes = {}, .bans = {}};
 
 struct Decoded
 {

@@ -28,7 +28,7 @@ C
 |
 |
 A-------B
-)"};
+)", .names = {}, .classes = {}, .bans = {}};
 
 const Library::CIso kDeu("deu");
 const Traffic::TileId kTile(7, kDeu);

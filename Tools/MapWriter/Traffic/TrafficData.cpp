@@ -46,9 +46,8 @@ Bytes TrafficChunk(uint8_t type, const Bytes& payload)
 
 Bytes TrafficHeader(const std::string& provider, const std::string& iso, int32_t tile)
 {
-    Bytes out;
-    out.push_back(static_cast<unsigned char>(provider.size()));
-    out.insert(out.end(), provider.begin(), provider.end());
+    Bytes out(provider.begin(), provider.end());
+    out.insert(out.begin(), static_cast<unsigned char>(provider.size()));
     for (size_t i = 0; i < 4; ++i)
         out.push_back(i < iso.size() ? static_cast<unsigned char>(iso[i]) : 0);
     AppendLittleEndian(out, tile);
