@@ -58,8 +58,7 @@ protected:
     // "{map} {tile}" of every tile, sorted: maps come in no promised order.
     static std::vector<std::string> Names(Library::CFuture<Tiles> future, const std::map<std::string, std::string>& names)
     {
-        EXPECT_TRUE(ResolvesInTime(future));
-        Tiles tiles = future.GetValue();
+        Tiles tiles = TakeInTime(future);
         std::vector<std::string> found;
         for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
             found.push_back(names.at(tile->GetId().Dump().GetBuffer()));
@@ -75,7 +74,7 @@ protected:
     std::exception_ptr Failure(const Library::LONGRECT& rect) const
     {
         Library::CFuture<Tiles> tiles = MapReader::ISDKMapReader::SharedInstance()->GetAreas(rect, MapReader::Lod(0));
-        EXPECT_TRUE(ResolvesInTime(tiles));
+        AwaitInTime(tiles);
         return tiles.GetException();
     }
 

@@ -71,8 +71,7 @@ protected:
     // The block numbers of the tiles, in answer order.
     std::vector<size_t> Blocks(Library::CFuture<Tiles> future, std::vector<std::shared_ptr<MapReader::I2DCityTile>>* out = nullptr) const
     {
-        EXPECT_TRUE(ResolvesInTime(future));
-        Tiles tiles = future.GetValue();
+        Tiles tiles = TakeInTime(future);
         const uint32_t version = m_manager->GetMMFMap(kGermany)->GetMapHeader()->m_dwVersion;
         std::vector<size_t> blocks;
         for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
@@ -89,7 +88,7 @@ protected:
 
     static std::exception_ptr Failure(Library::CFuture<Buildings> future)
     {
-        EXPECT_TRUE(ResolvesInTime(future));
+        AwaitInTime(future);
         return future.GetException();
     }
 
@@ -144,8 +143,7 @@ TEST_P(City2DQueryTest, TablesThatDoNotFitTheFileFailTheAnswer)
     {
         Load(tree);
         Library::CFuture<Tiles> tiles = Query(kAllGermany);
-        EXPECT_TRUE(ResolvesInTime(tiles));
-        EXPECT_THROW(tiles.GetValue(), Library::CFile::read_error);
+        EXPECT_THROW(TakeInTime(tiles), Library::CFile::read_error);
         ASSERT_TRUE(m_manager->UnloadMaps({kGermany}));
     };
     for (const int32_t lie : {-1, 100000})

@@ -60,8 +60,7 @@ protected:
         start.m_nDirectionFilter = directionMode;
         Library::CFuture<std::vector<MapReader::IGraphElement::Ptr>> elements =
             MapReader::CSDKMapReader::SharedPrivateInstance()->GetAdjacentElements(start);
-        EXPECT_TRUE(ResolvesInTime(elements));
-        return elements.GetValue();
+        return TakeInTime(elements);
     }
 };
 

@@ -65,8 +65,7 @@ protected:
     std::vector<std::shared_ptr<MapReader::ILandMarkTile>> Query(const Library::LONGRECT& rect) const
     {
         Library::CFuture<Tiles> future = MapReader::ISDKMapReader::SharedInstance()->GetLandMarks(rect, MapReader::Lod(2));
-        EXPECT_TRUE(ResolvesInTime(future));
-        Tiles tiles = future.GetValue();
+        Tiles tiles = TakeInTime(future);
         std::vector<std::shared_ptr<MapReader::ILandMarkTile>> all;
         for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
             all.push_back(tile);
@@ -77,7 +76,7 @@ protected:
     {
         Library::CFuture<LandMarks> future;
         EXPECT_NO_THROW(future = tile.GetData());
-        EXPECT_TRUE(ResolvesInTime(future));
+        AwaitInTime(future);
         return future.GetException();
     }
 

@@ -79,14 +79,12 @@ protected:
 
     template <class T> static std::vector<T> Resolved(Library::CFuture<Root::Enumerator<T>> query)
     {
-        EXPECT_TRUE(ResolvesInTime(query));
-        return MorvaTest::Items(query.GetValue());
+        return MorvaTest::Items(TakeInTime(query));
     }
     static MapReader::ICityCenter::Ptr CityCenter(const MapReader::CObjectId& id)
     {
         Library::CFuture<MapReader::ICityCenter::Ptr> read = Reader().GetCityCenter(id);
-        EXPECT_TRUE(ResolvesInTime(read));
-        return read.GetValue();
+        return TakeInTime(read);
     }
 
     RectangleMaps::Map m_germany;

@@ -39,7 +39,7 @@ protected:
 
     template <class T> static std::string FailureOf(Library::CFuture<T> query)
     {
-        EXPECT_TRUE(ResolvesInTime(query));
+        AwaitInTime(query);
         return query.HasException() ? MessageOf(query.GetException()) : "no failure";
     }
 

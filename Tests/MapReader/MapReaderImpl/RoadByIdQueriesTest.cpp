@@ -81,8 +81,7 @@ protected:
     template <class T>
     static T Take(Library::CFuture<T> future)
     {
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
+        return TakeInTime(future);
     }
 
     static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }

@@ -82,8 +82,7 @@ protected:
     {
         auto query = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads(kEverything, MapReader::Lod(0),
                                                                                   MapReader::TElementType::RoadClass4);
-        EXPECT_TRUE(ResolvesInTime(query));
-        for (const IRoadTile::Ptr& tile : MorvaTest::Items(query.GetValue()))
+        for (const IRoadTile::Ptr& tile : MorvaTest::Items(TakeInTime(query)))
         {
             if (tile->GetIso() == iso)
                 return tile;
@@ -95,8 +94,7 @@ protected:
     static RoadEnumerator Roads(const IRoadTile::Ptr& tile)
     {
         auto data = tile->GetData(kAllRoads);
-        EXPECT_TRUE(ResolvesInTime(data));
-        return data.GetValue();
+        return TakeInTime(data);
     }
 
     static uint32_t Offset(const MapWriter::WrittenNameFile& written, ERecord record)
@@ -235,7 +233,7 @@ TEST_P(RoadNameQueriesTest, NamedRoadsAreTheRoadsOfTheGivenTilesWithAnEndInTheRe
     {
         const auto tileOffset = dynamic_cast<const MapReader::CRoadTile&>(*tile).GetRectangleRecord().m_dwOffset;
         auto query = reader.GetNamedRoads(Library::CIso("deu"), rect, {tileOffset}, nameOffsets);
-        EXPECT_TRUE(ResolvesInTime(query));
+        AwaitInTime(query);
         std::vector<uint32_t> found;
         for (const IRoadExtended::Ptr& road : query.GetValue())
             found.push_back(road->GetOldId());

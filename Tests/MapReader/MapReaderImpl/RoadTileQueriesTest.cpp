@@ -58,8 +58,7 @@ protected:
     std::vector<IRoadTile::Ptr> Tiles(int lod, TElementType::EType type)
     {
         auto query = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads(kEverything, MapReader::Lod(lod), type);
-        EXPECT_TRUE(ResolvesInTime(query));
-        return MorvaTest::Items(query.GetValue());
+        return MorvaTest::Items(TakeInTime(query));
     }
 
     static std::vector<int> Types(const std::vector<IRoadTile::Ptr>& tiles)
@@ -73,15 +72,14 @@ protected:
     static std::vector<IRoadExtended::Ptr> Roads(const IRoadTile::Ptr& tile)
     {
         auto data = tile->GetData(kAllRoads);
-        EXPECT_TRUE(ResolvesInTime(data));
-        return MorvaTest::Items(data.GetValue());
+        return MorvaTest::Items(TakeInTime(data));
     }
 
     // The exception of a tile's failed data request.
     static std::exception_ptr Failure(const IRoadTile::Ptr& tile)
     {
         auto data = tile->GetData(kAllRoads);
-        EXPECT_TRUE(ResolvesInTime(data));
+        AwaitInTime(data);
         return data.GetException();
     }
 };

@@ -21,7 +21,7 @@ protected:
     std::vector<std::string> Zones(int lod, const Library::LONGRECT& box)
     {
         auto query = MapReader::CSDKMapReader::SharedPrivateInstance()->GetTimeZones(box, MapReader::Lod(lod));
-        EXPECT_TRUE(ResolvesInTime(query));
+        AwaitInTime(query);
         std::vector<std::string> zones;
         for (const MapReader::ITimeZone::Ptr& zone : MorvaTest::Items(query.GetValue()))
         {

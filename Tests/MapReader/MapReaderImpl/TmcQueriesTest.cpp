@@ -73,11 +73,6 @@ CObjectId RoadId(const RoadMap& map, size_t road)
 class TmcQueriesTest : public MorvaTest::RoadMapFixture
 {
 protected:
-    template <class T> static T Take(Library::CFuture<T> future)
-    {
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
-    }
 
     static MapReader::CSDKMapReader& Reader() { return *MapReader::CSDKMapReader::SharedPrivateInstance(); }
     static CObjectId Tmc(uint32_t location, const Library::CIso& iso = kGermany)
@@ -107,7 +102,7 @@ TEST_P(TmcQueriesTest, ALocationGivesItsRoadsInFileOrderWithTheirOrientations)
     const RoadMap map = TmcMap();
     Load(map);
 
-    const CTmcRoads three = Take(Reader().GetRoadsForTmcFast(Tmc(kThreeRoads)));
+    const CTmcRoads three = TakeInTime(Reader().GetRoadsForTmcFast(Tmc(kThreeRoads)));
     EXPECT_EQ(three.m_rcBounds, kBounds);
     EXPECT_EQ(three.m_vecPoints, (std::vector<Library::LONGPOSITION>{{100000, 4100000}, {100010, 4100010}}));
     EXPECT_EQ(IdsOf(three), (std::vector<std::pair<CObjectId, ERoadOrientation>>{{RoadId(map, 2), OrientationSet},
@@ -116,7 +111,7 @@ TEST_P(TmcQueriesTest, ALocationGivesItsRoadsInFileOrderWithTheirOrientations)
     ASSERT_FALSE(three.m_vecRoads.empty());
     EXPECT_EQ(three.m_vecRoads[0].first->GetGeometry()->front(), Library::LONGPOSITION(100000, 4100000));
 
-    const CTmcRoads none = Take(Reader().GetRoadsForTmcFast(Tmc(kNoRoads)));
+    const CTmcRoads none = TakeInTime(Reader().GetRoadsForTmcFast(Tmc(kNoRoads)));
     EXPECT_EQ(none.m_rcBounds, kBounds);
     EXPECT_EQ(none.m_vecPoints.size(), 2u);
     EXPECT_TRUE(none.m_vecRoads.empty());
@@ -151,10 +146,10 @@ TEST_P(TmcQueriesTest, WhatNamesNoReadableLocationGivesNothing)
         {
             EXPECT_TRUE(roads.IsReady());
         }
-        ExpectEmpty(Take(roads));
+        ExpectEmpty(TakeInTime(roads));
         if (c.id != Tmc(kNoDetail))
         {
-            EXPECT_EQ(Take(Reader().GetTmcPathIds(c.id, 5)), Ids());
+            EXPECT_EQ(TakeInTime(Reader().GetTmcPathIds(c.id, 5)), Ids());
         }
     }
 }
@@ -173,9 +168,9 @@ TEST_P(TmcQueriesTest, AFailedReadOfTheLocationOrOfOneRoadFailsTheAnswer)
 TEST_P(TmcQueriesTest, PathIdsFollowTheLocationsChain)
 {
     Load(TmcMap());
-    EXPECT_EQ(Take(Reader().GetTmcPathIds(Tmc(kThreeRoads), 5)), (Ids{kThreeRoads, kNoRoads}));
-    EXPECT_EQ(Take(Reader().GetTmcPathIds(Tmc(kThreeRoads), 1)), (Ids{kThreeRoads}));
-    EXPECT_EQ(Take(Reader().GetTmcPathIds(Tmc(kNoDetail), 5)), (Ids{kNoDetail}));
+    EXPECT_EQ(TakeInTime(Reader().GetTmcPathIds(Tmc(kThreeRoads), 5)), (Ids{kThreeRoads, kNoRoads}));
+    EXPECT_EQ(TakeInTime(Reader().GetTmcPathIds(Tmc(kThreeRoads), 1)), (Ids{kThreeRoads}));
+    EXPECT_EQ(TakeInTime(Reader().GetTmcPathIds(Tmc(kNoDetail), 5)), (Ids{kNoDetail}));
 }
 
 // The location id travels whole as the offset of a level-0 road id of the map.
@@ -197,8 +192,8 @@ TEST_P(TmcQueriesTest, ARoadReadAsNullLeavesWithItsOrientation)
 {
     const RoadMap map = TmcMap();
     Load(map);
-    const MapReader::IRoadExtended::Ptr first = Take(Reader().GetExtendedRoad(RoadId(map, 0)));
-    const MapReader::IRoadExtended::Ptr third = Take(Reader().GetExtendedRoad(RoadId(map, 2)));
+    const MapReader::IRoadExtended::Ptr first = TakeInTime(Reader().GetExtendedRoad(RoadId(map, 0)));
+    const MapReader::IRoadExtended::Ptr third = TakeInTime(Reader().GetExtendedRoad(RoadId(map, 2)));
     std::vector<Library::CFuture<MapReader::IRoadExtended::Ptr>> reads;
     reads.push_back(Library::MakeReadyFuture(first));
     reads.push_back(Library::MakeReadyFuture(MapReader::IRoadExtended::Ptr()));

@@ -26,7 +26,7 @@ inline Routing::AdjacencyReader FacadeJunctionReads(const bool* failing = nullpt
             return Library::MakeExceptionalFuture<Elements>(
                 std::make_exception_ptr(std::runtime_error("junction read failed")));
         Library::CFuture<Elements> read = Routing::ReadAdjacencyFromMaps(start);
-        EXPECT_TRUE(ResolvesInTime(read));
+        AwaitInTime(read);
         return read;
     };
 }

@@ -39,3 +39,20 @@ bool ResolvesInTime(const Library::CFuture<T>& future, std::chrono::milliseconds
 {
     return future.WaitFor(timeout) == Library::EFutureStatus::Ready;
 }
+
+// Waits for a future that another thread provides. One that does not resolve in time throws, which fails the test
+// (GoogleTest reports the exception) instead of leaving it hanging in a later GetValue.
+template <class T>
+void AwaitInTime(const Library::CFuture<T>& future, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    if (!ResolvesInTime(future, timeout))
+        throw std::runtime_error("the future did not resolve within " + std::to_string(timeout.count()) + " ms");
+}
+
+// The value of a future that another thread provides, within the time of AwaitInTime.
+template <class T>
+T TakeInTime(Library::CFuture<T> future, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    AwaitInTime(future, timeout);
+    return future.GetValue();
+}

@@ -37,7 +37,7 @@ protected:
 
     CTrafficManager::Entries DecodeTile(const Traffic::TileId& tile, Records records)
     {
-        return Take(m_pTraffic->DecodeTile(Traffic::TileTrafficData(tile, std::move(records))));
+        return TakeInTime(m_pTraffic->DecodeTile(Traffic::TileTrafficData(tile, std::move(records))));
     }
 
     static std::vector<uint32_t> Ids(const CTrafficManager::Entries& entries)

@@ -53,7 +53,7 @@ TEST_P(SDKTrafficTest, DecodedTilesAndUserEntriesAreAnnouncedOnTheDispatcher)
     EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());  // not started
     m_traffic->Initialize();
 
-    EXPECT_EQ(Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
+    EXPECT_EQ(TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
     EXPECT_EQ(Changes(), 1);
     EXPECT_EQ(m_traffic->GetEntries(kWorld).size(), 1u);
 
@@ -69,19 +69,19 @@ TEST_P(SDKTrafficTest, DecodedTilesAndUserEntriesAreAnnouncedOnTheDispatcher)
     EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
 
     // An empty decode is announced too.
-    EXPECT_TRUE(Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {}))).empty());
+    EXPECT_TRUE(TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {}))).empty());
     EXPECT_EQ(Changes(), 3);
 }
 
 TEST_P(SDKTrafficTest, AStoppedModuleKeepsNothingAndStartsAgain)
 {
     m_traffic->Initialize();
-    Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)})));
+    TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)})));
     m_traffic->Deinitialize();
     EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
     m_traffic->Initialize();
     EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
-    EXPECT_EQ(Take(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
+    EXPECT_EQ(TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, SDKTrafficTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

@@ -73,7 +73,7 @@ protected:
         MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
         Library::CFuture<MapReader::CTmcRoads> roads =
             reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(Library::CIso("deu"), location));
-        EXPECT_TRUE(ResolvesInTime(roads));
+        AwaitInTime(roads);
         auto entry = std::make_shared<Traffic::CTrafficEntry>();
         for (const auto& [road, orientation] : roads.GetValue().m_vecRoads)
             entry->m_lstRoads.push_back(road);

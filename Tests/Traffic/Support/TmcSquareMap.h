@@ -77,20 +77,15 @@ protected:
 
     TmcProcessor::EntryPtr Decode(const TmcProcessor::MessagePtr& message)
     {
-        return Take(TmcProcessor::Decode(Services(), message));
+        return TakeInTime(TmcProcessor::Decode(Services(), message));
     }
 
     MapReader::CTmcRoads Roads(uint32_t location)
     {
         MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
-        return Take(reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(TmcSquare::kGermany, location)));
+        return TakeInTime(reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(TmcSquare::kGermany, location)));
     }
 
-    template <class T> static T Take(Library::CFuture<T> future)
-    {
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
-    }
 
     Library::LFThreadPool m_pool{"Traffic threadpool", 2};
     FakeTrafficEntries m_entries;

@@ -123,14 +123,14 @@ TEST_P(TmcProcessorTest, APathExpandsIntoOneMessagePerFurtherLocation)
     message->m_nExtent = 3;
     message->m_nStartOffset = 40;
     message->m_dDelay = 60;
-    const std::vector<TmcProcessor::MessagePtr> further = Take(TmcProcessor::HandleTmcPath(Services(), message));
+    const std::vector<TmcProcessor::MessagePtr> further = TakeInTime(TmcProcessor::HandleTmcPath(Services(), message));
     ASSERT_EQ(further.size(), 1u);
     EXPECT_EQ(Traffic::CTmcMessageParser::MakeCompositeId(*further[0]), kAfterChain);
     EXPECT_EQ(further[0]->m_nExtent, 1);
     EXPECT_EQ(further[0]->m_nStartOffset, 0);
     EXPECT_EQ(further[0]->m_dDelay, 60);
 
-    EXPECT_TRUE(Take(TmcProcessor::HandleTmcPath(Services(), Message(kAfterChain))).empty());
+    EXPECT_TRUE(TakeInTime(TmcProcessor::HandleTmcPath(Services(), Message(kAfterChain))).empty());
 }
 
 TEST_P(TmcProcessorTest, ConnectRoadsRefusesRingsAndTooManyRoads)

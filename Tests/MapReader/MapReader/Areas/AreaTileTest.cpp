@@ -67,8 +67,7 @@ protected:
 
     static std::vector<std::shared_ptr<MapReader::IAreaRect>> All(Library::CFuture<Rects> future)
     {
-        EXPECT_TRUE(ResolvesInTime(future));
-        Rects rects = future.GetValue();
+        Rects rects = TakeInTime(future);
         std::vector<std::shared_ptr<MapReader::IAreaRect>> all;
         for (auto rect = rects->GetNext(); rect; rect = rects->GetNext())
             all.push_back(rect);
@@ -79,8 +78,7 @@ protected:
     static MapReader::AreaGeometries Meshes(const MapReader::IAreaRect& rect, EAreaType mask = kAll)
     {
         Library::CFuture<MapReader::AreaGeometries> meshes = rect.GetGeometries(mask);
-        EXPECT_TRUE(ResolvesInTime(meshes));
-        return meshes.GetValue();
+        return TakeInTime(meshes);
     }
 
     MapWriter::WrittenAreaTileFile m_germany;
@@ -140,7 +138,7 @@ TEST_P(AreaTileTest, LyingRecordsFailTheirFutures)
     {
         Library::CFuture<MapReader::AreaGeometries> meshes;
         EXPECT_NO_THROW(meshes = rect.GetGeometries(kAll));
-        EXPECT_TRUE(ResolvesInTime(meshes));
+        AwaitInTime(meshes);
         return meshes.GetException();
     };
     const auto invalid = [](std::exception_ptr error) { EXPECT_EQ(MessageOf(error), "Invalid data"); };

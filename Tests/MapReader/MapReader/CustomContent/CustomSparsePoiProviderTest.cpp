@@ -93,8 +93,7 @@ std::vector<std::string> NamesOf(const std::vector<IPoi::Ptr>& pois)
 std::vector<IPoiTile::Ptr> TilesOf(IPoiProvider& provider, const Library::LONGRECT& rect, int level)
 {
     auto tiles = provider.RequestData(rect, Lod(level)).first;
-    EXPECT_TRUE(ResolvesInTime(tiles));
-    return MorvaTest::Items(tiles.GetValue());
+    return MorvaTest::Items(TakeInTime(tiles));
 }
 
 std::vector<IPoi::Ptr> PoisOf(IPoiTile& tile)

@@ -70,8 +70,7 @@ protected:
     GraphElementInfoPtr Element(uint32_t offset, bool reversed)
     {
         Library::CFuture<GraphElementInfoPtr> future = Read(offset, reversed);
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
+        return TakeInTime(future);
     }
 
     MapReader::CLevel0ElementSource m_source;

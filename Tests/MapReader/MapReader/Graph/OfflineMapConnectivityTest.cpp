@@ -55,8 +55,7 @@ protected:
     {
         Library::CFuture<bool> answer =
             MapReader::ExistOfflineMapConnection(m_services, Library::CIso(from), Library::CIso(to));
-        EXPECT_TRUE(ResolvesInTime(answer));
-        return answer.GetValue();
+        return TakeInTime(answer);
     }
 };
 

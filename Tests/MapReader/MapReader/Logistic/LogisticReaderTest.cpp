@@ -77,17 +77,12 @@ LogisticsMap Map(const std::string& code, bool truncated)
 class LogisticReaderTest : public MorvaTest::RoadMapFixture
 {
 protected:
-    template <class T> static T Take(Library::CFuture<T> future)
-    {
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
-    }
 
     MapReader::IRoadExtended::Ptr Road(const RoadMap& map, size_t record)
     {
         const MapReader::CObjectId id = MapReader::CRoadIdImpl::Create(
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, record), MapReader::Lod(0));
-        return Take(MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id));
+        return TakeInTime(MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id));
     }
 
     MorvaTest::ScopedTimeZone m_zone{"UTC"};
@@ -99,7 +94,7 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
     Load(written.map);
     const Library::CIso iso("deu");
 
-    const ILogisticInfo::Ptr none = Take(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.empty)));
+    const ILogisticInfo::Ptr none = TakeInTime(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.empty)));
     ASSERT_TRUE(none);
     EXPECT_EQ(none->GetTollDirection(), 0u);
     EXPECT_TRUE(none->IsToll(true));
@@ -109,7 +104,7 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
 
     const MapReader::IRoadExtended::Ptr road = Road(written.map, 0);
     ASSERT_TRUE(road);
-    const ILogisticInfo::Ptr full = Take(road->GetLogisticInfo());
+    const ILogisticInfo::Ptr full = TakeInTime(road->GetLogisticInfo());
     ASSERT_TRUE(full);
     const auto& info = dynamic_cast<const CLogisticInfo&>(*full);
     ASSERT_EQ(info.GetAttributes().size(), 3u);
@@ -121,11 +116,11 @@ TEST_P(LogisticReaderTest, RecordsReadWithTheirEntriesAndTimeDomains)
     EXPECT_FALSE(info.GetDimensionalRestrictionAtTime(Attribute::Width, kTruck, true, kNine + 3 * 3600).first);
     EXPECT_EQ(info.GetDimensionalRestriction(Attribute::Height), 400u);
 
-    EXPECT_EQ(Take(Road(written.map, 1)->GetLogisticInfo()), nullptr);
+    EXPECT_EQ(TakeInTime(Road(written.map, 1)->GetLogisticInfo()), nullptr);
 
     // A graph element against its record marks the offset with bit 31: the same record, the other way round.
     const ILogisticInfo::Ptr reversed =
-        Take(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.full | 0x80000000u)));
+        TakeInTime(LogisticReader::ReadLogistic(m_manager, iso, static_cast<int>(written.full | 0x80000000u)));
     ASSERT_TRUE(reversed);
     EXPECT_EQ(dynamic_cast<const CLogisticInfo&>(*reversed).GetAttributes().size(), 3u);
     EXPECT_EQ(reversed->GetDirection(), Attribute::Along);

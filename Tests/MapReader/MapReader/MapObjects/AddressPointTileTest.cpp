@@ -77,7 +77,7 @@ protected:
     static Library::CFuture<IAddressPointTile::Enumerator> Data(CAddressPointTile tile)
     {
         auto data = tile.GetData();
-        EXPECT_TRUE(ResolvesInTime(data));
+        AwaitInTime(data);
         return data;
     }
 

@@ -42,7 +42,7 @@ protected:
     static Library::CFuture<IBorderTile::Enumerator> Data(BorderTile tile)
     {
         auto data = tile.GetData();
-        EXPECT_TRUE(ResolvesInTime(data));
+        AwaitInTime(data);
         return data;
     }
 

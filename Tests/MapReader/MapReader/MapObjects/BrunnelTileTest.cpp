@@ -49,7 +49,7 @@ protected:
     static std::exception_ptr FailureOf(const IBrunnelTile& tile)
     {
         auto data = tile.GetData();
-        EXPECT_TRUE(ResolvesInTime(data));
+        AwaitInTime(data);
         return data.GetException();
     }
 

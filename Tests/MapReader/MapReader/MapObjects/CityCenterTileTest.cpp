@@ -80,7 +80,7 @@ protected:
     static Library::CFuture<MapReader::ICityCenterTile::Enumerator> DataOf(const CCityCenterTile& tile)
     {
         auto data = tile.GetData();
-        EXPECT_TRUE(ResolvesInTime(data));
+        AwaitInTime(data);
         return data;
     }
 

@@ -60,8 +60,7 @@ protected:
     {
         Library::CFuture<IName::Ptr> name =
             Name::ReadDeprecatedPoiName(MapReader::MapManagerImpl::SharedPrivateInstance(), Library::CIso(code.c_str()), nameOffset);
-        EXPECT_TRUE(ResolvesInTime(name));
-        return name.GetValue();
+        return TakeInTime(name);
     }
 
     static std::string Text(const std::string& code, int32_t nameOffset)

@@ -22,8 +22,7 @@ const Library::CIso kAustria("aut");
 
 std::string TextOf(Library::CFuture<MapReader::IName::Ptr> name)
 {
-    EXPECT_TRUE(ResolvesInTime(name));
-    return name.GetValue()->ToString().GetBuffer();
+    return TakeInTime(name)->ToString().GetBuffer();
 }
 
 class ExitAndAddressPointNamesTest : public MorvaTest::MapManagerFixture

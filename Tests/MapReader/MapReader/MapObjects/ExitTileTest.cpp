@@ -36,8 +36,7 @@ protected:
     static IExitTile::Enumerator DataOf(CExitTile tile)
     {
         auto data = tile.GetData();
-        EXPECT_TRUE(ResolvesInTime(data));
-        return data.GetValue();
+        return TakeInTime(data);
     }
 
     int32_t m_offset = 0;

@@ -92,8 +92,7 @@ protected:
 
     static IName::Ptr Take(Library::CFuture<IName::Ptr> name)
     {
-        EXPECT_TRUE(ResolvesInTime(name));
-        return name.GetValue();
+        return TakeInTime(name);
     }
 
     template <class Failure> static void ExpectFailure(Library::CFuture<IName::Ptr> name)

@@ -108,7 +108,7 @@ protected:
 
     static std::vector<TPoi> Pois(Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>> request)
     {
-        EXPECT_TRUE(ResolvesInTime(request));
+        AwaitInTime(request);
         std::vector<TPoi> pois;
         for (const MapReader::IPoi::Ptr& poi : MorvaTest::Items(request.GetValue()))
         {

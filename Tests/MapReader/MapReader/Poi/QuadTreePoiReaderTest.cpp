@@ -99,7 +99,7 @@ protected:
 
     static std::vector<TTile> Tiles(Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> request)
     {
-        EXPECT_TRUE(ResolvesInTime(request));
+        AwaitInTime(request);
         std::vector<TTile> tiles;
         for (const MapReader::IPoiTile::Ptr& tile : request.GetValue())
         {

@@ -77,8 +77,7 @@ protected:
     {
         Library::CFuture<MapReader::LanesInfo::Lanes> lanes =
             MapReader::LanesInfo::GetInfo(m_manager, m_iso, SignFile(), static_cast<int>(offset));
-        EXPECT_TRUE(ResolvesInTime(lanes));
-        return lanes.GetValue();
+        return TakeInTime(lanes);
     }
 
     std::shared_ptr<Library::CFile> SignFile() const { return m_manager->GetMMFMap(m_iso)->GetFileHandle(MfpSignFile); }

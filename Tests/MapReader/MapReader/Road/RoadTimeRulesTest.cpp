@@ -98,24 +98,19 @@ protected:
         Load(map);
         const MapReader::CObjectId id = MapReader::CRoadIdImpl::Create(
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0), MapReader::Lod(0));
-        return Take(MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id));
+        return TakeInTime(MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id));
     }
 
-    template <class T> static T Take(Library::CFuture<T> future)
-    {
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
-    }
 
     static MapReader::ERoadDirection DirectionAt(const IRoadExtended& road, uint32_t time)
     {
-        return Take(road.GetRoadDirection(std::chrono::seconds(time)));
+        return TakeInTime(road.GetRoadDirection(std::chrono::seconds(time)));
     }
 
     static std::vector<uint32_t> Conditions(const IRoadExtended& road, uint32_t time, bool useDst, double offset)
     {
         std::vector<uint32_t> conditions;
-        for (const ConditionSpeed& speed : Take(road.GetSpeedRestrictionInTime(time, useDst, offset)))
+        for (const ConditionSpeed& speed : TakeInTime(road.GetSpeedRestrictionInTime(time, useDst, offset)))
             conditions.push_back(speed.m_eCondition);
         return conditions;
     }
@@ -127,12 +122,12 @@ TEST_P(RoadTimeRulesTest, TheFirstDirectionThatHoldsOverridesTheStaticOne)
     ASSERT_TRUE(road);
     const auto& extended = dynamic_cast<const MapReader::CRoad&>(*road);
 
-    const std::vector<DirInTime> all = Take(extended.GetDirectionInTime(0));
+    const std::vector<DirInTime> all = TakeInTime(extended.GetDirectionInTime(0));
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].m_nDirection, 3);
     EXPECT_EQ(all[0].m_timeDomain, Root::CString("[(h8){h2}]"));
     EXPECT_EQ(all[1].m_nDirection, 2);
-    ASSERT_EQ(Take(extended.GetDirectionInTime(OnMonday(21))).size(), 1u);
+    ASSERT_EQ(TakeInTime(extended.GetDirectionInTime(OnMonday(21))).size(), 1u);
 
     EXPECT_EQ(DirectionAt(*road, OnMonday(9)), MapReader::Closed);
     EXPECT_EQ(DirectionAt(*road, OnMonday(21)), MapReader::AgainstGeometry);
@@ -159,7 +154,7 @@ TEST_P(RoadTimeRulesTest, DirectionsStayStaticWithoutTheMapsFeatureTheAttributeO
         c.map.code = c.code;
         const IRoadExtended::Ptr road = LoadRoad(c.map);
         ASSERT_TRUE(road);
-        EXPECT_TRUE(Take(dynamic_cast<const MapReader::CRoad&>(*road).GetDirectionInTime(0)).empty());
+        EXPECT_TRUE(TakeInTime(dynamic_cast<const MapReader::CRoad&>(*road).GetDirectionInTime(0)).empty());
         EXPECT_EQ(DirectionAt(*road, OnMonday(9)), MapReader::AlongGeometry);
     }
 }
@@ -169,7 +164,7 @@ TEST_P(RoadTimeRulesTest, ConditionalSpeedsThatHoldAtLocalTimeComeOrderedByCondi
     const IRoadExtended::Ptr road = LoadRoad(OneRoad({}, {{FuzzyDomain22, 10}, {EarlyHours, 26}}, true));
     ASSERT_TRUE(road);
 
-    const std::vector<ConditionSpeed> speeds = Take(road->GetSpeedRestrictionInTime(OnMondayUtc(3), false, 0));
+    const std::vector<ConditionSpeed> speeds = TakeInTime(road->GetSpeedRestrictionInTime(OnMondayUtc(3), false, 0));
     ASSERT_EQ(speeds.size(), 2u);
     EXPECT_EQ(speeds[0].m_eCondition, ConditionSpeed::TimeDomain);
     EXPECT_NEAR(speeds[0].m_speed.value(), 130 / 3.6, 1e-9);
@@ -224,18 +219,18 @@ TEST_P(RoadTimeRulesTest, GraphElementsSeeTheirRoadsDirectionFromTheirOwnSide)
     const MapReader::GraphElementImpl along = element(road->GetGeometry()->front(), true, CGraphElement::kNoOffset);
     const MapReader::GraphElementImpl against = element(road->GetGeometry()->back(), true, 16);
 
-    EXPECT_EQ(Take(along.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AgainstGeometry);
-    EXPECT_EQ(Take(against.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AlongGeometry);
-    EXPECT_EQ(Take(against.GetRoadDirection(static_cast<int32_t>(OnMonday(12)))), MapReader::AgainstGeometry);
-    EXPECT_EQ(Take(against.GetRoadDirection(static_cast<int32_t>(OnMonday(9)))), MapReader::Closed);
-    EXPECT_EQ(Take(against.GetRoadDirection(-1)), MapReader::BothWays);
+    EXPECT_EQ(TakeInTime(along.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AgainstGeometry);
+    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AlongGeometry);
+    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMonday(12)))), MapReader::AgainstGeometry);
+    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMonday(9)))), MapReader::Closed);
+    EXPECT_EQ(TakeInTime(against.GetRoadDirection(-1)), MapReader::BothWays);
     const MapReader::GraphElementImpl untimed = element(road->GetGeometry()->front(), false, CGraphElement::kNoOffset);
-    EXPECT_EQ(Take(untimed.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::BothWays);
+    EXPECT_EQ(TakeInTime(untimed.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::BothWays);
 
     Library::CFuture<std::shared_ptr<MapReader::ILogisticInfo>> none = along.GetLogisticInfo();
     EXPECT_TRUE(none.IsReady());
     EXPECT_FALSE(none.GetValue());
-    const std::shared_ptr<MapReader::ILogisticInfo> info = Take(against.GetLogisticInfo());
+    const std::shared_ptr<MapReader::ILogisticInfo> info = TakeInTime(against.GetLogisticInfo());
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->IsDelivery());
 }
@@ -266,7 +261,7 @@ TEST_P(RoadTimeRulesTest, AGraphElementToldHowItsDirectionChangesAtATime)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Take(c.element.GetDirectionAtTime(m_manager, c.time)), c.expected);
+        EXPECT_EQ(TakeInTime(c.element.GetDirectionAtTime(m_manager, c.time)), c.expected);
     }
 
     // No time, or no time-dependent directions: answered at once, without the road.

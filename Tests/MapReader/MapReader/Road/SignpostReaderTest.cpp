@@ -176,8 +176,7 @@ class SignpostReaderTest : public MorvaTest::RoadMapFixture
 protected:
     static SignPosts Take(Library::CFuture<SignPosts> future)
     {
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
+        return TakeInTime(future);
     }
 
     static MapReader::IRoadExtended::Ptr Road(const RoadMap& map, size_t record)
@@ -185,8 +184,7 @@ protected:
         const MapReader::CObjectId id = MapReader::CRoadIdImpl::Create(
             Library::CIso(map.code.c_str()), MorvaTest::RoadMaps::Level0RoadOffset(map, 0, record), MapReader::Lod(0));
         auto road = MapReader::CSDKMapReader::SharedPrivateInstance()->GetExtendedRoad(id);
-        EXPECT_TRUE(ResolvesInTime(road));
-        return road.GetValue();
+        return TakeInTime(road);
     }
 };
 

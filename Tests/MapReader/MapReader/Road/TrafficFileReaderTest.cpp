@@ -70,23 +70,18 @@ protected:
     }
     std::shared_ptr<RecordingFile> Open(const TrafficFile& model) { return Open(MapWriter::EncodeTrafficFile(model)); }
 
-    template <class T> static T Take(Library::CFuture<T> future)
-    {
-        EXPECT_TRUE(ResolvesInTime(future));
-        return future.GetValue();
-    }
 
     CTrafficElement::Ptr Element(const std::shared_ptr<Library::CFile>& file, uint32_t id)
     {
-        return Take(TrafficFileReader::GetElement(kIso, file, id, m_pool));
+        return TakeInTime(TrafficFileReader::GetElement(kIso, file, id, m_pool));
     }
     Ids Path(const std::shared_ptr<Library::CFile>& file, uint32_t id, uint8_t maxCount = 255)
     {
-        return Take(TrafficFileReader::GetTmcPathIds(file, id, maxCount, m_pool));
+        return TakeInTime(TrafficFileReader::GetTmcPathIds(file, id, maxCount, m_pool));
     }
     std::vector<CTrafficElement::Ptr> All(const std::shared_ptr<Library::CFile>& file)
     {
-        return Take(TrafficFileReader::GetAllElements(kIso, file, m_pool));
+        return TakeInTime(TrafficFileReader::GetAllElements(kIso, file, m_pool));
     }
 };
 

@@ -62,7 +62,7 @@ protected:
     {
         Library::CFuture<std::vector<MapRectangleHandle>> query =
             MapReader::AreaRectReader::GetAreaRectangles(*m_manager, MapReader::Lod(0), world, box);
-        EXPECT_TRUE(ResolvesInTime(query));
+        AwaitInTime(query);
         std::vector<std::string> names;
         for (const MapRectangleHandle& cell : query.GetValue())
         {

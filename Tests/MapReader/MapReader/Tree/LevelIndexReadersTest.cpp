@@ -77,8 +77,7 @@ protected:
     std::vector<std::string> Names(int lod, const Library::LONGRECT& box) const
     {
         Library::CFuture<std::vector<MapRectangle>> query = Query(lod, box);
-        EXPECT_TRUE(ResolvesInTime(query));
-        const std::vector<MapRectangle> rectangles = query.GetValue();
+        const std::vector<MapRectangle> rectangles = TakeInTime(query);
         const auto level = m_model.levels.find(LevelKind(lod));
         if (level == m_model.levels.end())
             return rectangles.empty() ? std::vector<std::string>() : std::vector<std::string>{"?"};

@@ -55,7 +55,7 @@ protected:
     {
         Library::CFuture<std::vector<MapRectangleHandle>> query =
             MapReader::LevelRectReader::GetLevelRectangles(*m_manager, MapReader::Lod(lod), false, box);
-        EXPECT_TRUE(ResolvesInTime(query));
+        AwaitInTime(query);
         std::vector<std::string> names;
         for (const MapRectangleHandle& rectangle : query.GetValue())
         {

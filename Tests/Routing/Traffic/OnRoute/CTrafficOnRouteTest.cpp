@@ -109,8 +109,7 @@ protected:
     std::string Stretches(const std::shared_ptr<Routing::IRoute>& route)
     {
         Library::CFuture<std::shared_ptr<Routing::IRoute>> filled = m_traffic.SetOnRouteFlag(route);
-        EXPECT_TRUE(ResolvesInTime(filled));
-        EXPECT_EQ(filled.GetValue(), route);
+        EXPECT_EQ(TakeInTime(filled), route);
         std::string text;
         for (const CTrafficRouteData& data : route->GetRawTrafficFlags().getOnRouteData())
             text += (text.empty() ? "" : " ") + std::to_string(std::lround(data.m_dOffset)) + "+" +
