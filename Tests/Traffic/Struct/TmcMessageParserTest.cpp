@@ -130,6 +130,10 @@ TEST_F(TmcMessageParserTest, LocationTablesNameTheirCountryAndMessagesTheirCompo
         return tmc;
     };
     EXPECT_EQ(Parser::MakeCompositeId(*message("mco", 17)), 353447993u);
+    Traffic::CTmcMessage unpacked(Traffic::TileId(7, Library::CIso("mco")), Library::CIso("mco"));
+    Parser::SetLocation(unpacked, 353447993u);
+    EXPECT_EQ(Parser::MakeCompositeId(unpacked), 353447993u);
+    EXPECT_EQ(unpacked.m_nLocationCode, 12345);
 
     auto entry = std::make_shared<Traffic::CTrafficEntry>();
     ASSERT_TRUE(parser->ParseTmcEntry(entry, message("mco", 17)));

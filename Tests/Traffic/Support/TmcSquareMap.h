@@ -66,10 +66,7 @@ protected:
                                             const Traffic::TileId& tile = TmcSquare::kTile)
     {
         auto message = std::make_shared<Traffic::CTmcMessage>(tile, TmcSquare::kGermany);
-        message->m_nDirection = static_cast<uint8_t>((location >> 28) & 1);
-        message->m_nCountryCode = static_cast<uint8_t>((location >> 24) & 0xF);
-        message->m_nTableNumber = static_cast<uint8_t>((location >> 16) & 0xFF);
-        message->m_nLocationCode = static_cast<uint16_t>(location & 0xFFFF);
+        Traffic::CTmcMessageParser::SetLocation(*message, location);
         message->m_nEventCode = event;
         message->m_nExtent = 1;
         return message;

@@ -77,6 +77,14 @@ uint32_t CTmcMessageParser::MakeCompositeId(const CTmcMessage& message)
            (uint32_t{message.m_nTableNumber} << 16) | message.m_nLocationCode;
 }
 
+void CTmcMessageParser::SetLocation(CTmcMessage& message, uint32_t compositeId)
+{
+    message.m_nDirection = static_cast<uint8_t>((compositeId >> 28) & 1);
+    message.m_nCountryCode = static_cast<uint8_t>((compositeId >> 24) & 0xF);
+    message.m_nTableNumber = static_cast<uint8_t>((compositeId >> 16) & 0xFF);
+    message.m_nLocationCode = static_cast<uint16_t>(compositeId & 0xFFFF);
+}
+
 const Library::CIso& CTmcMessageParser::GetCountryISOCodeFromFile(uint8_t countryCode, uint8_t tableNumber) const
 {
     static const Library::CIso invalid;

@@ -66,6 +66,8 @@ public:
     bool ParseTmcEntry(const std::shared_ptr<CTrafficEntry>& entry, const std::shared_ptr<CTmcMessage>& message) const;
     // Bit 28 direction, bits 24-27 TMC country code, bits 16-23 table number, bits 0-15 location code.
     static uint32_t MakeCompositeId(const CTmcMessage& message);
+    // The other way: the message's direction, country code, table and location from a composite id.
+    static void SetLocation(CTmcMessage& message, uint32_t compositeId);
     // The invalid code when the file maps no country to the table.
     const Library::CIso& GetCountryISOCodeFromFile(uint8_t countryCode, uint8_t tableNumber) const;
 

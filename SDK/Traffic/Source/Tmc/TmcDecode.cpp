@@ -126,10 +126,7 @@ Library::CFuture<std::vector<MessagePtr>> HandleTmcPath(const Traffic::TrafficSe
                     next->m_nExtent = 1;
                     next->m_nStartOffset = 0;
                     next->m_nEndOffset = 0;
-                    next->m_nDirection = static_cast<uint8_t>((ids[i] >> 28) & 1);
-                    next->m_nCountryCode = static_cast<uint8_t>((ids[i] >> 24) & 0xF);
-                    next->m_nTableNumber = static_cast<uint8_t>((ids[i] >> 16) & 0xFF);
-                    next->m_nLocationCode = static_cast<uint16_t>(ids[i] & 0xFFFF);
+                    Traffic::CTmcMessageParser::SetLocation(*next, ids[i]);
                     messages.push_back(std::move(next));
                 }
                 return messages;
