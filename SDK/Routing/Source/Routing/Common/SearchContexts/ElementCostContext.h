@@ -1,0 +1,61 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+#include "Library/Source/Math/AngleDegrees.h"
+#include "Root/Source/String/CString.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace Routing
+{
+class CRouteComputeSettings;
+}  // namespace Routing
+
+namespace RouteCompute
+{
+class PriorityFrontEntry;
+
+// One candidate road leaving the expanded junction, with everything the cost functions read. The adjacency loader
+// fills it, the cost chain reads it (and may mark the manoeuvre penalised or add messages), and the search loop
+// turns it into a front entry. Moved, never copied, into the result of an expansion.
+struct ElementCostContext
+{
+    const Routing::CRouteComputeSettings* m_pSettings = nullptr;
+    PriorityFrontEntry* m_pEntry = nullptr;          // the expanded entry, predecessor of this road
+    PriorityFrontEntry* m_pBackwardEntry = nullptr;  // the backward search's entry met at this road's end
+    CGraphElement m_element;
+    uint32_t m_nRC4EntryNameOffset = 0;  // name of the road that entered road class 4 (0: not on such a stretch)
+    double m_dRC4Distance = 0.0;         // metres on road class 4 since, this road included
+    Library::AngleDegrees m_angle{std::numeric_limits<float>::lowest()};  // lowest: not set
+    double m_dDistanceToTarget = std::numeric_limits<double>::max();
+    double m_dDistanceToStart = std::numeric_limits<double>::max();
+    double m_dStartToTargetDistance = 0.0;
+    double m_dRC1ToEndDistance = 0.0;
+    double m_dDistanceSinceAvoidedArea = 0.0;  // metres since leaving an avoided area, this road included (0: none)
+    double m_dTimeZoneOffset = 0.0;            // minutes
+    float m_fAvoidPenalty = 1.0f;
+    uint32_t m_nLogisticOffset = 0xFFFFFFFF;
+    uint32_t m_nProhibitedOffset = 0xFFFFFFFF;  // the junction's prohibited-manoeuvre record
+    uint32_t m_nProhibitedOrder = 0;            // 0: entering the road completes no prohibited manoeuvre
+    uint32_t m_nTimeAtEnd = 0xFFFFFFFF;         // seconds from the departure to the road's end
+    uint32_t m_nTimeAtStart = 0;                // clock time at the road's start
+    uint32_t m_nLevelElementCount = 0;          // roads of this road's graph level at the junction
+    uint16_t m_wNodeFlags = 0;                  // 5: an avoided road leaves the junction
+    uint8_t m_byRoadClass = 0xFF;
+    uint8_t m_bySpeedCategory = 0xFF;
+    uint8_t m_byLowerGraphLevel = 0;
+    bool m_bPositiveDirection = false;  // open leaving the junction
+    bool m_bNegativeDirection = false;  // open towards the junction
+    bool m_bManoeuvrePenalised = false;
+    bool m_bSoftAvoid = false;  // the matching road avoid's penalty is below 200
+    bool m_bInStartMap = false;
+    bool m_bInTargetMap = false;
+    bool m_bEntryInStartMap = false;
+    bool m_bEntryInTargetMap = false;
+    bool m_bMeetsBackwardSearch = false;
+    bool m_bJunctionOfMoreThanTwo = false;
+    std::vector<Root::CString> m_debugMessages;  // only with the settings' extended information on
+};
+}  // namespace RouteCompute
