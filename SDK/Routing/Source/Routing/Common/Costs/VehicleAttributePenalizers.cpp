@@ -1,0 +1,36 @@
+#include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
+
+#include <algorithm>
+
+namespace RouteCompute
+{
+namespace
+{
+using Penalizer = CostFunctionAttributePenalization::Penalizer;
+
+Penalizer Times(double factor)
+{
+    return [factor](ElementCostContext&, std::pair<double, double>& cost, std::shared_ptr<IFundamentalTypeBase>)
+    { cost.first *= factor; };
+}
+}  // namespace
+
+CostFunctionAttributePenalization::AttributePenalizers CarAttributePenalizers()
+{
+    CostFunctionAttributePenalization::AttributePenalizers penalizers;
+    penalizers.IPMBlock = Times(13.0);
+    penalizers.Highways = Times(0.98);
+    penalizers.Ramp = [](ElementCostContext&, std::pair<double, double>& cost, std::shared_ptr<IFundamentalTypeBase>)
+    { cost.first += std::min(cost.first * 0.1, 0.17); };
+    return penalizers;
+}
+
+CostFunctionAttributePenalization::AttributePenalizers PedestrianAttributePenalizers()
+{
+    CostFunctionAttributePenalization::AttributePenalizers penalizers;
+    penalizers.Highways = Times(50.0);
+    penalizers.Ramp = Times(50.0);
+    penalizers.PavedRoads = Times(1.1);
+    return penalizers;
+}
+}  // namespace RouteCompute

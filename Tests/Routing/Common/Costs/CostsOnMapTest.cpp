@@ -1,0 +1,217 @@
+#include "Routing/Source/Routing/Common/Costs/CostFunctionFerry.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionTurnPenalty.h"
+
+#include "Routing/Common/Costs/CostCandidate.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Support/PictureRouting.h"
+
+#include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace RouteCompute;
+using RoutingTest::CostCandidate;
+using Messages = std::vector<std::string>;
+
+class CostsOnMapTest : public RoutingTest::PictureRouting
+{
+protected:
+    void Load(const std::string& drawing, std::set<std::string> ferries, double metresPerColumn, double metresPerRow)
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = drawing;
+        picture.ferries = std::move(ferries);
+        picture.metresPerColumn = metresPerColumn;
+        picture.metresPerRow = metresPerRow;
+        LoadPicture(picture);
+        m_provider.emplace();
+    }
+
+    // The level-0 element of the road from the junction towards its other end.
+    CGraphElement From(char junction, const std::string& road)
+    {
+        MapReader::CAdjacentBufferStart start;
+        start.m_iso = Library::CIso("deu");
+        start.m_nOffset = static_cast<int32_t>(m_map->junctionOffsets.at(junction)[0]);
+        const auto buffer = m_provider->GetAdjacentElements(start);
+        CGraphElement element;
+        bool forward = false;
+        bool backward = false;
+        for (unsigned char i = 0; buffer && buffer->GetGraphElement(i, forward, backward, true, element); ++i)
+        {
+            if (element.m_nRoadOffset == m_map->RoadId(road))
+                return element;
+        }
+        ADD_FAILURE() << "no road " << road << " at " << junction;
+        return {};
+    }
+
+    double FerryCost(const CGraphElement& entry, const CGraphElement& ferry)
+    {
+        CostCandidate candidate(ferry, entry);
+        candidate.context.m_byRoadClass = 0;
+        candidate.WithMessages();
+        std::pair<double, double> cost{0.0, 0.0};
+        CostFunctionFerry(*m_provider, 95000).Evaluate(candidate.context, cost, CostCandidate::Fastest());
+        m_messages = candidate.Messages();
+        return cost.first;
+    }
+
+    std::optional<MapReaderServiceProvider> m_provider;
+    Messages m_messages;
+};
+
+//   X---A~~~~~~~~~~~~~~~B---Y      AB a 150 km ferry (one column 9.375 km); XA 37.5 km
+//       |               |
+//       C               D
+TEST_F(CostsOnMapTest, BoardingALongFerryLineChargesItsLength)
+{
+    Load(R"(
+X---A---------------B---Y
+    |               |
+    C               D
+)",
+         {"AB"}, 9375, 20);
+    const CGraphElement xa = From('X', "XA");
+    const CGraphElement ab = From('A', "AB");
+    ASSERT_EQ(xa.GetToPointOffset(), m_map->junctionOffsets.at('A')[0]);
+
+    EXPECT_NEAR(FerryLineLength(*m_provider, xa, Routing::CRouteComputeSettings(RoutingTest::CarSettings())), 187500.0,
+                500.0);
+    EXPECT_NEAR(FerryCost(xa, ab), (2000.0 + 187500.0) / 95000, 0.01);
+    EXPECT_EQ(m_messages, Messages{"Ferry penalization activated"});
+
+    EXPECT_EQ(FerryCost(ab, From('B', "BA")), 0.0) << "already on board";
+    EXPECT_EQ(FerryCost(xa, From('A', "AC")), 0.0) << "no ferry";
+}
+
+//   A ferry ring: AB, BC and CA are ferries, each junction has a road ashore. The walk from X takes each ferry once
+//   and stops (XA 40 km, AB 40 km, AC and BC 44.7 km).
+//
+//   X---A---B---Y
+//        \ /
+//         C
+//         |
+//         Z
+TEST_F(CostsOnMapTest, AFerryRingEndsTheWalk)
+{
+    Load(R"(
+X---A---B---Y
+     \ /
+      C
+      |
+      Z
+)",
+         {"AB", "BC", "AC"}, 10000, 20000);
+    const CGraphElement xa = From('X', "XA");
+    const double ring = 40000.0 + 40000.0 + 2 * 44721.0;
+    EXPECT_NEAR(FerryLineLength(*m_provider, xa, Routing::CRouteComputeSettings(RoutingTest::CarSettings())), ring,
+                ring * 0.01);
+    EXPECT_NEAR(FerryCost(xa, From('A', "AB")), (2000.0 + ring) / 95000, 0.02);
+}
+
+//   A---B     a junction of two roads: the turn rules need a map for the driving side of "deu" (right-hand traffic)
+TEST_F(CostsOnMapTest, TurnPreferencePenalizesTheTurnsOfItsWindow)
+{
+    Load("A---B", {}, 10, 20);
+    using Attributes = CostCandidate::Attributes;
+    const Attributes oneWay = {{MapReader::DirectionTraffic, 1}};
+    struct Case
+    {
+        const char* name;
+        Routing::ETurnPreference preference;
+        const char* country;
+        float angle;
+        Attributes attributes;       // of the road turned onto, class 4 unless given
+        Attributes entryAttributes;  // of the road arrived on
+        bool moreThanTwoRoads;
+        double added;
+    };
+    const double full = Routing::CRoutingTurnPreference::kDefaultPenalty;
+    const Case cases[] = {
+        {"adjacent-road turn, right-hand traffic, in the window",
+         Routing::AdjacentRoadTurn,
+         "deu",
+         270,
+         {},
+         {},
+         true,
+         full},
+        {"on the window's edge", Routing::AdjacentRoadTurn, "deu", 225, {}, {}, true, 0.0},
+        {"outside the window", Routing::AdjacentRoadTurn, "deu", 90, {}, {}, true, 0.0},
+        {"outside the window onto a more important road",
+         Routing::AdjacentRoadTurn,
+         "deu",
+         90,
+         {{MapReader::RoadClass, 1}},
+         {},
+         true,
+         full / 2},
+        {"crossover turn, right-hand traffic", Routing::CrossoverLineTurn, "deu", 90, {}, {}, true, full},
+        {"crossover turn, right-hand traffic, other side", Routing::CrossoverLineTurn, "deu", 270, {}, {}, true, 0.0},
+        {"country without a map", Routing::AdjacentRoadTurn, "gbr", 270, {}, {}, true, full},
+        {"one of the roads one-way", Routing::AdjacentRoadTurn, "deu", 270, oneWay, {}, true, full},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CostCandidate candidate(RoutingTest::ElementWith(c.attributes, c.country),
+                                CostCandidate::EntryElement(c.entryAttributes));
+        candidate.settings.m_routingSettings.m_turnPreference.m_preference = c.preference;
+        candidate.context.m_angle = c.angle;
+        candidate.context.m_bJunctionOfMoreThanTwo = c.moreThanTwoRoads;
+        candidate.WithMessages();
+        std::pair<double, double> cost{1.0, 0.0};
+        CostFunctionTurnPenalty(*m_provider).Evaluate(candidate.context, cost, CostCandidate::Fastest());
+        EXPECT_DOUBLE_EQ(cost.first, 1.0 + c.added);
+        EXPECT_EQ(candidate.Messages(), Messages{"Turn preference penalty activated: " + std::to_string(c.added)});
+    }
+}
+
+TEST_F(CostsOnMapTest, TurnPreferenceLeavesSomeMovesAlone)
+{
+    Load("A---B", {}, 10, 20);
+    using Attributes = CostCandidate::Attributes;
+    const Attributes oneWay = {{MapReader::DirectionTraffic, 1}};
+    struct Case
+    {
+        const char* name;
+        Routing::ETurnPreference preference;
+        Attributes attributes;
+        Attributes entryAttributes;
+        bool sameRoad;
+        bool moreThanTwoRoads;
+    };
+    const Case cases[] = {
+        {"no preference", Routing::NoPreference, {}, {}, false, true},
+        {"a junction of two roads", Routing::AdjacentRoadTurn, {}, {}, false, false},
+        {"from a motorway", Routing::AdjacentRoadTurn, {}, {{MapReader::ControlledAccess, 1}}, false, true},
+        {"onto a bifurcation", Routing::AdjacentRoadTurn, {{MapReader::Bifurcation, 1}}, {}, false, true},
+        {"staying on the road", Routing::AdjacentRoadTurn, {}, {}, true, true},
+        {"between two one-way roads", Routing::AdjacentRoadTurn, oneWay, oneWay, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CGraphElement element = RoutingTest::ElementWith(c.attributes);
+        CostCandidate candidate(element, c.sameRoad ? RoutingTest::ElementWith(c.entryAttributes)
+                                                    : CostCandidate::EntryElement(c.entryAttributes));
+        candidate.settings.m_routingSettings.m_turnPreference.m_preference = c.preference;
+        candidate.context.m_angle = 270.0f;
+        candidate.context.m_bJunctionOfMoreThanTwo = c.moreThanTwoRoads;
+        candidate.WithMessages();
+        std::pair<double, double> cost{1.0, 0.0};
+        CostFunctionTurnPenalty(*m_provider).Evaluate(candidate.context, cost, CostCandidate::Fastest());
+        EXPECT_DOUBLE_EQ(cost.first, 1.0);
+        EXPECT_TRUE(candidate.Messages().empty());
+    }
+}
+}  // namespace
