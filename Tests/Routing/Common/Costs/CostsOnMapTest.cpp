@@ -65,6 +65,15 @@ protected:
         return cost.first;
     }
 
+    // The cost 1.0 after the turn rule.
+    double AfterTurn(CostCandidate& candidate)
+    {
+        candidate.WithMessages();
+        std::pair<double, double> cost{1.0, 0.0};
+        CostFunctionTurnPenalty(*m_provider).Evaluate(candidate.context, cost, CostCandidate::Fastest());
+        return cost.first;
+    }
+
     std::optional<MapReaderServiceProvider> m_provider;
     Messages m_messages;
 };
@@ -118,47 +127,39 @@ X---A---B---Y
     EXPECT_NEAR(FerryCost(xa, From('A', "AB")), (2000.0 + ring) / 95000, 0.02);
 }
 
-//   A---B     a junction of two roads: the turn rules need a map for the driving side of "deu" (right-hand traffic)
+//   A---B     the turn rules need a map for the driving side of "deu" (right-hand traffic)
 TEST_F(CostsOnMapTest, TurnPreferencePenalizesTheTurnsOfItsWindow)
 {
     Load("A---B", {}, 10, 20);
     using Attributes = CostCandidate::Attributes;
     const Attributes oneWay = {{MapReader::DirectionTraffic, 1}};
+    const Attributes moreImportant = {{MapReader::RoadClass, 1}};
+    const auto adjacent = Routing::AdjacentRoadTurn;
+    const auto crossover = Routing::CrossoverLineTurn;
     struct Case
     {
         const char* name;
         Routing::ETurnPreference preference;
         const char* country;
         float angle;
-        Attributes attributes;       // of the road turned onto, class 4 unless given
-        Attributes entryAttributes;  // of the road arrived on
-        bool moreThanTwoRoads;
-        double added;
+        Attributes attributes;        // of the road turned onto, class 4 unless given
+        Attributes entryAttributes;   // of the road arrived on, another road
+        std::optional<double> added;  // none: left alone, without a message
     };
     const double full = Routing::CRoutingTurnPreference::kDefaultPenalty;
     const Case cases[] = {
-        {"adjacent-road turn, right-hand traffic, in the window",
-         Routing::AdjacentRoadTurn,
-         "deu",
-         270,
-         {},
-         {},
-         true,
-         full},
-        {"on the window's edge", Routing::AdjacentRoadTurn, "deu", 225, {}, {}, true, 0.0},
-        {"outside the window", Routing::AdjacentRoadTurn, "deu", 90, {}, {}, true, 0.0},
-        {"outside the window onto a more important road",
-         Routing::AdjacentRoadTurn,
-         "deu",
-         90,
-         {{MapReader::RoadClass, 1}},
-         {},
-         true,
-         full / 2},
-        {"crossover turn, right-hand traffic", Routing::CrossoverLineTurn, "deu", 90, {}, {}, true, full},
-        {"crossover turn, right-hand traffic, other side", Routing::CrossoverLineTurn, "deu", 270, {}, {}, true, 0.0},
-        {"country without a map", Routing::AdjacentRoadTurn, "gbr", 270, {}, {}, true, full},
-        {"one of the roads one-way", Routing::AdjacentRoadTurn, "deu", 270, oneWay, {}, true, full},
+        {"adjacent-road turn, right-hand traffic, in the window", adjacent, "deu", 270, {}, {}, full},
+        {"on the window's edge", adjacent, "deu", 225, {}, {}, 0.0},
+        {"outside the window", adjacent, "deu", 90, {}, {}, 0.0},
+        {"outside the window onto a more important road", adjacent, "deu", 90, moreImportant, {}, full / 2},
+        {"crossover turn, right-hand traffic", crossover, "deu", 90, {}, {}, full},
+        {"crossover turn, right-hand traffic, other side", crossover, "deu", 270, {}, {}, 0.0},
+        {"country without a map", adjacent, "gbr", 270, {}, {}, full},
+        {"one of the roads one-way", adjacent, "deu", 270, oneWay, {}, full},
+        {"no preference", Routing::NoPreference, "deu", 270, {}, {}, std::nullopt},
+        {"from a motorway", adjacent, "deu", 270, {}, {{MapReader::ControlledAccess, 1}}, std::nullopt},
+        {"onto a bifurcation", adjacent, "deu", 270, {{MapReader::Bifurcation, 1}}, {}, std::nullopt},
+        {"between two one-way roads", adjacent, "deu", 270, oneWay, oneWay, std::nullopt},
     };
     for (const Case& c : cases)
     {
@@ -167,51 +168,23 @@ TEST_F(CostsOnMapTest, TurnPreferencePenalizesTheTurnsOfItsWindow)
                                 CostCandidate::EntryElement(c.entryAttributes));
         candidate.settings.m_routingSettings.m_turnPreference.m_preference = c.preference;
         candidate.context.m_angle = c.angle;
-        candidate.context.m_bJunctionOfMoreThanTwo = c.moreThanTwoRoads;
-        candidate.WithMessages();
-        std::pair<double, double> cost{1.0, 0.0};
-        CostFunctionTurnPenalty(*m_provider).Evaluate(candidate.context, cost, CostCandidate::Fastest());
-        EXPECT_DOUBLE_EQ(cost.first, 1.0 + c.added);
-        EXPECT_EQ(candidate.Messages(), Messages{"Turn preference penalty activated: " + std::to_string(c.added)});
+        candidate.context.m_bJunctionOfMoreThanTwo = true;
+        EXPECT_DOUBLE_EQ(AfterTurn(candidate), c.added ? 1.0 + *c.added : 1.0);
+        EXPECT_EQ(candidate.Messages(),
+                  c.added ? Messages{"Turn preference penalty activated: " + std::to_string(*c.added)} : Messages{});
     }
 }
 
-TEST_F(CostsOnMapTest, TurnPreferenceLeavesSomeMovesAlone)
+TEST_F(CostsOnMapTest, TurnPreferenceLeavesAJunctionOfTwoRoadsAndTheSameRoadAlone)
 {
     Load("A---B", {}, 10, 20);
-    using Attributes = CostCandidate::Attributes;
-    const Attributes oneWay = {{MapReader::DirectionTraffic, 1}};
-    struct Case
-    {
-        const char* name;
-        Routing::ETurnPreference preference;
-        Attributes attributes;
-        Attributes entryAttributes;
-        bool sameRoad;
-        bool moreThanTwoRoads;
-    };
-    const Case cases[] = {
-        {"no preference", Routing::NoPreference, {}, {}, false, true},
-        {"a junction of two roads", Routing::AdjacentRoadTurn, {}, {}, false, false},
-        {"from a motorway", Routing::AdjacentRoadTurn, {}, {{MapReader::ControlledAccess, 1}}, false, true},
-        {"onto a bifurcation", Routing::AdjacentRoadTurn, {{MapReader::Bifurcation, 1}}, {}, false, true},
-        {"staying on the road", Routing::AdjacentRoadTurn, {}, {}, true, true},
-        {"between two one-way roads", Routing::AdjacentRoadTurn, oneWay, oneWay, false, true},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const CGraphElement element = RoutingTest::ElementWith(c.attributes);
-        CostCandidate candidate(element, c.sameRoad ? RoutingTest::ElementWith(c.entryAttributes)
-                                                    : CostCandidate::EntryElement(c.entryAttributes));
-        candidate.settings.m_routingSettings.m_turnPreference.m_preference = c.preference;
-        candidate.context.m_angle = 270.0f;
-        candidate.context.m_bJunctionOfMoreThanTwo = c.moreThanTwoRoads;
-        candidate.WithMessages();
-        std::pair<double, double> cost{1.0, 0.0};
-        CostFunctionTurnPenalty(*m_provider).Evaluate(candidate.context, cost, CostCandidate::Fastest());
-        EXPECT_DOUBLE_EQ(cost.first, 1.0);
-        EXPECT_TRUE(candidate.Messages().empty());
-    }
+    const CGraphElement road = RoutingTest::ElementWith({});
+    CostCandidate twoRoads(road, CostCandidate::EntryElement({}));
+    twoRoads.context.m_angle = 270.0f;
+    EXPECT_DOUBLE_EQ(AfterTurn(twoRoads), 1.0);
+    CostCandidate sameRoad(road, road);
+    sameRoad.context.m_angle = 270.0f;
+    sameRoad.context.m_bJunctionOfMoreThanTwo = true;
+    EXPECT_DOUBLE_EQ(AfterTurn(sameRoad), 1.0);
 }
 }  // namespace

@@ -15,9 +15,8 @@ CostFunctionAttributePenalization::CostFunctionAttributePenalization(AttributePe
 {
 }
 
-void CostFunctionAttributePenalization::Evaluate(ElementCostContext& context,
-                                                 std::pair<double, double>& costAndPriority,
-                                                 const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionAttributePenalization::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                                 const FundamentalType& fundamentalType) const
 {
     const CGraphElement& element = context.m_element;
     const auto run = [&](const Penalizer& penalizer, const char* message)

@@ -1,27 +1,22 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
+
 #include <functional>
-#include <memory>
-#include <utility>
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-struct ElementCostContext;
-
 // Prices road kinds by rules a search set-up chooses: IPM blocks, motorways, ramps, paved, unpaved roads and
 // walkways, each rule run when the candidate is of its kind. An IPM block is left alone within 1.5 km of a target
 // that lies in an IPM block itself.
 //
 //   CostFunctionAttributePenalization::AttributePenalizers rules;   // every rule does nothing
-//   rules.Highways = [](ElementCostContext&, std::pair<double, double>& cost,
-//                       std::shared_ptr<IFundamentalTypeBase>) { cost.first *= 0.98; };
+//   rules.Highways = [](ElementCostContext&, CostAndPriority& cost, FundamentalType) { cost.first *= 0.98; };
 //   CostFunctionAttributePenalization attributes(std::move(rules), /*targetInIPMBlock=*/false);
 class CostFunctionAttributePenalization
 {
 public:
-    using Penalizer =
-        std::function<void(ElementCostContext&, std::pair<double, double>&, std::shared_ptr<IFundamentalTypeBase>)>;
+    using Penalizer = std::function<void(ElementCostContext&, CostAndPriority&, FundamentalType)>;
 
     // Each defaults to doing nothing; an emptied one throws std::bad_function_call when its kind comes.
     struct AttributePenalizers
@@ -34,13 +29,13 @@ public:
         Penalizer Walkway = DoNothing;
 
     private:
-        static void DoNothing(ElementCostContext&, std::pair<double, double>&, std::shared_ptr<IFundamentalTypeBase>) {}
+        static void DoNothing(ElementCostContext&, CostAndPriority&, FundamentalType) {}
     };
 
     CostFunctionAttributePenalization(AttributePenalizers penalizers, bool targetInIPMBlock);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     AttributePenalizers m_penalizers;

@@ -22,8 +22,8 @@ constexpr KindMessage kKindMessages[] = {
 
 CostFunctionAvoidedElement::CostFunctionAvoidedElement(const Routing::CAvoids& avoids) : m_pAvoids(&avoids) {}
 
-void CostFunctionAvoidedElement::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                          const std::shared_ptr<IFundamentalTypeBase>&) const
+void CostFunctionAvoidedElement::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                          const FundamentalType&) const
 {
     const AvoidedElementFactor avoided = GetAvoidedElementFactor(*m_pAvoids, context.m_element);
     costAndPriority.first *= avoided.factor;

@@ -1,18 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-namespace Routing
-{
-class CAvoids;
-}  // namespace Routing
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-struct ElementCostContext;
-
 // The avoided road kinds and countries multiply the candidate's cost (AvoidedElementFactors.h); then the road avoid
 // the adjacency loader found adds its penalty when soft, or multiplies by it when hard and above 1.
 //
@@ -23,8 +14,8 @@ public:
     // avoids: the search's, which outlive it.
     explicit CostFunctionAvoidedElement(const Routing::CAvoids& avoids);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     const Routing::CAvoids* m_pAvoids;

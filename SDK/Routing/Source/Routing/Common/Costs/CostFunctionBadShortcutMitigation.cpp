@@ -35,9 +35,8 @@ CostFunctionBadShortcutMitigationAvoids::CostFunctionBadShortcutMitigationAvoids
 {
 }
 
-void CostFunctionBadShortcutMitigationAvoids::Evaluate(
-    ElementCostContext& context, std::pair<double, double>& costAndPriority,
-    const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionBadShortcutMitigationAvoids::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                                       const FundamentalType& fundamentalType) const
 {
     if (std::abs(context.m_dDistanceSinceAvoidedArea) < std::numeric_limits<double>::min() ||
         context.m_pEntry == nullptr)
@@ -53,9 +52,8 @@ void CostFunctionBadShortcutMitigationAvoids::Evaluate(
     CostSupport::AddMessage(context, "Avoid violation bad shortcut detected!");
 }
 
-void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
-                                                    std::pair<double, double>& costAndPriority,
-                                                    const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                                    const FundamentalType& fundamentalType) const
 {
     constexpr uint8_t kLocalRoads = 4;
     if (context.m_nRC4EntryNameOffset == 0 || context.m_pEntry == nullptr ||

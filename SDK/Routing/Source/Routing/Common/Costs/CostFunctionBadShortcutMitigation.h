@@ -1,18 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-namespace Routing
-{
-class CAvoids;
-}  // namespace Routing
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-struct ElementCostContext;
-
 // A path that leaves an avoided toll road or motorway and joins it again a little later has dodged the avoid
 // without gaining anything: on rejoining, 15 times the distance since leaving is charged, priced at 20 km/h, and
 // the distance is cleared.
@@ -24,8 +15,8 @@ public:
     // avoids: the search's, which outlive it.
     explicit CostFunctionBadShortcutMitigationAvoids(const Routing::CAvoids& avoids);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     const Routing::CAvoids* m_pAvoids;
@@ -36,7 +27,7 @@ private:
 class CostFunctionBadShortcutMitigationRC4
 {
 public:
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 };
 }  // namespace RouteCompute

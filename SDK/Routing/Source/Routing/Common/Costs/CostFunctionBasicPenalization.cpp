@@ -30,8 +30,8 @@ CostFunctionBasicPenalization::CostFunctionBasicPenalization(uint8_t speedKmh, b
 {
 }
 
-void CostFunctionBasicPenalization::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                             const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionBasicPenalization::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                             const FundamentalType& fundamentalType) const
 {
     uint8_t speed = m_bySpeed;
     if (!m_bFixedSpeed)

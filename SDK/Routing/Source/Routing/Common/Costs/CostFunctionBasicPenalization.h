@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
+
 #include <cstdint>
-#include <memory>
-#include <utility>
 
 namespace MapReader
 {
@@ -11,9 +11,6 @@ class IMapServices;
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-struct ElementCostContext;
-
 // The candidate's speed in km/h: its speed at the time the path reaches it (the speed profile when the settings
 // use them, else its average speed); when that is 0, the settings' speed level of its speed category, scaled for
 // a ferry by the speed change of its road class. A speed category of 8 or more, or a ferry's road class of 6 or
@@ -31,8 +28,8 @@ public:
     // maps: the loaded maps, whose speed profiles the speed at time reads.
     CostFunctionBasicPenalization(uint8_t speedKmh, bool fixedSpeed, std::shared_ptr<MapReader::IMapServices> maps);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     std::shared_ptr<MapReader::IMapServices> m_pMaps;

@@ -114,8 +114,8 @@ CostFunctionCarheuristic::CostFunctionCarheuristic(const Routing::CAvoids& avoid
         throw std::invalid_argument("the car heuristic watches the search's closest distance and visited count");
 }
 
-void CostFunctionCarheuristic::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                        const std::shared_ptr<IFundamentalTypeBase>&) const
+void CostFunctionCarheuristic::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                        const FundamentalType&) const
 {
     if (context.m_wNodeFlags != 0)
         return;

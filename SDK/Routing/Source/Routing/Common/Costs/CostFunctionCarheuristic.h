@@ -1,18 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-namespace Routing
-{
-class CAvoids;
-}  // namespace Routing
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-struct ElementCostContext;
-
 // How much dearer the car search makes a candidate that lies where a good route is unlikely to go: against its
 // direction far from the target, far behind the progress the search has made, on minor roads mid-journey, in
 // transit countries, or far from both ends once many vertices were visited. closestDistance is the search's
@@ -31,8 +22,8 @@ public:
     // a null address.
     CostFunctionCarheuristic(const Routing::CAvoids& avoids, const double* closestDistance, const int* visited);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     const Routing::CAvoids* m_pAvoids;

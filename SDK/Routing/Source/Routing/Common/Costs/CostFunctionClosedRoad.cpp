@@ -9,8 +9,8 @@ CostFunctionClosedRoad::CostFunctionClosedRoad(double closedFactor, double openF
 {
 }
 
-void CostFunctionClosedRoad::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                      const std::shared_ptr<IFundamentalTypeBase>&) const
+void CostFunctionClosedRoad::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                      const FundamentalType&) const
 {
     const bool closed = !CostSupport::HasAttribute(context.m_element, MapReader::PosDirection) &&
                         !CostSupport::HasAttribute(context.m_element, MapReader::NegDirection);

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-struct ElementCostContext;
-
 // Scales the cost of roads closed to traffic in both directions (pedestrian-only ways) by one factor and of all
 // other roads by another: a car pays for closed roads, a pedestrian for roads open to traffic.
 //
@@ -17,8 +13,8 @@ class CostFunctionClosedRoad
 public:
     CostFunctionClosedRoad(double closedFactor, double openFactor);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     double m_dClosedFactor;

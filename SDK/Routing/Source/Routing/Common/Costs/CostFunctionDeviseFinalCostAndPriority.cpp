@@ -13,9 +13,8 @@ CostFunctionDeviseFinalCostAndPriority::CostFunctionDeviseFinalCostAndPriority(u
 {
 }
 
-void CostFunctionDeviseFinalCostAndPriority::Evaluate(
-    ElementCostContext& context, std::pair<double, double>& costAndPriority,
-    const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionDeviseFinalCostAndPriority::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                                      const FundamentalType& fundamentalType) const
 {
     if (costAndPriority.first < 0.0)
         return;

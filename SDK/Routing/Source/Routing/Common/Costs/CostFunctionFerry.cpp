@@ -77,8 +77,8 @@ CostFunctionFerry::CostFunctionFerry(MapReaderServiceProvider& maps, uint32_t re
 {
 }
 
-void CostFunctionFerry::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                 const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionFerry::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                 const FundamentalType& fundamentalType) const
 {
     if (context.m_pEntry == nullptr || !CostSupport::HasAttribute(context.m_element, MapReader::Ferry) ||
         CostSupport::HasAttribute(context.m_pEntry->GetCurrentElement(), MapReader::Ferry))

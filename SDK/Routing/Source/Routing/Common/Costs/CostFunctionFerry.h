@@ -1,22 +1,11 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
+
 #include <cstdint>
-#include <memory>
-#include <utility>
-
-class CGraphElement;
-
-namespace Routing
-{
-class CRouteComputeSettings;
-}  // namespace Routing
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-class MapReaderServiceProvider;
-struct ElementCostContext;
-
 // The metres from the start of the entry element to the end of the ferry line that leaves its end: the entry's
 // length and the lengths of the ferry elements walked junction by junction. At each junction of three or more
 // roads the walk takes, in road order, every ferry element that is not the one it arrived on, and goes on from the
@@ -35,8 +24,8 @@ public:
     // maps: the computation's map access, which outlives it. Throws std::invalid_argument for a reference speed of 0.
     CostFunctionFerry(MapReaderServiceProvider& maps, uint32_t referenceSpeed);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     MapReaderServiceProvider* m_pMaps;

@@ -10,8 +10,8 @@ CostFunctionJunctions::CostFunctionJunctions(uint32_t referenceSpeed)
 {
 }
 
-void CostFunctionJunctions::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                     const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionJunctions::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                     const FundamentalType& fundamentalType) const
 {
     constexpr uint32_t kFewestRoads = 3;
     constexpr int32_t kJunctionMetres = 50;

@@ -20,8 +20,8 @@ double PenaltyOf(Routing::ERouteComputeType computeType)
 }
 }  // namespace
 
-void CostFunctionProhibitedManoeuvre::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                               const std::shared_ptr<IFundamentalTypeBase>&) const
+void CostFunctionProhibitedManoeuvre::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                               const FundamentalType&) const
 {
     const Routing::CRouteComputeSettings& settings = *context.m_pSettings;
     if (settings.m_bIgnoreProhibited || context.m_nProhibitedOrder == 0)

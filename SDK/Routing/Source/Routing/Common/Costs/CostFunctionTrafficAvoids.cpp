@@ -19,8 +19,8 @@ bool IsAvoided(const Routing::CAvoids& avoids, const CGraphElement& element)
 
 CostFunctionTrafficAvoids::CostFunctionTrafficAvoids(const Routing::CAvoids& avoids) : m_pAvoids(&avoids) {}
 
-void CostFunctionTrafficAvoids::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                         const std::shared_ptr<IFundamentalTypeBase>&) const
+void CostFunctionTrafficAvoids::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                         const FundamentalType&) const
 {
     if (context.m_pEntry == nullptr)
         return;

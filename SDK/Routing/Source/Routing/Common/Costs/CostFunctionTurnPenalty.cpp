@@ -37,8 +37,8 @@ bool InPenalizedWindow(Routing::ETurnPreference preference, uint32_t drivingSide
 
 CostFunctionTurnPenalty::CostFunctionTurnPenalty(const MapReaderServiceProvider& maps) : m_pMaps(&maps) {}
 
-void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                       const std::shared_ptr<IFundamentalTypeBase>&) const
+void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                       const FundamentalType&) const
 {
     const Routing::CRoutingTurnPreference& turnPreference = context.m_pSettings->m_routingSettings.m_turnPreference;
     const Routing::ETurnPreference preference = turnPreference.GetPreference();

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-class MapReaderServiceProvider;
-struct ElementCostContext;
-
 // The settings' turn preference: at a junction of more than two roads, a turn across the oncoming traffic (or, by
 // preference, towards the adjacent side) costs the preference's penalty, and a turn onto a more important road
 // outside that window half of it. Motorways, bifurcations, staying on the same road and moves between two
@@ -21,8 +16,8 @@ public:
     // maps: the computation's map access (for the driving side), which outlives it.
     explicit CostFunctionTurnPenalty(const MapReaderServiceProvider& maps);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     const MapReaderServiceProvider* m_pMaps;

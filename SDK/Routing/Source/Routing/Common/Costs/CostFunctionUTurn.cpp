@@ -23,8 +23,8 @@ CostFunctionUTurn::CostFunctionUTurn(uint32_t referenceSpeed, const Penalization
 {
 }
 
-void CostFunctionUTurn::Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                                 const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const
+void CostFunctionUTurn::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                 const FundamentalType& fundamentalType) const
 {
     const Routing::CRouteComputeSettings& settings = *context.m_pSettings;
     if (settings.m_bIgnoreProhibited || context.m_pEntry == nullptr ||

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
+
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <utility>
 
 namespace RouteCompute
 {
-class IFundamentalTypeBase;
-struct ElementCostContext;
-
 // Turning back onto the road the path arrives on costs a distance from a matrix, priced at the reference speed:
 // the row by whether the road is a local road (class 4) and whether U-turns are avoided, the column by how often
 // the route was recomputed (0, 1, 2 or more). Nothing when the settings ignore prohibited manoeuvres.
@@ -26,8 +23,8 @@ public:
     // Throws std::invalid_argument for a reference speed of 0.
     CostFunctionUTurn(uint32_t referenceSpeed, const PenalizationMatrix& matrix);
 
-    void Evaluate(ElementCostContext& context, std::pair<double, double>& costAndPriority,
-                  const std::shared_ptr<IFundamentalTypeBase>& fundamentalType) const;
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
 
 private:
     PenalizationMatrix m_matrix;

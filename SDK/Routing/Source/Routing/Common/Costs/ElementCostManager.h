@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchCollaborators.h"
 
@@ -23,7 +24,7 @@ template <class... CostFunctions> class ElementCostManager final : public IEleme
 {
 public:
     // Throws std::invalid_argument without a fundamental type.
-    explicit ElementCostManager(std::shared_ptr<IFundamentalTypeBase> fundamentalType, CostFunctions... functions)
+    explicit ElementCostManager(FundamentalType fundamentalType, CostFunctions... functions)
         : m_pFundamentalType(std::move(fundamentalType)), m_functions(std::move(functions)...)
     {
         if (!m_pFundamentalType)
@@ -32,7 +33,7 @@ public:
 
     std::pair<double, double> EvaluateNode(ElementCostContext& context) override
     {
-        std::pair<double, double> costAndPriority{0.0, 0.0};
+        CostAndPriority costAndPriority{0.0, 0.0};
         std::apply([&](CostFunctions&... function)
                    { (function.Evaluate(context, costAndPriority, m_pFundamentalType), ...); },
                    m_functions);
@@ -40,7 +41,7 @@ public:
     }
 
 private:
-    std::shared_ptr<IFundamentalTypeBase> m_pFundamentalType;
+    FundamentalType m_pFundamentalType;
     std::tuple<CostFunctions...> m_functions;
 };
 }  // namespace RouteCompute

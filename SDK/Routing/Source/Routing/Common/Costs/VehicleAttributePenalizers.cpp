@@ -10,8 +10,7 @@ using Penalizer = CostFunctionAttributePenalization::Penalizer;
 
 Penalizer Times(double factor)
 {
-    return [factor](ElementCostContext&, std::pair<double, double>& cost, std::shared_ptr<IFundamentalTypeBase>)
-    { cost.first *= factor; };
+    return [factor](ElementCostContext&, CostAndPriority& cost, FundamentalType) { cost.first *= factor; };
 }
 }  // namespace
 
@@ -20,7 +19,7 @@ CostFunctionAttributePenalization::AttributePenalizers CarAttributePenalizers()
     CostFunctionAttributePenalization::AttributePenalizers penalizers;
     penalizers.IPMBlock = Times(13.0);
     penalizers.Highways = Times(0.98);
-    penalizers.Ramp = [](ElementCostContext&, std::pair<double, double>& cost, std::shared_ptr<IFundamentalTypeBase>)
+    penalizers.Ramp = [](ElementCostContext&, CostAndPriority& cost, FundamentalType)
     { cost.first += std::min(cost.first * 0.1, 0.17); };
     return penalizers;
 }
