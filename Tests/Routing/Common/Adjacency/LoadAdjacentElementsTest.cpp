@@ -235,7 +235,8 @@ TEST_F(LoadAdjacentElementsTest, StretchesOnLocalRoadsAndAfterAvoidedAreasEndAft
 TEST_F(LoadAdjacentElementsTest, ASpeedLevelOfZeroTakesTheRoadsOwnSpeed)
 {
     m_settings.m_arrSpeedLevels.fill(0);
-    const std::vector<ElementCostContext> followers = Followers(Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60)));
+    const std::vector<ElementCostContext> followers =
+        Followers(Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60)));
     const ElementCostContext* straight = Find(followers, "BC");
     ASSERT_NE(straight, nullptr);
     const CGraphElement& road = straight->m_element;

@@ -23,11 +23,8 @@ TEST(ToEndDistancesTest, FewImportantRoadsNearTheTargetRaiseTheThresholds)
         unsigned count1, count2, count3;  // roads of classes 1 to 3 the walk met
         double t1, t2, t3;
     } cases[] = {
-        {0, 0, 0, 10000, 40000, 80000},
-        {0, 0, 71, 7500, 40000, 80000},
-        {0, 71, 71, 7500, 30000, 80000},
-        {71, 71, 71, 7500, 30000, 75000},
-        {71, 0, 71, 7500, 40000, 80000},
+        {0, 0, 0, 10000, 40000, 80000},   {0, 0, 71, 7500, 40000, 80000},  {0, 71, 71, 7500, 30000, 80000},
+        {71, 71, 71, 7500, 30000, 75000}, {71, 0, 71, 7500, 40000, 80000},
     };
     for (const auto& c : cases)
     {
@@ -62,10 +59,9 @@ TEST(ToEndDistancesTest, LateJunctionsCloseMinorRoadsOrEndTheWalk)
         bool goOn;
         bool closed4;
     } cases[] = {
-        {399, 4, true, false},  // the class-3 distance still grows
-        {400, 4, true, true},   // it is known: class 4 is no longer explored
-        {500, 1, true, true},
-        {501, 1, false, true},  // a main road with the class-2 distance known ends the walk
+        {399, 4, true, false},                         // the class-3 distance still grows
+        {400, 4, true, true},                          // it is known: class 4 is no longer explored
+        {500, 1, true, true},  {501, 1, false, true},  // a main road with the class-2 distance known ends the walk
         {501, 2, true, true},
     };
     for (const auto& c : cases)

@@ -73,9 +73,9 @@ Root::CString DirectionMessage(const CGraphElement::DirectionChange& change, boo
     uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
     CLowTime::TimeGetTime(time, year, month, day, hour, minute, second, nullptr, /*utc=*/true);
     Root::CString message;
-    message.Format("Direction positive:%d negative:%d dynamic:%d at time: y%u m%u d%u h%u min%u sec%u", positive ? 1 : 0,
-                   negative ? 1 : 0, change.changed ? 1 : 0, year, unsigned{month}, unsigned{day}, unsigned{hour},
-                   unsigned{minute}, unsigned{second});
+    message.Format("Direction positive:%d negative:%d dynamic:%d at time: y%u m%u d%u h%u min%u sec%u",
+                   positive ? 1 : 0, negative ? 1 : 0, change.changed ? 1 : 0, year, unsigned{month}, unsigned{day},
+                   unsigned{hour}, unsigned{minute}, unsigned{second});
     return message;
 }
 
@@ -179,8 +179,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         // A minor road closed both ways is taken only as the way the backward search came, or after a road
         // without direction attributes.
         const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
-        const bool meetingRoad =
-            meeting != nullptr && meeting->GetCurrentElement().m_nRoadOffset == road.m_nRoadOffset;
+        const bool meetingRoad = meeting != nullptr && meeting->GetCurrentElement().m_nRoadOffset == road.m_nRoadOffset;
         const bool directed =
             Attribute(incoming, MapReader::PosDirection) != 0 || Attribute(incoming, MapReader::NegDirection) != 0;
         if (!meetingRoad && directed && incoming.GetLength() > 0.0)
@@ -233,21 +232,20 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
             candidate.m_bMeetsBackwardSearch = true;
             candidate.m_pBackwardEntry = backward;
             if (expansion.debug)
-                candidate.m_debugMessages.push_back(
-                    Root::CString("Meeting inverse scout element ID: ") +
-                    std::to_string(backward->GetCurrentElement().GetEndRoad()).c_str());
+                candidate.m_debugMessages.push_back(Root::CString("Meeting inverse scout element ID: ") +
+                                                    std::to_string(backward->GetCurrentElement().GetEndRoad()).c_str());
         }
     }
 
     if (!road.GetToPosition().IsValid() || !incoming.GetFromPosition().IsValid())
         MORVA_LOG(Warn) << "Invalid position in SetAngleOnPredecessorRoute";
-    candidate.m_angle = GraphGeometry::ComputeAngle(
-        {0, 0}, expansion.incomingVector, expansion.VectorFromIncomingStart(road.GetToPosition()));
+    candidate.m_angle = GraphGeometry::ComputeAngle({0, 0}, expansion.incomingVector,
+                                                    expansion.VectorFromIncomingStart(road.GetToPosition()));
     if (expansion.debug)
-        candidate.m_debugMessages.push_back(Root::CString(("Edge selection - move from level " +
-                                                           std::to_string(expansion.level) + " to level " +
-                                                           std::to_string(road.GetGraphLevel()))
-                                                              .c_str()));
+        candidate.m_debugMessages.push_back(
+            Root::CString(("Edge selection - move from level " + std::to_string(expansion.level) + " to level " +
+                           std::to_string(road.GetGraphLevel()))
+                              .c_str()));
 
     NoteAvoidedArea(m_pAvoids, entry, road, expansion.debug, candidate);
     NoteRoadClass4(entry, road, expansion.debug, candidate);

@@ -33,18 +33,13 @@ bool Exists(int levelOffset)
 LoadAdjacentElements::LoadAdjacentElements(int* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
                                            Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings,
                                            bool ignoreOneWays)
-    : m_pAvoids(avoids),
-      m_store(ignoreOneWays),
-      m_bundle(std::move(bundle)),
-      m_pExpansionCounter(expansionCounter),
+    : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),
       m_pMaps(&maps)
 {
     m_distances.Compute(maps, m_bundle.m_toInfo, settings);
 }
 
-LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps) : m_store(false), m_pMaps(&maps)
-{
-}
+LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps) : m_store(false), m_pMaps(&maps) {}
 
 void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContext& context,
                                                   std::vector<ElementCostContext>& result)

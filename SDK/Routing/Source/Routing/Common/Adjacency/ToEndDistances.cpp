@@ -51,9 +51,8 @@ void ToEndDistances::Compute(MapReaderServiceProvider& maps, const ComputeEndpoi
     bool closed4 = false;
 
     const EndpointPoint& point = target.m_primaryPoint;
-    main.push(PriorityFrontFactory::CreateEndpointPriorityFrontEntry(pool, static_cast<int>(point.m_nPointOffset),
-                                                                     point.m_byRoadClass, 0, point.m_iso,
-                                                                     target.m_primaryPosition));
+    main.push(PriorityFrontFactory::CreateEndpointPriorityFrontEntry(
+        pool, static_cast<int>(point.m_nPointOffset), point.m_byRoadClass, 0, point.m_iso, target.m_primaryPosition));
     visited.insert(point.m_nPointOffset);
     m_arrToEnd.fill(0.0);
 

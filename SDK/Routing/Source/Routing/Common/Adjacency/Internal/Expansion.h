@@ -25,8 +25,8 @@ struct LoadAdjacentElements::Expansion
     const CGraphElement& incoming;  // the expanded entry's element, ending at the junction
     uint8_t level = 0;              // the incoming element's graph level
     bool pedestrian = false;
-    bool debug = false;             // collect the candidates' debug messages
-    uint16_t nodeFlags = 0;         // non-zero: the junction is flagged (5: an avoided road leaves it)
+    bool debug = false;      // collect the candidates' debug messages
+    uint16_t nodeFlags = 0;  // non-zero: the junction is flagged (5: an avoided road leaves it)
     uint8_t lowerGraphLevel = 0;
     uint32_t prohibitedOffset = 0xFFFFFFFF;
     bool moreThanTwoRoads = false;
