@@ -8,7 +8,6 @@
 #include "Routing/Source/Routing/Common/InverseScouting/BackwardEdgeCost.h"
 #include "Routing/Source/Routing/Common/InverseScouting/Internal/ExpansionClassLimit.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
-#include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
@@ -243,11 +242,7 @@ A-------B-------C
 
     // The backward search stands at B, reached over BD from the target at D.
     std::deque<PriorityFrontEntry> entries;
-    CGraphElement db = RouteCompute::GraphElementOfRoad(*Road("BD"));
-    std::swap(db.m_nFromPointOffset, db.m_nToPointOffset);
-    const Library::LONGPOSITION_XYZ b = db.GetFromPosition();
-    db.SetFromPosition(db.GetToPosition());
-    db.SetToPosition(b);
+    const CGraphElement db = ElementInto("BD", 'B');
     PriorityFrontEntry* atB = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         entries, 0, 0, db, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
 

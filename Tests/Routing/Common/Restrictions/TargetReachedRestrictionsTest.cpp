@@ -1,10 +1,10 @@
 #include "Routing/Source/Routing/Common/Restrictions/SearchRestrictions.h"
 
 #include "Routing/Support/CarSettings.h"
+#include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/PictureRouting.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
-#include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -210,7 +210,7 @@ TEST_F(TargetReachedRestrictionsTest, AMissingEntryIsNoArrival)
     EXPECT_EQ(m_target->asked, 0);
 }
 
-// AB and BC are main roads; no turn from CB onto BA.
+// No turn from CB onto BA; the target is in the middle of AB.
 //
 //   A-------B-------C
 //           |
@@ -221,14 +221,13 @@ protected:
     void SetUp() override
     {
         PictureRouting::SetUp();
-        LoadPicture({.picture = R"(
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
 A-------B-------C
         |
         D
-)",
-                     .names = {},
-                     .classes = {{"AB", 2}, {"BC", 2}},
-                     .bans = {{"C", "B", "A"}}});
+)");
+        picture.bans = {{"C", "B", "A"}};
+        LoadPicture(picture);
         m_provider.emplace();
         m_settings.m_routingSettings.m_bArriveInDrivingSide = false;
         const Library::LONGPOSITION middle = Between('A', 'B', 0.5);
@@ -242,16 +241,8 @@ A-------B-------C
     // An entry of the road, arriving at the junction at B.
     PriorityFrontEntry* ArrivingAtB(const std::string& road)
     {
-        CGraphElement element = RouteCompute::GraphElementOfRoad(*Road(road));
-        if (Library::LONGPOSITION(element.GetToPosition().lX, element.GetToPosition().lY) != Junction('B'))
-        {
-            const auto from = element.GetFromPosition();
-            element.SetFromPosition(element.GetToPosition());
-            element.SetToPosition(from);
-            std::swap(element.m_nFromPointOffset, element.m_nToPointOffset);
-        }
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, 0, 0, element, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            m_entries, 0, 0, ElementInto(road, 'B'), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
     }
 
     std::optional<RouteCompute::MapReaderServiceProvider> m_provider;
