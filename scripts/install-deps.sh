@@ -18,6 +18,11 @@ packages=(
   nodejs
   # The typed-coordinate peer check.
   libgeographiclib-dev
+  # The route search's peer check: pgRouting answers on a private PostgreSQL server over the car roads that
+  # osm2pgrouting loads from the Monaco extract (Tests/Routing/Peer/pgrouting.sh, which osmium-tool feeds).
+  postgresql postgresql-15-pgrouting osm2pgrouting
+  # Only the routing benchmarks: Boost Graph's Dijkstra is a baseline of the reference search.
+  libboost-graph-dev
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the
