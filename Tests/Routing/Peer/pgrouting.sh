@@ -20,7 +20,13 @@ extract="$(realpath "$1")"
 pairs="$(realpath "$2")"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-pg_bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)"
+# The newest PostgreSQL that has pgRouting.
+pg_version="$(ls /usr/share/postgresql/*/extension/pgrouting.control 2>/dev/null | sort -V | tail -n 1 | cut -d/ -f5)"
+if [ -z "$pg_version" ]; then
+  echo "pgrouting.sh: missing pgRouting (install it with scripts/install-deps.sh)" >&2
+  exit 3
+fi
+pg_bin="/usr/lib/postgresql/$pg_version/bin"
 for tool in "$pg_bin/initdb" "$pg_bin/pg_ctl" "$pg_bin/psql" osm2pgrouting osmium; do
   if ! command -v "$tool" >/dev/null; then
     echo "pgrouting.sh: missing $tool (install it with scripts/install-deps.sh)" >&2
