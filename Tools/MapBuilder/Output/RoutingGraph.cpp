@@ -32,8 +32,11 @@ std::vector<uint32_t> Placeholders(const RoadNetwork& network, size_t level)
 JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network)
 {
     const std::vector<uint32_t> noRoads(network.roads.size(), 0);
+    JunctionOffsets placeholders;
+    for (size_t level = 1; level <= kTop; ++level)
+        placeholders[level] = Placeholders(network, level);
     JunctionOffsets junctions;
-    junctions[0] = EncodeLevel0Graph(network, noRoads, Placeholders(network, 1)).junctionOffsets;
+    junctions[0] = EncodeLevel0Graph(network, noRoads, placeholders).junctionOffsets;
     for (size_t level = 1; level <= kTop; ++level)
         junctions[level] = EncodeUpperGraph(network, level, noRoads, Placeholders(network, level - 1),
                                             Placeholders(network, level + 1))
@@ -47,7 +50,7 @@ std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork&
 {
     std::array<MapWriter::Bytes, kGraphLevels> files;
     const size_t count = network.junctions.size();
-    Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, UpOffsets(junctions, 0, count));
+    Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, junctions);
     bool moved = level0.junctionOffsets != junctions[0];
     files[0] = std::move(level0.content);
     for (size_t level = 1; level <= kTop; ++level)

@@ -17,9 +17,6 @@
 //   const RoutingGraph graph = EncodeRoutingGraph(network, roadOffsets, junctions);
 namespace MapBuilder
 {
-// By graph level, by junction; 0 for a junction the level does not hold.
-using JunctionOffsets = std::array<std::vector<uint32_t>, kGraphLevels>;
-
 JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network);
 
 // The files by graph level. Throws std::logic_error should a junction not lie where the layout put it.

@@ -79,6 +79,7 @@ UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std:
                 continue;
             MapWriter::JunctionRecord record;
             record.level = static_cast<uint8_t>(level);
+            record.continuesInOtherMap = network.junctions[junction].border;
             record.downLevelOffset = downOffsets[junction];
             if (upOffsets[junction] != 0)
                 record.upLevelOffset = upOffsets[junction];
