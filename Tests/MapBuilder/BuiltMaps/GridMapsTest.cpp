@@ -1,3 +1,5 @@
+#include "MapBuilder/Output/StagedMapFolder.h"
+#include "MapBuilder/Verify/MapVerifier.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
@@ -8,6 +10,7 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 
 #include "Support/BuiltMaps/GridMapsFixture.h"
+#include "Support/Environment/TempFolder.h"
 #include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -190,19 +193,26 @@ TEST_F(GridMapsTest, FerriesStayOnLevel0AndTheTruckLimitAndTheRoundaboutReadBack
     EXPECT_EQ(ferries("cycle.p").size(), 2u);
     EXPECT_EQ(ferries("cycle.q").size(), 2u);
 
-    // Through the facade's elements, as the truck rules read a road's logistic record.
+    // Through the facade's elements, as the truck rules read a road's logistics record: on level 0 and on level 2,
+    // whose element records carry it too, along the road and against it; the other roads have none.
     const uint32_t limited = map.Road("c1r6", "c1r7").id;
-    bool seen = false;
-    for (const MapReader::IGraphElement::Ptr& road : TakeInTime(Reader().GetAdjacentElements(Start(map, "c1r6", 0))))
+    for (const auto& [place, level] :
+         {std::pair{"c1r6", 0}, std::pair{"c1r7", 0}, std::pair{"c1r6", 2}, std::pair{"c1r7", 2}})
     {
-        const std::shared_ptr<MapReader::ILogisticInfo> logistics = TakeInTime(road->GetLogisticInfo());
-        EXPECT_EQ(logistics != nullptr, road->GetUniqueId() == limited);
-        if (!logistics)
-            continue;
-        seen = true;
-        EXPECT_EQ(logistics->GetDimensionalRestriction(MapReader::LogisticAttribute::TotalWeight), 7500u);
+        SCOPED_TRACE(std::string(place) + " level " + std::to_string(level));
+        int seen = 0;
+        for (const MapReader::IGraphElement::Ptr& road :
+             TakeInTime(Reader().GetAdjacentElements(Start(map, place, static_cast<uint8_t>(level)))))
+        {
+            const std::shared_ptr<MapReader::ILogisticInfo> logistics = TakeInTime(road->GetLogisticInfo());
+            EXPECT_EQ(logistics != nullptr, road->GetUniqueId() == limited) << road->GetUniqueId();
+            if (!logistics)
+                continue;
+            ++seen;
+            EXPECT_EQ(logistics->GetDimensionalRestriction(MapReader::LogisticAttribute::TotalWeight), 7500u);
+        }
+        EXPECT_EQ(seen, 1);
     }
-    EXPECT_TRUE(seen);
 
     // The ring is one-way anticlockwise: from n it leads to w, and comes from e.
     std::vector<std::string> ring;
@@ -239,5 +249,22 @@ TEST_F(GridMapsTest, EveryKindOfTurnRestrictionReadsBackWhereTheSearchAsksForIt)
         EXPECT_EQ(road.m_attributes.GetAttribute(MapReader::Prohibited) != 0,
                   road.m_nRoadOffset == map.Road("c2r2", "c1r2").id)
             << road.m_nRoadOffset;
+}
+// Each map alone passes the builder's own verification: every road, junction, level link and restriction, as the
+// engine reads them.
+TEST(GridMapsBuildTest, EachMapPassesTheBuildersVerificationAndTheBuildIsTheSameEveryTime)
+{
+    const MorvaTest::BuiltMaps::GridMaps& grid = MorvaTest::BuiltMaps::SharedGridMaps();
+    const MorvaTest::BuiltMaps::GridMaps again = MorvaTest::BuiltMaps::BuildGridMaps();
+    for (size_t side = 0; side < grid.maps.size(); ++side)
+    {
+        const GridMap& map = grid.maps[side];
+        SCOPED_TRACE(map.code);
+        EXPECT_EQ(again.maps[side].build.folder.files.files, map.build.folder.files.files);
+        const MorvaTest::TempFolder storage;
+        const MapBuilder::StagedMapFolder staged(storage.Path(), map.build.folder);
+        EXPECT_EQ(MapBuilder::VerifyMap(staged.DataRoot(), map.network, {}, {}, {}, map.build),
+                  std::vector<std::string>{});
+    }
 }
 }  // namespace

@@ -105,10 +105,12 @@ TEST(NetworkBuilderTest, RestrictionsBecomeRoadSequencesAtTheirViaJunctionOrAreC
 TEST(NetworkBuilderTest, RestrictionsOverViaWaysBecomeSequencesOverEveryViaRoadKeptAtEachJunctionTheyPass)
 {
     Extract extract;
-    extract.ways = {WayOf(10, {1, 2}), WayOf(11, {2, 3}), WayOf(12, {3, 4}), WayOf(13, {4, 5}),
-                    WayOf(20, {2, 6}), WayOf(21, {4, 7})};
-    extract.restrictions = {{100, false, {20}, {}, {11, 12}, {21}}, {101, true, {10}, {}, {11, 12}, {13}},
-                            {102, false, {20}, {}, {11}, {21}}, {103, false, {20}, {4}, {11}, {21}}};
+    extract.ways = {WayOf(10, {1, 2}), WayOf(11, {2, 3}), WayOf(12, {3, 4}),
+                    WayOf(13, {4, 5}), WayOf(20, {2, 6}), WayOf(21, {4, 7})};
+    extract.restrictions = {{100, false, {20}, {}, {11, 12}, {21}},
+                            {101, true, {10}, {}, {11, 12}, {13}},
+                            {102, false, {20}, {}, {11}, {21}},
+                            {103, false, {20}, {4}, {11}, {21}}};
     const RoadNetwork network = MapBuilder::BuildNetwork(extract);
 
     // Roads by way: 0 = 10, 1 = 11, 2 = 12, 3 = 13, 4 = 20, 5 = 21; junctions by node 1 to 7.
@@ -116,8 +118,7 @@ TEST(NetworkBuilderTest, RestrictionsOverViaWaysBecomeSequencesOverEveryViaRoadK
     EXPECT_EQ(network.restrictions[0].sequences, (std::vector<std::vector<uint32_t>>{{4, 1, 2, 5}}));
     EXPECT_EQ(network.restrictions[0].junctions, (std::vector<uint32_t>{1, 2, 3}));
     // Only on to way 13 after the via ways: back along them and down way 21 are prohibited.
-    EXPECT_EQ(network.restrictions[1].sequences,
-              (std::vector<std::vector<uint32_t>>{{0, 1, 2, 2}, {0, 1, 2, 5}}));
+    EXPECT_EQ(network.restrictions[1].sequences, (std::vector<std::vector<uint32_t>>{{0, 1, 2, 2}, {0, 1, 2, 5}}));
     EXPECT_TRUE(network.roads[5].attributes.endsProhibitedManoeuvre);
     EXPECT_FALSE(network.roads[3].attributes.endsProhibitedManoeuvre);
     EXPECT_EQ(extract.skipped.messages,

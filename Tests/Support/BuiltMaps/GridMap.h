@@ -40,8 +40,8 @@ struct GridPlace
 
 struct GridRoad
 {
-    uint32_t road = 0;  // of the map's network
-    uint32_t id = 0;    // its offset in the level-0 road file
+    uint32_t road = 0;      // of the map's network
+    uint32_t id = 0;        // its offset in the level-0 road file
     bool reversed = false;  // the road runs from the second place to the first
 };
 

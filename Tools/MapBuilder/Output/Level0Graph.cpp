@@ -16,9 +16,13 @@ namespace MapBuilder
 {
 namespace
 {
-MapWriter::GraphHeader Header()
+// Bit 0 of the header's flags: the element records of levels 1 to 4 carry a logistics offset.
+constexpr uint32_t kLogisticWordsFlag = 0x1;
+
+MapWriter::GraphHeader Header(bool logisticWords)
 {
     MapWriter::GraphHeader header;
+    header.flags = logisticWords ? kLogisticWordsFlag : 0;
     header.levels.resize(kGraphLevels);
     for (size_t level = 0; level < kGraphLevels; ++level)
         header.levels[level].maxRoadClass = kGraphLevelClasses[level];
@@ -53,8 +57,7 @@ std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> ManoeuvresByJunction(cons
 }
 
 // The level's border junctions at their offsets in the level's graph file.
-MapWriter::ConnectionBlock ConnectionsOf(const RoadNetwork& network, size_t level,
-                                         const std::vector<uint32_t>& offsets)
+MapWriter::ConnectionBlock ConnectionsOf(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& offsets)
 {
     MapWriter::ConnectionBlock block;
     const std::vector<bool> on = JunctionsOnLevel(network, level);
@@ -69,10 +72,10 @@ MapWriter::ConnectionBlock ConnectionsOf(const RoadNetwork& network, size_t leve
 }  // namespace
 
 Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint32_t>& offsets,
-                              const JunctionOffsets& upper)
+                              const JunctionOffsets& upper, bool logisticWords)
 {
     const std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> manoeuvres = ManoeuvresByJunction(network, offsets);
-    MapWriter::GraphHeader header = Header();
+    MapWriter::GraphHeader header = Header(logisticWords);
     MapWriter::GraphFile file(MapWriter::EncodeGraphHeader(header));
     Level0Graph graph;
     for (uint32_t junction = 0; junction < network.junctions.size(); ++junction)
@@ -97,7 +100,8 @@ Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint
             ConnectionsOf(network, level, level == 0 ? graph.junctionOffsets : upper[level]);
         if (block.records.empty())
             continue;
-        header.levels[level].connectionsStart = static_cast<int32_t>(file.Append(MapWriter::EncodeConnectionBlock(block)));
+        header.levels[level].connectionsStart =
+            static_cast<int32_t>(file.Append(MapWriter::EncodeConnectionBlock(block)));
         header.levels[level].connectionsEnd = static_cast<int32_t>(file.Content().size());
     }
     // The header's size does not depend on the block offsets it now holds.

@@ -29,7 +29,7 @@ struct Level0Graph
 // roadOffsets by road, the level-0 file positions of the road records; upper[level] by junction, its offset on
 // that level above 0 or 0 when it is not there (upper[0] is not read). The junction offsets depend on neither: a
 // first pass with the roads' offsets 0 and the upper offsets only told apart from 0 gives the offsets the other
-// records need.
+// records need. logisticWords: the header says that the element records above level 0 carry a logistics offset.
 Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets,
-                              const JunctionOffsets& upper);
+                              const JunctionOffsets& upper, bool logisticWords = false);
 }  // namespace MapBuilder

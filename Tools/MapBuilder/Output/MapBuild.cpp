@@ -86,12 +86,16 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     const LogisticsFile logistics = EncodeLogistics(network);
     const RoadNames names = EncodeRoadNames(network, centres, logistics.recordOffsets);
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
-    const JunctionOffsets junctions = LayOutRoutingGraph(network);
+    // Element records above level 0 carry logistics offsets only in a map that has logistics.
+    const std::vector<uint32_t> upperLogistics =
+        logistics.content.empty() ? std::vector<uint32_t>{} : logistics.recordOffsets;
+    const JunctionOffsets junctions = LayOutRoutingGraph(network, upperLogistics);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
     const AddressFile addresses = EncodeAddressFile(network);
     const Level0File level0 =
         EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0]);
-    std::array<MapWriter::Bytes, kGraphLevels> graph = EncodeRoutingGraph(network, level0.roadOffsets, junctions);
+    std::array<MapWriter::Bytes, kGraphLevels> graph =
+        EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics);
 
     MapBuild map;
     map.folder.code = identity.code;

@@ -110,7 +110,7 @@ void CheckLinks(Verification& verification, Node node)
     {
         if (!reader.WorkElementInGraphRoadLevelRange(&element, static_cast<unsigned char>(node.level)))
             verification.Fail(Describe(verification, node) + " holds a road of class " +
-                              std::to_string(element.m_attributes.GetAttribute(RoadClass)) +
+                              std::to_string(element.m_attributes.GetAttribute(MapReader::RoadClass)) +
                               " outside the level's range");
     }
 }
@@ -204,8 +204,7 @@ bool Holds(const std::vector<MapReader::CObjectId>& list, const std::vector<MapR
 
 // Whether the junction's block, read for the road, holds the other roads of the sequence: those before the last
 // road in the normal reading, those after the first in the inverse one.
-bool JunctionHolds(Verification& verification, uint32_t junction, const std::vector<uint32_t>& sequence,
-                   bool inverse)
+bool JunctionHolds(Verification& verification, uint32_t junction, const std::vector<uint32_t>& sequence, bool inverse)
 {
     MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
     const MapReader::AdjacentBufferPtr buffer =
