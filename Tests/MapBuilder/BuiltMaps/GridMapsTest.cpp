@@ -123,7 +123,9 @@ TEST_F(GridMapsTest, CrossingsAreOnTheLevelsOfTheirLinesClassesLinkedUpAndDownWi
             ASSERT_TRUE(junction);
             EXPECT_EQ(junction->GetToUpLevelOffset(), level < test.top ? static_cast<int>(offsets.at(level + 1)) : -1);
             if (level > 0)
+            {
                 EXPECT_EQ(junction->GetToDownLevelOffset(), static_cast<int>(offsets.at(level - 1)));
+            }
             const std::vector<CGraphElement> roads = Roads(*junction);
             EXPECT_FALSE(roads.empty());
             for (CGraphElement road : roads)
