@@ -81,6 +81,7 @@ TEST(NetworkBuilderTest, RestrictionsBecomeRoadSequencesAtTheirViaJunctionOrAreC
     // Roads by way: 0 = 10, 1 = 11, 2 = 20, 3 = 21, 4 and 5 = 30.
     ASSERT_EQ(network.restrictions.size(), 2u);
     EXPECT_EQ(network.restrictions[0].sequences, (std::vector<std::vector<uint32_t>>{{0, 2}}));
+    EXPECT_EQ(network.restrictions[0].junctions, (std::vector<uint32_t>{1}));
     // Only straight on: every other way out is prohibited, the U-turn too.
     EXPECT_EQ(network.restrictions[1].sequences,
               (std::vector<std::vector<uint32_t>>{{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}));
@@ -91,10 +92,40 @@ TEST(NetworkBuilderTest, RestrictionsBecomeRoadSequencesAtTheirViaJunctionOrAreC
     EXPECT_EQ(extract.skipped.messages,
               (std::vector<std::string>{
                   "restriction 102: its from or to way is missing or does not end at the via node; left out",
-                  "restriction 103: its via member is a way, which it cannot hold; left out",
+                  // Way 20 meets way 11 only at the via node it starts from.
+                  "restriction 103: its via ways do not lead from its from way to its to way; left out",
                   "restriction 104: its from or to way is missing or does not end at the via node; left out",
                   // Way 30 passes the via node: which of its roads is meant is not known.
                   "restriction 105: its from or to way is missing or does not end at the via node; left out"}));
+}
+
+//   1 -- 2 -- 3 -- 4       ways 10 (1-2), 11 (2-3, via), 12 (3-4, via), 13 (4-5)
+//        |         |       ways 20 (2-6) and 21 (4-7)
+//        6         7 -- 5
+TEST(NetworkBuilderTest, RestrictionsOverViaWaysBecomeSequencesOverEveryViaRoadKeptAtEachJunctionTheyPass)
+{
+    Extract extract;
+    extract.ways = {WayOf(10, {1, 2}), WayOf(11, {2, 3}), WayOf(12, {3, 4}),
+                    WayOf(13, {4, 5}), WayOf(20, {2, 6}), WayOf(21, {4, 7})};
+    extract.restrictions = {{100, false, {20}, {}, {11, 12}, {21}},
+                            {101, true, {10}, {}, {11, 12}, {13}},
+                            {102, false, {20}, {}, {11}, {21}},
+                            {103, false, {20}, {4}, {11}, {21}}};
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+
+    // Roads by way: 0 = 10, 1 = 11, 2 = 12, 3 = 13, 4 = 20, 5 = 21; junctions by node 1 to 7.
+    ASSERT_EQ(network.restrictions.size(), 2u);
+    EXPECT_EQ(network.restrictions[0].sequences, (std::vector<std::vector<uint32_t>>{{4, 1, 2, 5}}));
+    EXPECT_EQ(network.restrictions[0].junctions, (std::vector<uint32_t>{1, 2, 3}));
+    // Only on to way 13 after the via ways: back along them and down way 21 are prohibited.
+    EXPECT_EQ(network.restrictions[1].sequences, (std::vector<std::vector<uint32_t>>{{0, 1, 2, 2}, {0, 1, 2, 5}}));
+    EXPECT_TRUE(network.roads[5].attributes.endsProhibitedManoeuvre);
+    EXPECT_FALSE(network.roads[3].attributes.endsProhibitedManoeuvre);
+    EXPECT_EQ(extract.skipped.messages,
+              (std::vector<std::string>{
+                  // Way 11 alone does not reach way 21.
+                  "restriction 102: its via ways do not lead from its from way to its to way; left out",
+                  "restriction 103: it needs one from way, one to way and one via node or via ways; left out"}));
 }
 
 TEST(NetworkBuilderTest, AJunctionOfMoreRoadsThanTheGraphHoldsIsAnError)

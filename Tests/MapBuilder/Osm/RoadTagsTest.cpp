@@ -65,6 +65,22 @@ TEST(RoadTagsTest, SpeedLimitsInKilometresOrMilesAreReadAndSignedValuesAreSkippe
     }
 }
 
+TEST(RoadTagsTest, WeightLimitsInTonnesAreReadInKilogramsAndOtherUnitsAreSkipped)
+{
+    const struct
+    {
+        std::string_view value;
+        uint32_t kg;
+    } cases[] = {{"7.5", 7500}, {"3.5 t", 3500}, {"12t", 12000}, {"12000 lbs", 0}, {"none", 0}, {"0", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const MapBuilder::MappedWay way = MapWayTags({{"highway", "tertiary"}, {"maxweight", c.value}});
+        EXPECT_EQ(way.attributes.maxWeight, c.kg);
+        EXPECT_EQ(way.skipped.empty(), c.kg != 0);
+    }
+}
+
 TEST(RoadTagsTest, NamesComePlainFirstThenByLanguageAndUnknownTagsAreCountedByKeyOrValue)
 {
     const MapBuilder::MappedWay way = MapWayTags({{"name:it", "Via"},

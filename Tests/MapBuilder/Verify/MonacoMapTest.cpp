@@ -1,8 +1,8 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/MapVerifier.h"
-#include "MonacoExtract.h"
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
+#include "MonacoExtract.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
@@ -47,6 +47,11 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
     const MapBuilder::MapBuild map = monaco.Build();
     monaco.network.roads[10].points[0].x += 1;
     monaco.network.restrictions[0].sequences[0].front() = monaco.network.restrictions[0].sequences[0].back();
+    const auto limited = std::find_if(monaco.network.roads.begin(), monaco.network.roads.end(),
+                                      [](const MapBuilder::Road& road) { return road.attributes.maxWeight != 0; });
+    ASSERT_NE(limited, monaco.network.roads.end());
+    limited->attributes.maxWeight += 1000;
+    const auto limitedRoad = static_cast<size_t>(limited - monaco.network.roads.begin());
     monaco.centres[0].name += "!";
     monaco.areas[0].triangles.pop_back();
     monaco.pois[0].category += 1;
@@ -60,6 +65,8 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
                     ") reads back with other points at level of detail 0 (.l2g)"));
     EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation) +
                     " is no prohibited manoeuvre of its junction"));
+    EXPECT_TRUE(has("road " + std::to_string(limitedRoad) + " (way " + std::to_string(limited->way) +
+                    ") reads back with another weight limit"));
     const auto describe = [](const MapBuilder::Poi& poi)
     { return std::string("POI ") + (poi.fromWay ? "way " : "node ") + std::to_string(poi.id); };
     EXPECT_TRUE(has(describe(monaco.pois[0]) + " reads back with another category"));
@@ -102,8 +109,8 @@ protected:
     // "type: plain name" of the results, best first.
     std::vector<std::string> Find(const std::string& input, Search::CFullTextSearch::Method method)
     {
-        static const char* const kTypes[] = {"country", "postal", "city", "street", "address",
-                                             "postal address", "group", "category", "poi"};
+        static const char* const kTypes[] = {"country",        "postal", "city",     "street", "address",
+                                             "postal address", "group",  "category", "poi"};
         Search::CFTSearchTask task{Search::CSearchRequest(Root::CString(input))};
         std::vector<Root::CString> words;
         Search::StringUtils::getTokens(Search::StringUtils::toUpperAscii(Root::CString(input)), words,

@@ -22,6 +22,7 @@ struct RoadAttributes
     uint8_t speedCategory = 7;  // 0 the fastest to 7
     EDirection direction = EDirection::Both;
     uint16_t speedLimit = 0;  // km/h, 0 when the extract gives none
+    uint32_t maxWeight = 0;   // kg a truck may weigh at most, 0 when the extract gives none
     bool ferry = false;
     bool roundabout = false;
     bool tunnel = false;

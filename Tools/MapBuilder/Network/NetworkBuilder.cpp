@@ -1,6 +1,7 @@
 #include "MapBuilder/Network/NetworkBuilder.h"
 
 #include "MapWriter/Graph/JunctionRecord.h"
+#include "MapWriter/Graph/ProhibitedManeuvers.h"
 
 #include <algorithm>
 #include <map>
@@ -82,29 +83,109 @@ std::optional<uint32_t> RoadAt(const RoadNetwork& network, uint32_t junction, in
     return found;
 }
 
+// The manoeuvre's roads from the from road to the to road, and the junctions between them.
+struct Path
+{
+    std::vector<uint32_t> roads;
+    std::vector<uint32_t> junctions;
+};
+
+// Depth first from the path's last junction over roads of the via ways, each junction once: the first path that
+// uses every via way and reaches a junction where the to way ends.
+bool ExtendOverViaWays(const RoadNetwork& network, const RawRestriction& raw, Path& path)
+{
+    const uint32_t at = path.junctions.back();
+    std::set<int64_t> used;
+    for (size_t i = 1; i < path.roads.size(); ++i)
+        used.insert(network.roads[path.roads[i]].way);
+    const std::optional<uint32_t> to = RoadAt(network, at, raw.to.front());
+    if (path.roads.size() > 1 && used.size() == raw.viaWays.size() && to &&
+        std::find(path.roads.begin(), path.roads.end(), *to) == path.roads.end())
+    {
+        path.roads.push_back(*to);
+        return true;
+    }
+    if (path.roads.size() + 1 >= MapWriter::ProhibitedManeuverLayout::kMaxRoads)
+        return false;
+    for (const RoadAtJunction& entry : network.junctions[at].roads)
+    {
+        const Road& road = network.roads[entry.road];
+        const uint32_t next = entry.reversed ? road.from : road.to;
+        const bool viaWay = std::find(raw.viaWays.begin(), raw.viaWays.end(), road.way) != raw.viaWays.end();
+        if (!viaWay || std::find(path.junctions.begin(), path.junctions.end(), next) != path.junctions.end())
+            continue;
+        path.roads.push_back(entry.road);
+        path.junctions.push_back(next);
+        if (ExtendOverViaWays(network, raw, path))
+            return true;
+        path.roads.pop_back();
+        path.junctions.pop_back();
+    }
+    return false;
+}
+
+// The path of a restriction over via ways: from an end of the from way along the via ways to the to way.
+std::optional<Path> ViaWayPath(const RoadNetwork& network, const RawRestriction& raw)
+{
+    for (const Road& road : network.roads)
+    {
+        if (road.way != raw.from.front())
+            continue;
+        for (const uint32_t end : {road.from, road.to})
+        {
+            const std::optional<uint32_t> from = RoadAt(network, end, raw.from.front());
+            Path path{{}, {end}};
+            if (from)
+                path.roads.push_back(*from);
+            if (from && ExtendOverViaWays(network, raw, path))
+                return path;
+        }
+    }
+    return std::nullopt;
+}
+
 // Why the restriction cannot be resolved, or empty when it was.
 std::string Resolve(const RawRestriction& raw, const std::map<int64_t, uint32_t>& junctionOf, RoadNetwork& network)
 {
-    if (raw.from.size() != 1 || raw.to.size() != 1 || raw.viaNodes.size() + raw.viaWays.size() != 1)
-        return "it needs one from way, one to way and one via member";
-    if (!raw.viaWays.empty())
-        return "its via member is a way, which it cannot hold";
-    const auto junction = junctionOf.find(raw.viaNodes.front());
-    if (junction == junctionOf.end())
-        return "its via node is no junction of the roads read";
-    const std::optional<uint32_t> from = RoadAt(network, junction->second, raw.from.front());
-    const std::optional<uint32_t> to = RoadAt(network, junction->second, raw.to.front());
-    if (!from || !to)
-        return "its from or to way is missing or does not end at the via node";
-
-    Restriction restriction{raw.id, junction->second, {}};
-    if (!raw.only)
-        restriction.sequences.push_back({*from, *to});
-    for (const RoadAtJunction& entry :
-         raw.only ? network.junctions[junction->second].roads : std::vector<RoadAtJunction>{})
+    const bool viaNode = raw.viaNodes.size() == 1 && raw.viaWays.empty();
+    const bool viaWays = raw.viaNodes.empty() && !raw.viaWays.empty();
+    if (raw.from.size() != 1 || raw.to.size() != 1 || (!viaNode && !viaWays))
+        return "it needs one from way, one to way and one via node or via ways";
+    Path path;
+    if (viaNode)
     {
-        if (entry.road != *to)
-            restriction.sequences.push_back({*from, entry.road});
+        const auto junction = junctionOf.find(raw.viaNodes.front());
+        if (junction == junctionOf.end())
+            return "its via node is no junction of the roads read";
+        const std::optional<uint32_t> from = RoadAt(network, junction->second, raw.from.front());
+        const std::optional<uint32_t> to = RoadAt(network, junction->second, raw.to.front());
+        if (!from || !to)
+            return "its from or to way is missing or does not end at the via node";
+        path = {{*from, *to}, {junction->second}};
+    }
+    else
+    {
+        std::optional<Path> found = ViaWayPath(network, raw);
+        if (!found)
+            return "its via ways do not lead from its from way to its to way";
+        path = std::move(*found);
+    }
+
+    // The path's last junction is where the manoeuvre turns onto its last road.
+    Restriction restriction{raw.id, path.junctions, {}};
+    std::vector<uint32_t> before(path.roads.begin(), path.roads.end() - 1);
+    const auto add = [&](uint32_t last)
+    {
+        restriction.sequences.push_back(before);
+        restriction.sequences.back().push_back(last);
+    };
+    if (!raw.only)
+        add(path.roads.back());
+    for (const RoadAtJunction& entry :
+         raw.only ? network.junctions[path.junctions.back()].roads : std::vector<RoadAtJunction>{})
+    {
+        if (entry.road != path.roads.back())
+            add(entry.road);
     }
     for (const std::vector<uint32_t>& sequence : restriction.sequences)
         network.roads[sequence.back()].attributes.endsProhibitedManoeuvre = true;

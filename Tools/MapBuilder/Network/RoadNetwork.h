@@ -22,6 +22,7 @@ struct Junction
     int64_t node = 0;
     GeoPoint position;
     std::vector<RoadAtJunction> roads;
+    bool border = false;  // on the map's border: its roads go on in the neighbouring map's junction here
 };
 
 // A way's stretch between two junctions.
@@ -35,11 +36,13 @@ struct Road
     std::vector<Name> names;
 };
 
-// Roads in driving order that must not be driven one after the other, kept at the junction they pass.
+// Roads in driving order that must not be driven one after the other, kept at every junction they pass: the via
+// node, or each junction of the via ways from the from road to the to road. The last junction is where the
+// manoeuvre's last road is entered.
 struct Restriction
 {
     int64_t relation = 0;
-    uint32_t junction = 0;
+    std::vector<uint32_t> junctions;  // in driving order
     std::vector<std::vector<uint32_t>> sequences;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace MapBuilder
 {
@@ -105,6 +106,20 @@ bool SpeedLimit(WayTags& tags, std::string_view, std::string_view value)
     return true;
 }
 
+// "7.5" or "7.5 t", in tonnes; other units ("12000 lbs") and words ("none") are skipped.
+bool WeightLimit(WayTags& tags, std::string_view, std::string_view value)
+{
+    double tonnes = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), tonnes);
+    if (error != std::errc() || !(tonnes > 0) || tonnes > 1000)
+        return false;
+    const std::string_view unit = value.substr(static_cast<size_t>(end - value.data()));
+    if (!unit.empty() && unit != " t" && unit != "t")
+        return false;
+    tags.way.attributes.maxWeight = static_cast<uint32_t>(std::lround(tonnes * 1000));
+    return true;
+}
+
 bool PlainName(WayTags& tags, std::string_view, std::string_view value)
 {
     if (value.empty())
@@ -167,6 +182,7 @@ constexpr TagRule kRoadTags[] = {
     {"surface",      "dirt",            Set<&RoadAttributes::unpaved>},
     {"surface",      "ground",          Set<&RoadAttributes::unpaved>},
     {"maxspeed",     "*",               SpeedLimit},
+    {"maxweight",    "*",               WeightLimit},
     {"name",         "*",               PlainName},
     {"name:",        "*",               LanguageName},
 };

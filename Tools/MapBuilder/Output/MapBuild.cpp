@@ -4,6 +4,7 @@
 #include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/LandUse.h"
 #include "MapBuilder/Output/Level0File.h"
+#include "MapBuilder/Output/Logistics.h"
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
@@ -83,14 +84,19 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
-    const RoadNames names = EncodeRoadNames(network, centres);
+    const LogisticsFile logistics = EncodeLogistics(network);
+    const RoadNames names = EncodeRoadNames(network, centres, logistics.recordOffsets);
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
-    const JunctionOffsets junctions = LayOutRoutingGraph(network);
+    // Element records above level 0 carry logistics offsets only in a map that has logistics.
+    const std::vector<uint32_t> upperLogistics =
+        logistics.content.empty() ? std::vector<uint32_t>{} : logistics.recordOffsets;
+    const JunctionOffsets junctions = LayOutRoutingGraph(network, upperLogistics);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
     const AddressFile addresses = EncodeAddressFile(network);
     const Level0File level0 =
         EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0]);
-    std::array<MapWriter::Bytes, kGraphLevels> graph = EncodeRoutingGraph(network, level0.roadOffsets, junctions);
+    std::array<MapWriter::Bytes, kGraphLevels> graph =
+        EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics);
 
     MapBuild map;
     map.folder.code = identity.code;
@@ -104,6 +110,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
             std::move(graph[level]);
     files[MapWriter::EMapFileKind::Cof] = names.sideData;
     files[MapWriter::EMapFileKind::Name] = names.nameFile;
+    if (!logistics.content.empty())
+        files[MapWriter::EMapFileKind::Logistics] = logistics.content;
     if (!addresses.content.empty())
         files[MapWriter::EMapFileKind::Adrh] = addresses.content;
     for (const SimplifiedLevel& level : kSimplifiedLevels)

@@ -74,7 +74,8 @@ void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, S
     }
 }
 
-RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres)
+RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                          const std::vector<uint32_t>& logisticOffsets)
 {
     std::map<std::pair<std::string, std::string>, size_t> recordOf;
     for (const Road& road : network.roads)
@@ -104,19 +105,21 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
 
     RoadNames names;
     names.nameFile = written.content;
-    std::map<std::vector<uint32_t>, uint32_t> recordAt;
-    for (const Road& road : network.roads)
+    std::map<std::pair<std::vector<uint32_t>, uint32_t>, uint32_t> recordAt;
+    for (size_t road = 0; road < network.roads.size(); ++road)
     {
         std::vector<uint32_t> offsets;
-        for (const Name& name : road.names)
+        for (const Name& name : network.roads[road].names)
             offsets.push_back(written.recordOffsets[recordOf.at({name.language, name.text})]);
         names.nameOffsets.push_back(offsets);
-        if (offsets.empty())
+        const uint32_t logistics = logisticOffsets.empty() ? kNoLogistics : logisticOffsets[road];
+        if (offsets.empty() && logistics == kNoLogistics)
         {
             names.complexOffsets.push_back(kNoSideData);
             continue;
         }
-        const auto [found, added] = recordAt.emplace(offsets, static_cast<uint32_t>(names.sideData.size()));
+        const auto [found, added] =
+            recordAt.emplace(std::make_pair(offsets, logistics), static_cast<uint32_t>(names.sideData.size()));
         if (added)
         {
             std::vector<MapWriter::SideDataWord> words;
@@ -125,6 +128,12 @@ RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCent
                 if (offset > MapWriter::SideDataLayout::kMaxValue)
                     throw std::runtime_error("the name file outgrows the 28 bits a road's name offset holds");
                 words.push_back({MapWriter::kStreetNameTag, offset});
+            }
+            if (logistics != kNoLogistics)
+            {
+                if (logistics > MapWriter::SideDataLayout::kMaxValue)
+                    throw std::runtime_error("the logistics file outgrows the 28 bits a road's record offset holds");
+                words.push_back({MapWriter::kLogisticTag, logistics});
             }
             MapWriter::AppendBytes(names.sideData, MapWriter::EncodeSideDataRecord(words));
         }

@@ -3,14 +3,15 @@
 #include "MapBuilder/Extract/CityCentre.h"
 #include "MapBuilder/Extract/Skipped.h"
 #include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Output/Logistics.h"
 #include "MapWriter/Bytes.h"
 
 #include <cstdint>
 #include <vector>
 
 // The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
-// house number, and a language table, and the side-data file (".cof") with one record per distinct list of a road's names. Roads with
-// the same names share a record.
+// house number, and a language table, and the side-data file (".cof") with one record per distinct list of a road's
+// names and logistics record. Roads with the same names and no logistics record share a record.
 namespace MapBuilder
 {
 struct RoadNames
@@ -27,5 +28,7 @@ struct RoadNames
 // for a name record, whose city centres go with them. Counted as skipped tags ("name (no room)").
 void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, Skipped& skipped);
 
-RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres);
+// logisticOffsets by road: its record in the logistics file, kNoLogistics for none; empty when no road has one.
+RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres,
+                          const std::vector<uint32_t>& logisticOffsets = {});
 }  // namespace MapBuilder

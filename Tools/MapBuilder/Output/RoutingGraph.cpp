@@ -29,31 +29,35 @@ std::vector<uint32_t> Placeholders(const RoadNetwork& network, size_t level)
 }
 }  // namespace
 
-JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network)
+JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector<uint32_t>& logisticOffsets)
 {
     const std::vector<uint32_t> noRoads(network.roads.size(), 0);
+    JunctionOffsets placeholders;
+    for (size_t level = 1; level <= kTop; ++level)
+        placeholders[level] = Placeholders(network, level);
     JunctionOffsets junctions;
-    junctions[0] = EncodeLevel0Graph(network, noRoads, Placeholders(network, 1)).junctionOffsets;
+    junctions[0] = EncodeLevel0Graph(network, noRoads, placeholders, !logisticOffsets.empty()).junctionOffsets;
     for (size_t level = 1; level <= kTop; ++level)
         junctions[level] = EncodeUpperGraph(network, level, noRoads, Placeholders(network, level - 1),
-                                            Placeholders(network, level + 1))
+                                            Placeholders(network, level + 1), logisticOffsets)
                                .junctionOffsets;
     return junctions;
 }
 
 std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork& network,
                                                               const std::vector<uint32_t>& roadOffsets,
-                                                              const JunctionOffsets& junctions)
+                                                              const JunctionOffsets& junctions,
+                                                              const std::vector<uint32_t>& logisticOffsets)
 {
     std::array<MapWriter::Bytes, kGraphLevels> files;
     const size_t count = network.junctions.size();
-    Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, UpOffsets(junctions, 0, count));
+    Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, junctions, !logisticOffsets.empty());
     bool moved = level0.junctionOffsets != junctions[0];
     files[0] = std::move(level0.content);
     for (size_t level = 1; level <= kTop; ++level)
     {
-        UpperGraph file =
-            EncodeUpperGraph(network, level, roadOffsets, junctions[level - 1], UpOffsets(junctions, level, count));
+        UpperGraph file = EncodeUpperGraph(network, level, roadOffsets, junctions[level - 1],
+                                           UpOffsets(junctions, level, count), logisticOffsets);
         moved = moved || file.junctionOffsets != junctions[level];
         files[level] = std::move(file.content);
     }

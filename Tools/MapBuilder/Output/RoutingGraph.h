@@ -17,13 +17,13 @@
 //   const RoutingGraph graph = EncodeRoutingGraph(network, roadOffsets, junctions);
 namespace MapBuilder
 {
-// By graph level, by junction; 0 for a junction the level does not hold.
-using JunctionOffsets = std::array<std::vector<uint32_t>, kGraphLevels>;
-
-JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network);
+// logisticOffsets by road (kNoLogistics for none): the element records above level 0 carry them; empty for a map
+// without logistics. The layout and the files must be given the same.
+JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector<uint32_t>& logisticOffsets = {});
 
 // The files by graph level. Throws std::logic_error should a junction not lie where the layout put it.
 std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork& network,
                                                               const std::vector<uint32_t>& roadOffsets,
-                                                              const JunctionOffsets& junctions);
+                                                              const JunctionOffsets& junctions,
+                                                              const std::vector<uint32_t>& logisticOffsets = {});
 }  // namespace MapBuilder

@@ -56,7 +56,8 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level)
 }
 
 UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
-                            const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets)
+                            const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets,
+                            const std::vector<uint32_t>& logisticOffsets)
 {
     // The records' sizes do not depend on the offsets they hold: elements first, at offsets known from their
     // count, then the junctions.
@@ -69,9 +70,13 @@ UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std:
         for (uint32_t road = 0; road < network.roads.size(); ++road)
         {
             const Road& data = network.roads[road];
-            if (RoadOnGraphLevel(data, level))
-                elementOffsets[road] = file.Append(MapWriter::EncodeLxElementRecord(ElementOf(
-                    data, roadOffsets[road], graph.junctionOffsets[data.from], graph.junctionOffsets[data.to])));
+            if (!RoadOnGraphLevel(data, level))
+                continue;
+            MapWriter::LxElementRecord record =
+                ElementOf(data, roadOffsets[road], graph.junctionOffsets[data.from], graph.junctionOffsets[data.to]);
+            if (!logisticOffsets.empty())
+                record.logistic = logisticOffsets[road];
+            elementOffsets[road] = file.Append(MapWriter::EncodeLxElementRecord(record));
         }
         for (uint32_t junction = 0; junction < network.junctions.size(); ++junction)
         {
@@ -79,6 +84,7 @@ UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std:
                 continue;
             MapWriter::JunctionRecord record;
             record.level = static_cast<uint8_t>(level);
+            record.continuesInOtherMap = network.junctions[junction].border;
             record.downLevelOffset = downOffsets[junction];
             if (upOffsets[junction] != 0)
                 record.upLevelOffset = upOffsets[junction];

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Output/UpperGraph.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
@@ -88,11 +89,12 @@ Neighbours ExpectedNeighbours(const Verification& verification, Node node)
     return expected;
 }
 
-// The junction's offsets on the levels below and above, -1 where it has none.
+// The junction's offsets on the levels below and above, -1 where it has none; the classes of its roads within
+// the level's range, as the search asks before it keeps a road of the level.
 void CheckLinks(Verification& verification, Node node)
 {
-    const MapReader::AdjacentBufferPtr buffer =
-        Take(MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElementsOld(Start(verification, node), nullptr));
+    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
+    const MapReader::AdjacentBufferPtr buffer = Take(reader.GetAdjacentElementsOld(Start(verification, node), nullptr));
     const auto linked = [&](size_t level)
     {
         const uint32_t offset = level < kGraphLevels ? OffsetOf(verification, {level, node.junction}) : 0;
@@ -101,6 +103,16 @@ void CheckLinks(Verification& verification, Node node)
     if (!buffer || buffer->GetToUpLevelOffset() != linked(node.level + 1) ||
         (node.level > 0 && buffer->GetToDownLevelOffset() != linked(node.level - 1)))
         verification.Fail(Describe(verification, node) + " is not linked to the levels below and above");
+    bool forward = false;
+    bool backward = false;
+    CGraphElement element;
+    for (unsigned char i = 0; buffer && buffer->GetGraphElement(i, forward, backward, true, element); ++i)
+    {
+        if (!reader.WorkElementInGraphRoadLevelRange(&element, static_cast<unsigned char>(node.level)))
+            verification.Fail(Describe(verification, node) + " holds a road of class " +
+                              std::to_string(element.m_attributes.GetAttribute(MapReader::RoadClass)) +
+                              " outside the level's range");
+    }
 }
 
 // Breadth first from start over the junctions neighboursOf(junction) gives; returns how many it reached.
@@ -190,21 +202,31 @@ bool Holds(const std::vector<MapReader::CObjectId>& list, const std::vector<MapR
     return std::search(list.begin(), list.end(), closed.begin(), closed.end()) != list.end();
 }
 
-void CheckRestriction(Verification& verification, const Restriction& restriction)
+// Whether the junction's block, read for the road, holds the other roads of the sequence: those before the last
+// road in the normal reading, those after the first in the inverse one.
+bool JunctionHolds(Verification& verification, uint32_t junction, const std::vector<uint32_t>& sequence, bool inverse)
 {
     MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
-    const MapReader::AdjacentBufferPtr junction =
-        Take(reader.GetAdjacentElementsOld(Start(verification, {0, restriction.junction}), nullptr));
+    const MapReader::AdjacentBufferPtr buffer =
+        Take(reader.GetAdjacentElementsOld(Start(verification, {0, junction}), nullptr));
+    if (!buffer)
+        return false;
+    std::vector<MapReader::CObjectId> others;
+    for (size_t i = inverse ? 1 : 0; i + (inverse ? 0 : 1) < sequence.size(); ++i)
+        others.push_back(verification.RoadId(sequence[i]));
+    const uint32_t road = inverse ? sequence.front() : sequence.back();
+    const MapReader::ProhibitedManeuver::Ptr manoeuvres = Take(reader.GetProhibitedManeuver(
+        buffer->GetProhibitedOffset(), verification.iso, verification.RoadId(road), inverse));
+    return manoeuvres && Holds(manoeuvres->roadIds, others);
+}
+
+// A forward search asks where it enters the last road, a backward one where it enters the first.
+void CheckRestriction(Verification& verification, const Restriction& restriction)
+{
     for (const std::vector<uint32_t>& sequence : restriction.sequences)
     {
-        std::vector<MapReader::CObjectId> before;
-        for (size_t i = 0; i + 1 < sequence.size(); ++i)
-            before.push_back(verification.RoadId(sequence[i]));
-        const MapReader::ProhibitedManeuver::Ptr manoeuvres =
-            junction ? Take(reader.GetProhibitedManeuver(junction->GetProhibitedOffset(), verification.iso,
-                                                         verification.RoadId(sequence.back()), false))
-                     : nullptr;
-        if (!manoeuvres || !Holds(manoeuvres->roadIds, before))
+        if (!JunctionHolds(verification, restriction.junctions.back(), sequence, false) ||
+            !JunctionHolds(verification, restriction.junctions.front(), sequence, true))
             verification.Fail("restriction " + std::to_string(restriction.relation) +
                               " is no prohibited manoeuvre of its junction");
     }
@@ -213,8 +235,14 @@ void CheckRestriction(Verification& verification, const Restriction& restriction
 
 void CheckGraph(Verification& verification)
 {
+    MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
     for (size_t level = 0; level < kGraphLevels; ++level)
+    {
         CheckLevel(verification, level);
+        // The search climbs only through levels marked interconnected.
+        if (!reader.LevelInterconnected(verification.iso, static_cast<unsigned char>(level)))
+            verification.Fail("graph level " + std::to_string(level) + " is not marked interconnected");
+    }
 }
 
 void CheckRestrictions(Verification& verification)

@@ -5,6 +5,7 @@
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapBuilder/Output/Tiles.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
@@ -58,6 +59,7 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
         {MapReader::Walkway, road.walkway},
         {MapReader::PedestrianZone, road.pedestrianZone},
         {MapReader::Prohibited, road.endsProhibitedManoeuvre},
+        {MapReader::Logistics, road.maxWeight != 0},
     };
 }
 
@@ -215,6 +217,18 @@ CObjectId NameId(const Verification& verification, uint32_t offset)
     return MapReader::CNameIdImpl::Create(verification.iso, MfpNameFile, static_cast<int32_t>(offset));
 }
 
+// The truck restrictions of the road's logistics record: its weight limit, or no record without one.
+void CheckWeightLimit(Verification& verification, uint32_t road, const MapReader::IRoadExtended& read)
+{
+    const uint32_t limit = verification.network.roads[road].attributes.maxWeight;
+    const std::shared_ptr<MapReader::ILogisticInfo> logistics = Take(read.GetLogisticInfo());
+    const uint32_t readLimit =
+        logistics ? logistics->GetDimensionalRestriction(MapReader::LogisticAttribute::TotalWeight) : 0;
+    if ((logistics != nullptr) != (limit != 0) || readLimit != limit)
+        verification.Fail(verification.Describe(road) + " reads back with another weight limit");
+}
+
+// Each road by its id, with its names and weight limit; each name by its offset.
 void CheckNames(Verification& verification)
 {
     std::map<uint32_t, const Name*> names;
@@ -233,9 +247,13 @@ void CheckNames(Verification& verification)
                 const MapReader::IRoadExtended::Ptr read =
                     Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(verification.RoadId(road)));
                 if (!read)
+                {
                     verification.Fail(verification.Describe(road) + " is not found by its id");
-                else if (read->GetStreetNames() != expected)
+                    return;
+                }
+                if (read->GetStreetNames() != expected)
                     verification.Fail(verification.Describe(road) + " reads back with other names");
+                CheckWeightLimit(verification, road, *read);
             });
     }
     for (const auto& entry : names)

@@ -104,6 +104,26 @@ TEST_F(LxElementSourceTest, RecordGivesTheElementAlongAndAgainstItsDirection)
     EXPECT_EQ(against->directionNeg, 1);
 }
 
+// A road without a logistics record has none in either direction: read against the record, it must not turn into
+// an offset whose record cannot be read.
+TEST_F(LxElementSourceTest, ARecordWithoutLogisticsHasNoneAgainstItsDirectionEither)
+{
+    auto map = MapWithLevel2({});
+    MapWriter::LxElementRecord record = Record(AttributeWord(map));
+    record.logistic = CGraphElement::kNoOffset;
+    MapWriter::GraphFile level2 = UpperGraphFile();
+    const uint32_t at = level2.Append(MapWriter::EncodeLxElementRecord(record));
+    map = MapWithLevel2(level2.Content());
+    for (const bool reversed : {false, true})
+    {
+        SCOPED_TRACE(reversed);
+        const GraphElementInfoPtr element = Element(map, at, reversed);
+        ASSERT_TRUE(element);
+        EXPECT_EQ(element->adjacentLogisticOffset, CGraphElement::kNoOffset);
+        EXPECT_EQ(element->element.m_nLogisticOffset, CGraphElement::kNoOffset);
+    }
+}
+
 TEST_F(LxElementSourceTest, RecordsCutShortOrPastTheFileFailAndLevelZeroIsRefused)
 {
     auto map = MapWithLevel2({});

@@ -56,7 +56,8 @@ bool Decode(const uint8_t* data, size_t size, const TLayout& layout, const MapRe
         uint32_t logistic = 0;
         if (!cursor.Take(logistic))
             return false;
-        if (layout.reversed)
+        // The direction bit marks a record read against the element; a road without a record has none either way.
+        if (layout.reversed && logistic != CGraphElement::kNoOffset)
             logistic ^= kLogisticDirectionBit;
         info.adjacentLogisticOffset = logistic;
         element.m_nLogisticOffset = logistic;
