@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -318,4 +319,55 @@ TEST_F(RouteComputeBaseTest, AStopRequestEndsTheReconstruction)
     EXPECT_FALSE(search->_ReconstructRoute(path));
     EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEUserCanceled);
 }
+
+struct LegCase
+{
+    Routing::ERouteVehicle vehicle;
+    double metresPerColumn;
+    Routing::ERouteComputeType type;
+    uint32_t costScale;
+    Routing::ERouteComputeType searchedType;
+};
+
+class LegSettingsTest : public RouteComputeBaseTest, public ::testing::WithParamInterface<LegCase>
+{
+};
+
+// The air distance is the road BC, six columns long: it follows the scale of the picture.
+//
+//   A->-B------C->-D
+TEST_P(LegSettingsTest, TheReferenceSpeedAndTheComputeTypeFollowTheVehicleAndTheAirDistance)
+{
+    const LegCase& c = GetParam();
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture("A->-B------C->-D");
+    picture.metresPerColumn = c.metresPerColumn;
+    LoadPicture(picture);
+    m_provider.emplace();
+    Routing::CRoutingSettings routing = RoutingTest::CarSettings();
+    routing.m_eVehicle = c.vehicle;
+    routing.m_eRouteComputeType = c.type;
+    m_settings = Routing::CRouteComputeSettings(routing);
+
+    const auto search = SearchBetween("AB", "CD");
+    EXPECT_EQ(search->Logic().m_nCostScale, c.costScale);
+    EXPECT_EQ(m_settings.m_routingSettings.m_eRouteComputeType, c.searchedType);
+    if (c.costScale == 65'000)
+    {
+        EXPECT_EQ(m_settings.m_arrSpeedChange, (std::array<float, 6>{1.0f, 0.96f, 0.91f, 0.88f, 0.8f, 0.7f}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, LegSettingsTest,
+                         ::testing::Values(LegCase{Routing::CarBasic, 1'000, Routing::Shortest, 65'000,
+                                                   Routing::Shortest},  // 6 km
+                                           LegCase{Routing::CarBasic, 10'000, Routing::Shortest, 95'000,
+                                                   Routing::Shortest},  // 60 km
+                                           LegCase{Routing::CarBasic, 100'000, Routing::Shortest, 95'000,
+                                                   Routing::Fastest},  // 600 km
+                                           LegCase{Routing::CarBasic, 100'000, Routing::Economic, 95'000,
+                                                   Routing::Economic},
+                                           LegCase{Routing::Pedestrian, 1'000, Routing::Shortest, 4'500,
+                                                   Routing::Shortest},
+                                           LegCase{Routing::Bicycle, 1'000, Routing::Shortest, 35'000,
+                                                   Routing::Shortest}));
 }  // namespace
