@@ -357,17 +357,12 @@ TEST_P(LegSettingsTest, TheReferenceSpeedAndTheComputeTypeFollowTheVehicleAndThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Legs, LegSettingsTest,
-                         ::testing::Values(LegCase{Routing::CarBasic, 1'000, Routing::Shortest, 65'000,
-                                                   Routing::Shortest},  // 6 km
-                                           LegCase{Routing::CarBasic, 10'000, Routing::Shortest, 95'000,
-                                                   Routing::Shortest},  // 60 km
-                                           LegCase{Routing::CarBasic, 100'000, Routing::Shortest, 95'000,
-                                                   Routing::Fastest},  // 600 km
-                                           LegCase{Routing::CarBasic, 100'000, Routing::Economic, 95'000,
-                                                   Routing::Economic},
-                                           LegCase{Routing::Pedestrian, 1'000, Routing::Shortest, 4'500,
-                                                   Routing::Shortest},
-                                           LegCase{Routing::Bicycle, 1'000, Routing::Shortest, 35'000,
-                                                   Routing::Shortest}));
+INSTANTIATE_TEST_SUITE_P(
+    Legs, LegSettingsTest,
+    ::testing::Values(LegCase{Routing::CarBasic, 1'000, Routing::Shortest, 65'000, Routing::Shortest},   // 6 km
+                      LegCase{Routing::CarBasic, 10'000, Routing::Shortest, 95'000, Routing::Shortest},  // 60 km
+                      LegCase{Routing::CarBasic, 100'000, Routing::Shortest, 95'000, Routing::Fastest},  // 600 km
+                      LegCase{Routing::CarBasic, 100'000, Routing::Economic, 95'000, Routing::Economic},
+                      LegCase{Routing::Pedestrian, 1'000, Routing::Shortest, 4'500, Routing::Shortest},
+                      LegCase{Routing::Bicycle, 1'000, Routing::Shortest, 35'000, Routing::Shortest}));
 }  // namespace
