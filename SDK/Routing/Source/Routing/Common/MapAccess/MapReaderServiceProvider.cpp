@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <stdexcept>
 
@@ -107,5 +108,10 @@ bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* e
 bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, unsigned char level)
 {
     return Facade().LevelInterconnected(iso, level);
+}
+
+std::shared_ptr<MapReader::IMapServices> MapReaderServiceProvider::GetMapServices() const
+{
+    return MapReader::CSDKMapReader::Services();
 }
 }  // namespace RouteCompute

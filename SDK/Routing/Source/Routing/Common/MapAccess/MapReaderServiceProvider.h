@@ -12,6 +12,7 @@ class CGraphElement;
 
 namespace MapReader
 {
+class IMapServices;
 enum class EMapDrivingSide : uint32_t;
 }  // namespace MapReader
 
@@ -55,6 +56,8 @@ public:
     bool IsOsmProvider(const Library::CIso& iso) const;
     bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level);
     bool LevelInterconnected(const Library::CIso& iso, unsigned char level);
+    // The loaded maps' services, for the graph elements' speed-profile reads.
+    std::shared_ptr<MapReader::IMapServices> GetMapServices() const;
 
 private:
     std::unique_ptr<MapReader::GraphReaderContext> m_pContext;
