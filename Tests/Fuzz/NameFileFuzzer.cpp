@@ -2,7 +2,7 @@
 // taken or refused, and names read from them, singly, in batches and field by field, come whole or fail; no read
 // goes past the file or hangs.
 #include "Fuzz/Support/FuzzRoots.h"
-#include "Fuzz/Support/InlineExecutor.h"
+#include "Support/Library/InlineExecutor.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
@@ -22,7 +22,7 @@ void Settle(Library::CFuture<T> future)
 
 Library::IExecutor& Pool()
 {
-    static MorvaFuzz::CInlineExecutor executor;
+    static MorvaTest::CInlineExecutor executor;
     return executor;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
+#include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace RoutingTest
 {
@@ -98,6 +100,19 @@ protected:
         return Routing::CComputeRequest(Road(road), Junction(junction), Junction(junction), 0, Routing::Exact,
                                         Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
                                         Library::LONGRECT::Invalid);
+    }
+    // The level-0 graph element of the road, driven into the junction.
+    CGraphElement ElementInto(const std::string& road, char junction) const
+    {
+        CGraphElement element = RouteCompute::GraphElementOfRoad(*Road(road));
+        const Library::LONGPOSITION_XYZ to = element.GetToPosition();
+        if (Library::LONGPOSITION(to.lX, to.lY) != Junction(junction))
+        {
+            element.SetToPosition(element.GetFromPosition());
+            element.SetFromPosition(to);
+            std::swap(element.m_nFromPointOffset, element.m_nToPointOffset);
+        }
+        return element;
     }
     // The point a fraction of the way from junction a to junction b.
     Library::LONGPOSITION Between(char a, char b, double fraction) const

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Routing/Source/Routing/Truck/TruckMapFacts.h"
+#include "Routing/Support/ElementWith.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/SpeedLimitInfo.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 #include "MapReader/Source/MapReader/Logistic/ILogisticOptions.h"
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
-#include "MapReader/Source/MapReader/Map/AttributeMask.h"
 
 #include <map>
 #include <memory>
@@ -77,14 +77,7 @@ public:
 // open.
 inline CGraphElement Element(const std::vector<std::pair<int, int>>& attributes, const char* iso = "deu")
 {
-    CGraphElement element;
-    element.m_nRoadOffset = 100;
-    element.SetIso(Library::CIso(iso));
-    element.m_attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
-    element.m_attributes.SetAttribute2(0, 0);
-    for (const auto& [attribute, value] : attributes)
-        element.m_attributes.SetAttributeValue(attribute, value);
-    return element;
+    return RoutingTest::ElementWith(attributes, iso);
 }
 
 // A record of a road of "deu": delivery and truck directions in the flags, toll code 1 (a toll road) when toll.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct MapPicture
     double metresPerColumn = 10;
     double metresPerRow = 20;
     MapBuilder::GeoPoint origin{742000, 4374000};  // 1e-5 degree
+    std::set<std::string> ferries{};               // roads that are ferries: "AB"
 };
 
 struct DrawnJunction

@@ -61,6 +61,8 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
                                         "; classes go from 0 to 4");
         extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.roadClass = roadClass;
     }
+    for (const std::string& letters : picture.ferries)
+        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.ferry = true;
     for (const auto& names : picture.names)
         WayOf(drawing, names.first);
     for (const std::vector<std::string>& ban : picture.bans)

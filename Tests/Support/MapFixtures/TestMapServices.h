@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/File/DataBlock.h"
@@ -8,6 +7,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadsCache.h"
 #include "MapReader/Source/MapReader/SpeedProfiles/SpeedProfileCurvesCache.h"
+#include "Support/Library/InlineExecutor.h"
 
 #include <functional>
 #include <map>
@@ -65,17 +65,11 @@ public:
     MapReader::CRoadsCache& GetRoadsCache() override { return m_roads; }
     MapReader::SpeedProfileCurvesCache& GetSpeedProfileCache() override { return m_speedProfiles; }
 
-    class CInlinePool : public Library::IExecutor
-    {
-    public:
-        void Post(const char*, unsigned long, unsigned long, std::function<void()>&& work) override { work(); }
-    };
-
     Opener m_open;
     int m_nOpened = 0;
     Library::CDataBlockCache m_cache;
     std::map<std::string, std::shared_ptr<const MapReader::CMMFMap>> m_maps;
-    CInlinePool m_pool;
+    MorvaTest::CInlineExecutor m_pool;
     MapReader::CRoadsCache m_roads;
     MapReader::SpeedProfileCurvesCache m_speedProfiles;
 };

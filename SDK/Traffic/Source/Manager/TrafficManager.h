@@ -3,7 +3,7 @@
 #include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "Traffic/Source/OpenLR/OpenLRInterface/OpenLRInterface.h"
-#include "Traffic/Source/OpenLR/Utils/LRUCache.h"
+#include "Traffic/Source/Struct/LRUCache.h"
 #include "Traffic/Source/Struct/TrafficData.h"
 #include "Traffic/Source/Struct/TrafficServices.h"
 #include "Traffic/Source/Struct/TrafficTile.h"

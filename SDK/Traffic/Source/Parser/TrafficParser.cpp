@@ -15,90 +15,6 @@ namespace
 using Records = std::vector<std::shared_ptr<CTrafficData>>;
 using Points = std::vector<Library::LONGPOSITION>;
 
-// The fields of a TMC record, in wire order: speed or event code, location, direction, then the optional ones.
-struct TmcLayout
-{
-    size_t size = 0;
-    bool speed = false;  // a u8 speed instead of the u16 event code, and no extent
-    bool delay = false;
-    bool jam = false;
-    bool offsets = false;
-    bool reserved = false;  // 4 bytes nobody reads
-};
-
-bool GetTmcLayout(CTrafficParser::EChunkType type, TmcLayout& layout)
-{
-    using P = CTrafficParser;
-    switch (type)
-    {
-    case P::ChunkTmcEvent:
-        layout = {6, false, false, false, false, false};
-        return true;
-    case P::ChunkTmcEventDelay:
-        layout = {10, false, true, false, false, false};
-        return true;
-    case P::ChunkTmcEventDelayJam:
-        layout = {11, false, true, true, false, false};
-        return true;
-    case P::ChunkTmcSpeed:
-        layout = {9, true, true, true, false, false};
-        return true;
-    case P::ChunkTmcEventOffsets:
-        layout = {19, false, true, true, true, false};
-        return true;
-    case P::ChunkTmcSpeedOffsets:
-        layout = {17, true, true, true, true, false};
-        return true;
-    case P::ChunkTmcEventDelayJamReserved:
-        layout = {15, false, true, true, false, true};
-        return true;
-    case P::ChunkTmcEventReserved:
-        layout = {10, false, false, false, false, true};
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The fields before an OpenLR record's reference length byte.
-struct OpenLRLayout
-{
-    bool speed = false;  // u8 speed
-    bool event = false;  // u16 event code, first
-    bool delay = false;  // i32 seconds
-    bool expiration = false;
-    size_t Minimum() const { return (event ? 2 : 0) + (speed ? 1 : 0) + (delay ? 4 : 0) + (expiration ? 4 : 0) + 1; }
-};
-
-bool GetOpenLRLayout(CTrafficParser::EChunkType type, OpenLRLayout& layout)
-{
-    using P = CTrafficParser;
-    switch (type)
-    {
-    case P::ChunkOpenLREvent:
-        layout = {false, true, false, false};
-        return true;
-    case P::ChunkOpenLREventDelay:
-        layout = {false, true, true, false};
-        return true;
-    case P::ChunkOpenLRSpeed:
-        layout = {true, false, false, false};
-        return true;
-    case P::ChunkOpenLREventDelayExpiration:
-    case P::ChunkOpenLREventDelayExpirationPolyline:
-        layout = {false, true, true, true};
-        return true;
-    case P::ChunkOpenLREventSpeed:
-        layout = {true, true, false, false};
-        return true;
-    case P::ChunkOpenLREventSpeedExpiration:
-        layout = {true, true, false, true};
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Three letters or digits and a zero byte.
 bool IsCountryCode(const uint8_t* bytes)
 {
@@ -176,6 +92,92 @@ template <class T> bool ReadFixedPoints(CByteCursor& cursor, uint32_t count, boo
 }
 }  // namespace
 
+// The fields of a TMC record, in wire order: the event code (u16) and extent (u8) or a speed (u8), the location code
+// (u16) and direction (u8), then the optional ones.
+struct CTrafficParser::TmcLayout
+{
+    bool speed = false;
+    bool delay = false;    // i32 seconds
+    bool jam = false;      // i8
+    bool offsets = false;  // two i32 metres
+    bool reserved = false;  // 4 bytes nobody reads
+    size_t Size() const
+    {
+        return (speed ? 1 : 3) + 3 + (delay ? 4 : 0) + (jam ? 1 : 0) + (offsets ? 8 : 0) + (reserved ? 4 : 0);
+    }
+};
+
+bool CTrafficParser::GetTmcLayout(EChunkType type, TmcLayout& layout)
+{
+    switch (type)
+    {
+    case ChunkTmcEvent:
+        layout = {false, false, false, false, false};
+        return true;
+    case ChunkTmcEventDelay:
+        layout = {false, true, false, false, false};
+        return true;
+    case ChunkTmcEventDelayJam:
+        layout = {false, true, true, false, false};
+        return true;
+    case ChunkTmcSpeed:
+        layout = {true, true, true, false, false};
+        return true;
+    case ChunkTmcEventOffsets:
+        layout = {false, true, true, true, false};
+        return true;
+    case ChunkTmcSpeedOffsets:
+        layout = {true, true, true, true, false};
+        return true;
+    case ChunkTmcEventDelayJamReserved:
+        layout = {false, true, true, false, true};
+        return true;
+    case ChunkTmcEventReserved:
+        layout = {false, false, false, false, true};
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The fields before an OpenLR record's reference length byte.
+struct CTrafficParser::OpenLRLayout
+{
+    bool speed = false;  // u8 speed
+    bool event = false;  // u16 event code, first
+    bool delay = false;  // i32 seconds
+    bool expiration = false;
+    size_t Minimum() const { return (event ? 2 : 0) + (speed ? 1 : 0) + (delay ? 4 : 0) + (expiration ? 4 : 0) + 1; }
+};
+
+bool CTrafficParser::GetOpenLRLayout(EChunkType type, OpenLRLayout& layout)
+{
+    switch (type)
+    {
+    case ChunkOpenLREvent:
+        layout = {false, true, false, false};
+        return true;
+    case ChunkOpenLREventDelay:
+        layout = {false, true, true, false};
+        return true;
+    case ChunkOpenLRSpeed:
+        layout = {true, false, false, false};
+        return true;
+    case ChunkOpenLREventDelayExpiration:
+    case ChunkOpenLREventDelayExpirationPolyline:
+        layout = {false, true, true, true};
+        return true;
+    case ChunkOpenLREventSpeed:
+        layout = {true, true, false, false};
+        return true;
+    case ChunkOpenLREventSpeedExpiration:
+        layout = {true, true, false, true};
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct CTrafficParser::ParseState
 {
     ETrafficProvider provider = ProviderNone;
@@ -226,10 +228,10 @@ Records CTrafficParser::ParseTraffic(const char* data, int size, Counts& counts)
         const auto type = static_cast<EChunkType>(header >> 24);
         if (type == ChunkHeader)
             ParseHeader(chunk, state);
-        else if (TmcLayout layout; GetTmcLayout(type, layout))
-            ParseTmc(type, chunk, state);
-        else if (OpenLRLayout layout; GetOpenLRLayout(type, layout))
-            ParseOpenLR(type, chunk, state);
+        else if (TmcLayout tmc; GetTmcLayout(type, tmc))
+            ParseTmc(type, tmc, chunk, state);
+        else if (OpenLRLayout openLR; GetOpenLRLayout(type, openLR))
+            ParseOpenLR(type, openLR, chunk, state);
         else if (type == ChunkGeoEvent || type == ChunkGeoEventDelay || type == ChunkGeoSpeedDelayJam)
             ParseGeoCoordinates(type, chunk, state);
     }
@@ -267,17 +269,16 @@ void CTrafficParser::ParseHeader(CByteCursor& chunk, ParseState& state) const
     chunk.Skip(4);
 }
 
-void CTrafficParser::ParseTmc(EChunkType type, CByteCursor& chunk, ParseState& state)
+void CTrafficParser::ParseTmc(EChunkType type, const TmcLayout& layout, CByteCursor& chunk, ParseState& state)
 {
-    TmcLayout layout;
     uint8_t countryCode = 0;
     uint8_t tableNumber = 0;
-    if (!GetTmcLayout(type, layout) || state.iso.IsEmpty() || !chunk.Read(countryCode) || !chunk.Read(tableNumber))
+    if (state.iso.IsEmpty() || !chunk.Read(countryCode) || !chunk.Read(tableNumber))
     {
         ++state.counts.dropped;
         return;
     }
-    while (chunk.Left() >= layout.size)
+    while (chunk.Left() >= layout.Size())
     {
         auto message = std::make_shared<CTmcMessage>(state.Tile(), state.iso);
         message->m_nCountryCode = countryCode;
@@ -314,10 +315,9 @@ void CTrafficParser::ParseTmc(EChunkType type, CByteCursor& chunk, ParseState& s
         ++state.counts.dropped;
 }
 
-void CTrafficParser::ParseOpenLR(EChunkType type, CByteCursor& chunk, ParseState& state)
+void CTrafficParser::ParseOpenLR(EChunkType type, const OpenLRLayout& layout, CByteCursor& chunk, ParseState& state)
 {
-    OpenLRLayout layout;
-    if (!GetOpenLRLayout(type, layout) || state.iso.IsEmpty())
+    if (state.iso.IsEmpty())
     {
         ++state.counts.dropped;
         return;

@@ -71,10 +71,14 @@ public:
 
 private:
     struct ParseState;
+    struct TmcLayout;
+    struct OpenLRLayout;
 
+    static bool GetTmcLayout(EChunkType type, TmcLayout& layout);
+    static bool GetOpenLRLayout(EChunkType type, OpenLRLayout& layout);
     void ParseHeader(CByteCursor& chunk, ParseState& state) const;
-    static void ParseTmc(EChunkType type, CByteCursor& chunk, ParseState& state);
-    static void ParseOpenLR(EChunkType type, CByteCursor& chunk, ParseState& state);
+    static void ParseTmc(EChunkType type, const TmcLayout& layout, CByteCursor& chunk, ParseState& state);
+    static void ParseOpenLR(EChunkType type, const OpenLRLayout& layout, CByteCursor& chunk, ParseState& state);
     static void ParseGeoCoordinates(EChunkType type, CByteCursor& chunk, ParseState& state);
 
     std::unordered_map<Root::CString, ETrafficProvider> m_mapProviders;

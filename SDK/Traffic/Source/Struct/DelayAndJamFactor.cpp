@@ -2,6 +2,7 @@
 
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "Traffic/Source/Struct/TmcMessageParser.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <algorithm>
@@ -66,9 +67,7 @@ void CalculateDelayAndJamFactor(const std::shared_ptr<Traffic::CTrafficEntry>& e
         const std::shared_ptr<const MapReader::RoadGeometry> geometry = road ? road->GetGeometry() : nullptr;
         if (!geometry || geometry->empty())
             return;
-        double roadLength = 0;
-        for (size_t i = 1; i < geometry->size(); ++i)
-            roadLength += Library::Geometry::HaversineDistance((*geometry)[i - 1], (*geometry)[i]);
+        const double roadLength = road->GetRoadLength();
         const uint32_t category = std::min<uint32_t>(road->GetAttribute().GetAttribute(MapReader::SpeedCategory), 7);
         length += roadLength;
         weighted += MapReader::IRoadExtended::SpeedLevels()[category] * roadLength;
@@ -101,5 +100,25 @@ void CalculateDelayAndJamFactor(const std::shared_ptr<Traffic::CTrafficEntry>& e
                                            : std::pair(Traffic::JamFree, 44);
     style.m_eJamFactor = jam;
     entry->m_vecInfoTypes.front() = info;
+}
+
+std::shared_ptr<Traffic::CTrafficEntry> RefreshedCopy(const Traffic::CTmcMessageParser& events,
+                                                      const Traffic::CTrafficEntry& existing, uint16_t eventCode,
+                                                      double delay, Traffic::EJamFactor jam, unsigned char speed)
+{
+    std::vector<int> infoTypes;
+    bool show = false;
+    bool avoid = false;
+    if (events.GetEventInfo(eventCode, infoTypes, show, avoid) < 1)
+        return nullptr;
+    auto copy = std::make_shared<Traffic::CTrafficEntry>(existing);
+    copy->SetValid(true);
+    copy->m_vecInfoTypes = std::move(infoTypes);
+    copy->m_bShow = show;
+    copy->m_bAutoAvoid = avoid;
+    copy->m_dDelay = delay;
+    copy->GetStyle().m_eJamFactor = jam;
+    CalculateDelayAndJamFactor(copy, speed);
+    return copy;
 }
 }  // namespace TmcProcessor

@@ -43,9 +43,7 @@ double CTrafficEntry::GetLength(bool recompute)
 {
     if (std::fabs(m_dLength) >= DBL_MIN && !recompute)
         return m_dLength;
-    double length = 0;
-    for (size_t i = 1; i < m_vecPolyline.size(); ++i)
-        length += Library::Geometry::HaversineDistance(m_vecPolyline[i - 1], m_vecPolyline[i]);
+    const double length = Library::Geometry::PolylineLen(m_vecPolyline.begin(), m_vecPolyline.end());
     m_dLength = length > 1.0 ? length : 1.0;
     return m_dLength;
 }

@@ -9,13 +9,7 @@ namespace TmcProcessor
 {
 namespace
 {
-double Distance(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b)
-{
-    if (a == b)
-        return 0;
-    const double distance = Library::Geometry::HaversineDistance(a, b);
-    return std::isnan(distance) ? 0 : distance;
-}
+using Library::Geometry::HaversineDistance;
 
 size_t PointCount(const std::shared_ptr<MapReader::IRoadExtended>& road)
 {
@@ -88,7 +82,7 @@ void CutInside(CEnd& end, double cut)
         return;
     for (double walked = 0;;)
     {
-        const double segment = Distance(end.Point(0), end.Point(1));
+        const double segment = HaversineDistance(end.Point(0), end.Point(1));
         walked += segment;
         if (walked >= cut)
         {
@@ -110,19 +104,14 @@ void CutInside(CEnd& end, double cut)
 
 double GetRoadLength(const std::shared_ptr<MapReader::IRoadExtended>& road)
 {
-    const std::shared_ptr<const MapReader::RoadGeometry> geometry = road ? road->GetGeometry() : nullptr;
-    double length = 0;
-    if (geometry)
-        for (size_t i = 1; i < geometry->size(); ++i)
-            length += Distance((*geometry)[i - 1], (*geometry)[i]);
-    return length;
+    return road ? road->GetRoadLength() : 0.0;
 }
 
 Library::LONGPOSITION GetPointAlongLine(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b, double metres)
 {
     if (a == b || metres <= 0)
         return a;
-    const double total = Distance(a, b);
+    const double total = HaversineDistance(a, b);
     if (metres >= total)
         return b;
     const double t = metres / total;

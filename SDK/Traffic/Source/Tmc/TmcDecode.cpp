@@ -15,21 +15,12 @@ namespace
 EntryPtr Refresh(const Traffic::TrafficServices& services, Traffic::CTrafficEntry& existing,
                  const Traffic::CTmcMessage& message)
 {
-    std::vector<int> infoTypes;
-    bool show = false;
-    bool avoid = false;
-    if (services.events.GetEventInfo(message.m_nEventCode, infoTypes, show, avoid) < 1)
+    auto copy = RefreshedCopy(services.events, existing, message.m_nEventCode, message.m_dDelay,
+                              message.m_eJamFactor, kNoSpeed);
+    if (!copy)
         return nullptr;
-    auto copy = std::make_shared<Traffic::CTrafficEntry>(existing);
     existing.SetValid(false);
-    copy->SetValid(true);
-    copy->m_vecInfoTypes = std::move(infoTypes);
-    copy->m_bShow = show;
-    copy->m_bAutoAvoid = avoid;
-    copy->m_dDelay = message.m_dDelay;
-    copy->GetStyle().m_eJamFactor = message.m_eJamFactor;
     copy->m_bFlow = message.m_bFlow;
-    CalculateDelayAndJamFactor(copy, kNoSpeed);
     return copy;
 }
 

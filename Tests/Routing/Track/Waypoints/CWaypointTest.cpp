@@ -3,7 +3,6 @@
 #include "Routing/Support/PictureRouting.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
-#include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 
@@ -165,16 +164,8 @@ TEST_F(CWaypointTest, ReachingTheTargetJunctionCountsTheBannedTurn)
     std::deque<RouteCompute::PriorityFrontEntry> entries;
     const auto arriving = [&](const std::string& road, char at)
     {
-        CGraphElement element = RouteCompute::GraphElementOfRoad(*Road(road));
-        if (Library::LONGPOSITION(element.GetToPosition().lX, element.GetToPosition().lY) != Junction(at))
-        {
-            const auto from = element.GetFromPosition();
-            element.SetFromPosition(element.GetToPosition());
-            element.SetToPosition(from);
-            std::swap(element.m_nFromPointOffset, element.m_nToPointOffset);
-        }
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            entries, 0, 0, element, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            entries, 0, 0, ElementInto(road, at), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
     };
     const Routing::CRoutingSettings& settings = m_settings.m_routingSettings;
     EXPECT_EQ(target->Reached(*m_provider, arriving("CB", 'B'), settings),

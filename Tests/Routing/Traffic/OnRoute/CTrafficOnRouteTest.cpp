@@ -13,8 +13,8 @@
 #include "Routing/Source/Routing/Traffic/CTrafficRouteFlags.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Async/IExecutor.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/InlineExecutor.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,6 @@ namespace
 {
 using RouteCompute::ComputeTrafficEvents::CTrafficOnRoute;
 using PartPtr = std::shared_ptr<Routing::CTrackWPPartInterface>;
-
-class InlineExecutor : public Library::IExecutor
-{
-public:
-    void Post(const char*, unsigned long, unsigned long, std::function<void()>&& work) override { work(); }
-};
 
 //   A-------B-------C-------D      each road 80 m, on graph level 0 only
 class CTrafficOnRouteTest : public RoutingTest::PictureRouting
@@ -128,7 +122,7 @@ protected:
 
     CTrafficOnRoute::Entries m_entries;
     int m_nEntryQueries = 0;
-    InlineExecutor m_executor;
+    MorvaTest::CInlineExecutor m_executor;
     CTrafficOnRoute m_traffic{[this]
                               {
                                   ++m_nEntryQueries;

@@ -95,9 +95,7 @@ Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_
             [self](Answer answer)
             {
                 CGeocoderSearchResult result = answer.GetValue();
-                std::sort(result.m_results.begin(), result.m_results.end(),
-                          [](const std::shared_ptr<CSearchResult>& a, const std::shared_ptr<CSearchResult>& b)
-                          { return a->m_rank > b->m_rank; });
+                std::sort(result.m_results.begin(), result.m_results.end(), CSearchResultRankComparator());
                 if (self->IsCanceled())
                 {
                     result.m_results.clear();

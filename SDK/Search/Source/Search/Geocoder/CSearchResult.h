@@ -49,6 +49,15 @@ public:
     Root::CString m_title;
 };
 
+// Orders results as they are shown: the higher rank first.
+struct CSearchResultRankComparator
+{
+    bool operator()(const std::shared_ptr<CSearchResult>& a, const std::shared_ptr<CSearchResult>& b) const
+    {
+        return a->m_rank > b->m_rank;
+    }
+};
+
 // The identity of a map result, from which its detail is read later.
 class CSearchResultId
 {

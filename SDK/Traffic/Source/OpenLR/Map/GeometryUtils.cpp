@@ -5,16 +5,12 @@
 #include "Traffic/Source/OpenLR/Map/OpenLRLine.h"
 
 #include <cfloat>
-#include <cmath>
 
 namespace OpenLR
 {
 double CGeometryUtils::Distance(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b)
 {
-    if (a == b)
-        return 0;
-    const double distance = Library::Geometry::HaversineDistance(a, b);
-    return std::isnan(distance) ? 0 : distance;
+    return Library::Geometry::HaversineDistance(a, b);
 }
 
 double CGeometryUtils::Bearing(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to)

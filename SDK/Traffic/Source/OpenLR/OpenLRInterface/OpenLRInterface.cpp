@@ -205,20 +205,9 @@ EntryPtr COpenLRInterface::CheckExistingTrafficEntry(uint32_t id, const Traffic:
     const EntryPtr existing = m_services.entries.GetEntry(id, tile, true);
     if (!existing)
         return nullptr;
-    std::vector<int> infoTypes;
-    bool show = false;
-    bool avoid = false;
-    if (m_services.events.GetEventInfo(eventCode, infoTypes, show, avoid) <= 0)
-        return nullptr;
-    auto copy = std::make_shared<Traffic::CTrafficEntry>(*existing);
-    copy->SetValid(true);
-    copy->m_vecInfoTypes = std::move(infoTypes);
-    copy->m_nEventCode = eventCode;
-    copy->m_bShow = show;
-    copy->m_bAutoAvoid = avoid;
-    copy->m_dDelay = delay;
-    copy->GetStyle().m_eJamFactor = jam;
-    TmcProcessor::CalculateDelayAndJamFactor(copy, speed);
+    auto copy = TmcProcessor::RefreshedCopy(m_services.events, *existing, eventCode, delay, jam, speed);
+    if (copy)
+        copy->m_nEventCode = eventCode;
     return copy;
 }
 }  // namespace OpenLR

@@ -4,7 +4,7 @@
 #include "Traffic/Source/OpenLR/Data/Location.h"
 #include "Traffic/Source/OpenLR/Decoder/DecoderProperties.h"
 #include "Traffic/Source/OpenLR/Decoder/OpenLRDecoder.h"
-#include "Traffic/Source/OpenLR/Utils/LRUCache.h"
+#include "Traffic/Source/Struct/LRUCache.h"
 #include "Traffic/Source/Struct/OpenLRData.h"
 #include "Traffic/Source/Struct/TrafficServices.h"
 

@@ -160,12 +160,7 @@ std::shared_ptr<Routing::IRoute> CreateAlternative(const std::shared_ptr<Routing
 
 double GetPathLength(const std::vector<Library::LONGPOSITION>& points)
 {
-    double metres = 0.0;
-    for (size_t i = 1; i < points.size(); ++i)
-    {
-        metres += Library::Geometry::HaversineDistance(points[i - 1], points[i]);
-    }
-    return metres;
+    return Library::Geometry::PolylineLen(points.begin(), points.end());
 }
 
 bool CreateNthAvoidOnRoute(const std::shared_ptr<Routing::IRoute>& source, Routing::CTrackWPPartInterface& target,

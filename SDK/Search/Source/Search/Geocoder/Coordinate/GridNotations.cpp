@@ -37,15 +37,8 @@ int IndexIn(std::string_view alphabet, char32_t c)
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-char32_t UpperAscii(char32_t c)
-{
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-}
-
-bool IsDigit(char32_t c)
-{
-    return c >= '0' && c <= '9';
-}
+using StringUtils::IsAsciiDigit;
+using StringUtils::UpperAscii;
 
 // Minutes from count digits: a non-digit or more than 60 refuses them.
 std::optional<double> GeorefMinutes(const std::u32string& text, size_t start, size_t count)
@@ -53,7 +46,7 @@ std::optional<double> GeorefMinutes(const std::u32string& text, size_t start, si
     double minutes = 0;
     for (size_t i = start; i < start + count; ++i)
     {
-        if (!IsDigit(text[i]))
+        if (!IsAsciiDigit(text[i]))
             return std::nullopt;
         minutes = minutes * 10 + (text[i] - '0');
     }

@@ -47,6 +47,11 @@ constexpr bool IsTravelData(uint32_t word)
 {
     return (word & 0x40000000u) != 0;
 }
+// An index of the SDK's own maps, not of travel data.
+constexpr bool IsSdkIndex(uint32_t word)
+{
+    return IsSDKVersion(word) && !IsTravelData(word);
+}
 constexpr bool IsProviderOSM(uint32_t word)
 {
     return (word & 0x80000000u) != 0;

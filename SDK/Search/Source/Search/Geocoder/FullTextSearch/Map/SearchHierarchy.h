@@ -32,6 +32,15 @@ public:
     // The types whose entries are the same in every map: their results are told apart across maps.
     static constexpr std::array<SearchData::Type, 2> m_uniqueTypesInResults = {SearchData::PoiCategory,
                                                                                SearchData::PoiCategoryGroup};
+    static constexpr bool IsUniqueInResults(uint32_t type)
+    {
+        for (const SearchData::Type unique : m_uniqueTypesInResults)
+        {
+            if (type == unique)
+                return true;
+        }
+        return false;
+    }
 
     // Nine empty slots when the pack is unloaded or its section is empty. Throws pack_error for a section cut
     // short of its counts and for a type with more than kMaxParents parents.

@@ -21,6 +21,15 @@ using TokenPosition = std::pair<Root::Utf8Iterator, Root::Utf8Iterator>;
 extern const Root::CString TOKEN_DELIMITERS_CSTRING;
 
 bool IsDelimiter(char32_t c);
+// ASCII digits only: the platform's wider digit classes would meet numbers the conversions cannot read.
+constexpr bool IsAsciiDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+constexpr char32_t UpperAscii(char32_t c)
+{
+    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
+}
 
 // Latin letters with diacritics to their base letters (case kept), Arabic-Indic and fullwidth digits and letters
 // to ASCII, Greek accents removed; as many code points as s.

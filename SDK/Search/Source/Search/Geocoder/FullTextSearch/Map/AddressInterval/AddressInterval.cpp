@@ -1,6 +1,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/AddressInterval.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumFormat.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "PAL/System/CLowString.h"
 #include "Root/Source/String/CStringConversion.h"
@@ -97,7 +98,7 @@ bool GetNumbersFromString(const Root::CString& text, std::vector<int64_t>& numbe
     const std::u32string code = Code(text);
     for (size_t at = 0; at < code.size();)
     {
-        if (!IsHouseDigit(code[at]))
+        if (!StringUtils::IsAsciiDigit(code[at]))
         {
             ++at;
             continue;
@@ -189,12 +190,12 @@ AddressInterval::Result AddressInterval::FindInTextRange(const std::u32string& h
     const char32_t c = house[start];
     Result result;
     int64_t value = 0;
-    if (!IsHouseDigit(c) && format.m_bLetterRange)
+    if (!StringUtils::IsAsciiDigit(c) && format.m_bLetterRange)
     {
         value = c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
         result = FindInRange(value, format.m_nFirst, format.m_nLast, false);
     }
-    else if (IsHouseDigit(c) && !format.m_bLetterRange)
+    else if (StringUtils::IsAsciiDigit(c) && !format.m_bLetterRange)
     {
         size_t end = 0;
         const uint32_t typed = ReadHouseNumber(house, start, end);

@@ -1,5 +1,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumFormat.h"
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
 #include "PAL/System/CLowString.h"
 
 namespace Search
@@ -7,7 +9,7 @@ namespace Search
 uint32_t ReadHouseNumber(const std::u32string& text, size_t at, size_t& end)
 {
     uint32_t value = 0;
-    for (end = at; end < text.size() && IsHouseDigit(text[end]); ++end)
+    for (end = at; end < text.size() && StringUtils::IsAsciiDigit(text[end]); ++end)
         value = value * 10u + static_cast<uint32_t>(text[end] - U'0');
     return value;
 }
@@ -20,8 +22,8 @@ HouseNumFormat::HouseNumFormat(const std::u32string& first, const std::u32string
     size_t j = 0;
     for (;;)
     {
-        const bool digitFirst = IsHouseDigit(first[i]);
-        if (digitFirst != IsHouseDigit(last[j]))
+        const bool digitFirst = StringUtils::IsAsciiDigit(first[i]);
+        if (digitFirst != StringUtils::IsAsciiDigit(last[j]))
             return;
         if (digitFirst)
         {

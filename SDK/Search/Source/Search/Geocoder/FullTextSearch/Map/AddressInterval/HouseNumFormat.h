@@ -22,11 +22,6 @@ struct HouseNumFormat
     int64_t m_nLast = 0;
 };
 
-// ASCII digits: the platform's wider digit classes would meet numbers the conversions cannot read.
-constexpr bool IsHouseDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
 // The value of the digits from at on (modulo 2^32, as the index's number reader); end receives the first
 // non-digit.
 uint32_t ReadHouseNumber(const std::u32string& text, size_t at, size_t& end);

@@ -17,11 +17,6 @@ constexpr std::array<uint64_t, kMaxTokens> kTokenCostMultiplier = {1000000, 1000
 constexpr std::array<uint64_t, kMaxTokens> kTokenMaxDistance = {99, 99, 99, 99, 99, 99, 99, 99};
 constexpr float kMaxWordCost = 1.7f;  // the fuzzy lookup's limit of one word
 
-bool IsDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
-
 bool IsWord(const AddressToken& token)
 {
     return token.first < 0;
@@ -60,7 +55,7 @@ void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& token
             at = next;
             continue;
         }
-        while (next != end && !IsDigit(*next) && !StringUtils::IsDelimiter(*next))
+        while (next != end && !StringUtils::IsAsciiDigit(*next) && !StringUtils::IsDelimiter(*next))
             ++next;
         Root::CString word(at, next);
         word.MakeUpper();

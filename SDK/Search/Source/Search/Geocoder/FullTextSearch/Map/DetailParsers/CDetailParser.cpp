@@ -18,17 +18,11 @@ namespace Search
 {
 namespace
 {
-bool IsUniqueType(uint32_t type)
-{
-    const auto& unique = SearchHierarchy::m_uniqueTypesInResults;
-    return std::find(unique.begin(), unique.end(), type) != unique.end();
-}
-
 // The maps a merged detail may come from: the first alone for an SDK index, else those of the request's area.
 SearchMaps MergedMaps(const CDetailRequest& request, const SearchMaps& maps)
 {
     const uint32_t version = maps.front()->pack().GetVersion();
-    if (IsSDKVersion(version) && !IsTravelData(version))
+    if (IsSdkIndex(version))
         return {maps.front()};
     SearchMaps area;
     const Library::LONGRECT& boundary = request.GetBoundary();
@@ -145,7 +139,7 @@ void CDetailParser::CreateId(const CFullTextSearchResult& result, const std::sha
     id.m_entryIndex = entry->m_index;
     id.m_parentType = parent ? parent->getType() : 0;
     id.m_parentIndex = parent ? parent->m_index : kNone;
-    if (IsUniqueType(id.m_type) && parent && IsUniqueType(id.m_parentType))
+    if (SearchHierarchy::IsUniqueInResults(id.m_type) && parent && SearchHierarchy::IsUniqueInResults(id.m_parentType))
     {
         if (const CSearchHierarchyNode* node = result.m_search->hierarchy().node(SearchData::Type(id.m_parentType)))
         {
@@ -161,7 +155,7 @@ void CDetailParser::CreateId(const CFullTextSearchResult& result, const std::sha
         }
         return;
     }
-    if (id.m_parentIndex == kNone && IsUniqueType(id.m_type))
+    if (id.m_parentIndex == kNone && SearchHierarchy::IsUniqueInResults(id.m_type))
         return;
     id.m_iso = result.m_search->pack().GetIso();
 }

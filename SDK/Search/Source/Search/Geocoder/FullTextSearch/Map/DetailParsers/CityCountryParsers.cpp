@@ -48,6 +48,13 @@ Library::LONGRECT CDetailParserCity::parseBoundary(const Library::LONGPOSITION& 
     return rect;
 }
 
+Library::LONGRECT CDetailParserCity::parseBoundary(const CSearchCity& city)
+{
+    const uint64_t words = city.getBoundaryCoords();
+    return parseBoundary(
+        {static_cast<int32_t>(static_cast<uint32_t>(words)), static_cast<int32_t>(static_cast<uint32_t>(words >> 32))});
+}
+
 std::shared_ptr<CDetailCity> CDetailParserCity::parse(const CFullTextSearch& fts, const CSearchCity& city)
 {
     auto detail = std::make_shared<CDetailCity>();
@@ -59,9 +66,7 @@ std::shared_ptr<CDetailCity> CDetailParserCity::parse(const CFullTextSearch& fts
         if (const auto* travel = dynamic_cast<const CSearchCity_v7travel*>(&city))
             detail->m_nTravelId = travel->data().travelId;
     }
-    const uint64_t words = city.getBoundaryCoords();
-    const Library::LONGRECT rect = parseBoundary(
-        {static_cast<int32_t>(static_cast<uint32_t>(words)), static_cast<int32_t>(static_cast<uint32_t>(words >> 32))});
+    const Library::LONGRECT rect = parseBoundary(city);
     detail->setRectangle(rect);
     const Library::LONGPOSITION position = city.getPosition();
     detail->setPosition(position.IsValid() ? position : RectangleCentre(rect));

@@ -27,6 +27,7 @@ public:
     // in the second the south edge + 1 and the north edge, each a signed 16-bit number of 0.01 degree. An edge
     // pair that meets is widened by 0.01 degree on both sides.
     static Library::LONGRECT parseBoundary(const Library::LONGPOSITION& packed);
+    static Library::LONGRECT parseBoundary(const CSearchCity& city);
     static std::shared_ptr<CDetailCity> parse(const CFullTextSearch& fts, const CSearchCity& city);
 
     Library::CFuture<CGeocoderDetailResult> parse(const std::shared_ptr<CFullTextSearch>& fts,

@@ -24,11 +24,6 @@ using Types = std::vector<MapReader::EPoiType>;
 
 const std::vector<MapReader::EPoiType> kNoType = {static_cast<MapReader::EPoiType>(0)};
 
-bool IsSdkIndex(const CFullTextSearch& fts)
-{
-    return IsSDKVersion(fts.pack().GetVersion()) && !IsTravelData(fts.pack().GetVersion());
-}
-
 const COfflineSearchResultId& IdOf(const CDetailRequest& request)
 {
     return dynamic_cast<const COfflineSearchResultId&>(*request.GetResultId());
@@ -64,11 +59,7 @@ Library::LONGRECT Area(const CFullTextSearch& fts, const CDetailRequest& request
     {
         const auto city = std::dynamic_pointer_cast<CSearchCity>(Entry(fts, SearchData::City, id.m_parentIndex));
         if (city)
-        {
-            const uint64_t words = city->getBoundaryCoords();
-            return CDetailParserCity::parseBoundary({static_cast<int32_t>(static_cast<uint32_t>(words)),
-                                                     static_cast<int32_t>(static_cast<uint32_t>(words >> 32))});
-        }
+            return CDetailParserCity::parseBoundary(*city);
     }
     return request.GetBoundary();
 }
@@ -76,8 +67,7 @@ Library::LONGRECT Area(const CFullTextSearch& fts, const CDetailRequest& request
 void SortIfPlaced(const CDetailRequest& request, std::vector<PoiDetailInfo>& infos)
 {
     if (request.GetPosition().IsValid())
-        std::stable_sort(infos.begin(), infos.end(),
-                         [](const PoiDetailInfo& a, const PoiDetailInfo& b) { return a.m_nDistance < b.m_nDistance; });
+        PoiCategorySearch::sortByDistance(infos);
 }
 
 // A record of the POIs: the rectangle that covers them and its centre.
@@ -92,8 +82,7 @@ template <class TDetail> CGeocoderDetailResult DetailOfPois(Pois&& pois)
             area.Grow(poi->getPosition().lX, poi->getPosition().lY);
         detail->setRectangle(area);
         if (area.IsValid())
-            detail->setPosition({static_cast<int32_t>((int64_t(area.lLeft) + area.lRight) / 2),
-                                 static_cast<int32_t>((int64_t(area.lTop) + area.lBottom) / 2)});
+            detail->setPosition(RectangleCentre(area));
     }
     return {Success, std::move(detail)};
 }
@@ -132,7 +121,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::parse(const st
         "PoiCategoryDetail", Library::CThreadPoolManager::CommonThreadPool(),
         [fts, entry, request]
         {
-            if (IsSdkIndex(*fts))
+            if (IsSdkIndex(fts->pack().GetVersion()))
             {
                 const Types types = entry ? Types{TypeOf(*entry)} : kNoType;
                 return DetailOfPois<CDetailPoiCategory>(PoiCategorySearch::getPois(types, request, Area(*fts, request)));
@@ -157,7 +146,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::Merge(const Se
     return OnPool<CDetailPoiCategory>(
         [maps, request, index = id.m_entryIndex]
         {
-            if (IsSdkIndex(*maps.front()))
+            if (IsSdkIndex(maps.front()->pack().GetVersion()))
             {
                 const auto entry = Entry(*maps.front(), SearchData::PoiCategory, index);
                 return PoiCategorySearch::getPois(entry ? Types{TypeOf(*entry)} : kNoType, request,
@@ -190,7 +179,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::parse(con
         {
             const auto group = Entry(*fts, SearchData::PoiCategoryGroup, index);
             const std::vector<uint32_t> categories = group ? getGroupCategories(*fts, *group) : std::vector<uint32_t>();
-            if (IsSdkIndex(*fts))
+            if (IsSdkIndex(fts->pack().GetVersion()))
             {
                 Types types = TypesOf(*fts, categories);
                 return PoiCategorySearch::getPois(types.empty() ? kNoType : types, request, Area(*fts, request));
@@ -221,7 +210,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::Merge(con
     return OnPool<CDetailPoiCategoryGroup>(
         [maps, request, index = id.m_entryIndex]
         {
-            if (IsSdkIndex(*maps.front()))
+            if (IsSdkIndex(maps.front()->pack().GetVersion()))
             {
                 const auto group = Entry(*maps.front(), SearchData::PoiCategoryGroup, index);
                 const Types types =

@@ -60,12 +60,6 @@ PoiDetailInfo InfoOf(const PoiIndexPosition& record, const CFullTextSearch& fts)
     return {record.m_nEntry, record.m_position, 0, fts.pack().GetIso()};
 }
 
-void SortByDistance(std::vector<PoiDetailInfo>& infos)
-{
-    std::sort(infos.begin(), infos.end(),
-              [](const PoiDetailInfo& a, const PoiDetailInfo& b) { return a.m_nDistance < b.m_nDistance; });
-}
-
 void KeepInside(std::vector<PoiIndexPosition>& records, const Library::LONGRECT& boundary)
 {
     std::erase_if(records, [&boundary](const PoiIndexPosition& record)
@@ -181,7 +175,7 @@ void getCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& category
     if (request.GetPosition().IsValid())
     {
         computeDistances(request.GetPosition(), local);
-        SortByDistance(local);
+        sortByDistance(local);
     }
     if (local.size() > first)
         infos.insert(infos.end(), local.begin() + first,
@@ -218,7 +212,7 @@ bool getCityCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& cate
     if (ordered)
     {
         computeDistances(request.GetPosition(), local);
-        SortByDistance(local);
+        sortByDistance(local);
     }
     local.resize(std::min<size_t>(local.size(), limit));
     infos.insert(infos.end(), local.begin(), local.end());
@@ -256,5 +250,11 @@ void computeDistances(const Library::LONGPOSITION& position, std::vector<PoiDeta
         return;
     for (PoiDetailInfo& info : infos)
         info.m_nDistance = static_cast<int32_t>(Library::Geometry::HaversineDistance(position, info.m_position));
+}
+
+void sortByDistance(std::vector<PoiDetailInfo>& infos)
+{
+    std::stable_sort(infos.begin(), infos.end(),
+                     [](const PoiDetailInfo& a, const PoiDetailInfo& b) { return a.m_nDistance < b.m_nDistance; });
 }
 }  // namespace Search::PoiCategorySearch

@@ -65,5 +65,7 @@ bool getCityCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& cate
 // The details of the infos of the request's page, each from its map; an info of no listed map is left out.
 Pois getPoisDetail(const SearchMaps& maps, const std::vector<PoiDetailInfo>& infos, const CDetailRequest& request);
 void computeDistances(const Library::LONGPOSITION& position, std::vector<PoiDetailInfo>& infos);
+// Nearest first; equal distances keep their order.
+void sortByDistance(std::vector<PoiDetailInfo>& infos);
 }  // namespace PoiCategorySearch
 }  // namespace Search

@@ -6,15 +6,6 @@
 
 namespace Search
 {
-namespace
-{
-bool IsUniqueType(SearchData::Type type)
-{
-    const auto& unique = SearchHierarchy::m_uniqueTypesInResults;
-    return std::find(unique.begin(), unique.end(), type) != unique.end();
-}
-}  // namespace
-
 bool CheckRequestMethod(const CSearchRequest& request, CFullTextSearch::Method method)
 {
     switch (request.GetMatchMethod())
@@ -57,7 +48,7 @@ bool HasParent(SearchData::Type type, const CFullTextSearchResult& result)
         return false;
     return std::any_of(node->parents.begin(), node->parents.end(),
                        [&result](const CSearchHierarchyNode* parent)
-                       { return result.m_attributes->at(parent->type).m_tokenIndex != kNone && !IsUniqueType(parent->type); });
+                       { return result.m_attributes->at(parent->type).m_tokenIndex != kNone && !SearchHierarchy::IsUniqueInResults(parent->type); });
 }
 
 void EraseDuplicities(const CFTSearchTask& task, SearchData::Type type, std::vector<CFullTextSearchResult>& results)

@@ -42,12 +42,4 @@ struct CFullTextSearchResultRankComparator
         return a.GetAttributes().m_rank > b.GetAttributes().m_rank;
     }
 };
-
-struct CSearchResultRankComparator
-{
-    bool operator()(const std::shared_ptr<CSearchResult>& a, const std::shared_ptr<CSearchResult>& b) const
-    {
-        return a->m_rank > b->m_rank;
-    }
-};
 }  // namespace Search

@@ -1,4 +1,4 @@
-#include "Traffic/Source/OpenLR/Utils/LRUCache.h"
+#include "Traffic/Source/Struct/LRUCache.h"
 
 #include <gtest/gtest.h>
 

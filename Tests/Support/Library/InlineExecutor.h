@@ -4,12 +4,12 @@
 
 #include <functional>
 
-namespace MorvaFuzz
+namespace MorvaTest
 {
-// Runs the steps meant for a reader pool at once, so that an input costs no thread hand-overs.
+// Runs the steps meant for a pool at once, on the posting thread: no thread hand-overs, no waiting.
 class CInlineExecutor : public Library::IExecutor
 {
 public:
     void Post(const char*, unsigned long, unsigned long, std::function<void()>&& work) override { work(); }
 };
-}  // namespace MorvaFuzz
+}  // namespace MorvaTest

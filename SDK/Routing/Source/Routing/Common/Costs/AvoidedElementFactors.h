@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+class CGraphElement;
+
+namespace Routing
+{
+class CAvoids;
+}  // namespace Routing
+
+namespace RouteCompute
+{
+// The road kinds an avoid can make dearer, as bits, in the order they are tested.
+enum EAvoidedKind : uint8_t
+{
+    AvoidedCountry = 1,
+    AvoidedToll = 2,
+    AvoidedMotorway = 4,
+    AvoidedFerry = 8,
+    AvoidedSpecialArea = 16,
+    AvoidedUnpaved = 32,
+};
+
+struct AvoidedElementFactor
+{
+    double factor = 1.0;  // multiplies the element's cost
+    uint8_t kinds = 0;    // EAvoidedKind bits of the avoids that applied
+};
+
+// How much dearer the avoids make an element: a whole avoided country × 10, then × 13 for a toll road, × 13 for a
+// motorway, × 10 for a ferry, × 10 for a special area and × 13 for an unpaved road, each when the avoids' global
+// switch or the country flag of the element's country asks for it. Road avoids are not looked at.
+//
+//   const auto avoided = RouteCompute::GetAvoidedElementFactor(avoids, element);
+//   cost *= avoided.factor;
+AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, const CGraphElement& element);
+}  // namespace RouteCompute

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
+
+#include <functional>
+
+namespace RouteCompute
+{
+// Prices road kinds by rules a search set-up chooses: IPM blocks, motorways, ramps, paved, unpaved roads and
+// walkways, each rule run when the candidate is of its kind. An IPM block is left alone within 1.5 km of a target
+// that lies in an IPM block itself.
+//
+//   CostFunctionAttributePenalization::AttributePenalizers rules;   // every rule does nothing
+//   rules.Highways = [](ElementCostContext&, CostAndPriority& cost, FundamentalType) { cost.first *= 0.98; };
+//   CostFunctionAttributePenalization attributes(std::move(rules), /*targetInIPMBlock=*/false);
+class CostFunctionAttributePenalization
+{
+public:
+    using Penalizer = std::function<void(ElementCostContext&, CostAndPriority&, FundamentalType)>;
+
+    // Each defaults to doing nothing; an emptied one throws std::bad_function_call when its kind comes.
+    struct AttributePenalizers
+    {
+        Penalizer IPMBlock = DoNothing;
+        Penalizer Highways = DoNothing;
+        Penalizer Ramp = DoNothing;
+        Penalizer PavedRoads = DoNothing;
+        Penalizer UnpavedRoads = DoNothing;
+        Penalizer Walkway = DoNothing;
+
+    private:
+        static void DoNothing(ElementCostContext&, CostAndPriority&, FundamentalType) {}
+    };
+
+    CostFunctionAttributePenalization(AttributePenalizers penalizers, bool targetInIPMBlock);
+
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
+
+private:
+    AttributePenalizers m_penalizers;
+    bool m_bTargetInIPMBlock;
+};
+}  // namespace RouteCompute

@@ -1,0 +1,70 @@
+#include "Routing/Source/Routing/Common/Costs/CostFunctionBadShortcutMitigation.h"
+
+#include "Routing/Source/Routing/Common/Costs/Internal/CostFunctionSupport.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+#include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
+
+#include <cmath>
+#include <limits>
+
+namespace RouteCompute
+{
+namespace
+{
+constexpr int32_t kDetourFactor = 15;
+constexpr uint32_t kDetourSpeed = 20000;  // metres per hour
+
+int32_t DetourPenaltyMetres(double detour)
+{
+    return CostSupport::WholeMetres(kDetourFactor * std::trunc(detour));
+}
+
+// Whether the move from the entry's element onto the candidate joins a road kind the avoids keep away from.
+bool RejoinsAvoided(const Routing::CAvoids& avoids, const ElementCostContext& context, bool globalSwitch,
+                    Routing::CAvoids::ECountryAvoid countryFlag, MapReader::ERoadAttribute kind)
+{
+    return (globalSwitch || avoids.IsCountryAvoid(context.m_element.GetIso(), countryFlag)) &&
+           CostSupport::HasAttribute(context.m_element, kind) &&
+           !CostSupport::HasAttribute(context.m_pEntry->GetCurrentElement(), kind);
+}
+}  // namespace
+
+CostFunctionBadShortcutMitigationAvoids::CostFunctionBadShortcutMitigationAvoids(const Routing::CAvoids& avoids)
+    : m_pAvoids(&avoids)
+{
+}
+
+void CostFunctionBadShortcutMitigationAvoids::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                                       const FundamentalType& fundamentalType) const
+{
+    if (std::abs(context.m_dDistanceSinceAvoidedArea) < std::numeric_limits<double>::min() ||
+        context.m_pEntry == nullptr)
+        return;
+    const Routing::CAvoids& avoids = *m_pAvoids;
+    if (!RejoinsAvoided(avoids, context, avoids.m_bAvoidTollRoads, Routing::CAvoids::tolls, MapReader::TollRoad) &&
+        !RejoinsAvoided(avoids, context, avoids.m_bAvoidMotorways, Routing::CAvoids::highways,
+                        MapReader::ControlledAccess))
+        return;
+    costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(
+        DetourPenaltyMetres(context.m_dDistanceSinceAvoidedArea), kDetourSpeed);
+    context.m_dDistanceSinceAvoidedArea = 0.0;
+    CostSupport::AddMessage(context, "Avoid violation bad shortcut detected!");
+}
+
+void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                                    const FundamentalType& fundamentalType) const
+{
+    constexpr uint8_t kLocalRoads = 4;
+    if (context.m_nRC4EntryNameOffset == 0 || context.m_pEntry == nullptr ||
+        context.m_pEntry->GetRoadClass() != kLocalRoads ||
+        context.m_element.m_attributes.GetAttribute(MapReader::RoadClass) == kLocalRoads ||
+        context.m_element.m_nNameOffset != context.m_nRC4EntryNameOffset)
+        return;
+    costAndPriority.first +=
+        fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(context.m_dRC4Distance), kDetourSpeed);
+    context.m_nRC4EntryNameOffset = 0;
+    context.m_dRC4Distance = 0.0;
+    CostSupport::AddMessage(context, "RC4 bad shortcut detected!");
+}
+}  // namespace RouteCompute

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
+
+namespace RouteCompute
+{
+// A path that leaves an avoided toll road or motorway and joins it again a little later has dodged the avoid
+// without gaining anything: on rejoining, 15 times the distance since leaving is charged, priced at 20 km/h, and
+// the distance is cleared.
+//
+//   RouteCompute::CostFunctionBadShortcutMitigationAvoids rejoin(avoids);
+class CostFunctionBadShortcutMitigationAvoids
+{
+public:
+    // avoids: the search's, which outlive it.
+    explicit CostFunctionBadShortcutMitigationAvoids(const Routing::CAvoids& avoids);
+
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
+
+private:
+    const Routing::CAvoids* m_pAvoids;
+};
+
+// The same for a detour over local roads (class 4) that returns to the road it left: 15 times the distance
+// driven on class 4, priced at 20 km/h, and the class-4 record is cleared.
+class CostFunctionBadShortcutMitigationRC4
+{
+public:
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
+};
+}  // namespace RouteCompute

@@ -1,0 +1,23 @@
+#include "Routing/Source/Routing/Common/Costs/CostFunctionJunctions.h"
+
+#include "Routing/Source/Routing/Common/Costs/Internal/CostFunctionSupport.h"
+#include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
+
+namespace RouteCompute
+{
+CostFunctionJunctions::CostFunctionJunctions(uint32_t referenceSpeed)
+    : m_nReferenceSpeed(CostSupport::CheckedReferenceSpeed(referenceSpeed))
+{
+}
+
+void CostFunctionJunctions::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                     const FundamentalType& fundamentalType) const
+{
+    constexpr uint32_t kFewestRoads = 3;
+    constexpr int32_t kJunctionMetres = 50;
+    if (context.m_nLevelElementCount < kFewestRoads)
+        return;
+    costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(kJunctionMetres, m_nReferenceSpeed);
+    CostSupport::AddMessage(context, "Junction penalization activated");
+}
+}  // namespace RouteCompute

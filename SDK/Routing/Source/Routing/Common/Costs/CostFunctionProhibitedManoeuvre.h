@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/Costs/CostFunctionsFwd.h"
+
+namespace RouteCompute
+{
+// A candidate that completes a prohibited manoeuvre costs a fixed amount in the cost's own unit: 12,000 km under
+// the shortest compute type, 200 hours under the fastest and economic ones. Nothing when the settings ignore
+// prohibited manoeuvres.
+class CostFunctionProhibitedManoeuvre
+{
+public:
+    void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                  const FundamentalType& fundamentalType) const;
+};
+}  // namespace RouteCompute

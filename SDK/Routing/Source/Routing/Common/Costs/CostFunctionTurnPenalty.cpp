@@ -1,0 +1,61 @@
+#include "Routing/Source/Routing/Common/Costs/CostFunctionTurnPenalty.h"
+
+#include "Routing/Source/Routing/Common/Costs/Internal/CostFunctionSupport.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+
+#include <string>
+
+namespace RouteCompute
+{
+namespace
+{
+constexpr uint32_t kLeftHandTraffic = 1;
+constexpr uint32_t kRightHandTraffic = 2;
+
+bool IsMotorwayOrBifurcation(const CGraphElement& element)
+{
+    return CostSupport::HasAttribute(element, MapReader::ControlledAccess) ||
+           CostSupport::HasAttribute(element, MapReader::Bifurcation);
+}
+
+bool IsOneWay(const CGraphElement& element)
+{
+    return CostSupport::HasAttribute(element, MapReader::PosDirection) !=
+           CostSupport::HasAttribute(element, MapReader::NegDirection);
+}
+
+// Whether the angle lies strictly inside the turns the preference penalizes; angles as the adjacency loader
+// measures them (180 straight on).
+bool InPenalizedWindow(Routing::ETurnPreference preference, uint32_t drivingSide, float angle)
+{
+    const bool lowWindow = (preference == Routing::CrossoverLineTurn && drivingSide == kRightHandTraffic) ||
+                           (preference == Routing::AdjacentRoadTurn && drivingSide == kLeftHandTraffic);
+    return lowWindow ? angle > 0.0f && angle < 135.0f : angle > 225.0f && angle < 360.0f;
+}
+}  // namespace
+
+CostFunctionTurnPenalty::CostFunctionTurnPenalty(const MapReaderServiceProvider& maps) : m_pMaps(&maps) {}
+
+void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
+                                       const FundamentalType&) const
+{
+    const Routing::CRoutingTurnPreference& turnPreference = context.m_pSettings->m_routingSettings.m_turnPreference;
+    const Routing::ETurnPreference preference = turnPreference.GetPreference();
+    if (preference == Routing::NoPreference || !context.m_bJunctionOfMoreThanTwo || context.m_pEntry == nullptr)
+        return;
+    const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
+    const CGraphElement& element = context.m_element;
+    if (IsMotorwayOrBifurcation(entry) || IsMotorwayOrBifurcation(element) ||
+        element.GetEndRoad() == entry.GetEndRoad() || (IsOneWay(entry) && IsOneWay(element)))
+        return;
+    const uint32_t drivingSide = m_pMaps->GetDrivingSide(element.GetIso());
+    const double ontoMoreImportant =
+        context.m_byRoadClass < context.m_pEntry->GetRoadClass() ? 0.5 * turnPreference.m_penalty : 0.0;
+    const double amount = InPenalizedWindow(preference, drivingSide, context.m_angle.Get()) ? turnPreference.m_penalty
+                                                                                            : ontoMoreImportant;
+    costAndPriority.first += amount;
+    if (CostSupport::WantsMessages(context))
+        context.m_debugMessages.emplace_back("Turn preference penalty activated: " + std::to_string(amount));
+}
+}  // namespace RouteCompute

@@ -1,0 +1,35 @@
+#include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
+
+#include <algorithm>
+
+namespace RouteCompute
+{
+namespace
+{
+using Penalizer = CostFunctionAttributePenalization::Penalizer;
+
+Penalizer Times(double factor)
+{
+    return [factor](ElementCostContext&, CostAndPriority& cost, FundamentalType) { cost.first *= factor; };
+}
+}  // namespace
+
+CostFunctionAttributePenalization::AttributePenalizers CarAttributePenalizers()
+{
+    CostFunctionAttributePenalization::AttributePenalizers penalizers;
+    penalizers.IPMBlock = Times(13.0);
+    penalizers.Highways = Times(0.98);
+    penalizers.Ramp = [](ElementCostContext&, CostAndPriority& cost, FundamentalType)
+    { cost.first += std::min(cost.first * 0.1, 0.17); };
+    return penalizers;
+}
+
+CostFunctionAttributePenalization::AttributePenalizers PedestrianAttributePenalizers()
+{
+    CostFunctionAttributePenalization::AttributePenalizers penalizers;
+    penalizers.Highways = Times(50.0);
+    penalizers.Ramp = Times(50.0);
+    penalizers.PavedRoads = Times(1.1);
+    return penalizers;
+}
+}  // namespace RouteCompute

@@ -1,0 +1,176 @@
+#include "Routing/Source/Routing/Common/InverseScouting/InverseScouting.h"
+
+#include "Routing/Source/Routing/Common/InverseScouting/AdjacentEdge.h"
+#include "Routing/Source/Routing/Common/InverseScouting/BackwardEdgeCost.h"
+#include "Routing/Source/Routing/Common/InverseScouting/Internal/ExpansionClassLimit.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
+#include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+
+#include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "Root/Source/Log/Log.h"
+
+#include <optional>
+
+namespace RouteCompute
+{
+namespace
+{
+constexpr int kMaximumRemovals = 1300;
+constexpr double kReachedTargetSurroundings = 1000.0;  // metres
+constexpr double kRadiusFloor = 10000.0;               // metres
+constexpr double kRadiusStep = 100.0;                  // metres
+
+// Where the backward search starts: the target endpoint's road, ending at its primary position; an empty element
+// when the target has no road.
+CGraphElement StartElement(const ComputeEndpointInfo& target)
+{
+    CGraphElement element;
+    if (target.m_nOldId == CGraphElement::kNoOffset)
+        return element;
+    element.m_nRoadOffset = target.m_nOldId;
+    element.SetToPosition(target.m_primaryPosition);
+    element.SetIso(target.m_primaryPoint.m_iso);
+    element.SetToPointOffset(int(target.m_primaryPoint.m_nPointOffset));
+    element.m_attributes = target.m_attributes;
+    element.SetIsArtifStart();
+    return element;
+}
+
+class BackwardTree
+{
+public:
+    BackwardTree(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
+                 BackwardEdgeCost cost, PriorityFront& front, std::deque<PriorityFrontEntry>& entries)
+        : m_rProvider(provider), m_rSettings(settings), m_cost(std::move(cost)), m_rFront(front), m_rEntries(entries)
+    {
+    }
+
+    void Expand(PriorityFrontEntry& entry)
+    {
+        const double reached = entry.GetNodeCost();
+        const uint16_t flags = entry.GetNodeFlags() > 0 ? uint16_t(entry.GetNodeFlags() - 1) : uint16_t(0);
+        for (const AdjacentEdge& edge : EdgesAt(entry))
+        {
+            const std::optional<double> cost = m_cost(edge, entry);
+            if (!cost)
+                continue;
+            std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> options;
+            if (!edge.m_context.m_bPositiveDirection && !edge.m_context.m_bNegativeDirection)
+                options.push_back(PriorityFrontFactory::Closed);
+            PriorityFrontEntry* next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+                m_rEntries, reached + *cost, reached + *cost, edge.m_element, &entry, flags, 0, 0, 0.0, {0, 0.0},
+                options, &m_rFront, nullptr);
+            if (m_rFront.TryUpdateNode(next, &entry))
+                m_rFront.Add(next);
+        }
+    }
+
+private:
+    // The roads at the junction where the entry's element ends, each as it is driven into the junction.
+    std::vector<AdjacentEdge> EdgesAt(const PriorityFrontEntry& entry)
+    {
+        const CGraphElement& element = entry.GetCurrentElement();
+        MapReader::CAdjacentBufferStart start;
+        start.m_iso = element.GetIso();
+        start.m_nOffset = int32_t(element.GetToPointOffset());
+        start.m_nGraphLevel = element.GetGraphLevel();
+        const std::shared_ptr<CAdjacentBuffer> junction = m_rProvider.GetAdjacentElements(start);
+        if (!junction)
+        {
+            MORVA_LOG(Error) << "Routing: Could not get adjacent elements for Inverse Scounting.";
+            return {};
+        }
+        AdjacentEdgeContext context(entry.GetNodeFlags());
+        context.m_nProhibitedOffset = uint32_t(junction->GetProhibitedOffset());
+        context.m_bJunctionOfMoreThanTwo = junction->GetRoadsCount() > 2;
+        const bool ignoreOneWays = m_rSettings.m_bIgnoreOneWays;
+        const bool entryWithoutDirections = element.m_attributes.GetAttribute(MapReader::PosDirection) == 0 &&
+                                            element.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
+        std::vector<AdjacentEdge> edges;
+        edges.reserve(junction->GetRoadsCount());
+        for (unsigned char i = 0; i < junction->GetRoadsCount(); ++i)
+        {
+            bool into = false;
+            bool away = false;
+            CGraphElement road;
+            if (!junction->GetGraphElementWithInverseDirectionFlag(i, into, away, ignoreOneWays, road))
+                continue;
+            if (!ignoreOneWays && element.GetLength() > 0.0 && !into && !away && !entryWithoutDirections)
+                continue;
+            context.m_bPositiveDirection = into;
+            context.m_bNegativeDirection = away;
+            edges.emplace_back(road, context);
+        }
+        return edges;
+    }
+
+    MapReaderServiceProvider& m_rProvider;
+    const Routing::CRouteComputeSettings& m_rSettings;
+    BackwardEdgeCost m_cost;
+    PriorityFront& m_rFront;
+    std::deque<PriorityFrontEntry>& m_rEntries;
+};
+}  // namespace
+
+InverseScouting::InverseScouting(MapReaderServiceProvider& provider, const Library::LONGPOSITION& from,
+                                 const Library::LONGPOSITION& to, uint32_t& visited,
+                                 const Routing::CRouteComputeSettings& settings, const Routing::CAvoids& avoids,
+                                 const LogicBundle& bundle, bool targetInIPMBlock, unsigned int radius)
+    : m_dRadius(radius)
+{
+    m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::SingleQueue, from, to,
+                                                         settings.m_routingSettings);
+    BackwardEdgeCost cost(settings, avoids, bundle.m_nCostScale, bundle.m_targetPosition, targetInIPMBlock,
+                          [&provider](int offset, const Library::CIso& iso, const MapReader::CObjectId& road)
+                          { return provider.GetProhibitedManeuver(offset, iso, road, /*backward=*/true); });
+    BackwardTree tree(provider, settings, std::move(cost), *m_pFront, m_entries);
+
+    m_pFront->Add(PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+        m_entries, 0.0, 0.0, StartElement(bundle.m_toInfo), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, m_pFront, nullptr));
+    ExpansionsByClass expanded{};
+    for (int removal = 0; removal < kMaximumRemovals; ++removal)
+    {
+        PriorityFrontEntry* entry = m_pFront->RemoveFirstEntry();
+        if (entry == nullptr)
+            break;
+        ++visited;
+        const uint8_t roadClass = entry->GetRoadClass();
+        if (roadClass >= ExpansionClassLimit(expanded))
+            continue;
+        ++expanded[roadClass];
+        tree.Expand(*entry);
+    }
+}
+
+void InverseScouting::FilterAdjacentElements(AdjacentElementFilteringContext& context,
+                                             std::vector<ElementCostContext>& candidates)
+{
+    if (!ShouldFilterAll(context))
+        return;
+    candidates.clear();
+    context.m_bFilteredAll = true;
+}
+
+bool InverseScouting::ShouldFilterAll(AdjacentElementFilteringContext& context)
+{
+    if (context.m_pMeetingEntry != nullptr)
+        m_bMet = true;
+    if (context.m_bTargetReached && context.m_dDistanceToTarget > kReachedTargetSurroundings &&
+        context.m_pMeetingEntry == nullptr)
+        return true;
+    if (m_bMet && context.m_bTargetClose)
+    {
+        if (m_dRadius > kRadiusFloor)
+            m_dRadius -= kRadiusStep;
+        if (context.m_dDistanceToTarget > m_dRadius)
+            return true;
+    }
+    context.m_pBackwardFront = m_pFront;
+    return false;
+}
+}  // namespace RouteCompute
