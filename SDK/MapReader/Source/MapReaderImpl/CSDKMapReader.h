@@ -93,6 +93,8 @@ public:
                                                                     const CObjectId& road, bool inverse) override;
     bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) override;
     bool LevelInterconnected(const Library::CIso& iso, unsigned char level) override;
+    Library::CFuture<CGraphElement::DirectionChange> GetDirectionAtTime(const CGraphElement& element,
+                                                                        uint32_t time) override;
     Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) override;
     // Road index of the junction with the request's filters; ready unless its prohibited turns are to be read.
     static Library::CFuture<GraphElmentWithDir> GetGraphElement(const CAdjacentBufferStart& start,

@@ -260,6 +260,12 @@ bool CSDKMapReader::LevelInterconnected(const Library::CIso& iso, unsigned char 
     return AskLevel(iso, level, [](const GraphLevel& record) { return record.m_bInterconnected; });
 }
 
+Library::CFuture<CGraphElement::DirectionChange> CSDKMapReader::GetDirectionAtTime(const CGraphElement& element,
+                                                                                   uint32_t time)
+{
+    return element.GetDirectionAtTime(Services(), time);
+}
+
 Library::CFuture<bool> CSDKMapReader::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
 {
     return SharedGraphReader().ExistOfflineMapConnection(from, to);

@@ -4,6 +4,7 @@
 // uses a result includes the header of its type (MapObjects/IRoadTile.h, Poi/IPoiTile.h, Library's CFuture.h...).
 #include "Library/Source/Async/CFutureFwd.h"
 #include "MapReader/Source/MapReader/Facade/SpeedLimitInfo.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/Heightmap.h"
 #include "MapReader/Source/MapReader/Lod.h"
 #include "MapReader/Source/MapReader/Map/ElementType.h"
@@ -129,6 +130,10 @@ public:
     virtual bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level) = 0;
     // Whether the graph level links up with the levels below it; false as above.
     virtual bool LevelInterconnected(const Library::CIso& iso, unsigned char level) = 0;
+    // Whether the element's direction of traffic at time (engine seconds) differs from its usual one: ready at once
+    // for time 0 or an element without time-dependent directions; a failed road read fails it.
+    virtual Library::CFuture<CGraphElement::DirectionChange> GetDirectionAtTime(const CGraphElement& element,
+                                                                                uint32_t time) = 0;
     // Whether the loaded offline maps join the two maps at their borders.
     virtual Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) = 0;
 

@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 
-#include "MapReader/Source/MapReader/Graph/Internal/TurnAngle.h"
+#include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "MapReader/Source/MapReader/Graph/MapDrivingSide.h"
 
 #include <cmath>

@@ -88,6 +88,12 @@ bool MapReaderServiceProvider::ExistOfflineMapConnection(const Library::CIso& fr
                         "Searching for offline map connection failed, maps are not available?");
 }
 
+CGraphElement::DirectionChange MapReaderServiceProvider::GetDirectionAtTime(const CGraphElement& element,
+                                                                          uint32_t time)
+{
+    return AwaitMapRead(Facade().GetDirectionAtTime(element, time), "Direction in time returned error!");
+}
+
 uint32_t MapReaderServiceProvider::GetDrivingSide(const Library::CIso& iso) const
 {
     const std::shared_ptr<const MapReader::IMap> map = LoadedMap(iso);

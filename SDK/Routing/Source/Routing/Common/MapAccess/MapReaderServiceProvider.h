@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapReaderFwd.h"
 
@@ -7,8 +8,6 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-class CGraphElement;
 
 namespace MapReader
 {
@@ -49,6 +48,9 @@ public:
     std::shared_ptr<MapReader::IRoadSimple> GetSimpleRoad(const MapReader::CObjectId& road);
     ExtendedRoadsById GetExtendedRoads(const std::vector<std::shared_ptr<MapReader::IRoadSimple>>& roads);
     bool ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to);
+    // The element's direction change at time (engine seconds); a failed read throws std::logic_error
+    // "Direction in time returned error!".
+    CGraphElement::DirectionChange GetDirectionAtTime(const CGraphElement& element, uint32_t time);
 
     // These do not wait on a future of their own. The driving side is 0 and the provider answer false for a
     // country without a loaded map.

@@ -1,4 +1,4 @@
-#include "MapReader/Source/MapReader/Graph/Internal/TurnAngle.h"
+#include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
+#include "Routing/Source/Routing/Common/SearchContexts/SearchCollaborators.h"
+
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace RouteCompute
+{
+// Runs the adjacent-element filters of one vehicle profile, in the order of the list, over one expansion. Each
+// filter has FilterAdjacentElements(AdjacentElementFilteringContext&, std::vector<ElementCostContext>&); it may add,
+// change or drop followers and change the context for the filters after it (a filter that sets m_bFilteredAll
+// suppresses the expansion). An exception of a filter leaves the partial result behind.
+//
+//   auto filters = CreateAdjacentElementFilters(std::move(scouting), std::move(loader));
+//   std::vector<ElementCostContext> followers = filters->GetAdjacentElements(context);
+template <class... Filters> class AdjacentElementFilterManager final : public IAdjacentElementFilterManager
+{
+public:
+    explicit AdjacentElementFilterManager(Filters&&... filters) : m_filters(std::move(filters)...) {}
+
+    std::vector<ElementCostContext> GetAdjacentElements(AdjacentElementFilteringContext& context) override
+    {
+        std::vector<ElementCostContext> result;
+        std::apply([&](Filters&... filters) { (filters.FilterAdjacentElements(context, result), ...); }, m_filters);
+        return result;
+    }
+
+private:
+    std::tuple<Filters...> m_filters;
+};
+
+template <class... Filters>
+std::unique_ptr<IAdjacentElementFilterManager> CreateAdjacentElementFilters(Filters&&... filters)
+{
+    return std::make_unique<AdjacentElementFilterManager<Filters...>>(std::move(filters)...);
+}
+}  // namespace RouteCompute

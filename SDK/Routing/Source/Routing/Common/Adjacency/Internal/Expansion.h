@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+
+#include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Screen/CPoint.h"
+
+#include <cstdint>
+
+namespace RouteCompute
+{
+// What one expansion of the loader decides once for the junction and reads for every road of it.
+struct LoadAdjacentElements::Expansion
+{
+    Expansion(AdjacentElementFilteringContext& context, const Routing::CRouteComputeSettings& settings,
+              PriorityFrontEntry& entry)
+        : context(context), settings(settings), entry(entry), incoming(entry.GetCurrentElement())
+    {
+    }
+
+    AdjacentElementFilteringContext& context;
+    const Routing::CRouteComputeSettings& settings;
+    PriorityFrontEntry& entry;
+    const CGraphElement& incoming;  // the expanded entry's element, ending at the junction
+    uint8_t level = 0;              // the incoming element's graph level
+    bool pedestrian = false;
+    bool debug = false;      // collect the candidates' debug messages
+    uint16_t nodeFlags = 0;  // non-zero: the junction is flagged (5: an avoided road leaves it)
+    uint8_t lowerGraphLevel = 0;
+    uint32_t prohibitedOffset = 0xFFFFFFFF;
+    bool moreThanTwoRoads = false;
+    // The cosine of the incoming element's start latitude, which scales east-west position units for angles.
+    float cosLatitude = 1.0f;
+    Library::CPoint incomingVector;  // the incoming element's start to its end, scaled
+
+    bool Flagged() const { return nodeFlags != 0; }
+    // From the incoming element's start to the point, scaled.
+    Library::CPoint VectorFromIncomingStart(const Library::LONGPOSITION& point) const
+    {
+        const Library::LONGPOSITION& start = incoming.GetFromPosition();
+        return {static_cast<int32_t>(static_cast<float>(point.lX - start.lX) * cosLatitude), point.lY - start.lY};
+    }
+};
+}  // namespace RouteCompute

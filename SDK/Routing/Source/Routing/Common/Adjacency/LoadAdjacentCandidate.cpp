@@ -1,0 +1,254 @@
+// The loader's decision on one road of the expanded junction: whether it may be taken, and the cost context the
+// cost chain reads for it.
+#include "Routing/Source/Routing/Common/Adjacency/Internal/Expansion.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
+#include "Routing/Source/Routing/Track/Waypoints/ProhibitedManoeuvres.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "MapReader/Source/MapReader/Graph/TurnAngle.h"
+#include "PAL/System/CLowTime.h"
+#include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace RouteCompute
+{
+namespace
+{
+// Beyond this distance a stretch after an avoided area, or on road class 4, no longer counts.
+constexpr double kStretchMetres = 3000.0;
+// Exactly this road avoid penalty keeps the road out of the search.
+constexpr float kDroppedPenalty = 254.0f;
+// The travel-time estimate drives at nine tenths of the road's speed.
+constexpr double kEstimateShare = 0.9;
+// The most a vehicle drives, km/h.
+constexpr uint8_t kPedestrianKmh = 5;
+constexpr uint8_t kBicycleKmh = 20;
+constexpr uint8_t kTruckKmh = 90;
+
+uint32_t Attribute(const CGraphElement& element, MapReader::ERoadAttribute attribute)
+{
+    return element.m_attributes.GetAttribute(attribute);
+}
+
+// km/h: the compute settings' speed of the road's speed category, the road's own speed where that is 0, capped
+// for the slow vehicles.
+double SpeedKmh(const Routing::CRouteComputeSettings& settings, const CGraphElement& road)
+{
+    uint8_t speed = settings.SpeedLevels().at(Attribute(road, MapReader::SpeedCategory));
+    if (speed == 0)
+        speed = road.m_nAverageSpeed;
+    switch (settings.m_routingSettings.m_eVehicle)
+    {
+    case Routing::Pedestrian:
+        return std::min(speed, kPedestrianKmh);
+    case Routing::Bicycle:
+        return std::min(speed, kBicycleKmh);
+    case Routing::TransportTruck:
+        return std::min(speed, kTruckKmh);
+    default:
+        return speed;
+    }
+}
+
+// Seconds from the departure to the road's end; a road of no known speed adds no time.
+uint32_t TimeAtEnd(uint32_t eta, double length, double kmh, float factor)
+{
+    const double metresPerSecond = factor * kmh / 3.6 * kEstimateShare;
+    const double travel = metresPerSecond > 0.0 ? length / metresPerSecond : 0.0;
+    return static_cast<uint32_t>(
+        std::min(static_cast<double>(eta) + travel, static_cast<double>(std::numeric_limits<uint32_t>::max())));
+}
+
+Root::CString DirectionMessage(const CGraphElement::DirectionChange& change, bool positive, bool negative,
+                               uint32_t time)
+{
+    uint32_t year = 0;
+    uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    CLowTime::TimeGetTime(time, year, month, day, hour, minute, second, nullptr, /*utc=*/true);
+    Root::CString message;
+    message.Format("Direction positive:%d negative:%d dynamic:%d at time: y%u m%u d%u h%u min%u sec%u",
+                   positive ? 1 : 0, negative ? 1 : 0, change.changed ? 1 : 0, year, unsigned{month}, unsigned{day},
+                   unsigned{hour}, unsigned{minute}, unsigned{second});
+    return message;
+}
+
+// The distance since the route left an avoided area: carried on within 3 km of it, or started where the route
+// leaves a toll road or a motorway that the avoids keep away from.
+void NoteAvoidedArea(const Routing::CAvoids* avoids, const PriorityFrontEntry& entry, const CGraphElement& road,
+                     bool debug, ElementCostContext& candidate)
+{
+    const double since = entry.GetDistanceFromLastAvoidedArea();
+    if (since != 0.0 && since <= kStretchMetres)
+    {
+        candidate.m_dDistanceSinceAvoidedArea = since + road.GetLength();
+        return;
+    }
+    if (avoids == nullptr)
+        return;
+    const CGraphElement& incoming = entry.GetCurrentElement();
+    const auto leaves = [&](bool avoided, Routing::CAvoids::ECountryAvoid country, MapReader::ERoadAttribute kind)
+    {
+        return (avoided || avoids->IsCountryAvoid(incoming.GetIso(), country)) && Attribute(incoming, kind) != 0 &&
+               Attribute(road, kind) == 0;
+    };
+    if (leaves(avoids->m_bAvoidTollRoads, Routing::CAvoids::tolls, MapReader::TollRoad) ||
+        leaves(avoids->m_bAvoidMotorways, Routing::CAvoids::highways, MapReader::ControlledAccess))
+    {
+        candidate.m_dDistanceSinceAvoidedArea = road.GetLength();
+        if (debug)
+            candidate.m_debugMessages.emplace_back("We have left avoided area - possible avoid violation shortcut!");
+    }
+}
+
+// The stretch on road class 4: carried on within 3 km of where it began, or begun where the route enters class 4.
+void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, bool debug,
+                    ElementCostContext& candidate)
+{
+    const auto& [name, driven] = entry.GetLastRC4EntryPointRecord();
+    if (name != 0 && driven <= kStretchMetres)
+    {
+        candidate.m_nRC4EntryNameOffset = static_cast<uint32_t>(name);
+        candidate.m_dRC4Distance = driven + road.GetLength();
+    }
+    else if (entry.GetRoadClass() != 4 && candidate.m_byRoadClass == 4)
+    {
+        candidate.m_nRC4EntryNameOffset = entry.GetCurrentElement().m_nNameOffset;
+        candidate.m_dRC4Distance = road.GetLength();
+        if (debug)
+            candidate.m_debugMessages.emplace_back("We have entered RC4 road - possible bad shortcut!");
+    }
+}
+
+}  // namespace
+
+bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const
+{
+    const CGraphElement& road = m_store[index].element;
+    const CGraphElement& incoming = expansion.incoming;
+    const Routing::CRouteComputeSettings& settings = expansion.settings;
+    PriorityFrontEntry& entry = expansion.entry;
+    candidate.m_element = road;
+    candidate.m_wNodeFlags = expansion.nodeFlags;
+    candidate.m_byLowerGraphLevel = expansion.lowerGraphLevel;
+    candidate.m_pEntry = &entry;
+    candidate.m_dTimeZoneOffset = expansion.context.m_dTimeZoneOffset;
+    candidate.m_bJunctionOfMoreThanTwo = expansion.moreThanTwoRoads;
+
+    const uint8_t roadClass = static_cast<uint8_t>(Attribute(road, MapReader::RoadClass));
+    candidate.m_nTimeAtEnd = TimeAtEnd(entry.GetNodeETA(), road.GetLength(), SpeedKmh(settings, road),
+                                       settings.m_arrSpeedChange.at(roadClass));
+    candidate.m_nTimeAtStart = entry.GetNodeETA() + expansion.context.m_nDepartureTime;
+    candidate.m_nLogisticOffset = m_store.LogisticOffset(index);
+    candidate.m_nProhibitedOffset = expansion.prohibitedOffset;
+    candidate.m_byRoadClass = roadClass;
+    candidate.m_bySpeedCategory = static_cast<uint8_t>(Attribute(road, MapReader::SpeedCategory));
+
+    bool positive = m_store[index].positiveDirection != 0;
+    bool negative = m_store[index].negativeDirection != 0;
+    if (expansion.pedestrian)
+    {
+        positive = negative = true;
+    }
+    else
+    {
+        // Only roads with time-dependent directions have anything to read.
+        CGraphElement::DirectionChange change;
+        if (Attribute(road, MapReader::DirectionTrafficInTime) != 0)
+            change = m_pMaps->GetDirectionAtTime(road, candidate.m_nTimeAtStart);
+        if (change.changed)
+        {
+            positive = change.openFromTo;
+            negative = change.openToFrom;
+        }
+        if (expansion.debug)
+            candidate.m_debugMessages.push_back(DirectionMessage(change, positive, negative, candidate.m_nTimeAtStart));
+    }
+    candidate.m_bPositiveDirection = positive;
+    candidate.m_bNegativeDirection = negative;
+    if (!positive && (negative || roadClass <= 2))
+        return false;
+    if (!positive)
+    {
+        // A minor road closed both ways is taken only as the way the backward search came, or after a road
+        // without direction attributes.
+        const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
+        const bool meetingRoad = meeting != nullptr && meeting->GetCurrentElement().m_nRoadOffset == road.m_nRoadOffset;
+        const bool directed =
+            Attribute(incoming, MapReader::PosDirection) != 0 || Attribute(incoming, MapReader::NegDirection) != 0;
+        if (!meetingRoad && directed && incoming.GetLength() > 0.0)
+            return false;
+    }
+
+    if (m_pAvoids != nullptr)
+    {
+        CRoadAvoid matched;
+        if (m_pAvoids->IsAvoided(road, candidate.m_fAvoidPenalty, candidate.m_bSoftAvoid, matched) &&
+            candidate.m_fAvoidPenalty == kDroppedPenalty)
+            return false;
+    }
+
+    if (!expansion.pedestrian && !settings.m_bIgnoreProhibited && Attribute(road, MapReader::Prohibited) != 0)
+    {
+        const int order = Utils::ProhibitedManoeuvreOrder(*m_pMaps, road, expansion.prohibitedOffset, &entry, false);
+        if (order != 0 && expansion.context.m_bDropProhibited)
+            return false;
+        // A banned turn back onto the road the search came by.
+        if (order == 2 && road.m_nRoadOffset == incoming.GetEndRoad())
+            return false;
+        candidate.m_nProhibitedOrder = static_cast<uint32_t>(order);
+    }
+
+    candidate.m_pSettings = &settings;
+    if (m_bundle.m_targetPosition.IsValid())
+        candidate.m_dDistanceToTarget =
+            Library::Geometry::HaversineDistance(road.GetToPosition(), m_bundle.m_targetPosition);
+    if (m_bundle.m_fromInfo.m_primaryPosition.IsValid())
+        candidate.m_dDistanceToStart =
+            Library::Geometry::HaversineDistance(road.GetToPosition(), m_bundle.m_fromInfo.m_primaryPosition);
+    candidate.m_dStartToTargetDistance = m_bundle.m_dAirDistance;
+    candidate.m_dRC1ToEndDistance = m_distances.ToEndDistance(1);
+    candidate.m_nLevelElementCount = static_cast<uint32_t>(m_store.Size(road.GetGraphLevel()));
+
+    const Library::CIso& startMap = m_bundle.m_fromInfo.m_primaryPoint.m_iso;
+    const Library::CIso& targetMap = m_bundle.m_toInfo.m_primaryPoint.m_iso;
+    candidate.m_bInStartMap = road.GetIso() == startMap;
+    candidate.m_bInTargetMap = road.GetIso() == targetMap;
+    candidate.m_bEntryInStartMap = incoming.GetIso() == startMap;
+    candidate.m_bEntryInTargetMap = incoming.GetIso() == targetMap;
+
+    if (expansion.context.m_pBackwardFront != nullptr)
+    {
+        PriorityFrontEntry* backward =
+            expansion.context.m_pBackwardFront->GetPredecossorOfNode(road.GetToPosition(), road.GetEndRoad());
+        if (backward != nullptr && backward->GetCurrentElement().GetEndRoad() != road.GetEndRoad())
+        {
+            candidate.m_bMeetsBackwardSearch = true;
+            candidate.m_pBackwardEntry = backward;
+            if (expansion.debug)
+                candidate.m_debugMessages.push_back(Root::CString("Meeting inverse scout element ID: ") +
+                                                    std::to_string(backward->GetCurrentElement().GetEndRoad()).c_str());
+        }
+    }
+
+    if (!road.GetToPosition().IsValid() || !incoming.GetFromPosition().IsValid())
+        MORVA_LOG(Warn) << "Invalid position in SetAngleOnPredecessorRoute";
+    candidate.m_angle = GraphGeometry::ComputeAngle({0, 0}, expansion.incomingVector,
+                                                    expansion.VectorFromIncomingStart(road.GetToPosition()));
+    if (expansion.debug)
+        candidate.m_debugMessages.push_back(
+            Root::CString(("Edge selection - move from level " + std::to_string(expansion.level) + " to level " +
+                           std::to_string(road.GetGraphLevel()))
+                              .c_str()));
+
+    NoteAvoidedArea(m_pAvoids, entry, road, expansion.debug, candidate);
+    NoteRoadClass4(entry, road, expansion.debug, candidate);
+    return true;
+}
+}  // namespace RouteCompute

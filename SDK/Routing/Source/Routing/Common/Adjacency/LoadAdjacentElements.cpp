@@ -1,0 +1,199 @@
+#include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
+
+#include "Routing/Source/Routing/Common/Adjacency/Internal/Expansion.h"
+#include "Routing/Source/Routing/Common/Adjacency/Internal/JunctionRequest.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
+
+#include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
+#include "Root/Source/Log/Log.h"
+
+#include <cmath>
+#include <utility>
+
+namespace RouteCompute
+{
+namespace
+{
+// The highest graph level a search climbs to.
+constexpr int kTopSearchLevel = 3;
+// The lower-graph-level value of a lone road on a coarse level: the next expansions descend without the distance
+// test.
+constexpr uint8_t kDescendFreely = 3;
+constexpr uint16_t kAvoidedRoadLeaves = 5;
+
+bool Exists(int levelOffset)
+{
+    return levelOffset > 0;  // -1: none
+}
+}  // namespace
+
+LoadAdjacentElements::LoadAdjacentElements(int* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
+                                           Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings,
+                                           bool ignoreOneWays)
+    : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),
+      m_pMaps(&maps)
+{
+    m_distances.Compute(maps, m_bundle.m_toInfo, settings);
+}
+
+LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps) : m_store(false), m_pMaps(&maps) {}
+
+void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContext& context,
+                                                  std::vector<ElementCostContext>& result)
+{
+    if (context.m_pEntry == nullptr || context.m_bFilteredAll)
+        return;
+    const Routing::CRouteComputeSettings& settings = *context.m_pSettings;
+    Expansion expansion(context, settings, *context.m_pEntry);
+    const CGraphElement& incoming = expansion.incoming;
+    expansion.level = incoming.GetGraphLevel();
+    expansion.pedestrian = settings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
+    expansion.debug = settings.m_routingSettings.m_GenerateExtendedInfo;
+
+    const std::shared_ptr<CAdjacentBuffer> junction =
+        Read(incoming.GetToPointOffset(), expansion.level, incoming.GetIso(), expansion.pedestrian);
+    if (!junction)
+    {
+        context.m_pEntry = nullptr;
+        return;
+    }
+    m_store.Clear();
+    m_store.Append(*junction);
+
+    expansion.nodeFlags = expansion.entry.GetNodeFlags();
+    for (int i = 0; m_pAvoids != nullptr && i < m_store.Size(); ++i)
+    {
+        if (m_pAvoids->ExistAvoidedRoadFromJunction(m_store[i].element))
+        {
+            expansion.nodeFlags = kAvoidedRoadLeaves;
+            break;
+        }
+    }
+    expansion.lowerGraphLevel = expansion.entry.LowerGraphLevelFlag();
+    if (m_store.Size() == 1 && expansion.level > 2)
+        expansion.lowerGraphLevel = kDescendFreely;
+    expansion.prohibitedOffset = static_cast<uint32_t>(junction->GetProhibitedOffset());
+
+    Descend(*junction, expansion);
+    if (!expansion.Flagged())
+        Climb(*junction, expansion);
+
+    const Library::LONGPOSITION_XYZ& start = incoming.GetFromPosition();
+    const Library::LONGPOSITION_XYZ& end = incoming.GetToPosition();
+    if (!start.IsValid() || !end.IsValid())
+        MORVA_LOG(Warn) << "Invalid position in PrepareDataForAngleMeasurement";
+    expansion.cosLatitude = std::cos(std::fabs(static_cast<float>(start.lY) / 100000.0f * 3.141592f / 180.0f));
+    expansion.incomingVector = expansion.VectorFromIncomingStart(end);
+
+    result.reserve(result.size() + static_cast<size_t>(m_store.Size()));
+    expansion.moreThanTwoRoads = m_store.Size() > 2;
+    for (int i = 0; i < m_store.Size(); ++i)
+    {
+        ElementCostContext candidate;
+        if (FillCandidate(i, expansion, candidate))
+            result.push_back(std::move(candidate));
+    }
+    if (m_pExpansionCounter != nullptr)
+        *m_pExpansionCounter += m_store.Size();
+}
+
+// OpenStreetMap-based maps hold every road of a coarse level on the finer ones too, so a descent there replaces
+// the roads; on other maps the roads of both levels become candidates.
+void LoadAdjacentElements::Descend(const CAdjacentBuffer& junction, const Expansion& expansion)
+{
+    const Library::CIso& iso = expansion.incoming.GetIso();
+    const bool osm = m_pMaps->IsOsmProvider(iso);
+    std::shared_ptr<CAdjacentBuffer> lower;
+    const CAdjacentBuffer* last = &junction;
+    for (int level = expansion.level; Exists(last->GetToDownLevelOffset()); --level)
+    {
+        const bool forceA = osm ? expansion.lowerGraphLevel != 0 && level > 0 && m_store.Size() < 2
+                                : level > 1 && expansion.lowerGraphLevel != 0;
+        lower = GoDown(last->GetToDownLevelOffset(), iso, level, expansion.context, forceA, expansion.Flagged(),
+                       expansion.pedestrian);
+        if (!lower)
+            return;
+        if (osm && lower->GetRoadsCount() > 0)
+            m_store.Clear();
+        m_store.Append(*lower);
+        last = lower.get();
+    }
+}
+
+// Up to level 1 from T1 on, level 2 from T2, level 3 from T3; never above the level where the backward search met
+// this branch, and only through interconnected levels.
+void LoadAdjacentElements::Climb(const CAdjacentBuffer& junction, const Expansion& expansion)
+{
+    const Library::CIso& iso = expansion.incoming.GetIso();
+    const double distance = expansion.context.m_dDistanceToTarget;
+    const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
+    std::shared_ptr<CAdjacentBuffer> upper;
+    const CAdjacentBuffer* last = &junction;
+    for (int level = expansion.level; Exists(last->GetToUpLevelOffset()); ++level)
+    {
+        if (meeting != nullptr && level >= meeting->GetGraphLevel())
+            return;
+        if (distance < m_distances.T1() || !m_pMaps->LevelInterconnected(iso, static_cast<unsigned char>(level + 1)))
+            return;
+        if (level >= 1 && distance < m_distances.T2())
+            return;
+        if (level >= 2 && !(level == 2 && distance >= m_distances.T3()))
+            return;
+        upper = GoUp(last->GetToUpLevelOffset(), iso, level, expansion.pedestrian);
+        if (!upper)
+            return;
+        m_store.Append(*upper);
+        last = upper.get();
+    }
+}
+
+bool LoadAdjacentElements::CanGoDown(const Library::CIso& iso, int level,
+                                     const AdjacentElementFilteringContext& context) const
+{
+    if (level <= 0)
+        return false;
+    if (context.m_pMeetingEntry != nullptr && context.m_pMeetingEntry->GetGraphLevel() < level)
+        return true;
+    const double distance = context.m_dDistanceToTarget;
+    if (distance < m_distances.T1() || !m_pMaps->LevelInterconnected(iso, static_cast<unsigned char>(level)))
+        return true;
+    switch (level)
+    {
+    case 1:
+        return false;
+    case 2:
+        return distance < m_distances.T2();
+    case 3:
+        return distance < m_distances.T2() || distance < m_distances.T3();
+    default:
+        return true;
+    }
+}
+
+std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::GoDown(int lowerOffset, const Library::CIso& iso, int level,
+                                                              const AdjacentElementFilteringContext& context,
+                                                              bool forceA, bool forceB, bool pedestrian) const
+{
+    // Level 0 has nothing below it, whatever forces the step.
+    if (level <= 0 || !(forceA || forceB || CanGoDown(iso, level, context)))
+        return nullptr;
+    return Read(static_cast<uint32_t>(lowerOffset), static_cast<uint8_t>(level - 1), iso, pedestrian);
+}
+
+std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::GoUp(int upperOffset, const Library::CIso& iso, int level,
+                                                            bool pedestrian) const
+{
+    if (level >= kTopSearchLevel)
+        return nullptr;
+    return Read(static_cast<uint32_t>(upperOffset), static_cast<uint8_t>(level + 1), iso, pedestrian);
+}
+
+std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::Read(uint32_t offset, uint8_t level, const Library::CIso& iso,
+                                                            bool pedestrian) const
+{
+    return m_pMaps->GetAdjacentElements(JunctionRequest(iso, offset, level, pedestrian));
+}
+}  // namespace RouteCompute

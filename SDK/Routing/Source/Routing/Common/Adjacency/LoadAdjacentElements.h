@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/Adjacency/CAdjacencyStore.h"
+#include "Routing/Source/Routing/Common/Adjacency/ToEndDistances.h"
+#include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
+#include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
+
+#include <memory>
+#include <vector>
+
+class CAdjacentBuffer;
+
+namespace Routing
+{
+class CAvoids;
+class CRouteComputeSettings;
+}  // namespace Routing
+
+namespace RouteCompute
+{
+class MapReaderServiceProvider;
+
+// The adjacent-element filter every search profile runs: reads the junction at the end of the expanded entry's
+// element, decides on which graph levels the search goes on from there (it climbs to coarser levels while the
+// target is far and descends when it comes near, by the thresholds of ToEndDistances), drops the roads that may
+// not be taken (one-ways, time-dependent closures, hard road avoids, prohibited manoeuvres) and makes an
+// ElementCostContext of every other road for the cost chain.
+//
+//   LoadAdjacentElements loader(&visited, maps, bundle, &avoids, computeSettings, computeSettings.m_bIgnoreOneWays);
+//   auto filters = CreateAdjacentElementFilters(std::move(loader));
+class LoadAdjacentElements
+{
+public:
+    // Explores the graph around the target for the graph-level thresholds: reads map data and throws what
+    // ToEndDistances::Compute throws. avoids and expansionCounter may be null; the counter receives the number of
+    // roads read per expansion. The provider and the avoids must outlive the loader.
+    LoadAdjacentElements(int* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
+                         Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings, bool ignoreOneWays);
+    // Default thresholds, no endpoints, avoids or counter; reads nothing.
+    explicit LoadAdjacentElements(MapReaderServiceProvider& maps);
+
+    // Appends the followers of context.m_pEntry; does nothing when the entry is null or another filter suppressed
+    // the expansion, and sets m_pEntry to null when the junction reads as nothing. context.m_pSettings must be set.
+    // A failed read throws the provider's std::logic_error, a road class of 6 or more std::out_of_range.
+    void FilterAdjacentElements(AdjacentElementFilteringContext& context, std::vector<ElementCostContext>& result);
+
+    // Whether the search may leave the level for the one below at a junction: never from level 0; always when
+    // the backward search met this branch on a lower level; else when the target is near enough for the level
+    // (distance below T1, T2 or T3 for levels 1, 2, 3) or the map's level is not interconnected.
+    bool CanGoDown(const Library::CIso& iso, int level, const AdjacentElementFilteringContext& context) const;
+    // The junction at lowerOffset on the level below, when a force flag is set or CanGoDown allows it; null when
+    // refused or unreadable.
+    std::shared_ptr<CAdjacentBuffer> GoDown(int lowerOffset, const Library::CIso& iso, int level,
+                                            const AdjacentElementFilteringContext& context, bool forceA, bool forceB,
+                                            bool pedestrian) const;
+    // The junction at upperOffset on the level above; null above level 2 or when unreadable.
+    std::shared_ptr<CAdjacentBuffer> GoUp(int upperOffset, const Library::CIso& iso, int level, bool pedestrian) const;
+
+    const ToEndDistances& Distances() const { return m_distances; }
+    bool IsToEndDistanceRCEmpty(uint8_t roadClass) const { return m_distances.IsToEndDistanceRCEmpty(roadClass); }
+
+private:
+    struct Expansion;
+
+    std::shared_ptr<CAdjacentBuffer> Read(uint32_t offset, uint8_t level, const Library::CIso& iso,
+                                          bool pedestrian) const;
+    void Descend(const CAdjacentBuffer& junction, const Expansion& expansion);
+    void Climb(const CAdjacentBuffer& junction, const Expansion& expansion);
+    // False when the road may not be taken.
+    bool FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const;
+
+    ToEndDistances m_distances;
+    Routing::CAvoids* m_pAvoids = nullptr;
+    CAdjacencyStore m_store;
+    LogicBundle m_bundle;
+    int* m_pExpansionCounter = nullptr;
+    MapReaderServiceProvider* m_pMaps;
+};
+}  // namespace RouteCompute

@@ -1,0 +1,310 @@
+#include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
+
+#include "Routing/Source/Routing/Common/Adjacency/AdjacentElementFilterManager.h"
+
+#include "AdjacencyPicture.h"
+#include "Routing/Support/ClassedPicture.h"
+
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+using RouteCompute::ElementCostContext;
+
+// AB and BC are main roads (class 0: on every graph level), DB a local road one way north, CE and EF local roads;
+// no turn from BC onto CE. Around the small picture the graph-level thresholds are 10, 40 and 80 km.
+//
+//   A-------B-------C
+//           ^       |
+//           D       E-------F
+class LoadAdjacentElementsTest : public RoutingTest::AdjacencyPicture
+{
+protected:
+    void SetUp() override
+    {
+        AdjacencyPicture::SetUp();
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-------B-------C
+        ^       |
+        D       E-------F
+)",
+                                                                               {{"AB", 0}, {"BC", 0}});
+        picture.bans = {{"B", "C", "E"}};
+        Load(picture);
+    }
+
+    std::vector<ElementCostContext> Followers(RouteCompute::AdjacentElementFilteringContext context,
+                                              Routing::CAvoids* avoids = nullptr)
+    {
+        RouteCompute::LoadAdjacentElements loader = Loader(avoids);
+        std::vector<ElementCostContext> followers;
+        loader.FilterAdjacentElements(context, followers);
+        return followers;
+    }
+};
+
+TEST_F(LoadAdjacentElementsTest, TheTargetsSurroundingsGiveTheThresholds)
+{
+    const RouteCompute::LoadAdjacentElements loader = Loader();
+    EXPECT_EQ(loader.Distances().T1(), 10000.0);
+    EXPECT_EQ(loader.Distances().T2(), 40000.0);
+    EXPECT_EQ(loader.Distances().T3(), 80000.0);
+    EXPECT_FALSE(loader.IsToEndDistanceRCEmpty(1));
+    EXPECT_TRUE(loader.IsToEndDistanceRCEmpty(4));
+    EXPECT_THROW(loader.IsToEndDistanceRCEmpty(6), std::out_of_range);
+}
+
+TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearIt)
+{
+    const struct
+    {
+        uint8_t level;  // of the element A to B that arrives at B
+        double distance;
+        uint16_t nodeFlags;
+        int meetingLevel;  // where the backward search met the branch; -1 for nowhere
+        const char* followers;
+    } cases[] = {
+        {0, 5000, 0, -1, "0:BA 0:BC"},
+        {0, 12000, 0, -1, "0:BA 0:BC 1:BA 1:BC"},
+        {0, 50000, 0, -1, "0:BA 0:BC 1:BA 1:BC 2:BA 2:BC"},
+        {0, 90000, 0, -1, "0:BA 0:BC 1:BA 1:BC 2:BA 2:BC 3:BA 3:BC"},
+        {0, 90000, 0, 1, "0:BA 0:BC 1:BA 1:BC"},
+        {0, 90000, 1, -1, "0:BA 0:BC"},
+        {2, 5000, 0, -1, "0:BA 0:BC"},
+        {2, 20000, 0, -1, "1:BA 1:BC"},
+        {2, 50000, 0, -1, "2:BA 2:BC"},
+        {2, 50000, 0, 0, "0:BA 0:BC"},
+        {2, 90000, 0, -1, "2:BA 2:BC 3:BA 3:BC"},
+        {2, 90000, 1, -1, "0:BA 0:BC"},
+        {3, 90000, 0, -1, "3:BA 3:BC"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.distance) + " m");
+        auto context = Context(Entry(Element('A', 'B', c.level), c.nodeFlags), c.distance);
+        if (c.meetingLevel >= 0)
+            context.m_pMeetingEntry = Entry(Element('B', 'C', static_cast<uint8_t>(c.meetingLevel)));
+        EXPECT_EQ(Describe(Followers(context)), c.followers);
+    }
+}
+
+TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
+{
+    int roadsRead = 0;
+    RouteCompute::LoadAdjacentElements loader = Loader(nullptr, &roadsRead);
+    auto context = Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60), 12000);
+    context.m_nDepartureTime = 1000;
+    std::vector<ElementCostContext> followers;
+    loader.FilterAdjacentElements(context, followers);
+
+    const ElementCostContext* straight = Find(followers, "BC");
+    ASSERT_NE(straight, nullptr);
+    EXPECT_EQ(straight->m_angle.Get(), 180.0f);
+    EXPECT_EQ(Find(followers, "BA")->m_angle.Get(), 0.0f);
+    EXPECT_EQ(straight->m_nLevelElementCount, 3u);  // BA, BC, BD on level 0
+    EXPECT_TRUE(straight->m_bJunctionOfMoreThanTwo);
+    EXPECT_EQ(straight->m_nTimeAtStart, 1060u);
+    EXPECT_GT(straight->m_nTimeAtEnd, 60u);
+    EXPECT_NEAR(straight->m_dDistanceToTarget, 0.0, 1.0);  // C is the target
+    EXPECT_NEAR(straight->m_dDistanceToStart, 160.0, 1.0);
+    EXPECT_TRUE(straight->m_bInTargetMap && straight->m_bEntryInStartMap);
+    EXPECT_EQ(roadsRead, 5);  // three on level 0, two on level 1
+}
+
+TEST_F(LoadAdjacentElementsTest, OneWaysAndBannedTurnsHoldForCarsButNotForPedestrians)
+{
+    const struct
+    {
+        Routing::ERouteVehicle vehicle;
+        char from, to;
+        bool dropProhibited;
+        const char* followers;
+        uint32_t bannedOrder;  // of CE
+    } cases[] = {
+        {Routing::CarBasic, 'A', 'B', false, "0:BA 0:BC", 0},
+        {Routing::Pedestrian, 'A', 'B', false, "0:BA 0:BC 0:BD", 0},
+        {Routing::CarBasic, 'B', 'C', false, "0:CB 0:CE", 2},
+        {Routing::CarBasic, 'B', 'C', true, "0:CB", 0},
+        {Routing::Pedestrian, 'B', 'C', true, "0:CB 0:CE", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.followers);
+        Routing::CRoutingSettings settings = RoutingTest::CarSettings();
+        settings.m_eVehicle = c.vehicle;
+        m_settings = Routing::CRouteComputeSettings(settings);
+        auto context = Context(Entry(Element(c.from, c.to)));
+        context.m_bDropProhibited = c.dropProhibited;
+        const std::vector<ElementCostContext> followers = Followers(context);
+        EXPECT_EQ(Describe(followers), c.followers);
+        for (const ElementCostContext& follower : followers)
+        {
+            if (c.vehicle == Routing::Pedestrian)
+                EXPECT_TRUE(follower.m_bPositiveDirection && follower.m_bNegativeDirection);
+            if (Letters(follower.m_element) == "CE")
+                EXPECT_EQ(follower.m_nProhibitedOrder, c.bannedOrder);
+        }
+    }
+}
+
+TEST_F(LoadAdjacentElementsTest, AHardAvoidDropsTheRoadAndKeepsTheJunctionOnItsLevel)
+{
+    const struct
+    {
+        float penalty;
+        const char* followers;
+        bool soft;
+    } cases[] = {
+        {254.0f, "0:BA", false},
+        {200.0f, "0:BA 0:BC", false},
+        {50.0f, "0:BA 0:BC", true},
+    };
+    const CGraphElement bc = Element('B', 'C');
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.penalty);
+        Routing::CAvoids avoids;
+        avoids.AddTmpRoadAvoid(CRoadAvoid(bc.m_nFromPointOffset, bc.GetToPointOffset(), 0, c.penalty,
+                                          Library::CIso("deu"), NoDimensionalRestriction, false, 0.0));
+        // Far from the target: a junction that an avoided road leaves does not climb.
+        const std::vector<ElementCostContext> followers = Followers(Context(Entry(Element('A', 'B')), 90000), &avoids);
+        EXPECT_EQ(Describe(followers), c.followers);
+        for (const ElementCostContext& follower : followers)
+            EXPECT_EQ(follower.m_wNodeFlags, 5);
+        if (const ElementCostContext* avoided = Find(followers, "BC"))
+        {
+            EXPECT_EQ(avoided->m_fAvoidPenalty, c.penalty);
+            EXPECT_EQ(avoided->m_bSoftAvoid, c.soft);
+        }
+    }
+}
+
+TEST_F(LoadAdjacentElementsTest, StretchesOnLocalRoadsAndAfterAvoidedAreasEndAfterThreeKilometres)
+{
+    const struct
+    {
+        char from, to;  // the entry's element; the follower is the local road on from its end
+        const char* follower;
+        RouteCompute::PriorityFrontEntry::RC4EntryRecord record;
+        double avoidedArea;
+        bool entered;  // the follower starts a new record under the entry road's name
+        bool continued;
+    } cases[] = {
+        {'B', 'C', "CE", {0, 0.0}, 0.0, true, false},
+        {'B', 'C', "CE", {77, 3001.0}, 0.0, true, false},
+        {'C', 'E', "EF", {77, 2990.0}, 2990.0, false, true},
+        {'C', 'E', "EF", {77, 3001.0}, 3001.0, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(1, c.from) + c.to + " " + std::to_string(c.record.second));
+        const CGraphElement entry = Element(c.from, c.to);
+        const std::vector<ElementCostContext> followers =
+            Followers(Context(Entry(entry, 0, 0, c.avoidedArea, c.record)));
+        const ElementCostContext* follower = Find(followers, c.follower);
+        ASSERT_NE(follower, nullptr);
+        const double length = follower->m_element.GetLength();
+        if (c.entered)
+        {
+            EXPECT_EQ(follower->m_nRC4EntryNameOffset, entry.m_nNameOffset);
+            EXPECT_EQ(follower->m_dRC4Distance, length);
+        }
+        else if (c.continued)
+        {
+            EXPECT_EQ(follower->m_nRC4EntryNameOffset, 77u);
+            EXPECT_EQ(follower->m_dRC4Distance, c.record.second + length);
+            EXPECT_EQ(follower->m_dDistanceSinceAvoidedArea, c.avoidedArea + length);
+        }
+        else
+        {
+            EXPECT_EQ(follower->m_nRC4EntryNameOffset, 0u);
+            EXPECT_EQ(follower->m_dDistanceSinceAvoidedArea, 0.0);
+        }
+    }
+}
+
+// A vehicle whose speed levels are all 0 drives at each road's own speed: the estimate stays finite.
+TEST_F(LoadAdjacentElementsTest, ASpeedLevelOfZeroTakesTheRoadsOwnSpeed)
+{
+    m_settings.m_arrSpeedLevels.fill(0);
+    const std::vector<ElementCostContext> followers =
+        Followers(Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60)));
+    const ElementCostContext* straight = Find(followers, "BC");
+    ASSERT_NE(straight, nullptr);
+    const CGraphElement& road = straight->m_element;
+    ASSERT_GT(road.m_nAverageSpeed, 0);
+    const double metresPerSecond = m_settings.m_arrSpeedChange[0] * road.m_nAverageSpeed / 3.6 * 0.9;
+    EXPECT_EQ(straight->m_nTimeAtEnd, static_cast<uint32_t>(60 + road.GetLength() / metresPerSecond));
+}
+
+TEST_F(LoadAdjacentElementsTest, AJunctionOfNoLoadedMapHasNoFollowersAndAFailedReadEndsTheExpansion)
+{
+    CGraphElement elsewhere = Element('A', 'B');
+    elsewhere.SetIso(Library::CIso("aut"));
+    RouteCompute::LoadAdjacentElements loader = Loader();
+    auto context = Context(Entry(elsewhere));
+    std::vector<ElementCostContext> followers;
+    loader.FilterAdjacentElements(context, followers);
+    EXPECT_TRUE(followers.empty());
+    EXPECT_EQ(context.m_pEntry, nullptr);
+
+    CGraphElement broken = Element('A', 'B');
+    broken.SetToPointOffset(std::numeric_limits<int32_t>::max());
+    try
+    {
+        Followers(Context(Entry(broken)));
+        ADD_FAILURE() << "no error";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Reading of adjacent elements failed, maps are not available?");
+    }
+}
+
+// Takes the place of the backward search that decided an entry gets no followers.
+struct SuppressingFilter
+{
+    void FilterAdjacentElements(RouteCompute::AdjacentElementFilteringContext& context,
+                                std::vector<ElementCostContext>& result)
+    {
+        result.clear();
+        context.m_bFilteredAll = true;
+    }
+};
+
+TEST_F(LoadAdjacentElementsTest, AnExpansionSuppressedBeforeTheLoaderReadsNothing)
+{
+    int roadsRead = 0;
+    auto filters = RouteCompute::CreateAdjacentElementFilters(SuppressingFilter{}, Loader(nullptr, &roadsRead));
+    auto context = Context(Entry(Element('A', 'B')));
+    EXPECT_TRUE(filters->GetAdjacentElements(context).empty());
+    EXPECT_EQ(roadsRead, 0);
+
+    auto loaderOnly = RouteCompute::CreateAdjacentElementFilters(Loader(nullptr, &roadsRead));
+    EXPECT_EQ(Describe(loaderOnly->GetAdjacentElements(context = Context(Entry(Element('A', 'B'))))), "0:BA 0:BC");
+    EXPECT_EQ(roadsRead, 3);
+}
+
+TEST_F(LoadAdjacentElementsTest, ATargetThatCannotBeReadKeepsTheLoaderFromBeingMade)
+{
+    RouteCompute::LogicBundle bundle = Bundle('A', 'C');
+    bundle.m_toInfo.m_primaryPoint.m_iso = Library::CIso("aut");
+    try
+    {
+        RouteCompute::LoadAdjacentElements(nullptr, *m_maps, bundle, nullptr, m_settings, false);
+        ADD_FAILURE() << "no error";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Nullptr funkcia ComputeToEndDistances volanie GetAdjacentElementsForMapOld");
+    }
+}
+}  // namespace
