@@ -1,0 +1,98 @@
+#include "Routing/Source/Routing/Car/CRoutingCar.h"
+
+#include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/LegSearch.h"
+#include "Routing/Support/MonacoRouting.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using RouteCompute::Car::CRoutingCar;
+using Routing::CComputeStatus;
+
+class CRoutingCarTest : public RoutingTest::LegSearch
+{
+protected:
+    RoutingTest::LegOutcome Drive(const std::string& from, const std::string& to)
+    {
+        const Routing::CComputeRequest start = RequestOn(from);
+        return Search<CRoutingCar>(start, RequestOn(to), /*partialRecompute=*/false, RouteCompute::RecomputeRoute(),
+                                   static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+    }
+};
+
+// BC is one-way towards B: a car from AB to CD goes round by E and F.
+//
+//   A->-B---<---C->-D
+//       |       |
+//       E-------F
+TEST_F(CRoutingCarTest, ACarKeepsToOneWayRoadsWhateverItsComputeType)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A->-B---<---C->-D
+    |       |
+    E-------F
+)"));
+    for (const Routing::ERouteComputeType type : {Routing::Fastest, Routing::Shortest})
+    {
+        SCOPED_TRACE(type);
+        m_status.Reset();
+        UseVehicle(Routing::CarBasic, type);
+        const RoutingTest::LegOutcome outcome = Drive("AB", "CD");
+        ASSERT_TRUE(outcome.computed);
+        EXPECT_EQ(outcome.path, "BE EF CF");
+        EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
+        EXPECT_GT(outcome.visited, 0u);
+    }
+}
+
+//   A->-B------C      D->-E
+TEST_F(CRoutingCarTest, AnUnreachableTargetEndsWithAnEmptyFront)
+{
+    Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
+    const RoutingTest::LegOutcome outcome = Drive("AB", "DE");
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.path, "");
+    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);
+}
+}  // namespace
+
+namespace
+{
+// From the casino square in Monte-Carlo to the stadium in Fontvieille, across the principality.
+const Library::LONGPOSITION kCasino(742790, 4373960);
+const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
+
+class MonacoCarTest : public RoutingTest::MonacoRouting
+{
+};
+
+TEST_F(MonacoCarTest, TheFastestAndTheShortestRouteCrossMonaco)
+{
+    const struct
+    {
+        Routing::ERouteComputeType type;
+        const char* streets;
+    } cases[] = {
+        {Routing::Fastest, "Place du Casino, Allées des Boulingrins, Boulevard des Moulins, Avenue de la Costa, "
+                           "Avenue d'Ostende, Rond-Point Sainte-Dévote, Rue Grimaldi, Tunnel Aureglia, Giratoire "
+                           "Aureglia, Tunnel Dorsale, ?, Avenue de Fontvieille, ?, Avenue des Castelans"},
+        {Routing::Shortest, "Place du Casino, Avenue des Spélugues, ?, Avenue d'Ostende, Rond-Point Sainte-Dévote, "
+                            "Rue Grimaldi, Tunnel Aureglia, Giratoire Aureglia, Tunnel Dorsale, ?, Avenue de "
+                            "Fontvieille, ?, Avenue des Castelans"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        m_status.Reset();
+        UseVehicle(Routing::CarBasic, c.type);
+        const Routing::CComputeRequest start = RequestNear(kCasino, Routing::CarBasic);
+        const RoutingTest::LegOutcome outcome =
+            Search<CRoutingCar>(start, RequestNear(kStadium, Routing::CarBasic), false, RouteCompute::RecomputeRoute(),
+                                static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+        ASSERT_TRUE(outcome.computed) << outcome.result;
+        EXPECT_EQ(outcome.path, c.streets);
+    }
+}
+}  // namespace
