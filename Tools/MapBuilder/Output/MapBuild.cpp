@@ -8,6 +8,7 @@
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/Tiles.h"
+#include "MapBuilder/Output/TmcLocations.h"
 #include "MapWriter/Container/MapFileWriter.h"
 #include "MapWriter/Header/MapHeader.h"
 
@@ -122,6 +123,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
         if (!shown.empty())
             files[level.kind] = EncodeLandUse(shown, box);
     }
+    if (const MapWriter::TrafficFile tmc = SyntheticTmcLocations(network, level0.roadOffsets); !tmc.locations.empty())
+        files[MapWriter::EMapFileKind::Traffic] = MapWriter::EncodeTrafficFile(tmc);
     if (!pois.empty())
     {
         PoiTree poiFile = EncodePoiTree(pois);

@@ -148,9 +148,13 @@ TEST_F(LoadAdjacentElementsTest, OneWaysAndBannedTurnsHoldForCarsButNotForPedest
         for (const ElementCostContext& follower : followers)
         {
             if (c.vehicle == Routing::Pedestrian)
+            {
                 EXPECT_TRUE(follower.m_bPositiveDirection && follower.m_bNegativeDirection);
+            }
             if (Letters(follower.m_element) == "CE")
+            {
                 EXPECT_EQ(follower.m_nProhibitedOrder, c.bannedOrder);
+            }
         }
     }
 }
