@@ -4,7 +4,13 @@
 #include "Routing/Support/LegSearch.h"
 #include "Routing/Support/MonacoRouting.h"
 
+#include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
+
+#include "Library/Source/Async/CFuture.h"
+
 #include <gtest/gtest.h>
+
+#include <list>
 
 namespace
 {
@@ -14,11 +20,21 @@ using Routing::CComputeStatus;
 class CRoutingCarTest : public RoutingTest::LegSearch
 {
 protected:
-    RoutingTest::LegOutcome Drive(const std::string& from, const std::string& to)
+    RoutingTest::LegOutcome Drive(const std::string& from, const std::string& to, bool partialRecompute = false,
+                                  const RouteCompute::TrafficAvoidSource& traffic = RoutingTest::NoTrafficAvoids())
     {
         const Routing::CComputeRequest start = RequestOn(from);
-        return Search<CRoutingCar>(start, RequestOn(to), /*partialRecompute=*/false, RouteCompute::RecomputeRoute(),
-                                   static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+        return Search<CRoutingCar>(start, RequestOn(to), partialRecompute, RouteCompute::RecomputeRoute(),
+                                   static_cast<int>(start.GetStartTime()), traffic);
+    }
+
+    // A traffic avoid of the level-0 piece from junction a to junction b.
+    RouteCompute::TrafficAvoidSource TrafficOn(char a, char b, float penalty) const
+    {
+        const CRoadAvoid avoid(m_map->junctionOffsets.at(a)[0], m_map->junctionOffsets.at(b)[0], 0, penalty,
+                               Library::CIso("deu"), {}, false, 60.0);
+        return [avoid](const Routing::CRouteComputeSettings&)
+        { return Library::MakeReadyFuture(std::list<CRoadAvoid>{avoid}); };
     }
 };
 
@@ -45,6 +61,41 @@ A->-B---<---C->-D
         EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
         EXPECT_GT(outcome.visited, 0u);
     }
+}
+
+// BC is the short way; a jam on it that closes it sends the car round by E and F.
+//
+//   A->-B-------C->-D
+//       |       |
+//       E-------F
+TEST_F(CRoutingCarTest, TheTrafficAvoidsOfTheSearchKeepItOffAJammedRoad)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A->-B-------C->-D
+    |       |
+    E-------F
+)"));
+    EXPECT_EQ(Drive("AB", "CD").path, "BC");
+    EXPECT_EQ(Drive("AB", "CD", false, TrafficOn('B', 'C', 254.0f)).path, "BE EF CF");
+}
+
+// The search goes on after the first arrival at C in case a better one comes; a partial recompute stops there.
+//
+//   A->-B-------C->-D
+//       |       |
+//       E-------F-------G-------H
+TEST_F(CRoutingCarTest, APartialRecomputeEndsAtTheFirstArrival)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A->-B-------C->-D
+    |       |
+    E-------F-------G-------H
+)"));
+    const RoutingTest::LegOutcome full = Drive("AB", "CD");
+    const RoutingTest::LegOutcome partial = Drive("AB", "CD", /*partialRecompute=*/true);
+    EXPECT_EQ(full.path, "BC");
+    EXPECT_EQ(partial.path, "BC");
+    EXPECT_LT(partial.visited, full.visited);
 }
 
 //   A->-B------C      D->-E
