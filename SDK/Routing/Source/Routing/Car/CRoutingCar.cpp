@@ -38,19 +38,6 @@ using CarCostManager = ElementCostManager<
     CostFunctionFerry, CostFunctionAvoidedElement, CostFunctionAttributePenalization, CostFunctionJunctions,
     CostFunctionTurnPenalty, CostFunctionClosedRoad, CostFunctionCarheuristic, CostFunctionUTurn,
     CostFunctionProhibitedManoeuvre, CostFunctionTrafficAvoids, CostFunctionDeviseFinalCostAndPriority>;
-
-FundamentalCostTypeFactory::FundamentalCostTypes FundamentalTypeOf(Routing::ERouteComputeType type)
-{
-    switch (type)
-    {
-    case Routing::Shortest:
-        return FundamentalCostTypeFactory::Shortest;
-    case Routing::Economic:
-        return FundamentalCostTypeFactory::Economic;
-    default:
-        return FundamentalCostTypeFactory::Fastest;
-    }
-}
 }  // namespace
 
 CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
@@ -93,8 +80,7 @@ CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvid
 
     const uint32_t scale = m_logicBundle.m_nCostScale;
     m_pCostManager = std::make_unique<CarCostManager>(
-        FundamentalCostTypeFactory::CreateFundamentalType(
-            FundamentalTypeOf(settings.m_routingSettings.m_eRouteComputeType)),
+        FundamentalCostTypeFactory::CreateForComputeType(settings.m_routingSettings.m_eRouteComputeType),
         CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
         CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(),
         CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
