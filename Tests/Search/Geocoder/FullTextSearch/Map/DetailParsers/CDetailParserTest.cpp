@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/AddressPointParser.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -107,6 +108,19 @@ TEST_F(CDetailParserTest, ACityDetailHasItsEntrysPositionAndFlags)
     const auto& city = dynamic_cast<const Search::CDetailCity&>(*m_detail);
     EXPECT_TRUE(city.getPosition().IsValid());
     EXPECT_EQ(city.m_bCapital, 1);
+}
+
+TEST_F(CDetailParserTest, AnAddressPointWithNeitherStoredPointsNorRoadsIsAnError)
+{
+    auto id = std::make_shared<Search::COfflineSearchResultId>();
+    id->m_type = Type::AddressPoint;
+    id->m_parentIndex = 1;  // a street of the index, whose map's roads and points are not loaded
+    Library::CFuture<Search::CGeocoderDetailResult> future =
+        Search::CDetailParserAddressPoint().parse(m_maps.front(), nullptr, Search::CDetailRequest(id));
+    ASSERT_EQ(future.WaitFor(20s), Library::EFutureStatus::Ready);
+    const Search::CGeocoderDetailResult result = future.GetValue();
+    EXPECT_EQ(result.m_state, Search::Error);
+    EXPECT_FALSE(result.m_detail);
 }
 
 TEST_F(CDetailParserTest, AnIdThatIsNoOfflineIdIsRefused)

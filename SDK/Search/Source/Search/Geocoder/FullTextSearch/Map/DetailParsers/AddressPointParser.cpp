@@ -210,6 +210,8 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
             if (!file)
                 return nullptr;
             const std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
+            if (points.empty())
+                return nullptr;
             std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
             for (const StoredPoint& point : points)
             {
@@ -285,7 +287,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
                                         Detail interpolated = placed.GetValue();
                                         const bool better = !point || (interpolated &&
                                                                        interpolated->m_nMatchOrder < point->m_nMatchOrder);
-                                        return CGeocoderDetailResult{Success, better ? interpolated : point};
+                                        return DetailAnswers::Found(better ? interpolated : point);
                                     });
                         });
             });
