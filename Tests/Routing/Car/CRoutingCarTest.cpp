@@ -98,6 +98,29 @@ A->-B-------C->-D
     EXPECT_LT(partial.visited, full.visited);
 }
 
+// The target is anywhere within 50 m of C; the search ends on BC, and the target is bound to it.
+//
+//   A->-B-------C->-D
+TEST_F(CRoutingCarTest, AnInexactTargetIsBoundToTheRoadTheSearchEndsOn)
+{
+    Load(RoutingTest::ClassedPicture("A->-B-------C->-D"));
+    const Library::LONGPOSITION c = Junction('C');
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const auto from = RouteCompute::Track::CWaypoint::Create(*m_provider, start, m_settings);
+    const auto to = RouteCompute::Track::CWaypoint::Create(
+        *m_provider,
+        RequestOn("CD", Routing::CarBasic, Routing::TravelVia, {c.lX - 50, c.lY + 50, c.lX + 50, c.lY - 50}),
+        m_settings);
+    CRoutingCar search(m_status, *m_provider, from.get(), to.get(), m_avoids, m_settings, false, {},
+                       static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+    std::list<CGraphElement> path;
+    uint32_t visited = 0;
+    int32_t arrival = 0;
+    ASSERT_TRUE(search.ComputeMinPath(path, visited, arrival));
+    EXPECT_EQ(Names(path), "BC");
+    EXPECT_EQ(Name(to->GetCtrlPtProfile().GetSnappedRoad()), "BC");
+}
+
 //   A->-B------C      D->-E
 TEST_F(CRoutingCarTest, AnUnreachableTargetEndsWithAnEmptyFront)
 {

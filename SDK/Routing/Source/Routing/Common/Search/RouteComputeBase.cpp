@@ -110,6 +110,10 @@ void RouteComputeBase::SnapInexactTarget(const PriorityFrontEntry& result)
     const Library::Heading heading = element.GetFromPosition().IsValid() && element.GetToPosition().IsValid()
                                          ? element.GetFromPosition().GetHeading(element.GetToPosition())
                                          : Library::Heading::Invalid;
-    m_pTo->Snap(m_rProvider, m_rProvider.GetExtendedRoad(element.GetEndRoadId()), heading, m_rSettings);
+    // A road that reads as nothing leaves the target as it was requested.
+    if (const auto road = m_rProvider.GetExtendedRoad(element.GetEndRoadId()))
+    {
+        m_pTo->Snap(m_rProvider, road, heading, m_rSettings);
+    }
 }
 }  // namespace RouteCompute
