@@ -177,7 +177,7 @@ TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
         Routing::CComputeRequest target;
         CComputeStatus::EResult result;
     } cases[] = {
-        {"front gives up", {.everFurther = true}, RequestOn("DE"), RouteComputeBase::kTargetUnreachable},
+        {"front gives up", {.everFurther = true, .pick = {}}, RequestOn("DE"), RouteComputeBase::kTargetUnreachable},
         {"result without a way back",
          {.pick = [](LoopSearch& search, PriorityFrontEntry* reached)
           { return search.MakeEntry(reached->GetCurrentElement(), nullptr, false); }},
@@ -211,7 +211,7 @@ TEST_F(RouteComputeBaseTest, ARefusedInexactTargetIsNotSearchedFor)
     const Library::LONGRECT aroundD(Junction('D').lX - 50, Junction('D').lY + 50, Junction('D').lX + 50,
                                     Junction('D').lY - 50);
     const Outcome outcome = Compute(RequestOn("AB"), RequestOn("DE", Routing::CarBasic, Routing::TravelVia, aroundD),
-                                    {.acceptInexactTarget = false});
+                                    {.acceptInexactTarget = false, .everFurther = false, .pick = {}});
     EXPECT_FALSE(outcome.computed);
     EXPECT_EQ(outcome.visited, 0u);
     EXPECT_EQ(outcome.result, RouteComputeBase::kNoResult);  // a fresh front never gives up
