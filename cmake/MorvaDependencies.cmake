@@ -45,6 +45,7 @@ if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS OR MORVA_BUILD_FUZZERS)  # Tests/
 endif()
 if(MORVA_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
+  find_package(Boost 1.74 REQUIRED)  # Boost Graph, a baseline of the routing benchmarks
 endif()
 find_package(foonathan_memory CONFIG REQUIRED)
 

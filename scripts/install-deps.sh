@@ -18,6 +18,11 @@ packages=(
   nodejs
   # The typed-coordinate peer check.
   libgeographiclib-dev
+  # The route search's peer check: pgRouting answers on a private PostgreSQL server over the car roads that
+  # osm2pgrouting loads from the Monaco extract (Tests/Routing/Peer/pgrouting.sh, which osmium-tool feeds).
+  postgresql postgresql-15-pgrouting osm2pgrouting
+  # Only the routing benchmarks: Boost Graph's Dijkstra is a baseline of the reference search.
+  libboost-graph-dev
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the
@@ -42,6 +47,15 @@ install_openlr_peer() {
   (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
 }
 
+# The route search's peer check starts a PostgreSQL server of its own: the packages need not make a cluster of the
+# system's and start its server.
+skip_main_cluster() {
+  local conf=/etc/postgresql-common/createcluster.d/no-main-cluster.conf
+  [ -f "$conf" ] && return 0
+  $sudo mkdir -p "$(dirname "$conf")"
+  echo "create_main_cluster = false" | $sudo tee "$conf" >/dev/null
+}
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -52,6 +66,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 if [ ${#missing[@]} -ne 0 ]; then
   echo "Installing: ${missing[*]}"
+  skip_main_cluster
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

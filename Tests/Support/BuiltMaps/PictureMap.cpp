@@ -63,6 +63,13 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
     }
     for (const std::string& letters : picture.ferries)
         extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.ferry = true;
+    for (const auto& [letters, speedCategory] : picture.speedCategories)
+    {
+        if (speedCategory > 7)
+            throw std::invalid_argument("road \"" + letters + "\" of speed category " + std::to_string(speedCategory) +
+                                        "; speed categories go from 0 to 7");
+        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.speedCategory = speedCategory;
+    }
     for (const auto& names : picture.names)
         WayOf(drawing, names.first);
     for (const std::vector<std::string>& ban : picture.bans)

@@ -46,7 +46,8 @@ struct PictureMap
 };
 
 // code: the map's three letters. Throws std::invalid_argument for a picture ReadPicture refuses and for a legend
-// that names a road the picture does not draw, a class above 4 or a ban that is no turn between two roads.
+// that names a road the picture does not draw, a class above 4, a speed category above 7 or a ban that is no turn
+// between two roads.
 PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code = "deu",
                            MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli);
 }  // namespace MorvaTest::BuiltMaps

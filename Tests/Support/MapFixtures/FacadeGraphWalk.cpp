@@ -33,7 +33,7 @@ MapReader::CAdjacentBufferStart Request(const State& from, const Options& option
 
 Step Drive(const State& from, const CGraphElement& element, const MapReader::CObjectId& road)
 {
-    return {{element.GetIso(), from.level, element.GetToPointOffset(), road}, element.m_nRoadOffset};
+    return {{element.GetIso(), from.level, element.GetToPointOffset(), road}, element.m_nRoadOffset, element};
 }
 
 void AddRoads(MapReader::CSDKMapReader& reader, const MapReader::CAdjacentBufferStart& start,
@@ -83,7 +83,7 @@ std::vector<Step> NextSteps(MapReader::CSDKMapReader& reader, const State& from,
     {
         if (offset > 0)
             steps.push_back(
-                {{from.iso, static_cast<uint8_t>(level), static_cast<uint32_t>(offset), from.arrivedBy}, 0});
+                {{from.iso, static_cast<uint8_t>(level), static_cast<uint32_t>(offset), from.arrivedBy}, 0, {}});
     };
     link(buffer->GetToUpLevelOffset(), from.level + 1);
     link(buffer->GetToDownLevelOffset(), from.level - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
 #include <cstddef>
@@ -41,7 +42,8 @@ struct State
 struct Step
 {
     State to;
-    uint32_t road = 0;  // the road driven, 0 for a change of level
+    uint32_t road = 0;      // the road driven, 0 for a change of level
+    CGraphElement element;  // as the facade gave it; empty for a change of level
 };
 
 enum class ERoadListing

@@ -137,7 +137,7 @@ void CDetailParser::CreateId(const CFullTextSearchResult& result, const std::sha
 {
     id.m_type = entry->getType();
     id.m_entryIndex = entry->m_index;
-    id.m_parentType = parent ? parent->getType() : 0;
+    id.m_parentType = parent ? static_cast<uint32_t>(parent->getType()) : 0u;
     id.m_parentIndex = parent ? parent->m_index : kNone;
     if (SearchHierarchy::IsUniqueInResults(id.m_type) && parent && SearchHierarchy::IsUniqueInResults(id.m_parentType))
     {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace MorvaTest::RoutingGraph
+{
+// pgRouting's answer for one pair: the vertices of its graph nearest the two points, how far away each lies, and the
+// length of its shortest directed path between them over the car roads.
+struct PeerRoute
+{
+    long long fromVertex = 0;
+    long long toVertex = 0;
+    double fromSnapMetres = 0;
+    double toSnapMetres = 0;
+    std::optional<double> metres;  // none when pgRouting finds no path
+};
+
+struct PeerAnswer
+{
+    std::vector<PeerRoute> routes;  // one per pair, in order, when the peer answered
+    std::string failure;            // what the peer printed when it did not answer: a missing tool, a failed step
+};
+
+// Runs Tests/Routing/Peer/pgrouting.sh over the Monaco extract (Data/osm) for the pairs of positions: a private
+// PostgreSQL server with pgRouting, loaded by osm2pgrouting, answers and is removed again. The tools are installed by
+// scripts/install-deps.sh; without them the answer is a failure, never an empty success.
+PeerAnswer AskPgRouting(const std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>& pairs);
+}  // namespace MorvaTest::RoutingGraph
