@@ -19,27 +19,15 @@
 
 namespace RoutingTest
 {
-// A map drawn as a picture, built, written and loaded as "deu", with the road locator of compute requests answering
-// from it through the search module's reverse geocoder; roads and junctions are asked for by their letters.
-//
-//   LoadPicture("A---B---C");
-//   const auto ab = Road("AB");
-//   const Library::LONGPOSITION b = Junction('B');
-class PictureRouting : public MorvaTest::MapManagerFixture
+// Maps loaded from the maps storage folder, with the road locator of compute requests answering from them through
+// the search module's reverse geocoder.
+class BuiltMapRouting : public MorvaTest::MapManagerFixture
 {
 protected:
-    void LoadPicture(const std::string& picture)
+    // The map of the code, written to the maps storage folder beforehand.
+    void LoadStoredMap(const std::string& code)
     {
-        MorvaTest::BuiltMaps::MapPicture drawn;
-        drawn.picture = picture;
-        LoadPicture(drawn);
-    }
-    void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
-    {
-        m_picture = picture;
-        m_map = std::make_unique<MorvaTest::BuiltMaps::PictureMap>(MorvaTest::BuiltMaps::BuildPictureMap(picture));
-        Write(m_map->build.folder);
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(code.c_str())}));
         Library::CThreadPoolManager::Initialize();
         m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
         m_search->Initialize();
@@ -53,6 +41,31 @@ protected:
             m_search->Deinitialize();
         m_search.reset();
         MorvaTest::MapManagerFixture::TearDown();
+    }
+
+    std::unique_ptr<Search::CSDKSearch> m_search;
+};
+
+// A map drawn as a picture, built, written and loaded as "deu"; roads and junctions are asked for by their letters.
+//
+//   LoadPicture("A---B---C");
+//   const auto ab = Road("AB");
+//   const Library::LONGPOSITION b = Junction('B');
+class PictureRouting : public BuiltMapRouting
+{
+protected:
+    void LoadPicture(const std::string& picture)
+    {
+        MorvaTest::BuiltMaps::MapPicture drawn;
+        drawn.picture = picture;
+        LoadPicture(drawn);
+    }
+    void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
+    {
+        m_picture = picture;
+        m_map = std::make_unique<MorvaTest::BuiltMaps::PictureMap>(MorvaTest::BuiltMaps::BuildPictureMap(picture));
+        Write(m_map->build.folder);
+        LoadStoredMap("deu");
     }
 
     static MapReader::CObjectId RoadId(uint32_t offset)
@@ -111,6 +124,5 @@ protected:
 
     MorvaTest::BuiltMaps::MapPicture m_picture;
     std::unique_ptr<MorvaTest::BuiltMaps::PictureMap> m_map;
-    std::unique_ptr<Search::CSDKSearch> m_search;
 };
 }  // namespace RoutingTest

@@ -78,7 +78,7 @@ protected:
         return bundle;
     }
 
-    RouteCompute::LoadAdjacentElements Loader(Routing::CAvoids* avoids = nullptr, int* counter = nullptr)
+    RouteCompute::LoadAdjacentElements Loader(Routing::CAvoids* avoids = nullptr, uint32_t* counter = nullptr)
     {
         return RouteCompute::LoadAdjacentElements(counter, *m_maps, Bundle('A', 'C'), avoids, m_settings,
                                                   m_settings.m_bIgnoreOneWays);

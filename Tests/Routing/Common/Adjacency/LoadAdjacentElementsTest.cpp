@@ -98,7 +98,7 @@ TEST_F(LoadAdjacentElementsTest, TheSearchClimbsFarFromTheTargetAndDescendsNearI
 
 TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
 {
-    int roadsRead = 0;
+    uint32_t roadsRead = 0;
     RouteCompute::LoadAdjacentElements loader = Loader(nullptr, &roadsRead);
     auto context = Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60), 12000);
     context.m_nDepartureTime = 1000;
@@ -116,7 +116,7 @@ TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
     EXPECT_NEAR(straight->m_dDistanceToTarget, 0.0, 1.0);  // C is the target
     EXPECT_NEAR(straight->m_dDistanceToStart, 160.0, 1.0);
     EXPECT_TRUE(straight->m_bInTargetMap && straight->m_bEntryInStartMap);
-    EXPECT_EQ(roadsRead, 5);  // three on level 0, two on level 1
+    EXPECT_EQ(roadsRead, 5u);  // three on level 0, two on level 1
 }
 
 TEST_F(LoadAdjacentElementsTest, OneWaysAndBannedTurnsHoldForCarsButNotForPedestrians)
@@ -286,15 +286,15 @@ struct SuppressingFilter
 
 TEST_F(LoadAdjacentElementsTest, AnExpansionSuppressedBeforeTheLoaderReadsNothing)
 {
-    int roadsRead = 0;
+    uint32_t roadsRead = 0;
     auto filters = RouteCompute::CreateAdjacentElementFilters(SuppressingFilter{}, Loader(nullptr, &roadsRead));
     auto context = Context(Entry(Element('A', 'B')));
     EXPECT_TRUE(filters->GetAdjacentElements(context).empty());
-    EXPECT_EQ(roadsRead, 0);
+    EXPECT_EQ(roadsRead, 0u);
 
     auto loaderOnly = RouteCompute::CreateAdjacentElementFilters(Loader(nullptr, &roadsRead));
     EXPECT_EQ(Describe(loaderOnly->GetAdjacentElements(context = Context(Entry(Element('A', 'B'))))), "0:BA 0:BC");
-    EXPECT_EQ(roadsRead, 3);
+    EXPECT_EQ(roadsRead, 3u);
 }
 
 TEST_F(LoadAdjacentElementsTest, ATargetThatCannotBeReadKeepsTheLoaderFromBeingMade)

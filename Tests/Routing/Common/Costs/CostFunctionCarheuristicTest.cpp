@@ -143,7 +143,7 @@ TEST(CostFunctionCarheuristicTest, WatchesTheSearchAndRestsWhileTheEntryHasNodeF
     ElementCostContext& context = candidate.candidate.context;
     candidate.candidate.WithMessages();
     double closest = 8000.0;
-    int visited = 0;
+    uint32_t visited = 0;
     const CostFunctionCarheuristic heuristic(candidate.avoids, &closest, &visited);
     const auto costAfter = [&]
     {

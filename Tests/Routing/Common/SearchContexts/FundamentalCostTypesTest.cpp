@@ -50,4 +50,24 @@ TEST(FundamentalCostTypesTest, UnknownTypeIsFastest)
         FundamentalCostTypeFactory::CreateFundamentalType(static_cast<FundamentalCostTypeFactory::FundamentalCostTypes>(9));
     EXPECT_DOUBLE_EQ(cost->GetCostValueOfRoad(50, 1000.0), 0.02);
 }
+
+TEST(FundamentalCostTypesTest, AComputeTypeCountsInItsOwnUnit)
+{
+    const struct
+    {
+        Routing::ERouteComputeType type;
+        double costOfAKilometreAt50;  // hours, or metres for the shortest type
+    } cases[] = {
+        {Routing::Shortest, 1000.0},
+        {Routing::Fastest, 0.02},
+        {Routing::Economic, 0.02},
+        {Routing::ERouteComputeType(0), 0.02},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        EXPECT_DOUBLE_EQ(FundamentalCostTypeFactory::CreateForComputeType(c.type)->GetCostValueOfRoad(50, 1000.0),
+                         c.costOfAKilometreAt50);
+    }
+}
 }  // namespace

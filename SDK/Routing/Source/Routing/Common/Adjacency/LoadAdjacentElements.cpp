@@ -30,7 +30,7 @@ bool Exists(int levelOffset)
 }
 }  // namespace
 
-LoadAdjacentElements::LoadAdjacentElements(int* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
+LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
                                            Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings,
                                            bool ignoreOneWays)
     : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),

@@ -35,7 +35,7 @@ public:
     // Explores the graph around the target for the graph-level thresholds: reads map data and throws what
     // ToEndDistances::Compute throws. avoids and expansionCounter may be null; the counter receives the number of
     // roads read per expansion. The provider and the avoids must outlive the loader.
-    LoadAdjacentElements(int* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
+    LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
                          Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings, bool ignoreOneWays);
     // Default thresholds, no endpoints, avoids or counter; reads nothing.
     explicit LoadAdjacentElements(MapReaderServiceProvider& maps);
@@ -74,7 +74,7 @@ private:
     Routing::CAvoids* m_pAvoids = nullptr;
     CAdjacencyStore m_store;
     LogicBundle m_bundle;
-    int* m_pExpansionCounter = nullptr;
+    uint32_t* m_pExpansionCounter = nullptr;
     MapReaderServiceProvider* m_pMaps;
 };
 }  // namespace RouteCompute

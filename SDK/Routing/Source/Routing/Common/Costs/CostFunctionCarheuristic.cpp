@@ -107,7 +107,7 @@ double GetHeuristicPenaltyMultiplier(const ElementCostContext& context, double c
 }
 
 CostFunctionCarheuristic::CostFunctionCarheuristic(const Routing::CAvoids& avoids, const double* closestDistance,
-                                                   const int* visited)
+                                                   const uint32_t* visited)
     : m_pAvoids(&avoids), m_pClosestDistance(closestDistance), m_pVisited(visited)
 {
     if (closestDistance == nullptr || visited == nullptr)

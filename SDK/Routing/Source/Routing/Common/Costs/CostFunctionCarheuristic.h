@@ -20,7 +20,7 @@ class CostFunctionCarheuristic
 public:
     // The avoids and both values belong to the search and outlive the function; throws std::invalid_argument for
     // a null address.
-    CostFunctionCarheuristic(const Routing::CAvoids& avoids, const double* closestDistance, const int* visited);
+    CostFunctionCarheuristic(const Routing::CAvoids& avoids, const double* closestDistance, const uint32_t* visited);
 
     void Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,
                   const FundamentalType& fundamentalType) const;
@@ -28,6 +28,6 @@ public:
 private:
     const Routing::CAvoids* m_pAvoids;
     const double* m_pClosestDistance;
-    const int* m_pVisited;
+    const uint32_t* m_pVisited;
 };
 }  // namespace RouteCompute

@@ -20,19 +20,6 @@ constexpr float kDroppingAvoid = 254.0f;
 constexpr double kBannedTurnCost = 200.0;   // raw, in the cost's own unit
 constexpr double kIPMNearTarget = 1500.0;  // metres from the target within which an IPM block is not penalised
 
-FundamentalCostTypeFactory::FundamentalCostTypes TypeOf(Routing::ERouteComputeType type)
-{
-    switch (type)
-    {
-    case Routing::Shortest:
-        return FundamentalCostTypeFactory::Shortest;
-    case Routing::Economic:
-        return FundamentalCostTypeFactory::Economic;
-    default:
-        return FundamentalCostTypeFactory::Fastest;
-    }
-}
-
 // The road an entry stands for in a manoeuvre record: its last road above graph level 0.
 MapReader::CObjectId RoadOf(const PriorityFrontEntry& entry)
 {
@@ -73,7 +60,7 @@ BackwardEdgeCost::BackwardEdgeCost(const Routing::CRouteComputeSettings& setting
                                    bool targetInIPMBlock, BackwardManoeuvreReader manoeuvres)
     : m_rSettings(settings),
       m_rAvoids(avoids),
-      m_pType(FundamentalCostTypeFactory::CreateFundamentalType(TypeOf(settings.m_routingSettings.m_eRouteComputeType))),
+      m_pType(FundamentalCostTypeFactory::CreateForComputeType(settings.m_routingSettings.m_eRouteComputeType)),
       m_manoeuvres(std::move(manoeuvres)),
       m_target(target),
       m_nReferenceSpeed(referenceSpeed),

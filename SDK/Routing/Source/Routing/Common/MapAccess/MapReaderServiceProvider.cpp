@@ -1,10 +1,12 @@
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 
-#include "Library/Source/Async/CFuture.h"
+#include "Routing/Source/Routing/Common/MapAccess/Internal/AwaitMapRead.h"
+
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <stdexcept>
 
@@ -14,17 +16,6 @@ namespace
 {
 // The block size of the context's two memory pools.
 constexpr double kContextBlockBytes = 8e6;
-
-// Waits for the read and moves its value out; a failure, whatever it was, becomes the operation's own error.
-template <class T> T Await(Library::CFuture<T> future, const char* failure)
-{
-    future.Wait();
-    if (future.HasException())
-    {
-        throw std::logic_error(failure);
-    }
-    return future.GetValue();
-}
 
 MapReader::ISDKMapReader& Facade()
 {
@@ -49,58 +40,58 @@ MapReaderServiceProvider::~MapReaderServiceProvider() = default;
 std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElements(
     const MapReader::CAdjacentBufferStart& start)
 {
-    return Await(Facade().GetAdjacentElementsOld(start, m_pContext.get()),
-                 "Reading of adjacent elements failed, maps are not available?");
+    return AwaitMapRead(Facade().GetAdjacentElementsOld(start, m_pContext.get()),
+                        "Reading of adjacent elements failed, maps are not available?");
 }
 
 std::shared_ptr<CAdjacentBuffer> MapReaderServiceProvider::GetAdjacentElementsForMap(
     const MapReader::CAdjacentBufferStart& start)
 {
-    return Await(Facade().GetAdjacentElementsForMapOld(start, m_pContext.get()),
-                 "Reading of adjacent elements for map failed, maps are not available?");
+    return AwaitMapRead(Facade().GetAdjacentElementsForMapOld(start, m_pContext.get()),
+                        "Reading of adjacent elements for map failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::ProhibitedManeuver> MapReaderServiceProvider::GetProhibitedManeuver(
     int offset, const Library::CIso& iso, const MapReader::CObjectId& road, bool backward)
 {
-    return Await(Facade().GetProhibitedManeuver(offset, iso, road, backward),
-                 "Reading of prohibited maneuver failed, maps are not available?");
+    return AwaitMapRead(Facade().GetProhibitedManeuver(offset, iso, road, backward),
+                        "Reading of prohibited maneuver failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::IRoadExtended> MapReaderServiceProvider::GetExtendedRoad(const MapReader::CObjectId& road)
 {
-    return Await(Facade().GetExtendedRoad(road), "Reading of extended road failed, maps are not available?");
+    return AwaitMapRead(Facade().GetExtendedRoad(road), "Reading of extended road failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::IRoadExtended> MapReaderServiceProvider::GetExtendedRoad(
     const std::shared_ptr<MapReader::IRoadSimple>& road)
 {
-    return Await(Facade().GetExtendedRoad(road),
-                 "Reading of extended road from simple road failed, maps are not available?");
+    return AwaitMapRead(Facade().GetExtendedRoad(road),
+                        "Reading of extended road from simple road failed, maps are not available?");
 }
 
 std::shared_ptr<MapReader::IRoadSimple> MapReaderServiceProvider::GetSimpleRoad(const MapReader::CObjectId& road)
 {
-    return Await(Facade().GetSimpleRoad(road), "Reading of simple road failed, maps are not available?");
+    return AwaitMapRead(Facade().GetSimpleRoad(road), "Reading of simple road failed, maps are not available?");
 }
 
 MapReaderServiceProvider::ExtendedRoadsById MapReaderServiceProvider::GetExtendedRoads(
     const std::vector<std::shared_ptr<MapReader::IRoadSimple>>& roads)
 {
-    return Await(Facade().GetExtendedRoads(roads),
-                 "Conversion of simple roads to extended roads failed, maps are not available?");
+    return AwaitMapRead(Facade().GetExtendedRoads(roads),
+                        "Conversion of simple roads to extended roads failed, maps are not available?");
 }
 
 bool MapReaderServiceProvider::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
 {
-    return Await(Facade().ExistOfflineMapConnection(from, to),
-                 "Searching for offline map connection failed, maps are not available?");
+    return AwaitMapRead(Facade().ExistOfflineMapConnection(from, to),
+                        "Searching for offline map connection failed, maps are not available?");
 }
 
 CGraphElement::DirectionChange MapReaderServiceProvider::GetDirectionAtTime(const CGraphElement& element,
                                                                           uint32_t time)
 {
-    return Await(Facade().GetDirectionAtTime(element, time), "Direction in time returned error!");
+    return AwaitMapRead(Facade().GetDirectionAtTime(element, time), "Direction in time returned error!");
 }
 
 uint32_t MapReaderServiceProvider::GetDrivingSide(const Library::CIso& iso) const
@@ -123,5 +114,10 @@ bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* e
 bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, unsigned char level)
 {
     return Facade().LevelInterconnected(iso, level);
+}
+
+std::shared_ptr<MapReader::IMapServices> MapReaderServiceProvider::GetMapServices() const
+{
+    return MapReader::CSDKMapReader::Services();
 }
 }  // namespace RouteCompute

@@ -11,14 +11,16 @@
 
 namespace MapReader
 {
+class IMapServices;
 enum class EMapDrivingSide : uint32_t;
 }  // namespace MapReader
 
 namespace RouteCompute
 {
 // The synchronous map access of one route computation: each query calls the map reader facade and blocks the
-// calling thread, without a time-out, until the reader answers. A failed read becomes std::logic_error with a text
-// that names the read and ends "maps are not available?"; a read that answers nothing returns null. The provider
+// calling thread until the reader answers. A failed read, and one that has not answered within kMapReadDeadline,
+// becomes std::logic_error with a text that names the read and ends "maps are not available?"; a read that answers
+// nothing returns null. The provider
 // owns the graph-reading context (single-threaded memory pools) of its adjacency reads, so one provider serves one
 // thread at a time, never one the map reader itself needs.
 //
@@ -56,6 +58,8 @@ public:
     bool IsOsmProvider(const Library::CIso& iso) const;
     bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level);
     bool LevelInterconnected(const Library::CIso& iso, unsigned char level);
+    // The loaded maps' services, for the graph elements' speed-profile reads.
+    std::shared_ptr<MapReader::IMapServices> GetMapServices() const;
 
 private:
     std::unique_ptr<MapReader::GraphReaderContext> m_pContext;

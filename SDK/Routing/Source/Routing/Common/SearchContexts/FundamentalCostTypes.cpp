@@ -18,6 +18,19 @@ std::shared_ptr<IFundamentalTypeBase> FundamentalCostTypeFactory::CreateFundamen
         return std::make_shared<FastestCostFunction>();
     }
 }
+
+std::shared_ptr<IFundamentalTypeBase> FundamentalCostTypeFactory::CreateForComputeType(Routing::ERouteComputeType type)
+{
+    switch (type)
+    {
+    case Routing::Shortest:
+        return CreateFundamentalType(Shortest);
+    case Routing::Economic:
+        return CreateFundamentalType(Economic);
+    default:
+        return CreateFundamentalType(Fastest);
+    }
+}
 }  // namespace RouteCompute
 
 double FastestCostFunction::GetCostOfToEndDistance(const Routing::CRouteComputeSettings& settings, bool isRamp,

@@ -6,6 +6,7 @@
 namespace Routing
 {
 class CRouteComputeSettings;
+enum ERouteComputeType : int32_t;
 }  // namespace Routing
 
 namespace RouteCompute
@@ -37,6 +38,8 @@ public:
 
     // Fastest for any value it does not know.
     static std::shared_ptr<IFundamentalTypeBase> CreateFundamentalType(FundamentalCostTypes type);
+    // The type of a car search of that compute type: shortest and economic as named, fastest for any other.
+    static std::shared_ptr<IFundamentalTypeBase> CreateForComputeType(Routing::ERouteComputeType type);
 };
 }  // namespace RouteCompute
 

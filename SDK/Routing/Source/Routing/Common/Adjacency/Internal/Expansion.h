@@ -35,11 +35,15 @@ struct LoadAdjacentElements::Expansion
     Library::CPoint incomingVector;  // the incoming element's start to its end, scaled
 
     bool Flagged() const { return nodeFlags != 0; }
-    // From the incoming element's start to the point, scaled.
+    // From the incoming element's start to the point, scaled. A search's seed has no start: the difference then
+    // wraps round as a 32-bit one instead of overflowing.
     Library::CPoint VectorFromIncomingStart(const Library::LONGPOSITION& point) const
     {
         const Library::LONGPOSITION& start = incoming.GetFromPosition();
-        return {static_cast<int32_t>(static_cast<float>(point.lX - start.lX) * cosLatitude), point.lY - start.lY};
+        const auto difference = [](int32_t a, int32_t b)
+        { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); };
+        return {static_cast<int32_t>(static_cast<float>(difference(point.lX, start.lX)) * cosLatitude),
+                difference(point.lY, start.lY)};
     }
 };
 }  // namespace RouteCompute

@@ -1,0 +1,93 @@
+#include "Routing/Source/Routing/Car/CRoutingCar.h"
+
+#include "Routing/Source/Routing/Common/Adjacency/AdjacentElementFilterManager.h"
+#include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionAttributePenalization.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionAvoidedElement.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionBadShortcutMitigation.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionBasicPenalization.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionCarheuristic.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionClosedRoad.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionDeviseFinalCostAndPriority.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionFerry.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionJunctions.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionProhibitedManoeuvre.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionTrafficAvoids.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionTurnPenalty.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionUTurn.h"
+#include "Routing/Source/Routing/Common/Costs/ElementCostManager.h"
+#include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
+#include "Routing/Source/Routing/Common/InverseScouting/InverseScouting.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/Restrictions/SearchRestrictions.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
+
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+
+namespace RouteCompute::Car
+{
+namespace
+{
+// How far the backward search explores from the target.
+constexpr uint32_t kBackwardSearchLimit = 5'000'000;
+
+using CarCostManager = ElementCostManager<
+    CostFunctionBasicPenalization, CostFunctionBadShortcutMitigationAvoids, CostFunctionBadShortcutMitigationRC4,
+    CostFunctionFerry, CostFunctionAvoidedElement, CostFunctionAttributePenalization, CostFunctionJunctions,
+    CostFunctionTurnPenalty, CostFunctionClosedRoad, CostFunctionCarheuristic, CostFunctionUTurn,
+    CostFunctionProhibitedManoeuvre, CostFunctionTrafficAvoids, CostFunctionDeviseFinalCostAndPriority>;
+}  // namespace
+
+CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
+                         const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
+                         Routing::CRouteComputeSettings& settings, bool partialRecompute,
+                         const RecomputeRoute& oldRoute, int startTime, const TrafficAvoidSource& trafficAvoids)
+    : RouteComputeBase(status, provider, from, to, avoids, settings, /*acceptInexactTarget=*/true,
+                       /*ignoreDirection=*/false, /*bothRoadEnds=*/false, startTime, trafficAvoids)
+{
+    const Library::LONGPOSITION& start = from->GetCtrlPtProfile().GetReferencePosition();
+    const Library::LONGPOSITION& target = to->GetCtrlPtProfile().GetReferencePosition();
+    m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::MultiQueue, start, target,
+                                                         settings.m_routingSettings);
+    // Without its endpoints the search does not run; its collaborators would be made around nothing.
+    if (!m_bInitialized)
+    {
+        return;
+    }
+
+    if (partialRecompute)
+    {
+        m_pRestrictionManager = std::make_unique<RecomputeRestrictionManager>(
+            RecomputeFirstArrival(provider, to, settings.m_routingSettings),
+            TechnicalComputeRestrictions(status, m_pFront),
+            RecomputeTargetReached(m_nVisitedVertices, m_logicBundle, oldRoute));
+    }
+    else
+    {
+        m_pRestrictionManager = std::make_unique<CarRestrictionManager>(
+            CarTargetReached(provider, to, settings.m_routingSettings), TechnicalComputeRestrictions(status, m_pFront));
+    }
+
+    const auto& targetRoad = to->GetCtrlPtProfile().GetNAPRoad();
+    const bool targetInIpmBlock = targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+    InverseScouting scouting(provider, start, target, m_nVisitedVertices, settings, avoids, m_logicBundle,
+                             targetInIpmBlock, kBackwardSearchLimit);
+    LoadAdjacentElements loader(&m_nVisitedVertices, provider, m_logicBundle, &avoids,
+                                Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays);
+    m_pFilterManager = CreateAdjacentElementFilters(std::move(scouting), std::move(loader));
+
+    const uint32_t scale = m_logicBundle.m_nCostScale;
+    m_pCostManager = std::make_unique<CarCostManager>(
+        FundamentalCostTypeFactory::CreateForComputeType(settings.m_routingSettings.m_eRouteComputeType),
+        CostFunctionBasicPenalization(0, /*fixedSpeed=*/false, provider.GetMapServices()),
+        CostFunctionBadShortcutMitigationAvoids(avoids), CostFunctionBadShortcutMitigationRC4(),
+        CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
+        CostFunctionAttributePenalization(CarAttributePenalizers(), targetInIpmBlock), CostFunctionJunctions(scale),
+        CostFunctionTurnPenalty(provider), CostFunctionClosedRoad(30.0, 1.0),
+        CostFunctionCarheuristic(avoids, &m_dClosestDistance, &m_nVisitedVertices),
+        CostFunctionUTurn(scale, CostFunctionUTurn::GetDefaultPenalizationMatrix()), CostFunctionProhibitedManoeuvre(),
+        CostFunctionTrafficAvoids(avoids), CostFunctionDeviseFinalCostAndPriority(scale));
+}
+}  // namespace RouteCompute::Car

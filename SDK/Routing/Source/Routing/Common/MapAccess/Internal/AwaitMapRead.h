@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Library/Source/Async/CFuture.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace RouteCompute
+{
+// Far beyond any read of a working map reader; a read it drops (a lost task, a stalled file) must end the
+// computation with an error rather than hold a compute worker for ever.
+inline constexpr std::chrono::seconds kMapReadDeadline{60};
+
+// The value of a map read. A failure of any kind, and a read that has not answered by the deadline, becomes
+// std::logic_error(failure).
+template <class T>
+T AwaitMapRead(Library::CFuture<T> future, const char* failure, std::chrono::milliseconds deadline = kMapReadDeadline)
+{
+    if (future.WaitFor(deadline) != Library::EFutureStatus::Ready || future.HasException())
+    {
+        throw std::logic_error(failure);
+    }
+    return future.GetValue();
+}
+}  // namespace RouteCompute

@@ -1,0 +1,119 @@
+#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
+
+#include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
+
+#include "Library/Source/Geo/Heading.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Root/Source/Log/Log.h"
+
+#include <limits>
+
+namespace RouteCompute
+{
+namespace
+{
+MapReader::CObjectId NapRoadId(const Track::CWaypoint* waypoint)
+{
+    const auto& road = waypoint->GetCtrlPtProfile().GetNAPRoad();
+    return road ? road->GetId() : MapReader::CObjectId();
+}
+}  // namespace
+
+RouteComputeBase::RouteComputeBase(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
+                                   const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
+                                   Routing::CRouteComputeSettings& settings, bool acceptInexactTarget,
+                                   bool ignoreDirection, bool bothRoadEnds, int startTime,
+                                   const TrafficAvoidSource& trafficAvoids)
+    : m_nStartTime(startTime), m_bAcceptInexactTarget(acceptInexactTarget), m_bIgnoreDirection(ignoreDirection),
+      m_rStatus(status), m_pFrom(from), m_pTo(to), m_rSettings(settings), m_rAvoids(avoids),
+      m_dClosestDistance(std::numeric_limits<double>::max()), m_rProvider(provider)
+{
+    m_logicBundle.m_fromInfo.m_roadId = NapRoadId(m_pFrom);
+    m_logicBundle.m_toInfo.m_roadId = NapRoadId(m_pTo);
+    m_bInitialized = _InitializeComputedPath(bothRoadEnds, trafficAvoids);
+}
+
+RouteComputeBase::~RouteComputeBase() = default;
+
+bool RouteComputeBase::ComputeMinPath(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime)
+{
+    if (!m_bInitialized || m_pFront == nullptr || !m_pRestrictionManager || !m_pFilterManager || !m_pCostManager)
+    {
+        MORVA_LOG(Error) << "Routing:: Calling uninitialized compute.";
+        return false;
+    }
+    visitedVertices = 0;
+    if (m_logicBundle.m_fromInfo.m_roadId == m_logicBundle.m_toInfo.m_roadId || StartsAtTarget())
+    {
+        return true;
+    }
+
+    RestrictionContext context;
+    if (!_ComputePath(context))
+    {
+        visitedVertices = m_nVisitedVertices;
+        m_rStatus.SetError(m_pFront->IsTargetUnreachable() ? kTargetUnreachable : kNoResult);
+        return false;
+    }
+    if (context.m_pResult == nullptr)
+    {
+        visitedVertices = m_nVisitedVertices;
+        arrivalTime = m_nStartTime;
+        return true;
+    }
+    arrivalTime = static_cast<int32_t>(context.m_pResult->GetNodeETA() + static_cast<uint32_t>(m_nStartTime));
+    if (m_pTo->GetCtrlPtProfile().GetWayPointType() == Routing::TravelVia)
+    {
+        SnapInexactTarget(*context.m_pResult);
+    }
+    if (!_ConstructPath(context.m_pResult, path))
+    {
+        visitedVertices = m_nVisitedVertices;
+        m_rStatus.SetError(kBrokenPredecessorChain);
+        return false;
+    }
+
+    m_rStatus.SetPhase(Routing::CComputeStatus::Reconstruction);
+    m_rStatus.SetProgessTotal(static_cast<int64_t>(path.size()));
+    m_rStatus.SetProgressPassed(0);
+    const bool reconstructed = _ReconstructRoute(path);
+    visitedVertices = m_nVisitedVertices;
+    if (!reconstructed)
+    {
+        m_rStatus.SetError(Routing::CComputeStatus::csEReconstructRouteFailed);
+    }
+    return reconstructed;
+}
+
+std::shared_ptr<Routing::IRouteExtendedInfoContainer> RouteComputeBase::GetForwardComputeRouteExtendedInfo()
+{
+    return m_pFront != nullptr ? m_pFront->GetExtendedInfo() : nullptr;
+}
+
+bool RouteComputeBase::StartsAtTarget() const
+{
+    const ComputeEndpointInfo& from = m_logicBundle.m_fromInfo;
+    const ComputeEndpointInfo& to = m_logicBundle.m_toInfo;
+    const auto isTarget = [&to](const Library::LONGPOSITION_XYZ& position)
+    { return position == to.m_primaryPosition || (to.m_bHasSecondary && position == to.m_secondaryPosition); };
+    return isTarget(from.m_primaryPosition) || (from.m_bHasSecondary && isTarget(from.m_secondaryPosition));
+}
+
+// An inexact target is wherever the search ended: the target is bound to the end of the result's road.
+void RouteComputeBase::SnapInexactTarget(const PriorityFrontEntry& result)
+{
+    const CGraphElement& element = result.GetCurrentElement();
+    const Library::Heading heading = element.GetFromPosition().IsValid() && element.GetToPosition().IsValid()
+                                         ? element.GetFromPosition().GetHeading(element.GetToPosition())
+                                         : Library::Heading::Invalid;
+    // A road that reads as nothing leaves the target as it was requested.
+    if (const auto road = m_rProvider.GetExtendedRoad(element.GetEndRoadId()))
+    {
+        m_pTo->Snap(m_rProvider, road, heading, m_rSettings);
+    }
+}
+}  // namespace RouteCompute

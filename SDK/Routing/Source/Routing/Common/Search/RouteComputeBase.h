@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/SearchContexts/SearchCollaborators.h"
+#include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
+#include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
+
+#include "Library/Source/Async/CFutureFwd.h"
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <vector>
+
+class CRoadAvoid;
+
+namespace Routing
+{
+class CAvoids;
+class CRouteComputeSettings;
+class IRouteExtendedInfoContainer;
+}  // namespace Routing
+
+namespace RouteCompute
+{
+class MapReaderServiceProvider;
+class PriorityFront;
+class PriorityFrontEntry;
+
+namespace Track
+{
+class CWaypoint;
+}  // namespace Track
+
+// The traffic avoids a search adds to its road avoids when it is set up (the traffic on route's GetAvoids).
+using TrafficAvoidSource =
+    std::function<Library::CFuture<std::list<CRoadAvoid>>(const Routing::CRouteComputeSettings&)>;
+
+// One leg of an offline route: a best-first search over graph elements from the start waypoint's road ends to
+// the target's, rebuilt into level-0 elements. The loop, the endpoints, progress and result codes live here; a
+// vehicle set-up derives from it and, in its constructor, makes the front and the three collaborators that decide
+// what is expanded, what it costs and when the search ends.
+//
+//   Car::CRoutingCar search(status, provider, from, to, avoids, settings, false, {}, start, trafficAvoids);
+//   std::list<CGraphElement> path;
+//   uint32_t visited = 0;
+//   int32_t arrival = 0;
+//   if (!search.ComputeMinPath(path, visited, arrival))
+//       Report(status.GetLastError());
+class RouteComputeBase
+{
+public:
+    using LogicBundle = RouteCompute::LogicBundle;
+
+    // Results of a failed search that have no name in the status.
+    static constexpr Routing::CComputeStatus::EResult kBrokenPredecessorChain = Routing::CComputeStatus::EResult(-10);
+    static constexpr Routing::CComputeStatus::EResult kNoResult = Routing::CComputeStatus::EResult(-11);
+    static constexpr Routing::CComputeStatus::EResult kTargetUnreachable = Routing::CComputeStatus::EResult(-12);
+
+    virtual ~RouteComputeBase();
+    RouteComputeBase(const RouteComputeBase&) = delete;
+    RouteComputeBase& operator=(const RouteComputeBase&) = delete;
+
+    // Runs the search once. True: path holds the leg's level-0 elements in travel order (empty when start and
+    // target coincide) and arrivalTime the departure plus the ETA. False: the reason is in the status, unless the
+    // set-up failed, which is only logged. A failed map read throws the provider's std::logic_error.
+    bool ComputeMinPath(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
+    // The working front's debugging records; null without a front or without extended information.
+    std::shared_ptr<Routing::IRouteExtendedInfoContainer> GetForwardComputeRouteExtendedInfo();
+
+protected:
+    // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; the derived
+    // constructor then makes the front and the collaborators.
+    RouteComputeBase(Routing::CComputeStatus& status, MapReaderServiceProvider& provider, const Track::CWaypoint* from,
+                     Track::CWaypoint* to, Routing::CAvoids& avoids, Routing::CRouteComputeSettings& settings,
+                     bool acceptInexactTarget, bool ignoreDirection, bool bothRoadEnds, int startTime,
+                     const TrafficAvoidSource& trafficAvoids);
+
+    bool _InitializeComputedPath(bool bothRoadEnds, const TrafficAvoidSource& trafficAvoids);
+    bool InitializeLogic(const Track::CWaypoint* from, const Track::CWaypoint* to, bool bothRoadEnds);
+    bool SetAditionalFromRoadInfo(const Track::CWaypoint* from, bool bothRoadEnds);
+    bool SetAditionalToRoadInfo(const Track::CWaypoint* to, bool bothRoadEnds);
+    void SetNecessaryRouteSettings();
+    void _InitComputeFront(PriorityFront* front, ComputeEndpointInfo& endpoint, bool skipSecondary, bool forceElements);
+    bool _ComputePath(RestrictionContext& context);
+    void _VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes);
+    void _UpdateUi();
+    bool _ConstructPath(PriorityFrontEntry* result, std::list<CGraphElement>& path) const;
+    bool _ReconstructRoute(std::list<CGraphElement>& path);
+
+    int m_nStartTime;  // seconds since 2001-01-01 00:00 UTC
+    bool m_bAcceptInexactTarget;
+    bool m_bIgnoreDirection;
+    bool m_bInitialized = false;
+    uint32_t m_nIterationNumber = 0;
+    PriorityFront* m_pFront = nullptr;  // owned by m_fronts
+    std::unique_ptr<IRestrictionManager> m_pRestrictionManager;
+    std::unique_ptr<IAdjacentElementFilterManager> m_pFilterManager;
+    std::unique_ptr<IElementCostManager> m_pCostManager;
+    Routing::CComputeStatus& m_rStatus;
+    const Track::CWaypoint* m_pFrom;
+    Track::CWaypoint* m_pTo;
+    Routing::CRouteComputeSettings& m_rSettings;
+    Routing::CAvoids& m_rAvoids;
+    uint32_t m_nVisitedVertices = 0;
+    double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
+    uint32_t m_nClosestETA = 0xFFFFFFFF;
+    LogicBundle m_logicBundle;
+    std::vector<std::unique_ptr<PriorityFront>> m_fronts;
+    std::deque<PriorityFrontEntry> m_entries;  // never moves an entry: predecessors and fronts point into it
+    MapReaderServiceProvider& m_rProvider;
+
+private:
+    void SnapInexactTarget(const PriorityFrontEntry& result);
+    bool StartsAtTarget() const;
+};
+}  // namespace RouteCompute

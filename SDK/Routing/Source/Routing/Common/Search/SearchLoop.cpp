@@ -1,0 +1,132 @@
+// The best-first loop: take the best entry, expand it through the filter manager, price each follower through the
+// cost manager, and let the restriction manager decide whether to go on.
+
+#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
+
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "PAL/System/CLowTime.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace RouteCompute
+{
+namespace
+{
+std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> OptionsOf(const ElementCostContext& follower)
+{
+    std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> options;
+    if (!follower.m_bPositiveDirection && !follower.m_bNegativeDirection)
+    {
+        options.push_back(PriorityFrontFactory::Closed);
+    }
+    if (follower.m_bMeetsBackwardSearch)
+    {
+        options.push_back(PriorityFrontFactory::ConnectedToBackCompute);
+    }
+    return options;
+}
+
+// The follower's level mark counts down towards 0 as the search moves on.
+uint8_t LowerGraphLevelFlag(uint8_t level)
+{
+    return level <= 1 ? 0 : static_cast<uint8_t>(level - 1);
+}
+}  // namespace
+
+bool RouteComputeBase::_ComputePath(RestrictionContext& context)
+{
+    _InitComputeFront(m_pFront, m_logicBundle.m_fromInfo, false, false);
+    if (!m_pTo->IsExact() && !m_bAcceptInexactTarget)
+    {
+        return false;
+    }
+    m_dClosestDistance = Library::Geometry::HaversineDistance(m_logicBundle.m_fromInfo.m_primaryPosition,
+                                                              m_logicBundle.m_targetPosition);
+    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
+    while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
+    {
+        _VisitVertex(context.m_pCurrent, timeZoneOffsetMinutes);
+        context.m_bMayContinue = true;
+        if (!m_pRestrictionManager->ShouldContinue(context))
+        {
+            break;
+        }
+    }
+
+    if (context.m_bFound)
+    {
+        return true;
+    }
+    if (context.m_pCandidate != nullptr)
+    {
+        context.m_pResult = context.m_pCandidate;
+        context.m_bFound = true;
+        return true;
+    }
+    if (m_pFront->IsEmpty())
+    {
+        m_rStatus.StopCompute(Routing::CComputeStatus::csEFrontEmpty);
+    }
+    return false;
+}
+
+void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes)
+{
+    ++m_nVisitedVertices;
+    AdjacentElementFilteringContext request;
+    request.m_pEntry = entry;
+    request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();
+    request.m_pSettings = &m_rSettings;
+    request.m_dDistanceToTarget =
+        Library::Geometry::HaversineDistance(entry->GetNodePosition(), m_logicBundle.m_targetPosition);
+    request.m_nDepartureTime = static_cast<uint32_t>(m_nStartTime);
+    request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
+    request.m_bTargetClose = m_pFront->IsTargetClose();
+    request.m_bTargetReached = std::fabs(m_dClosestDistance) < std::numeric_limits<double>::min();
+
+    const bool keepDebugLog = m_rSettings.m_routingSettings.GetGenerateExtInfoFlag();
+    for (ElementCostContext& follower : m_pFilterManager->GetAdjacentElements(request))
+    {
+        const auto [cost, priority] = m_pCostManager->EvaluateNode(follower);
+        if (m_dClosestDistance > follower.m_dDistanceToTarget)
+        {
+            m_dClosestDistance = follower.m_dDistanceToTarget;
+            m_nClosestETA = follower.m_nTimeAtEnd;
+        }
+        PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+            m_entries, priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
+            LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
+            follower.m_dDistanceSinceAvoidedArea,
+            {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance}, OptionsOf(follower), m_pFront,
+            follower.m_pBackwardEntry);
+        if (keepDebugLog)
+        {
+            next->SetRoutingDebugCostLog(std::move(follower.m_debugMessages));
+            next->SetIterationNumber(m_nIterationNumber++);
+        }
+        if (m_pFront->TryUpdateNode(next, entry))
+        {
+            m_pFront->Add(next);
+        }
+    }
+    _UpdateUi();
+}
+
+void RouteComputeBase::_UpdateUi()
+{
+    m_rStatus.SetProgressValue(m_nVisitedVertices * 3);
+    const int64_t total = m_rStatus.GetProgressTotal();
+    const double closest = m_dClosestDistance;
+    m_rStatus.SetProgressPassed(closest <= double(total) ? static_cast<uint64_t>(total - int64_t(closest)) : 0);
+    m_rStatus.SetClosestETA(m_nClosestETA);
+}
+}  // namespace RouteCompute

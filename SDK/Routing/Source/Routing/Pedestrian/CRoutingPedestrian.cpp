@@ -1,0 +1,63 @@
+#include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
+
+#include "Routing/Source/Routing/Common/Adjacency/AdjacentElementFilterManager.h"
+#include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionAttributePenalization.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionAvoidedElement.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionBasicPenalization.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionClosedRoad.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionDeviseFinalCostAndPriority.h"
+#include "Routing/Source/Routing/Common/Costs/CostFunctionFerry.h"
+#include "Routing/Source/Routing/Common/Costs/ElementCostManager.h"
+#include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/Restrictions/SearchRestrictions.h"
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
+
+#include "PAL/System/CLowTime.h"
+
+namespace RouteCompute::Pedestrian
+{
+namespace
+{
+constexpr uint8_t kWalkingSpeed = 5;  // km/h
+
+using PedestrianCostManager = ElementCostManager<CostFunctionBasicPenalization, CostFunctionFerry,
+                                                 CostFunctionAvoidedElement, CostFunctionAttributePenalization,
+                                                 CostFunctionClosedRoad, CostFunctionDeviseFinalCostAndPriority>;
+}  // namespace
+
+CRoutingPedestrian::CRoutingPedestrian(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
+                                       const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
+                                       Routing::CRouteComputeSettings& settings,
+                                       const TrafficAvoidSource& trafficAvoids)
+    : RouteComputeBase(status, provider, from, to, avoids, settings, /*acceptInexactTarget=*/false,
+                       /*ignoreDirection=*/true, /*bothRoadEnds=*/true,
+                       static_cast<int>(CLowTime::TimeGetCurrentTime()), trafficAvoids)
+{
+    m_pFront = PriorityFrontFactory::CreatePriorityFront(
+        m_fronts, PriorityFrontFactory::SingleQueue, from->GetCtrlPtProfile().GetReferencePosition(),
+        to->GetCtrlPtProfile().GetReferencePosition(), settings.m_routingSettings);
+    // Without its endpoints the search does not run; its collaborators would be made around nothing.
+    if (!m_bInitialized)
+    {
+        return;
+    }
+
+    m_pRestrictionManager = std::make_unique<PedestrianRestrictionManager>(
+        PedestrianTargetReached(provider, to, settings.m_routingSettings),
+        TechnicalComputeRestrictions(status, m_pFront));
+    m_pFilterManager = CreateAdjacentElementFilters(
+        LoadAdjacentElements(&m_nVisitedVertices, provider, m_logicBundle, &avoids,
+                             Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays));
+    const uint32_t scale = m_logicBundle.m_nCostScale;
+    m_pCostManager = std::make_unique<PedestrianCostManager>(
+        FundamentalCostTypeFactory::CreateFundamentalType(FundamentalCostTypeFactory::Shortest),
+        CostFunctionBasicPenalization(kWalkingSpeed, /*fixedSpeed=*/true, provider.GetMapServices()),
+        CostFunctionFerry(provider, scale), CostFunctionAvoidedElement(avoids),
+        CostFunctionAttributePenalization(PedestrianAttributePenalizers(), /*targetInIPMBlock=*/false),
+        CostFunctionClosedRoad(1.0, 1.5), CostFunctionDeviseFinalCostAndPriority(scale));
+}
+}  // namespace RouteCompute::Pedestrian

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
+
+namespace RouteCompute::Pedestrian
+{
+// The walking search: one queue, the shortest unit, six cost functions that keep a walker off roads made for
+// traffic, and either end of the start and target roads. One-way roads do not bind it, and only an exact target
+// is searched for.
+//
+//   RouteCompute::Pedestrian::CRoutingPedestrian search(status, provider, from.get(), to.get(), avoids, settings,
+//                                                       trafficAvoids);
+//   search.ComputeMinPath(path, visited, arrival);
+class CRoutingPedestrian final : public RouteComputeBase
+{
+public:
+    // Departs now. Throws what the map reads of the set-up throw.
+    CRoutingPedestrian(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
+                       const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
+                       Routing::CRouteComputeSettings& settings, const TrafficAvoidSource& trafficAvoids);
+};
+}  // namespace RouteCompute::Pedestrian

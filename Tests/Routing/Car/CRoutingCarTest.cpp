@@ -1,0 +1,172 @@
+#include "Routing/Source/Routing/Car/CRoutingCar.h"
+
+#include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/LegSearch.h"
+#include "Routing/Support/MonacoRouting.h"
+
+#include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
+
+#include "Library/Source/Async/CFuture.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+
+namespace
+{
+using RouteCompute::Car::CRoutingCar;
+using Routing::CComputeStatus;
+
+class CRoutingCarTest : public RoutingTest::LegSearch
+{
+protected:
+    RoutingTest::LegOutcome Drive(const std::string& from, const std::string& to, bool partialRecompute = false,
+                                  const RouteCompute::TrafficAvoidSource& traffic = RoutingTest::NoTrafficAvoids())
+    {
+        const Routing::CComputeRequest start = RequestOn(from);
+        return Search<CRoutingCar>(start, RequestOn(to), partialRecompute, RouteCompute::RecomputeRoute(),
+                                   static_cast<int>(start.GetStartTime()), traffic);
+    }
+
+    // A traffic avoid of the level-0 piece from junction a to junction b.
+    RouteCompute::TrafficAvoidSource TrafficOn(char a, char b, float penalty) const
+    {
+        const CRoadAvoid avoid(m_map->junctionOffsets.at(a)[0], m_map->junctionOffsets.at(b)[0], 0, penalty,
+                               Library::CIso("deu"), {}, false, 60.0);
+        return [avoid](const Routing::CRouteComputeSettings&)
+        { return Library::MakeReadyFuture(std::list<CRoadAvoid>{avoid}); };
+    }
+};
+
+// BC is one-way towards B: a car from AB to CD goes round by E and F.
+//
+//   A->-B---<---C->-D
+//       |       |
+//       E-------F
+TEST_F(CRoutingCarTest, ACarKeepsToOneWayRoadsWhateverItsComputeType)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A->-B---<---C->-D
+    |       |
+    E-------F
+)"));
+    for (const Routing::ERouteComputeType type : {Routing::Fastest, Routing::Shortest})
+    {
+        SCOPED_TRACE(type);
+        m_status.Reset();
+        UseVehicle(Routing::CarBasic, type);
+        const RoutingTest::LegOutcome outcome = Drive("AB", "CD");
+        ASSERT_TRUE(outcome.computed);
+        EXPECT_EQ(outcome.path, "BE EF CF");
+        EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
+        EXPECT_GT(outcome.visited, 0u);
+    }
+}
+
+// BC is the short way; a jam on it that closes it sends the car round by E and F.
+//
+//   A->-B-------C->-D
+//       |       |
+//       E-------F
+TEST_F(CRoutingCarTest, TheTrafficAvoidsOfTheSearchKeepItOffAJammedRoad)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A->-B-------C->-D
+    |       |
+    E-------F
+)"));
+    EXPECT_EQ(Drive("AB", "CD").path, "BC");
+    EXPECT_EQ(Drive("AB", "CD", false, TrafficOn('B', 'C', 254.0f)).path, "BE EF CF");
+}
+
+// The search goes on after the first arrival at C in case a better one comes; a partial recompute stops there.
+//
+//   A->-B-------C->-D
+//       |       |
+//       E-------F-------G-------H
+TEST_F(CRoutingCarTest, APartialRecomputeEndsAtTheFirstArrival)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A->-B-------C->-D
+    |       |
+    E-------F-------G-------H
+)"));
+    const RoutingTest::LegOutcome full = Drive("AB", "CD");
+    const RoutingTest::LegOutcome partial = Drive("AB", "CD", /*partialRecompute=*/true);
+    EXPECT_EQ(full.path, "BC");
+    EXPECT_EQ(partial.path, "BC");
+    EXPECT_LT(partial.visited, full.visited);
+}
+
+// The target is anywhere within 50 m of C; the search ends on BC, and the target is bound to it.
+//
+//   A->-B-------C->-D
+TEST_F(CRoutingCarTest, AnInexactTargetIsBoundToTheRoadTheSearchEndsOn)
+{
+    Load(RoutingTest::ClassedPicture("A->-B-------C->-D"));
+    const Library::LONGPOSITION c = Junction('C');
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const auto from = RouteCompute::Track::CWaypoint::Create(*m_provider, start, m_settings);
+    const auto to = RouteCompute::Track::CWaypoint::Create(
+        *m_provider,
+        RequestOn("CD", Routing::CarBasic, Routing::TravelVia, {c.lX - 50, c.lY + 50, c.lX + 50, c.lY - 50}),
+        m_settings);
+    CRoutingCar search(m_status, *m_provider, from.get(), to.get(), m_avoids, m_settings, false, {},
+                       static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+    std::list<CGraphElement> path;
+    uint32_t visited = 0;
+    int32_t arrival = 0;
+    ASSERT_TRUE(search.ComputeMinPath(path, visited, arrival));
+    EXPECT_EQ(Names(path), "BC");
+    EXPECT_EQ(Name(to->GetCtrlPtProfile().GetSnappedRoad()), "BC");
+}
+
+//   A->-B------C      D->-E
+TEST_F(CRoutingCarTest, AnUnreachableTargetEndsWithAnEmptyFront)
+{
+    Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
+    const RoutingTest::LegOutcome outcome = Drive("AB", "DE");
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.path, "");
+    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);
+}
+}  // namespace
+
+namespace
+{
+// From the casino square in Monte-Carlo to the stadium in Fontvieille, across the principality.
+const Library::LONGPOSITION kCasino(742790, 4373960);
+const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
+
+class MonacoCarTest : public RoutingTest::MonacoRouting
+{
+};
+
+TEST_F(MonacoCarTest, TheFastestAndTheShortestRouteCrossMonaco)
+{
+    const struct
+    {
+        Routing::ERouteComputeType type;
+        const char* streets;
+    } cases[] = {
+        {Routing::Fastest, "Place du Casino, Allées des Boulingrins, Boulevard des Moulins, Avenue de la Costa, "
+                           "Avenue d'Ostende, Rond-Point Sainte-Dévote, Rue Grimaldi, Tunnel Aureglia, Giratoire "
+                           "Aureglia, Tunnel Dorsale, ?, Avenue de Fontvieille, ?, Avenue des Castelans"},
+        {Routing::Shortest, "Place du Casino, Avenue des Spélugues, ?, Avenue d'Ostende, Rond-Point Sainte-Dévote, "
+                            "Rue Grimaldi, Tunnel Aureglia, Giratoire Aureglia, Tunnel Dorsale, ?, Avenue de "
+                            "Fontvieille, ?, Avenue des Castelans"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        m_status.Reset();
+        UseVehicle(Routing::CarBasic, c.type);
+        const Routing::CComputeRequest start = RequestNear(kCasino, Routing::CarBasic);
+        const RoutingTest::LegOutcome outcome =
+            Search<CRoutingCar>(start, RequestNear(kStadium, Routing::CarBasic), false, RouteCompute::RecomputeRoute(),
+                                static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+        ASSERT_TRUE(outcome.computed) << outcome.result;
+        EXPECT_EQ(outcome.path, c.streets);
+    }
+}
+}  // namespace

@@ -1,0 +1,368 @@
+#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
+
+#include "LoopCollaborators.h"
+#include "Routing/Support/CarSettings.h"
+#include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/SearchEnds.h"
+
+#include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
+#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
+
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace
+{
+using LoopTest::LoopSearch;
+using RouteCompute::PriorityFrontEntry;
+using RouteCompute::RouteComputeBase;
+using RouteCompute::Track::CWaypoint;
+using Routing::CComputeStatus;
+
+class RouteComputeBaseTest : public RoutingTest::PictureSearch
+{
+protected:
+    struct Outcome
+    {
+        bool computed = false;
+        std::string path;
+        uint32_t visited = 0xFFFF;
+        int32_t arrival = -1;
+        CComputeStatus::EResult result = CComputeStatus::csESuccess;
+    };
+
+    void Load(const std::string& picture, std::map<std::string, uint8_t> classes = {})
+    {
+        LoadPicture(RoutingTest::ClassedPicture(picture, std::move(classes)));
+        m_provider.emplace();
+    }
+
+    Outcome Compute(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                    LoopSearch::Options options = {})
+    {
+        const auto start = CWaypoint::Create(*m_provider, from, m_settings);
+        const auto target = CWaypoint::Create(*m_provider, to, m_settings);
+        LoopSearch search(m_status, *m_provider, start.get(), target.get(), m_avoids, m_settings, std::move(options),
+                          RoutingTest::NoTrafficAvoids());
+        Outcome outcome;
+        std::list<CGraphElement> path;
+        outcome.computed = search.ComputeMinPath(path, outcome.visited, outcome.arrival);
+        outcome.path = Names(path);
+        outcome.result = m_status.GetLastError();
+        return outcome;
+    }
+
+    // A search between two roads, for the steps it opens to the tests.
+    std::unique_ptr<LoopSearch> SearchBetween(const std::string& from, const std::string& to)
+    {
+        m_start = CWaypoint::Create(*m_provider, RequestOn(from), m_settings);
+        m_target = CWaypoint::Create(*m_provider, RequestOn(to), m_settings);
+        return std::make_unique<LoopSearch>(m_status, *m_provider, m_start.get(), m_target.get(), m_avoids, m_settings,
+                                            LoopSearch::Options{}, RoutingTest::NoTrafficAvoids());
+    }
+
+    // The end of the road at the junction, as the map stores it.
+    Library::LONGPOSITION_XYZ EndAt(const std::string& road, char junction) const
+    {
+        const Library::LONGPOSITION_XYZ first = Road(road)->GetXYZFirstPosition();
+        return Library::LONGPOSITION(first.lX, first.lY) == Junction(junction) ? first
+                                                                               : Road(road)->GetXYZLastPosition();
+    }
+
+    CGraphElement Level0(const std::string& road) const { return RouteCompute::GraphElementOfRoad(*Road(road)); }
+
+    // A level-1 element that runs from the junction over the first road to the last.
+    CGraphElement Level1(const std::string& first, const std::string& last, char from) const
+    {
+        CGraphElement element;
+        element.m_nRoadOffset = m_map->RoadId(first);
+        element.m_nEndRoadOffset = m_map->RoadId(last);
+        element.SetIso(Library::CIso("deu"));
+        element.SetGraphLevel(1);
+        element.SetFromPosition(EndAt(first, from));
+        return element;
+    }
+
+    std::optional<RouteCompute::MapReaderServiceProvider> m_provider;  // reads the maps, so made once they are up
+    Routing::CRouteComputeSettings m_settings{RoutingTest::CarSettings()};
+    Routing::CAvoids m_avoids;
+    CComputeStatus m_status{nullptr, {}};
+    std::shared_ptr<CWaypoint> m_start;
+    std::shared_ptr<CWaypoint> m_target;
+};
+
+// One-way roads east along the top; the way round through F and G is longer.
+//
+//   A--->---B--->---C--->---D--->---E
+//           |               |
+//           F---------------G
+constexpr const char* kDetour = R"(
+A--->---B--->---C--->---D--->---E
+        |               |
+        F---------------G
+)";
+
+TEST_F(RouteComputeBaseTest, TheLegRunsOverTheCheapestRoadsBetweenTheEndsOfTheWaypointRoads)
+{
+    Load(kDetour);
+    const Outcome outcome = Compute(RequestOn("AB"), RequestOn("DE"));
+    ASSERT_TRUE(outcome.computed);
+    EXPECT_EQ(outcome.path, "BC CD");
+    EXPECT_EQ(outcome.visited, 4u);  // B, F, C and D
+    EXPECT_NEAR(outcome.arrival, 160, 1);
+    EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
+    EXPECT_EQ(m_status.GetPhase(), CComputeStatus::Reconstruction);
+    EXPECT_EQ(m_status.GetProgressTotal(), 2);
+}
+
+TEST_F(RouteComputeBaseTest, EndsThatMeetGiveAnEmptyLegWithoutASearch)
+{
+    Load(kDetour);
+    const struct
+    {
+        const char* from;
+        const char* to;
+    } cases[] = {{"AB", "AB"}, {"AB", "BC"}};  // one road; AB is left at B, where BC is entered
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const Outcome outcome = Compute(RequestOn(c.from), RequestOn(c.to));
+        EXPECT_TRUE(outcome.computed);
+        EXPECT_EQ(outcome.path, "");
+        EXPECT_EQ(outcome.visited, 0u);
+        EXPECT_EQ(outcome.arrival, -1);
+    }
+}
+
+//   A--->---B--->---C      D--->---E
+TEST_F(RouteComputeBaseTest, AFrontThatRunsEmptyStopsTheComputation)
+{
+    Load("A--->---B--->---C      D--->---E");
+    const Outcome outcome = Compute(RequestOn("AB"), RequestOn("DE"));
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.visited, 2u);
+    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);  // the later -11 does not replace it
+}
+
+TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
+{
+    Load(kDetour);
+    const auto stuckAfter = [this](LoopSearch& search, PriorityFrontEntry* reached)
+    {
+        // Entered at D, the run never meets its last road.
+        CGraphElement run = Level1("DE", "BC", 'D');
+        run.SetFromPosition({});
+        return search.MakeEntry(run, reached, false);
+    };
+    const auto cycle = [](LoopSearch& search, PriorityFrontEntry* reached)
+    {
+        CGraphElement other = reached->GetCurrentElement();
+        other.m_nRoadOffset += 1000;
+        PriorityFrontEntry* a = search.MakeEntry(reached->GetCurrentElement(), nullptr, true);
+        PriorityFrontEntry* b = search.MakeEntry(other, nullptr, true);
+        search.Front().TryUpdateNode(a, b);
+        search.Front().TryUpdateNode(b, a);
+        return a;
+    };
+    const struct
+    {
+        const char* name;
+        LoopSearch::Options options;
+        Routing::CComputeRequest target;
+        CComputeStatus::EResult result;
+    } cases[] = {
+        {"front gives up", {.everFurther = true, .pick = {}}, RequestOn("DE"), RouteComputeBase::kTargetUnreachable},
+        {"result without a way back",
+         {.pick = [](LoopSearch& search, PriorityFrontEntry* reached)
+          { return search.MakeEntry(reached->GetCurrentElement(), nullptr, false); }},
+         RequestOn("DE"),
+         RouteComputeBase::kBrokenPredecessorChain},
+        {"predecessors in a ring", {.pick = cycle}, RequestOn("DE"), RouteComputeBase::kBrokenPredecessorChain},
+        {"reconstruction stuck", {.pick = stuckAfter}, RequestOn("DE"), CComputeStatus::csEReconstructRouteFailed},
+        {"stop requested",
+         {.pick =
+              [this](LoopSearch&, PriorityFrontEntry* reached)
+          {
+              m_status.StopCompute(CComputeStatus::csEUserCanceled);
+              return reached;
+          }},
+         RequestOn("DE"),
+         CComputeStatus::csEUserCanceled},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_status.Reset();
+        const Outcome outcome = Compute(RequestOn("AB"), c.target, c.options);
+        EXPECT_FALSE(outcome.computed);
+        EXPECT_EQ(outcome.result, c.result);
+    }
+}
+
+TEST_F(RouteComputeBaseTest, ARefusedInexactTargetIsNotSearchedFor)
+{
+    Load(kDetour);
+    const Library::LONGRECT aroundD(Junction('D').lX - 50, Junction('D').lY + 50, Junction('D').lX + 50,
+                                    Junction('D').lY - 50);
+    const Outcome outcome = Compute(RequestOn("AB"), RequestOn("DE", Routing::CarBasic, Routing::TravelVia, aroundD),
+                                    {.acceptInexactTarget = false, .everFurther = false, .pick = {}});
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.visited, 0u);
+    EXPECT_EQ(outcome.result, RouteComputeBase::kNoResult);  // a fresh front never gives up
+}
+
+// The main road AB-BC-CD (class 2) is on graph level 1; the side roads BE and CF (class 4) are not.
+//
+//   A-------B-------C-------D
+//           |       |
+//           E       F
+class ReconstructionTest : public RouteComputeBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        RouteComputeBaseTest::SetUp();
+        Load(R"(
+A-------B-------C-------D
+        |       |
+        E       F
+)",
+             {{"AB", 2}, {"BC", 2}, {"CD", 2}});
+    }
+};
+
+TEST_F(ReconstructionTest, HigherLevelElementsBecomeTheirLevel0Roads)
+{
+    const auto search = SearchBetween("BE", "CF");
+    const struct
+    {
+        const char* name;
+        std::list<CGraphElement> path;
+        const char* roads;
+    } cases[] = {
+        {"level 0 only", {Level0("AB"), Level0("BC")}, "AB BC"},
+        {"one run", {Level1("AB", "CD", 'A')}, "AB BC CD"},
+        {"run after a road", {Level0("AB"), Level1("BC", "CD", 'B')}, "AB BC CD"},
+        {"road after a run", {Level1("AB", "BC", 'A'), Level0("CD")}, "AB BC CD"},
+        {"run not entered at its first junction", {Level0("AB"), Level1("CD", "CD", 'C'), Level0("BC")}, "AB BC"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::list<CGraphElement> path = c.path;
+        ASSERT_TRUE(search->_ReconstructRoute(path));
+        EXPECT_EQ(Names(path), c.roads);
+    }
+}
+
+TEST_F(ReconstructionTest, ARoadAfterARunLeavesTheJunctionTheRunEndsAt)
+{
+    const auto search = SearchBetween("BE", "CF");
+    CGraphElement cd = Level0("CD");
+    cd.m_nFromPointOffset = 12345;
+    std::list<CGraphElement> path{Level1("AB", "BC", 'A'), cd};
+    ASSERT_TRUE(search->_ReconstructRoute(path));
+    EXPECT_EQ(path.back().m_nFromPointOffset, m_map->junctionOffsets.at('C')[0]);
+}
+
+TEST_F(ReconstructionTest, ARunThatCannotReachItsLastRoadFails)
+{
+    const auto search = SearchBetween("BE", "CF");
+    CGraphElement offItsRoad = Level1("CD", "CD", 'C');
+    offItsRoad.SetFromPosition(EndAt("AB", 'A'));
+    const struct
+    {
+        const char* name;
+        CGraphElement run;
+    } cases[] = {
+        {"last road off the level", Level1("AB", "BE", 'A')},  // stops at D, where nothing leads on
+        {"first run starts at no end of its road", offItsRoad},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::list<CGraphElement> path{c.run};
+        EXPECT_FALSE(search->_ReconstructRoute(path));
+    }
+}
+
+// The level-1 roads ring round B, C, D and E; AB is one-way into the ring, CG (class 4) leaves it.
+//
+//   A--->---B-------C-------G
+//           |       |
+//           E-------D
+TEST_F(RouteComputeBaseTest, ARunThatGoesRoundARingFails)
+{
+    Load(R"(
+A--->---B-------C-------G
+        |       |
+        E-------D
+)",
+         {{"AB", 2}, {"BC", 2}, {"CD", 2}, {"DE", 2}, {"BE", 2}});
+    const auto search = SearchBetween("DE", "CG");
+    std::list<CGraphElement> path{Level1("AB", "CG", 'A')};
+    EXPECT_FALSE(search->_ReconstructRoute(path));
+}
+
+TEST_F(RouteComputeBaseTest, AStopRequestEndsTheReconstruction)
+{
+    Load(kDetour);
+    const auto search = SearchBetween("AB", "DE");
+    m_status.StopCompute(CComputeStatus::csEUserCanceled);
+    std::list<CGraphElement> path{Level0("BC")};
+    EXPECT_FALSE(search->_ReconstructRoute(path));
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEUserCanceled);
+}
+
+struct LegCase
+{
+    Routing::ERouteVehicle vehicle;
+    double metresPerColumn;
+    Routing::ERouteComputeType type;
+    uint32_t costScale;
+    Routing::ERouteComputeType searchedType;
+};
+
+class LegSettingsTest : public RouteComputeBaseTest, public ::testing::WithParamInterface<LegCase>
+{
+};
+
+// The air distance is the road BC, six columns long: it follows the scale of the picture.
+//
+//   A->-B------C->-D
+TEST_P(LegSettingsTest, TheReferenceSpeedAndTheComputeTypeFollowTheVehicleAndTheAirDistance)
+{
+    const LegCase& c = GetParam();
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture("A->-B------C->-D");
+    picture.metresPerColumn = c.metresPerColumn;
+    LoadPicture(picture);
+    m_provider.emplace();
+    Routing::CRoutingSettings routing = RoutingTest::CarSettings();
+    routing.m_eVehicle = c.vehicle;
+    routing.m_eRouteComputeType = c.type;
+    m_settings = Routing::CRouteComputeSettings(routing);
+
+    const auto search = SearchBetween("AB", "CD");
+    EXPECT_EQ(search->Logic().m_nCostScale, c.costScale);
+    EXPECT_EQ(m_settings.m_routingSettings.m_eRouteComputeType, c.searchedType);
+    if (c.costScale == 65'000)
+    {
+        EXPECT_EQ(m_settings.m_arrSpeedChange, (std::array<float, 6>{1.0f, 0.96f, 0.91f, 0.88f, 0.8f, 0.7f}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legs, LegSettingsTest,
+    ::testing::Values(LegCase{Routing::CarBasic, 1'000, Routing::Shortest, 65'000, Routing::Shortest},   // 6 km
+                      LegCase{Routing::CarBasic, 10'000, Routing::Shortest, 95'000, Routing::Shortest},  // 60 km
+                      LegCase{Routing::CarBasic, 100'000, Routing::Shortest, 95'000, Routing::Fastest},  // 600 km
+                      LegCase{Routing::CarBasic, 100'000, Routing::Economic, 95'000, Routing::Economic},
+                      LegCase{Routing::Pedestrian, 1'000, Routing::Shortest, 4'500, Routing::Shortest},
+                      LegCase{Routing::Bicycle, 1'000, Routing::Shortest, 35'000, Routing::Shortest}));
+}  // namespace
