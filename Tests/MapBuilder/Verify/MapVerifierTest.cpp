@@ -54,7 +54,9 @@ TEST(MapVerifierTest, EachFailedCheckIsListedWithItsErrorAndTheChecksAfterItStil
     for (const std::string& failure : failures)
     {
         if (failure.starts_with("the name \""))
+        {
             EXPECT_NE(failure.find(" of the name file (.nam): "), std::string::npos) << failure;
+        }
     }
 }
 }  // namespace

@@ -295,7 +295,9 @@ TEST_P(RoadNameQueriesTest, ANameRecordReadsWithItsLanguageAndAMapNotLoadedFails
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->ToString(), Root::CString(expected.text.c_str()));
         if (!expected.language.empty())
+        {
             EXPECT_EQ(read->GetLangIso(), Library::CIso(expected.language.c_str()));
+        }
     }
     auto elsewhere = reader.GetName(Library::CIso("fra"), 12);
     ASSERT_TRUE(ResolvesInTime(elsewhere));
