@@ -140,8 +140,9 @@ TEST_F(CHttpDownloadTaskTest, FailedTransferRunsAgainAndDeliversTheExactBytes)
         m_server.Serve("/at", c.failing);
         const auto task =
             m_downloader.CreateDownload(m_server.Url("/at"), kDestination, m_downloader.CreateDownloadGroup());
-        // Short only for the failing transfer: the one that runs again must not break off on a slow machine.
-        Registry().SetStallTimeout(400ms);
+        // Short only for the failing transfer: the one that runs again must not break off on a slow machine. Long
+        // enough that the headers of the first piece arrive first on a machine under heavy load.
+        Registry().SetStallTimeout(2s);
         auto probe = CDownloadProbe::Run(task);
         ASSERT_TRUE(probe->WaitForCompletion());
         Registry().SetStallTimeout(PalInternal::CHttpDownloadRegistry::DefaultStallTimeout);
