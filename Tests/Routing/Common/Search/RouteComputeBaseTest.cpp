@@ -5,6 +5,7 @@
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/SearchEnds.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
@@ -13,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace
@@ -202,6 +205,37 @@ TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
         const Outcome outcome = Compute(RequestOn("AB"), c.target, c.options);
         EXPECT_FALSE(outcome.computed);
         EXPECT_EQ(outcome.result, c.result);
+    }
+}
+
+TEST_F(RouteComputeBaseTest, AFaultDuringTheSearchEndsItWithItsCodeInsteadOfAThrow)
+{
+    Load(kDetour);
+    const struct
+    {
+        const char* name;
+        std::function<void()> fault;
+        CComputeStatus::EResult result;
+    } cases[] = {
+        {"a map read fails",
+         [] { throw RouteCompute::MapReadError("Reading of adjacent elements failed, maps are not available?"); },
+         CComputeStatus::csEMapNotLoaded},
+        {"a road class past the tables", [] { throw std::out_of_range("array::at"); }, CComputeStatus::csEGeneral},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_status.Reset();
+        const auto search = SearchBetween("AB", "DE");
+        search->FailExpansions(c.fault);
+        std::list<CGraphElement> path{Level0("AB")};
+        uint32_t visited = 0;
+        int32_t arrival = -1;
+        EXPECT_FALSE(search->ComputeMinPath(path, visited, arrival));
+        EXPECT_TRUE(path.empty());
+        EXPECT_EQ(visited, 1u);
+        EXPECT_EQ(m_status.GetLastError(), c.result);
+        EXPECT_TRUE(m_status.IsComputeStoped());
     }
 }
 
