@@ -1,4 +1,5 @@
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
 
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/LegSearch.h"
@@ -39,17 +40,22 @@ constexpr uint8_t kUpLevelBit = 0x80;
 
 using Lie = void (*)(MapWriter::Bytes& g0, size_t junction);
 
-struct LieCase
+void MoreRoadsThanTheRecordHolds(MapWriter::Bytes& g0, size_t junction)
 {
-    const char* name;
-    Lie lie;
-    bool computed;
-    const char* path;
-    CComputeStatus::EResult result;
-};
+    const size_t at = junction + kPositionSize;
+    MapWriter::PutLittleEndian<uint8_t>(g0, at, static_cast<uint8_t>(g0.at(at) | kCountBits));
+}
+
+void ARoadPastTheEndOfTheElementFile(MapWriter::Bytes& g0, size_t junction)
+{
+    const uint8_t flags = g0.at(junction + kPositionSize);
+    const size_t firstEntry =
+        junction + kPositionSize + 1 + ((flags & kProhibitedBit) ? 4 : 0) + ((flags & kUpLevelBit) ? 4 : 0);
+    MapWriter::PutLittleEndian<uint32_t>(g0, firstEntry, 0xFFFFFFFEu);
+}
 
 // The map's files are stored plain, so that the lie is where the record is, and opened so.
-class LyingGraphTest : public RoutingTest::LegSearch, public ::testing::WithParamInterface<LieCase>
+class LyingGraph : public RoutingTest::LegSearch
 {
 protected:
     void SetUp() override
@@ -68,24 +74,36 @@ protected:
         return Root::CSingleton<MapReader::CMapReaderSettings>::ref().mFileHandling;
     }
 
-    RoutingTest::LegOutcome DriveOver(Lie lie)
+    void LoadLying(Lie lie)
     {
         LoadAlteredPicture(
             RoutingTest::ClassedPicture(kPicture), [lie](MorvaTest::BuiltMaps::PictureMap& map)
             { lie(map.build.folder.files.files.at(MapWriter::EMapFileKind::Graph0), map.junctionOffsets.at('C')[0]); });
         m_provider.emplace();
+    }
+};
+
+struct LieCase
+{
+    const char* name;
+    Lie lie;
+    bool computed;
+    const char* path;
+    CComputeStatus::EResult result;
+};
+
+class LyingGraphTest : public LyingGraph, public ::testing::WithParamInterface<LieCase>
+{
+protected:
+    RoutingTest::LegOutcome DriveOver(Lie lie)
+    {
+        LoadLying(lie);
         const Routing::CComputeRequest start = RequestOn("AB");
         return Search<RouteCompute::Car::CRoutingCar>(start, RequestOn("CD"), false, RouteCompute::RecomputeRoute(),
                                                       static_cast<int>(start.GetStartTime()),
                                                       RoutingTest::NoTrafficAvoids());
     }
 };
-
-size_t FirstEntryOf(const MapWriter::Bytes& g0, size_t junction)
-{
-    const uint8_t flags = g0.at(junction + kPositionSize);
-    return junction + kPositionSize + 1 + ((flags & kProhibitedBit) ? 4 : 0) + ((flags & kUpLevelBit) ? 4 : 0);
-}
 
 // A junction whose record cannot be read is absent: at the target it leaves the search nothing to set up around,
 // which the status tells. A road the record names that cannot be read is left out, and the others still lead on.
@@ -99,19 +117,20 @@ TEST_P(LyingGraphTest, TheSearchEndsWithTheCodeOfWhatTheLieLeaves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lies, LyingGraphTest,
-                         ::testing::Values(LieCase{"MoreRoadsThanTheRecordHolds",
-                                                   [](MapWriter::Bytes& g0, size_t junction)
-                                                   {
-                                                       const size_t at = junction + kPositionSize;
-                                                       MapWriter::PutLittleEndian<uint8_t>(
-                                                           g0, at, static_cast<uint8_t>(g0.at(at) | kCountBits));
-                                                   },
-                                                   false, "", CComputeStatus::csEGeneral},
-                                           LieCase{"ARoadPastTheEndOfTheElementFile",
-                                                   [](MapWriter::Bytes& g0, size_t junction) {
-                                                       MapWriter::PutLittleEndian<uint32_t>(
-                                                           g0, FirstEntryOf(g0, junction), 0xFFFFFFFEu);
-                                                   },
+                         ::testing::Values(LieCase{"MoreRoadsThanTheRecordHolds", MoreRoadsThanTheRecordHolds, false,
+                                                   "", CComputeStatus::csEGeneral},
+                                           LieCase{"ARoadPastTheEndOfTheElementFile", ARoadPastTheEndOfTheElementFile,
                                                    true, "BC", CComputeStatus::csESuccess}),
                          [](const ::testing::TestParamInfo<LieCase>& info) { return std::string(info.param.name); });
+
+// The walking search sets itself up around the same target junction, and ends the same way.
+TEST_F(LyingGraph, AWalkToAJunctionThatCannotBeReadEndsWithItsCode)
+{
+    LoadLying(MoreRoadsThanTheRecordHolds);
+    UseVehicle(Routing::Pedestrian, Routing::Shortest);
+    const RoutingTest::LegOutcome outcome = Search<RouteCompute::Pedestrian::CRoutingPedestrian>(
+        RequestOn("AB", Routing::Pedestrian), RequestOn("CD", Routing::Pedestrian), RoutingTest::NoTrafficAvoids());
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.result, CComputeStatus::csEGeneral);
+}
 }  // namespace
