@@ -12,7 +12,7 @@
 #include "MapReader/Source/MapReader/Logistic/ILogisticOptions.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace RouteCompute::Car
 {
