@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <exception>
 #include <functional>
+#include <list>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -237,6 +239,26 @@ TEST_F(RouteComputeBaseTest, AFaultDuringTheSearchEndsItWithItsCodeInsteadOfAThr
         EXPECT_EQ(m_status.GetLastError(), c.result);
         EXPECT_TRUE(m_status.IsComputeStoped());
     }
+}
+
+// The traffic avoids of the set-up cannot be had: the search is not set up, and the status tells why.
+TEST_F(RouteComputeBaseTest, ASetUpFaultIsRecordedInsteadOfThrown)
+{
+    Load(kDetour);
+    const auto start = CWaypoint::Create(*m_provider, RequestOn("AB"), m_settings);
+    const auto target = CWaypoint::Create(*m_provider, RequestOn("DE"), m_settings);
+    const RouteCompute::TrafficAvoidSource failing = [](const Routing::CRouteComputeSettings&)
+    {
+        return Library::MakeExceptionalFuture<std::list<CRoadAvoid>>(
+            std::make_exception_ptr(std::runtime_error("traffic gone")));
+    };
+    LoopSearch search(m_status, *m_provider, start.get(), target.get(), m_avoids, m_settings, {}, failing);
+    std::list<CGraphElement> path;
+    uint32_t visited = 0;
+    int32_t arrival = -1;
+    EXPECT_FALSE(search.ComputeMinPath(path, visited, arrival));
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEGeneral);
+    EXPECT_TRUE(m_status.IsComputeStoped());
 }
 
 TEST_F(RouteComputeBaseTest, ARefusedInexactTargetIsNotSearchedFor)

@@ -35,7 +35,7 @@ RouteComputeBase::RouteComputeBase(Routing::CComputeStatus& status, MapReaderSer
 {
     m_logicBundle.m_fromInfo.m_roadId = NapRoadId(m_pFrom);
     m_logicBundle.m_toInfo.m_roadId = NapRoadId(m_pTo);
-    m_bInitialized = _InitializeComputedPath(bothRoadEnds, trafficAvoids);
+    m_bInitialized = StopsOnFault([&] { return _InitializeComputedPath(bothRoadEnds, trafficAvoids); });
 }
 
 RouteComputeBase::~RouteComputeBase() = default;

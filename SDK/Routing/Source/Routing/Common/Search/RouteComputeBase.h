@@ -72,8 +72,8 @@ public:
     std::shared_ptr<Routing::IRouteExtendedInfoContainer> GetForwardComputeRouteExtendedInfo();
 
 protected:
-    // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; the derived
-    // constructor then makes the front and the collaborators.
+    // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; a fault there is
+    // recorded as ComputeMinPath records one. The derived constructor then makes the front and the collaborators.
     RouteComputeBase(Routing::CComputeStatus& status, MapReaderServiceProvider& provider, const Track::CWaypoint* from,
                      Track::CWaypoint* to, Routing::CAvoids& avoids, Routing::CRouteComputeSettings& settings,
                      bool acceptInexactTarget, bool ignoreDirection, bool bothRoadEnds, int startTime,
