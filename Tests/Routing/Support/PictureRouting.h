@@ -13,9 +13,11 @@
 #include "Support/BuiltMaps/PictureMap.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace RoutingTest
 {
@@ -25,9 +27,10 @@ class BuiltMapRouting : public MorvaTest::MapManagerFixture
 {
 protected:
     // The map of the code, written to the maps storage folder beforehand.
-    void LoadStoredMap(const std::string& code)
+    void LoadStoredMap(const std::string& code) { LoadStoredMaps({Library::CIso(code.c_str())}); }
+    void LoadStoredMaps(const std::vector<Library::CIso>& codes)
     {
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso(code.c_str())}));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
         Library::CThreadPoolManager::Initialize();
         m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
         m_search->Initialize();
@@ -62,10 +65,17 @@ protected:
     }
     void LoadPicture(const MorvaTest::BuiltMaps::MapPicture& picture)
     {
-        m_picture = picture;
-        m_map = std::make_unique<MorvaTest::BuiltMaps::PictureMap>(MorvaTest::BuiltMaps::BuildPictureMap(picture));
-        Write(m_map->build.folder);
-        LoadStoredMap("deu");
+        LoadBuiltPicture(picture, MorvaTest::BuiltMaps::BuildPictureMap(picture));
+    }
+    // The same with the map's files stored plain and changed by alter before they are written: a map whose bytes
+    // lie or lack a file.
+    void LoadAlteredPicture(const MorvaTest::BuiltMaps::MapPicture& picture,
+                            const std::function<void(MorvaTest::BuiltMaps::PictureMap&)>& alter)
+    {
+        MorvaTest::BuiltMaps::PictureMap map =
+            MorvaTest::BuiltMaps::BuildPictureMap(picture, "deu", MapBuilder::EFileBlocks::Plain);
+        alter(map);
+        LoadBuiltPicture(picture, std::move(map));
     }
 
     static MapReader::CObjectId RoadId(uint32_t offset)
@@ -124,5 +134,14 @@ protected:
 
     MorvaTest::BuiltMaps::MapPicture m_picture;
     std::unique_ptr<MorvaTest::BuiltMaps::PictureMap> m_map;
+
+private:
+    void LoadBuiltPicture(const MorvaTest::BuiltMaps::MapPicture& picture, MorvaTest::BuiltMaps::PictureMap map)
+    {
+        m_picture = picture;
+        m_map = std::make_unique<MorvaTest::BuiltMaps::PictureMap>(std::move(map));
+        Write(m_map->build.folder);
+        LoadStoredMap("deu");
+    }
 };
 }  // namespace RoutingTest

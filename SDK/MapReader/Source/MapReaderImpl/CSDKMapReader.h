@@ -95,6 +95,7 @@ public:
     bool LevelInterconnected(const Library::CIso& iso, unsigned char level) override;
     Library::CFuture<CGraphElement::DirectionChange> GetDirectionAtTime(const CGraphElement& element,
                                                                         uint32_t time) override;
+    Library::CFuture<int32_t> GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso) override;
     Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) override;
     // Road index of the junction with the request's filters; ready unless its prohibited turns are to be read.
     static Library::CFuture<GraphElmentWithDir> GetGraphElement(const CAdjacentBufferStart& start,

@@ -266,6 +266,12 @@ Library::CFuture<CGraphElement::DirectionChange> CSDKMapReader::GetDirectionAtTi
     return element.GetDirectionAtTime(Services(), time);
 }
 
+Library::CFuture<int32_t> CSDKMapReader::GetIDOfConnectionWithMap(const CGraphElement& element,
+                                                                  const Library::CIso& iso)
+{
+    return SharedGraphReader().GetIDOfConnectionWithMap(element, iso);
+}
+
 Library::CFuture<bool> CSDKMapReader::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
 {
     return SharedGraphReader().ExistOfflineMapConnection(from, to);

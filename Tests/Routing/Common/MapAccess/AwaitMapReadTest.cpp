@@ -1,4 +1,4 @@
-#include "Routing/Source/Routing/Common/MapAccess/Internal/AwaitMapRead.h"
+#include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
 
 #include "Library/Source/Async/CPromise.h"
 #include "Support/Library/FutureTestHelpers.h"

@@ -93,6 +93,22 @@ private:
     uint32_t m_nRoads = kFirstRoad;
 };
 
+// Every expansion throws what fault throws, as a failed map read or map data the search cannot use would.
+class FaultyFollowers : public RouteCompute::IAdjacentElementFilterManager
+{
+public:
+    explicit FaultyFollowers(std::function<void()> fault) : m_fault(std::move(fault)) {}
+
+    std::vector<ElementCostContext> GetAdjacentElements(RouteCompute::AdjacentElementFilteringContext&) override
+    {
+        m_fault();
+        return {};
+    }
+
+private:
+    std::function<void()> m_fault;
+};
+
 class LengthCost : public RouteCompute::IElementCostManager
 {
 public:
@@ -188,5 +204,9 @@ public:
             nullptr);
     }
     RouteCompute::PriorityFront& Front() { return *m_pFront; }
+    void FailExpansions(std::function<void()> fault)
+    {
+        m_pFilterManager = std::make_unique<FaultyFollowers>(std::move(fault));
+    }
 };
 }  // namespace LoopTest

@@ -5,6 +5,7 @@
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/SearchEnds.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
@@ -13,8 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <exception>
+#include <functional>
+#include <list>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace
@@ -203,6 +208,57 @@ TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
         EXPECT_FALSE(outcome.computed);
         EXPECT_EQ(outcome.result, c.result);
     }
+}
+
+TEST_F(RouteComputeBaseTest, AFaultDuringTheSearchEndsItWithItsCodeInsteadOfAThrow)
+{
+    Load(kDetour);
+    const struct
+    {
+        const char* name;
+        std::function<void()> fault;
+        CComputeStatus::EResult result;
+    } cases[] = {
+        {"a map read fails",
+         [] { throw RouteCompute::MapReadError("Reading of adjacent elements failed, maps are not available?"); },
+         CComputeStatus::csEMapNotLoaded},
+        {"a road class past the tables", [] { throw std::out_of_range("array::at"); }, CComputeStatus::csEGeneral},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_status.Reset();
+        const auto search = SearchBetween("AB", "DE");
+        search->FailExpansions(c.fault);
+        std::list<CGraphElement> path{Level0("AB")};
+        uint32_t visited = 0;
+        int32_t arrival = -1;
+        EXPECT_FALSE(search->ComputeMinPath(path, visited, arrival));
+        EXPECT_TRUE(path.empty());
+        EXPECT_EQ(visited, 1u);
+        EXPECT_EQ(m_status.GetLastError(), c.result);
+        EXPECT_TRUE(m_status.IsComputeStoped());
+    }
+}
+
+// The traffic avoids of the set-up cannot be had: the search is not set up, and the status tells why.
+TEST_F(RouteComputeBaseTest, ASetUpFaultIsRecordedInsteadOfThrown)
+{
+    Load(kDetour);
+    const auto start = CWaypoint::Create(*m_provider, RequestOn("AB"), m_settings);
+    const auto target = CWaypoint::Create(*m_provider, RequestOn("DE"), m_settings);
+    const RouteCompute::TrafficAvoidSource failing = [](const Routing::CRouteComputeSettings&)
+    {
+        return Library::MakeExceptionalFuture<std::list<CRoadAvoid>>(
+            std::make_exception_ptr(std::runtime_error("traffic gone")));
+    };
+    LoopSearch search(m_status, *m_provider, start.get(), target.get(), m_avoids, m_settings, {}, failing);
+    std::list<CGraphElement> path;
+    uint32_t visited = 0;
+    int32_t arrival = -1;
+    EXPECT_FALSE(search.ComputeMinPath(path, visited, arrival));
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEGeneral);
+    EXPECT_TRUE(m_status.IsComputeStoped());
 }
 
 TEST_F(RouteComputeBaseTest, ARefusedInexactTargetIsNotSearchedFor)

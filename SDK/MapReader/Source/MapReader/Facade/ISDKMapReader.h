@@ -134,6 +134,10 @@ public:
     // for time 0 or an element without time-dependent directions; a failed road read fails it.
     virtual Library::CFuture<CGraphElement::DirectionChange> GetDirectionAtTime(const CGraphElement& element,
                                                                                 uint32_t time) = 0;
+    // The junction offset, in the element's own map, of the border junction at its from position that the map iso
+    // lists on level 0: where a path coming from iso enters the element's map. -1 when there is none.
+    virtual Library::CFuture<int32_t> GetIDOfConnectionWithMap(const CGraphElement& element,
+                                                               const Library::CIso& iso) = 0;
     // Whether the loaded offline maps join the two maps at their borders.
     virtual Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to) = 0;
 

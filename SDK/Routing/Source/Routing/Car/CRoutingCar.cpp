@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 
+#include "Routing/Source/Routing/Car/TruckRoadFilter.h"
+
 #include "Routing/Source/Routing/Common/Adjacency/AdjacentElementFilterManager.h"
 #include "Routing/Source/Routing/Common/Adjacency/LoadAdjacentElements.h"
 #include "Routing/Source/Routing/Common/Costs/CostFunctionAttributePenalization.h"
@@ -56,7 +58,17 @@ CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvid
     {
         return;
     }
+    MakeCollaborators(
+        [&] { MakeCarCollaborators(status, provider, from, to, avoids, settings, partialRecompute, oldRoute); });
+}
 
+void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
+                                       const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
+                                       Routing::CRouteComputeSettings& settings, bool partialRecompute,
+                                       const RecomputeRoute& oldRoute)
+{
+    const Library::LONGPOSITION& start = from->GetCtrlPtProfile().GetReferencePosition();
+    const Library::LONGPOSITION& target = to->GetCtrlPtProfile().GetReferencePosition();
     if (partialRecompute)
     {
         m_pRestrictionManager = std::make_unique<RecomputeRestrictionManager>(
@@ -76,7 +88,8 @@ CRoutingCar::CRoutingCar(Routing::CComputeStatus& status, MapReaderServiceProvid
                              targetInIpmBlock, kBackwardSearchLimit);
     LoadAdjacentElements loader(&m_nVisitedVertices, provider, m_logicBundle, &avoids,
                                 Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays);
-    m_pFilterManager = CreateAdjacentElementFilters(std::move(scouting), std::move(loader));
+    m_pFilterManager = CreateAdjacentElementFilters(std::move(scouting), std::move(loader),
+                                                    TruckRoadFilter(provider, settings.m_routingSettings));
 
     const uint32_t scale = m_logicBundle.m_nCostScale;
     m_pCostManager = std::make_unique<CarCostManager>(

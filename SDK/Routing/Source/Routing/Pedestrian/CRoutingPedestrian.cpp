@@ -45,7 +45,14 @@ CRoutingPedestrian::CRoutingPedestrian(Routing::CComputeStatus& status, MapReade
     {
         return;
     }
+    // A map the set-up cannot read leaves the search without collaborators and the status with the reason.
+    MakeCollaborators([&] { MakeWalkingCollaborators(status, provider, to, avoids, settings); });
+}
 
+void CRoutingPedestrian::MakeWalkingCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
+                                                  Track::CWaypoint* to, Routing::CAvoids& avoids,
+                                                  Routing::CRouteComputeSettings& settings)
+{
     m_pRestrictionManager = std::make_unique<PedestrianRestrictionManager>(
         PedestrianTargetReached(provider, to, settings.m_routingSettings),
         TechnicalComputeRestrictions(status, m_pFront));

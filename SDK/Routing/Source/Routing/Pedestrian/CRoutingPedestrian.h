@@ -14,9 +14,14 @@ namespace RouteCompute::Pedestrian
 class CRoutingPedestrian final : public RouteComputeBase
 {
 public:
-    // Departs now. Throws what the map reads of the set-up throw.
+    // Departs now. A set-up that cannot read its maps is recorded in the status, and the search then does not run.
     CRoutingPedestrian(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
                        const Track::CWaypoint* from, Track::CWaypoint* to, Routing::CAvoids& avoids,
                        Routing::CRouteComputeSettings& settings, const TrafficAvoidSource& trafficAvoids);
+
+private:
+    void MakeWalkingCollaborators(Routing::CComputeStatus& status, MapReaderServiceProvider& provider,
+                                  Track::CWaypoint* to, Routing::CAvoids& avoids,
+                                  Routing::CRouteComputeSettings& settings);
 };
 }  // namespace RouteCompute::Pedestrian

@@ -4,6 +4,7 @@
 #include "Routing/Source/Routing/Truck/Internal/TruckRules.h"
 #include "Routing/Source/Routing/Truck/TruckMapFacts.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 
@@ -12,7 +13,6 @@
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace RouteCompute::Truck
 {
@@ -105,11 +105,7 @@ void JudgeDimension(const MapReader::ILogisticInfo& record, int32_t& result, ETy
 
 std::shared_ptr<MapReader::ILogisticInfo> AwaitLogisticInfo(const MapReader::IGraphElement& element)
 {
-    Library::CFuture<std::shared_ptr<MapReader::ILogisticInfo>> future = element.GetLogisticInfo();
-    future.Wait();
-    if (future.HasException())
-        throw std::logic_error("Could not get logistic information, maps are incomplete.");
-    return future.GetValue();
+    return AwaitMapRead(element.GetLogisticInfo(), "Could not get logistic information, maps are incomplete.");
 }
 }  // namespace
 

@@ -61,9 +61,9 @@ public:
     CLabelSetTruckProcesser(const Routing::CTruckRouteComputingSettings& settings,
                             std::shared_ptr<const ITruckMapFacts> facts);
 
-    // Waits for the element's logistic record; a failed read throws std::logic_error "Could not get logistic
-    // information, maps are incomplete.". reverse aligns the record with the search direction (it is judged along
-    // the element, or against it when set). The open flags are written only by the rules that decide them;
+    // Waits for the element's logistic record, at most the map access's deadline; a failed or late read throws
+    // MapReadError (a std::logic_error) "Could not get logistic information, maps are incomplete.". reverse
+    // aligns the record with the search direction (it is judged along the element, or against it when set). The open flags are written only by the rules that decide them;
     // avoid may carry a traffic event's dimensional limit that replaces the map's.
     int32_t CheckForChange(const MapReader::IGraphElement& element, CGraphElement& changed, bool& openPositive,
                            bool& openNegative, bool reverse, AdvancedNodeSettings& node, int32_t time,

@@ -1,6 +1,6 @@
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 
-#include "Routing/Source/Routing/Common/MapAccess/Internal/AwaitMapRead.h"
+#include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
 
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
@@ -86,6 +86,12 @@ bool MapReaderServiceProvider::ExistOfflineMapConnection(const Library::CIso& fr
 {
     return AwaitMapRead(Facade().ExistOfflineMapConnection(from, to),
                         "Searching for offline map connection failed, maps are not available?");
+}
+
+int32_t MapReaderServiceProvider::GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso)
+{
+    return AwaitMapRead(Facade().GetIDOfConnectionWithMap(element, iso),
+                        "Reading of map connection failed, maps are not available?");
 }
 
 CGraphElement::DirectionChange MapReaderServiceProvider::GetDirectionAtTime(const CGraphElement& element,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
+
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 #include "MapReader/Source/MapReader/MapReaderFwd.h"
@@ -19,10 +21,10 @@ namespace RouteCompute
 {
 // The synchronous map access of one route computation: each query calls the map reader facade and blocks the
 // calling thread until the reader answers. A failed read, and one that has not answered within kMapReadDeadline,
-// becomes std::logic_error with a text that names the read and ends "maps are not available?"; a read that answers
-// nothing returns null. The provider
-// owns the graph-reading context (single-threaded memory pools) of its adjacency reads, so one provider serves one
-// thread at a time, never one the map reader itself needs.
+// becomes MapReadError (a std::logic_error) with a text that names the read and ends "maps are not available?"; a
+// read that answers nothing returns null. The provider owns the graph-reading context (single-threaded memory
+// pools) of its adjacency reads, so one provider serves one thread at a time, never one the map reader itself
+// needs.
 //
 //   RouteCompute::MapReaderServiceProvider provider;
 //   const auto junction = provider.GetAdjacentElements(start);   // waits
@@ -48,7 +50,10 @@ public:
     std::shared_ptr<MapReader::IRoadSimple> GetSimpleRoad(const MapReader::CObjectId& road);
     ExtendedRoadsById GetExtendedRoads(const std::vector<std::shared_ptr<MapReader::IRoadSimple>>& roads);
     bool ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to);
-    // The element's direction change at time (engine seconds); a failed read throws std::logic_error
+    // Where a path from the map iso enters the element's map: the level-0 junction offset, in the element's map, of
+    // the border junction at the element's from position; -1 when the maps do not meet there.
+    int32_t GetIDOfConnectionWithMap(const CGraphElement& element, const Library::CIso& iso);
+    // The element's direction change at time (engine seconds); a failed read throws MapReadError
     // "Direction in time returned error!".
     CGraphElement::DirectionChange GetDirectionAtTime(const CGraphElement& element, uint32_t time);
 

@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
 
+#include <exception>
 #include <limits>
 
 namespace RouteCompute
@@ -34,7 +35,7 @@ RouteComputeBase::RouteComputeBase(Routing::CComputeStatus& status, MapReaderSer
 {
     m_logicBundle.m_fromInfo.m_roadId = NapRoadId(m_pFrom);
     m_logicBundle.m_toInfo.m_roadId = NapRoadId(m_pTo);
-    m_bInitialized = _InitializeComputedPath(bothRoadEnds, trafficAvoids);
+    m_bInitialized = StopsOnFault([&] { return _InitializeComputedPath(bothRoadEnds, trafficAvoids); });
 }
 
 RouteComputeBase::~RouteComputeBase() = default;
@@ -47,6 +48,47 @@ bool RouteComputeBase::ComputeMinPath(std::list<CGraphElement>& path, uint32_t& 
         return false;
     }
     visitedVertices = 0;
+    if (StopsOnFault([&] { return RunSearch(path, visitedVertices, arrivalTime); }))
+    {
+        return true;
+    }
+    visitedVertices = m_nVisitedVertices;
+    path.clear();
+    return false;
+}
+
+void RouteComputeBase::MakeCollaborators(const std::function<void()>& make)
+{
+    m_bInitialized = StopsOnFault(
+        [&make]
+        {
+            make();
+            return true;
+        });
+}
+
+bool RouteComputeBase::StopsOnFault(const std::function<bool()>& work)
+{
+    // A map that goes away or cannot be read, and data the search cannot use, end this leg, not the worker.
+    try
+    {
+        return work();
+    }
+    catch (const MapReadError& error)
+    {
+        MORVA_LOG(Error) << "Routing: " << error.what();
+        m_rStatus.StopCompute(Routing::CComputeStatus::csEMapNotLoaded);
+    }
+    catch (const std::exception& error)
+    {
+        MORVA_LOG(Error) << "Routing: search failed: " << error.what();
+        m_rStatus.StopCompute(Routing::CComputeStatus::csEGeneral);
+    }
+    return false;
+}
+
+bool RouteComputeBase::RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime)
+{
     if (m_logicBundle.m_fromInfo.m_roadId == m_logicBundle.m_toInfo.m_roadId || StartsAtTarget())
     {
         return true;

@@ -64,20 +64,24 @@ public:
     RouteComputeBase& operator=(const RouteComputeBase&) = delete;
 
     // Runs the search once. True: path holds the leg's level-0 elements in travel order (empty when start and
-    // target coincide) and arrivalTime the departure plus the ETA. False: the reason is in the status, unless the
-    // set-up failed, which is only logged. A failed map read throws the provider's std::logic_error.
+    // target coincide) and arrivalTime the departure plus the ETA. False: path is empty and the reason is in the
+    // status, unless the set-up failed for want of its endpoints, which is only logged; a map read that fails stops
+    // the computation with csEMapNotLoaded, any other exception of the search or its set-up with csEGeneral.
     bool ComputeMinPath(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
     // The working front's debugging records; null without a front or without extended information.
     std::shared_ptr<Routing::IRouteExtendedInfoContainer> GetForwardComputeRouteExtendedInfo();
 
 protected:
-    // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; the derived
-    // constructor then makes the front and the collaborators.
+    // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; a fault there is
+    // recorded as ComputeMinPath records one. The derived constructor then makes the front and the collaborators.
     RouteComputeBase(Routing::CComputeStatus& status, MapReaderServiceProvider& provider, const Track::CWaypoint* from,
                      Track::CWaypoint* to, Routing::CAvoids& avoids, Routing::CRouteComputeSettings& settings,
                      bool acceptInexactTarget, bool ignoreDirection, bool bothRoadEnds, int startTime,
                      const TrafficAvoidSource& trafficAvoids);
 
+    // For the derived constructor: make runs, and when it throws, the fault is recorded as ComputeMinPath records
+    // one and the search does not run.
+    void MakeCollaborators(const std::function<void()>& make);
     bool _InitializeComputedPath(bool bothRoadEnds, const TrafficAvoidSource& trafficAvoids);
     bool InitializeLogic(const Track::CWaypoint* from, const Track::CWaypoint* to, bool bothRoadEnds);
     bool SetAditionalFromRoadInfo(const Track::CWaypoint* from, bool bothRoadEnds);
@@ -113,6 +117,9 @@ protected:
     MapReaderServiceProvider& m_rProvider;
 
 private:
+    bool RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
+    // work's answer; false, with the stop recorded in the status, when it throws.
+    bool StopsOnFault(const std::function<bool()>& work);
     void SnapInexactTarget(const PriorityFrontEntry& result);
     bool StartsAtTarget() const;
 };

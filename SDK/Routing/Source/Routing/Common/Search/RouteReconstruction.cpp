@@ -134,12 +134,21 @@ bool RouteComputeBase::_ReconstructRoute(std::list<CGraphElement>& path)
     // The level-0 roads of a higher-level element, from the walk's junction to its end road.
     const auto expand = [&](const CGraphElement& higher)
     {
+        uint32_t junctionOffset = walk.junction;
         if (walk.country && *walk.country != higher.GetIso())
         {
-            // The border junction of the next map is not known to the map access.
-            return Expansion::Failed;
+            // The path crosses into the element's map at a border junction, which has an offset of its own there.
+            const int32_t border = m_rProvider.GetIDOfConnectionWithMap(higher, *walk.country);
+            if (border == -1)
+            {
+                return Expansion::Failed;
+            }
+            junctionOffset = static_cast<uint32_t>(border);
         }
-        uint32_t junctionOffset = walk.junction != CGraphElement::kNoOffset ? walk.junction : higher.m_nFromPointOffset;
+        if (junctionOffset == CGraphElement::kNoOffset)
+        {
+            junctionOffset = higher.m_nFromPointOffset;
+        }
         std::optional<CGraphElement> taken;
         // A run of level-0 roads passes each road once; a road taken again means the walk goes round.
         std::unordered_set<uint32_t> takenRoads;

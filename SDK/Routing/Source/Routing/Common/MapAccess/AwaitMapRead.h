@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/MapAccess/MapReadError.h"
+
 #include "Library/Source/Async/CFuture.h"
 
 #include <chrono>
-#include <stdexcept>
 
 namespace RouteCompute
 {
@@ -12,13 +13,13 @@ namespace RouteCompute
 inline constexpr std::chrono::seconds kMapReadDeadline{60};
 
 // The value of a map read. A failure of any kind, and a read that has not answered by the deadline, becomes
-// std::logic_error(failure).
+// MapReadError(failure).
 template <class T>
 T AwaitMapRead(Library::CFuture<T> future, const char* failure, std::chrono::milliseconds deadline = kMapReadDeadline)
 {
     if (future.WaitFor(deadline) != Library::EFutureStatus::Ready || future.HasException())
     {
-        throw std::logic_error(failure);
+        throw MapReadError(failure);
     }
     return future.GetValue();
 }
