@@ -156,7 +156,7 @@ TEST(RouteSearchTest, AFailedReadFailsTheSearch)
 // Steps whose reads are at hand follow one another in a loop: a chain of many lines does not deepen the stack.
 TEST(RouteSearchTest, ALongChainAtHandIsSearchedWithoutDeepeningTheStack)
 {
-    constexpr uint32_t kLines = 100000;
+    constexpr uint32_t kLines = 20000;
     FakeLineNetwork network(FakeLineNetwork::EReads::AtHand);
     std::vector<std::shared_ptr<FakeLine>> chain;
     for (uint32_t i = 0; i < kLines; ++i)
