@@ -14,6 +14,8 @@ namespace
 {
 using OpenLR::CAbstractOpenLRLine;
 
+constexpr std::chrono::seconds kReadDeadline(10);
+
 // A line is a road in one direction.
 using LineKey = std::pair<MapReader::CObjectId, int>;
 
@@ -31,15 +33,37 @@ OpenLR::COpenLRDecoderProperties Unpruned()
 }
 }  // namespace
 
-BruteForceDecoder::BruteForceDecoder(MapReader::RoadList roads, std::shared_ptr<const OpenLR::MapDatabase> database)
-    : m_properties(Unpruned()), m_roads(std::move(roads)), m_pDatabase(std::move(database))
+BruteForceDecoder::BruteForceDecoder(MapReader::ISDKMapReader& reader,
+                                     std::shared_ptr<const OpenLR::MapDatabase> database)
+    : m_properties(Unpruned()), m_reader(reader), m_pDatabase(std::move(database))
 {
+}
+
+MapReader::RoadList BruteForceDecoder::RoadsIn(const Library::LONGRECT& area) const
+{
+    MapReader::RoadList roads;
+    Library::CFuture<MapReader::ISDKMapReader::RoadTiles> tiles =
+        m_reader.GetRoads(area, MapReader::Lod::FromNew(0), MapReader::TElementType::RoadClass4);
+    if (tiles.WaitFor(kReadDeadline) != Library::EFutureStatus::Ready)
+        return roads;
+    MapReader::ISDKMapReader::RoadTiles all = tiles.GetValue();
+    for (auto tile = all ? all->GetNext() : nullptr; tile; tile = all->GetNext())
+    {
+        auto data = tile->GetData(static_cast<MapReader::ERoadType>(0x7FF));
+        if (data.WaitFor(kReadDeadline) != Library::EFutureStatus::Ready)
+            continue;
+        MapReader::RoadEnumerator enumerator = data.GetValue();
+        for (auto road = enumerator ? enumerator->GetNext() : nullptr; road; road = enumerator->GetNext())
+            roads.push_back(std::move(road));
+    }
+    return roads;
 }
 
 CAbstractOpenLRLine::Ptr BruteForceDecoder::BestLine(const OpenLR::CAbstractLocationReferencePoint& point) const
 {
     const OpenLR::CandidateSearch search(m_properties, m_pDatabase);
-    const OpenLR::CandidateList candidates = search.FindCandidates(point, /*fromGeoCoordinates=*/false, {&m_roads});
+    const MapReader::RoadList roads = RoadsIn(OpenLR::CandidateSearch::SearchArea(m_properties, point));
+    const OpenLR::CandidateList candidates = search.FindCandidates(point, /*fromGeoCoordinates=*/false, {&roads});
     const auto best = std::max_element(candidates.begin(), candidates.end(),
                                        [](const auto& a, const auto& b) { return a->m_nRating < b->m_nRating; });
     return best == candidates.end() ? nullptr : (*best)->m_pLine;
@@ -81,7 +105,7 @@ std::vector<CAbstractOpenLRLine::Ptr> BruteForceDecoder::ShortestRoute(const CAb
             return route;
         }
         Library::CFuture<std::vector<CAbstractOpenLRLine::Ptr>> next = here.line->GetNextLines(false);
-        if (next.WaitFor(std::chrono::seconds(10)) != Library::EFutureStatus::Ready)
+        if (next.WaitFor(kReadDeadline) != Library::EFutureStatus::Ready)
             return {};
         for (const CAbstractOpenLRLine::Ptr& line : next.GetValue())
         {

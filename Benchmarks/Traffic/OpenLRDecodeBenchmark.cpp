@@ -3,8 +3,8 @@
 // that gives the same roads (BruteForceDecoder.h). Parsing alone is timed beside openlr-js parsing the same bytes,
 // timed by the peer's own clock in node (Tests/Traffic/Peer/time.js) and reported as manual time.
 //
-// The brute-force decoder gets every road of the map read once before the run; the engine's decoder reads the
-// roads around the points in each decode, as it does for a traffic tile.
+// Both decoders read the roads around the points through the map reader's facade in each decode, and the lines that
+// follow a line through the same map database, with the same two pools.
 
 #include "BruteForceDecoder.h"
 #include "LoadedMap.h"
@@ -72,7 +72,7 @@ struct MonacoDecoding
             bool fromGeoCoordinates = false;
             raws.push_back(OpenLR::OpenLRDecoder::GetRawLocationReference(*records.back(), fromGeoCoordinates));
         }
-        brute = std::make_unique<BruteForceDecoder>(AllRoads(),
+        brute = std::make_unique<BruteForceDecoder>(Reader(),
                                                     std::make_shared<OpenLR::MapDatabase>(Reader(), map.trafficPool));
         for (size_t i = 0; i < records.size(); ++i)
         {
@@ -87,27 +87,6 @@ struct MonacoDecoding
     }
 
     static MapReader::ISDKMapReader& Reader() { return *MapReader::ISDKMapReader::SharedInstance(); }
-
-    MapReader::RoadList AllRoads() const
-    {
-        MapReader::RoadList roads;
-        Library::CFuture<MapReader::ISDKMapReader::RoadTiles> tiles =
-            Reader().GetRoads(Library::LONGRECT(-18000000, 9000000, 18000000, -9000000), MapReader::Lod::FromNew(0),
-                              MapReader::TElementType::RoadClass4);
-        if (tiles.WaitFor(30s) != Library::EFutureStatus::Ready)
-            return roads;
-        MapReader::ISDKMapReader::RoadTiles all = tiles.GetValue();
-        for (auto tile = all ? all->GetNext() : nullptr; tile; tile = all->GetNext())
-        {
-            auto data = tile->GetData(static_cast<MapReader::ERoadType>(0x7FF));
-            if (data.WaitFor(30s) != Library::EFutureStatus::Ready)
-                continue;
-            MapReader::RoadEnumerator enumerator = data.GetValue();
-            for (auto road = enumerator ? enumerator->GetNext() : nullptr; road; road = enumerator->GetNext())
-                roads.push_back(std::move(road));
-        }
-        return roads;
-    }
 
     // The roads of the engine's decoded location of reference i.
     Roads DecodeWithEngine(size_t i)

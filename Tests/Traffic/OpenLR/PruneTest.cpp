@@ -3,42 +3,14 @@
 #include "Traffic/Source/OpenLR/Decoder/Rating.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Traffic/Support/FakeLines.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using MorvaTest::FakeLine;
 using OpenLR::CAbstractOpenLRLine;
-
-// A line of a length and an id, no geometry: what path lengths and pruning read.
-class FakeLine : public CAbstractOpenLRLine
-{
-public:
-    FakeLine(uint32_t road, double length, Library::LONGPOSITION start, Library::LONGPOSITION end)
-        : m_dLength(length), m_start(start), m_end(end),
-          m_id(MapReader::CRoadIdImpl::Create(Library::CIso("deu"), road, MapReader::Lod::FromNew(0)))
-    {
-    }
-    const Library::LONGPOSITION& GetStartNode() const override { return m_start; }
-    const Library::LONGPOSITION& GetEndNode() const override { return m_end; }
-    OpenLR::CFormOfWay GetFOW() const override { return OpenLR::CFormOfWay::Undefined; }
-    OpenLR::CFunctionalRoadClass GetFRC() const override { return OpenLR::CFunctionalRoadClass::FRC4; }
-    Library::LONGPOSITION GetGeoCoordinateAlongLine(double) const override { return m_start; }
-    double GetLineLength() const override { return m_dLength; }
-    const MapReader::CObjectId& GetID() const override { return m_id; }
-    Library::CFuture<std::vector<Ptr>> GetNextLines(bool) const override { return Library::MakeReadyFuture(std::vector<Ptr>()); }
-    double DistanceToPoint(const Library::LONGPOSITION&) const override { return 0; }
-    double MeasureAlongLine(const Library::LONGPOSITION&) const override { return 0; }
-    std::shared_ptr<MapReader::IRoadExtended> GetRoadData() const override { return nullptr; }
-    EOrientation GetOrientation() const override { return AlongRoad; }
-
-private:
-    double m_dLength;
-    Library::LONGPOSITION m_start;
-    Library::LONGPOSITION m_end;
-    MapReader::CObjectId m_id;
-};
 
 std::vector<CAbstractOpenLRLine::Ptr> Path(const std::vector<double>& lengths)
 {

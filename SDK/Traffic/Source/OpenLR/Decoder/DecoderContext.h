@@ -13,7 +13,7 @@ namespace OpenLR
 struct DecoderContext
 {
     COpenLRDecoderProperties properties;  // a copy: steps on the common pool may outlive the traffic manager
-    Library::IExecutor& trafficPool;  // steps that follow a map read, failure handlers
-    Library::IExecutor& commonPool;   // route-search expansions and the line worker's steps
+    Library::IExecutor& trafficPool;  // steps that follow a map read still on its way, failure handlers
+    Library::IExecutor& commonPool;   // the line worker's steps after a route still on its way
 };
 }  // namespace OpenLR

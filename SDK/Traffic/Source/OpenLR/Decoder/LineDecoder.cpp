@@ -1,6 +1,7 @@
 #include "Traffic/Source/OpenLR/Decoder/LineDecoder.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "Traffic/Source/OpenLR/Decoder/LineDecodingWorker.h"
 #include "Traffic/Source/OpenLR/Decoder/PathUtils.h"
 
@@ -110,10 +111,10 @@ Library::CFuture<CLocation::Ptr> DoDecoding(const DecoderContext& context,
     if (!candidates->AllCandidateLinesFound() || raw->GetLocationReferencePoints().size() < 2)
         return Library::MakeReadyFuture<CLocation::Ptr>(std::make_shared<CInvalidLocation>(
             id, &CDecoderReturnCode::NoCandidateLineFound, CLocationType::LineLocation));
-    return AbstractDecoder::ResolveRoute(context, raw, candidates, CLocationType::LineLocation)
-        .Then("OpenLR line location",
-              [id, raw](Library::CFuture<std::shared_ptr<CResolvedRoutes>> routes)
-              { return Resolved(id, raw, *routes.GetValue()); },
-              context.commonPool);
+    return MapReader::ContinueAfterRead(
+        AbstractDecoder::ResolveRoute(context, raw, candidates, CLocationType::LineLocation),
+        [id, raw](Library::CFuture<std::shared_ptr<CResolvedRoutes>> routes)
+        { return Resolved(id, raw, *routes.GetValue()); },
+        context.commonPool);
 }
 }  // namespace OpenLR::LineDecoder

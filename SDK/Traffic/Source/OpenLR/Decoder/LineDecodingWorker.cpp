@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 #include <algorithm>
 
@@ -153,35 +154,33 @@ Library::CFuture<bool> HandleRouteSearchResult(const PairTry& attempt, const Rou
         return Library::MakeReadyFuture(false);
     const double budget = CDecoderUtils::CalculateMaxLength(p, *attempt.previous, *previousStart, *attempt.start);
     const int maxFrc = attempt.previous->GetLowestFRCToNextPoint().GetID() + p.m_nFRCVariance;
-    return RouteSearch::CalculateRoute(attempt.local->context, previousStart->m_pLine, attempt.start->m_pLine, budget,
-                                       maxFrc, attempt.point->IsLastLRP(), minorRoadFilter)
-        .Then(
-            "OpenLR rejoin previous route",
-            [attempt, previousStart, result](Library::CFuture<RouteSearchResult> research)
-            {
-                const RouteSearchResult previousRoute = research.GetValue();
-                const COpenLRDecoderProperties& p = attempt.local->context.properties;
-                if (previousRoute.m_eResult != ERouteSearchResult::RouteFound ||
-                    previousRoute.m_dLength < CDecoderUtils::GetMinDistanceToNextPoint(p, *attempt.previous))
-                    return false;
-                attempt.local->routes->PutRoute(*attempt.previous, previousRoute.m_vecLines, previousStart,
-                                                attempt.start);
-                attempt.local->routes->PutRoute(*attempt.point, result.m_vecLines, attempt.start, attempt.end);
-                return true;
-            },
-            attempt.local->context.commonPool);
+    return MapReader::ContinueAfterRead(
+        RouteSearch::CalculateRoute(attempt.local->context, previousStart->m_pLine, attempt.start->m_pLine, budget,
+                                    maxFrc, attempt.point->IsLastLRP(), minorRoadFilter),
+        [attempt, previousStart, result](Library::CFuture<RouteSearchResult> research)
+        {
+            const RouteSearchResult previousRoute = research.GetValue();
+            const COpenLRDecoderProperties& p = attempt.local->context.properties;
+            if (previousRoute.m_eResult != ERouteSearchResult::RouteFound ||
+                previousRoute.m_dLength < CDecoderUtils::GetMinDistanceToNextPoint(p, *attempt.previous))
+                return false;
+            attempt.local->routes->PutRoute(*attempt.previous, previousRoute.m_vecLines, previousStart, attempt.start);
+            attempt.local->routes->PutRoute(*attempt.point, result.m_vecLines, attempt.start, attempt.end);
+            return true;
+        },
+        attempt.local->context.commonPool);
 }
 
 Library::CFuture<bool> SearchAndJudge(const PairTry& attempt, bool minorRoadFilter)
 {
     const COpenLRDecoderProperties& p = attempt.local->context.properties;
     const double maxLength = CDecoderUtils::CalculateMaxLength(p, *attempt.point, *attempt.start, *attempt.end);
-    return RouteSearch::CalculateRoute(attempt.local->context, attempt.start->m_pLine, attempt.end->m_pLine, maxLength,
-                                       attempt.maxFrc, attempt.next->IsLastLRP(), minorRoadFilter)
-        .Then("OpenLR judge route",
-              [attempt, minorRoadFilter](Library::CFuture<RouteSearchResult> search)
-              { return HandleRouteSearchResult(attempt, search.GetValue(), minorRoadFilter); },
-              attempt.local->context.commonPool);
+    return MapReader::ContinueAfterRead(
+        RouteSearch::CalculateRoute(attempt.local->context, attempt.start->m_pLine, attempt.end->m_pLine, maxLength,
+                                    attempt.maxFrc, attempt.next->IsLastLRP(), minorRoadFilter),
+        [attempt, minorRoadFilter](Library::CFuture<RouteSearchResult> search)
+        { return HandleRouteSearchResult(attempt, search.GetValue(), minorRoadFilter); },
+        attempt.local->context.commonPool);
 }
 
 // Accepts the pair when a route joins it: first over all roads, then without the minor ones.
@@ -192,8 +191,8 @@ Library::CFuture<bool> CheckCandidatePair(const PairTry& attempt)
         HandleSameStartEnd(*attempt.local->routes, *attempt.point, *attempt.next, attempt.start, attempt.end);
         return Library::MakeReadyFuture(true);
     }
-    return SearchAndJudge(attempt, false).Then(
-        "OpenLR second route search",
+    return MapReader::ContinueAfterRead(
+        SearchAndJudge(attempt, false),
         [attempt](Library::CFuture<bool> first)
         { return first.GetValue() ? Library::MakeReadyFuture(true) : SearchAndJudge(attempt, true); },
         attempt.local->context.commonPool);
@@ -205,49 +204,81 @@ void Fail(LocalContext& local)
     local.promise.SetValue(local.routes);
 }
 
+// Moves on after a pair's answer: to the next point pair when accepted, else to the next candidate pair. False when
+// the resolution has ended (resolved, or failed for want of pairs).
+bool Advance(LocalContext& local, bool accepted)
+{
+    if (accepted)
+    {
+        ++local.pointIndex;
+        local.pairIndex = 0;
+        local.pairs.clear();
+        if (local.pointIndex + 1 >= local.points.size())
+        {
+            local.routes->SetAllResolved();
+            local.promise.SetValue(local.routes);
+            return false;
+        }
+        return true;
+    }
+    if (++local.pairIndex >= local.pairs.size())
+    {
+        Fail(local);
+        return false;
+    }
+    return true;
+}
+
+// Tries pair after pair in a loop while their answers come at once (their map reads were at hand), so that the
+// stack stays flat; an answer still on its way continues on the common pool.
 void FindNextPairPath(const std::shared_ptr<LocalContext>& local)
 {
-    if (local->points.size() < 2)
-        return Fail(*local);
-    const size_t i = local->pointIndex;
-    PairTry attempt{local, nullptr, nullptr, 0, i > 0 ? local->points[i - 1] : nullptr, local->points[i],
-                    local->points[i + 1], nullptr};
-    attempt.maxFrc = attempt.point->GetLowestFRCToNextPoint().GetID() + local->context.properties.m_nFRCVariance;
-    if (attempt.previous)
-        attempt.previousEnd = local->routes->GetCandidateEnd(*attempt.previous);
-    if (local->pairs.empty())
-        local->pairs = ResolveCandidatesOrder(local->context.properties, *local->candidates, *attempt.point,
-                                              *attempt.next, attempt.previousEnd, local->type);
-    if (local->pairs.empty())
-        return Fail(*local);
-    const CCandidateLinePair& pair = local->pairs[local->pairIndex];
-    attempt.start = local->candidates->GetCandidateLineAtIndex(*attempt.point, pair.start);
-    attempt.end = local->candidates->GetCandidateLineAtIndex(*attempt.next, pair.end);
-    // Even an answer known at once goes through the pool, so that a long chain of steps does not nest.
-    CheckCandidatePair(attempt)
-        .Then(
-            "OpenLR next pair",
-            [local](Library::CFuture<bool> accepted)
+    try
+    {
+        while (true)
+        {
+            if (local->points.size() < 2)
+                return Fail(*local);
+            const size_t i = local->pointIndex;
+            PairTry attempt{local, nullptr, nullptr, 0, i > 0 ? local->points[i - 1] : nullptr, local->points[i],
+                            local->points[i + 1], nullptr};
+            attempt.maxFrc =
+                attempt.point->GetLowestFRCToNextPoint().GetID() + local->context.properties.m_nFRCVariance;
+            if (attempt.previous)
+                attempt.previousEnd = local->routes->GetCandidateEnd(*attempt.previous);
+            if (local->pairs.empty())
+                local->pairs = ResolveCandidatesOrder(local->context.properties, *local->candidates, *attempt.point,
+                                                      *attempt.next, attempt.previousEnd, local->type);
+            if (local->pairs.empty())
+                return Fail(*local);
+            const CCandidateLinePair& pair = local->pairs[local->pairIndex];
+            attempt.start = local->candidates->GetCandidateLineAtIndex(*attempt.point, pair.start);
+            attempt.end = local->candidates->GetCandidateLineAtIndex(*attempt.next, pair.end);
+            Library::CFuture<bool> accepted = CheckCandidatePair(attempt);
+            if (!accepted.IsReady())
             {
-                if (accepted.GetValue())
-                {
-                    ++local->pointIndex;
-                    local->pairIndex = 0;
-                    local->pairs.clear();
-                    if (local->pointIndex + 1 >= local->points.size())
-                    {
-                        local->routes->SetAllResolved();
-                        local->promise.SetValue(local->routes);
-                        return;
-                    }
-                }
-                else if (++local->pairIndex >= local->pairs.size())
-                    return Fail(*local);
-                FindNextPairPath(local);
-            },
-            local->context.commonPool)
-        .OnFailure("OpenLR pair failure", [local](std::exception_ptr failure) { local->promise.SetException(failure); },
-                   local->context.trafficPool);
+                accepted
+                    .Then(
+                        "OpenLR next pair",
+                        [local](Library::CFuture<bool> answer)
+                        {
+                            if (Advance(*local, answer.GetValue()))
+                                FindNextPairPath(local);
+                        },
+                        local->context.commonPool)
+                    .OnFailure("OpenLR pair failure",
+                               [local](std::exception_ptr failure) { local->promise.SetException(failure); },
+                               local->context.trafficPool);
+                return;
+            }
+            if (!Advance(*local, accepted.GetValue()))
+                return;
+        }
+    }
+    catch (...)
+    {
+        local->promise.SetException(std::current_exception());
+    }
 }
 }  // namespace
 

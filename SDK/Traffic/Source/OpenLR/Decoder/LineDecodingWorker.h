@@ -26,7 +26,8 @@ namespace AbstractDecoder
 {
 // Joins each pair of consecutive points by a route between their best-fitting candidates, pair by pair in order,
 // at most properties.m_nMaxPairRetries + 1 candidate pairs each. An error (NoRouteFound) is a value of the result;
-// the future fails only when a map read or a step throws.
+// the future fails only when a map read or a step throws. Pairs whose routes are found at once are tried on the
+// calling thread; after a route still on its way the worker goes on on the common pool.
 Library::CFuture<std::shared_ptr<CResolvedRoutes>> ResolveRoute(const DecoderContext& context,
                                                                  const std::shared_ptr<CRawLocationReference>& raw,
                                                                  const std::shared_ptr<CCandidateLinesResultSet>& set,

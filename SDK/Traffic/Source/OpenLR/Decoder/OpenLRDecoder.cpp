@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "Root/Source/Log/Log.h"
 #include "Traffic/Source/OpenLR/Binary/BinaryDecoder.h"
@@ -74,6 +75,30 @@ bool Searched(const OpenLRDecoder::OpenLRPreparedData& item)
 {
     return item.m_pRawLocRef && !item.m_bOnlineMap;
 }
+
+// Finds the candidate lines of every searched record among the roads of the tiles it needs.
+Prepared FindCandidates(Prepared& prepared, const DecoderContext& context,
+                        const std::shared_ptr<const MapDatabase>& database, std::vector<RoadsFuture> requests)
+{
+    std::vector<MapReader::RoadList> roads(requests.size());
+    for (size_t k = 0; k < requests.size(); ++k)
+    {
+        MapReader::RoadEnumerator enumerator = requests[k].GetValue();
+        for (auto road = enumerator ? enumerator->GetNext() : nullptr; road; road = enumerator->GetNext())
+            roads[k].push_back(std::move(road));
+    }
+    const CandidateSearch search(context.properties, database);
+    for (OpenLRDecoder::OpenLRPreparedData& item : prepared)
+    {
+        if (!Searched(item))
+            continue;
+        std::vector<const MapReader::RoadList*> near;
+        for (const size_t k : item.m_setRoadRequests)
+            near.push_back(&roads[k]);
+        search.FindCandidates(*item.m_pRawLocRef, item.m_bFromGeoCoordinates, near, *item.m_pCandidateLines);
+    }
+    return std::move(prepared);
+}
 }  // namespace
 
 OpenLRDecoder::OpenLRDecoder(MapReader::ISDKMapReader& reader, const MapReader::IMapManager& maps,
@@ -141,7 +166,7 @@ Library::CFuture<Prepared> OpenLRDecoder::DecodePrepare(const std::vector<Traffi
     return m_reader.GetRoads(area, MapReader::Lod::FromNew(0), MapReader::TElementType::RoadClass4)
         .Then(
             "OpenLR road requests",
-            [shared, context](Library::CFuture<MapReader::ISDKMapReader::RoadTiles> read)
+            [shared, context, database](Library::CFuture<MapReader::ISDKMapReader::RoadTiles> read)
             {
                 std::vector<RoadsFuture> requests;
                 MapReader::ISDKMapReader::RoadTiles tiles = read.GetValue();
@@ -160,33 +185,12 @@ Library::CFuture<Prepared> OpenLRDecoder::DecodePrepare(const std::vector<Traffi
                     if (needed)
                         requests.push_back(tile->GetData(static_cast<MapReader::ERoadType>(0x7FF)));
                 }
-                return Library::WhenAll(requests.begin(), requests.end());
-            },
-            m_context.trafficPool)
-        .Then(
-            "OpenLR candidate search",
-            [shared, context, database](Library::CFuture<std::vector<RoadsFuture>> done)
-            {
-                std::vector<RoadsFuture> requests = done.GetValue();
-                std::vector<MapReader::RoadList> roads(requests.size());
-                for (size_t k = 0; k < requests.size(); ++k)
-                {
-                    MapReader::RoadEnumerator enumerator = requests[k].GetValue();
-                    for (auto road = enumerator ? enumerator->GetNext() : nullptr; road; road = enumerator->GetNext())
-                        roads[k].push_back(std::move(road));
-                }
-                const CandidateSearch search(context.properties, database);
-                for (OpenLRPreparedData& item : *shared)
-                {
-                    if (!Searched(item))
-                        continue;
-                    std::vector<const MapReader::RoadList*> near;
-                    for (const size_t k : item.m_setRoadRequests)
-                        near.push_back(&roads[k]);
-                    search.FindCandidates(*item.m_pRawLocRef, item.m_bFromGeoCoordinates, near,
-                                          *item.m_pCandidateLines);
-                }
-                return std::move(*shared);
+                // Tiles at hand are searched on the spot.
+                return MapReader::ContinueAfterRead(
+                    Library::WhenAll(requests.begin(), requests.end()),
+                    [shared, context, database](Library::CFuture<std::vector<RoadsFuture>> done)
+                    { return FindCandidates(*shared, context, database, done.GetValue()); },
+                    context.trafficPool);
             },
             m_context.trafficPool);
 }

@@ -129,62 +129,69 @@ void Expand(CSearch& search, const CPriorityQueueElement& element, const std::ve
     }
 }
 
-void FindRouteStep(const std::shared_ptr<CSearch>& search);
-
-// Runs the next step on the traffic pool once the future completes; a failure ends the search with it.
-template <class T, class F>
-void ContinueWith(const std::shared_ptr<CSearch>& search, Library::CFuture<T> future, F&& step)
+// Takes the next lines of a polled element: at the target node the search ends when they hold the end line (the
+// element is not expanded), elsewhere they are opened. False when the search has ended.
+bool TakeNextLines(CSearch& search, CPriorityQueueElement& element, const std::vector<CAbstractOpenLRLine::Ptr>& next)
 {
-    future
-        .Then("OpenLR route step", [search, step = std::forward<F>(step)](Library::CFuture<T> done) mutable
-              { step(done.GetValue()); }, search->context.trafficPool)
-        .OnFailure("OpenLR route failure",
-                   [search](std::exception_ptr failure) { search->promise.SetException(failure); },
-                   search->context.trafficPool);
+    if (search.toEndNode || element.m_pLine->GetEndNode() != search.target)
+    {
+        Expand(search, element, next);
+        return true;
+    }
+    for (const CAbstractOpenLRLine::Ptr& candidate : next)
+    {
+        if (candidate->GetID() == search.end->GetID())
+        {
+            search.promise.SetValue(Found(element));
+            return false;
+        }
+    }
+    return true;
 }
 
-void FindRouteStep(const std::shared_ptr<CSearch>& search)
+// Polls and expands elements one after another on this thread while their next lines are at hand (junctions and
+// roads already read complete their futures at once); at a read still on its way the search goes on on the traffic
+// pool when it completes. A pool hand-over per step cost more than the step. A loop, not a chain of calls, so that
+// the stack stays flat however many steps follow at once.
+void Search(const std::shared_ptr<CSearch>& search)
 {
-    if (search->data.IsOpenEmpty())
+    try
     {
+        while (!search->data.IsOpenEmpty())
+        {
+            CPriorityQueueElement* element = search->data.PollElement();
+            if (search->toEndNode && element->m_pLine->GetID() == search->end->GetID())
+            {
+                search->promise.SetValue(Found(*element));
+                return;
+            }
+            Library::CFuture<std::vector<CAbstractOpenLRLine::Ptr>> next =
+                element->m_pLine->GetNextLines(search->minorRoadFilter);
+            if (!next.IsReady())
+            {
+                next.Then(
+                        "OpenLR route step",
+                        [search, element](Library::CFuture<std::vector<CAbstractOpenLRLine::Ptr>> read)
+                        {
+                            if (TakeNextLines(*search, *element, read.GetValue()))
+                                Search(search);
+                        },
+                        search->context.trafficPool)
+                    .OnFailure(
+                        "OpenLR route failure",
+                        [search](std::exception_ptr failure) { search->promise.SetException(failure); },
+                        search->context.trafficPool);
+                return;
+            }
+            if (!TakeNextLines(*search, *element, next.GetValue()))
+                return;
+        }
         search->promise.SetValue({ERouteSearchResult::RouteNotFound, {}, 0.0});
-        return;
     }
-    CPriorityQueueElement* element = search->data.PollElement();
-    const CAbstractOpenLRLine& line = *element->m_pLine;
-    if (search->toEndNode && line.GetID() == search->end->GetID())
+    catch (...)
     {
-        search->promise.SetValue(Found(*element));
-        return;
+        search->promise.SetException(std::current_exception());
     }
-    if (!search->toEndNode && line.GetEndNode() == search->target)
-    {
-        // At the target node: found when the end line continues this line; this line is not expanded.
-        ContinueWith(search, line.GetNextLines(search->minorRoadFilter),
-                     [search, element](const std::vector<CAbstractOpenLRLine::Ptr>& next)
-                     {
-                         for (const CAbstractOpenLRLine::Ptr& candidate : next)
-                         {
-                             if (candidate->GetID() == search->end->GetID())
-                             {
-                                 search->promise.SetValue(Found(*element));
-                                 return;
-                             }
-                         }
-                         FindRouteStep(search);
-                     });
-        return;
-    }
-    ContinueWith(search,
-                 line.GetNextLines(search->minorRoadFilter)
-                     .Then("OpenLR route expansion",
-                           [search, element](Library::CFuture<std::vector<CAbstractOpenLRLine::Ptr>> next)
-                           {
-                               Expand(*search, *element, next.GetValue());
-                               return true;
-                           },
-                           search->context.commonPool),
-                 [search](bool) { FindRouteStep(search); });
 }
 }  // namespace
 
@@ -198,7 +205,7 @@ Library::CFuture<RouteSearchResult> CalculateRoute(const DecoderContext& context
                                                     maxLength, maxFrc, toEndNode, minorRoadFilter, {}, {}});
     search->data.AddToOpen(search->data.Add(start, 0.0, start->GetLineLength(), nullptr));
     Library::CFuture<RouteSearchResult> result = search->promise.GetFuture();
-    FindRouteStep(search);
+    Search(search);
     return result;
 }
 }  // namespace OpenLR::RouteSearch

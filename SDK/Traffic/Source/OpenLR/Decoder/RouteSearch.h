@@ -24,7 +24,8 @@ struct RouteSearchResult
 // the straight distance to the target, each expansion reading the next lines from the map. Lines after the start
 // may have a class up to maxFrc, and a path up to maxLength metres. toEndNode: the path ends with the end line;
 // else it ends at the end line's start node, without the end line. minorRoadFilter goes to every next-lines read.
-// A failed map read fails the result.
+// A failed map read fails the result. The steps run on the calling thread while the next lines are at hand, and go
+// on on the traffic pool after a read that was still on its way.
 Library::CFuture<RouteSearchResult> CalculateRoute(const DecoderContext& context,
                                                    const CAbstractOpenLRLine::Ptr& start,
                                                    const CAbstractOpenLRLine::Ptr& end, double maxLength, int maxFrc,

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
 
 namespace OpenLR
@@ -87,41 +88,41 @@ Library::CFuture<Lines> MapDatabase::GetNextLines(const CAbstractOpenLRLine& lin
 
     const LineEnds ends{line.GetStartNode(), line.GetEndNode()};
     auto self = shared_from_this();
-    return m_reader.GetAdjacentElements(key)
-        .Then(
-            "OpenLR adjacent roads",
-            [self, ends](Library::CFuture<std::vector<MapReader::IGraphElement::Ptr>> read)
+    // Junctions and roads at hand complete their reads at once: the steps then follow on the spot.
+    const auto roads = MapReader::ContinueAfterRead(
+        m_reader.GetAdjacentElements(key),
+        [self, ends](Library::CFuture<std::vector<MapReader::IGraphElement::Ptr>> read)
+        {
+            std::vector<RoadFuture> roads;
+            for (const MapReader::IGraphElement::Ptr& element : read.GetValue())
             {
-                std::vector<RoadFuture> roads;
-                for (const MapReader::IGraphElement::Ptr& element : read.GetValue())
-                {
-                    if (element && Continues(*element, ends))
-                        roads.push_back(self->m_reader.GetExtendedRoad(element->GetId()));
-                }
-                return Library::WhenAll(roads.begin(), roads.end());
-            },
-            m_pool)
-        .Then(
-            "OpenLR next lines",
-            [self, ends, minorRoadFilter](Library::CFuture<std::vector<RoadFuture>> all)
+                if (element && Continues(*element, ends))
+                    roads.push_back(self->m_reader.GetExtendedRoad(element->GetId()));
+            }
+            return Library::WhenAll(roads.begin(), roads.end());
+        },
+        m_pool);
+    return MapReader::ContinueAfterRead(
+        roads,
+        [self, ends, minorRoadFilter](Library::CFuture<std::vector<RoadFuture>> all)
+        {
+            Lines lines;
+            for (RoadFuture& read : all.GetValue())
             {
-                Lines lines;
-                for (RoadFuture& read : all.GetValue())
-                {
-                    std::shared_ptr<MapReader::IRoadExtended> next = read.GetValue();
-                    if (!next || (minorRoadFilter && IsMinorRoad(next->GetAttribute())))
-                        continue;
-                    const std::shared_ptr<const MapReader::RoadGeometry> geometry = next->GetGeometry();
-                    if (!geometry || geometry->empty())
-                        continue;  // cannot be oriented
-                    const auto orientation = geometry->front() == ends.end ? CAbstractOpenLRLine::AlongRoad
-                                                                           : CAbstractOpenLRLine::AgainstRoad;
-                    const MapReader::CRoadFerryAttribute& attributes = next->GetAttribute();
-                    lines.push_back(std::make_shared<COpenLRLine>(ResolveFOW(attributes), ResolveFRC(attributes),
-                                                                  std::move(next), orientation, self));
-                }
-                return lines;
-            },
-            m_pool);
+                std::shared_ptr<MapReader::IRoadExtended> next = read.GetValue();
+                if (!next || (minorRoadFilter && IsMinorRoad(next->GetAttribute())))
+                    continue;
+                const std::shared_ptr<const MapReader::RoadGeometry> geometry = next->GetGeometry();
+                if (!geometry || geometry->empty())
+                    continue;  // cannot be oriented
+                const auto orientation =
+                    geometry->front() == ends.end ? CAbstractOpenLRLine::AlongRoad : CAbstractOpenLRLine::AgainstRoad;
+                const MapReader::CRoadFerryAttribute& attributes = next->GetAttribute();
+                lines.push_back(std::make_shared<COpenLRLine>(ResolveFOW(attributes), ResolveFRC(attributes),
+                                                              std::move(next), orientation, self));
+            }
+            return lines;
+        },
+        m_pool);
 }
 }  // namespace OpenLR

@@ -19,7 +19,8 @@ class ISDKMapReader;
 namespace OpenLR
 {
 // The map's roads as the OpenLR network: the road class and form of way of a road, and the lines that continue a
-// line through the routing graph. Continuations run on the given pool.
+// line through the routing graph. Steps after a read still on its way run on the given pool; after a read that
+// has already completed, on the spot.
 class MapDatabase : public std::enable_shared_from_this<MapDatabase>
 {
 public:
