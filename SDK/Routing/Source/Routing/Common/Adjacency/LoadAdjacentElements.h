@@ -6,7 +6,10 @@
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CAdjacentBuffer;
@@ -63,6 +66,23 @@ public:
 private:
     struct Expansion;
 
+    // A junction as this loader reads it: packed map code, record offset, level and the pedestrian switch.
+    struct TJunctionKey
+    {
+        uint32_t iso = 0;
+        uint32_t offset = 0;
+        uint8_t level = 0;
+        bool pedestrian = false;
+        bool operator==(const TJunctionKey&) const = default;
+    };
+    struct TJunctionKeyHash
+    {
+        size_t operator()(const TJunctionKey& key) const;
+    };
+    // A search enters most junctions by several roads. Past this many junctions further ones are read each
+    // time, so that a long search's memory stays bounded.
+    static constexpr size_t kRememberedJunctions = 16384;
+
     std::shared_ptr<CAdjacentBuffer> Read(uint32_t offset, uint8_t level, const Library::CIso& iso,
                                           bool pedestrian) const;
     void Descend(const CAdjacentBuffer& junction, const Expansion& expansion);
@@ -76,5 +96,7 @@ private:
     LogicBundle m_bundle;
     uint32_t* m_pExpansionCounter = nullptr;
     MapReaderServiceProvider* m_pMaps;
+    // The junctions read so far, never written to: the loader only copies from them.
+    mutable std::unordered_map<TJunctionKey, std::shared_ptr<CAdjacentBuffer>, TJunctionKeyHash> m_readJunctions;
 };
 }  // namespace RouteCompute
