@@ -11,7 +11,6 @@
 #include "Root/Source/Log/Log.h"
 
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace RouteCompute
@@ -35,12 +34,15 @@ LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReader
                                            Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings,
                                            bool ignoreOneWays)
     : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),
-      m_pMaps(&maps)
+      m_pMaps(&maps), m_junctions(maps)
 {
     m_distances.Compute(maps, m_bundle.m_toInfo, settings);
 }
 
-LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps) : m_store(false), m_pMaps(&maps) {}
+LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps)
+    : m_store(false), m_pMaps(&maps), m_junctions(maps)
+{
+}
 
 void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContext& context,
                                                   std::vector<ElementCostContext>& result)
@@ -192,24 +194,9 @@ std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::GoUp(int upperOffset, con
     return Read(static_cast<uint32_t>(upperOffset), static_cast<uint8_t>(level + 1), iso, pedestrian);
 }
 
-size_t LoadAdjacentElements::TJunctionKeyHash::operator()(const TJunctionKey& key) const
-{
-    const uint64_t folded = (uint64_t{key.iso} << 32 | key.offset) ^ (uint64_t{key.level} << 29) ^
-                            (uint64_t{key.pedestrian} << 28);
-    return std::hash<uint64_t>()(folded * 0x9E3779B97F4A7C15ULL);
-}
-
 std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::Read(uint32_t offset, uint8_t level, const Library::CIso& iso,
                                                             bool pedestrian) const
 {
-    const TJunctionKey key{iso.GetPacked(), offset, level, pedestrian};
-    if (const auto found = m_readJunctions.find(key); found != m_readJunctions.end())
-        return found->second;
-    std::shared_ptr<CAdjacentBuffer> junction =
-        m_pMaps->GetAdjacentElements(JunctionRequest(iso, offset, level, pedestrian));
-    // A junction that read as nothing is asked again next time.
-    if (junction && m_readJunctions.size() < kRememberedJunctions)
-        m_readJunctions.emplace(key, junction);
-    return junction;
+    return m_junctions.Get(JunctionRequest(iso, offset, level, pedestrian));
 }
 }  // namespace RouteCompute

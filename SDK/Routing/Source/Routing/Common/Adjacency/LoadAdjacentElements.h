@@ -2,14 +2,12 @@
 
 #include "Routing/Source/Routing/Common/Adjacency/CAdjacencyStore.h"
 #include "Routing/Source/Routing/Common/Adjacency/ToEndDistances.h"
+#include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class CAdjacentBuffer;
@@ -66,23 +64,6 @@ public:
 private:
     struct Expansion;
 
-    // A junction as this loader reads it: packed map code, record offset, level and the pedestrian switch.
-    struct TJunctionKey
-    {
-        uint32_t iso = 0;
-        uint32_t offset = 0;
-        uint8_t level = 0;
-        bool pedestrian = false;
-        bool operator==(const TJunctionKey&) const = default;
-    };
-    struct TJunctionKeyHash
-    {
-        size_t operator()(const TJunctionKey& key) const;
-    };
-    // A search enters most junctions by several roads. Past this many junctions further ones are read each
-    // time, so that a long search's memory stays bounded.
-    static constexpr size_t kRememberedJunctions = 16384;
-
     std::shared_ptr<CAdjacentBuffer> Read(uint32_t offset, uint8_t level, const Library::CIso& iso,
                                           bool pedestrian) const;
     void Descend(const CAdjacentBuffer& junction, const Expansion& expansion);
@@ -96,7 +77,7 @@ private:
     LogicBundle m_bundle;
     uint32_t* m_pExpansionCounter = nullptr;
     MapReaderServiceProvider* m_pMaps;
-    // The junctions read so far, never written to: the loader only copies from them.
-    mutable std::unordered_map<TJunctionKey, std::shared_ptr<CAdjacentBuffer>, TJunctionKeyHash> m_readJunctions;
+    // Most junctions are entered by several roads; the loader only copies from them.
+    mutable SearchJunctions m_junctions;
 };
 }  // namespace RouteCompute
