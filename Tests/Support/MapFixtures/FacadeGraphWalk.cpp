@@ -78,6 +78,8 @@ std::vector<Step> NextSteps(MapReader::CSDKMapReader& reader, const State& from,
     std::vector<Step> steps;
     if (!buffer)
         return steps;
+    // Its roads and the two level links, so that no step is moved.
+    steps.reserve(buffer->GetRoadsCount() + 2u);
     AddRoads(reader, start, buffer, from, options, steps);
     const auto link = [&](int32_t offset, int level)
     {

@@ -34,6 +34,7 @@ struct Dijkstra
             front.pop();
             if (cost > costs[junction])
                 continue;
+            ++settled;
             if (junction == target)
                 return;
             for (uint32_t e = graph.firstEdge[junction]; e < graph.firstEdge[junction + 1]; ++e)
@@ -52,6 +53,7 @@ struct Dijkstra
 
     std::vector<double> costs;
     std::vector<uint32_t> arrivedBy;
+    uint32_t settled = 0;
 };
 
 uint32_t FromOf(const DecodedRoadGraph& graph, uint32_t edge)
@@ -89,6 +91,7 @@ ReferencePath ShortestPath(const DecodedRoadGraph& graph, const std::vector<doub
         throw std::out_of_range("no such junction");
     const Dijkstra search(graph, edgeCosts, from, to);
     ReferencePath path;
+    path.settled = search.settled;
     if (search.costs[to] == kUnreachable)
         return path;
     path.cost = search.costs[to];

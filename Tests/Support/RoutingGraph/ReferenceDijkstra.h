@@ -29,6 +29,7 @@ struct ReferencePath
     double cost = kUnreachable;
     double length = 0;            // metres along the edges
     std::vector<uint32_t> edges;  // in driving order; none from a junction to itself
+    uint32_t settled = 0;         // junctions taken from the front, the target included
 
     bool Reached() const { return cost != kUnreachable; }
 };

@@ -140,8 +140,10 @@ Library::CFuture<GraphElements> WhenChecked(Directions directions, AskedRoads as
               { return TakeChecked(directions, asked, *buffer); });
 }
 
-// The junction's roads through the request's filters, in junction order.
-Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer)
+// The junction's roads through the request's filters, in junction order. A list made at once is kept for the
+// request unless maps changed since generation.
+Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer,
+                                          uint64_t generation)
 {
     if (!buffer)
         return Library::MakeReadyFuture(GraphElements());
@@ -162,9 +164,11 @@ Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, con
                 asked.emplace_back(i, CheckManoeuvres(start, buffer, road));
         }
     }
-    if (std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
-        return Library::MakeReadyFuture(TakeChecked(directions, asked, *buffer));
-    return WhenChecked(std::move(directions), std::move(asked), buffer);
+    if (!std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
+        return WhenChecked(std::move(directions), std::move(asked), buffer);
+    auto listed = std::make_shared<const GraphElements>(TakeChecked(directions, asked, *buffer));
+    SharedGraphReader().KeepListedElements(start, listed, generation);
+    return Library::MakeReadyFuture(GraphElements(*listed));
 }
 
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
@@ -199,19 +203,22 @@ CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start, const Adjacent
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
 {
+    const CGraphReader::CListedElements::TLookup listed = SharedGraphReader().FindListedElements(start);
+    if (listed.value)
+        return Library::MakeReadyFuture(GraphElements(**listed.value));
     AdjacentBufferPtr cached = SharedGraphReader().FindCachedJunction(start);
     Library::CFuture<AdjacentBufferPtr> read;
     if (!cached)
     {
         read = SharedGraphReader().GetAdjacentElements(start);
         if (!read.IsReady())
-            return read.Then([start](Library::CFuture<AdjacentBufferPtr> junction)
-                             { return ListRoads(start, junction.GetValue()); });
+            return read.Then([start, generation = listed.generation](Library::CFuture<AdjacentBufferPtr> junction)
+                             { return ListRoads(start, junction.GetValue(), generation); });
     }
     // A junction at hand is listed at once, failures still answered as failed futures.
     try
     {
-        return ListRoads(start, cached ? std::move(cached) : read.GetValue());
+        return ListRoads(start, cached ? std::move(cached) : read.GetValue(), listed.generation);
     }
     catch (...)
     {

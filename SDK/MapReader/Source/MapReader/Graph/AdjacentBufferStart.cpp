@@ -8,12 +8,13 @@ CAdjacentBufferStart::CAdjacentBufferStart() : m_roadId(CRoadIdImpl::CreateEmpty
 
 bool CAdjacentBufferStart::operator==(const CAdjacentBufferStart& other) const
 {
-    return m_iso.GetPacked() == other.m_iso.GetPacked() && m_nOffset == other.m_nOffset &&
-           m_nSecondaryOffset == other.m_nSecondaryOffset && m_roadId == other.m_roadId &&
-           m_vecExcludedRoads == other.m_vecExcludedRoads && m_bReserved == other.m_bReserved &&
-           m_bIgnoreDirection == other.m_bIgnoreDirection && m_bIgnoreProhibited == other.m_bIgnoreProhibited &&
-           m_bExcludeWalkways == other.m_bExcludeWalkways && m_nGraphLevel == other.m_nGraphLevel &&
-           m_nDirectionFilter == other.m_nDirectionFilter;
+    // The plain fields first: most keys that share a bucket differ in their offset.
+    return m_nOffset == other.m_nOffset && m_nSecondaryOffset == other.m_nSecondaryOffset &&
+           m_nGraphLevel == other.m_nGraphLevel && m_nDirectionFilter == other.m_nDirectionFilter &&
+           m_bReserved == other.m_bReserved && m_bIgnoreDirection == other.m_bIgnoreDirection &&
+           m_bIgnoreProhibited == other.m_bIgnoreProhibited && m_bExcludeWalkways == other.m_bExcludeWalkways &&
+           m_iso.GetPacked() == other.m_iso.GetPacked() && m_roadId == other.m_roadId &&
+           m_vecExcludedRoads == other.m_vecExcludedRoads;
 }
 }  // namespace MapReader
 

@@ -84,6 +84,7 @@ void CGraphReader::Deinitialize()
 void CGraphReader::Reset()
 {
     m_pManeuvers->Clear();
+    m_pListed->Clear();
     m_pJunctions->Clear();
     m_pCache->Clear();
 }

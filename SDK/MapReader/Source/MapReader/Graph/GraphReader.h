@@ -27,6 +27,7 @@ class CFile;
 namespace MapReader
 {
 class GraphReaderContextImpl;
+class IGraphElement;
 class IGraphElementSource;
 class IMapServices;
 
@@ -101,6 +102,18 @@ public:
 
     size_t GetCachedCount() const { return m_pCache->GetCount(); }
 
+    // The element lists the facade made of cached junctions, by request, until maps change: a walk that comes
+    // back to a junction by the same road gets the same elements without making them again.
+    using ElementList = std::vector<std::shared_ptr<IGraphElement>>;
+    using CListedElements = Detail::CGenerationCache<CAdjacentBufferStart, std::shared_ptr<const ElementList>>;
+    CListedElements::TLookup FindListedElements(const CAdjacentBufferStart& key) { return m_pListed->Lookup(key); }
+    // Keeps the list unless maps changed since the lookup that saw generation.
+    void KeepListedElements(const CAdjacentBufferStart& key, std::shared_ptr<const ElementList> elements,
+                            uint64_t generation)
+    {
+        m_pListed->Insert(key, std::move(elements), generation);
+    }
+
 private:
     std::shared_ptr<const CMMFMap> FindMap(const Library::CIso& iso) const;
     // answer(header) of the map's graph header; false for a map not loaded or without a usable header.
@@ -113,6 +126,8 @@ private:
     using CManeuverCache = Detail::CGenerationCache<TProhibitedManeuverKey, std::shared_ptr<const ProhibitedManeuver>>;
     static constexpr size_t kManeuverCapacity = 8192;
     const std::shared_ptr<CManeuverCache> m_pManeuvers = std::make_shared<CManeuverCache>(kManeuverCapacity);
+    const std::shared_ptr<CListedElements> m_pListed =
+        std::make_shared<CListedElements>(CAdjacencyCache::kMaxCapacity);
     std::atomic<IMapServices*> m_pMaps{nullptr};
     std::shared_ptr<IGraphElementSource> m_pElements;
 };

@@ -2,6 +2,7 @@
 
 #include "Root/Source/Containers/CLRUCache.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -27,32 +28,33 @@ public:
 
     explicit CGenerationCache(size_t capacity) : m_values(capacity) {}
 
+    // Takes no lock of its own: the generation is read before the value, as a clear empties before it counts.
     TLookup Lookup(const KEY& key)
     {
-        std::lock_guard lock(m_mutex);
-        return {m_values.Lookup(key), m_nGeneration};
+        const uint64_t generation = m_nGeneration.load(std::memory_order_acquire);
+        return {m_values.Lookup(key), generation};
     }
 
     // Keeps value unless the cache was cleared since generation.
     void Insert(const KEY& key, VALUE value, uint64_t generation)
     {
         std::lock_guard lock(m_mutex);
-        if (generation == m_nGeneration)
+        if (generation == m_nGeneration.load(std::memory_order_relaxed))
             m_values.Insert(key, std::move(value));
     }
 
     void Clear()
     {
         std::lock_guard lock(m_mutex);
-        ++m_nGeneration;
         m_values.Clear();
+        m_nGeneration.fetch_add(1, std::memory_order_release);
     }
 
     size_t GetCount() const { return m_values.GetCount(); }
 
 private:
     std::mutex m_mutex;  // orders insertions against clears
-    uint64_t m_nGeneration = 0;
+    std::atomic<uint64_t> m_nGeneration{0};
     Root::Concurrency::CLRUCache<KEY, VALUE> m_values;
 };
 }  // namespace MapReader::Detail

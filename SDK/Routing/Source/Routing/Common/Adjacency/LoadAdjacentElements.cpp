@@ -34,12 +34,15 @@ LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReader
                                            Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings,
                                            bool ignoreOneWays)
     : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),
-      m_pMaps(&maps)
+      m_pMaps(&maps), m_junctions(maps)
 {
     m_distances.Compute(maps, m_bundle.m_toInfo, settings);
 }
 
-LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps) : m_store(false), m_pMaps(&maps) {}
+LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps)
+    : m_store(false), m_pMaps(&maps), m_junctions(maps)
+{
+}
 
 void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContext& context,
                                                   std::vector<ElementCostContext>& result)
@@ -194,6 +197,6 @@ std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::GoUp(int upperOffset, con
 std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::Read(uint32_t offset, uint8_t level, const Library::CIso& iso,
                                                             bool pedestrian) const
 {
-    return m_pMaps->GetAdjacentElements(JunctionRequest(iso, offset, level, pedestrian));
+    return m_junctions.Get(JunctionRequest(iso, offset, level, pedestrian));
 }
 }  // namespace RouteCompute

@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/Adjacency/CAdjacencyStore.h"
 #include "Routing/Source/Routing/Common/Adjacency/ToEndDistances.h"
+#include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
@@ -76,5 +77,7 @@ private:
     LogicBundle m_bundle;
     uint32_t* m_pExpansionCounter = nullptr;
     MapReaderServiceProvider* m_pMaps;
+    // Most junctions are entered by several roads; the loader only copies from them.
+    mutable SearchJunctions m_junctions;
 };
 }  // namespace RouteCompute

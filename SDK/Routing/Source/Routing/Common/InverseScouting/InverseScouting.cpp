@@ -4,6 +4,7 @@
 #include "Routing/Source/Routing/Common/InverseScouting/BackwardEdgeCost.h"
 #include "Routing/Source/Routing/Common/InverseScouting/Internal/ExpansionClassLimit.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
@@ -46,7 +47,7 @@ class BackwardTree
 public:
     BackwardTree(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
                  BackwardEdgeCost cost, PriorityFront& front, std::deque<PriorityFrontEntry>& entries)
-        : m_rProvider(provider), m_rSettings(settings), m_cost(std::move(cost)), m_rFront(front), m_rEntries(entries)
+        : m_junctions(provider), m_rSettings(settings), m_cost(std::move(cost)), m_rFront(front), m_rEntries(entries)
     {
     }
 
@@ -79,7 +80,7 @@ private:
         start.m_iso = element.GetIso();
         start.m_nOffset = int32_t(element.GetToPointOffset());
         start.m_nGraphLevel = element.GetGraphLevel();
-        const std::shared_ptr<CAdjacentBuffer> junction = m_rProvider.GetAdjacentElements(start);
+        const std::shared_ptr<CAdjacentBuffer> junction = m_junctions.Get(start);
         if (!junction)
         {
             MORVA_LOG(Error) << "Routing: Could not get adjacent elements for Inverse Scounting.";
@@ -109,7 +110,8 @@ private:
         return edges;
     }
 
-    MapReaderServiceProvider& m_rProvider;
+    // The backward search reaches most junctions by several roads.
+    SearchJunctions m_junctions;
     const Routing::CRouteComputeSettings& m_rSettings;
     BackwardEdgeCost m_cost;
     PriorityFront& m_rFront;
