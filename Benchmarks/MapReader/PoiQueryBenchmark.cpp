@@ -41,8 +41,7 @@ constexpr int32_t kCityWidth = 100000;
 const Library::LONGRECT kCityBox(740000, 4735000, 760000, 4720000);
 
 // Splits the box in halves, by longitude then latitude, down to kTreeDepth; each leaf one tile of POIs on a grid.
-MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::PoiFile& file, int& count,
-                           bool filled)
+MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::PoiFile& file, int& count, bool filled)
 {
     if (depth == kTreeDepth)
     {
@@ -219,24 +218,19 @@ void BM_ScanPoiRecordsInMemory(benchmark::State& state)
         for (const MapWriter::WrittenPoiTile& tile : city.written.tiles)
             for (const std::vector<uint32_t>& block : tile.recordOffsets)
                 for (const uint32_t offset : block)
-            {
-                Library::IStream<unsigned char> stream(bytes.data() + offset, MapReader::TPoiRecord::kSize);
-                const MapReader::TPoiRecord record = MapReader::ReadPoiRecord(stream);
-                const Library::LONGPOSITION at = MapReader::PoiPlacesOf(record, false).position;
-                if (kCityBox.IsPointInside(at.lX, at.lY))
-                    names.emplace_back(IndexedName(bytes, tile.tableOffset, record.nameOffset).GetBuffer());
-            }
+                {
+                    Library::IStream<unsigned char> stream(bytes.data() + offset, MapReader::TPoiRecord::kSize);
+                    const MapReader::TPoiRecord record = MapReader::ReadPoiRecord(stream);
+                    const Library::LONGPOSITION at = MapReader::PoiPlacesOf(record, false).position;
+                    if (kCityBox.IsPointInside(at.lX, at.lY))
+                        names.emplace_back(IndexedName(bytes, tile.tableOffset, record.nameOffset).GetBuffer());
+                }
         benchmark::DoNotOptimize(names.data());
     }
     state.counters["failures"] = 0;
     state.counters["pois"] = static_cast<double>(names.size());
 }
-BENCHMARK(BM_ScanPoiRecordsInMemory)
-    ->ArgName("cities")
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+BENCHMARK(BM_ScanPoiRecordsInMemory)->ArgName("cities")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MakePoiId(benchmark::State& state)
 {

@@ -34,9 +34,9 @@ TEST_F(MapFolderListingTest, AnswersAsTheFileLayerDoes)
         const char* path;
         EListed listed;
     } cases[] = {
-        {"maps/deu/deu.nam", EListed::Present},  {"maps/deu/deu.lv0", EListed::Present},
-        {"maps/deu/deu.g0", EListed::Present},   {"maps/deu/deu.sig", EListed::Absent},
-        {"maps/deu/deu.lv1", EListed::Unknown},  {"maps/deu/deu.pak/deu.nam", EListed::Absent},
+        {"maps/deu/deu.nam", EListed::Present},     {"maps/deu/deu.lv0", EListed::Present},
+        {"maps/deu/deu.g0", EListed::Present},      {"maps/deu/deu.sig", EListed::Absent},
+        {"maps/deu/deu.lv1", EListed::Unknown},     {"maps/deu/deu.pak/deu.nam", EListed::Absent},
         {"maps/deu/sub/deu.nam", EListed::Unknown}, {"maps/fra/fra.nam", EListed::Unknown},
     };
     const MapReader::CScopedMapFolderListing listing("maps/deu/");

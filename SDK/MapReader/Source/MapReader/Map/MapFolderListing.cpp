@@ -18,8 +18,7 @@ constexpr std::string_view kPackage = ".pak";
 bool NamesPackage(std::string_view text)
 {
     return std::search(text.begin(), text.end(), kPackage.begin(), kPackage.end(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) !=
-           text.end();
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) != text.end();
 }
 
 // The folder as the start of the paths in it; empty when nothing in it can be known absent: no folder, which names

@@ -10,8 +10,8 @@ namespace MapReader
 {
 // While a map is bound, its folder listed once for the binding thread: the slots' look-ups of files in that folder
 // (a map has some fifty kinds, each looked for as a loose file and as a package entry, in every storage root)
-// ask the listing first and the system only about what it cannot answer for. Other threads, and the binding thread once the
-// scope has ended, look on the disk as before, so a file copied into place later is found.
+// ask the listing first and the system only about what it cannot answer for. Other threads, and the binding thread once
+// the scope has ended, look on the disk as before, so a file copied into place later is found.
 //
 //   const CScopedMapFolderListing listing("maps/deu.x.2018.06");
 //   map->LoadMap("maps/deu.x.2018.06/deu.l2g", iso, CMapFile::ELoadFilter::OfflineOnly);
@@ -28,7 +28,7 @@ public:
     Library::CStorageFolderNames::EListed Find(const Root::CFilePath& path) const;
 
 private:
-    std::string m_strFolder;                             // with a trailing "/"
+    std::string m_strFolder;                              // with a trailing "/"
     std::optional<Library::CStorageFolderNames> m_names;  // none when nothing in the folder can be known absent
     const CScopedMapFolderListing* m_pOuter;
 };

@@ -101,8 +101,8 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
             if (IsLoaded(iso))
                 continue;
             const Root::CFilePath mapFolder = Root::CFilePath(folder).AddPath(found->second.m_relativeFolder);
-            const TBoundMap bound = Bind(m_services, mapFolder, GetPathToISO(mapFolder, found->second.m_strFileCode),
-                                          iso, m_nameLanguage);
+            const TBoundMap bound =
+                Bind(m_services, mapFolder, GetPathToISO(mapFolder, found->second.m_strFileCode), iso, m_nameLanguage);
             if (!bound.map)
             {
                 MORVA_LOG(Error) << "Map " << iso << " not loaded: " << bound.reason.GetBuffer();
