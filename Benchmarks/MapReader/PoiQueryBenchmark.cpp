@@ -4,9 +4,9 @@
 // 100 named POIs each.
 // Both sides work on decoded bytes in memory: the facade is warmed first, so that the block cache holds the file,
 // and the scan decodes every record and the names in the box from the file's own bytes, through the tile's name
-// table, as the reader does. Times are wall times: the facade's work runs on the reader's pool.
-// The query and the scan run also on a map ten times larger (ten such cities side by side, the box in the first):
-// the scan grows with the map, the query only with the box.
+// table, as the reader does. Times are wall times: steps whose reads are still on their way run on the reader's
+// pool. The query and the scan run also on a map ten times larger (ten such cities side by side in a tree of
+// sixteen strips, the others empty; the box in the first): the scan grows with the map, the query only with the box.
 
 #include "Library/Source/File/IStream.h"
 #include "Library/Source/File/CFile.h"
