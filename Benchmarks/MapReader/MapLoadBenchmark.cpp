@@ -1,15 +1,20 @@
 // Binding 20 map folders through the map manager (LoadOfflineMaps: the folder scan, then for each map its files
 // bound and its header read and parsed), beside what that cannot beat: opening each level-2 file and reading the
-// 460 bytes a header read takes.
+// 460 bytes a header read takes; and beside two parts of the load measured alone: decoding the same headers from
+// bytes in memory, and the stop and restart of the lockable worker pools that every load of maps makes, once
+// however many maps it loads.
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Map/MapHeaderBytes.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
+#include "MapReader/Source/MapReader/MapManagerImpl/Internal/ScopedThreadPoolLock.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -31,6 +36,9 @@ struct Storage
             MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::CountryMapFolder(code));
             codes.emplace_back(code.c_str());
             level2Files.push_back("maps/" + code + ".x.2018.06/" + code + ".l2g");
+            MapWriter::Bytes content = MorvaTest::CountryLevel2Content(MorvaTest::CountryMapHeader(code)).content;
+            content.resize(std::min(content.size(), MapHeaderBytes::kReadSize));
+            headers.push_back(std::move(content));
         }
         manager->Initialize();
     }
@@ -43,6 +51,7 @@ struct Storage
     MorvaTest::ScopedMorvaRoots roots;
     std::vector<Library::CIso> codes;
     std::vector<std::string> level2Files;
+    std::vector<MapWriter::Bytes> headers;  // the first bytes of each level-2 file, decompressed
     const std::shared_ptr<MapReader::MapManagerImpl> manager = MapReader::MapManagerImpl::SharedPrivateInstance();
 };
 
@@ -80,4 +89,30 @@ void BM_OpenAndReadHeaderBytes(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kMaps));
 }
 BENCHMARK(BM_OpenAndReadHeaderBytes)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeHeadersInMemory(benchmark::State& state)
+{
+    const Storage storage;
+    for (auto _ : state)
+    {
+        for (const MapWriter::Bytes& bytes : storage.headers)
+        {
+            MapHeaderBytes::TDecoded decoded;
+            if (MapHeaderBytes::Decode(bytes.data(), bytes.size(), MapHeaderBytes::EForm::File, decoded) !=
+                EMapHeaderError::None)
+                state.SkipWithError("a header did not decode");
+            benchmark::DoNotOptimize(decoded);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kMaps));
+}
+BENCHMARK(BM_DecodeHeadersInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_StopAndRestartLockablePools(benchmark::State& state)
+{
+    const Storage storage;
+    for (auto _ : state)
+        const MapReader::CScopedThreadPoolLock pools;
+}
+BENCHMARK(BM_StopAndRestartLockablePools)->Unit(benchmark::kMillisecond);
 }  // namespace

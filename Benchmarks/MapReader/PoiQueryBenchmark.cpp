@@ -4,7 +4,9 @@
 // 100 named POIs each.
 // Both sides work on decoded bytes in memory: the facade is warmed first, so that the block cache holds the file,
 // and the scan decodes every record and the names in the box from the file's own bytes, through the tile's name
-// table, as the reader does. Times are wall times: the facade's work runs on the reader's pool.
+// table, as the reader does. Times are wall times: steps whose reads are still on their way run on the reader's
+// pool. The query and the scan run also on a map ten times larger (ten such cities side by side in a tree of
+// sixteen strips, the others empty; the box in the first): the scan grows with the map, the query only with the box.
 
 #include "Library/Source/File/IStream.h"
 #include "Library/Source/File/CFile.h"
@@ -35,22 +37,23 @@ constexpr int kPoisPerTile = 100;
 const Library::CIso kCity("fra");
 // The country map's box, and a box of about one eighth of it in the middle.
 const MapWriter::Bounds kMapBox{700000, 4750000, 800000, 4700000};
+constexpr int32_t kCityWidth = 100000;
 const Library::LONGRECT kCityBox(740000, 4735000, 760000, 4720000);
 
 // Splits the box in halves, by longitude then latitude, down to kTreeDepth; each leaf one tile of POIs on a grid.
-MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::PoiFile& file, int& count)
+MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::PoiFile& file, int& count, bool filled)
 {
     if (depth == kTreeDepth)
     {
         std::vector<MapWriter::PoiEntry> pois;
-        for (int i = 0; i < kPoisPerTile; ++i)
+        for (int i = 0; filled && i < kPoisPerTile; ++i)
         {
             const int32_t x = box.left + (box.right - box.left) * (i % 10) / 10;
             const int32_t y = box.bottom + (box.top - box.bottom) * (i / 10) / 10;
             const std::string name = "Place " + std::to_string(count++);
             pois.push_back(MorvaTest::PoiRecord(static_cast<uint16_t>(1 + i % 4), x, y, name));
         }
-        file.tiles.push_back(MorvaTest::PoiTileOf({MorvaTest::PoiBlock(1, pois)}));
+        file.tiles.push_back(filled ? MorvaTest::PoiTileOf({MorvaTest::PoiBlock(1, pois)}) : MorvaTest::PoiTileOf({}));
         return MapWriter::KdNode::Leaf(static_cast<uint32_t>(file.tiles.size() - 1));
     }
     const bool latitude = depth % 2 == 1;
@@ -59,8 +62,8 @@ MapWriter::KdNode CityTree(const MapWriter::Bounds& box, int depth, MapWriter::P
     const int32_t split = latitude ? (box.top + box.bottom) / 2 : (box.left + box.right) / 2;
     (latitude ? low.top : low.right) = split;
     (latitude ? high.bottom : high.left) = split;
-    MapWriter::KdNode left = CityTree(low, depth + 1, file, count);
-    MapWriter::KdNode right = CityTree(high, depth + 1, file, count);
+    MapWriter::KdNode left = CityTree(low, depth + 1, file, count, filled);
+    MapWriter::KdNode right = CityTree(high, depth + 1, file, count, filled);
     return MapWriter::KdNode::Split(latitude, static_cast<uint32_t>(split), false, std::move(left), std::move(right));
 }
 
@@ -72,16 +75,41 @@ template <class T> bool Take(Library::CFuture<T> future, T& value)
     return true;
 }
 
+// Strips [first, first + count) of kCityWidth side by side, split in halves (the tree must be complete); the
+// first `cities` of them are cities, the others tiles without POIs.
+MapWriter::KdNode Strips(int first, int count, int cities, MapWriter::PoiFile& file, int& poiCount)
+{
+    MapWriter::Bounds box = kMapBox;
+    box.left += first * kCityWidth;
+    box.right = box.left + count * kCityWidth;
+    if (count == 1)
+        return CityTree(box, 0, file, poiCount, first < cities);
+    const int half = count / 2;
+    return MapWriter::KdNode::Split(false, static_cast<uint32_t>(box.left + half * kCityWidth), false,
+                                    Strips(first, half, cities, file, poiCount),
+                                    Strips(first + half, half, cities, file, poiCount));
+}
+
+int StripsFor(int cities)
+{
+    int strips = 1;
+    while (strips < cities)
+        strips *= 2;
+    return strips;
+}
+
 struct City
 {
-    City()
+    explicit City(int cities = 1)
     {
         Library::Filesystem::FileInitialize("res", "app");
         MapWriter::PoiFile file;
         file.localRect = kMapBox;
-        file.globalRect = kMapBox;
+        const int strips = StripsFor(cities);
+        file.localRect.right += (strips - 1) * kCityWidth;
+        file.globalRect = file.localRect;
         int count = 0;
-        file.localTree = CityTree(kMapBox, 0, file, count);
+        file.localTree = Strips(0, strips, cities, file, count);
         file.globalTree = std::nullopt;
         MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::PoiMapFolder(kCity.GetText(), file, written));
         manager->Initialize();
@@ -90,8 +118,8 @@ struct City
         for (const MapWriter::WrittenPoiTile& tile : written.tiles)
         {
             tiles.push_back({tile.offset, static_cast<int32_t>(tile.tableOffset)});
-            for (const uint32_t record : tile.recordOffsets.at(0))
-                records.push_back(record);
+            for (const std::vector<uint32_t>& block : tile.recordOffsets)
+                records.insert(records.end(), block.begin(), block.end());
         }
     }
     // Every block of the POI file decoded into the block cache, as after the first queries.
@@ -150,7 +178,7 @@ size_t FacadeNames(std::vector<std::string>& names, size_t& failures)
 
 void BM_PoiNamesInCityBox(benchmark::State& state)
 {
-    const City city;
+    const City city(static_cast<int>(state.range(0)));
     size_t failures = 0;
     std::vector<std::string> names;
     for (auto _ : state)
@@ -161,7 +189,7 @@ void BM_PoiNamesInCityBox(benchmark::State& state)
     state.counters["failures"] = static_cast<double>(failures);
     state.counters["pois"] = static_cast<double>(names.size());
 }
-BENCHMARK(BM_PoiNamesInCityBox)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PoiNamesInCityBox)->ArgName("cities")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 uint32_t WordAt(const std::vector<uint8_t>& bytes, uint32_t at)
 {
@@ -181,27 +209,28 @@ Root::CString IndexedName(const std::vector<uint8_t>& bytes, uint32_t tableOffse
 
 void BM_ScanPoiRecordsInMemory(benchmark::State& state)
 {
-    const City city;
+    const City city(static_cast<int>(state.range(0)));
     const std::vector<uint8_t>& bytes = city.written.content;
     std::vector<std::string> names;
     for (auto _ : state)
     {
         names.clear();
         for (const MapWriter::WrittenPoiTile& tile : city.written.tiles)
-            for (const uint32_t offset : tile.recordOffsets.at(0))
-            {
-                Library::IStream<unsigned char> stream(bytes.data() + offset, MapReader::TPoiRecord::kSize);
-                const MapReader::TPoiRecord record = MapReader::ReadPoiRecord(stream);
-                const Library::LONGPOSITION at = MapReader::PoiPlacesOf(record, false).position;
-                if (kCityBox.IsPointInside(at.lX, at.lY))
-                    names.emplace_back(IndexedName(bytes, tile.tableOffset, record.nameOffset).GetBuffer());
-            }
+            for (const std::vector<uint32_t>& block : tile.recordOffsets)
+                for (const uint32_t offset : block)
+                {
+                    Library::IStream<unsigned char> stream(bytes.data() + offset, MapReader::TPoiRecord::kSize);
+                    const MapReader::TPoiRecord record = MapReader::ReadPoiRecord(stream);
+                    const Library::LONGPOSITION at = MapReader::PoiPlacesOf(record, false).position;
+                    if (kCityBox.IsPointInside(at.lX, at.lY))
+                        names.emplace_back(IndexedName(bytes, tile.tableOffset, record.nameOffset).GetBuffer());
+                }
         benchmark::DoNotOptimize(names.data());
     }
     state.counters["failures"] = 0;
     state.counters["pois"] = static_cast<double>(names.size());
 }
-BENCHMARK(BM_ScanPoiRecordsInMemory)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ScanPoiRecordsInMemory)->ArgName("cities")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MakePoiId(benchmark::State& state)
 {

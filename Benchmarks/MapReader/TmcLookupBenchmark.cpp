@@ -2,6 +2,8 @@
 // then the index record and the detail block, each step a future on the reader pool) beside the same lookup on the
 // same bytes held in memory: a binary search over the index and the same record and detail parsers.
 
+#include "TmcInMemory.h"
+
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
@@ -13,9 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,56 +110,13 @@ void BM_TmcLocationFromTrafficFile(benchmark::State& state)
 }
 BENCHMARK(BM_TmcLocationFromTrafficFile);
 
-uint32_t WordAt(const MapWriter::Bytes& bytes, size_t at)
-{
-    uint32_t word = 0;
-    std::memcpy(&word, bytes.data() + at, sizeof(word));
-    return word;
-}
-
-// The index record of the id among the bytes' records, by the same halving search.
-std::optional<uint32_t> FindInMemory(const MapWriter::Bytes& bytes, uint32_t id)
-{
-    uint32_t low = 0;
-    uint32_t high = WordAt(bytes, 18);
-    while (low < high)
-    {
-        const uint32_t middle = low + (high - low) / 2;
-        const uint32_t at = TrafficFileReader::kHeaderSize + TrafficFileReader::kRecordSize * middle;
-        const uint32_t key = WordAt(bytes, at);
-        if (key == id)
-            return at;
-        if (id > key)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return std::nullopt;
-}
-
-MapReader::CTrafficElement::Ptr LocationInMemory(const MapWriter::Bytes& bytes, uint32_t id)
-{
-    const std::optional<uint32_t> at = FindInMemory(bytes, id);
-    if (!at)
-        return nullptr;
-    const auto record = TrafficFileReader::ParseIndexRecord(
-        std::vector<uint8_t>(bytes.begin() + *at, bytes.begin() + *at + TrafficFileReader::kRecordSize));
-    if (!record.HasDetail())
-        return nullptr;
-    auto element = std::make_shared<MapReader::CTrafficElement>();
-    element->Initialize(record.locationId, static_cast<int32_t>(*at), record.next, record.other);
-    const auto detail = bytes.begin() + record.detailOffset;
-    TrafficFileReader::ParseDetail(std::vector<uint8_t>(detail, detail + record.detailLength), kIso, *element);
-    return element;
-}
-
 void BM_TmcLocationInMemoryBaseline(benchmark::State& state)
 {
     TrafficMap traffic;
     TOutcome outcome;
     size_t next = 0;
     for (auto _ : state)
-        outcome.Take(LocationInMemory(traffic.bytes, traffic.ids[next++ % kLookups]));
+        outcome.Take(TmcInMemory::Location(traffic.bytes, kIso, traffic.ids[next++ % kLookups]));
     outcome.Report(state);
 }
 BENCHMARK(BM_TmcLocationInMemoryBaseline);

@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFileMapReaderMT.h"
 #include "Library/Source/File/Online/COnlineMapCache.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/Map/MapFolderListing.h"
 #include "Root/Source/Log/Log.h"
 
 CMapFile::CMapFile(MapReader::IMapServices& services) : m_services(services) {}
@@ -38,7 +39,7 @@ Library::CReadState CMapFile::GetFileState()
 
 bool CMapFile::ExistsOffline() const
 {
-    return Library::CFile::Exists(m_secondPath) || Library::CFile::Exists(m_firstPath);
+    return MapReader::MapFileExists(m_secondPath) || MapReader::MapFileExists(m_firstPath);
 }
 
 std::string CMapFile::GetRefusal() const
@@ -66,7 +67,7 @@ std::shared_ptr<Library::CFile> CMapFile::Open()
     {
         for (const Root::CFilePath* path : {&m_firstPath, &m_secondPath})
         {
-            if (!Library::CFile::Exists(*path))
+            if (!MapReader::MapFileExists(*path))
                 continue;
             MapReader::OpenedMapFile opened = m_services.OpenMapFile(*path, /*online=*/false);
             if (!opened.file)
@@ -109,6 +110,8 @@ std::shared_ptr<Library::CFile> CMapHeaderFile::GetFileHandle()
     MapReader::OpenedMapFile found;
     for (const Root::CFilePath* path : {&m_firstPath, &m_secondPath})
     {
+        if (MapReader::KnownAbsentWhileBinding(*path))
+            continue;
         auto file = std::make_shared<Library::CFile>();
         if (file->Open(*path, Library::CFile::EAccessMode::Read).IsSuccess())
         {

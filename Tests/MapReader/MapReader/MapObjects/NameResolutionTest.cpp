@@ -196,6 +196,22 @@ TEST_F(NameResolutionTest, PoiIndexesGoThroughRecordZeroOfTheirTable)
     EXPECT_THROW(ReadMany({Record(0), -2}, false).GetValue(), MapReader::Name::negative_offset);
 }
 
+// The reads of a POI tile's names complete as they are made: every step follows on the spot, none waits for the
+// pool, which is held here.
+TEST_F(NameResolutionTest, PoiNamesReadAtOnceGoOnWithoutThePool)
+{
+    Load();
+    m_nTable = static_cast<int32_t>(m_written.tableOffset);
+    m_pool.Post("hold", 0, 0, [this] { m_gate.Wait(); });
+    Library::CFuture<IName::Ptr> one = Read(kPoiIndex | 1, /*wide=*/false);
+    Library::CFuture<std::vector<IName::Ptr>> many = ReadMany({kPoiIndex | 1, Record(2), kPoiIndex | 0}, false);
+    const bool ready = one.IsReady() && many.IsReady();
+    m_gate.Open();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(Text(one), "Rome");
+    EXPECT_EQ(Texts(many), (std::vector<std::string>{"Rome", "Paris", "London"}));
+}
+
 TEST_F(NameResolutionTest, PoiTableWithoutRecordsOrCutIsAReadError)
 {
     m_names.languages = {};

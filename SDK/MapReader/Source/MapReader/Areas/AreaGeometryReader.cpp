@@ -4,6 +4,8 @@
 #include "MapReader/Source/MapReader/Areas/AreaGeometry.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <map>
 #include <utility>
 
@@ -107,13 +109,22 @@ public:
                 m_stream.Skip(kRasterSize * sizeof(uint16_t));
                 continue;
             }
+            std::array<uint16_t, kRasterSize> rows{};
+            size_t cells = 0;
+            for (uint16_t& row : rows)
+            {
+                row = m_stream.Read<uint16_t>();
+                cells += static_cast<size_t>(std::popcount(row));
+            }
             MeshLists mesh;
+            mesh.vertices.resize(4 * cells);
+            mesh.indices.resize(6 * cells);
+            size_t cell = 0;
             for (int row = 0; row < kRasterSize; ++row)
             {
-                const uint16_t cells = m_stream.Read<uint16_t>();
-                for (int column = 0; column < kRasterSize; ++column)
-                    if ((cells >> column) & 1u)
-                        AddCell(column, row, mesh);
+                // The cells of the row from column 0 on, lowest bit first.
+                for (unsigned bits = rows[static_cast<size_t>(row)]; bits != 0; bits &= bits - 1)
+                    AddCell(std::countr_zero(bits), row, cell++, mesh);
             }
             const auto found = m_meshes.find(kind);
             if (found != m_meshes.end())
@@ -174,18 +185,24 @@ private:
         return static_cast<uint16_t>(vertices.size() - 1);
     }
 
-    // Two triangles over the cell; at most 1024 vertices per raster.
-    static void AddCell(int column, int row, MeshLists& mesh)
+    // Two triangles over the cell, the cell-th of its raster, into lists sized for all of them: at most 1024
+    // vertices per raster.
+    static void AddCell(int column, int row, size_t cell, MeshLists& mesh)
     {
         const int32_t left = kRasterCell * column;
         const int32_t right = left + kRasterCell;
         const int32_t bottom = kRasterCell * row;
         const int32_t top = bottom + kRasterCell;
-        const auto base = static_cast<uint16_t>(mesh.vertices.size());
-        mesh.vertices.insert(mesh.vertices.end(), {{left, -top}, {right, -top}, {left, -bottom}, {right, -bottom}});
-        mesh.indices.insert(mesh.indices.end(), {base, static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
-                                                 static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                                                 static_cast<uint16_t>(base + 3)});
+        Library::LONGPOSITION* const corners = mesh.vertices.data() + 4 * cell;
+        corners[0] = {left, -top};
+        corners[1] = {right, -top};
+        corners[2] = {left, -bottom};
+        corners[3] = {right, -bottom};
+        const auto base = static_cast<uint16_t>(4 * cell);
+        uint16_t* const triangles = mesh.indices.data() + 6 * cell;
+        constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
+        for (size_t k = 0; k < kCorners.size(); ++k)
+            triangles[k] = static_cast<uint16_t>(base + kCorners[k]);
     }
 
     std::vector<uint8_t> m_data;

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 
 namespace MapReader
@@ -38,23 +39,23 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
         buffer.resize(2 * size_t{size});
     auto bytes = std::make_shared<std::vector<uint8_t>>(std::move(buffer));
     Library::CFile& reader = *file;
-    return reader.ReadAsync(bytes->data(), offset, size)
-        .Then(
-            [file = std::move(file), bytes, offset, size](Library::CFuture<Library::CFile::AsyncReadResult> read)
-            {
-                bool whole = false;
-                try
-                {
-                    const Library::CFile::AsyncReadResult result = read.GetValue();
-                    whole = result.m_bSuccess && result.m_nBytesRead == size;
-                }
-                catch (const Library::CFile::read_error&)
-                {
-                    // said again with the file and the place
-                }
-                if (!whole)
-                    throw ReadFailure(*file, offset, size);
-                return std::move(*bytes);
-            });
+    const Library::CFuture<Library::CFile::AsyncReadResult> read = reader.ReadAsync(bytes->data(), offset, size);
+    auto finish = [file = std::move(file), bytes, offset, size](Library::CFuture<Library::CFile::AsyncReadResult> read)
+    {
+        bool whole = false;
+        try
+        {
+            const Library::CFile::AsyncReadResult result = read.GetValue();
+            whole = result.m_bSuccess && result.m_nBytesRead == size;
+        }
+        catch (const Library::CFile::read_error&)
+        {
+            // said again with the file and the place
+        }
+        if (!whole)
+            throw ReadFailure(*file, offset, size);
+        return std::move(*bytes);
+    };
+    return read.IsReady() ? StepAfterCompletedRead(read, std::move(finish)) : read.Then(std::move(finish));
 }
 }  // namespace MapReader

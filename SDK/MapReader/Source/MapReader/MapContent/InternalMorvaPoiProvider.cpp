@@ -76,15 +76,14 @@ CInternalMorvaPoiProvider::RequestData(const Library::LONGRECT& rect, const Lod&
             continue;
         maps.push_back(MapTiles(services, GetProviderId(), iso, rect, lod));
     }
-    Library::CFuture<Tiles> tiles = Library::WhenAll(maps.begin(), maps.end())
-                                        .Then(
-                                            nullptr,
-                                            [](Library::CFuture<std::vector<Library::CFuture<TileList>>> all)
-                                            {
-                                                auto joined = all.GetValue();
-                                                return Concatenated(joined);
-                                            },
-                                            pool);
+    Library::CFuture<Tiles> tiles = ContinueAfterRead(
+        Library::WhenAll(maps.begin(), maps.end()),
+        [](Library::CFuture<std::vector<Library::CFuture<TileList>>> all)
+        {
+            auto joined = all.GetValue();
+            return Concatenated(joined);
+        },
+        pool);
     return {std::move(tiles), canceler};
 }
 

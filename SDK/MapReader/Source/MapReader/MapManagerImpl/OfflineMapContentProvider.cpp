@@ -3,6 +3,7 @@
 #include "Library/Source/App/CStorageFolders.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/MapFolderListing.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/ScopedThreadPoolLock.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapFolderScan.h"
 #include "Root/Source/Log/Log.h"
@@ -29,9 +30,11 @@ struct TBoundMap
     std::vector<std::string> fileProblems;
 };
 
-TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& level2, const Library::CIso& iso,
-               const Library::CIso& nameLanguage)
+TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& folder, const Root::CFilePath& level2,
+               const Library::CIso& iso, const Library::CIso& nameLanguage)
 {
+    // Binding looks for every kind of file the map may have, most of them absent.
+    const MapReader::CScopedMapFolderListing listing(folder);
     auto map = std::make_shared<MapReader::CMMFMap>(services);
     EMapReaderLoadStatus step = EMapReaderLoadStatus::FilesUnbound;
     try
@@ -98,8 +101,8 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
             if (IsLoaded(iso))
                 continue;
             const Root::CFilePath mapFolder = Root::CFilePath(folder).AddPath(found->second.m_relativeFolder);
-            const TBoundMap bound = Bind(m_services, GetPathToISO(mapFolder, found->second.m_strFileCode), iso,
-                                          m_nameLanguage);
+            const TBoundMap bound =
+                Bind(m_services, mapFolder, GetPathToISO(mapFolder, found->second.m_strFileCode), iso, m_nameLanguage);
             if (!bound.map)
             {
                 MORVA_LOG(Error) << "Map " << iso << " not loaded: " << bound.reason.GetBuffer();

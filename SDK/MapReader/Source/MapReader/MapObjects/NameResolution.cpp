@@ -4,6 +4,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
@@ -57,8 +58,8 @@ Library::CFuture<int32_t> ReadFirstRecordTable(const std::shared_ptr<Library::CF
         return Fail<int32_t>(std::make_exception_ptr(negative_offset()));
     }
     const auto at = static_cast<uint32_t>(tableOffset);
-    return ReadExactly(file, at, 1).Then(
-        "ReadMultilangRecords",
+    const Library::CFuture<std::vector<uint8_t>> records = ContinueAfterRead(
+        ReadExactly(file, at, 1),
         [file, at, kind](Library::CFuture<std::vector<uint8_t>> count)
         {
             const size_t records = count.GetValue()[0];
@@ -67,8 +68,9 @@ Library::CFuture<int32_t> ReadFirstRecordTable(const std::shared_ptr<Library::CF
             const size_t size = records * MultilangRecordSize(kind);
             return ReadExactly(file, at + 1, static_cast<uint32_t>(size));
         },
-        pool).Then(
-        "ParseMultilangRecords",
+        pool);
+    return ContinueAfterRead(
+        records,
         [kind](Library::CFuture<std::vector<uint8_t>> read)
         {
             const std::vector<uint8_t> bytes = read.GetValue();
@@ -84,12 +86,11 @@ Library::CFuture<Offsets> ResolveIndexes(const std::shared_ptr<Library::CFile>& 
 {
     if (wide)
         return ResolveDirectNameOffsets(file, tableOffset, defaultOffset, maxIndex, indexes, true);
-    return ReadFirstRecordTable(file, tableOffset, kind, pool)
-        .Then(
-            "ResolveNameIndexes",
-            [file, defaultOffset, maxIndex, indexes](Library::CFuture<int32_t> table)
-            { return ResolveDirectNameOffsets(file, table.GetValue(), defaultOffset, maxIndex, indexes, false); },
-            pool);
+    return ContinueAfterRead(
+        ReadFirstRecordTable(file, tableOffset, kind, pool),
+        [file, defaultOffset, maxIndex, indexes](Library::CFuture<int32_t> table)
+        { return ResolveDirectNameOffsets(file, table.GetValue(), defaultOffset, maxIndex, indexes, false); },
+        pool);
 }
 
 IName::Ptr ToName(Library::CFuture<DecoratedString> read)
@@ -168,11 +169,11 @@ Library::CFuture<IName::Ptr> ReadName(const std::shared_ptr<const CMMFMap>& map,
     }
     if (!IsTableIndex(nameOffset, wide, united))
         return ReadString(std::move(file), nameOffset, wide).Then(ToName);
-    return ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, {nameOffset}, wide, pool)
-        .Then(
-            "ReadResolvedName",
-            [file, wide](Library::CFuture<Offsets> resolved) { return ReadString(file, resolved.GetValue()[0], wide); },
-            pool)
+    return ContinueAfterRead(
+               ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, {nameOffset}, wide, pool),
+               [file, wide](Library::CFuture<Offsets> resolved)
+               { return ReadString(file, resolved.GetValue()[0], wide); },
+               pool)
         .Then(ToName);
 }
 
@@ -209,12 +210,17 @@ Library::CFuture<std::vector<IName::Ptr>> MultiReadName(const std::shared_ptr<co
     }
     std::vector<Library::CFuture<Texts>> reads{MultiReadString(file, direct, wide)};
     if (!multilingual.empty())
-        reads.push_back(ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool)
-                            .Then(
-                                "ReadResolvedNames",
-                                [file, wide](Library::CFuture<Offsets> resolved)
-                                { return MultiReadString(file, resolved.GetValue(), wide); },
-                                pool));
+    {
+        Library::CFuture<Offsets> resolved =
+            ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool);
+        const auto readTexts = [file, wide](Library::CFuture<Offsets> offsets)
+        { return MultiReadString(file, offsets.GetValue(), wide); };
+        // The indexes of a POI tile's table were resolved through the table's own reads, which continued where
+        // they finished: the texts follow on the spot as well. The names of the map's name file are read on the
+        // pool.
+        reads.push_back(wide ? resolved.Then("ReadResolvedNames", readTexts, pool)
+                             : ContinueAfterRead(resolved, readTexts, pool));
+    }
     return Library::WhenAll(reads.begin(), reads.end())
         .Then(
             [iso = map->GetIso(), positions = std::move(positions)](

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Root/Source/String/CFilePath.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Library
+{
+// The names in one folder as every lookup of a file in it could find them: the folder under each storage root
+// (override, writable, bundle) and under the application's override folder, listed once. A caller asking about
+// many names of one folder then asks the system only about the names the listing cannot answer for, where each
+// lookup would ask it once per root.
+//
+//   const CStorageFolderNames names("maps/deu.x.2018.06");
+//   if (names.Find("deu.nam") == CStorageFolderNames::EListed::Unknown) ... CFile::Exists(...)
+class CStorageFolderNames
+{
+public:
+    enum class EListed
+    {
+        Absent,   // no root holds an entry of that name
+        Present,  // a root holds one that is no link, so a lookup finds it
+        Unknown,  // a link, which may lead nowhere, or a listing failed part way: ask the system
+    };
+
+    explicit CStorageFolderNames(const Root::CFilePath& folder);
+
+    EListed Find(std::string_view name) const;
+
+private:
+    void List(const std::string& folder);
+
+    std::unordered_map<std::string, EListed> m_names;
+    bool m_bComplete = true;
+};
+}  // namespace Library

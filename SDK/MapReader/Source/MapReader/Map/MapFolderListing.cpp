@@ -1,0 +1,84 @@
+#include "MapReader/Source/MapReader/Map/MapFolderListing.h"
+
+#include "Library/Source/File/CFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace MapReader
+{
+namespace
+{
+thread_local const CScopedMapFolderListing* t_pListing = nullptr;
+
+constexpr std::string_view kPackage = ".pak";
+
+// The file layer takes any path holding ".pak", in any case, for a package entry.
+bool NamesPackage(std::string_view text)
+{
+    return std::search(text.begin(), text.end(), kPackage.begin(), kPackage.end(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) != text.end();
+}
+
+// The folder as the start of the paths in it; empty when nothing in it can be known absent: no folder, which names
+// no place of its own, or one that names a package, whose files are read through it and are no plain names.
+std::string PrefixOf(std::string folder)
+{
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    return folder.empty() || NamesPackage(folder) ? std::string() : folder + "/";
+}
+}  // namespace
+
+CScopedMapFolderListing::CScopedMapFolderListing(const Root::CFilePath& folder)
+    : m_strFolder(PrefixOf(folder.GetBuffer())), m_pOuter(t_pListing)
+{
+    if (!m_strFolder.empty())
+        m_names.emplace(folder);
+    t_pListing = this;
+}
+
+CScopedMapFolderListing::~CScopedMapFolderListing()
+{
+    t_pListing = m_pOuter;
+}
+
+Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::CFilePath& path) const
+{
+    using EListed = Library::CStorageFolderNames::EListed;
+    const std::string_view text = path.GetBuffer();
+    if (!m_names || !text.starts_with(m_strFolder))
+        return EListed::Unknown;
+    const std::string_view below = text.substr(m_strFolder.size());
+    const size_t slash = below.find('/');
+    const std::string_view name = below.substr(0, slash);
+    if (name.empty() || NamesPackage(name) != (slash != std::string_view::npos))
+        return EListed::Unknown;
+    if (slash == std::string_view::npos)
+        return m_names->Find(name);
+    // An entry of a package in the folder: the package is what the listing can show absent.
+    const bool packageEntry = name.ends_with(kPackage) && below.find('/', slash + 1) == std::string_view::npos;
+    return packageEntry && m_names->Find(name) == EListed::Absent ? EListed::Absent : EListed::Unknown;
+}
+
+bool KnownAbsentWhileBinding(const Root::CFilePath& path)
+{
+    return t_pListing != nullptr && t_pListing->Find(path) == Library::CStorageFolderNames::EListed::Absent;
+}
+
+bool MapFileExists(const Root::CFilePath& path)
+{
+    using EListed = Library::CStorageFolderNames::EListed;
+    switch (t_pListing ? t_pListing->Find(path) : EListed::Unknown)
+    {
+    case EListed::Absent:
+        return false;
+    case EListed::Present:
+        return true;
+    case EListed::Unknown:
+        break;
+    }
+    return Library::CFile::Exists(path);
+}
+}  // namespace MapReader

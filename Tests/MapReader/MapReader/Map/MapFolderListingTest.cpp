@@ -1,0 +1,72 @@
+#include "MapReader/Source/MapReader/Map/MapFolderListing.h"
+
+#include "Library/Source/File/CFile.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+using EListed = Library::CStorageFolderNames::EListed;
+
+// maps/deu holds a file in each root, and a link in the writable root that leads nowhere.
+class MapFolderListingTest : public ::testing::Test
+{
+protected:
+    MapFolderListingTest()
+    {
+        roots.Folder().WriteFile("override/maps/deu/deu.nam", "n");
+        roots.Folder().WriteFile("data/maps/deu/deu.lv0", "0");
+        roots.Folder().WriteFile("bundle/maps/deu/deu.g0", "g");
+        std::filesystem::create_symlink(roots.Writable("maps/deu/gone"), roots.Writable("maps/deu/deu.lv1"));
+    }
+
+    MorvaTest::ScopedMorvaRoots roots;
+};
+
+TEST_F(MapFolderListingTest, AnswersAsTheFileLayerDoes)
+{
+    const struct
+    {
+        const char* path;
+        EListed listed;
+    } cases[] = {
+        {"maps/deu/deu.nam", EListed::Present},     {"maps/deu/deu.lv0", EListed::Present},
+        {"maps/deu/deu.g0", EListed::Present},      {"maps/deu/deu.sig", EListed::Absent},
+        {"maps/deu/deu.lv1", EListed::Unknown},     {"maps/deu/deu.pak/deu.nam", EListed::Absent},
+        {"maps/deu/sub/deu.nam", EListed::Unknown}, {"maps/fra/fra.nam", EListed::Unknown},
+    };
+    const MapReader::CScopedMapFolderListing listing("maps/deu/");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(listing.Find(c.path), c.listed);
+        EXPECT_EQ(MapReader::MapFileExists(c.path), Library::CFile::Exists(c.path));
+    }
+}
+
+TEST_F(MapFolderListingTest, AFileCopiedInAfterTheListingIsFoundOnceItsScopeHasEnded)
+{
+    {
+        const MapReader::CScopedMapFolderListing listing("maps/deu");
+        roots.Folder().WriteFile("data/maps/deu/deu.sig", "s");
+        EXPECT_FALSE(MapReader::MapFileExists("maps/deu/deu.sig"));
+        {
+            const MapReader::CScopedMapFolderListing inner("maps/fra");
+            EXPECT_TRUE(MapReader::MapFileExists("maps/deu/deu.sig"));
+        }
+        EXPECT_TRUE(MapReader::KnownAbsentWhileBinding("maps/deu/deu.sig"));
+    }
+    EXPECT_FALSE(MapReader::KnownAbsentWhileBinding("maps/deu/deu.sig"));
+    EXPECT_TRUE(MapReader::MapFileExists("maps/deu/deu.sig"));
+}
+
+TEST_F(MapFolderListingTest, AFolderNamingAPackageIsNotListed)
+{
+    const MapReader::CScopedMapFolderListing listing("maps/deu.pak");
+    EXPECT_EQ(listing.Find("maps/deu.pak/deu.nam"), EListed::Unknown);
+}
+}  // namespace
