@@ -6,10 +6,7 @@
 
 #include "Routing/Source/Routing/Common/Restrictions/RecomputeData.h"
 
-#include "MapReader/Source/MapReaderSettings.h"
-#include "MapWriter/Bytes.h"
-#include "MapWriter/Folder/MapFileKind.h"
-#include "Root/Source/Base/CSingleton.h"
+#include "MapWriter/Graph/JunctionRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -31,54 +28,25 @@ A->-B-------C->-D
     E-------F
 )";
 
-// The junction record on level 0: the 8-byte position, then the flags and road count, the offsets the flags say
-// are present (prohibited manoeuvres: bit 6, up level: bit 7, 4 bytes each), then the roads' entries.
-constexpr size_t kPositionSize = 8;
-constexpr uint8_t kCountBits = 0x0F;
-constexpr uint8_t kProhibitedBit = 0x40;
-constexpr uint8_t kUpLevelBit = 0x80;
+using Lie = void (*)(MapWriter::JunctionRecord& record);
 
-using Lie = void (*)(MapWriter::Bytes& g0, size_t junction);
-
-void MoreRoadsThanTheRecordHolds(MapWriter::Bytes& g0, size_t junction)
+void MoreRoadsThanTheRecordHolds(MapWriter::JunctionRecord& record)
 {
-    const size_t at = junction + kPositionSize;
-    MapWriter::PutLittleEndian<uint8_t>(g0, at, static_cast<uint8_t>(g0.at(at) | kCountBits));
+    record.roadCount = static_cast<uint8_t>(MapWriter::JunctionRecordLayout::kMaxRoads);
 }
 
-void ARoadPastTheEndOfTheElementFile(MapWriter::Bytes& g0, size_t junction)
+void ARoadPastTheEndOfTheElementFile(MapWriter::JunctionRecord& record)
 {
-    const uint8_t flags = g0.at(junction + kPositionSize);
-    const size_t firstEntry =
-        junction + kPositionSize + 1 + ((flags & kProhibitedBit) ? 4 : 0) + ((flags & kUpLevelBit) ? 4 : 0);
-    MapWriter::PutLittleEndian<uint32_t>(g0, firstEntry, 0xFFFFFFFEu);
+    // Far past the end of a picture map's element file.
+    record.roads.front().offset = 1u << 30;
 }
 
-// The map's files are stored plain, so that the lie is where the record is, and opened so.
 class LyingGraph : public RoutingTest::LegSearch
 {
 protected:
-    void SetUp() override
-    {
-        FileHandling() = MapReader::CMapReaderSettings::UnCompressed;
-        RoutingTest::LegSearch::SetUp();
-    }
-    void TearDown() override
-    {
-        RoutingTest::LegSearch::TearDown();
-        FileHandling() = MapReader::CMapReaderSettings::Compressed;
-    }
-
-    static MapReader::CMapReaderSettings::EFileHandling& FileHandling()
-    {
-        return Root::CSingleton<MapReader::CMapReaderSettings>::ref().mFileHandling;
-    }
-
     void LoadLying(Lie lie)
     {
-        LoadAlteredPicture(
-            RoutingTest::ClassedPicture(kPicture), [lie](MorvaTest::BuiltMaps::PictureMap& map)
-            { lie(map.build.folder.files.files.at(MapWriter::EMapFileKind::Graph0), map.junctionOffsets.at('C')[0]); });
+        LoadLyingPicture(RoutingTest::ClassedPicture(kPicture), {{'C', lie}});
         m_provider.emplace();
     }
 };

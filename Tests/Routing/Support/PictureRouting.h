@@ -13,7 +13,6 @@
 #include "Support/BuiltMaps/PictureMap.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,15 +66,13 @@ protected:
     {
         LoadBuiltPicture(picture, MorvaTest::BuiltMaps::BuildPictureMap(picture));
     }
-    // The same with the map's files stored plain and changed by alter before they are written: a map whose bytes
-    // lie or lack a file.
-    void LoadAlteredPicture(const MorvaTest::BuiltMaps::MapPicture& picture,
-                            const std::function<void(MorvaTest::BuiltMaps::PictureMap&)>& alter)
+    // The same with the level-0 junction records of the letters changed before they are written: a map whose graph
+    // lies.
+    void LoadLyingPicture(const MorvaTest::BuiltMaps::MapPicture& picture,
+                          const MorvaTest::BuiltMaps::JunctionRecordChanges& changes)
     {
-        MorvaTest::BuiltMaps::PictureMap map =
-            MorvaTest::BuiltMaps::BuildPictureMap(picture, "deu", MapBuilder::EFileBlocks::Plain);
-        alter(map);
-        LoadBuiltPicture(picture, std::move(map));
+        LoadBuiltPicture(
+            picture, MorvaTest::BuiltMaps::BuildPictureMap(picture, "deu", MapBuilder::EFileBlocks::Brotli, changes));
     }
 
     static MapReader::CObjectId RoadId(uint32_t offset)

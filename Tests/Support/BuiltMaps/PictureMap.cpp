@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Network/NetworkBuilder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace MorvaTest::BuiltMaps
@@ -11,6 +12,11 @@ namespace
 int64_t NodeOf(char letter)
 {
     return letter - 'A' + 1;
+}
+
+char LetterOf(int64_t node)
+{
+    return static_cast<char>('A' + node - 1);
 }
 
 // The way of the road between the two letters, in either order.
@@ -85,6 +91,26 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
     }
     return extract;
 }
+
+// The changes by the network's junctions.
+MapBuilder::Level0JunctionChange ChangeOf(const Drawing& drawing, const MapBuilder::RoadNetwork& network,
+                                          const JunctionRecordChanges& changes)
+{
+    if (changes.empty())
+        return {};
+    for (const auto& letter : changes)
+    {
+        if (std::none_of(drawing.junctions.begin(), drawing.junctions.end(),
+                         [&](const DrawnJunction& junction) { return junction.letter == letter.first; }))
+            throw std::invalid_argument(std::string("the map picture draws no junction ") + letter.first);
+    }
+    return [&network, &changes](uint32_t junction, MapWriter::JunctionRecord& record)
+    {
+        const auto change = changes.find(LetterOf(network.junctions[junction].node));
+        if (change != changes.end())
+            change->second(record);
+    };
+}
 }  // namespace
 
 uint32_t PictureMap::RoadId(const std::string& letters) const
@@ -117,7 +143,8 @@ std::optional<char> PictureMap::JunctionAt(size_t level, uint32_t offset) const
     return std::nullopt;
 }
 
-PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, MapBuilder::EFileBlocks blocks)
+PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, MapBuilder::EFileBlocks blocks,
+                           const JunctionRecordChanges& changes)
 {
     const Drawing drawing = ReadPicture(picture);
     MapBuilder::Extract extract = ExtractOf(picture, drawing);
@@ -126,7 +153,7 @@ PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, M
         throw std::invalid_argument("the map picture's legend: " + extract.skipped.messages.front());
 
     PictureMap map;
-    map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks);
+    map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks, ChangeOf(drawing, network, changes));
     for (size_t road = 0; road < network.roads.size(); ++road)
     {
         const MapBuilder::Road& built = network.roads[road];
@@ -135,7 +162,7 @@ PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, M
     }
     for (size_t junction = 0; junction < network.junctions.size(); ++junction)
     {
-        auto& offsets = map.junctionOffsets[static_cast<char>('A' + network.junctions[junction].node - 1)];
+        auto& offsets = map.junctionOffsets[LetterOf(network.junctions[junction].node)];
         for (size_t level = 0; level < MapBuilder::kGraphLevels; ++level)
             offsets[level] = map.build.junctionOffsets[level][junction];
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "MapBuilder/Output/MapBuild.h"
+#include "MapWriter/Graph/JunctionRecord.h"
 #include "Support/BuiltMaps/MapPicture.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,9 +47,15 @@ struct PictureMap
     std::optional<char> JunctionAt(size_t level, uint32_t offset) const;
 };
 
+// By letter: a change to the junction's level-0 record before it is written, for a map whose graph lies.
+//
+//   {{'C', [](MapWriter::JunctionRecord& record) { record.roadCount = 9; }}}
+using JunctionRecordChanges = std::map<char, std::function<void(MapWriter::JunctionRecord&)>>;
+
 // code: the map's three letters. Throws std::invalid_argument for a picture ReadPicture refuses and for a legend
 // that names a road the picture does not draw, a class above 4, a speed category above 7 or a ban that is no turn
-// between two roads.
+// between two roads, and for a change to a letter the picture does not draw.
 PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code = "deu",
-                           MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli);
+                           MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli,
+                           const JunctionRecordChanges& changes = {});
 }  // namespace MorvaTest::BuiltMaps

@@ -72,7 +72,7 @@ MapWriter::ConnectionBlock ConnectionsOf(const RoadNetwork& network, size_t leve
 }  // namespace
 
 Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint32_t>& offsets,
-                              const JunctionOffsets& upper, bool logisticWords)
+                              const JunctionOffsets& upper, bool logisticWords, const Level0JunctionChange& change)
 {
     const std::map<uint32_t, MapWriter::ProhibitedManeuverBlock> manoeuvres = ManoeuvresByJunction(network, offsets);
     MapWriter::GraphHeader header = Header(logisticWords);
@@ -92,6 +92,8 @@ Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint
         const auto block = manoeuvres.find(junction);
         if (block != manoeuvres.end())
             record.prohibitedOffset = file.Append(MapWriter::EncodeProhibitedManeuvers(block->second));
+        if (change)
+            change(junction, record);
         graph.junctionOffsets.push_back(file.Append(MapWriter::EncodeJunctionRecord(record)));
     }
     for (size_t level = 0; level < kGraphLevels; ++level)

@@ -2,9 +2,11 @@
 
 #include "MapBuilder/Network/RoadNetwork.h"
 #include "MapWriter/Bytes.h"
+#include "MapWriter/Graph/JunctionRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The level-0 routing graph file (".g0"): the graph header of all five levels, then per junction its prohibited
@@ -20,6 +22,10 @@ inline constexpr uint8_t kGraphLevelClasses[kGraphLevels] = {4, 3, 2, 1, 0};
 // By graph level, by junction; 0 for a junction the level does not hold.
 using JunctionOffsets = std::array<std::vector<uint32_t>, kGraphLevels>;
 
+// Changes the level-0 record of a junction (by its index in the network) before it is written: a map whose graph
+// lies, for the readers that must refuse it. A map of the network has none.
+using Level0JunctionChange = std::function<void(uint32_t junction, MapWriter::JunctionRecord& record)>;
+
 struct Level0Graph
 {
     MapWriter::Bytes content;
@@ -30,6 +36,8 @@ struct Level0Graph
 // that level above 0 or 0 when it is not there (upper[0] is not read). The junction offsets depend on neither: a
 // first pass with the roads' offsets 0 and the upper offsets only told apart from 0 gives the offsets the other
 // records need. logisticWords: the header says that the element records above level 0 carry a logistics offset.
+// change, when given, alters each junction record last; the first pass is given it too.
 Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint32_t>& roadOffsets,
-                              const JunctionOffsets& upper, bool logisticWords = false);
+                              const JunctionOffsets& upper, bool logisticWords = false,
+                              const Level0JunctionChange& change = {});
 }  // namespace MapBuilder

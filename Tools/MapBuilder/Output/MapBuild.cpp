@@ -80,7 +80,7 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
-                  EFileBlocks blocks)
+                  EFileBlocks blocks, const Level0JunctionChange& change)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
@@ -90,13 +90,13 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     // Element records above level 0 carry logistics offsets only in a map that has logistics.
     const std::vector<uint32_t> upperLogistics =
         logistics.content.empty() ? std::vector<uint32_t>{} : logistics.recordOffsets;
-    const JunctionOffsets junctions = LayOutRoutingGraph(network, upperLogistics);
+    const JunctionOffsets junctions = LayOutRoutingGraph(network, upperLogistics, change);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
     const AddressFile addresses = EncodeAddressFile(network);
     const Level0File level0 =
         EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0]);
     std::array<MapWriter::Bytes, kGraphLevels> graph =
-        EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics);
+        EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics, change);
 
     MapBuild map;
     map.folder.code = identity.code;

@@ -48,7 +48,8 @@ struct MapBuild
     std::vector<uint32_t> poiOffsets;                            // by POI: its level-0 record in the POI file
 };
 
+// change: Level0JunctionChange, for a map whose graph lies; none for the map of the network.
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
-                  EFileBlocks blocks = EFileBlocks::Brotli);
+                  EFileBlocks blocks = EFileBlocks::Brotli, const Level0JunctionChange& change = {});
 }  // namespace MapBuilder

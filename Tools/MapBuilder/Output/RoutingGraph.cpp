@@ -29,14 +29,15 @@ std::vector<uint32_t> Placeholders(const RoadNetwork& network, size_t level)
 }
 }  // namespace
 
-JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector<uint32_t>& logisticOffsets)
+JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector<uint32_t>& logisticOffsets,
+                                   const Level0JunctionChange& change)
 {
     const std::vector<uint32_t> noRoads(network.roads.size(), 0);
     JunctionOffsets placeholders;
     for (size_t level = 1; level <= kTop; ++level)
         placeholders[level] = Placeholders(network, level);
     JunctionOffsets junctions;
-    junctions[0] = EncodeLevel0Graph(network, noRoads, placeholders, !logisticOffsets.empty()).junctionOffsets;
+    junctions[0] = EncodeLevel0Graph(network, noRoads, placeholders, !logisticOffsets.empty(), change).junctionOffsets;
     for (size_t level = 1; level <= kTop; ++level)
         junctions[level] = EncodeUpperGraph(network, level, noRoads, Placeholders(network, level - 1),
                                             Placeholders(network, level + 1), logisticOffsets)
@@ -47,11 +48,12 @@ JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector
 std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork& network,
                                                               const std::vector<uint32_t>& roadOffsets,
                                                               const JunctionOffsets& junctions,
-                                                              const std::vector<uint32_t>& logisticOffsets)
+                                                              const std::vector<uint32_t>& logisticOffsets,
+                                                              const Level0JunctionChange& change)
 {
     std::array<MapWriter::Bytes, kGraphLevels> files;
     const size_t count = network.junctions.size();
-    Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, junctions, !logisticOffsets.empty());
+    Level0Graph level0 = EncodeLevel0Graph(network, roadOffsets, junctions, !logisticOffsets.empty(), change);
     bool moved = level0.junctionOffsets != junctions[0];
     files[0] = std::move(level0.content);
     for (size_t level = 1; level <= kTop; ++level)

@@ -18,12 +18,15 @@
 namespace MapBuilder
 {
 // logisticOffsets by road (kNoLogistics for none): the element records above level 0 carry them; empty for a map
-// without logistics. The layout and the files must be given the same.
-JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector<uint32_t>& logisticOffsets = {});
+// without logistics. change: Level0JunctionChange, none for a true map. The layout and the files must be given the
+// same.
+JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector<uint32_t>& logisticOffsets = {},
+                                   const Level0JunctionChange& change = {});
 
 // The files by graph level. Throws std::logic_error should a junction not lie where the layout put it.
 std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork& network,
                                                               const std::vector<uint32_t>& roadOffsets,
                                                               const JunctionOffsets& junctions,
-                                                              const std::vector<uint32_t>& logisticOffsets = {});
+                                                              const std::vector<uint32_t>& logisticOffsets = {},
+                                                              const Level0JunctionChange& change = {});
 }  // namespace MapBuilder
