@@ -56,8 +56,6 @@ private:
     const char* m_pNext;
     // The elements or members of the containers being read, innermost last.
     ElementList m_pending;
-    // The scalar being read.
-    std::string m_text;
 };
 
 bool JSONObject::Load(const char* text)
@@ -101,8 +99,7 @@ bool JSONObject::CTextReader::Value(JSONObject& node)
     case '{':
         return Object(node);
     case '"':
-        Json::ReadString(m_pNext, m_text);
-        node.m_strValue = m_text.c_str();
+        node.m_strValue = CString(Json::ReadString(m_pNext));
         break;
     case 't':
         node.m_strValue = "true";
@@ -117,8 +114,7 @@ bool JSONObject::CTextReader::Value(JSONObject& node)
         m_pNext += 4;
         break;
     default:
-        Json::ReadNumber(m_pNext, m_text);
-        node.m_strValue = m_text.c_str();
+        node.m_strValue = CString(Json::ReadNumber(m_pNext));
         break;
     }
     node.m_bPlaceholder = false;
@@ -155,8 +151,7 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     while (NextItem())
     {
         auto member = std::make_unique<JSONObject>();
-        Json::ReadString(m_pNext, m_text);
-        member->m_strKey = m_text.c_str();
+        member->m_strKey = CString(Json::ReadString(m_pNext));
         member->m_pParent = &node;
         member->m_bPlaceholder = true;
         SkipWhiteSpace();

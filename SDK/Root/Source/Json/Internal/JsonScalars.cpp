@@ -2,7 +2,9 @@
 
 #include <utf8/unchecked.h>
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <climits>
 #include <clocale>
 #include <cstdint>
@@ -80,26 +82,65 @@ double ValueOf(std::string_view number)
     return value;
 }
 
-void ComputeNumberText(std::string_view number, std::string& text)
+std::string ComputeNumberText(std::string_view number)
 {
     const double value = ValueOf(number);
     // The integer saturates at int's range; a value is whole when the integer gives it back.
     const int integer = value >= double(INT_MAX) ? INT_MAX : value <= double(INT_MIN) ? INT_MIN : int(value);
     if (value == 0 || value == double(integer))
     {
-        text = std::to_string(integer);
-        return;
+        return std::to_string(integer);
     }
     char digits[400];  // the 309 digits of the largest double, its sign, point and six decimals
     char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
-    text.assign(digits, end);
+    return std::string(digits, end);
+}
+
+uint64_t DigitsValue(std::string_view digits)
+{
+    uint64_t value = 0;
+    for (const char digit : digits)
+        value = value * 10 + uint64_t(digit - '0');
+    return value;
+}
+
+// The six decimals of a number of up to nine whole digits and more than six decimals, rounded from the digits
+// written. That is what the double gives whenever it lies clearly on one side of the halfway point between two
+// millionths. Empty when it may not (the double's own rounding decides then), and when the first six decimals are
+// all 0 or all 9, where the value may be whole or the rounding may carry into the whole digits.
+std::string RoundedDecimals(std::string_view number, std::string_view whole, std::string_view fraction)
+{
+    constexpr size_t kDecimals = 6;
+    // The digits past the sixth that are looked at, enough to see past the double's error.
+    constexpr double kTailScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    constexpr size_t kTailDigits = std::size(kTailScales) - 1;
+    uint64_t decimals = DigitsValue(fraction.substr(0, kDecimals));
+    if (decimals == 0 || decimals == 999999)
+        return {};
+    const std::string_view tailDigits = fraction.substr(kDecimals, kTailDigits);
+    const double tailLow = double(DigitsValue(tailDigits)) / kTailScales[tailDigits.size()];
+    // Digits beyond the ones looked at add less than one unit of the last.
+    const double tailHigh = tailLow + (fraction.size() > kDecimals + kTailDigits ? 1 / kTailScales[kTailDigits] : 0);
+    // Four times the double's largest error below 2^bits, in millionths.
+    const double error = std::ldexp(1e6, std::bit_width(uint32_t(DigitsValue(whole))) - 52);
+    if (tailLow - error > 0.5)
+        ++decimals;
+    else if (!(tailHigh + error < 0.5))
+        return {};
+    // The sign, the whole digits and the point as written, then the decimals.
+    std::string text(number.substr(0, size_t(fraction.data() - number.data())));
+    const size_t point = text.size();
+    text.resize(point + kDecimals);
+    for (size_t digit = text.size(); digit > point; decimals /= 10)
+        text[--digit] = char('0' + decimals % 10);
+    return text;
 }
 }  // namespace
 
-void ReadString(const char*& cursor, std::string& text)
+std::string ReadString(const char*& cursor)
 {
     const char* p = PlainEnd(cursor + 1);
-    text.assign(cursor + 1, p);
+    std::string text(cursor + 1, p);
     if (*p == '\\')
     {
         while (*p == '\\')
@@ -111,9 +152,10 @@ void ReadString(const char*& cursor, std::string& text)
         text.resize(std::strlen(text.c_str()));  // up to a decoded NUL
     }
     cursor = p + 1;
+    return text;
 }
 
-void ReadNumber(const char*& cursor, std::string& text)
+std::string ReadNumber(const char*& cursor)
 {
     const char* start = cursor;
     const char* whole = start + (*start == '-' ? 1 : 0);
@@ -135,24 +177,24 @@ void ReadNumber(const char*& cursor, std::string& text)
         p = SkipDigits(p);
     }
     cursor = p;
-    if (exponent || wholeLength > 9 || fraction.size() > 6)
+    const std::string_view number(start, size_t(p - start));
+    if (exponent || wholeLength > 9)
+        return ComputeNumberText(number);
+    if (fraction.size() > 6)
     {
-        ComputeNumberText(std::string_view(start, size_t(p - start)), text);
+        std::string rounded = RoundedDecimals(number, std::string_view(whole, wholeLength), fraction);
+        return rounded.empty() ? ComputeNumberText(number) : rounded;
     }
-    else if (fraction.find_first_not_of('0') != std::string_view::npos)
+    if (fraction.find_first_not_of('0') != std::string_view::npos)
     {
         // Below 10^9 a double lies far closer than half a millionth to the number written, so the digits written
         // are the value's six decimals.
-        text.assign(start, p);
+        std::string text(number);
         text.append(6 - fraction.size(), '0');
+        return text;
     }
-    else if (*whole == '0')
-    {
-        text.assign(1, '0');  // "-0" and "-0.0" too
-    }
-    else
-    {
-        text.assign(start, whole + wholeLength);
-    }
+    if (*whole == '0')
+        return "0";  // "-0" and "-0.0" too
+    return std::string(start, whole + wholeLength);
 }
 }  // namespace Root::Json
