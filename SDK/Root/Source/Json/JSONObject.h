@@ -79,8 +79,13 @@ public:
     CString ToCString() const;
 
 private:
-    // Builds nodes from text that passed the strict check.
+    // Builds nodes from text, checking it as it goes.
     class CTextReader;
+
+    // The nodes the reader builds below parent, under key (empty for an element): a container, a placeholder
+    // until something is stored in it when it is a member; or a scalar.
+    JSONObject(JSONObject* parent, std::string&& key, bool member);
+    JSONObject(JSONObject* parent, std::string&& key, std::string&& value);
 
     // Empty when the node has no members.
     const MemberMap& Members() const;

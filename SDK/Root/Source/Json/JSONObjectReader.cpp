@@ -67,9 +67,11 @@ private:
     bool Value(JSONObject& node);
     bool Array(JSONObject& node);
     bool Object(JSONObject& node);
-    bool Literal(std::string_view word, JSONObject& node);
-    // Reads the scalar into node's value.
-    bool Scalar(bool read, JSONObject& node);
+    // Reads the value into a new node below parent, under key when it is a member, and adds it to the pending list.
+    bool Child(JSONObject& parent, std::string&& key, bool member);
+    // Reads the scalar's text; false, breaking the read, when no scalar stands here.
+    bool Scalar();
+    bool Literal(std::string_view word);
     bool Broken();
     // False when a container may not open here, as the nesting would pass its limit.
     bool Enter();
@@ -100,7 +102,8 @@ private:
     bool m_bBroken = false;
     // The elements or members of the containers being read, innermost last; the thread's own list.
     ElementList& m_pending;
-    // The key or scalar being read.
+    // The member's key and the scalar being read.
+    std::string m_key;
     std::string m_text;
 };
 
@@ -125,6 +128,16 @@ JSONObject::CTextReader::CTextReader(const char* text, size_t length)
     {
         m_pNext += kByteOrderMark.size();
     }
+}
+
+JSONObject::JSONObject(JSONObject* parent, std::string&& key, bool member)
+    : m_strKey(std::move(key)), m_pParent(parent), m_bPlaceholder(member)
+{
+}
+
+JSONObject::JSONObject(JSONObject* parent, std::string&& key, std::string&& value)
+    : m_strValue(std::move(value)), m_strKey(std::move(key)), m_pParent(parent), m_bLoadedScalar(true)
+{
 }
 
 JSONObject::CTextReader::~CTextReader()
@@ -163,49 +176,75 @@ bool JSONObject::CTextReader::ReadInto(JSONObject& node)
 
 bool JSONObject::CTextReader::Value(JSONObject& node)
 {
-    if (m_pNext == m_pEnd)
+    if (m_pNext != m_pEnd && *m_pNext == '[')
     {
-        return Broken();
-    }
-    switch (*m_pNext)
-    {
-    case '[':
         return Array(node);
-    case '{':
+    }
+    if (m_pNext != m_pEnd && *m_pNext == '{')
+    {
         return Object(node);
-    case '"':
-        return Scalar(Json::ReadString(m_pNext, m_pEnd, m_text), node);
-    case 't':
-        return Literal("true", node);
-    case 'f':
-        return Literal("false", node);
-    case 'n':
-        return Literal("null", node);
-    default:
-        return Scalar(Json::ReadNumber(m_pNext, m_pEnd, m_text), node);
     }
-}
-
-bool JSONObject::CTextReader::Literal(std::string_view word, JSONObject& node)
-{
-    if (std::string_view(m_pNext, size_t(m_pEnd - m_pNext)).substr(0, word.size()) != word)
+    if (!Scalar())
     {
-        return Broken();
-    }
-    m_pNext += word.size();
-    m_text.assign(word);
-    return Scalar(true, node);
-}
-
-bool JSONObject::CTextReader::Scalar(bool read, JSONObject& node)
-{
-    if (!read)
-    {
-        return Broken();
+        return false;
     }
     node.m_strValue = CString(std::move(m_text));
     node.m_bPlaceholder = false;
     node.m_bLoadedScalar = true;
+    return true;
+}
+
+bool JSONObject::CTextReader::Child(JSONObject& parent, std::string&& key, bool member)
+{
+    std::unique_ptr<JSONObject> child;
+    if (m_pNext != m_pEnd && (*m_pNext == '[' || *m_pNext == '{'))
+    {
+        child.reset(new JSONObject(&parent, std::move(key), member));
+        JSONObject& container = *child;
+        m_pending.push_back(std::move(child));
+        return Value(container);
+    }
+    if (!Scalar())
+    {
+        return false;
+    }
+    child.reset(new JSONObject(&parent, std::move(key), std::move(m_text)));
+    m_pending.push_back(std::move(child));
+    return true;
+}
+
+bool JSONObject::CTextReader::Scalar()
+{
+    bool read = false;
+    switch (m_pNext == m_pEnd ? '\0' : *m_pNext)
+    {
+    case '"':
+        read = Json::ReadString(m_pNext, m_pEnd, m_text);
+        break;
+    case 't':
+        read = Literal("true");
+        break;
+    case 'f':
+        read = Literal("false");
+        break;
+    case 'n':
+        read = Literal("null");
+        break;
+    default:
+        read = m_pNext != m_pEnd && Json::ReadNumber(m_pNext, m_pEnd, m_text);
+        break;
+    }
+    return read || Broken();
+}
+
+bool JSONObject::CTextReader::Literal(std::string_view word)
+{
+    if (std::string_view(m_pNext, size_t(m_pEnd - m_pNext)).substr(0, word.size()) != word)
+    {
+        return false;
+    }
+    m_pNext += word.size();
+    m_text.assign(word);
     return true;
 }
 
@@ -240,10 +279,7 @@ bool JSONObject::CTextReader::Array(JSONObject& node)
     {
         do
         {
-            m_pending.push_back(std::make_unique<JSONObject>());
-            JSONObject& element = *m_pending.back();
-            element.m_pParent = &node;
-            Value(element);
+            Child(node, std::string(), false);
         } while (!m_bBroken && NextItem(']'));
         if (m_bBroken)
         {
@@ -271,22 +307,17 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     {
         do
         {
-            if (m_pNext == m_pEnd || *m_pNext != '"' || !Json::ReadString(m_pNext, m_pEnd, m_text))
+            if (m_pNext == m_pEnd || *m_pNext != '"' || !Json::ReadString(m_pNext, m_pEnd, m_key))
             {
                 return Broken();
             }
-            auto member = std::make_unique<JSONObject>();
-            member->m_strKey = CString(std::move(m_text));
-            member->m_pParent = &node;
-            member->m_bPlaceholder = true;
             SkipWhiteSpace();
             if (!Take(':'))
             {
                 return Broken();
             }
             SkipWhiteSpace();
-            stored = Value(*member) || stored;
-            m_pending.push_back(std::move(member));
+            stored = Child(node, std::move(m_key), true) || stored;
         } while (!m_bBroken && NextItem('}'));
         if (m_bBroken)
         {

@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <climits>
 #include <clocale>
 #include <cstdint>
@@ -211,17 +210,18 @@ bool RoundDecimals(std::string_view number, std::string_view whole, std::string_
     // Digits beyond the ones looked at add less than one unit of the last.
     const double tailHigh = tailLow + (fraction.size() > kDecimals + kTailDigits ? 1 / kTailScales[kTailDigits] : 0);
     // Four times the double's largest error below 2^bits, in millionths.
-    const double error = std::ldexp(1e6, std::bit_width(uint32_t(DigitsValue(whole))) - 52);
+    const double error = double(uint64_t(1) << std::bit_width(uint32_t(DigitsValue(whole)))) * (1e6 / 0x1p52);
     if (tailLow - error > 0.5)
         ++decimals;
     else if (!(tailHigh + error < 0.5))
         return false;
     // The sign, the whole digits and the point as written, then the decimals.
-    char digits[kDecimals];
-    for (size_t digit = kDecimals; digit > 0; decimals /= 10)
+    const size_t point = size_t(fraction.data() - number.data());
+    char digits[32];  // a sign, nine whole digits, the point and six decimals
+    std::memcpy(digits, number.data(), point);
+    for (size_t digit = point + kDecimals; digit > point; decimals /= 10)
         digits[--digit] = char('0' + decimals % 10);
-    text.assign(number.data(), size_t(fraction.data() - number.data()));
-    text.append(digits, kDecimals);
+    text.assign(digits, point + kDecimals);
     return true;
 }
 }  // namespace
@@ -303,8 +303,10 @@ bool ReadNumber(const char*& cursor, const char* end, std::string& text)
     {
         // Below 10^9 a double lies far closer than half a millionth to the number written, so the digits written
         // are the value's six decimals.
-        text.assign(number);
-        text.append(6 - fraction.size(), '0');
+        char digits[32];  // a sign, nine whole digits, the point and six decimals
+        std::memcpy(digits, number.data(), number.size());
+        std::memset(digits + number.size(), '0', 6 - fraction.size());
+        text.assign(digits, number.size() + 6 - fraction.size());
     }
     else if (*whole == '0')
         text.assign(1, '0');  // "-0" and "-0.0" too
