@@ -428,12 +428,17 @@ void JSONObject::CTextReader::SortByKey(ElementList::iterator first, ElementList
     // Insertion from the back: members that came in order cost one comparison each.
     for (auto next = first + 1; next < last; ++next)
     {
-        auto place = next;
-        while (place != first && byKey(*next, *(place - 1)))
+        if (!byKey(*next, *(next - 1)))
         {
-            --place;
+            continue;
         }
-        std::rotate(place, next, next + 1);
+        std::unique_ptr<JSONObject> moving = std::move(*next);
+        auto place = next;
+        for (; place != first && byKey(moving, *(place - 1)); --place)
+        {
+            *place = std::move(*(place - 1));
+        }
+        *place = std::move(moving);
     }
 }
 

@@ -254,9 +254,15 @@ bool ReadString(const char*& cursor, const char* end, std::string& text)
         if (p == nullptr)
             return false;
     }
-    text.append(run, p);
     if (escaped)
+    {
+        text.append(run, p);
         text.resize(std::strlen(text.c_str()));  // up to a decoded NUL
+    }
+    else
+    {
+        text = std::string(run, p);
+    }
     cursor = p + 1;
     return true;
 }
