@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 using Root::CString;
 using Root::JSONObject;
@@ -67,6 +72,52 @@ TEST(JSONObjectLoad, StoresWholeNumbersAsIntegersAndOthersWithSixDecimals)
     {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(LoadedElement(std::string("[") + c.number + "]"), c.stored);
+    }
+}
+
+// Numbers with more than six decimals are stored as their double rounds, also when the digits written lie close to
+// halfway between two millionths or the rounding carries into the whole digits.
+TEST(JSONObjectLoad, LongDecimalsAreStoredAsTheirDoubleRounds)
+{
+    std::mt19937 random(26);
+    const auto digits = [&random](size_t count)
+    {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += char('0' + random() % 10);
+        return text;
+    };
+    const char* const decimals[] = {"000000", "000001", "499999", "500000", "999998", "999999"};
+    const char* const tails[] = {"5", "4999999", "5000001", "49999999999999", "50000000000001", "0", "9999999"};
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 4000; ++i)
+    {
+        std::string number = random() % 3 == 0 ? "-" : "";
+        const size_t wholeDigits = random() % 10;
+        number += wholeDigits == 0 ? "0" : std::to_string(1 + random() % 9) + digits(wholeDigits - 1);
+        number += '.';
+        number += random() % 2 == 0 ? digits(6) : decimals[random() % std::size(decimals)];
+        number += random() % 2 == 0 ? digits(1 + random() % 14) : tails[random() % std::size(tails)];
+        numbers.push_back(number);
+    }
+    std::string json = "[";
+    for (const std::string& number : numbers)
+        json += (json.size() > 1 ? "," : "") + number;
+    json += "]";
+
+    JSONObject node;
+    ASSERT_TRUE(node.Load(json.c_str()));
+    ASSERT_EQ(node.GetArray().size(), numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i)
+    {
+        double value = 0;
+        std::from_chars(numbers[i].data(), numbers[i].data() + numbers[i].size(), value);
+        char expected[64];
+        const bool whole = value == std::trunc(value) && std::fabs(value) < 2147483647.0;
+        const auto written = whole ? std::to_chars(expected, expected + sizeof expected, int64_t(value))
+                                   : std::to_chars(expected, expected + sizeof expected, value,
+                                                   std::chars_format::fixed, 6);
+        EXPECT_EQ(node[i].GetValue().GetBuffer(), std::string(expected, written.ptr)) << numbers[i];
     }
 }
 

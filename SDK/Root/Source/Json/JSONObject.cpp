@@ -40,8 +40,43 @@ JSONObject& JSONObject::operator=(const JSONObject& other)
 
 JSONObject::~JSONObject()
 {
+    JSONObject* released = nullptr;
+    if (m_pMembers != nullptr && m_pMembers->size() >= kLargeList)
+    {
+        for (auto member = m_pMembers->rbegin(); member != m_pMembers->rend(); ++member)
+        {
+            released = Chain(member->second.release(), released);
+        }
+    }
     m_pMembers.reset();
+    DeleteChain(released);
+    released = nullptr;
+    if (m_arrElements.size() >= kLargeList)
+    {
+        for (auto element = m_arrElements.rbegin(); element != m_arrElements.rend(); ++element)
+        {
+            released = Chain(element->release(), released);
+        }
+        ElementList().swap(m_arrElements);
+    }
+    DeleteChain(released);
     m_arrElements.clear();
+}
+
+JSONObject* JSONObject::Chain(JSONObject* node, JSONObject* next)
+{
+    node->m_pParent = next;
+    return node;
+}
+
+void JSONObject::DeleteChain(JSONObject* first)
+{
+    while (first != nullptr)
+    {
+        JSONObject* next = first->m_pParent;
+        delete first;
+        first = next;
+    }
 }
 
 JSONObject& JSONObject::operator[](const CString& key)

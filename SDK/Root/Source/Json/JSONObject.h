@@ -79,8 +79,13 @@ public:
     CString ToCString() const;
 
 private:
-    // Builds nodes from text that passed the strict check.
+    // Builds nodes from text, checking it as it goes.
     class CTextReader;
+
+    // The nodes the reader builds below parent, under key (empty for an element): a container, a placeholder
+    // until something is stored in it when it is a member; or a scalar.
+    JSONObject(JSONObject* parent, std::string&& key, bool member);
+    JSONObject(JSONObject* parent, std::string&& key, std::string&& value);
 
     // Empty when the node has no members.
     const MemberMap& Members() const;
@@ -93,6 +98,13 @@ private:
     void MarkStored();
     JSONObject& AppendElement(std::unique_ptr<JSONObject> element);
     void ThrowIfPlaceholder() const;
+    // A large list gives its block back before the nodes it held are destroyed. Destroyed first, the nodes would
+    // leave thousands of small blocks in the allocator's fast lists, which glibc gathers all at once when a block
+    // this size comes back.
+    static constexpr size_t kLargeList = 128;
+    // Links node in front of next through its parent pointer, which a node being destroyed no longer needs.
+    static JSONObject* Chain(JSONObject* node, JSONObject* next);
+    static void DeleteChain(JSONObject* first);
     // A stored member makes a node an object, and so does a parsed object whose members all parsed as
     // placeholders ({"a":{}}); members that lookups added do not.
     bool PrintsAsObject() const;

@@ -1,7 +1,6 @@
 #include "Root/Source/Json/JSONObject.h"
 
 #include "Root/Source/Json/Internal/JsonScalars.h"
-#include "Root/Source/Json/Internal/JsonSyntax.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,11 +13,30 @@ namespace Root
 {
 namespace
 {
-constexpr auto kByKey = [](const auto& left, const auto& right) { return left.first < right.first; };
+// The order of CString, bytes taken unsigned and a proper prefix first, without a call per comparison: keys are
+// short and mostly differ in their first byte.
+bool KeyBefore(const CString& left, const CString& right)
+{
+    const auto* a = reinterpret_cast<const unsigned char*>(left.GetBuffer());
+    const auto* b = reinterpret_cast<const unsigned char*>(right.GetBuffer());
+    const size_t common = std::min(left.GetBufferSize(), right.GetBufferSize());
+    for (size_t i = 0; i < common; ++i)
+    {
+        if (a[i] != b[i])
+        {
+            return a[i] < b[i];
+        }
+    }
+    return left.GetBufferSize() < right.GetBufferSize();
+}
+
+constexpr auto kByKey = [](const auto& left, const auto& right) { return KeyBefore(left.first, right.first); };
 }  // namespace
 
-// Builds nodes straight from text that passed the strict check, so it never meets an error and never looks for
-// the end of the text: every container it enters closes before it.
+// Checks the text strictly (RFC 8259) while it builds the nodes, into a node of its own, so that text that turns out
+// not to be JSON leaves the node it was loaded into as it was. White space is only space, tab, line feed and
+// carriage return; containers nest at most kMaxNesting deep; a UTF-8 byte order mark may lead the text (RFC 8259 lets
+// a parser ignore it); nothing but white space may follow the value.
 //
 // The result is that of walking the document in order: a key that comes again applies its value to the member
 // it named before (the later scalar wins, arrays concatenate, objects merge). Members are read in document order
@@ -27,23 +45,44 @@ constexpr auto kByKey = [](const auto& left, const auto& right) { return left.fi
 class JSONObject::CTextReader
 {
 public:
-    explicit CTextReader(std::string_view text);
+    CTextReader(const char* text, size_t length);
+    CTextReader(const CTextReader&) = delete;
+    CTextReader& operator=(const CTextReader&) = delete;
+    ~CTextReader();
 
-    // Adds the document's top-level array or object to node; a top-level scalar adds nothing. True when a
-    // scalar or an array element was stored, which makes node and its ancestors hold something.
+    // Adds the document's top-level array or object to node; a top-level scalar adds nothing. False, with node
+    // unchanged, when the text is not strictly JSON.
     bool ReadInto(JSONObject& node);
 
 private:
+    static constexpr size_t kMaxNesting = 1000;
+    // The pending list a thread keeps between documents, up to this many entries: growing it anew for each
+    // document, and freeing it, cost a large part of reading a small one.
+    static constexpr size_t kKeptPending = 4096;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
     static constexpr std::ptrdiff_t kFewMembers = 16;
 
+    // Each returns true when a scalar or an array element was stored, which makes node and its ancestors hold
+    // something, and marks the read broken when the text is no JSON.
     bool Value(JSONObject& node);
     bool Array(JSONObject& node);
     bool Object(JSONObject& node);
+    // Reads the value into a new node below parent, under key when it is a member, and adds it to the pending list.
+    bool Child(JSONObject& parent, std::string&& key, bool member);
+    // Reads the scalar's text; false, breaking the read, when no scalar stands here.
+    bool Scalar();
+    bool Literal(std::string_view word);
+    bool Broken();
+    // False when a container may not open here, as the nesting would pass its limit.
+    bool Enter();
     void SkipWhiteSpace();
-    // Moves onto the next element or member; false at the closing bracket, which it passes.
-    bool NextItem();
+    bool Take(char c);
+    // After an element or member: true when a comma takes the read on to the next one, false at the closing
+    // bracket, which it passes; anything else breaks the read.
+    bool NextItem(char closer);
 
+    // Gives node the content read.
+    static void Adopt(JSONObject& node, JSONObject& read);
     // Orders members read in document order by key; members with the same key keep that order.
     static void SortByKey(ElementList::iterator first, ElementList::iterator last);
     // Merges the members from sorted on, in order by key too, in among the ones before; then folds the members
@@ -52,11 +91,19 @@ private:
     // Gives target what reading the values of the members from first to last, nodes this reader built, after
     // target's own would have given it.
     static void Absorb(JSONObject& target, MemberMap::iterator first, MemberMap::iterator last);
+    // Takes later's scalar, elements and members after target's own; the members taken are left for FoldTaken.
+    static void TakeContent(JSONObject& target, JSONObject& later);
+    // Sorts and folds the members that were taken after the first sorted ones.
+    static void FoldTaken(JSONObject& target, size_t sorted);
 
     const char* m_pNext;
-    // The elements or members of the containers being read, innermost last.
-    ElementList m_pending;
-    // The scalar being read.
+    const char* const m_pEnd;
+    size_t m_nDepth = 0;
+    bool m_bBroken = false;
+    // The elements or members of the containers being read, innermost last; the thread's own list.
+    ElementList& m_pending;
+    // The member's key and the scalar being read.
+    std::string m_key;
     std::string m_text;
 };
 
@@ -67,78 +114,179 @@ bool JSONObject::Load(const char* text)
 
 bool JSONObject::Load(const char* text, size_t length)
 {
-    if (text == nullptr || !Json::IsStrictJson(std::string_view(text, length)))
-    {
-        return false;
-    }
-    if (CTextReader(std::string_view(text, length)).ReadInto(*this))
-    {
-        MarkStored();
-    }
-    return true;
+    return text != nullptr && CTextReader(text, length).ReadInto(*this);
 }
 
-JSONObject::CTextReader::CTextReader(std::string_view text) : m_pNext(text.data())
+JSONObject::CTextReader::CTextReader(const char* text, size_t length)
+    : m_pNext(text), m_pEnd(text + length), m_pending([]() -> ElementList& {
+          static thread_local ElementList pending;
+          return pending;
+      }())
 {
-    if (text.starts_with(Json::kByteOrderMark))
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(text, length).starts_with(kByteOrderMark))
     {
-        m_pNext += Json::kByteOrderMark.size();
+        m_pNext += kByteOrderMark.size();
+    }
+}
+
+JSONObject::JSONObject(JSONObject* parent, std::string&& key, bool member)
+    : m_strKey(std::move(key)), m_pParent(parent), m_bPlaceholder(member)
+{
+}
+
+JSONObject::JSONObject(JSONObject* parent, std::string&& key, std::string&& value)
+    : m_strValue(std::move(value)), m_strKey(std::move(key)), m_pParent(parent), m_bLoadedScalar(true)
+{
+}
+
+JSONObject::CTextReader::~CTextReader()
+{
+    // A broken read leaves nodes behind.
+    m_pending.clear();
+    if (m_pending.capacity() > kKeptPending)
+    {
+        ElementList().swap(m_pending);
     }
 }
 
 bool JSONObject::CTextReader::ReadInto(JSONObject& node)
 {
+    // Reading empty objects only leaves a node a placeholder if it was one.
+    JSONObject read;
+    read.m_bPlaceholder = true;
     SkipWhiteSpace();
-    return (*m_pNext == '[' || *m_pNext == '{') && Value(node);
+    const bool container = m_pNext != m_pEnd && (*m_pNext == '[' || *m_pNext == '{');
+    const bool stored = Value(read);
+    SkipWhiteSpace();
+    if (m_bBroken || m_pNext != m_pEnd)
+    {
+        return false;
+    }
+    if (container)
+    {
+        Adopt(node, read);
+        if (stored)
+        {
+            node.MarkStored();
+        }
+    }
+    return true;
 }
 
 bool JSONObject::CTextReader::Value(JSONObject& node)
 {
-    switch (*m_pNext)
+    if (m_pNext != m_pEnd && *m_pNext == '[')
     {
-    case '[':
         return Array(node);
-    case '{':
-        return Object(node);
-    case '"':
-        Json::ReadString(m_pNext, m_text);
-        node.m_strValue = m_text.c_str();
-        break;
-    case 't':
-        node.m_strValue = "true";
-        m_pNext += 4;
-        break;
-    case 'f':
-        node.m_strValue = "false";
-        m_pNext += 5;
-        break;
-    case 'n':
-        node.m_strValue = "null";
-        m_pNext += 4;
-        break;
-    default:
-        Json::ReadNumber(m_pNext, m_text);
-        node.m_strValue = m_text.c_str();
-        break;
     }
+    if (m_pNext != m_pEnd && *m_pNext == '{')
+    {
+        return Object(node);
+    }
+    if (!Scalar())
+    {
+        return false;
+    }
+    node.m_strValue = CString(std::move(m_text));
     node.m_bPlaceholder = false;
     node.m_bLoadedScalar = true;
     return true;
 }
 
+bool JSONObject::CTextReader::Child(JSONObject& parent, std::string&& key, bool member)
+{
+    std::unique_ptr<JSONObject> child;
+    if (m_pNext != m_pEnd && (*m_pNext == '[' || *m_pNext == '{'))
+    {
+        child.reset(new JSONObject(&parent, std::move(key), member));
+        JSONObject& container = *child;
+        m_pending.push_back(std::move(child));
+        return Value(container);
+    }
+    if (!Scalar())
+    {
+        return false;
+    }
+    child.reset(new JSONObject(&parent, std::move(key), std::move(m_text)));
+    m_pending.push_back(std::move(child));
+    return true;
+}
+
+bool JSONObject::CTextReader::Scalar()
+{
+    bool read = false;
+    switch (m_pNext == m_pEnd ? '\0' : *m_pNext)
+    {
+    case '"':
+        read = Json::ReadString(m_pNext, m_pEnd, m_text);
+        break;
+    case 't':
+        read = Literal("true");
+        break;
+    case 'f':
+        read = Literal("false");
+        break;
+    case 'n':
+        read = Literal("null");
+        break;
+    default:
+        read = m_pNext != m_pEnd && Json::ReadNumber(m_pNext, m_pEnd, m_text);
+        break;
+    }
+    return read || Broken();
+}
+
+bool JSONObject::CTextReader::Literal(std::string_view word)
+{
+    if (std::string_view(m_pNext, size_t(m_pEnd - m_pNext)).substr(0, word.size()) != word)
+    {
+        return false;
+    }
+    m_pNext += word.size();
+    m_text.assign(word);
+    return true;
+}
+
+bool JSONObject::CTextReader::Broken()
+{
+    m_bBroken = true;
+    return false;
+}
+
+bool JSONObject::CTextReader::Enter()
+{
+    if (m_nDepth == kMaxNesting)
+    {
+        return Broken();
+    }
+    ++m_nDepth;
+    ++m_pNext;
+    SkipWhiteSpace();
+    return true;
+}
+
 bool JSONObject::CTextReader::Array(JSONObject& node)
 {
+    if (!Enter())
+    {
+        return false;
+    }
     // An array makes the node itself hold something even when it is empty; its ancestors need an element.
     node.m_bPlaceholder = false;
     const size_t first = m_pending.size();
-    ++m_pNext;
-    while (NextItem())
+    if (!Take(']'))
     {
-        m_pending.push_back(std::make_unique<JSONObject>());
-        JSONObject& element = *m_pending.back();
-        element.m_pParent = &node;
-        Value(element);
+        do
+        {
+            Child(node, std::string(), false);
+        } while (!m_bBroken && NextItem(']'));
+        if (m_bBroken)
+        {
+            return false;
+        }
     }
+    --m_nDepth;
     const auto elements = m_pending.begin() + std::ptrdiff_t(first);
     const bool added = elements != m_pending.end();
     node.m_arrElements.insert(node.m_arrElements.end(), std::make_move_iterator(elements),
@@ -149,22 +297,34 @@ bool JSONObject::CTextReader::Array(JSONObject& node)
 
 bool JSONObject::CTextReader::Object(JSONObject& node)
 {
+    if (!Enter())
+    {
+        return false;
+    }
     const size_t first = m_pending.size();
     bool stored = false;
-    ++m_pNext;
-    while (NextItem())
+    if (!Take('}'))
     {
-        auto member = std::make_unique<JSONObject>();
-        Json::ReadString(m_pNext, m_text);
-        member->m_strKey = m_text.c_str();
-        member->m_pParent = &node;
-        member->m_bPlaceholder = true;
-        SkipWhiteSpace();
-        ++m_pNext;  // the colon
-        SkipWhiteSpace();
-        stored = Value(*member) || stored;
-        m_pending.push_back(std::move(member));
+        do
+        {
+            if (m_pNext == m_pEnd || *m_pNext != '"' || !Json::ReadString(m_pNext, m_pEnd, m_key))
+            {
+                return Broken();
+            }
+            SkipWhiteSpace();
+            if (!Take(':'))
+            {
+                return Broken();
+            }
+            SkipWhiteSpace();
+            stored = Child(node, std::move(m_key), true) || stored;
+        } while (!m_bBroken && NextItem('}'));
+        if (m_bBroken)
+        {
+            return false;
+        }
     }
+    --m_nDepth;
     if (m_pending.size() == first)
     {
         return false;  // an empty object adds nothing
@@ -172,15 +332,22 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
 
     const auto read = m_pending.begin() + std::ptrdiff_t(first);
     SortByKey(read, m_pending.end());
-    MemberMap& members = node.MembersToFill();
-    const size_t sorted = members.size();
+    MemberMap members;
+    const size_t sorted = node.Members().size();
     members.reserve(sorted + size_t(m_pending.end() - read));
+    if (node.m_pMembers != nullptr)
+    {
+        std::move(node.m_pMembers->begin(), node.m_pMembers->end(), std::back_inserter(members));
+    }
     for (auto member = read; member != m_pending.end(); ++member)
     {
         members.emplace_back((*member)->m_strKey, std::move(*member));
     }
     m_pending.erase(read, m_pending.end());
     FoldMembers(members, sorted);
+    // The list's bytes before the list: freed first, a large block never borders the heap's free end alone, which
+    // would make the allocator gather every small block freed so far.
+    node.m_pMembers = std::make_unique<MemberMap>(std::move(members));
     node.m_bParsedObject = true;
     node.m_bPlaceholder = node.m_bPlaceholder && !stored;
     return stored;
@@ -188,40 +355,90 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
 
 void JSONObject::CTextReader::SkipWhiteSpace()
 {
-    // Outside strings the check let no byte up to the blank through but white space.
-    while (static_cast<unsigned char>(*m_pNext) <= ' ')
+    while (m_pNext != m_pEnd && (*m_pNext == ' ' || *m_pNext == '\n' || *m_pNext == '\r' || *m_pNext == '\t'))
     {
         ++m_pNext;
     }
 }
 
-bool JSONObject::CTextReader::NextItem()
+bool JSONObject::CTextReader::Take(char c)
 {
-    SkipWhiteSpace();
-    if (*m_pNext == ',')
+    if (m_pNext == m_pEnd || *m_pNext != c)
     {
-        ++m_pNext;
-        SkipWhiteSpace();
-    }
-    if (*m_pNext == ']' || *m_pNext == '}')
-    {
-        ++m_pNext;
         return false;
     }
+    ++m_pNext;
     return true;
+}
+
+bool JSONObject::CTextReader::NextItem(char closer)
+{
+    SkipWhiteSpace();
+    if (Take(','))
+    {
+        SkipWhiteSpace();
+        return true;
+    }
+    if (!Take(closer))
+    {
+        Broken();
+    }
+    return false;
+}
+
+void JSONObject::CTextReader::Adopt(JSONObject& node, JSONObject& read)
+{
+    if (!node.m_arrElements.empty() || !node.Members().empty())
+    {
+        const size_t sorted = node.Members().size();
+        TakeContent(node, read);
+        FoldTaken(node, sorted);
+        return;
+    }
+    // Nothing to merge with.
+    node.m_arrElements = std::move(read.m_arrElements);
+    for (auto& element : node.m_arrElements)
+    {
+        element->m_pParent = &node;
+    }
+    if (read.m_pMembers != nullptr)
+    {
+        node.m_pMembers = std::move(read.m_pMembers);
+        for (auto& [key, member] : *node.m_pMembers)
+        {
+            member->m_pParent = &node;
+        }
+        node.m_bParsedObject = true;
+    }
+    node.m_bPlaceholder = node.m_bPlaceholder && read.m_bPlaceholder;
 }
 
 void JSONObject::CTextReader::SortByKey(ElementList::iterator first, ElementList::iterator last)
 {
-    const auto byKey = [](const auto& left, const auto& right) { return left->m_strKey < right->m_strKey; };
+    const auto byKey = [](const auto& left, const auto& right) { return KeyBefore(left->m_strKey, right->m_strKey); };
     if (last - first > kFewMembers)
     {
         std::stable_sort(first, last, byKey);
         return;
     }
-    for (auto next = first; next != last; ++next)
+    if (last - first < 2)
     {
-        std::rotate(std::upper_bound(first, next, *next, byKey), next, next + 1);
+        return;
+    }
+    // Insertion from the back: members that came in order cost one comparison each.
+    for (auto next = first + 1; next < last; ++next)
+    {
+        if (!byKey(*next, *(next - 1)))
+        {
+            continue;
+        }
+        std::unique_ptr<JSONObject> moving = std::move(*next);
+        auto place = next;
+        for (; place != first && byKey(moving, *(place - 1)); --place)
+        {
+            *place = std::move(*(place - 1));
+        }
+        *place = std::move(moving);
     }
 }
 
@@ -253,29 +470,38 @@ void JSONObject::CTextReader::Absorb(JSONObject& target, MemberMap::iterator fir
     const size_t sorted = target.Members().size();
     for (auto member = first; member != last; ++member)
     {
-        JSONObject& later = *member->second;
-        if (later.m_bLoadedScalar)
-        {
-            target.m_strValue = std::move(later.m_strValue);
-            target.m_bLoadedScalar = true;
-        }
-        for (auto& element : later.m_arrElements)
-        {
-            element->m_pParent = &target;
-            target.m_arrElements.push_back(std::move(element));
-        }
-        target.m_bPlaceholder = target.m_bPlaceholder && later.m_bPlaceholder;
-        if (later.m_pMembers != nullptr)
-        {
-            MemberMap& members = target.MembersToFill();
-            for (auto& [key, laterMember] : *later.m_pMembers)
-            {
-                laterMember->m_pParent = &target;
-                members.emplace_back(std::move(key), std::move(laterMember));
-            }
-            target.m_bParsedObject = true;
-        }
+        TakeContent(target, *member->second);
     }
+    FoldTaken(target, sorted);
+}
+
+void JSONObject::CTextReader::TakeContent(JSONObject& target, JSONObject& later)
+{
+    if (later.m_bLoadedScalar)
+    {
+        target.m_strValue = std::move(later.m_strValue);
+        target.m_bLoadedScalar = true;
+    }
+    for (auto& element : later.m_arrElements)
+    {
+        element->m_pParent = &target;
+        target.m_arrElements.push_back(std::move(element));
+    }
+    target.m_bPlaceholder = target.m_bPlaceholder && later.m_bPlaceholder;
+    if (later.m_pMembers != nullptr)
+    {
+        MemberMap& members = target.MembersToFill();
+        for (auto& [key, laterMember] : *later.m_pMembers)
+        {
+            laterMember->m_pParent = &target;
+            members.emplace_back(std::move(key), std::move(laterMember));
+        }
+        target.m_bParsedObject = true;
+    }
+}
+
+void JSONObject::CTextReader::FoldTaken(JSONObject& target, size_t sorted)
+{
     if (target.Members().size() > sorted)
     {
         // The later members came as one sorted list after another.
