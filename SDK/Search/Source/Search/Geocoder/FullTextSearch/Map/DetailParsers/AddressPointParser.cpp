@@ -19,8 +19,8 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -30,8 +30,8 @@ namespace
 {
 using Detail = CDetailParserAddressPoint::Detail;
 
-constexpr double kEndMargin = 10;   // metres kept from a road's ends
-constexpr double kSideOffset = 6;   // 1e-5 degree off the road
+constexpr double kEndMargin = 10;  // metres kept from a road's ends
+constexpr double kSideOffset = 6;  // 1e-5 degree off the road
 
 struct StoredPoint
 {
@@ -71,7 +71,8 @@ uint64_t StoredDistance(const Root::CString& text, const std::vector<Root::CStri
     uint64_t distance = ComputeNameDistance(text, words);
     const std::string bytes = text.GetBuffer();
     for (size_t at = bytes.find('\''); at != std::string::npos; at = bytes.find('\'', at + 1))
-        distance = std::min(distance, ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), words));
+        distance =
+            std::min(distance, ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), words));
     return distance;
 }
 
@@ -193,50 +194,45 @@ AddressIntervals GetRoadAddressIntervals(const MapReader::IRoadExtended& road)
     return intervals;
 }
 
-Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
-                                                                       const std::shared_ptr<CSearchStreet>& street,
-                                                                       const std::vector<Root::CString>& words)
+Detail CDetailParserAddressPoint::ReadAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
+                                                    const std::shared_ptr<CSearchStreet>& street,
+                                                    const std::vector<Root::CString>& words)
 {
-    return Library::Async(
-        "AddressPoints", Library::CThreadPoolManager::CommonThreadPool(),
-        [fts, street, words]() -> Detail
-        {
-            std::set<uint32_t> offsets;
-            if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
-                offsets.empty())
-                return nullptr;
-            const MapReader::MapFileBundle bundle(fts->pack().GetIso());
-            const std::shared_ptr<Library::CFile> file = bundle.GetFileHandle(MfpANHFile);
-            if (!file)
-                return nullptr;
-            const std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
-            if (points.empty())
-                return nullptr;
-            std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
-            for (const StoredPoint& point : points)
-            {
-                if (texts.contains(point.nameOffset))
-                    continue;
-                Root::CString text;
-                bundle.GetName(static_cast<int32_t>(point.nameOffset), text);
-                texts[point.nameOffset] = {text, StoredDistance(text, words)};
-            }
-            auto detail = std::make_shared<CDetailAddressPoint>();
-            detail->m_nMatchOrder = UINT64_MAX;
-            for (const StoredPoint& point : points)
-            {
-                const auto& [text, distance] = texts.at(point.nameOffset);
-                if (distance >= detail->m_nMatchOrder)
-                    continue;
-                detail->m_nHouseNumberNameOffset = point.nameOffset;
-                detail->m_houseNumber = text;
-                detail->setPosition(point.position);
-                detail->m_entryOffset[0] = point.entryOffset[0];
-                detail->m_entryOffset[1] = point.entryOffset[1];
-                detail->m_nMatchOrder = distance;
-            }
-            return detail;
-        });
+    std::set<uint32_t> offsets;
+    if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
+        offsets.empty())
+        return nullptr;
+    const MapReader::MapFileBundle bundle(fts->pack().GetIso());
+    const std::shared_ptr<Library::CFile> file = bundle.GetFileHandle(MfpANHFile);
+    if (!file)
+        return nullptr;
+    const std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
+    if (points.empty())
+        return nullptr;
+    std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
+    for (const StoredPoint& point : points)
+    {
+        if (texts.contains(point.nameOffset))
+            continue;
+        Root::CString text;
+        bundle.GetName(static_cast<int32_t>(point.nameOffset), text);
+        texts[point.nameOffset] = {text, StoredDistance(text, words)};
+    }
+    auto detail = std::make_shared<CDetailAddressPoint>();
+    detail->m_nMatchOrder = UINT64_MAX;
+    for (const StoredPoint& point : points)
+    {
+        const auto& [text, distance] = texts.at(point.nameOffset);
+        if (distance >= detail->m_nMatchOrder)
+            continue;
+        detail->m_nHouseNumberNameOffset = point.nameOffset;
+        detail->m_houseNumber = text;
+        detail->setPosition(point.position);
+        detail->m_entryOffset[0] = point.entryOffset[0];
+        detail->m_entryOffset[1] = point.entryOffset[1];
+        detail->m_nMatchOrder = distance;
+    }
+    return detail;
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
@@ -263,32 +259,30 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
         return DetailAnswers::Refused("no offline result id");
     const uint32_t streetIndex = id->m_parentIndex;
     const std::vector<Root::CString> words = id->m_matchedWords;
-    return Library::Async("AddressPointStreet", Library::CThreadPoolManager::CommonThreadPool(),
-                          [fts, streetIndex]
+    using Stored = std::pair<std::shared_ptr<CSearchStreet>, Detail>;
+    // The street and its stored points in one work item: most typed numbers are stored, and end there.
+    return Library::Async("AddressPoints", Library::CThreadPoolManager::CommonThreadPool(),
+                          [fts, streetIndex, words]
                           {
-                              return std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
+                              auto street = std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
                                   fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
+                              Detail point = ReadAddressPoints(fts, street, words);
+                              return Stored(std::move(street), std::move(point));
                           })
         .Then(
-            [fts, words](Library::CFuture<std::shared_ptr<CSearchStreet>> read)
+            [fts, words](Library::CFuture<Stored> read) -> Library::CFuture<CGeocoderDetailResult>
             {
-                const std::shared_ptr<CSearchStreet> street = read.GetValue();
-                return ParseAddressPoints(fts, street, words)
+                auto [street, point] = read.GetValue();
+                if (point && point->m_nMatchOrder == 0)
+                    return DetailAnswers::Ready(Success, std::move(point));
+                return ParseAddressIntervals(fts, street, words)
                     .Then(
-                        [fts, street, words](Library::CFuture<Detail> stored) -> Library::CFuture<CGeocoderDetailResult>
+                        [point = point](Library::CFuture<Detail> placed)
                         {
-                            Detail point = stored.GetValue();
-                            if (point && point->m_nMatchOrder == 0)
-                                return DetailAnswers::Ready(Success, std::move(point));
-                            return ParseAddressIntervals(fts, street, words)
-                                .Then(
-                                    [point](Library::CFuture<Detail> placed)
-                                    {
-                                        Detail interpolated = placed.GetValue();
-                                        const bool better = !point || (interpolated &&
-                                                                       interpolated->m_nMatchOrder < point->m_nMatchOrder);
-                                        return DetailAnswers::Found(better ? interpolated : point);
-                                    });
+                            Detail interpolated = placed.GetValue();
+                            const bool better =
+                                !point || (interpolated && interpolated->m_nMatchOrder < point->m_nMatchOrder);
+                            return DetailAnswers::Found(better ? interpolated : point);
                         });
             });
 }

@@ -39,9 +39,10 @@ class CDetailParserAddressPoint final : public CDetailParser
 public:
     using Detail = std::shared_ptr<CDetailAddressPoint>;
 
-    static Library::CFuture<Detail> ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
-                                                       const std::shared_ptr<CSearchStreet>& street,
-                                                       const std::vector<Root::CString>& words);
+    // The stored point nearest the words by name distance; null when the street stores none. Reads the pack and
+    // the map's files on the calling thread.
+    static Detail ReadAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
+                                    const std::shared_ptr<CSearchStreet>& street, const std::vector<Root::CString>& words);
     static Library::CFuture<Detail> ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
                                                           const std::shared_ptr<CSearchStreet>& street,
                                                           const std::vector<Root::CString>& words);
