@@ -98,16 +98,10 @@ std::vector<uint32_t> getGroupCategories(const CFullTextSearch& fts, const CTrie
 {
     const auto* data = dynamic_cast<const CSearchPoiCategoryGroup*>(&group);
     auto reader = fts.pack().getReader();
-    uint32_t count = 0;
+    std::vector<uint32_t> categories;
     if (data == nullptr || !reader || !reader->seek(ESearchPackSection::PoiCategoryGroupArray, data->data().categories) ||
-        !reader->readValue(count) || uint64_t(count) * 4 > reader->remaining())
+        !reader->readCountedList(categories))
         return {};
-    std::vector<uint32_t> categories(count);
-    for (uint32_t& category : categories)
-    {
-        if (!reader->readValue(category))
-            return {};
-    }
     return categories;
 }
 
