@@ -137,6 +137,21 @@ TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnde
     EXPECT_EQ(m_geocoder->GetMapGeocoder(), nullptr);
 }
 
+// The end of a search that outlives its front used to be recorded in the destroyed front.
+TEST_F(CGeocoderTest, TheWaitForSearchesEndsAtItsDeadlineAndALateSearchOutlivesTheFront)
+{
+    m_geocoder->Initialize();
+    HoldCommonPool();
+    Library::CFuture<Result> late = m_geocoder->Search(Request("late"));
+    EXPECT_FALSE(m_geocoder->WaitForTasks(100ms));
+    const auto started = std::chrono::steady_clock::now();
+    m_geocoder->Deinitialize(100ms);
+    m_geocoder.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    m_gate.Open();
+    EXPECT_EQ(Await(late).m_state, Search::Cancelled);
+}
+
 // A failed search used to stay registered, and shutdown waited for it for ever.
 TEST_F(CGeocoderTest, ASearchWhileTheCommonPoolIsStoppedFailsAndDoesNotHoldUpShutdown)
 {
