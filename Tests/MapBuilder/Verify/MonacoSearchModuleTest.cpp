@@ -4,6 +4,7 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -199,6 +200,17 @@ TEST_F(MonacoSearchModuleTest, TheHousesOfTheExtractAreAddressPointsOfTheLevel0A
     const std::string left = detail->GetName(Search::NumberLeft).GetBuffer();
     const std::string right = detail->GetName(Search::NumberRight).GetBuffer();
     EXPECT_TRUE(left == "9" || right == "9") << left << " / " << right;
+}
+
+TEST_F(MonacoSearchModuleTest, AMapReleasedIsNotSearchedUntilItIsLoadedAgain)
+{
+    ASSERT_TRUE(m_engine->Manager().UnloadMaps({Library::CIso("mco")}));
+    EXPECT_TRUE(m_search->GetGeocoder()->GetMapGeocoder()->GetMaps().empty());
+    EXPECT_TRUE(Find("Avenue Princesse Grace").m_results.empty());
+    ASSERT_TRUE(m_engine->Manager().LoadMaps({Library::CIso("mco")}));
+    const Search::CGeocoderSearchResult found = Find("Avenue Princesse Grace");
+    ASSERT_FALSE(found.m_results.empty());
+    EXPECT_EQ(StreetOf(*found.m_results.front()), "Avenue Princesse Grace");
 }
 
 TEST_F(MonacoSearchModuleTest, AnInvalidPositionHasNoRoad)

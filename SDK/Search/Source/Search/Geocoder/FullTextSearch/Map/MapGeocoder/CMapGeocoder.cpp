@@ -12,7 +12,6 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -64,7 +63,7 @@ CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager) : m_manager(manager)
     MapReader::MapList loaded;
     for (const Library::CIso& iso : manager.GetLoadedMaps())
         loaded.emplace_back(iso, false);
-    MapsLoaded(loaded);
+    Open(loaded);
 }
 
 CMapGeocoder::~CMapGeocoder()
@@ -74,9 +73,25 @@ CMapGeocoder::~CMapGeocoder()
 
 void CMapGeocoder::MapsLoaded(const MapReader::MapList& maps)
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto& [iso, streamed] : maps)
+            m_released.erase(iso);
+    }
+    Open(maps);
+}
+
+std::shared_ptr<Library::CFile> CMapGeocoder::PackFileOf(const Library::CIso& iso) const
+{
+    const auto map = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager.GetMap(iso));
+    return map ? map->GetFileHandle(MfpFtsFile) : nullptr;
+}
+
+void CMapGeocoder::Open(const MapReader::MapList& maps)
+{
     for (const auto& [iso, streamed] : maps)
     {
-        std::shared_ptr<Library::CFile> file = MapReader::MapFileBundle(iso).GetFileHandle(MfpFtsFile);
+        std::shared_ptr<Library::CFile> file = PackFileOf(iso);
         if (!file)
             continue;
         // A map whose pack lies, or a reader that throws, leaves the other maps of the signal to be opened.
@@ -84,7 +99,9 @@ void CMapGeocoder::MapsLoaded(const MapReader::MapList& maps)
         {
             OpenMap open{CFullTextSearch::Open(std::move(file), iso), RegionOf(m_manager, iso)};
             const std::lock_guard lock(m_mutex);
-            m_maps[iso] = std::move(open);
+            // Announced for release while it was being opened: it must not stay searchable.
+            if (!m_released.contains(iso))
+                m_maps[iso] = std::move(open);
         }
         catch (...)
         {
@@ -101,6 +118,7 @@ void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
         const std::lock_guard lock(m_mutex);
         for (const auto& [iso, streamed] : maps)
         {
+            m_released.insert(iso);
             const auto found = m_maps.find(iso);
             if (found == m_maps.end())
                 continue;

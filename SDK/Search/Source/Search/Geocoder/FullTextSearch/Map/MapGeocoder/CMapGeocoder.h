@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace MapReader
@@ -66,12 +67,17 @@ private:
         MapRegion m_region;
     };
 
+    // Opens the packs of maps the manager holds, unless their release was announced meanwhile.
+    void Open(const MapReader::MapList& maps);
+    std::shared_ptr<Library::CFile> PackFileOf(const Library::CIso& iso) const;
     std::vector<OpenMap> OpenMaps() const;
     bool IsAmerican(const Library::CIso& iso) const;
 
     MapReader::IMapManager& m_manager;
     mutable std::mutex m_mutex;
     std::map<Library::CIso, OpenMap> m_maps;
+    // Maps announced for release and not loaded since.
+    std::set<Library::CIso> m_released;
     ResultSources m_sources;
 };
 }  // namespace Search
