@@ -81,7 +81,8 @@ struct World
         std::vector<Library::CIso> codes{Library::CIso("mco")};
         for (int i = 0; i < kWrittenMaps; ++i)
         {
-            const std::string code = "w" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+            std::string code = i < 10 ? "w0" : "w";
+            code += std::to_string(i);
             MapWriter::MapFolder folder = MorvaTest::CountryMapFolder(code);
             folder.files.files[MapWriter::EMapFileKind::Fts] = pack;
             MapWriter::WriteMapFolder(staged.DataRoot() / "maps", folder);

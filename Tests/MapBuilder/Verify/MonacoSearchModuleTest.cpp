@@ -4,9 +4,13 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
+#include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include "Support/Environment/TempFolder.h"
@@ -17,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The built Monaco, loaded through the map manager and searched through the search module, by text and by
 // position.
@@ -162,6 +167,50 @@ TEST_F(MonacoSearchModuleTest, ReleasingTheMapEmptiesTheSelectionCache)
     EXPECT_EQ(reverse.GetSelectionManager().GetCache().Size(), 1u);
     m_engine->Manager().UnloadMaps({Library::CIso("mco")});
     EXPECT_EQ(reverse.GetSelectionManager().GetCache().Size(), 0u);
+}
+
+TEST_F(MonacoSearchModuleTest, TheHousesOfTheExtractAreAddressPointsOfTheLevel0AreaFile)
+{
+    // The extract's node "Avenue Albert II" 9, at 7.4143129 E 43.7282834 N.
+    const Library::LONGPOSITION house(741431, 4372828);
+    const Library::LONGRECT box(house.lX - 20, house.lY + 20, house.lX + 20, house.lY - 20);
+    auto tiles = Await(MapReader::ISDKMapReader::SharedInstance()->GetAddressPoints(box, MapReader::Lod::FromNew(0)));
+    std::vector<std::string> here;
+    size_t points = 0;
+    for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+    {
+        const MapReader::IAddressPointTile::Enumerator all = Await(tile->GetData());
+        for (auto point = all ? all->GetNext() : nullptr; point; point = all->GetNext())
+        {
+            ++points;
+            if (point->GetPosition() == house)
+                here.push_back(Await(point->GetName())->ToString().GetBuffer());
+        }
+    }
+    // The houses of the cells around it, not of the whole map.
+    EXPECT_GT(points, 1u);
+    EXPECT_LT(points, 200u);
+    EXPECT_EQ(here, std::vector<std::string>{"9"});
+    // The road nearest the house (Rue de l'Industrie) takes its number where its own ranges have none.
+    const Search::IReverseSearchResult::Handle road =
+        Await(m_search->GetReverseGeocoder()->GetSelectionAsync(Library::LONGPOSITION(741431, 4372826)));
+    ASSERT_NE(road, nullptr);
+    const Search::IReverseSearchDetail::Ptr detail = Await(road->GetDescription());
+    ASSERT_NE(detail, nullptr);
+    const std::string left = detail->GetName(Search::NumberLeft).GetBuffer();
+    const std::string right = detail->GetName(Search::NumberRight).GetBuffer();
+    EXPECT_TRUE(left == "9" || right == "9") << left << " / " << right;
+}
+
+TEST_F(MonacoSearchModuleTest, AMapReleasedIsNotSearchedUntilItIsLoadedAgain)
+{
+    ASSERT_TRUE(m_engine->Manager().UnloadMaps({Library::CIso("mco")}));
+    EXPECT_TRUE(m_search->GetGeocoder()->GetMapGeocoder()->GetMaps().empty());
+    EXPECT_TRUE(Find("Avenue Princesse Grace").m_results.empty());
+    ASSERT_TRUE(m_engine->Manager().LoadMaps({Library::CIso("mco")}));
+    const Search::CGeocoderSearchResult found = Find("Avenue Princesse Grace");
+    ASSERT_FALSE(found.m_results.empty());
+    EXPECT_EQ(StreetOf(*found.m_results.front()), "Avenue Princesse Grace");
 }
 
 TEST_F(MonacoSearchModuleTest, AnInvalidPositionHasNoRoad)

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 // The geocoder front without maps: searches of typed coordinates, which the common pool answers, held behind a
 // gate on every worker of that pool where a test needs them running.
@@ -51,20 +53,27 @@ protected:
     }
     void TearDown() override
     {
-        m_gate.Open();
+        m_gate->Open();
         m_geocoder.reset();
         MapManagerFixture::TearDown();
     }
 
-    // Every worker of the common pool waits at the gate; what is posted later queues behind them.
+    // Every worker of the common pool waits at the gate; what is posted later queues behind them. Returns once
+    // every worker has arrived, so that no later work slips past a worker still on its way.
     void HoldCommonPool()
     {
         Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
+        auto arrived = std::make_shared<std::atomic<size_t>>(0);
         for (size_t i = 0; i < pool.Size(); ++i)
-            pool.Post([this] { m_gate.Wait(); });
+            pool.Post([gate = m_gate, arrived] { ++*arrived; gate->Wait(); });
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (*arrived < pool.Size() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(*arrived, pool.Size()) << "the workers did not all reach the gate";
     }
 
-    CGate m_gate;
+    // Shared with the held workers: one may take its wait only after the test has ended.
+    const std::shared_ptr<CGate> m_gate = std::make_shared<CGate>();
     std::unique_ptr<Search::CGeocoder> m_geocoder = std::make_unique<Search::CGeocoder>(*m_manager);
 };
 
@@ -99,7 +108,7 @@ TEST_F(CGeocoderTest, CancellingAnIdEndsThatSearchEmptyAndLeavesTheOthers)
     Library::CFuture<Result> second = m_geocoder->Search(Request("second"));
     m_geocoder->Cancel("first");
     m_geocoder->Cancel("unknown");
-    m_gate.Open();
+    m_gate->Open();
 
     const Result cancelled = Await(first);
     EXPECT_EQ(cancelled.m_state, Search::Cancelled);
@@ -115,7 +124,7 @@ TEST_F(CGeocoderTest, ANewSearchUnderARunningIdReplacesIt)
     HoldCommonPool();
     Library::CFuture<Result> replaced = m_geocoder->Search(Request("same"));
     Library::CFuture<Result> latest = m_geocoder->Search(Request("same"));
-    m_gate.Open();
+    m_gate->Open();
 
     EXPECT_EQ(Await(replaced).m_state, Search::Cancelled);
     EXPECT_EQ(Await(latest).m_results.size(), 1u);
@@ -130,11 +139,26 @@ TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnde
 
     std::future<void> shutdown = std::async(std::launch::async, [this] { m_geocoder->Deinitialize(); });
     EXPECT_EQ(shutdown.wait_for(200ms), std::future_status::timeout);
-    m_gate.Open();
+    m_gate->Open();
     ASSERT_EQ(shutdown.wait_for(20s), std::future_status::ready);
     EXPECT_EQ(Await(first).m_state, Search::Cancelled);
     EXPECT_EQ(Await(second).m_state, Search::Cancelled);
     EXPECT_EQ(m_geocoder->GetMapGeocoder(), nullptr);
+}
+
+// The end of a search that outlives its front used to be recorded in the destroyed front.
+TEST_F(CGeocoderTest, TheWaitForSearchesEndsAtItsDeadlineAndALateSearchOutlivesTheFront)
+{
+    m_geocoder->Initialize();
+    HoldCommonPool();
+    Library::CFuture<Result> late = m_geocoder->Search(Request("late"));
+    EXPECT_FALSE(m_geocoder->WaitForTasks(100ms));
+    const auto started = std::chrono::steady_clock::now();
+    m_geocoder->Deinitialize(100ms);
+    m_geocoder.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    m_gate->Open();
+    EXPECT_EQ(Await(late).m_state, Search::Cancelled);
 }
 
 // A failed search used to stay registered, and shutdown waited for it for ever.

@@ -10,7 +10,8 @@
 
 // The area files that hold the map's city centres, one per level of detail 0 to 2 (".ar2", ".ar1", ".ar0"): one
 // area cell over the map's box, whose rectangle holds a city-centre block (element 40) of the places the level
-// shows, their names in the name file.
+// shows, their names in the name file. The level-0 file also holds address-point sections (element 60) that name
+// the map's blocks of house numbers in ".anh", where the reverse geocoder finds the nearest house.
 namespace MapBuilder
 {
 struct CentreLevel
@@ -26,8 +27,17 @@ inline constexpr CentreLevel kCentreLevels[] = {
     {MapWriter::EMapFileKind::Area0, 2, EPlace::City},
 };
 
-// nameOffsets by centre; box: the map's, as its header gives it. No file for a level without centres.
-std::map<MapWriter::EMapFileKind, MapWriter::Bytes> EncodeCityCentreFiles(const std::vector<CityCentre>& centres,
-                                                                          const std::vector<uint32_t>& nameOffsets,
-                                                                          const MapWriter::Bounds& box);
+// A block of house numbers in ".anh": where it starts and the box of its houses.
+struct AddressBlockPlace
+{
+    uint32_t position = 0;
+    MapWriter::Bounds box;
+};
+
+// nameOffsets by centre; box: the map's, as its header gives it. With address blocks the level-0 file is a grid of
+// cells of about 500 m, each naming the blocks whose houses it meets; else each file is one cell. No file for a
+// level with neither centres nor address points.
+std::map<MapWriter::EMapFileKind, MapWriter::Bytes>
+EncodeCityCentreFiles(const std::vector<CityCentre>& centres, const std::vector<uint32_t>& nameOffsets,
+                      const MapWriter::Bounds& box, const std::vector<AddressBlockPlace>& addressBlocks = {});
 }  // namespace MapBuilder

@@ -149,6 +149,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.junctionOffsets = junctions;
     map.nameOffsets = names.nameOffsets;
     map.houseNameOffsets = names.houseNameOffsets;
+    map.centreNameOffsets = names.centreNameOffsets;
+    map.box = box;
     return map;
 }
 }  // namespace MapBuilder

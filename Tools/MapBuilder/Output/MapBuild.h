@@ -7,6 +7,7 @@
 #include "MapBuilder/Output/RoutingGraph.h"
 #include "MapBuilder/Output/SimplifiedLevelFile.h"
 #include "MapWriter/Folder/MapFolder.h"
+#include "MapWriter/Rectangles/LevelIndex.h"
 
 #include <cstdint>
 #include <map>
@@ -44,6 +45,8 @@ struct MapBuild
     JunctionOffsets junctionOffsets;    // by graph level, by junction: its record in the level's graph file
     std::vector<std::vector<uint32_t>> nameOffsets;              // by road: its names' records in the name file
     std::vector<uint32_t> houseNameOffsets;                      // by house: its number's record in the name file
+    std::vector<uint32_t> centreNameOffsets;                     // by city centre: its name's record in the name file
+    MapWriter::Bounds box;                                       // the map's, as its header gives it
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
     std::vector<uint32_t> poiOffsets;                            // by POI: its level-0 record in the POI file
 };

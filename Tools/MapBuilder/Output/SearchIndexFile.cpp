@@ -1,5 +1,6 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 
+#include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/StreetFiles.h"
 
 #include "MapReader/Source/PoiTypes.h"
@@ -335,7 +336,12 @@ void AddSearchIndex(MapBuild& map, const RoadNetwork& network, const std::vector
     files[MapWriter::EMapFileKind::Fts] = compressed(MapWriter::EncodeSearchPack(pack));
     if (!records.empty())
         files[MapWriter::EMapFileKind::NHName] = compressed(streets.nameHierarchy);
-    if (!streets.addressPoints.empty())
-        files[MapWriter::EMapFileKind::Anh] = compressed(streets.addressPoints);
+    if (streets.addressPoints.empty())
+        return;
+    files[MapWriter::EMapFileKind::Anh] = compressed(streets.addressPoints);
+    // The level-0 area file again, now with the section that names the blocks.
+    std::map<MapWriter::EMapFileKind, MapWriter::Bytes> areas =
+        EncodeCityCentreFiles(centres, map.centreNameOffsets, map.box, streets.addressBlocks);
+    files[MapWriter::EMapFileKind::Area2] = compressed(std::move(areas.at(MapWriter::EMapFileKind::Area2)));
 }
 }  // namespace MapBuilder

@@ -27,8 +27,7 @@ template <class Item> std::vector<Item> Chunk(const std::vector<Item>& items, si
 }
 }  // namespace
 
-StreetFiles EncodeStreetFiles(const RoadNetwork& network, const std::vector<StreetPlaces>& streets,
-                              const MapBuild& map)
+StreetFiles EncodeStreetFiles(const RoadNetwork& network, const std::vector<StreetPlaces>& streets, const MapBuild& map)
 {
     StreetFiles files;
     std::vector<MapWriter::StreetRecord> records;
@@ -53,12 +52,17 @@ StreetFiles EncodeStreetFiles(const RoadNetwork& network, const std::vector<Stre
             if (houses.empty())
                 continue;
             MapWriter::AddressPointBlock block;
+            const GeoPoint& first = network.houses[houses.front()].position;
+            MapWriter::Bounds box{first.x, first.y, first.x, first.y};
             for (const uint32_t house : houses)
             {
                 const GeoPoint& position = network.houses[house].position;
                 block.points.push_back({{position.x, position.y}, map.houseNameOffsets.at(house)});
+                box = {std::min(box.left, position.x), std::max(box.top, position.y), std::max(box.right, position.x),
+                       std::min(box.bottom, position.y)};
             }
             record.addressBlock = static_cast<uint32_t>(files.addressPoints.size());
+            files.addressBlocks.push_back({record.addressBlock, box});
             MapWriter::AppendBytes(files.addressPoints, MapWriter::EncodeAddressPointBlock(block));
         }
     }
@@ -74,8 +78,8 @@ StreetFiles EncodeStreetFiles(const RoadNetwork& network, const std::vector<Stre
             continue;
         }
         files.rectangleWords.push_back(MapWriter::AppendStreetOffsets(
-            files.streetOffsets, std::vector<uint32_t>(written.recordPositions.begin() + begin,
-                                                       written.recordPositions.begin() + end)));
+            files.streetOffsets,
+            std::vector<uint32_t>(written.recordPositions.begin() + begin, written.recordPositions.begin() + end)));
     }
     return files;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapBuilder/Network/RoadNetwork.h"
+#include "MapBuilder/Output/CityCentreFiles.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapWriter/Bytes.h"
 
@@ -24,8 +25,9 @@ struct StreetFiles
 {
     MapWriter::Bytes nameHierarchy;
     MapWriter::Bytes addressPoints;
-    MapWriter::Bytes streetOffsets;        // the search pack's section
-    std::vector<uint32_t> rectangleWords;  // by street: its record, or its list of records with bit 31 set
+    std::vector<AddressBlockPlace> addressBlocks;  // each block of addressPoints
+    MapWriter::Bytes streetOffsets;                // the search pack's section
+    std::vector<uint32_t> rectangleWords;          // by street: its record, or its list of records with bit 31 set
 };
 
 // The streets' roads carry names; the map gave the roads their tiles and names and the houses their numbers' names.

@@ -2,7 +2,6 @@
 
 #include "Search/Source/Search/Geocoder/CGeocoderBase.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
-#include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -79,13 +78,9 @@ Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_
                 CGeocoderSearchResult found = coordinate.GetValue();
                 if (!found.m_results.empty())
                     return Library::MakeReadyFuture(std::move(found));
-                const std::shared_ptr<IOnlineSearchProvider>& provider = self->m_provider;
-                const bool online = self->m_request.IsOnline() && provider && provider->IsNetworkAccessAvailable() &&
-                                    provider->IsNetworkAccessAllowed();
                 std::vector<Answer> answers;
-                answers.push_back(Ask(online && geocoders->m_online ? geocoders->m_online : geocoders->m_map, *self, tokens));
-                for (const auto* geocoder : {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
-                                             &geocoders->m_customPois})
+                for (const auto* geocoder : {&geocoders->m_map, &geocoders->m_contacts, &geocoders->m_history,
+                                             &geocoders->m_favorites, &geocoders->m_customPois})
                     answers.push_back(Ask(*geocoder, *self, tokens));
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.end())

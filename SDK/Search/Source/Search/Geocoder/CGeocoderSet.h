@@ -16,6 +16,6 @@ struct CGeocoderSet
     std::shared_ptr<CGeocoderBase> m_customPois;
     std::shared_ptr<CGeocoderBase> m_coordinate;
     std::shared_ptr<CGeocoderBase> m_contacts;
-    std::shared_ptr<CGeocoderBase> m_online;
+    // No online geocoder: it joins when the online search client that provides it exists.
 };
 }  // namespace Search

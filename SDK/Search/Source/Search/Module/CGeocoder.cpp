@@ -10,13 +10,45 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Root/Source/Log/Log.h"
 
+#include <condition_variable>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace Search
 {
-CGeocoder::CGeocoder(MapReader::IMapManager& manager) : m_manager(manager)
+struct CGeocoder::Tasks
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::unordered_map<Root::CString, Task> running;
+    // Cancelled or replaced searches that have not completed yet.
+    std::unordered_set<Task> cancelled;
+
+    // Under the lock.
+    void Cancel(const Task& task)
+    {
+        task->Cancel();
+        cancelled.insert(task);
+    }
+
+    void Finished(const Root::CString& id, const Task& task)
+    {
+        // Notified under the lock: once the last task is erased, a waiting Deinitialize may return.
+        const std::lock_guard lock(mutex);
+        const auto found = running.find(id);
+        if (found != running.end() && found->second == task)
+            running.erase(found);
+        else
+            cancelled.erase(task);
+        finished.notify_all();
+    }
+};
+
+CGeocoder::CGeocoder(MapReader::IMapManager& manager) : m_manager(manager), m_tasks(std::make_shared<Tasks>())
 {
     manager.m_signals.MapsWillRelease.connect(this, &CGeocoder::MapsWillRelease);
 }
@@ -43,10 +75,18 @@ void CGeocoder::Initialize()
     m_geocoders = std::move(geocoders);
 }
 
-void CGeocoder::Deinitialize()
+void CGeocoder::Deinitialize(std::chrono::milliseconds wait)
 {
+    {
+        // Without geocoders no search has started since the last Deinitialize: nothing to wait for.
+        const std::lock_guard lock(m_mutex);
+        if (!m_geocoders)
+            return;
+    }
     CancelAll();
-    WaitForTasks();
+    if (!WaitForTasks(wait))
+        MORVA_LOG(Warn) << "searches still run after " << wait.count()
+                        << " ms of shutdown; they keep their geocoders until they end";
     std::shared_ptr<const CGeocoderSet> geocoders;
     std::shared_ptr<CMapGeocoder> map;
     {
@@ -58,10 +98,11 @@ void CGeocoder::Deinitialize()
     // Destroyed outside the lock: the map geocoder disconnects from the manager's signals.
 }
 
-void CGeocoder::WaitForTasks()
+bool CGeocoder::WaitForTasks(std::chrono::milliseconds timeout)
 {
-    std::unique_lock lock(m_mutex);
-    m_finished.wait(lock, [this] { return m_running.empty() && m_cancelled.empty(); });
+    std::unique_lock lock(m_tasks->mutex);
+    return m_tasks->finished.wait_for(lock, timeout,
+                                      [this] { return m_tasks->running.empty() && m_tasks->cancelled.empty(); });
 }
 
 void CGeocoder::RegisterOnlineSearchProvider(std::shared_ptr<IOnlineSearchProvider> provider)
@@ -102,9 +143,9 @@ Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& 
     }
     // The end is recorded once, whether the search succeeded or failed: Then is skipped on a failure, which
     // OnFailure records and passes on to the caller.
-    const auto finished = [this, id, task](Library::CFuture<CGeocoderSearchResult> done)
+    const auto finished = [tasks = m_tasks, id, task](Library::CFuture<CGeocoderSearchResult> done)
     {
-        TaskFinished(id, task);
+        tasks->Finished(id, task);
         return done.GetValue();
     };
     return running.Then(finished).OnFailure(finished);
@@ -131,49 +172,31 @@ Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailReques
     return map->GetDetail(request);
 }
 
-void CGeocoder::CancelLocked(const Task& task)
-{
-    task->Cancel();
-    m_cancelled.insert(task);
-}
-
 void CGeocoder::Cancel(const Root::CString& id)
 {
-    const std::lock_guard lock(m_mutex);
-    const auto found = m_running.find(id);
-    if (found == m_running.end())
+    const std::lock_guard lock(m_tasks->mutex);
+    const auto found = m_tasks->running.find(id);
+    if (found == m_tasks->running.end())
         return;
-    CancelLocked(found->second);
-    m_running.erase(found);
+    m_tasks->Cancel(found->second);
+    m_tasks->running.erase(found);
 }
 
 void CGeocoder::CancelAll()
 {
-    const std::lock_guard lock(m_mutex);
-    for (const auto& [id, task] : m_running)
-        CancelLocked(task);
-    m_running.clear();
+    const std::lock_guard lock(m_tasks->mutex);
+    for (const auto& [id, task] : m_tasks->running)
+        m_tasks->Cancel(task);
+    m_tasks->running.clear();
 }
 
 void CGeocoder::RegisterTask(const Root::CString& id, const Task& task)
 {
-    const std::lock_guard lock(m_mutex);
-    Task& slot = m_running[id];
+    const std::lock_guard lock(m_tasks->mutex);
+    Task& slot = m_tasks->running[id];
     if (slot)
-        CancelLocked(slot);
+        m_tasks->Cancel(slot);
     slot = task;
-}
-
-void CGeocoder::TaskFinished(const Root::CString& id, const Task& task)
-{
-    // Notified under the lock: once the last task is erased, a waiting Deinitialize may return and the front go.
-    const std::lock_guard lock(m_mutex);
-    const auto found = m_running.find(id);
-    if (found != m_running.end() && found->second == task)
-        m_running.erase(found);
-    else
-        m_cancelled.erase(task);
-    m_finished.notify_all();
 }
 
 void CGeocoder::MapsWillRelease(const MapReader::MapList&)

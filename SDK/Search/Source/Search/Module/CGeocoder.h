@@ -5,11 +5,9 @@
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "PAL/System/Sigslot.h"
 
-#include <condition_variable>
+#include <chrono>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace MapReader
 {
@@ -35,8 +33,9 @@ public:
 
     // Makes the geocoders; the map geocoder opens the search packs of the maps loaded by then and later.
     void Initialize();
-    // Cancels every search, waits until all have completed and drops the geocoders and the provider.
-    void Deinitialize();
+    // Cancels every search, waits until all have completed (at most wait; a search still running then keeps the
+    // geocoders it uses and records its end in bookkeeping of its own) and drops the geocoders and the provider.
+    void Deinitialize(std::chrono::milliseconds wait = kShutdownWait);
 
     void RegisterOnlineSearchProvider(std::shared_ptr<IOnlineSearchProvider> provider) override;
     Library::CFuture<CGeocoderSearchResult> Search(const CSearchRequest& request) override;
@@ -46,24 +45,22 @@ public:
 
     // The offline geocoder while initialised, else null.
     std::shared_ptr<CMapGeocoder> GetMapGeocoder() const;
-    // Blocks until no search runs.
-    void WaitForTasks();
+    // Blocks until no search runs, at most for timeout; false when one still runs then.
+    bool WaitForTasks(std::chrono::milliseconds timeout);
+
+    static constexpr std::chrono::milliseconds kShutdownWait{10000};
 
 private:
     using Task = std::shared_ptr<CFTSearchTask>;
+    struct Tasks;
 
     void MapsWillRelease(const MapReader::MapList& maps);
     void RegisterTask(const Root::CString& id, const Task& task);
-    void TaskFinished(const Root::CString& id, const Task& task);
-    void CancelLocked(const Task& task);
-    bool OnlineUsable() const;
 
     MapReader::IMapManager& m_manager;
+    // The running searches; shared with the end of each, which may come after the front is gone.
+    const std::shared_ptr<Tasks> m_tasks;
     mutable std::mutex m_mutex;
-    std::condition_variable m_finished;
-    std::unordered_map<Root::CString, Task> m_running;
-    // Cancelled or replaced searches that have not completed yet.
-    std::unordered_set<Task> m_cancelled;
     // Shared with each running search, so that no geocoder is destroyed under one.
     std::shared_ptr<const CGeocoderSet> m_geocoders;
     std::shared_ptr<CMapGeocoder> m_mapGeocoder;

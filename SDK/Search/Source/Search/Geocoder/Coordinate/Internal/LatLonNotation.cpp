@@ -46,6 +46,17 @@ std::string Trimmed(std::string text)
     return first < last ? std::string(first, last) : std::string();
 }
 
+// The letters of pattern appear in text in that order, not necessarily side by side.
+bool HasInOrder(std::string_view text, std::string_view pattern)
+{
+    for (const char c : text)
+    {
+        if (!pattern.empty() && c == pattern.front())
+            pattern.remove_prefix(1);
+    }
+    return pattern.empty();
+}
+
 size_t CodePoints(const std::string& text)
 {
     return static_cast<size_t>(
@@ -153,6 +164,8 @@ std::optional<double> ParseCoordinate(std::string part, char& hemisphere)
 
 Library::LONGPOSITION Parse(std::string text)
 {
+    // The last two splits backtrack over every D, M and S; a text without them in that order, twice, fails them.
+    constexpr size_t kFirstLetteredSplit = 4;
     static const std::array<std::regex, 6> kSplits = {
         Pattern("^([^\\,]+)\\s*\\,\\s*([^\\,]+)$"),
         Pattern("^([^\\s]+)\\s([^\\s]+)$"),
@@ -169,10 +182,16 @@ Library::LONGPOSITION Parse(std::string text)
     };
     for (const auto& [from, to] : spellings)
         ReplaceAll(text, from, to);
+    // Each of the two parts needs a digit of its own: with fewer the splits need not be tried.
+    if (std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) < 2)
+        return Library::LONGPOSITION::Invalid;
 
     std::vector<std::string> parts;
-    if (std::none_of(kSplits.begin(), kSplits.end(),
-                     [&](const std::regex& split) { return MatchAll(text, split, parts); }))
+    const bool lettered = HasInOrder(text, "DMSDMS");
+    bool split = false;
+    for (size_t form = 0; form < kSplits.size() && !split; ++form)
+        split = (form < kFirstLetteredSplit || lettered) && MatchAll(text, kSplits[form], parts);
+    if (!split)
         return Library::LONGPOSITION::Invalid;
     char firstHemisphere = 'N';
     char secondHemisphere = 'E';

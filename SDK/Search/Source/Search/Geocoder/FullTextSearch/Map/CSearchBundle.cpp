@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ShortString.h"
 
 #include <string>
+#include <utility>
 
 namespace Search
 {
@@ -16,6 +17,21 @@ bool CSearchBundle::Reader::readShortString(Root::CString& text)
         return false;
     StreamUtils::KeepValidUtf8(bytes);
     text = Root::CString(std::move(bytes));
+    return true;
+}
+
+bool CSearchBundle::Reader::readCountedList(std::vector<uint32_t>& values)
+{
+    uint32_t count = 0;
+    if (!readValue(count) || uint64_t(count) * sizeof(uint32_t) > remaining())
+        return false;
+    std::vector<uint32_t> read(count);
+    for (uint32_t& value : read)
+    {
+        if (!readValue(value))
+            return false;
+    }
+    values = std::move(read);
     return true;
 }
 

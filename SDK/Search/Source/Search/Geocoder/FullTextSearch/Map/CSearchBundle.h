@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace Search
 {
@@ -49,6 +50,9 @@ public:
         }
         // A length byte and that many bytes of UTF-8, cut at an invalid sequence (logged).
         bool readShortString(Root::CString& text);
+        // A u32 count and that many u32 values; a count beyond the section's bytes is refused before anything is
+        // sized by it. False, values unchanged, on any failed read.
+        bool readCountedList(std::vector<uint32_t>& values);
 
         bool seekNames(uint32_t pos) { return seek(ESearchPackSection::Names, pos); }
         bool seekHierarchy(uint32_t pos) { return seek(ESearchPackSection::Hierarchy, pos); }

@@ -91,16 +91,9 @@ bool CTrieDataCache::getMultiparents(uint32_t word, std::vector<uint32_t>& out, 
         return true;
     }
     auto reader = m_pack.getReader();
-    uint32_t count = 0;
-    if (!reader || !reader->seekMultiparent(CleanMultiparentFlag(word)) || !reader->readValue(count) ||
-        uint64_t(count) * 4 > reader->remaining())
+    std::vector<uint32_t> list;
+    if (!reader || !reader->seekMultiparent(CleanMultiparentFlag(word)) || !reader->readCountedList(list))
         return false;
-    std::vector<uint32_t> list(count);
-    for (uint32_t& index : list)
-    {
-        if (!reader->readValue(index))
-            return false;
-    }
     if (!expandMultiparentIntervals(list, type < SearchData::kTypeCount ? getEntryCount(type) : 0))
         return false;
     out.insert(out.end(), list.begin(), list.end());

@@ -50,6 +50,22 @@ float OwnRank(const CFullTextSearchResult& result)
 }
 
 // Drops the category results of the search whose worst language class is above the limit.
+// Every word takes a type in a result: a map where one of them reached nothing has none, and its partial
+// assignments need not be made.
+bool EveryWordReachedSomething(const CTokenSearchResults& words)
+{
+    return std::all_of(words.m_wordHits.begin(), words.m_wordHits.end(),
+                       [](const CTrieDataContainerUnion& hits)
+                       {
+                           for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
+                           {
+                               if (!hits[type].empty())
+                                   return true;
+                           }
+                           return false;
+                       });
+}
+
 void DropCategoriesOver(std::list<CFullTextSearchResult>& results, const CFullTextSearch& search, uint32_t limit)
 {
     std::erase_if(results,
@@ -87,6 +103,8 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
             return;
         std::shared_ptr<CTokenSearchResults>& words = perMap[map];
         CFullTextSearch& search = *words->m_search;
+        if (!EveryWordReachedSomething(*words))
+            continue;
         CSearchTypesContinuousCombinator& combinator = words->m_combinator;
         bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),
                                                 task.GetCanceled());

@@ -47,7 +47,8 @@ float* RowArena::Allocate()
 {
     if (m_nUsed == kRowsPerChunk)
     {
-        m_chunks.push_back(std::make_unique<float[]>(kRowsPerChunk * m_nRowSize));
+        // Not zeroed: every row is written whole when it is made, before anything reads it.
+        m_chunks.push_back(std::make_unique_for_overwrite<float[]>(kRowsPerChunk * m_nRowSize));
         m_nUsed = 0;
     }
     return m_chunks.back().get() + m_nRowSize * m_nUsed++;

@@ -166,11 +166,14 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
         const Root::CString& query = queryTokens[k];
         const float ownLimit = std::min(limit, EditCost::GetMaxCost(Length(query), kTokenCostLimit));
         const bool exact = k + 1 < queryTokens.size();
+        // One decoding and one set of rows per query word, whatever the number of words of the text.
+        const std::u32string decoded = EditCost::Decode(query.begin(), query.end());
+        EditCost::RowArena rows(decoded.size());
         for (const auto& [begin, end] : words)
         {
-            unsigned long length = 0;
-            const float cost =
-                EditCost::GetPrefixCost(query.begin(), query.end(), begin, end, exact, length, kTokenCostLimit);
+            EditCost::Alignment alignment = EditCost::StartAlignment(decoded, rows);
+            const auto [length, cost] =
+                EditCost::TraverseWord(alignment, rows, decoded, begin, end, exact, kTokenCostLimit);
             if (cost > ownLimit)
                 continue;
             highlights.emplace_back(begin - trie.begin(), static_cast<int>(length));

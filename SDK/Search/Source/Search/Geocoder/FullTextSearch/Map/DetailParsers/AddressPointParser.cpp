@@ -11,16 +11,18 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 
 #include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -30,8 +32,8 @@ namespace
 {
 using Detail = CDetailParserAddressPoint::Detail;
 
-constexpr double kEndMargin = 10;   // metres kept from a road's ends
-constexpr double kSideOffset = 6;   // 1e-5 degree off the road
+constexpr double kEndMargin = 10;  // metres kept from a road's ends
+constexpr double kSideOffset = 6;  // 1e-5 degree off the road
 
 struct StoredPoint
 {
@@ -71,7 +73,8 @@ uint64_t StoredDistance(const Root::CString& text, const std::vector<Root::CStri
     uint64_t distance = ComputeNameDistance(text, words);
     const std::string bytes = text.GetBuffer();
     for (size_t at = bytes.find('\''); at != std::string::npos; at = bytes.find('\'', at + 1))
-        distance = std::min(distance, ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), words));
+        distance =
+            std::min(distance, ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), words));
     return distance;
 }
 
@@ -83,7 +86,9 @@ int32_t WholeNumber(const Root::CString& text)
     return next == text.end() && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
 }
 
-Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<Root::CString>& words)
+// intervalsOfRoads: the house-number intervals of each road, in the roads' order.
+Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<AddressIntervals>& intervalsOfRoads,
+                   const std::vector<Root::CString>& words)
 {
     if (roads.empty())
         return nullptr;
@@ -98,9 +103,10 @@ Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<Ro
         const MapReader::IRoadExtended* bestRoad = nullptr;
         AddressInterval::Result found;
         float bestEnd = 1.0f;
-        for (const auto& road : roads)
+        for (size_t r = 0; r < roads.size(); ++r)
         {
-            const AddressIntervals intervals = GetRoadAddressIntervals(*road);
+            const std::shared_ptr<MapReader::IRoadExtended>& road = roads[r];
+            const AddressIntervals& intervals = intervalsOfRoads[r];
             for (size_t k = 0; k < intervals.size() && !(found.m_bExact && found.m_nDistance == 0); ++k)
             {
                 const AddressInterval::Result r = intervals[k]->FindNumber(house, number);
@@ -129,7 +135,7 @@ Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<Ro
     {
         // In the middle of the first road, on its right, with the first number of its first range.
         GetRoadLocation(*roads.front(), 0.5, /*left=*/false, position);
-        const AddressIntervals intervals = GetRoadAddressIntervals(*roads.front());
+        const AddressIntervals& intervals = intervalsOfRoads.front();
         if (!intervals.empty())
             intervals.front()->GetNumberAt(0.0f, detail->m_houseNumber);
     }
@@ -185,10 +191,10 @@ bool GetRoadLocation(const MapReader::IRoadExtended& road, double fraction, bool
     return false;
 }
 
-AddressIntervals GetRoadAddressIntervals(const MapReader::IRoadExtended& road)
+AddressIntervals ToAddressIntervals(const std::vector<MapReader::CAddress>& addresses)
 {
     AddressIntervals intervals;
-    for (const MapReader::CAddress& address : road.GetAddresses().GetValue())
+    for (const MapReader::CAddress& address : addresses)
         intervals.push_back(std::make_shared<AddressInterval>(address));
     return intervals;
 }
@@ -197,46 +203,66 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
                                                                        const std::shared_ptr<CSearchStreet>& street,
                                                                        const std::vector<Root::CString>& words)
 {
-    return Library::Async(
-        "AddressPoints", Library::CThreadPoolManager::CommonThreadPool(),
-        [fts, street, words]() -> Detail
-        {
-            std::set<uint32_t> offsets;
-            if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
-                offsets.empty())
-                return nullptr;
-            const MapReader::MapFileBundle bundle(fts->pack().GetIso());
-            const std::shared_ptr<Library::CFile> file = bundle.GetFileHandle(MfpANHFile);
-            if (!file)
-                return nullptr;
-            const std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
-            if (points.empty())
-                return nullptr;
-            std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
-            for (const StoredPoint& point : points)
+    std::set<uint32_t> offsets;
+    if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
+        offsets.empty())
+        return Library::MakeReadyFuture(Detail());
+    const std::shared_ptr<Library::CFile> file =
+        MapReader::MapFileBundle(fts->pack().GetIso()).GetFileHandle(MfpANHFile);
+    if (!file)
+        return Library::MakeReadyFuture(Detail());
+    std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
+    if (points.empty())
+        return Library::MakeReadyFuture(Detail());
+    // Each house number's text once, read through the map reader without waiting for it.
+    using Name = Library::CFuture<std::shared_ptr<const MapReader::IName>>;
+    std::vector<uint32_t> nameOffsets;
+    std::vector<Name> names;
+    for (const StoredPoint& point : points)
+    {
+        if (std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset) != nameOffsets.end())
+            continue;
+        nameOffsets.push_back(point.nameOffset);
+        names.push_back(MapReader::ISDKMapReader::SharedInstance()->GetName(fts->pack().GetIso(),
+                                                                            static_cast<int32_t>(point.nameOffset)));
+    }
+    return Library::WhenAll(names.begin(), names.end())
+        .Then(
+            [points = std::move(points), nameOffsets = std::move(nameOffsets),
+             words](Library::CFuture<std::vector<Name>> all) -> Detail
             {
-                if (texts.contains(point.nameOffset))
-                    continue;
-                Root::CString text;
-                bundle.GetName(static_cast<int32_t>(point.nameOffset), text);
-                texts[point.nameOffset] = {text, StoredDistance(text, words)};
-            }
-            auto detail = std::make_shared<CDetailAddressPoint>();
-            detail->m_nMatchOrder = UINT64_MAX;
-            for (const StoredPoint& point : points)
-            {
-                const auto& [text, distance] = texts.at(point.nameOffset);
-                if (distance >= detail->m_nMatchOrder)
-                    continue;
-                detail->m_nHouseNumberNameOffset = point.nameOffset;
-                detail->m_houseNumber = text;
-                detail->setPosition(point.position);
-                detail->m_entryOffset[0] = point.entryOffset[0];
-                detail->m_entryOffset[1] = point.entryOffset[1];
-                detail->m_nMatchOrder = distance;
-            }
-            return detail;
-        });
+                std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
+                std::vector<Name> read = all.GetValue();
+                for (size_t i = 0; i < read.size(); ++i)
+                {
+                    // An unreadable number is an empty text, as before: far from any typed number.
+                    Root::CString text;
+                    try
+                    {
+                        if (const std::shared_ptr<const MapReader::IName> name = read[i].GetValue())
+                            text = name->ToString();
+                    }
+                    catch (const std::exception&)
+                    {
+                    }
+                    texts[nameOffsets[i]] = {text, StoredDistance(text, words)};
+                }
+                auto detail = std::make_shared<CDetailAddressPoint>();
+                detail->m_nMatchOrder = UINT64_MAX;
+                for (const StoredPoint& point : points)
+                {
+                    const auto& [text, distance] = texts.at(point.nameOffset);
+                    if (distance >= detail->m_nMatchOrder)
+                        continue;
+                    detail->m_nHouseNumberNameOffset = point.nameOffset;
+                    detail->m_houseNumber = text;
+                    detail->setPosition(point.position);
+                    detail->m_entryOffset[0] = point.entryOffset[0];
+                    detail->m_entryOffset[1] = point.entryOffset[1];
+                    detail->m_nMatchOrder = distance;
+                }
+                return detail;
+            });
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
@@ -245,12 +271,25 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const 
 {
     if (fts->pack().IsUnloaded() || !street || street->isCityCenter())
         return Library::MakeReadyFuture(Detail());
+    using Ranges = Library::CFuture<std::vector<MapReader::CAddress>>;
+    // Every road's ranges read first, then placed at once: no work item waits for a read.
     return CDetailParserStreet::parseRoads(*fts, *street)
         .Then(
-            [fts, words](Library::CFuture<CDetailParserStreet::Roads> roads)
+            [words](Library::CFuture<CDetailParserStreet::Roads> found)
             {
-                return Library::Async("AddressIntervals", Library::CThreadPoolManager::CommonThreadPool(),
-                                      [roads = roads.GetValue(), words] { return Interpolate(roads, words); });
+                CDetailParserStreet::Roads roads = found.GetValue();
+                std::vector<Ranges> reads;
+                for (const auto& road : roads)
+                    reads.push_back(road->GetAddresses());
+                return Library::WhenAll(reads.begin(), reads.end())
+                    .Then(
+                        [roads = std::move(roads), words](Library::CFuture<std::vector<Ranges>> all)
+                        {
+                            std::vector<AddressIntervals> intervals;
+                            for (Ranges& read : all.GetValue())
+                                intervals.push_back(ToAddressIntervals(read.GetValue()));
+                            return Interpolate(roads, intervals, words);
+                        });
             });
 }
 
@@ -263,32 +302,38 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
         return DetailAnswers::Refused("no offline result id");
     const uint32_t streetIndex = id->m_parentIndex;
     const std::vector<Root::CString> words = id->m_matchedWords;
-    return Library::Async("AddressPointStreet", Library::CThreadPoolManager::CommonThreadPool(),
-                          [fts, streetIndex]
+    using Stored = std::pair<std::shared_ptr<CSearchStreet>, Library::CFuture<Detail>>;
+    // The street and its stored points read in one work item: most typed numbers are stored, and end there.
+    return Library::Async("AddressPoints", Library::CThreadPoolManager::CommonThreadPool(),
+                          [fts, streetIndex, words]
                           {
-                              return std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
+                              auto street = std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
                                   fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
+                              Library::CFuture<Detail> point = ParseAddressPoints(fts, street, words);
+                              return Stored(std::move(street), std::move(point));
                           })
         .Then(
-            [fts, words](Library::CFuture<std::shared_ptr<CSearchStreet>> read)
+            [](Library::CFuture<Stored> read)
             {
-                const std::shared_ptr<CSearchStreet> street = read.GetValue();
-                return ParseAddressPoints(fts, street, words)
+                Stored stored = read.GetValue();
+                return stored.second.Then([street = stored.first](Library::CFuture<Detail> point)
+                                          { return std::make_pair(street, point.GetValue()); });
+            })
+        .Then(
+            [fts, words](Library::CFuture<std::pair<std::shared_ptr<CSearchStreet>, Detail>> read)
+                -> Library::CFuture<CGeocoderDetailResult>
+            {
+                auto [street, point] = read.GetValue();
+                if (point && point->m_nMatchOrder == 0)
+                    return DetailAnswers::Ready(Success, std::move(point));
+                return ParseAddressIntervals(fts, street, words)
                     .Then(
-                        [fts, street, words](Library::CFuture<Detail> stored) -> Library::CFuture<CGeocoderDetailResult>
+                        [point = point](Library::CFuture<Detail> placed)
                         {
-                            Detail point = stored.GetValue();
-                            if (point && point->m_nMatchOrder == 0)
-                                return DetailAnswers::Ready(Success, std::move(point));
-                            return ParseAddressIntervals(fts, street, words)
-                                .Then(
-                                    [point](Library::CFuture<Detail> placed)
-                                    {
-                                        Detail interpolated = placed.GetValue();
-                                        const bool better = !point || (interpolated &&
-                                                                       interpolated->m_nMatchOrder < point->m_nMatchOrder);
-                                        return DetailAnswers::Found(better ? interpolated : point);
-                                    });
+                            Detail interpolated = placed.GetValue();
+                            const bool better =
+                                !point || (interpolated && interpolated->m_nMatchOrder < point->m_nMatchOrder);
+                            return DetailAnswers::Found(better ? interpolated : point);
                         });
             });
 }

@@ -28,8 +28,8 @@ class CSearchStreet;
 // 20 m), moved 6 units (1e-5 degree) off the road to the side. False for a road of fewer than two points; a road
 // of no length gives its first point.
 bool GetRoadLocation(const MapReader::IRoadExtended& road, double fraction, bool left, Library::LONGPOSITION& position);
-// One interval per address record of the road, in its order; waits for the records.
-AddressIntervals GetRoadAddressIntervals(const MapReader::IRoadExtended& road);
+// One interval per address record of a road, in its order.
+AddressIntervals ToAddressIntervals(const std::vector<MapReader::CAddress>& addresses);
 
 // Address points: the house number typed for a street (the result's first matched word) as the map stores it at
 // a point, else placed on the street's roads by their house-number ranges; the better by name distance wins, an
@@ -39,6 +39,8 @@ class CDetailParserAddressPoint final : public CDetailParser
 public:
     using Detail = std::shared_ptr<CDetailAddressPoint>;
 
+    // The stored point nearest the words by name distance; null when the street stores none. Reads the pack and
+    // the points on the calling thread, then their numbers through the map reader.
     static Library::CFuture<Detail> ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
                                                        const std::shared_ptr<CSearchStreet>& street,
                                                        const std::vector<Root::CString>& words);

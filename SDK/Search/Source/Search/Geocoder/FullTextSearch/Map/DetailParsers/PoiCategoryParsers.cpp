@@ -87,10 +87,16 @@ template <class TDetail> CGeocoderDetailResult DetailOfPois(Pois&& pois)
     return {Success, std::move(detail)};
 }
 
+template <class TDetail> Library::CFuture<CGeocoderDetailResult> Answer(Library::CFuture<Pois> pois)
+{
+    return pois.Then([](Library::CFuture<Pois> read) { return DetailOfPois<TDetail>(read.GetValue()); });
+}
+
+// The index is read on the pool; the POI details continue on the reader's answers.
 template <class TDetail, class Work> Library::CFuture<CGeocoderDetailResult> OnPool(Work&& work)
 {
     return Library::Async("PoiCategoryDetail", Library::CThreadPoolManager::CommonThreadPool(),
-                          [work = std::forward<Work>(work)]() mutable { return DetailOfPois<TDetail>(work()); });
+                          [work = std::forward<Work>(work)]() mutable { return Answer<TDetail>(work()); });
 }
 }  // namespace
 
@@ -98,16 +104,11 @@ std::vector<uint32_t> getGroupCategories(const CFullTextSearch& fts, const CTrie
 {
     const auto* data = dynamic_cast<const CSearchPoiCategoryGroup*>(&group);
     auto reader = fts.pack().getReader();
-    uint32_t count = 0;
-    if (data == nullptr || !reader || !reader->seek(ESearchPackSection::PoiCategoryGroupArray, data->data().categories) ||
-        !reader->readValue(count) || uint64_t(count) * 4 > reader->remaining())
+    std::vector<uint32_t> categories;
+    if (data == nullptr || !reader ||
+        !reader->seek(ESearchPackSection::PoiCategoryGroupArray, data->data().categories) ||
+        !reader->readCountedList(categories))
         return {};
-    std::vector<uint32_t> categories(count);
-    for (uint32_t& category : categories)
-    {
-        if (!reader->readValue(category))
-            return {};
-    }
     return categories;
 }
 
@@ -124,14 +125,14 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::parse(const st
             if (IsSdkIndex(fts->pack().GetVersion()))
             {
                 const Types types = entry ? Types{TypeOf(*entry)} : kNoType;
-                return DetailOfPois<CDetailPoiCategory>(PoiCategorySearch::getPois(types, request, Area(*fts, request)));
+                return Answer<CDetailPoiCategory>(PoiCategorySearch::getPois(types, request, Area(*fts, request)));
             }
             const COfflineSearchResultId& id = IdOf(request);
             std::vector<PoiDetailInfo> infos;
             const uint32_t city = id.m_parentType == SearchData::City ? id.m_parentIndex : kNone;
             if (!entry || !PoiCategorySearch::getCityCategoryPois(*fts, *entry, city, request, infos))
-                return CGeocoderDetailResult{Error, nullptr};
-            return DetailOfPois<CDetailPoiCategory>(PoiCategorySearch::getPoisDetail({fts}, infos, request));
+                return DetailAnswers::Ready(Error);
+            return Answer<CDetailPoiCategory>(PoiCategorySearch::getPoisDetail({fts}, infos, request));
         });
 }
 
@@ -167,9 +168,9 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::Merge(const Se
         });
 }
 
-Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::parse(const std::shared_ptr<CFullTextSearch>& fts,
-                                                                             std::shared_ptr<CTrieSearchData>,
-                                                                             const CDetailRequest& request) const
+Library::CFuture<CGeocoderDetailResult>
+CDetailParserPoiCategoryGroup::parse(const std::shared_ptr<CFullTextSearch>& fts, std::shared_ptr<CTrieSearchData>,
+                                     const CDetailRequest& request) const
 {
     const COfflineSearchResultId& id = IdOf(request);
     if (id.m_type != SearchData::PoiCategoryGroup)
@@ -213,8 +214,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::Merge(con
             if (IsSdkIndex(maps.front()->pack().GetVersion()))
             {
                 const auto group = Entry(*maps.front(), SearchData::PoiCategoryGroup, index);
-                const Types types =
-                    group ? TypesOf(*maps.front(), getGroupCategories(*maps.front(), *group)) : kNoType;
+                const Types types = group ? TypesOf(*maps.front(), getGroupCategories(*maps.front(), *group)) : kNoType;
                 return PoiCategorySearch::getPois(types, request, request.GetBoundary());
             }
             std::vector<PoiDetailInfo> infos;

@@ -7,6 +7,8 @@
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
@@ -22,37 +24,74 @@ namespace
 constexpr int32_t kFirstSquareHalf = 2000;  // 0.02 degree each way
 constexpr uint32_t kRecordSize = 12;
 
+using MapPois = std::vector<MapReader::IPoi::Ptr>;
+using PoiData = Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>>;
+
 // Every POI of the types inside rect, in tile order.
-std::vector<MapReader::IPoi::Ptr> PoisIn(const Library::LONGRECT& rect, const std::vector<MapReader::EPoiType>& types)
+Library::CFuture<MapPois> PoisIn(const Library::LONGRECT& rect, const std::vector<MapReader::EPoiType>& types)
 {
-    std::vector<MapReader::IPoi::Ptr> pois;
-    MapReader::ISDKMapReader::PoiTiles tiles =
-        MapReader::ISDKMapReader::SharedInstance()->GetPois(rect, MapReader::Lod::FromNew(0)).GetValue();
-    for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
-    {
-        Root::Enumerator<MapReader::IPoi::Ptr> data = tile->GetData(types).GetValue();
-        for (auto poi = data ? data->GetNext() : nullptr; poi; poi = data->GetNext())
-        {
-            if (rect.IsPointInside(poi->GetPosition().lX, poi->GetPosition().lY))
-                pois.push_back(poi);
-        }
-    }
-    return pois;
+    return MapReader::ISDKMapReader::SharedInstance()
+        ->GetPois(rect, MapReader::Lod::FromNew(0))
+        .Then(
+            [rect, types](Library::CFuture<MapReader::ISDKMapReader::PoiTiles> found)
+            {
+                const MapReader::ISDKMapReader::PoiTiles tiles = found.GetValue();
+                std::vector<PoiData> reads;
+                for (auto tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+                    reads.push_back(tile->GetData(types));
+                return Library::WhenAll(reads.begin(), reads.end())
+                    .Then(
+                        [rect](Library::CFuture<std::vector<PoiData>> all)
+                        {
+                            MapPois pois;
+                            for (PoiData& read : all.GetValue())
+                            {
+                                const Root::Enumerator<MapReader::IPoi::Ptr> data = read.GetValue();
+                                for (auto poi = data ? data->GetNext() : nullptr; poi; poi = data->GetNext())
+                                {
+                                    if (rect.IsPointInside(poi->GetPosition().lX, poi->GetPosition().lY))
+                                        pois.push_back(poi);
+                                }
+                            }
+                            return pois;
+                        });
+            });
 }
 
-std::shared_ptr<CDetailPoi> DetailOf(const MapReader::IPoi& poi)
+// The POIs of search, and when grow, of a square three times as wide until it holds limit POIs or would pass
+// the world's size.
+Library::CFuture<MapPois> GrowingSearch(Library::LONGRECT search, const std::vector<MapReader::EPoiType>& types,
+                                        uint32_t limit, bool grow)
 {
-    auto detail = std::make_shared<CDetailPoi>();
-    detail->setPosition(poi.GetPosition());
-    const MapReader::IName::Ptr name = poi.GetName().GetValue();
-    const MapReader::IName::Ptr brand = poi.GetBrandName().GetValue();
-    detail->m_name = name ? name->ToString() : Root::CString();
-    detail->m_brandName = brand ? brand->ToString() : Root::CString();
-    detail->m_nCategory = static_cast<uint16_t>(poi.GetCategory());
-    detail->m_nGroup = static_cast<uint32_t>(poi.GetGroup());
-    detail->m_details = poi.GetDetail().GetValue();
-    detail->m_iso = poi.GetMapIso();
-    return detail;
+    return PoisIn(search, types)
+        .Then(
+            [search, types, limit, grow](Library::CFuture<MapPois> found) mutable -> Library::CFuture<MapPois>
+            {
+                MapPois pois = found.GetValue();
+                const int64_t width = int64_t(search.lRight) - search.lLeft;
+                const int64_t height = int64_t(search.lTop) - search.lBottom;
+                if (!grow || pois.size() >= limit || 3 * width > 36000000 || 3 * height > 18000000)
+                    return Library::MakeReadyFuture(std::move(pois));
+                search.GrowBy(static_cast<int32_t>(width), static_cast<int32_t>(height));
+                return GrowingSearch(search, types, limit, grow);
+            });
+}
+
+// The details in order, those that came back empty left out.
+Library::CFuture<Pois> Collect(std::vector<Library::CFuture<std::shared_ptr<CDetailPoi>>> details)
+{
+    return Library::WhenAll(details.begin(), details.end())
+        .Then(
+            [](Library::CFuture<std::vector<Library::CFuture<std::shared_ptr<CDetailPoi>>>> all)
+            {
+                Pois pois;
+                for (auto& detail : all.GetValue())
+                {
+                    if (std::shared_ptr<CDetailPoi> read = detail.GetValue())
+                        pois.push_back(std::move(read));
+                }
+                return pois;
+            });
 }
 
 PoiDetailInfo InfoOf(const PoiIndexPosition& record, const CFullTextSearch& fts)
@@ -73,40 +112,37 @@ uint32_t PageEnd(const CDetailRequest& request)
            static_cast<uint32_t>(std::max(0, request.GetMaxResults()));
 }
 
-Pois getPois(const std::vector<MapReader::EPoiType>& types, const CDetailRequest& request, const Library::LONGRECT& rect)
+Library::CFuture<Pois> getPois(const std::vector<MapReader::EPoiType>& types, const CDetailRequest& request,
+                               const Library::LONGRECT& rect)
 {
     const uint32_t limit = PageEnd(request);
-    const Library::LONGPOSITION& position = request.GetPosition();
+    const Library::LONGPOSITION position = request.GetPosition();
     Library::LONGRECT search = rect;
     const bool fixed = rect.IsValid();
     if (!fixed)
     {
         if (!position.IsValid())
-            return {};
+            return Library::MakeReadyFuture(Pois());
         search = Library::LONGRECT(position.lX, position.lY, position.lX, position.lY);
         search.GrowBy(kFirstSquareHalf, kFirstSquareHalf);
     }
-    std::vector<MapReader::IPoi::Ptr> pois = PoisIn(search, types);
-    while (!fixed && !request.GetBoundary().IsValid() && pois.size() < limit)
-    {
-        const int64_t width = int64_t(search.lRight) - search.lLeft;
-        const int64_t height = int64_t(search.lTop) - search.lBottom;
-        if (3 * width > 36000000 || 3 * height > 18000000)
-            break;
-        search.GrowBy(static_cast<int32_t>(width), static_cast<int32_t>(height));
-        pois = PoisIn(search, types);
-    }
-    const Library::LONGPOSITION from = position;
-    std::sort(pois.begin(), pois.end(),
-              [&from](const MapReader::IPoi::Ptr& a, const MapReader::IPoi::Ptr& b)
-              {
-                  return Library::Geometry::HaversineDistance(a->GetPosition(), from) <
-                         Library::Geometry::HaversineDistance(b->GetPosition(), from);
-              });
-    Pois details;
-    for (uint32_t i = static_cast<uint32_t>(std::max(0, request.GetFirstIndex())); i < limit && i < pois.size(); ++i)
-        details.push_back(DetailOf(*pois[i]));
-    return details;
+    const auto first = static_cast<uint32_t>(std::max(0, request.GetFirstIndex()));
+    return GrowingSearch(search, types, limit, !fixed && !request.GetBoundary().IsValid())
+        .Then(
+            [position, first, limit](Library::CFuture<MapPois> found)
+            {
+                MapPois pois = found.GetValue();
+                std::sort(pois.begin(), pois.end(),
+                          [&position](const MapReader::IPoi::Ptr& a, const MapReader::IPoi::Ptr& b)
+                          {
+                              return Library::Geometry::HaversineDistance(a->GetPosition(), position) <
+                                     Library::Geometry::HaversineDistance(b->GetPosition(), position);
+                          });
+                std::vector<Library::CFuture<std::shared_ptr<CDetailPoi>>> details;
+                for (uint32_t i = first; i < limit && i < pois.size(); ++i)
+                    details.push_back(CDetailParserPoi::DetailOf(pois[i]));
+                return Collect(std::move(details));
+            });
 }
 
 bool readCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& category, int citySlot,
@@ -203,7 +239,8 @@ bool getCityCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& cate
     const uint32_t limit = PageEnd(request);
     const bool ordered = request.GetPosition().IsValid();
     std::vector<PoiIndexPosition> records;
-    readCategoryPois(fts, category, slot, records, 0, !ordered && !request.GetBoundary().IsValid() ? limit : 0xFFFFFFFF);
+    readCategoryPois(fts, category, slot, records, 0,
+                     !ordered && !request.GetBoundary().IsValid() ? limit : 0xFFFFFFFF);
     if (request.GetBoundary().IsValid())
         KeepInside(records, request.GetBoundary());
     std::vector<PoiDetailInfo> local;
@@ -219,29 +256,37 @@ bool getCityCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& cate
     return true;
 }
 
-Pois getPoisDetail(const SearchMaps& maps, const std::vector<PoiDetailInfo>& infos, const CDetailRequest& request)
+Library::CFuture<Pois> getPoisDetail(const SearchMaps& maps, const std::vector<PoiDetailInfo>& infos,
+                                     const CDetailRequest& request)
 {
-    Pois details;
+    std::vector<Library::CFuture<std::shared_ptr<CDetailPoi>>> details;
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
     const uint32_t end = PageEnd(request);
     for (uint32_t i = static_cast<uint32_t>(std::max(0, request.GetFirstIndex())); i < infos.size() && i < end; ++i)
     {
-        const auto map = std::find_if(maps.begin(), maps.end(), [&infos, i](const std::shared_ptr<CFullTextSearch>& fts)
+        const auto map = std::find_if(maps.begin(), maps.end(),
+                                      [&infos, i](const std::shared_ptr<CFullTextSearch>& fts)
                                       { return fts->pack().GetIso() == infos[i].m_map; });
         if (map == maps.end())
             continue;
-        const std::unique_ptr<CTrieSearchData> entry = (*map)->dataCache().getSearchType(SearchData::Poi, infos[i].m_nEntry);
+        const std::unique_ptr<CTrieSearchData> entry =
+            (*map)->dataCache().getSearchType(SearchData::Poi, infos[i].m_nEntry);
         if (!entry)
             continue;
-        std::shared_ptr<CDetailPoi> detail = IsTravelData((*map)->pack().GetVersion())
-                                                 ? CDetailParserTravelPoi::parse(*entry)
-                                                 : CDetailParserPoi::parse(**map, entry->getOriginalDataOffset()).GetValue();
-        if (!detail)
-            continue;
-        detail->m_name = (*map)->nameCache().getName(entry->getMultilangOffset(), language);
-        details.push_back(std::move(detail));
+        const Root::CString name = (*map)->nameCache().getName(entry->getMultilangOffset(), language);
+        Library::CFuture<std::shared_ptr<CDetailPoi>> detail =
+            IsTravelData((*map)->pack().GetVersion()) ? Library::MakeReadyFuture(CDetailParserTravelPoi::parse(*entry))
+                                                      : CDetailParserPoi::parse(**map, entry->getOriginalDataOffset());
+        details.push_back(detail.Then(
+            [name](Library::CFuture<std::shared_ptr<CDetailPoi>> read)
+            {
+                std::shared_ptr<CDetailPoi> named = read.GetValue();
+                if (named)
+                    named->m_name = name;
+                return named;
+            }));
     }
-    return details;
+    return Collect(std::move(details));
 }
 
 void computeDistances(const Library::LONGPOSITION& position, std::vector<PoiDetailInfo>& infos)

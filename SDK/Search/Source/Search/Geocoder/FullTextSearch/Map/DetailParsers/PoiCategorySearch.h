@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CDetailParser.h"
 
+#include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongRect.h"
@@ -47,9 +48,10 @@ using Pois = std::vector<std::shared_ptr<CDetailPoi>>;
 uint32_t PageEnd(const CDetailRequest& request);
 
 // The map-data path: the POIs of the types in rect, or in a square around the request position that grows
-// threefold until it holds the request's page (F + M POIs), nearest first, the page's details. Waits for the map
-// reader on the calling thread.
-Pois getPois(const std::vector<MapReader::EPoiType>& types, const CDetailRequest& request, const Library::LONGRECT& rect);
+// threefold until it holds the request's page (F + M POIs), nearest first, the page's details. Continues on the
+// map reader's answers; the calling thread does not wait.
+Library::CFuture<Pois> getPois(const std::vector<MapReader::EPoiType>& types, const CDetailRequest& request,
+                               const Library::LONGRECT& rect);
 // count records of the full run (citySlot < 0) or of a slot, from first on; false for no list, an empty run or a
 // list that does not fit its section. Every count is checked against the section before anything is sized by it.
 bool readCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& category, int citySlot,
@@ -63,7 +65,8 @@ void getCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& category
 bool getCityCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& category, uint32_t cityIndex,
                          const CDetailRequest& request, std::vector<PoiDetailInfo>& infos);
 // The details of the infos of the request's page, each from its map; an info of no listed map is left out.
-Pois getPoisDetail(const SearchMaps& maps, const std::vector<PoiDetailInfo>& infos, const CDetailRequest& request);
+Library::CFuture<Pois> getPoisDetail(const SearchMaps& maps, const std::vector<PoiDetailInfo>& infos,
+                                     const CDetailRequest& request);
 void computeDistances(const Library::LONGPOSITION& position, std::vector<PoiDetailInfo>& infos);
 // Nearest first; equal distances keep their order.
 void sortByDistance(std::vector<PoiDetailInfo>& infos);

@@ -19,8 +19,9 @@ Root::CString TextOf(Library::CFuture<MapReader::IName::Ptr>& name)
     const MapReader::IName::Ptr read = name.GetValue();
     return read ? read->ToString() : Root::CString();
 }
+}  // namespace
 
-Library::CFuture<std::shared_ptr<CDetailPoi>> DetailOf(const MapReader::IPoi::Ptr& poi)
+Library::CFuture<std::shared_ptr<CDetailPoi>> CDetailParserPoi::DetailOf(const MapReader::IPoi::Ptr& poi)
 {
     if (!poi)
         return Library::MakeReadyFuture(std::shared_ptr<CDetailPoi>());
@@ -43,7 +44,6 @@ Library::CFuture<std::shared_ptr<CDetailPoi>> DetailOf(const MapReader::IPoi::Pt
                 return detail;
             });
 }
-}  // namespace
 
 Library::CFuture<std::shared_ptr<CDetailPoi>> CDetailParserPoi::parse(const CFullTextSearch& fts, uint32_t offset)
 {
@@ -58,7 +58,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoi::parse(const std::share
                                                                 const CDetailRequest&) const
 {
     return parse(*fts, entry->getOriginalDataOffset())
-        .Then([fts](Library::CFuture<std::shared_ptr<CDetailPoi>> poi) { return DetailAnswers::Found(poi.GetValue()); });
+        .Then([fts](Library::CFuture<std::shared_ptr<CDetailPoi>> poi)
+              { return DetailAnswers::Found(poi.GetValue()); });
 }
 
 std::shared_ptr<CDetailPoi> CDetailParserTravelPoi::parse(const CTrieSearchData& entry)

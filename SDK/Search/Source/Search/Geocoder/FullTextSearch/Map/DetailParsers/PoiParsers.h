@@ -3,6 +3,12 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CDetailParser.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace MapReader
+{
+class IPoi;
+}  // namespace MapReader
 
 namespace Search
 {
@@ -15,6 +21,8 @@ class CDetailParserPoi final : public CDetailParser
 public:
     // The POI stored at offset of the map's POI data; an empty pointer when the map reader has none there.
     static Library::CFuture<std::shared_ptr<CDetailPoi>> parse(const CFullTextSearch& fts, uint32_t offset);
+    // The detail of a POI the map reader gave, once its names and attributes are read; empty for no POI.
+    static Library::CFuture<std::shared_ptr<CDetailPoi>> DetailOf(const std::shared_ptr<MapReader::IPoi>& poi);
 
     Library::CFuture<CGeocoderDetailResult> parse(const std::shared_ptr<CFullTextSearch>& fts,
                                                   std::shared_ptr<CTrieSearchData> entry,

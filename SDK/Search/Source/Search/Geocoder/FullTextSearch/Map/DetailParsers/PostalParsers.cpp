@@ -15,17 +15,10 @@ namespace Search
 bool ReadPostalCities(const CFullTextSearch& fts, uint32_t offset, std::vector<uint32_t>& cities)
 {
     auto reader = fts.pack().getReader();
-    uint32_t count = 0;
-    // The count is checked against the bytes that follow it before anything is sized by it.
-    if (!reader || !reader->seek(ESearchPackSection::PostalCities, offset) || !reader->readValue(count) ||
-        count == 0 || uint64_t(count) * 4 > reader->remaining())
+    std::vector<uint32_t> read;
+    if (!reader || !reader->seek(ESearchPackSection::PostalCities, offset) || !reader->readCountedList(read) ||
+        read.empty())
         return false;
-    std::vector<uint32_t> read(count);
-    for (uint32_t& city : read)
-    {
-        if (!reader->readValue(city))
-            return false;
-    }
     cities = std::move(read);
     return true;
 }

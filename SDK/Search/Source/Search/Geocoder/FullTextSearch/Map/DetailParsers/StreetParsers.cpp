@@ -36,16 +36,10 @@ bool ReadStreetOffsets(const CFullTextSearch& fts, uint32_t rectangles, std::vec
         return true;
     }
     auto reader = fts.pack().getReader();
-    uint32_t count = 0;
+    std::vector<uint32_t> read;
     if (!reader || !reader->seek(ESearchPackSection::StreetOffsets, CleanMultiparentFlag(rectangles)) ||
-        !reader->readValue(count) || count == 0 || uint64_t(count) * 4 > reader->remaining())
+        !reader->readCountedList(read) || read.empty())
         return false;
-    std::vector<uint32_t> read(count);
-    for (uint32_t& offset : read)
-    {
-        if (!reader->readValue(offset))
-            return false;
-    }
     offsets.insert(offsets.end(), read.begin(), read.end());
     return true;
 }

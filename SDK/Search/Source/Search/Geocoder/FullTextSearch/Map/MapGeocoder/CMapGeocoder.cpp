@@ -12,7 +12,6 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -26,6 +25,8 @@ namespace
 {
 using Results = std::vector<std::shared_ptr<CSearchResult>>;
 using TokenResults = std::shared_ptr<CTokenSearchResults>;
+
+constexpr size_t kMapsPerTask = 4;
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
 {
@@ -55,14 +56,14 @@ void Rank(std::vector<CFullTextSearchResult>& results)
 CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager) : m_manager(manager)
 {
     m_sources.m_detail = [this](const CDetailRequest& request) { return GetDetail(request); };
-    m_sources.m_isAmerican = [this](const Library::CIso& iso) { return RegionOf(m_manager, iso).m_bAmerica; };
+    m_sources.m_isAmerican = [this](const Library::CIso& iso) { return IsAmerican(iso); };
     manager.m_signals.MapsLoaded.connect(this, &CMapGeocoder::MapsLoaded);
     manager.m_signals.MapsWillRelease.connect(this, &CMapGeocoder::MapsWillRelease);
     // Maps loaded before the geocoder was made are searched as well.
     MapReader::MapList loaded;
     for (const Library::CIso& iso : manager.GetLoadedMaps())
         loaded.emplace_back(iso, false);
-    MapsLoaded(loaded);
+    Open(loaded);
 }
 
 CMapGeocoder::~CMapGeocoder()
@@ -72,17 +73,35 @@ CMapGeocoder::~CMapGeocoder()
 
 void CMapGeocoder::MapsLoaded(const MapReader::MapList& maps)
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto& [iso, streamed] : maps)
+            m_released.erase(iso);
+    }
+    Open(maps);
+}
+
+std::shared_ptr<Library::CFile> CMapGeocoder::PackFileOf(const Library::CIso& iso) const
+{
+    const auto map = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager.GetMap(iso));
+    return map ? map->GetFileHandle(MfpFtsFile) : nullptr;
+}
+
+void CMapGeocoder::Open(const MapReader::MapList& maps)
+{
     for (const auto& [iso, streamed] : maps)
     {
-        std::shared_ptr<Library::CFile> file = MapReader::MapFileBundle(iso).GetFileHandle(MfpFtsFile);
+        std::shared_ptr<Library::CFile> file = PackFileOf(iso);
         if (!file)
             continue;
         // A map whose pack lies, or a reader that throws, leaves the other maps of the signal to be opened.
         try
         {
-            std::shared_ptr<CFullTextSearch> search = CFullTextSearch::Open(std::move(file), iso);
+            OpenMap open{CFullTextSearch::Open(std::move(file), iso), RegionOf(m_manager, iso)};
             const std::lock_guard lock(m_mutex);
-            m_maps[iso] = std::move(search);
+            // Announced for release while it was being opened: it must not stay searchable.
+            if (!m_released.contains(iso))
+                m_maps[iso] = std::move(open);
         }
         catch (...)
         {
@@ -99,10 +118,11 @@ void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
         const std::lock_guard lock(m_mutex);
         for (const auto& [iso, streamed] : maps)
         {
+            m_released.insert(iso);
             const auto found = m_maps.find(iso);
             if (found == m_maps.end())
                 continue;
-            released.push_back(found->second);
+            released.push_back(found->second.m_search);
             m_maps.erase(found);
         }
     }
@@ -115,9 +135,25 @@ SearchMaps CMapGeocoder::GetMaps() const
 {
     const std::lock_guard lock(m_mutex);
     SearchMaps maps;
-    for (const auto& [iso, search] : m_maps)
-        maps.push_back(search);
+    for (const auto& [iso, open] : m_maps)
+        maps.push_back(open.m_search);
     return maps;
+}
+
+std::vector<CMapGeocoder::OpenMap> CMapGeocoder::OpenMaps() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<OpenMap> maps;
+    for (const auto& [iso, open] : m_maps)
+        maps.push_back(open);
+    return maps;
+}
+
+bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_maps.find(iso);
+    return found != m_maps.end() && found->second.m_region.m_bAmerica;
 }
 
 Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailRequest& request) const
@@ -158,31 +194,46 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
-    std::vector<Library::CFuture<TokenResults>> perMap;
-    for (const std::shared_ptr<CFullTextSearch>& search : GetMaps())
+    SearchMaps searched;
+    for (const OpenMap& open : OpenMaps())
     {
-        const Library::CIso& iso = search->pack().GetIso();
-        if (!CheckRequestRegion(request, iso, RegionOf(m_manager, iso)) ||
-            !CheckRequestBoundary(request, search->pack().GetBoundary()))
-            continue;
-        perMap.push_back(Library::Async("SearchMap", Library::CThreadPoolManager::CommonThreadPool(),
-                                        [search, running, tokens, method, language]
+        if (CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
+            CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
+            searched.push_back(open.m_search);
+    }
+    // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps go to the pool in
+    // groups, in their order.
+    std::vector<Library::CFuture<std::vector<TokenResults>>> groups;
+    for (size_t first = 0; first < searched.size(); first += kMapsPerTask)
+    {
+        SearchMaps group(searched.begin() + static_cast<std::ptrdiff_t>(first),
+                         searched.begin() + static_cast<std::ptrdiff_t>(std::min(first + kMapsPerTask, searched.size())));
+        groups.push_back(Library::Async("SearchMap", Library::CThreadPoolManager::CommonThreadPool(),
+                                        [group = std::move(group), running, tokens, method, language]
                                         {
-                                            auto hits = std::make_shared<CTokenSearchResults>(search);
-                                            hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
-                                            hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
-                                            search->SearchTrie(*running, tokens, method, *hits);
-                                            return hits;
+                                            std::vector<TokenResults> found;
+                                            for (const std::shared_ptr<CFullTextSearch>& search : group)
+                                            {
+                                                auto hits = std::make_shared<CTokenSearchResults>(search);
+                                                hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
+                                                hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
+                                                search->SearchTrie(*running, tokens, method, *hits);
+                                                found.push_back(std::move(hits));
+                                            }
+                                            return found;
                                         }));
     }
-    return Library::WhenAll(perMap.begin(), perMap.end())
+    return Library::WhenAll(groups.begin(), groups.end())
         .Then(
-            [this, running, tokens](Library::CFuture<std::vector<Library::CFuture<TokenResults>>> all)
+            [this, running, tokens](Library::CFuture<std::vector<Library::CFuture<std::vector<TokenResults>>>> all)
             {
                 CFTSearchTask& task = *running;
                 std::vector<TokenResults> hits;
-                for (Library::CFuture<TokenResults>& map : all.GetValue())
-                    hits.push_back(map.GetValue());
+                for (Library::CFuture<std::vector<TokenResults>>& group : all.GetValue())
+                {
+                    std::vector<TokenResults> found = group.GetValue();
+                    std::move(found.begin(), found.end(), std::back_inserter(hits));
+                }
                 std::vector<std::list<CFullTextSearchResult>> lists(hits.size());
                 CFullTextSearch::CombineTokenSearchResults(task, hits, lists);
                 if (task.IsCanceled())

@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CDetailParser.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/CSearchResultBuilder.h"
 
 #include "Search/Source/Search/Geocoder/CGeocoderBase.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace MapReader
@@ -58,9 +60,24 @@ public:
     Library::CFuture<CGeocoderDetailResult> GetDetail(const CDetailRequest& request) const;
 
 private:
+    // A searchable map and its region, asked of the manager once when the map is opened.
+    struct OpenMap
+    {
+        std::shared_ptr<CFullTextSearch> m_search;
+        MapRegion m_region;
+    };
+
+    // Opens the packs of maps the manager holds, unless their release was announced meanwhile.
+    void Open(const MapReader::MapList& maps);
+    std::shared_ptr<Library::CFile> PackFileOf(const Library::CIso& iso) const;
+    std::vector<OpenMap> OpenMaps() const;
+    bool IsAmerican(const Library::CIso& iso) const;
+
     MapReader::IMapManager& m_manager;
     mutable std::mutex m_mutex;
-    std::map<Library::CIso, std::shared_ptr<CFullTextSearch>> m_maps;
+    std::map<Library::CIso, OpenMap> m_maps;
+    // Maps announced for release and not loaded since.
+    std::set<Library::CIso> m_released;
     ResultSources m_sources;
 };
 }  // namespace Search

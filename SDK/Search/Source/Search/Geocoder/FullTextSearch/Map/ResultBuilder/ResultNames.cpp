@@ -300,16 +300,9 @@ std::vector<Entry> GetPostalAddresses(const CFullTextSearch& fts, uint32_t offse
     std::vector<uint32_t> indexes;
     {
         auto reader = fts.pack().getReader();
-        uint32_t count = 0;
-        if (!reader || !reader->seek(ESearchPackSection::StreetPostalAddresses, offset) || !reader->readValue(count) ||
-            uint64_t(count) * 4 > reader->remaining())
+        if (!reader || !reader->seek(ESearchPackSection::StreetPostalAddresses, offset) ||
+            !reader->readCountedList(indexes))
             return {};
-        indexes.resize(count);
-        for (uint32_t& index : indexes)
-        {
-            if (!reader->readValue(index))
-                return {};
-        }
     }
     std::vector<Entry> addresses;
     for (const uint32_t index : indexes)

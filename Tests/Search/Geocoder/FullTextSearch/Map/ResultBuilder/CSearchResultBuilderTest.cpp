@@ -1,0 +1,211 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/CSearchResultBuilder.h"
+
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/CMapSearchResult.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Geo/Geometry.h"
+
+#include "Support/Search/SearchPackFiles.h"
+#include "Support/Search/SearchSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The map results the builder makes of the ranked hits of the sample Monaco (Support/Search/SearchSamples.h): their
+// labels, the highlights of the request's words in them, their positions and ranks by the exact distance from the
+// request's position, and which results ask for a detail.
+namespace
+{
+using namespace std::chrono_literals;
+namespace Type = Search::SearchData;
+using Built = std::vector<std::shared_ptr<Search::CSearchResult>>;
+
+const char* const kTypeNames[] = {"country",        "postal", "city",     "street", "address",
+                                  "postal address", "group",  "category", "poi"};
+
+// Every label of a result, "type: text", in type order.
+std::vector<std::string> Labels(const Search::CMapSearchResult& result)
+{
+    std::vector<std::string> labels;
+    for (size_t type = 0; type < Search::CMapSearchResult::kLabels; ++type)
+    {
+        if (!result.m_names[type].IsEmpty())
+            labels.push_back(std::string(kTypeNames[type]) + ": " + result.m_names[type].GetBuffer());
+    }
+    return labels;
+}
+
+const Search::CMapSearchResult& MapResult(const Built& built, size_t index)
+{
+    return dynamic_cast<const Search::CMapSearchResult&>(*built.at(index));
+}
+
+class CSearchResultBuilderTest : public MorvaTest::SearchPackFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_search = Search::CFullTextSearch::Open(
+            MorvaTest::OpenWrittenFile(m_roots, "mco.fts", MorvaTest::SampleMonacoPack()), Library::CIso("mco"));
+        // Answers the details the builder asks for, and counts them by the result's type.
+        m_sources.m_detail = [this](const Search::CDetailRequest& request)
+        {
+            const auto& id = dynamic_cast<const Search::COfflineSearchResultId&>(*request.GetResultId());
+            ++m_asked[id.m_type];
+            if (m_failDetails)
+                return Library::MakeExceptionalFuture<Search::CGeocoderDetailResult>(
+                    std::make_exception_ptr(std::runtime_error("unreadable")));
+            std::shared_ptr<Search::CMapSearchResultDetail> detail;
+            if (id.m_type == Type::Postal)
+            {
+                auto postal = std::make_shared<Search::CDetailPostal>();
+                postal->m_cityNames = {"Monaco", "Monte-Carlo"};
+                postal->setPosition(kPostalDetailPosition);
+                detail = postal;
+            }
+            return Library::MakeReadyFuture(Search::CGeocoderDetailResult{Search::Success, detail});
+        };
+        m_sources.m_isAmerican = [](const Library::CIso&) { return false; };
+    }
+
+    // The results of the input's exact pass, built as the map geocoder builds them; with equal orders among their
+    // types, so that only the builder's own distances tell them apart.
+    Built Build(const std::string& input, const Library::LONGPOSITION& position = Library::LONGPOSITION::Invalid,
+                bool equalOrders = false)
+    {
+        Search::CFTSearchTask task(Search::CSearchRequest(Root::CString(input.c_str()), position));
+        const std::vector<Root::CString> words = Search::CFTSearchTask::Tokens(Root::CString(input.c_str()));
+        auto hits = std::make_shared<Search::CTokenSearchResults>(m_search);
+        hits->m_languageIndex = 0;
+        hits->m_keyboardId = 1;
+        m_search->SearchTrie(task, words, Search::CFullTextSearch::Exact, *hits);
+        std::vector<std::shared_ptr<Search::CTokenSearchResults>> perMap{hits};
+        std::vector<std::list<Search::CFullTextSearchResult>> lists(1);
+        Search::CFullTextSearch::CombineTokenSearchResults(task, perMap, lists);
+        std::vector<Search::CFullTextSearchResult> results(lists[0].begin(), lists[0].end());
+        for (Search::CFullTextSearchResult& result : results)
+            result.m_order = equalOrders ? 0 : result.m_order;
+        Library::CFuture<Built> built =
+            Search::CSearchResultBuilder::build(position, words, std::move(results), m_sources);
+        if (built.WaitFor(20s) != Library::EFutureStatus::Ready)
+            throw std::runtime_error("no answer within 20 s");
+        return built.GetValue();
+    }
+
+    static constexpr Library::LONGPOSITION kPostalDetailPosition{742410, 4373610};
+    std::shared_ptr<Search::CFullTextSearch> m_search;
+    Search::ResultSources m_sources;
+    std::map<uint32_t, int> m_asked;
+    bool m_failDetails = false;
+};
+
+TEST_F(CSearchResultBuilderTest, LabelsAndHighlightsOfTheMatchedNames)
+{
+    // Highlights are (start, length) in code points of the label they lie in.
+    const struct
+    {
+        const char* input;
+        std::vector<std::string> labels;
+        Type::Type highlighted;
+        Search::CMapSearchResult::Highlights highlights;
+    } cases[] = {
+        {"Rue Grimaldi", {"city: La Condamine", "street: Rue Grimaldi"}, Type::Street, {{0, 3}, {4, 8}}},
+        // The name in the language the words matched, not the plain one.
+        {"Via Grimaldi", {"city: La Condamine", "street: Via Grimaldi"}, Type::Street, {{0, 3}, {4, 8}}},
+        // The last word is a prefix: only its typed part lights up.
+        {"Boulevard des Moul",
+         {"city: Monte-Carlo", "street: Boulevard des Moulins"},
+         Type::Street,
+         {{0, 9}, {10, 3}, {14, 4}}},
+        // The whole label in code points (11), not in bytes (12), though the word spells the sharp s with two letters.
+        {"Hauptstrasse",
+         {"city: Monaco", "street: Hauptstra\xC3\x9F"
+                          "e"},
+         Type::Street,
+         {{0, 11}}},
+        // A word of the city's name lights up the city label.
+        {"Grimaldi Condamine", {"city: La Condamine", "street: Rue Grimaldi"}, Type::City, {{3, 9}}},
+        // The names along the first parent found at each level: a POI's city, not its street.
+        {"Cafe de Paris",
+         {"city: Monte-Carlo", "category: Caf\xC3\xA9", "poi: Caf\xC3\xA9 de Paris"},
+         Type::Poi,
+         {{0, 4}, {5, 2}, {8, 5}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.input);
+        const Built built = Build(c.input);
+        ASSERT_FALSE(built.empty());
+        const Search::CMapSearchResult& first = MapResult(built, 0);
+        EXPECT_EQ(Labels(first), c.labels);
+        EXPECT_EQ(first.m_highlights[c.highlighted], c.highlights);
+        EXPECT_FALSE(first.m_id->isOnline());
+        EXPECT_EQ(dynamic_cast<const Search::COfflineSearchResultId&>(*first.m_id).m_iso, Library::CIso("mco"));
+    }
+}
+
+TEST_F(CSearchResultBuilderTest, EachResultIsAtItsEntryAndTheNearerRanksHigher)
+{
+    const Built unplaced = Build("Boulevard");
+    ASSERT_EQ(unplaced.size(), 2u);
+    const Library::LONGPOSITION moulins = unplaced[0]->m_position;
+    const Library::LONGPOSITION albert = unplaced[1]->m_position;
+    ASSERT_TRUE(moulins.IsValid() && albert.IsValid());
+    ASSERT_NE(moulins, albert);
+    EXPECT_EQ(MapResult(unplaced, 0).m_names[Type::Street], Root::CString("Boulevard des Moulins"));
+    // The rank follows the exact distance from the request's position, whichever street the hits ranked first.
+    for (const auto& [near, far] : {std::pair{moulins, albert}, std::pair{albert, moulins}})
+    {
+        const Built built = Build("Boulevard", near, /*equalOrders=*/true);
+        const auto rankAt = [&built](const Library::LONGPOSITION& position)
+        {
+            for (const auto& result : built)
+            {
+                if (result->m_position == position)
+                    return result->m_rank;
+            }
+            ADD_FAILURE() << "no result at its street's position";
+            return 0.0f;
+        };
+        EXPECT_GT(rankAt(near), rankAt(far));
+    }
+}
+
+TEST_F(CSearchResultBuilderTest, OnlyPostalCodesAddressesAndUnplacedEntriesAskForADetail)
+{
+    const Built street = Build("Rue Grimaldi", Library::LONGPOSITION(742000, 4373000));
+    ASSERT_EQ(street.size(), 1u);
+    EXPECT_TRUE(m_asked.empty()) << "a street with its own position needs no detail";
+
+    const Built postal = Build("98000");
+    ASSERT_EQ(postal.size(), 1u);
+    EXPECT_EQ(m_asked[Type::Postal], 1);
+    // The cities of the code come from its detail.
+    EXPECT_EQ(Labels(MapResult(postal, 0)), (std::vector<std::string>{"postal: 98000", "city: Monaco, Monte-Carlo"}));
+    EXPECT_EQ(postal[0]->m_position, Library::LONGPOSITION(742400, 4373600));
+
+    m_asked.clear();
+    const Built category = Build("Restaurant");
+    ASSERT_FALSE(category.empty());
+    EXPECT_EQ(m_asked.count(Type::PoiCategory), 0u) << "categories are unplaced but never detailed";
+}
+
+TEST_F(CSearchResultBuilderTest, AFailedDetailFailsTheWholeList)
+{
+    m_failDetails = true;
+    EXPECT_THROW(Build("98000"), std::runtime_error);
+    // A list that needs no detail is built all the same.
+    EXPECT_EQ(Build("Rue Grimaldi").size(), 1u);
+}
+}  // namespace
