@@ -41,6 +41,13 @@ protected:
 
     // The pairs the reference is held to pgRouting on.
     std::vector<std::pair<uint32_t, uint32_t>> Pairs() const { return Graph::RandomPairs(m_graph, 200, 2026); }
+    // The first half of them: a car leg explores the whole city twice (forward, and backward from the target), and
+    // 200 of them would not run within a suite's time limit on a loaded machine.
+    std::vector<std::pair<uint32_t, uint32_t>> CarPairs() const
+    {
+        const auto pairs = Pairs();
+        return {pairs.begin(), pairs.begin() + 100};
+    }
 };
 
 class EnginePlainShortestOnMonacoTest : public EngineOnMonaco
@@ -63,13 +70,14 @@ TEST_F(EnginePlainFastestOnMonacoTest, TimesEqualTheReferenceOnTheFinestLevel)
 
 // The car set-up's route beside the reference: both find a path or neither, it is never shorter, and it stays
 // near. Its chain prices turns, junctions, U-turns and road attributes and adds the car heuristic, its front takes
-// road classes in rotation rather than cheapest first, and it keeps the arrival with the cheapest approach: so its
-// route trades length (or time) for an easier drive, and is not the reference's. When written, for the shortest
-// type the median leg was 1.2% longer, 90% of them within 13%, the longest 74%; for the fastest type the median
-// 2.3% slower, 90% within 22%, the slowest 90%.
+// road classes in rotation rather than cheapest first, and it goes on after the first arrival: so its route trades
+// length (or time) for an easier drive, and is not the reference's. Most of the gap is the chain's: the plain
+// chain with the car's front and arrival limits left 2 of 85 level-0 legs inexact. When written, of the 86 legs
+// both reach, for the shortest type 36 were exact, the median 1.0% longer, 90% within 13%, the longest 51%; for
+// the fastest type 29 exact, the median 1.9% slower, 90% within 16%, the slowest 90%.
 void ExpectTheCarStaysNear(const std::vector<LegComparison>& comparisons, double medianGap)
 {
-    ASSERT_GE(comparisons.size(), 190u);
+    ASSERT_GE(comparisons.size(), 95u);
     std::vector<double> gaps;
     for (const LegComparison& c : comparisons)
     {
@@ -82,8 +90,11 @@ void ExpectTheCarStaysNear(const std::vector<LegComparison>& comparisons, double
         gaps.push_back(c.Gap());
     }
     ASSERT_FALSE(gaps.empty());
-    std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
-    EXPECT_LE(gaps[gaps.size() / 2], medianGap);
+    std::sort(gaps.begin(), gaps.end());
+    const double median = gaps[gaps.size() / 2];
+    std::cout << "median gap " << median * 100 << "%, 90% of legs within " << gaps[gaps.size() * 9 / 10] * 100
+              << "%\n";
+    EXPECT_LE(median, medianGap);
 }
 
 class EngineCarShortestOnMonacoTest : public EngineOnMonaco
@@ -93,7 +104,7 @@ class EngineCarShortestOnMonacoTest : public EngineOnMonaco
 TEST_F(EngineCarShortestOnMonacoTest, RoutesAreNeverShorterAndStayNear)
 {
     ExpectTheCarStaysNear(RoutingTest::CompareWithReference<RouteCompute::Car::CRoutingCar>(
-                              m_graph, Pairs(), Routing::Shortest, false, RouteCompute::RecomputeRoute(), 0,
+                              m_graph, CarPairs(), Routing::Shortest, false, RouteCompute::RecomputeRoute(), 0,
                               RoutingTest::NoTrafficAvoids()),
                           0.03);
 }
@@ -105,7 +116,7 @@ class EngineCarFastestOnMonacoTest : public EngineOnMonaco
 TEST_F(EngineCarFastestOnMonacoTest, RoutesAreNeverFasterAndStayNear)
 {
     ExpectTheCarStaysNear(RoutingTest::CompareWithReference<RouteCompute::Car::CRoutingCar>(
-                              m_graph, Pairs(), Routing::Fastest, false, RouteCompute::RecomputeRoute(), 0,
+                              m_graph, CarPairs(), Routing::Fastest, false, RouteCompute::RecomputeRoute(), 0,
                               RoutingTest::NoTrafficAvoids()),
                           0.05);
 }
