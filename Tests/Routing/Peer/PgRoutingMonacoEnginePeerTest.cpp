@@ -25,9 +25,6 @@ namespace
 {
 namespace Graph = MorvaTest::RoutingGraph;
 
-// Farther than the rounding of a position to 1e-5 degree: pgRouting has no vertex at the junction.
-constexpr double kSnapMetres = 2;
-
 // pgRouting's answers for one leg: one route per pair of its ends.
 struct PeerLeg
 {
@@ -54,7 +51,7 @@ struct PeerLeg
 
 std::string Reason(const RoutingTest::LegComparison& engine, const PeerLeg& peer)
 {
-    if (peer.WorstSnap() > kSnapMetres)
+    if (peer.WorstSnap() > Graph::kPeerSnapMetres)
         return "pgRouting snapped an end " + std::to_string(peer.WorstSnap()) +
                " m away: its graph has no vertex at that junction";
     if (!engine.leg.computed)
@@ -65,11 +62,6 @@ std::string Reason(const RoutingTest::LegComparison& engine, const PeerLeg& peer
         return "the engine climbed to a coarser graph level far from the target, and its leg is " +
                std::to_string(engine.Gap() * 100) + "% longer than the reference's";
     return "the graphs are cut differently between the junctions";
-}
-
-std::string Print(const std::optional<double>& metres)
-{
-    return metres ? std::to_string(*metres) + " m" : "no path";
 }
 
 class PgRoutingMonacoEnginePeerTest : public RoutingTest::MonacoGraphFixture
@@ -119,8 +111,7 @@ TEST_F(PgRoutingMonacoEnginePeerTest, EngineLengthsAgreeWith1PercentOrHaveAReaso
         answer.routes.assign(peer.routes.begin() + long(next), peer.routes.begin() + long(next + count));
         next += count;
         const std::optional<double> theirs = answer.Shortest();
-        const std::optional<double> ours =
-            comparison.leg.computed ? std::optional(comparison.engine) : std::nullopt;
+        const std::optional<double> ours = comparison.leg.computed ? std::optional(comparison.engine) : std::nullopt;
         if (ours.has_value() == theirs.has_value() && (!ours || std::fabs(*ours - *theirs) <= 0.01 * *theirs))
         {
             ++within;
@@ -129,7 +120,8 @@ TEST_F(PgRoutingMonacoEnginePeerTest, EngineLengthsAgreeWith1PercentOrHaveAReaso
         ++outside;
         const auto [from, to] = pairs[comparison.pair];
         std::cout << "pair " << comparison.pair << " (junctions " << from << " and " << to << "): engine "
-                  << Print(ours) << ", pgRouting " << Print(theirs) << ": " << Reason(comparison, answer) << "\n";
+                  << Graph::PrintMetres(ours) << ", pgRouting " << Graph::PrintMetres(theirs) << ": "
+                  << Reason(comparison, answer) << "\n";
         // A shorter leg than any outside router finds would be a road the engine should not take.
         if (ours && theirs && *ours < *theirs * 0.99)
             ADD_FAILURE() << "pair " << comparison.pair << ": the engine's leg is shorter than pgRouting's";

@@ -72,15 +72,11 @@ public:
     }
 
     // Whether a pair can be asked: a road leads into the first junction and one leaves the second.
-    bool Askable(uint32_t from, uint32_t to) const
-    {
-        return !m_into[from].empty() && LeavingEdge(to).has_value();
-    }
+    bool Askable(uint32_t from, uint32_t to) const { return !m_into[from].empty() && LeavingEdge(to).has_value(); }
 
     // Runs a set-up of type Setup from the first junction to the second, constructed with the status, provider,
     // waypoints, avoids and settings and then the arguments.
-    template <class Setup, class... Arguments>
-    EngineLeg Run(uint32_t from, uint32_t to, Arguments&&... arguments)
+    template <class Setup, class... Arguments> EngineLeg Run(uint32_t from, uint32_t to, Arguments&&... arguments)
     {
         Routing::CRouteComputeSettings settings = m_settings;
         const Waypoints waypoints = WaypointsOf(from, to, settings);
@@ -157,10 +153,7 @@ private:
         }
     }
 
-    static std::pair<int32_t, int32_t> Key(const Library::LONGPOSITION& position)
-    {
-        return {position.lX, position.lY};
-    }
+    static std::pair<int32_t, int32_t> Key(const Library::LONGPOSITION& position) { return {position.lX, position.lY}; }
 
     // A road rather than a ferry: a waypoint lies on a road.
     std::optional<uint32_t> LeavingEdge(uint32_t junction) const

@@ -92,8 +92,7 @@ void ExpectTheCarStaysNear(const std::vector<LegComparison>& comparisons, double
     ASSERT_FALSE(gaps.empty());
     std::sort(gaps.begin(), gaps.end());
     const double median = gaps[gaps.size() / 2];
-    std::cout << "median gap " << median * 100 << "%, 90% of legs within " << gaps[gaps.size() * 9 / 10] * 100
-              << "%\n";
+    std::cout << "median gap " << median * 100 << "%, 90% of legs within " << gaps[gaps.size() * 9 / 10] * 100 << "%\n";
     EXPECT_LE(median, medianGap);
 }
 

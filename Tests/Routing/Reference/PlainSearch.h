@@ -36,9 +36,8 @@ public:
                            /*ignoreDirection=*/false, /*bothRoadEnds=*/false, /*startTime=*/0, traffic)
     {
         m_pFront = RouteCompute::PriorityFrontFactory::CreatePriorityFront(
-            m_fronts, RouteCompute::PriorityFrontFactory::SingleQueue,
-            from->GetCtrlPtProfile().GetReferencePosition(), to->GetCtrlPtProfile().GetReferencePosition(),
-            settings.m_routingSettings);
+            m_fronts, RouteCompute::PriorityFrontFactory::SingleQueue, from->GetCtrlPtProfile().GetReferencePosition(),
+            to->GetCtrlPtProfile().GetReferencePosition(), settings.m_routingSettings);
         if (!m_bInitialized)
             return;
         // Set after the base adjusted the settings to the leg, which resets the factors. The estimate is the
@@ -47,9 +46,9 @@ public:
                                            ? 0.0f
                                            : std::numeric_limits<float>::infinity());
         settings.m_bIgnoreProhibited = true;
-        m_pRestrictionManager = std::make_unique<FirstArrivalRestrictions>(
-            FirstArrival(provider, to, settings.m_routingSettings),
-            RouteCompute::TechnicalComputeRestrictions(status, m_pFront));
+        m_pRestrictionManager =
+            std::make_unique<FirstArrivalRestrictions>(FirstArrival(provider, to, settings.m_routingSettings),
+                                                       RouteCompute::TechnicalComputeRestrictions(status, m_pFront));
         m_pFilterManager = RouteCompute::CreateAdjacentElementFilters(RouteCompute::LoadAdjacentElements(
             &m_nVisitedVertices, provider, m_logicBundle, &avoids, settings, settings.m_bIgnoreOneWays));
         m_pCostManager = std::make_unique<PlainCost>(

@@ -32,11 +32,8 @@ double ApproachCost(const PriorityFrontEntry& arrival, const Track::CWaypoint& t
 TargetReachRule::TargetReachRule(uint32_t reachLimit, uint32_t iterationLimit, bool prohibitedCountsAsReached,
                                  MapReaderServiceProvider& provider, Track::CWaypoint* target,
                                  const Routing::CRoutingSettings& settings)
-    : m_nReachesLeft(reachLimit),
-      m_nIterationsLeft(iterationLimit),
-      m_bProhibitedCountsAsReached(prohibitedCountsAsReached),
-      m_rSettings(settings),
-      m_pTarget(target),
+    : m_nReachesLeft(reachLimit), m_nIterationsLeft(iterationLimit),
+      m_bProhibitedCountsAsReached(prohibitedCountsAsReached), m_rSettings(settings), m_pTarget(target),
       m_rProvider(provider)
 {
 }
