@@ -23,12 +23,9 @@ namespace
 {
 namespace Graph = MorvaTest::RoutingGraph;
 
-// Farther than the rounding of a position to 1e-5 degree: pgRouting has no vertex at the junction.
-constexpr double kSnapMetres = 2;
-
 std::string Reason(const Graph::Disagreement& disagreement, const Graph::PeerRoute& route)
 {
-    if (route.fromSnapMetres > kSnapMetres || route.toSnapMetres > kSnapMetres)
+    if (route.fromSnapMetres > Graph::kPeerSnapMetres || route.toSnapMetres > Graph::kPeerSnapMetres)
         return "pgRouting snapped an end " + std::to_string(std::max(route.fromSnapMetres, route.toSnapMetres)) +
                " m away: its graph has no vertex at that junction";
     if (!disagreement.reference)
@@ -36,11 +33,6 @@ std::string Reason(const Graph::Disagreement& disagreement, const Graph::PeerRou
     if (!disagreement.other)
         return "only the reference finds a path: a car road of the map is missing or closed in pgRouting's graph";
     return "the graphs are cut differently between the junctions";
-}
-
-std::string Print(const std::optional<double>& metres)
-{
-    return metres ? std::to_string(*metres) + " m" : "no path";
 }
 
 class PgRoutingMonacoPeerTest : public RoutingTest::MonacoGraphFixture
@@ -70,7 +62,8 @@ TEST_F(PgRoutingMonacoPeerTest, ShortestLengthsAgreeWithin1PercentOrHaveAReason)
     {
         const auto [from, to] = pairs[disagreement.pair];
         std::cout << "pair " << disagreement.pair << " (junctions " << from << " and " << to << "): reference "
-                  << Print(disagreement.reference) << ", pgRouting " << Print(disagreement.other) << ": "
+                  << Graph::PrintMetres(disagreement.reference) << ", pgRouting "
+                  << Graph::PrintMetres(disagreement.other) << ": "
                   << Reason(disagreement, peer.routes[disagreement.pair]) << "\n";
     }
     // All 200 agreed when this was written, the largest difference 0.63%: a few more would be new cuts of the

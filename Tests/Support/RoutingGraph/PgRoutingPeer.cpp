@@ -85,4 +85,9 @@ PeerAnswer AskPgRouting(const std::vector<std::pair<Library::LONGPOSITION, Libra
                          std::to_string(pairs.size()) + " pairs:\n" + output;
     return answer;
 }
+
+std::string PrintMetres(const std::optional<double>& metres)
+{
+    return metres ? std::to_string(*metres) + " m" : "no path";
+}
 }  // namespace MorvaTest::RoutingGraph

@@ -30,4 +30,10 @@ struct PeerAnswer
 // PostgreSQL server with pgRouting, loaded by osm2pgrouting, answers and is removed again. The tools are installed by
 // scripts/install-deps.sh; without them the answer is a failure, never an empty success.
 PeerAnswer AskPgRouting(const std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>>& pairs);
+
+// Farther than the rounding of a position to 1e-5 degree: pgRouting has no vertex at the junction.
+constexpr double kPeerSnapMetres = 2;
+
+// "72.700000 m", or "no path" for none.
+std::string PrintMetres(const std::optional<double>& metres);
 }  // namespace MorvaTest::RoutingGraph

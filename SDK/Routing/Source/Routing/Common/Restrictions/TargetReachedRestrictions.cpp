@@ -4,13 +4,26 @@
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace RouteCompute
 {
 namespace
 {
-// The cost of the approach to an arrival: what the path cost before its last element (0 for a seed).
-double ApproachCost(const PriorityFrontEntry& arrival)
+// The cost of the approach to an arrival: the path's cost to the end of the target road where it arrived; for an
+// arrival along the target road itself, on which the destination lies, what the path cost before that road (0 for
+// a seed). Taking the cost before the last road for every arrival would prefer a long last road from near the
+// start over a short way to the other end.
+double ApproachCost(const PriorityFrontEntry& arrival, const Track::CWaypoint& target)
 {
+    std::vector<Track::MapPosition> ends;
+    target.TargetPoints(ends);
+    const uint32_t road = arrival.GetCurrentElement().GetEndRoad();
+    const bool alongTargetRoad =
+        std::any_of(ends.begin(), ends.end(), [road](const Track::MapPosition& end) { return end.road == road; });
+    if (!alongTargetRoad)
+        return arrival.GetNodeCost();
     const PriorityFrontEntry* predecessor = arrival.GetPredecessor();
     return predecessor != nullptr ? predecessor->GetNodeCost() : 0.0;
 }
@@ -19,11 +32,8 @@ double ApproachCost(const PriorityFrontEntry& arrival)
 TargetReachRule::TargetReachRule(uint32_t reachLimit, uint32_t iterationLimit, bool prohibitedCountsAsReached,
                                  MapReaderServiceProvider& provider, Track::CWaypoint* target,
                                  const Routing::CRoutingSettings& settings)
-    : m_nReachesLeft(reachLimit),
-      m_nIterationsLeft(iterationLimit),
-      m_bProhibitedCountsAsReached(prohibitedCountsAsReached),
-      m_rSettings(settings),
-      m_pTarget(target),
+    : m_nReachesLeft(reachLimit), m_nIterationsLeft(iterationLimit),
+      m_bProhibitedCountsAsReached(prohibitedCountsAsReached), m_rSettings(settings), m_pTarget(target),
       m_rProvider(provider)
 {
 }
@@ -60,7 +70,8 @@ bool TargetReachRule::ShouldContinue(RestrictionContext& context)
 void TargetReachRule::TakeArrival(RestrictionContext& context)
 {
     // Equal approaches keep the earlier result.
-    if (context.m_pResult == nullptr || ApproachCost(*context.m_pResult) > ApproachCost(*context.m_pCurrent))
+    if (context.m_pResult == nullptr ||
+        ApproachCost(*context.m_pResult, *m_pTarget) > ApproachCost(*context.m_pCurrent, *m_pTarget))
         context.m_pResult = context.m_pCurrent;
     context.m_bFound = true;
     if (m_nReachesLeft != 0)

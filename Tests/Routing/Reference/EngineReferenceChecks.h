@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Routing/Reference/EngineLegs.h"
+#include "Routing/Reference/LegAgreement.h"
+#include "Routing/Reference/PlainSearch.h"
+#include "Routing/Support/CarSettings.h"
+#include "Routing/Support/SearchEnds.h"
+
+#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+
+#include "Support/RoutingGraph/DecodedRoadGraph.h"
+#include "Support/RoutingGraph/ReferenceDijkstra.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+namespace RoutingTest
+{
+// A basic car of the compute type. Arriving with the destination on the driving side makes an arrival along the
+// target road a weaker one, which the search passes over for a longer way round; the reference knows no sides, so
+// that is off.
+inline Routing::CRouteComputeSettings ReferenceCarSettings(Routing::ERouteComputeType type)
+{
+    Routing::CRoutingSettings routing = CarSettings();
+    routing.m_eRouteComputeType = type;
+    routing.m_bArriveInDrivingSide = false;
+    return Routing::CRouteComputeSettings(routing);
+}
+
+// The reference's edge costs for the compute type: metres for the shortest, hours at the speed levels otherwise.
+inline std::vector<double> ReferenceCosts(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+                                          Routing::ERouteComputeType type)
+{
+    return type == Routing::Shortest
+               ? MorvaTest::RoutingGraph::EdgeMetres(graph)
+               : MorvaTest::RoutingGraph::EdgeHours(graph, ReferenceCarSettings(type).SpeedLevels());
+}
+
+// The engine's set-up Setup on every pair beside the reference, the agreement printed.
+template <class Setup, class... Arguments>
+std::vector<LegComparison> CompareWithReference(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+                                                const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
+                                                Routing::ERouteComputeType type, const Arguments&... arguments)
+{
+    EngineLegs legs(graph, ReferenceCarSettings(type));
+    std::vector<LegComparison> comparisons =
+        CompareLegs<Setup>(legs, pairs, ReferenceCosts(graph, type),
+                           type == Routing::Shortest ? LegCost::Metres : LegCost::Hours, arguments...);
+    PrintAgreement(std::cout, comparisons);
+    return comparisons;
+}
+
+// The plain search beside the reference: exact wherever the search stayed on level 0, where both find a path or
+// neither; where it climbed, never shorter, or no path (see PlainSearch::ClimbedAboveLevel0). Returns how many
+// legs stayed on level 0.
+inline size_t ExpectPlainSearchAgrees(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+                                      const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
+                                      Routing::ERouteComputeType type)
+{
+    const std::vector<LegComparison> comparisons =
+        CompareWithReference<PlainSearch>(graph, pairs, type, NoTrafficAvoids());
+    EXPECT_GE(comparisons.size(), pairs.size() * 9 / 10) << "pairs the legs could ask";
+    size_t onLevel0 = 0;
+    for (const LegComparison& c : comparisons)
+    {
+        SCOPED_TRACE(testing::Message() << "pair " << c.pair << (c.leg.climbed ? ", climbed" : ""));
+        const bool referenceReaches = c.reference != MorvaTest::RoutingGraph::kUnreachable;
+        if (c.leg.climbed)
+        {
+            EXPECT_TRUE(referenceReaches || !c.leg.computed) << "the engine finds a path the reference does not";
+            if (c.BothReach())
+                EXPECT_GE(c.Gap(), -kExact) << c.engine << " against " << c.reference;
+            else if (referenceReaches)
+                std::cout << "pair " << c.pair << ": climbed and ended with " << c.leg.result << "\n";
+            continue;
+        }
+        EXPECT_EQ(c.leg.computed, referenceReaches) << c.leg.result;
+        if (!c.BothReach())
+            continue;
+        EXPECT_NEAR(c.Gap(), 0.0, kExact) << c.engine << " against " << c.reference;
+        ++onLevel0;
+    }
+    std::cout << onLevel0 << " of them stayed on level 0\n";
+    return onLevel0;
+}
+}  // namespace RoutingTest
