@@ -18,6 +18,14 @@ endif()
 
 # Our own code builds warning-free; third-party sources compiled into a target opt out per file.
 set(MORVA_WARNINGS -Wall -Wextra)
+# g++ 12's flow-based warnings fire inside libstdc++'s inlined string, vector and std::function code at -O2 on
+# sound code: buffer bounds on "text" + std::string, "may be used uninitialized" on tables of cases whose every
+# member is initialised. clang's own uninitialised-use warnings and the sanitizers still check that code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND MORVA_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+       -Wno-maybe-uninitialized)
+endif()
 
 # lld links the many test and fuzz binaries several times faster than the default linker.
 find_program(MORVA_LLD ld.lld)

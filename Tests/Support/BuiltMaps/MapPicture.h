@@ -24,11 +24,12 @@ namespace MorvaTest::BuiltMaps
 // leads to no junction and two roads between the same junctions are errors.
 struct MapPicture
 {
-    std::string picture;
-    std::map<std::string, std::string> names;        // a road's name; unnamed roads are named by their letters: "AB"
-    std::map<std::string, uint8_t> classes;          // a road's class, 0 (motorway) to 4 (local road, the default)
-    std::vector<std::vector<std::string>> bans;      // {"A", "B", "C"}: no turn from AB onto BC at B
-    std::map<std::string, uint8_t> speedCategories;  // a road's speed category, 0 (fastest) to 7 (the default)
+    // Every member has an initializer, so that g++ lets designated initializers leave any of them out.
+    std::string picture{};
+    std::map<std::string, std::string> names{};        // a road's name; unnamed roads are named by their letters: "AB"
+    std::map<std::string, uint8_t> classes{};          // a road's class, 0 (motorway) to 4 (local road, the default)
+    std::vector<std::vector<std::string>> bans{};      // {"A", "B", "C"}: no turn from AB onto BC at B
+    std::map<std::string, uint8_t> speedCategories{};  // a road's speed category, 0 (fastest) to 7 (the default)
     double metresPerColumn = 10;
     double metresPerRow = 20;
     MapBuilder::GeoPoint origin{742000, 4374000};  // 1e-5 degree
