@@ -4,7 +4,7 @@
 #
 # Files of one unit share one unnamed namespace, so two of them may not define the same helper or constant. Each
 # file's names at namespace scope (what its lines in the first column define: constants, helpers, types, aliases,
-# macros) are read at configure time, and a file joins the first unit that defines none of them. What that reading
+# macros, and the enumerators of unscoped enumerations) are read at configure time, and a file joins the first unit that defines none of them. What that reading
 # cannot see (a name a header of another file defines, an overload made ambiguous by another file's using
 # directive) shows as a compile error of the unit: list the file in MORVA_UNITY_ALONE (path below the project) or
 # give it the source property SKIP_UNITY_BUILD_INCLUSION, and it is compiled alone.
@@ -25,12 +25,22 @@ set(MORVA_UNITY_ALONE
 # The names a test file defines at namespace scope, as far as its lines in the first column show them, and those it
 # brings in by using declarations (which another file may repeat, but not define).
 function(morva_unity_names path out_defined out_used)
-  file(STRINGS "${path}" lines REGEX "^[A-Za-z#]")
+  # Lines in the first column, and the enumerators of an unscoped enumeration (one a line, indented once).
+  file(STRINGS "${path}" lines REGEX "^[A-Za-z#[}]|^    [A-Za-z_][A-Za-z0-9_]* *(=[^=]*)?,?$")
   set(names "")
   set(used "")
+  set(in_enum FALSE)
   foreach(line IN LISTS lines)
-    if(line MATCHES "^(struct|class|union|enum class|enum struct|enum) ([A-Za-z_][A-Za-z0-9_]*)")
+    if(in_enum AND line MATCHES "^    ([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^ ")
+    elseif(line MATCHES "^}")
+      set(in_enum FALSE)
+    elseif(line MATCHES "^(struct|class|union|enum class|enum struct|enum) ([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND names "${CMAKE_MATCH_2}")
+      if(CMAKE_MATCH_1 STREQUAL "enum")
+        set(in_enum TRUE)
+      endif()
     elseif(line MATCHES "^using ([A-Za-z_][A-Za-z0-9_]*) *=")
       list(APPEND names "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^using [A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
