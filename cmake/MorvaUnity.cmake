@@ -1,18 +1,23 @@
-# Unity builds of the tests' own code: a test file costs mostly the headers it parses and the templates it
-# instantiates, which a unit of several files pays once. Files stay where they are; the build compiles generated
-# units that include them, in the order of their folders, at most MORVA_UNITY_BATCH_SIZE per unit.
+# Unity builds of the tests' own code, and of the engine's in the sanitizer tree: a file costs mostly the headers it
+# parses and the templates it instantiates, which a unit of several files pays once. Files stay where they are; the
+# build compiles generated units that include them, in the order of their folders, at most MORVA_UNITY_BATCH_SIZE
+# per unit.
 #
 # Files of one unit share one unnamed namespace, so two of them may not define the same helper or constant. Each
 # file's names at namespace scope (what its lines in the first column define: constants, helpers, types, aliases,
-# macros, and the enumerators of unscoped enumerations) are read at configure time, and a file joins the first unit that defines none of them. What that reading
-# cannot see (a name a header of another file defines, an overload made ambiguous by another file's using
-# directive) shows as a compile error of the unit: list the file in MORVA_UNITY_ALONE (path below the project) or
-# give it the source property SKIP_UNITY_BUILD_INCLUSION, and it is compiled alone.
+# macros, and the enumerators of unscoped enumerations) are read at configure time, and a file joins the first unit
+# that defines none of them. What that reading cannot see (a name a header of another file defines, an overload
+# made ambiguous by another file's using directive) shows as a compile error of the unit: list the file in
+# MORVA_UNITY_ALONE (path below the project) or give it the source property SKIP_UNITY_BUILD_INCLUSION, and it is
+# compiled alone.
 #
-# The units include their files by paths relative to the Tests folder (an include directory of every test target),
-# never by absolute ones, so that ccache finds what another clone compiled.
+# The units include their files by paths relative to the tree's folder (SDK, Tools, Tests: an include directory of
+# every target there), never by absolute ones, so that ccache finds what another clone compiled.
+#
+# Only with clang: g++ takes the classes of an included file for a header's and warns about every test fixture in
+# an unnamed namespace (-Wsubobject-linkage), so a g++ build compiles each file as written.
 
-option(MORVA_UNITY_BUILD "Compile the tests' own files in units of several files" ON)
+option(MORVA_UNITY_BUILD "Compile files in units of several files (clang; the engine only with MORVA_SANITIZE)" ON)
 set(MORVA_UNITY_BATCH_SIZE 10 CACHE STRING "Most files in one unit of a unity build")
 
 # A helper of these files has the name of one that a header of a neighbour declares.
@@ -47,8 +52,11 @@ function(morva_unity_names path out_defined out_used)
       list(APPEND used "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^#define ([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND names "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~]([A-Za-z_][A-Za-z0-9_]*) *[(={[]" AND NOT CMAKE_MATCH_1 STREQUAL "operator")
-      list(APPEND names "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~]([A-Za-z_][A-Za-z0-9_]*) *[(={[]")
+      # A variable or a function: the name before its first bracket or initializer (not a member, not an operator).
+      if(NOT CMAKE_MATCH_1 STREQUAL "operator")
+        list(APPEND names "${CMAKE_MATCH_1}")
+      endif()
     endif()
   endforeach()
   list(REMOVE_DUPLICATES names)
@@ -60,7 +68,7 @@ endfunction()
 # Replaces the C++ sources of a target by generated units. The target's files lie in one top folder (SDK, Tools or
 # Tests), an include directory of the target.
 function(morva_unity_build target)
-  if(NOT MORVA_UNITY_BUILD)
+  if(NOT MORVA_UNITY_BUILD OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
   file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
