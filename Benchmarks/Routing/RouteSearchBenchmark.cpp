@@ -1,9 +1,9 @@
 // The route search beside the plain Dijkstra its tests check it against, on the built Monaco and on the graded
 // grid (two maps of 150 km, 300 km by road corner to corner): the car's fastest route between the same junctions,
 // the engine through its car set-up and the facade, the reference over the level-0 graph decoded once into arrays
-// with each edge's time at its speed level. "settled" is junctions (the engine: front entries, its backward
-// search's steps and loaded roads, as it counts them) per route; "per_settled" is seconds of wall time per settled
-// junction. The whole corner-to-corner route of the grid also runs through Boost Graph's dijkstra_shortest_paths
+// with each edge's time at its speed level. "settled" is junctions taken off the front per route (the engine's
+// forward search's expansions); "per_settled" is seconds of wall time per settled junction. The engine also gives
+// "visited", its own count, which adds the roads it loaded and its backward search's steps, and "per_visited". The whole corner-to-corner route of the grid also runs through Boost Graph's dijkstra_shortest_paths
 // over the same arrays and costs, stopping once the target is settled.
 
 #include "BoostRoadGraph.h"
@@ -134,8 +134,14 @@ public:
 
     size_t Count() const { return m_requests.size(); }
 
-    // Junctions settled; none when the search found no route.
-    std::optional<uint32_t> Route(size_t leg)
+    struct Counts
+    {
+        uint32_t expanded = 0;  // entries taken off the forward front
+        uint32_t visited = 0;   // the search's visited count
+    };
+
+    // What the search counted; none when it found no route.
+    std::optional<Counts> Route(size_t leg)
     {
         const auto& [from, to] = m_requests[leg];
         Routing::CRouteComputeSettings settings = FastestCar();
@@ -150,7 +156,7 @@ public:
         int32_t arrival = 0;
         if (!search.ComputeMinPath(path, visited, arrival))
             return std::nullopt;
-        return visited;
+        return Counts{search.ExpandedEntries(), visited};
     }
 
 private:
@@ -179,18 +185,23 @@ void BM_EngineFastestCar(benchmark::State& state)
         return state.SkipWithError("the maps did not load");
     EngineLegs legs(maps);
     double settled = 0;
+    double visited = 0;
     size_t routes = 0;
     size_t failed = 0;
     for (auto _ : state)
     {
         for (size_t leg = 0; leg < legs.Count(); ++leg, ++routes)
         {
-            const std::optional<uint32_t> visited = legs.Route(leg);
-            settled += visited.value_or(0);
-            failed += !visited;
+            const std::optional<EngineLegs::Counts> counts = legs.Route(leg);
+            settled += counts ? counts->expanded : 0;
+            visited += counts ? counts->visited : 0;
+            failed += !counts;
         }
     }
     Report(state, settled, routes, failed);
+    state.counters["visited"] = routes == 0 ? 0 : visited / static_cast<double>(routes);
+    state.counters["per_visited"] =
+        benchmark::Counter(visited, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_PlainDijkstraFastest(benchmark::State& state)

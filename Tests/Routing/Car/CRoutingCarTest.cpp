@@ -59,7 +59,10 @@ A->-B---<---C->-D
         ASSERT_TRUE(outcome.computed);
         EXPECT_EQ(outcome.path, "BE EF CF");
         EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
-        EXPECT_GT(outcome.visited, 0u);
+        // The front gave at least the route's three roads; the visited count adds the roads loaded and the
+        // backward search's steps on top.
+        EXPECT_GE(outcome.expanded, 3u);
+        EXPECT_LT(outcome.expanded, outcome.visited);
     }
 }
 

@@ -23,6 +23,7 @@ struct LegOutcome
     bool computed = false;
     std::string path;  // as the fixture describes it: road names "AB BC" on a picture
     uint32_t visited = 0;
+    uint32_t expanded = 0;  // entries the forward search took off its front
     int32_t arrival = -1;
     Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csESuccess;
 };
@@ -57,6 +58,7 @@ protected:
         LegOutcome outcome;
         std::list<CGraphElement> path;
         outcome.computed = search.ComputeMinPath(path, outcome.visited, outcome.arrival);
+        outcome.expanded = search.ExpandedEntries();
         outcome.path = Describe(path);
         outcome.result = m_status.GetLastError();
         return outcome;

@@ -52,18 +52,6 @@ CIso::CIso(const char* text)
     m_szCode[4] = text[4];
 }
 
-uint32_t CIso::GetPacked() const
-{
-    const uint32_t subdivision = m_szCode[3] == 0 ? 0u : uint32_t((m_szCode[3] - '0') * 10 + (m_szCode[4] - '0'));
-    return uint32_t(uint8_t(m_szCode[0])) | uint32_t(uint8_t(m_szCode[1])) << 8 |
-           uint32_t(uint8_t(m_szCode[2])) << 16 | subdivision << 24;
-}
-
-bool CIso::operator==(const CIso& other) const
-{
-    return std::memcmp(m_szCode, other.m_szCode, sizeof(m_szCode)) == 0;
-}
-
 bool CIso::operator<(const CIso& other) const
 {
     return std::memcmp(m_szCode, other.m_szCode, sizeof(m_szCode)) < 0;

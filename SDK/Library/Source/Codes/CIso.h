@@ -3,6 +3,7 @@
 #include "Library/Source/Codes/CIsoTypeSerializer.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
 
@@ -30,11 +31,17 @@ public:
     bool IsEmpty() const { return m_szCode[0] == 0; }
     const char* GetText() const { return m_szCode; }
     // Character 0 in bits 0-7, 1 in bits 8-15, 2 in bits 16-23, the subdivision number (0 without one) in
-    // bits 24-31.
-    uint32_t GetPacked() const;
+    // bits 24-31. Inline: maps are hashed and compared by it at every junction and road of a graph walk.
+    uint32_t GetPacked() const
+    {
+        const uint32_t subdivision =
+            m_szCode[3] == 0 ? 0u : uint32_t((m_szCode[3] - '0') * 10 + (m_szCode[4] - '0'));
+        return uint32_t(uint8_t(m_szCode[0])) | uint32_t(uint8_t(m_szCode[1])) << 8 |
+               uint32_t(uint8_t(m_szCode[2])) << 16 | subdivision << 24;
+    }
 
     // All five bytes count, so "usa00" and "usa" differ although they pack alike.
-    bool operator==(const CIso& other) const;
+    bool operator==(const CIso& other) const { return std::memcmp(m_szCode, other.m_szCode, sizeof(m_szCode)) == 0; }
     bool operator!=(const CIso& other) const { return !(*this == other); }
     // By the bytes of the text, so that codes order as they compare.
     bool operator<(const CIso& other) const;

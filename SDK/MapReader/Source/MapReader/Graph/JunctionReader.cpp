@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/Map/ThenOnTheSpot.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,6 +83,9 @@ Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key
     for (const AdjacencyRecordBytes::TEntry& entry : record.entries)
         futures.push_back(read.elements->GetElement(read.map, key.m_nGraphLevel, entry.offset, entry.reversed,
                                                     extraByte, InfoPool(read.context)));
+    // Elements read from memory are all complete already: stored on the spot, without gathering their futures.
+    if (std::all_of(futures.begin(), futures.end(), [](const auto& future) { return future.IsReady(); }))
+        return OnTheSpot([&] { return StoreRoads(key, *read.map, buffer, std::move(futures)); });
     return Library::WhenAll(futures.begin(), futures.end())
         .Then([key, map = read.map, buffer](Library::CFuture<ElementFutures> all)
               { return StoreRoads(key, *map, buffer, all.GetValue()); });
@@ -111,8 +115,8 @@ Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, 
         context
             ? ReadExactlyInto(std::move(file), static_cast<uint32_t>(position), size, std::move(context->GetBuffer()))
             : ReadExactly(std::move(file), static_cast<uint32_t>(position), size);
-    return bytes.Then(
-        [key, read, size, extraByte](Library::CFuture<std::vector<uint8_t>> record)
+    return ThenOnTheSpot(
+        std::move(bytes), [key, read, size, extraByte](Library::CFuture<std::vector<uint8_t>> record)
         {
             std::vector<uint8_t> lent = record.GetValue();
             Library::CFuture<AdjacentBufferPtr> decoded = DecodeRecord(key, read, lent.data(), size, extraByte);
@@ -135,7 +139,7 @@ Library::CFuture<AdjacentBufferPtr> ReadJunction(const CAdjacentBufferStart& key
     if (start < 1)
         return Library::MakeReadyFuture(buffer);
     const TJunctionRead read{map, std::move(elements), context, std::move(buffer)};
-    return map->GetMapFileInfo()->GetGraphHeader().Then([key, read](Library::CFuture<GraphHeaderPtr> header)
-                                                        { return ReadRecord(key, read, header.GetValue()); });
+    return ThenOnTheSpot(map->GetMapFileInfo()->GetGraphHeader(), [key, read](Library::CFuture<GraphHeaderPtr> header)
+                         { return ReadRecord(key, read, header.GetValue()); });
 }
 }  // namespace MapReader

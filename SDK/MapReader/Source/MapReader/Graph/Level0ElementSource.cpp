@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/Map/ThenOnTheSpot.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RecordRead.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
@@ -43,11 +44,11 @@ double PathLength(const Library::LONGPOSITION& start, const std::vector<Library:
 
 // The element of a record as it runs from its first stored end, or reversed from its last one.
 GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::CGraphNodesFile& nodes,
-                              const Library::CIso& iso, bool reversed, CNodePool* infoPool)
+                              const CMapFileInfo& map, bool reversed, CNodePool* infoPool)
 {
     auto info = Detail::MakeShared<GraphElementInfo>(infoPool);
     CGraphElement& element = info->element;
-    element.SetMapIso(iso);
+    element.SetMapIso(map.GetIso());
     element.m_nRoadOffset = static_cast<uint32_t>(record.m_nOffset);
     element.m_nNameOffset = record.m_nComplexOffset;
     element.m_attributes = record.m_attributes;
@@ -57,8 +58,11 @@ GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::CGraph
     info->directionPos = reversed ? against : along;
     info->directionNeg = reversed ? along : against;
 
-    // A last end that is no junction is the last shape point, at z-level 0.
-    const Library::LONGPOSITION_XYZ first = NodePosition(nodes, record.m_nFromPointOffset);
+    // Without united rectangles the record's first point is its first node, read already with its z-level. A
+    // last end that is no junction is the last shape point, at z-level 0.
+    const Library::LONGPOSITION_XYZ first =
+        map.HasUnitedRectangles() ? NodePosition(nodes, record.m_nFromPointOffset)
+                                  : Library::LONGPOSITION_XYZ(record.m_geometry.front(), record.m_byZFirst);
     const bool lastIsJunction = record.m_nToPointOffset != 0;
     const Library::LONGPOSITION lastPoint = record.m_geometry.empty() ? first : record.m_geometry.back();
     const Library::LONGPOSITION_XYZ last =
@@ -109,14 +113,13 @@ Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std
         return Library::MakeReadyFuture(GraphElementInfoPtr());
 
     const Level0RecordFiles files{map, roads, std::make_shared<RoadReader::CGraphNodesFile>(std::move(graph))};
-    return RoadReader::ReadWholeLevel0Record(files, offset)
-        .Then(
-            [files, reversed, infoPool](Library::CFuture<RoadRecord> read)
-            {
-                RoadRecord record = read.GetValue();
-                GraphElementInfoPtr element =
-                    ElementOf(record, *files.nodes, files.map->GetMapFileInfo()->GetIso(), reversed, infoPool);
-                return WithLogistics(std::move(element), files, std::move(record));
-            });
+    return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(files, offset),
+                         [files, reversed, infoPool](Library::CFuture<RoadRecord> read)
+                         {
+                             RoadRecord record = read.GetValue();
+                             GraphElementInfoPtr element =
+                                 ElementOf(record, *files.nodes, *files.map->GetMapFileInfo(), reversed, infoPool);
+                             return WithLogistics(std::move(element), files, std::move(record));
+                         });
 }
 }  // namespace MapReader

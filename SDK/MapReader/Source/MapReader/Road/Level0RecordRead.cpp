@@ -6,12 +6,14 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
+#include "MapReader/Source/MapReader/Map/ThenOnTheSpot.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace MapReader::RoadReader
@@ -21,34 +23,40 @@ namespace
 // Covers the head and points of all but long roads.
 constexpr uint32_t kFirstReadLength = 1024;
 
+Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t offset, uint32_t size);
+
+// The record in the bytes read, or a read twice as long when it runs past them.
+Library::CFuture<RoadRecord> DecodeOrReadLonger(const Level0RecordFiles& files, uint32_t offset, uint32_t size,
+                                                Library::CFuture<std::vector<uint8_t>> read)
+{
+    const std::vector<uint8_t> bytes = read.GetValue();
+    const std::shared_ptr<CMapFileInfo>& info = files.map->GetMapFileInfo();
+    const Level0Context context{info->HasUnitedRectangles(), info->GetRoadAttributeMask(), TElementType::None,
+                                files.nodes.get()};
+    Library::IStream<unsigned char> stream(bytes.data(), bytes.size());
+    try
+    {
+        return Library::MakeReadyFuture(ReadLevel0Road(stream, context, static_cast<int32_t>(offset)));
+    }
+    catch (const Library::IStream<unsigned char>::out_of_range&)
+    {
+        const uint32_t remaining = files.roads->GetLength() - offset;
+        if (size == remaining)
+            throw Library::CFile::read_error(
+                DescribeInMapFile(*files.roads, "the road record at " + std::to_string(offset) + " runs past the end"));
+        return ReadRecord(files, offset, size > remaining / 2 ? remaining : size * 2);
+    }
+    catch (const std::logic_error& error)
+    {
+        throw Library::CFile::read_error(error.what());  // an end node the graph file does not hold
+    }
+}
+
 Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t offset, uint32_t size)
 {
-    return ReadExactly(files.roads, offset, size)
-        .Then(
-            [files, offset, size](Library::CFuture<std::vector<uint8_t>> read) -> Library::CFuture<RoadRecord>
-            {
-                const std::vector<uint8_t> bytes = read.GetValue();
-                const std::shared_ptr<CMapFileInfo>& info = files.map->GetMapFileInfo();
-                const Level0Context context{info->HasUnitedRectangles(), info->GetRoadAttributeMask(),
-                                            TElementType::None, files.nodes.get()};
-                Library::IStream<unsigned char> stream(bytes.data(), bytes.size());
-                try
-                {
-                    return Library::MakeReadyFuture(ReadLevel0Road(stream, context, static_cast<int32_t>(offset)));
-                }
-                catch (const Library::IStream<unsigned char>::out_of_range&)
-                {
-                    const uint32_t remaining = files.roads->GetLength() - offset;
-                    if (size == remaining)
-                        throw Library::CFile::read_error(DescribeInMapFile(
-                            *files.roads, "the road record at " + std::to_string(offset) + " runs past the end"));
-                    return ReadRecord(files, offset, size > remaining / 2 ? remaining : size * 2);
-                }
-                catch (const std::logic_error& error)
-                {
-                    throw Library::CFile::read_error(error.what());  // an end node the graph file does not hold
-                }
-            });
+    return ThenOnTheSpot(ReadExactly(files.roads, offset, size),
+                         [files, offset, size](Library::CFuture<std::vector<uint8_t>> bytes)
+                         { return DecodeOrReadLonger(files, offset, size, std::move(bytes)); });
 }
 }  // namespace
 

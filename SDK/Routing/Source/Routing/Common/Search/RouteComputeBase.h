@@ -70,6 +70,9 @@ public:
     bool ComputeMinPath(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
     // The working front's debugging records; null without a front or without extended information.
     std::shared_ptr<Routing::IRouteExtendedInfoContainer> GetForwardComputeRouteExtendedInfo();
+    // Entries the last run took off its front and expanded. Unlike the visited count, which the roads loaded and
+    // the backward search's steps add to, this is the forward search's own settled junctions.
+    uint32_t ExpandedEntries() const { return m_nExpandedEntries; }
 
 protected:
     // Reads the endpoints, adjusts the settings, checks the maps connect and prepares the avoids; a fault there is
@@ -109,6 +112,7 @@ protected:
     Routing::CRouteComputeSettings& m_rSettings;
     Routing::CAvoids& m_rAvoids;
     uint32_t m_nVisitedVertices = 0;
+    uint32_t m_nExpandedEntries = 0;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
     uint32_t m_nClosestETA = 0xFFFFFFFF;
     LogicBundle m_logicBundle;

@@ -82,6 +82,7 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
 void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes)
 {
     ++m_nVisitedVertices;
+    ++m_nExpandedEntries;
     AdjacentElementFilteringContext request;
     request.m_pEntry = entry;
     request.m_pMeetingEntry = entry->GetInverseScoutingMeetingEdge();
