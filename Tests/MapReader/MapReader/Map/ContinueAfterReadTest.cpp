@@ -84,3 +84,25 @@ TEST(ContinueAfterReadTest, AStepOnTheSpotGivesWhatThenGives)
     EXPECT_EQ(pool.Held(), 0u);
 }
 }  // namespace
+
+// Without a pool, a read on its way goes on in the thread that completes it; a completed one at once.
+TEST(ContinueAfterReadTest, ThenOnTheSpotGoesOnWhereTheReadCompletes)
+{
+    EXPECT_EQ(MapReader::ThenOnTheSpot(Library::MakeReadyFuture(21), Doubled).GetValue(), 42);
+
+    Library::CPromise<int> read;
+    Library::CFuture<int> later = MapReader::ThenOnTheSpot(read.GetFuture(), Doubled);
+    EXPECT_FALSE(later.IsReady());
+    read.SetValue(4);
+    ASSERT_TRUE(later.IsReady());
+    EXPECT_EQ(later.GetValue(), 8);
+
+    int calls = 0;
+    const Library::CFuture<int> failed =
+        Library::MakeExceptionalFuture<int>(std::make_exception_ptr(std::runtime_error("lost block")));
+    EXPECT_THROW(
+        MapReader::ThenOnTheSpot(failed, [&calls](Library::CFuture<int> value) { return ++calls, value.GetValue(); })
+            .GetValue(),
+        std::runtime_error);
+    EXPECT_EQ(calls, 0);
+}

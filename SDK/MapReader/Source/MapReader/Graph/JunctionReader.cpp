@@ -8,7 +8,7 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/Map/ThenOnTheSpot.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 #include <algorithm>
 #include <vector>

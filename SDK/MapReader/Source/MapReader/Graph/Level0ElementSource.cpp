@@ -5,7 +5,7 @@
 #include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/Map/ThenOnTheSpot.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RecordRead.h"
 #include "MapReader/Source/MapReader/Road/Road.h"

@@ -9,31 +9,27 @@
 
 namespace MapReader
 {
-// read.Then(step) for a read that has completed: the same future (the step's value, the future it returns, or
-// the read's or the step's exception, the step not called after a failed read), without the shared state and
-// continuation that Then makes, which cost more than a step after a read from memory.
-template <class T, class F> auto StepAfterCompletedRead(const Library::CFuture<T>& read, F&& step)
+// step() as a continuation's future holds it: its value made ready (CVoid for none), the future it returns as it
+// is, an exception it throws as a failed future; without the shared state and hand-over that Then makes, which
+// cost more than a step after a read from memory.
+template <class F> auto OnTheSpot(F&& step)
 {
-    using R = std::invoke_result_t<F&, Library::CFuture<T>>;
-    // The future Then gives: of the step's value, CVoid for none, the returned future itself.
-    using Result = decltype(read.Then(std::forward<F>(step)));
-    using U = typename Result::ValueType;
-    if (read.HasException())
-        return Library::MakeExceptionalFuture<U>(read.GetException());
+    using R = std::invoke_result_t<F&>;
+    using U = Library::Internal::FutureValueT<R>;
     try
     {
         if constexpr (std::is_void_v<R>)
         {
-            step(read);
+            step();
             return Library::MakeReadyFuture();
         }
-        else if constexpr (std::is_same_v<std::remove_cvref_t<R>, Result>)
+        else if constexpr (Library::Internal::kIsFuture<std::remove_cvref_t<R>>)
         {
-            return Result(step(read));
+            return Library::CFuture<U>(step());
         }
         else
         {
-            return Library::MakeReadyFuture(step(read));
+            return Library::MakeReadyFuture(step());
         }
     }
     catch (...)
@@ -42,9 +38,18 @@ template <class T, class F> auto StepAfterCompletedRead(const Library::CFuture<T
     }
 }
 
+// read.Then(step) for a read that has completed: the same future (the step's value, the future it returns, or
+// the read's or the step's exception, the step not called after a failed read).
+template <class T, class F> auto StepAfterCompletedRead(const Library::CFuture<T>& read, F&& step)
+{
+    using U = Library::Internal::FutureValueT<std::invoke_result_t<F&, Library::CFuture<T>>>;
+    if (read.HasException())
+        return Library::CFuture<U>(Library::MakeExceptionalFuture<U>(read.GetException()));
+    return Library::CFuture<U>(OnTheSpot([&step, &read] { return step(read); }));
+}
+
 // The next step of a read: on the spot when the read has already completed, as those of a local file and of
-// blocks at hand do, else on pool, so that no step runs on the thread that completes a streamed read. A hand-over
-// to the pool costs more than the steps that follow a read from memory.
+// blocks at hand do, else on pool, so that no step runs on the thread that completes a streamed read.
 //
 //   ContinueAfterRead(ReadExactly(file, offset, size), [](auto bytes) { return Parse(bytes.GetValue()); }, pool);
 template <class T, class F>
@@ -53,5 +58,16 @@ auto ContinueAfterRead(const Library::CFuture<T>& read, F&& step, Library::IExec
     if (read.IsReady())
         return StepAfterCompletedRead(read, std::forward<F>(step));
     return read.Then(nullptr, std::forward<F>(step), pool);
+}
+
+// read.Then(step), on the spot when the read has already completed, else on the thread that completes it: for
+// steps cheap enough to run there, as those of a graph read are.
+//
+//   ThenOnTheSpot(ReadExactly(file, offset, size), [](auto bytes) { return Decode(bytes.GetValue()); });
+template <class T, class F> auto ThenOnTheSpot(const Library::CFuture<T>& read, F&& step)
+{
+    if (read.IsReady())
+        return StepAfterCompletedRead(read, std::forward<F>(step));
+    return read.Then(std::forward<F>(step));
 }
 }  // namespace MapReader

@@ -6,7 +6,7 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/Map/MapFileErrors.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
-#include "MapReader/Source/MapReader/Map/ThenOnTheSpot.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 
