@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -159,6 +160,8 @@ public:
     }
 
     static bool Exists(const Root::CFilePath& path);
+    // True for a path the file layer reads through a package: one that holds ".pak", in any case.
+    static bool NamesPackage(std::string_view path);
     // Empty when the file cannot be opened or is empty.
     static std::vector<uint8_t> GetFileContents(const Root::CFilePath& path);
     // Creates or empties the file and writes the bytes; false when it cannot be created or a write is refused

@@ -14,13 +14,6 @@ namespace
 {
 constexpr uint32_t kCopyChunk = 16384;
 
-bool NamesPackage(const Root::CFilePath& path)
-{
-    std::string text = path.GetBuffer();
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text.find(".pak") != std::string::npos;
-}
-
 // Closes a file layer handle at the end of the scope.
 class CScopedHandle
 {
@@ -52,9 +45,16 @@ bool WriteWhole(Filesystem::FileHandle file, const void* data, size_t size)
 }
 }  // namespace
 
+bool CFile::NamesPackage(std::string_view path)
+{
+    constexpr std::string_view kPackage = ".pak";
+    return std::search(path.begin(), path.end(), kPackage.begin(), kPackage.end(), [](char a, char b)
+                       { return std::tolower(static_cast<unsigned char>(a)) == b; }) != path.end();
+}
+
 bool CFile::Exists(const Root::CFilePath& path)
 {
-    if (NamesPackage(path))
+    if (NamesPackage(path.GetBuffer()))
         return CScopedHandle(Filesystem::FileOpen(path, static_cast<uint32_t>(EAccessMode::Read))).IsValid();
     return CLowIO::LowFileExists(path.GetBuffer());
 }

@@ -2,8 +2,6 @@
 
 #include "Library/Source/File/CFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace MapReader
@@ -14,20 +12,13 @@ thread_local const CScopedMapFolderListing* t_pListing = nullptr;
 
 constexpr std::string_view kPackage = ".pak";
 
-// The file layer takes any path holding ".pak", in any case, for a package entry.
-bool NamesPackage(std::string_view text)
-{
-    return std::search(text.begin(), text.end(), kPackage.begin(), kPackage.end(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) != text.end();
-}
-
 // The folder as the start of the paths in it; empty when nothing in it can be known absent: no folder, which names
 // no place of its own, or one that names a package, whose files are read through it and are no plain names.
 std::string PrefixOf(std::string folder)
 {
     while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
-    return folder.empty() || NamesPackage(folder) ? std::string() : folder + "/";
+    return folder.empty() || Library::CFile::NamesPackage(folder) ? std::string() : folder + "/";
 }
 }  // namespace
 
@@ -53,7 +44,7 @@ Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::
     const std::string_view below = text.substr(m_strFolder.size());
     const size_t slash = below.find('/');
     const std::string_view name = below.substr(0, slash);
-    if (name.empty() || NamesPackage(name) != (slash != std::string_view::npos))
+    if (name.empty() || Library::CFile::NamesPackage(name) != (slash != std::string_view::npos))
         return EListed::Unknown;
     if (slash == std::string_view::npos)
         return m_names->Find(name);

@@ -17,13 +17,14 @@
 namespace RouteCompute::Car
 {
 TruckRoadFilter::TruckRoadFilter(MapReaderServiceProvider& provider, const Routing::CRoutingSettings& settings)
-    : m_pProvider(&provider), m_pSettings(std::make_unique<Routing::CTruckRouteComputingSettings>())
+    : m_pProvider(&provider)
 {
     if (settings.TruckModeOf(settings.m_eVehicle) == Routing::Car)
     {
         return;
     }
     m_pOptions = settings.GetLogisticOptions(settings.m_eVehicle);
+    m_pSettings = std::make_unique<Routing::CTruckRouteComputingSettings>();
     m_pTrucks = std::make_unique<Truck::CLabelSetTruckProcesser>(*m_pSettings, Truck::MakeLoadedMapFacts());
 }
 
