@@ -35,19 +35,22 @@ void WriteOnlineRouteSeeds(const CSeedFolder& seeds)
     seeds.Add(kTarget, "google",
               R"({ "routes" : [ { "legs" : [ { "steps" : [ { "duration" : { "value" : 20 }, )"
               R"("html_instructions" : "Turn <b>left</b> onto <b>Rue A</b>", "maneuver" : "turn-left", )"
-              R"("polyline" : { "points" : ")" + line + R"(" } } ] } ] } ], "status" : "OK" })");
-    seeds.Add(kTarget, "tomtom",
-              R"({"routes":[{"legs":[{"points":[{"latitude":43.73,"longitude":7.42},{"latitude":43.73,"longitude":7.421},)"
-              R"({"latitude":43.73,"longitude":7.422}],"summary":{"lengthInMeters":160}}],"guidance":{"instructions":[)"
-              R"({"point":{"latitude":43.73,"longitude":7.42},"travelTimeInSeconds":0,"maneuver":"DEPART"},)"
-              R"({"point":{"latitude":43.7301,"longitude":7.421},"travelTimeInSeconds":9,"maneuver":"TAKE_EXIT",)"
-              R"("drivingSide":"RIGHT","street":"A8"},)"
-              R"({"point":{"latitude":43.73,"longitude":7.422},"travelTimeInSeconds":20,"maneuver":"ARRIVE",)"
-              R"("instructionType":"LOCATION_ARRIVAL"}]}}]})");
-    seeds.Add(kTarget, "form",
-              R"({"routes":[{"wpparts":[{"parts":[{"geometry":")" + line +
-                  R"(","duration":12.7,"iso":"mco","instruction":{"type":"JTRoundabout_N","info":"JIRoundabout",)"
-                  R"("roundaboutExit":"3"}}]}],"activeAvoids":["tolls","aut:highways"],"availableAvoids":["aut:tolls"],)"
-                  R"("traffic":[{"offset":20,"length":100,"jam_factor":2,"delay":-30}]}]})");
+              R"("polyline" : { "points" : ")" +
+                  line + R"(" } } ] } ] } ], "status" : "OK" })");
+    seeds.Add(
+        kTarget, "tomtom",
+        R"({"routes":[{"legs":[{"points":[{"latitude":43.73,"longitude":7.42},{"latitude":43.73,"longitude":7.421},)"
+        R"({"latitude":43.73,"longitude":7.422}],"summary":{"lengthInMeters":160}}],"guidance":{"instructions":[)"
+        R"({"point":{"latitude":43.73,"longitude":7.42},"travelTimeInSeconds":0,"maneuver":"DEPART"},)"
+        R"({"point":{"latitude":43.7301,"longitude":7.421},"travelTimeInSeconds":9,"maneuver":"TAKE_EXIT",)"
+        R"("drivingSide":"RIGHT","street":"A8"},)"
+        R"({"point":{"latitude":43.73,"longitude":7.422},"travelTimeInSeconds":20,"maneuver":"ARRIVE",)"
+        R"("instructionType":"LOCATION_ARRIVAL"}]}}]})");
+    seeds.Add(
+        kTarget, "form",
+        R"({"routes":[{"wpparts":[{"parts":[{"geometry":")" + line +
+            R"(","duration":12.7,"iso":"mco","instruction":{"type":"JTRoundabout_N","info":"JIRoundabout",)"
+            R"("roundaboutExit":"3"}}]}],"activeAvoids":["tolls","aut:highways"],"availableAvoids":["aut:tolls"],)"
+            R"("traffic":[{"offset":20,"length":100,"jam_factor":2,"delay":-30}]}]})");
 }
 }  // namespace MorvaFuzz

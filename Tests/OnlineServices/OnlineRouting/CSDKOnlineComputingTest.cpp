@@ -12,8 +12,8 @@
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codecs/CGooglePolyline.h"
-#include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Library/Source/Dispatcher/CThreadPool.h"
+#include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -45,16 +45,19 @@ std::string Polyline(int from, int to)
 
 std::string StepAt(int i, const char* type)
 {
-    return R"({"junction_type":")" + std::string(type) + R"(","country_code":"mco","position":{"latitude":43.73,)"
-           R"("longitude":)" + std::to_string((742000 + 100 * i) / 100000.0) + "}}";
+    return R"({"junction_type":")" + std::string(type) +
+           R"(","country_code":"mco","position":{"latitude":43.73,)"
+           R"("longitude":)" +
+           std::to_string((742000 + 100 * i) / 100000.0) + "}}";
 }
 
 // The own service's answer for the points P0 P1 P2 P3, one leg between each two.
-const std::string kThreeLegs =
-    R"({"status":"OK","routes":[{"route":{},"legs":[)"
-    R"({"route":")" + Polyline(0, 1) + R"(","duration":{"value":10}},{"route":")" + Polyline(1, 2) +
-    R"(","duration":{"value":10}},{"route":")" + Polyline(2, 3) + R"(","duration":{"value":10}}],"steps":[)" +
-    StepAt(0, "JTStart") + "," + StepAt(1, "JTRight") + "," + StepAt(2, "JTLeft") + "," + StepAt(3, "JTEnd") + "]}]}";
+const std::string kThreeLegs = R"({"status":"OK","routes":[{"route":{},"legs":[)"
+                               R"({"route":")" +
+                               Polyline(0, 1) + R"(","duration":{"value":10}},{"route":")" + Polyline(1, 2) +
+                               R"(","duration":{"value":10}},{"route":")" + Polyline(2, 3) +
+                               R"(","duration":{"value":10}}],"steps":[)" + StepAt(0, "JTStart") + "," +
+                               StepAt(1, "JTRight") + "," + StepAt(2, "JTLeft") + "," + StepAt(3, "JTEnd") + "]}]}";
 
 // The service over the routing module on a route compute pool of one thread (CI machines have two cores), an
 // authenticated session, streaming on, and the loopback server as the own and the Google service.
@@ -100,7 +103,8 @@ protected:
     Resolution Resolve(Routing::ERouteService service)
     {
         m_settings.m_eService = service;
-        Library::CFuture<Resolution> answer = Service().ResolveRoutingService(m_settings, {Request(43.73, 7.42), Request(43.74, 7.43)});
+        Library::CFuture<Resolution> answer =
+            Service().ResolveRoutingService(m_settings, {Request(43.73, 7.42), Request(43.74, 7.43)});
         EXPECT_EQ(answer.WaitFor(5s), Library::EFutureStatus::Ready);
         return answer.GetValue();
     }
@@ -146,14 +150,17 @@ TEST_F(CSDKOnlineComputingTest, WithoutStreamingOrAKeyNothingIsSentAndTheComputa
 {
     OnlineMaps().EnableStreaming(false);
     OnlineRoutingTest::RoutesProbe noStreaming;
-    EXPECT_EQ(Compute({Request(43.73, 7.42), Request(43.74, 7.43)}, noStreaming, RouteCompute::CRouteID::Create(nullptr)), 1u);
+    EXPECT_EQ(
+        Compute({Request(43.73, 7.42), Request(43.74, 7.43)}, noStreaming, RouteCompute::CRouteID::Create(nullptr)),
+        1u);
     EXPECT_EQ(noStreaming.Only().result, CComputeStatus::csEOnlineNotPossible);
 
     OnlineMaps().EnableStreaming(true);
     m_config.m_strGoogleKey = "";
     m_service.reset();
     OnlineRoutingTest::RoutesProbe noKey;
-    EXPECT_EQ(Compute({Request(43.73, 7.42), Request(43.74, 7.43)}, noKey, RouteCompute::CRouteID::Create(nullptr)), 1u);
+    EXPECT_EQ(Compute({Request(43.73, 7.42), Request(43.74, 7.43)}, noKey, RouteCompute::CRouteID::Create(nullptr)),
+              1u);
     EXPECT_EQ(noKey.Only().result, CComputeStatus::csEOnlineNotPossible);
     EXPECT_TRUE(m_server.Requests().empty());
 }

@@ -31,20 +31,19 @@ std::string Polyline(std::vector<Library::LONGPOSITION> points)
 // One step of the service's layout.
 std::string Step(int from, int seconds, const std::string& instruction, const std::string& maneuver)
 {
-    return R"({ "duration" : { "value" : )" + std::to_string(seconds) + R"( }, "html_instructions" : ")" +
-           instruction + "\"" + (maneuver.empty() ? "" : R"(, "maneuver" : ")" + maneuver + "\"") +
-           R"(, "polyline" : { "points" : ")" + Polyline({{742000 + 100 * from, 4373000}, {742100 + 100 * from, 4373000}}) +
-           R"(" } })";
+    return R"({ "duration" : { "value" : )" + std::to_string(seconds) + R"( }, "html_instructions" : ")" + instruction +
+           "\"" + (maneuver.empty() ? "" : R"(, "maneuver" : ")" + maneuver + "\"") +
+           R"(, "polyline" : { "points" : ")" +
+           Polyline({{742000 + 100 * from, 4373000}, {742100 + 100 * from, 4373000}}) + R"(" } })";
 }
 
 // Two legs of three steps each, in the layout of the service.
-const std::string kTwoLegs =
-    R"({ "routes" : [ { "legs" : [ { "steps" : [ )" + Step(0, 30, "Head <b>east</b>", "") + ", " +
-    Step(1, 20, "Turn <b>left</b> onto <b>Rue A</b>", "turn-left") + ", " +
-    Step(2, 10, "Keep right", "keep-right") + R"( ] }, { "steps" : [ )" +
-    Step(3, 5, "Take <b>exit</b> <b>2</b>", "roundabout-right") + ", " +
-    Step(4, 6, "<b>A with no closing tag", "ferry") + ", " + Step(5, 7, "Arrive", "Turn-Left") +
-    R"( ] } ] } ], "status" : "OK" })";
+const std::string kTwoLegs = R"({ "routes" : [ { "legs" : [ { "steps" : [ )" + Step(0, 30, "Head <b>east</b>", "") +
+                             ", " + Step(1, 20, "Turn <b>left</b> onto <b>Rue A</b>", "turn-left") + ", " +
+                             Step(2, 10, "Keep right", "keep-right") + R"( ] }, { "steps" : [ )" +
+                             Step(3, 5, "Take <b>exit</b> <b>2</b>", "roundabout-right") + ", " +
+                             Step(4, 6, "<b>A with no closing tag", "ferry") + ", " +
+                             Step(5, 7, "Arrive", "Turn-Left") + R"( ] } ] } ], "status" : "OK" })";
 
 class GoogleRoutingTest : public OnlineRoutingTest::RoutingProviderTest
 {
@@ -59,7 +58,8 @@ protected:
 TEST_F(GoogleRoutingTest, UrlCarriesTheWaypointsInTheirPlacesAndTheTravelMode)
 {
     const COnlineRoutingGoogle provider(Provider());
-    const std::string base = m_server.Url(kPath) + "?origin=45.50000%2C9.20000&destination=45.60000%2C9.30000&key=k3y%2F%2B%3D";
+    const std::string base =
+        m_server.Url(kPath) + "?origin=45.50000%2C9.20000&destination=45.60000%2C9.30000&key=k3y%2F%2B%3D";
     const struct
     {
         const char* name;
@@ -72,7 +72,8 @@ TEST_F(GoogleRoutingTest, UrlCarriesTheWaypointsInTheirPlacesAndTheTravelMode)
          base + "&waypoints=45.55000%2C9.25000%7C45.50000%2C9.20000&mode=walking"},
         {"round trip, bus",
          {Request(45.5, 9.2, Routing::PublicBus), Request(45.5, 9.2)},
-         m_server.Url(kPath) + "?origin=45.50000%2C9.20000&destination=45.50000%2C9.20000&key=k3y%2F%2B%3D&mode=transit"},
+         m_server.Url(kPath) +
+             "?origin=45.50000%2C9.20000&destination=45.50000%2C9.20000&key=k3y%2F%2B%3D&mode=transit"},
         {"taxi", {Request(45.5, 9.2, Routing::Taxi), Request(45.6, 9.3)}, base},
         {"truck", {Request(45.5, 9.2, Routing::TransportTruck), Request(45.6, 9.3)}, base},
         {"one request", {Request(45.5, 9.2)}, ""},
@@ -87,9 +88,15 @@ TEST_F(GoogleRoutingTest, UrlCarriesTheWaypointsInTheirPlacesAndTheTravelMode)
 TEST_F(GoogleRoutingTest, ManeuversAndInstructionsGiveJunctionTypesAndStreets)
 {
     const std::pair<const char*, const char*> maneuvers[] = {
-        {"roundabout-right", "JTRoundabout_N"}, {"keep-right", "JTStraight"}, {"", "JTStraight"},
-        {"Turn-Left", "JTNone"},                {"turn-sharp-right", "JTSharpright"}, {"uturn-left", "JTUTurnleft"},
-        {"turn-slight-left", "JTEALeft"},       {"fork-right", "JTRight"},        {"ramp-left", "JTLeft"},
+        {"roundabout-right", "JTRoundabout_N"},
+        {"keep-right", "JTStraight"},
+        {"", "JTStraight"},
+        {"Turn-Left", "JTNone"},
+        {"turn-sharp-right", "JTSharpright"},
+        {"uturn-left", "JTUTurnleft"},
+        {"turn-slight-left", "JTEALeft"},
+        {"fork-right", "JTRight"},
+        {"ramp-left", "JTLeft"},
     };
     for (const auto& [maneuver, type] : maneuvers)
         EXPECT_STREQ(COnlineRoutingGoogle::GoogleJunctionToMorvaJunction(maneuver).GetBuffer(), type) << maneuver;
@@ -111,7 +118,12 @@ TEST_F(GoogleRoutingTest, AnAnswerBecomesOneRouteOfOnePartWithAnElementPerStep)
 {
     m_server.Serve(kPath, MorvaTest::HttpReply::Answer(200, kTwoLegs));
     OnlineRoutingTest::RoutesProbe probe;
-    OnDispatcher([&] { COnlineRoutingGoogle(Provider()).Calculate(m_settings, {Request(43.73, 7.42), Request(43.74, 7.43)}, probe.Callback()); });
+    OnDispatcher(
+        [&]
+        {
+            COnlineRoutingGoogle(Provider())
+                .Calculate(m_settings, {Request(43.73, 7.42), Request(43.74, 7.43)}, probe.Callback());
+        });
 
     const auto call = probe.Only();
     EXPECT_EQ(call.result, Routing::CComputeStatus::csESuccess);
@@ -122,12 +134,9 @@ TEST_F(GoogleRoutingTest, AnAnswerBecomesOneRouteOfOnePartWithAnElementPerStep)
     ASSERT_EQ(part->GetPartsCount(), 6u);
     EXPECT_DOUBLE_EQ(part->GetDuration(), 78.0);
     const std::pair<CJunctionBaseData::EJunctionType, const char*> junctions[] = {
-        {CJunctionBaseData::JTStraight, "east"},
-        {CJunctionBaseData::JTLeft, "Rue A"},
-        {CJunctionBaseData::JTStraight, ""},
-        {static_cast<CJunctionBaseData::EJunctionType>(17), "2"},
-        {CJunctionBaseData::JTStraight, ""},
-        {CJunctionBaseData::JTNone, ""},
+        {CJunctionBaseData::JTStraight, "east"}, {CJunctionBaseData::JTLeft, "Rue A"},
+        {CJunctionBaseData::JTStraight, ""},     {static_cast<CJunctionBaseData::EJunctionType>(17), "2"},
+        {CJunctionBaseData::JTStraight, ""},     {CJunctionBaseData::JTNone, ""},
     };
     for (size_t i = 0; i < 6; ++i)
     {

@@ -111,12 +111,21 @@ TEST_F(MorvaRoutingTest, UrlCarriesWaypointsVehicleHeadingTimeTrafficAndAvoids)
         std::vector<Routing::CComputeRequest> requests;
         std::string url;
     } cases[] = {
-        {"the example", Routing::CarBasic, true, {At(48.14842, 17.10674), At(48.15, 17.12)},
-         base + "car&traffic=true&speed_profiles=true&departure_time=978307200&avoid=tolls&return_possible_avoids=true"},
-        {"pedestrian, heading 359.9", Routing::Pedestrian, false, {At(48.14842, 17.10674, 359.9f), At(48.15, 17.12)},
+        {"the example",
+         Routing::CarBasic,
+         true,
+         {At(48.14842, 17.10674), At(48.15, 17.12)},
+         base +
+             "car&traffic=true&speed_profiles=true&departure_time=978307200&avoid=tolls&return_possible_avoids=true"},
+        {"pedestrian, heading 359.9",
+         Routing::Pedestrian,
+         false,
+         {At(48.14842, 17.10674, 359.9f), At(48.15, 17.12)},
          base + "pedestrian&vehicle_heading=359&traffic=true&speed_profiles=true&departure_time=978307200"
                 "&return_possible_avoids=true"},
-        {"truck, two vias", Routing::TransportTruck, false,
+        {"truck, two vias",
+         Routing::TransportTruck,
+         false,
          {late, At(48.147, 17.11), At(48.149, 17.115), At(48.15, 17.12)},
          base + "car&waypoints=48.14700%2C17.11000%7C48.14900%2C17.11500&traffic=true&speed_profiles=true"
                 "&departure_time=978307300&return_possible_avoids=true"},
@@ -160,7 +169,12 @@ TEST_F(MorvaRoutingTest, WaypointsCloserThanTwentyUnitsFailBeforeSending)
 
     OnlineRoutingTest::RoutesProbe probe;
     std::shared_ptr<Library::CHttpRequest> request;
-    OnDispatcher([&] { request = COnlineRoutingMorva(Provider()).Calculate(m_settings, {Request(48.1, 17.1), Request(48.1, 17.1)}, probe.Callback()); });
+    OnDispatcher(
+        [&]
+        {
+            request = COnlineRoutingMorva(Provider())
+                          .Calculate(m_settings, {Request(48.1, 17.1), Request(48.1, 17.1)}, probe.Callback());
+        });
     EXPECT_EQ(request, nullptr);
     EXPECT_EQ(probe.Only().result, Routing::CComputeStatus::csEFromAndToPointsTooClose);
     EXPECT_TRUE(m_server.Requests().empty());
@@ -169,12 +183,12 @@ TEST_F(MorvaRoutingTest, WaypointsCloserThanTwentyUnitsFailBeforeSending)
 // P0 ... P13 in one leg: start at P0 (svk), left at P5, a border at P8 (aut), the end at P12; P13 is in no element.
 TEST_F(MorvaRoutingTest, StepsCutTheLegIntoElementsWithTheirCountries)
 {
-    Root::JSONObject form =
-        Parse(Answer(RouteEntry(LegOf(0, 13, 120),
-                                StepAt(0, "JTStart", R"("country_code":"svk")") + "," +
-                                    StepAt(5, "JTLeft", R"("junction_info":"JINone","from_road_name":"A","next_road_name":"B")") + "," +
-                                    StepAt(8, "JTStateboundary", R"("country_code":"aut")") + "," +
-                                    StepAt(12, "JTEnd", R"("roundabout_exit_index":2)"))));
+    Root::JSONObject form = Parse(Answer(
+        RouteEntry(LegOf(0, 13, 120),
+                   StepAt(0, "JTStart", R"("country_code":"svk")") + "," +
+                       StepAt(5, "JTLeft", R"("junction_info":"JINone","from_road_name":"A","next_road_name":"B")") +
+                       "," + StepAt(8, "JTStateboundary", R"("country_code":"aut")") + "," +
+                       StepAt(12, "JTEnd", R"("roundabout_exit_index":2)"))));
     Root::JSONObject& route = form["routes"][0ul];
     EXPECT_EQ(Text(route["service"]), "morva");
     Root::JSONObject& parts = route["wpparts"][0ul]["parts"];
@@ -218,10 +232,10 @@ TEST_F(MorvaRoutingTest, DurationsFollowTheLengthAndViaStepsCloseTheirLeg)
 TEST_F(MorvaRoutingTest, AvoidsOfTheAnswerAndTheSettingsReachTheForm)
 {
     m_settings.m_bAvoidTollRoads = true;
-    Root::JSONObject form = Parse(Answer(RouteEntry(
-        LegOf(0, 2, 10), StepAt(2, "JTEnd"),
-        R"("possible_avoids":["hun:country","svk:congestioncharges"],)"
-        R"("traffic":[{"offset":"12","length":30.7,"event":5,"delay":-3,"jam_factor":2,"road_class":1}])")));
+    Root::JSONObject form = Parse(Answer(
+        RouteEntry(LegOf(0, 2, 10), StepAt(2, "JTEnd"),
+                   R"("possible_avoids":["hun:country","svk:congestioncharges"],)"
+                   R"("traffic":[{"offset":"12","length":30.7,"event":5,"delay":-3,"jam_factor":2,"road_class":1}])")));
     Root::JSONObject& route = form["routes"][0ul];
     EXPECT_EQ(Texts(route["availableAvoids"]),
               (std::vector<std::string>{"hun:country", "svk:specialarea", "hun:tolls"}));
@@ -246,8 +260,10 @@ TEST_F(MorvaRoutingTest, AnswersThatCannotBeCutAreRejected)
         {"a leg without geometry", Answer(RouteEntry(R"({"route":"","duration":{"value":3}})", StepAt(1, "JTEnd"))),
          nullptr},
         {"no step on the leg", Answer(RouteEntry(LegOf(0, 2, 10), StepAt(7, "JTEnd"))), "E Unable to process route"},
-        {"no steps", R"({"status":"OK","routes":[{"route":1,"legs":[]}]})", "W Unable to parse morva directions response!"},
-        {"a country that is no code", Answer(RouteEntry(LegOf(0, 2, 10), StepAt(0, "JTStart", R"("country_code":"xx")"))),
+        {"no steps", R"({"status":"OK","routes":[{"route":1,"legs":[]}]})",
+         "W Unable to parse morva directions response!"},
+        {"a country that is no code",
+         Answer(RouteEntry(LegOf(0, 2, 10), StepAt(0, "JTStart", R"("country_code":"xx")"))),
          "W Unable to parse morva directions response!"},
     };
     for (const auto& c : cases)
@@ -258,7 +274,9 @@ TEST_F(MorvaRoutingTest, AnswersThatCannotBeCutAreRejected)
         const auto lines = log.Take();
         EXPECT_EQ(lines.size(), c.message ? 1u : 0u) << testing::PrintToString(lines);
         if (c.message && !lines.empty())
+        {
             EXPECT_EQ(lines[0], c.message);
+        }
     }
 }
 
@@ -267,20 +285,34 @@ TEST_F(MorvaRoutingTest, NoRoutesIsASuccessButUnreadableRoutesAreNot)
 {
     m_server.Serve(kPath, MorvaTest::HttpReply::Answer(200, R"({"status":"OK","routes":[]})"));
     OnlineRoutingTest::RoutesProbe none;
-    OnDispatcher([&] { COnlineRoutingMorva(Provider()).Calculate(m_settings, {Request(48.1, 17.1), Request(48.2, 17.2)}, none.Callback()); });
+    OnDispatcher(
+        [&]
+        {
+            COnlineRoutingMorva(Provider())
+                .Calculate(m_settings, {Request(48.1, 17.1), Request(48.2, 17.2)}, none.Callback());
+        });
     const auto call = none.Only();
     EXPECT_EQ(call.result, Routing::CComputeStatus::csESuccess);
     EXPECT_TRUE(call.routes.empty());
 
-    MorvaTest::LoopbackHttpServer other;
-    other.Serve(kPath, MorvaTest::HttpReply::Answer(200, Answer(RouteEntry("", ""))));
-    OnlineRoutingTest::RoutesProbe unreadable;
-    OnDispatcher(
-        [&]
-        {
-            COnlineRoutingMorva({"k", other.Url("").c_str(), 10000})
-                .Calculate(m_settings, {Request(48.1, 17.1), Request(48.2, 17.2)}, unreadable.Callback());
-        });
-    EXPECT_EQ(unreadable.Only().result, Routing::CComputeStatus::csEOnlineParseFailed);
+    // A route without legs, and one whose possible avoid names no country code: the route reader's error, which
+    // on the pool must be a result, not an exception.
+    const std::string unreadable[] = {
+        Answer(RouteEntry("", "")),
+        Answer(RouteEntry(LegOf(0, 2, 10), StepAt(2, "JTEnd"), R"("possible_avoids":["ab1cd:tolls"])")),
+    };
+    for (const std::string& answer : unreadable)
+    {
+        MorvaTest::LoopbackHttpServer other;
+        other.Serve(kPath, MorvaTest::HttpReply::Answer(200, answer));
+        OnlineRoutingTest::RoutesProbe probe;
+        OnDispatcher(
+            [&]
+            {
+                COnlineRoutingMorva({"k", other.Url("").c_str(), 10000})
+                    .Calculate(m_settings, {Request(48.1, 17.1), Request(48.2, 17.2)}, probe.Callback());
+            });
+        EXPECT_EQ(probe.Only().result, Routing::CComputeStatus::csEOnlineParseFailed) << answer;
+    }
 }
 }  // namespace

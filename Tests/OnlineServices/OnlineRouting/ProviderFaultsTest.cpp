@@ -21,8 +21,8 @@ using OnlineRoutingTest::Request;
 using namespace std::chrono_literals;
 
 using Calculate = std::function<std::shared_ptr<Library::CHttpRequest>(
-    const OnlineRouting::ProviderSetup&, const Routing::CRoutingSettings&,
-    const std::vector<Routing::CComputeRequest>&, OnlineRouting::RoutesCallback)>;
+    const OnlineRouting::ProviderSetup&, const Routing::CRoutingSettings&, const std::vector<Routing::CComputeRequest>&,
+    OnlineRouting::RoutesCallback)>;
 
 template <class Provider> Calculate CalculateWith()
 {
@@ -73,8 +73,7 @@ const Provider kProviders[] = {
      Routing::CComputeStatus::csEOnlineRequestFailed},
 };
 
-class ProviderFaultsTest : public OnlineRoutingTest::RoutingProviderTest,
-                           public testing::WithParamInterface<Provider>
+class ProviderFaultsTest : public OnlineRoutingTest::RoutingProviderTest, public testing::WithParamInterface<Provider>
 {
 protected:
     void SetUp() override
@@ -114,10 +113,18 @@ TEST_P(ProviderFaultsTest, EveryAnswerEndsTheComputationExactlyOnce)
         {"500 without a body", HttpReply::Answer(500, ""), Routing::CComputeStatus::csEOnlineRequestFailed},
         {"JSON cut short", HttpReply::Answer(200, GetParam().answer.substr(0, GetParam().answer.size() / 2)),
          Routing::CComputeStatus::csEOnlineParseFailed},
-        {"transfer cut mid-body", [&] { auto r = HttpReply::Answer(200, GetParam().answer); r.cutAfter = 12; return r; }(),
+        {"transfer cut mid-body",
+         [&]
+         {
+             auto r = HttpReply::Answer(200, GetParam().answer);
+             r.cutAfter = 12;
+             return r;
+         }(),
          Routing::CComputeStatus::csEOnlineRequestFailed},
-        {"connection reset", HttpReply::Act(HttpReply::EAction::Reset), Routing::CComputeStatus::csEOnlineRequestFailed},
-        {"garbage", HttpReply::Raw("\x16\x03\x01 no HTTP at all\r\n\r\n"), Routing::CComputeStatus::csEOnlineRequestFailed},
+        {"connection reset", HttpReply::Act(HttpReply::EAction::Reset),
+         Routing::CComputeStatus::csEOnlineRequestFailed},
+        {"garbage", HttpReply::Raw("\x16\x03\x01 no HTTP at all\r\n\r\n"),
+         Routing::CComputeStatus::csEOnlineRequestFailed},
     };
     for (const auto& c : cases)
     {

@@ -23,8 +23,7 @@ namespace OnlineRoutingTest
 // A waypoint as the routing module hands it to a provider: a point with its vehicle, heading and name.
 inline Routing::CComputeRequest Request(double latitude, double longitude,
                                         Routing::ERouteVehicle vehicle = Routing::CarBasic,
-                                        Library::Heading heading = Library::Heading::Invalid,
-                                        const char* payload = "")
+                                        Library::Heading heading = Library::Heading::Invalid, const char* payload = "")
 {
     const Library::LONGPOSITION position(static_cast<int32_t>(longitude * 100000.0 + (longitude < 0 ? -0.5 : 0.5)),
                                          static_cast<int32_t>(latitude * 100000.0 + (latitude < 0 ? -0.5 : 0.5)));

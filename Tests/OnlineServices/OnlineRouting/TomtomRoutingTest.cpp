@@ -108,14 +108,16 @@ TEST_F(TomtomRoutingTest, UrlNamesEveryLocationTheTravelModeAndTheHeading)
         std::vector<Routing::CComputeRequest> requests;
         std::string url;
     } cases[] = {
-        {"the example", {Request(45.5, 9.2, Routing::CarBasic, 90.7f), Request(45.6, 9.3)},
+        {"the example",
+         {Request(45.5, 9.2, Routing::CarBasic, 90.7f), Request(45.6, 9.3)},
          path + "45.50000,9.20000:45.60000,9.30000/json?key=k3y%2F%2B%3D&instructionsType=coded&travelMode=car"
                 "&vehicleHeading=90"},
         {"the first vehicle that is one",
          {Request(45.5, 9.2, static_cast<Routing::ERouteVehicle>(0)), Request(45.6, 9.3, Routing::Pedestrian)},
          path + "45.50000,9.20000:45.60000,9.30000/json?key=k3y%2F%2B%3D&instructionsType=coded"
                 "&travelMode=pedestrian"},
-        {"one request", {Request(45.5, 9.2)},
+        {"one request",
+         {Request(45.5, 9.2)},
          path + "45.50000,9.20000/json?key=k3y%2F%2B%3D&instructionsType=coded&travelMode=car"},
         {"no request", {}, ""},
     };
@@ -139,10 +141,11 @@ TEST_F(TomtomRoutingTest, NoRequestsFailAtOnceWithoutSending)
 
 TEST_F(TomtomRoutingTest, InstructionsCutThePointsIntoParts)
 {
-    Root::JSONObject form = Parse(Answer({"ABCDE"}, {Instruction(P('A'), 0, "DEPART"), Instruction(P('C'), 30, "TURN_LEFT"),
-                                                     Instruction(P('E'), 50, "ARRIVE")}));
-    EXPECT_EQ(Parts(form), (std::vector<std::string>{Part("AB", 0, "JTStart"), Part("BCD", 30, "JTLeft"),
-                                                      Part("DE", 20, "JTEnd")}));
+    Root::JSONObject form =
+        Parse(Answer({"ABCDE"}, {Instruction(P('A'), 0, "DEPART"), Instruction(P('C'), 30, "TURN_LEFT"),
+                                 Instruction(P('E'), 50, "ARRIVE")}));
+    EXPECT_EQ(Parts(form),
+              (std::vector<std::string>{Part("AB", 0, "JTStart"), Part("BCD", 30, "JTLeft"), Part("DE", 20, "JTEnd")}));
     EXPECT_STREQ(form["route"]["service"].GetValueAsString().GetBuffer(), "tomtom");
     EXPECT_TRUE(m_log.Lines().empty()) << testing::PrintToString(m_log.Lines());
 }
@@ -155,11 +158,11 @@ TEST_F(TomtomRoutingTest, InstructionsOffThePointsArePlacedOnTheNearestOrTheEnd)
     Root::JSONObject form =
         Parse(Answer({"ABC", "CDE"}, {Instruction(P('A'), 0, "DEPART"), Instruction(nearC, 10, "KEEP_LEFT"),
                                       Instruction({0, 0}, 20, "ARRIVE", R"("instructionType":"LOCATION_ARRIVAL")"),
-                                      Instruction(P('E'), 25, "ARRIVE"), Instruction(P('E'), 30, "ARRIVE",
-                                                                                     R"("instructionType":"LOCATION_ARRIVAL")")}));
+                                      Instruction(P('E'), 25, "ARRIVE"),
+                                      Instruction(P('E'), 30, "ARRIVE", R"("instructionType":"LOCATION_ARRIVAL")")}));
     // The legs meet at C, which is there twice: C C D E after the second part.
     EXPECT_EQ(Parts(form), (std::vector<std::string>{Part("AB", 0, "JTStart"), Part("BCC", 10, "JTLeft"),
-                                                      Part("CDE", 10, "JTEnd")}));
+                                                     Part("CDE", 10, "JTEnd")}));
     EXPECT_EQ(m_log.Count("W Routing::COnlineRoutingTomtom::ParseResponse: Matching instruction onto route manually"),
               2u);
 }
@@ -172,11 +175,16 @@ TEST_F(TomtomRoutingTest, ManeuversWithTheDrivingSideGiveJunctionTypes)
         const char* side;
         const char* type;
     } cases[] = {
-        {"TAKE_EXIT", "RIGHT", "JTEARight"}, {"TAKE_EXIT", "LEFT", "JTEALeft"},
-        {"MAKE_UTURN", "LEFT", "JTUTurnleft"}, {"TRY_MAKE_UTURN", "RIGHT", "JTUTurnright"},
-        {"ROUNDABOUT_BACK", "", "JTRoundabout_S"}, {"turn_left", "", "JTNone"},
-        {"", "", "JTNone"}, {"WAYPOINT_REACHED", "", "JTStraight"},
-        {"ENTER_MOTORWAY", "", "JTFollowTheRoute"}, {"BEAR_RIGHT", "", "JTEARight"},
+        {"TAKE_EXIT", "RIGHT", "JTEARight"},
+        {"TAKE_EXIT", "LEFT", "JTEALeft"},
+        {"MAKE_UTURN", "LEFT", "JTUTurnleft"},
+        {"TRY_MAKE_UTURN", "RIGHT", "JTUTurnright"},
+        {"ROUNDABOUT_BACK", "", "JTRoundabout_S"},
+        {"turn_left", "", "JTNone"},
+        {"", "", "JTNone"},
+        {"WAYPOINT_REACHED", "", "JTStraight"},
+        {"ENTER_MOTORWAY", "", "JTFollowTheRoute"},
+        {"BEAR_RIGHT", "", "JTEARight"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(COnlineRoutingTomtom::TomtomJunctionToMorvaJunction("", c.maneuver, c.side).GetBuffer(), c.type)
@@ -213,7 +221,9 @@ TEST_F(TomtomRoutingTest, AnswersWithoutARouteToCutAreRejected)
         const auto lines = m_log.Take();
         EXPECT_EQ(lines.size(), c.message ? 1u : 0u) << testing::PrintToString(lines);
         if (c.message && !lines.empty())
+        {
             EXPECT_EQ(lines[0], c.message);
+        }
     }
 }
 }  // namespace

@@ -30,20 +30,20 @@ std::optional<OnlineRouting::ProviderSetup> COnlineRoutingSettings::ProviderFor(
     const Root::CString* key = nullptr;
     switch (service)
     {
-        case Routing::Morva:
-            server = &m_strMorvaServerUrl;
-            key = &m_strMorvaKey;
-            break;
-        case Routing::Google:
-            server = &m_strGoogleServerUrl;
-            key = &m_strGoogleKey;
-            break;
-        case Routing::Tomtom:
-            server = &m_strTomtomServerUrl;
-            key = &m_strTomtomKey;
-            break;
-        default:
-            return std::nullopt;
+    case Routing::Morva:
+        server = &m_strMorvaServerUrl;
+        key = &m_strMorvaKey;
+        break;
+    case Routing::Google:
+        server = &m_strGoogleServerUrl;
+        key = &m_strGoogleKey;
+        break;
+    case Routing::Tomtom:
+        server = &m_strTomtomServerUrl;
+        key = &m_strTomtomKey;
+        break;
+    default:
+        return std::nullopt;
     }
     if (server->IsEmpty() || key->IsEmpty())
     {

@@ -103,18 +103,19 @@ void CSDKOnlineComputing::ComputeRoute(const Routing::CRoutingSettings& settings
     }
 }
 
-std::shared_ptr<Library::CHttpRequest> CSDKOnlineComputing::Calculate(
-    const Routing::CRoutingSettings& settings, const std::vector<Routing::CComputeRequest>& requests,
-    const OnlineRouting::ProviderSetup& setup, Callback callback) const
+std::shared_ptr<Library::CHttpRequest>
+CSDKOnlineComputing::Calculate(const Routing::CRoutingSettings& settings,
+                               const std::vector<Routing::CComputeRequest>& requests,
+                               const OnlineRouting::ProviderSetup& setup, Callback callback) const
 {
     switch (settings.m_eService)
     {
-        case Routing::Morva:
-            return OnlineRouting::COnlineRoutingMorva(setup).Calculate(settings, requests, std::move(callback));
-        case Routing::Google:
-            return OnlineRouting::COnlineRoutingGoogle(setup).Calculate(settings, requests, std::move(callback));
-        default:
-            return OnlineRouting::COnlineRoutingTomtom(setup).Calculate(settings, requests, std::move(callback));
+    case Routing::Morva:
+        return OnlineRouting::COnlineRoutingMorva(setup).Calculate(settings, requests, std::move(callback));
+    case Routing::Google:
+        return OnlineRouting::COnlineRoutingGoogle(setup).Calculate(settings, requests, std::move(callback));
+    default:
+        return OnlineRouting::COnlineRoutingTomtom(setup).Calculate(settings, requests, std::move(callback));
     }
 }
 
@@ -135,8 +136,9 @@ bool CSDKOnlineComputing::CanUseOnlineRouting()
     }
 }
 
-Library::CFuture<ISDKOnlineComputing::Resolution> CSDKOnlineComputing::ResolveRoutingService(
-    const Routing::CRoutingSettings& settings, const std::vector<Routing::CComputeRequest>& requests)
+Library::CFuture<ISDKOnlineComputing::Resolution>
+CSDKOnlineComputing::ResolveRoutingService(const Routing::CRoutingSettings& settings,
+                                           const std::vector<Routing::CComputeRequest>& requests)
 {
     const Routing::ERouteService service = settings.m_eService;
     if (CanUseOnlineRouting())
@@ -195,20 +197,19 @@ void CSDKOnlineComputing::CancelRouting(std::shared_ptr<Routing::IRouteID> route
     }
 }
 
-ISDKOnlineComputing::Callback CSDKOnlineComputing::WithWaypointNames(Callback callback,
-                                                                     const std::vector<Routing::CComputeRequest>& requests,
-                                                                     std::shared_ptr<Routing::IRouteID> routeId,
-                                                                     std::shared_ptr<Computation> computation,
-                                                                     std::shared_ptr<RequestTable> table)
+ISDKOnlineComputing::Callback
+CSDKOnlineComputing::WithWaypointNames(Callback callback, const std::vector<Routing::CComputeRequest>& requests,
+                                       std::shared_ptr<Routing::IRouteID> routeId,
+                                       std::shared_ptr<Computation> computation, std::shared_ptr<RequestTable> table)
 {
     std::vector<Root::CString> names;
     for (const Routing::CComputeRequest& request : requests)
     {
         names.push_back(request.GetPayload());
     }
-    return [callback = std::move(callback), names = std::move(names), routeId = std::move(routeId),
-            computation = std::move(computation), table = std::move(table)](CComputeStatus::EResult result,
-                                                                             Routes routes)
+    return
+        [callback = std::move(callback), names = std::move(names), routeId = std::move(routeId),
+         computation = std::move(computation), table = std::move(table)](CComputeStatus::EResult result, Routes routes)
     {
         for (const std::shared_ptr<Routing::IRoute>& route : routes)
         {

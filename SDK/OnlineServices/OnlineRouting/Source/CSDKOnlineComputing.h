@@ -51,7 +51,8 @@ private:
                                       std::shared_ptr<Computation> computation, std::shared_ptr<RequestTable> table);
     std::shared_ptr<Library::CHttpRequest> Calculate(const Routing::CRoutingSettings& settings,
                                                      const std::vector<Routing::CComputeRequest>& requests,
-                                                     const OnlineRouting::ProviderSetup& setup, Callback callback) const;
+                                                     const OnlineRouting::ProviderSetup& setup,
+                                                     Callback callback) const;
 
     Routing::ISDKRouting& m_routing;
     const COnlineRoutingSettings m_settings;

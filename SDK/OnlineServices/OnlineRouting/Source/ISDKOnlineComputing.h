@@ -45,8 +45,9 @@ public:
     // Streaming on, network access on and the session authenticated.
     virtual bool CanUseOnlineRouting() = 0;
     // The service a computation must use, and 1 when it may start or the failure it ends with.
-    virtual Library::CFuture<Resolution> ResolveRoutingService(const Routing::CRoutingSettings& settings,
-                                                               const std::vector<Routing::CComputeRequest>& requests) = 0;
+    virtual Library::CFuture<Resolution>
+    ResolveRoutingService(const Routing::CRoutingSettings& settings,
+                          const std::vector<Routing::CComputeRequest>& requests) = 0;
 };
 
 // A new service: the routing module's, with the settings of the store.

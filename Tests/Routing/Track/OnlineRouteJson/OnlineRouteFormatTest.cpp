@@ -2,7 +2,7 @@
 
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
-#include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/PathUtils.h"
@@ -50,7 +50,8 @@ std::string Leg(const std::vector<std::string>& steps)
 }
 
 // A route object with its legs and the rest of its members; no avoids unless the rest has them.
-std::string Route(const std::vector<std::string>& legs, const std::string& rest = R"("activeAvoids":[],"availableAvoids":[])")
+std::string Route(const std::vector<std::string>& legs,
+                  const std::string& rest = R"("activeAvoids":[],"availableAvoids":[])")
 {
     std::string text = R"({"wpparts":[)";
     for (size_t i = 0; i < legs.size(); ++i)
@@ -110,11 +111,11 @@ TEST_F(OnlineRouteFormatTest, ARouteThatCannotBeReadIsLeftOutAndTheOthersStay)
 // duration's fraction is cut off.
 TEST_F(OnlineRouteFormatTest, EachLegIsAPartAndEachStepAnElementWithItsJunction)
 {
-    const auto routes = Read(R"({"route":)" +
-                             Route({Leg({Step({P(0), P(1)}, "12.7"), Step({P(1), P(2)}, "\"5\""),
-                                         Step({P(2), P(3), P(4)}, "20")}),
-                                    Leg({Step({P(4), P(5)}, "7"), Step({P(5), P(6)}, "8")})}) +
-                             "}");
+    const auto routes =
+        Read(R"({"route":)" +
+             Route({Leg({Step({P(0), P(1)}, "12.7"), Step({P(1), P(2)}, "\"5\""), Step({P(2), P(3), P(4)}, "20")}),
+                    Leg({Step({P(4), P(5)}, "7"), Step({P(5), P(6)}, "8")})}) +
+             "}");
     ASSERT_EQ(routes.size(), 1u);
     const auto& route = routes[0];
     ASSERT_EQ(route->PartCount(), 2u);
@@ -155,14 +156,14 @@ TEST_F(OnlineRouteFormatTest, EachLegIsAPartAndEachStepAnElementWithItsJunction)
 
 TEST_F(OnlineRouteFormatTest, InstructionsGiveTypeInfoStreetsAndExit)
 {
-    const auto routes = Read(
-        R"({"route":)" +
-        Route({Leg({Step({P(0), P(1)}, "1"),
-                    Step({P(1), P(2)}, "1",
-                         R"("instruction":{"type":"JTRoundabout_N","info":"JIRoundabout","roundaboutExit":"3",)"
-                         R"("fromStreet":"Rue A","nextStreet":"Rue B"})"),
-                    Step({P(2), P(3)}, "1", R"("instruction":{"type":"JTLeft!","info":"none"})")})}) +
-        "}");
+    const auto routes =
+        Read(R"({"route":)" +
+             Route({Leg({Step({P(0), P(1)}, "1"),
+                         Step({P(1), P(2)}, "1",
+                              R"("instruction":{"type":"JTRoundabout_N","info":"JIRoundabout","roundaboutExit":"3",)"
+                              R"("fromStreet":"Rue A","nextStreet":"Rue B"})"),
+                         Step({P(2), P(3)}, "1", R"("instruction":{"type":"JTLeft!","info":"none"})")})}) +
+             "}");
     ASSERT_EQ(routes.size(), 1u);
     const auto part = routes[0]->At(0);
     EXPECT_EQ(part->GetJunctionAt(0)->type, CJunctionBaseData::JTNone);
@@ -180,11 +181,10 @@ TEST_F(OnlineRouteFormatTest, InstructionsGiveTypeInfoStreetsAndExit)
 // The map code carries over from step to step and from leg to leg; the from-map code is the previous step's.
 TEST_F(OnlineRouteFormatTest, MapCodesCarryOverAcrossStepsAndLegs)
 {
-    const auto routes =
-        Read(R"({"route":)" +
-             Route({Leg({Step({P(0), P(1)}, "1", R"("iso":"svk")"), Step({P(1), P(2)}, "1")}),
-                    Leg({Step({P(2), P(3)}, "1", R"("iso":"cze")")})}) +
-             "}");
+    const auto routes = Read(R"({"route":)" +
+                             Route({Leg({Step({P(0), P(1)}, "1", R"("iso":"svk")"), Step({P(1), P(2)}, "1")}),
+                                    Leg({Step({P(2), P(3)}, "1", R"("iso":"cze")")})}) +
+                             "}");
     ASSERT_EQ(routes.size(), 1u);
     const auto first = routes[0]->At(0);
     const auto second = routes[0]->At(1);
@@ -238,10 +238,10 @@ TEST_F(OnlineRouteFormatTest, TrafficSectionsBecomeStretchesOverTheRoutePoints)
                                 std::to_string(s * 0.5) + R"(,"jam_factor":2,"delay":-30},{"offset":)" +
                                 std::to_string(s * 0.5) + R"(,"length":)" + std::to_string(s * 2.0) +
                                 R"(,"jam_factor":"3","delay":"40"}])";
-    const auto routes =
-        Read(R"({"route":)" + Route({Leg({Step({P(0), P(1), P(2), P(3), P(4)}, "10")})},
-                                    R"("activeAvoids":[],"availableAvoids":[],)" + traffic) +
-             "}");
+    const auto routes = Read(R"({"route":)" +
+                             Route({Leg({Step({P(0), P(1), P(2), P(3), P(4)}, "10")})},
+                                   R"("activeAvoids":[],"availableAvoids":[],)" + traffic) +
+                             "}");
     ASSERT_EQ(routes.size(), 1u);
     const std::vector<CTrafficRouteData> stretches = routes[0]->GetRawTrafficFlags().getOnRouteData();
     ASSERT_EQ(stretches.size(), 2u);

@@ -20,21 +20,21 @@ const char* TravelMode(Routing::ERouteVehicle vehicle)
 {
     switch (vehicle)
     {
-        case Routing::CarBasic:
-            return "driving";
-        case Routing::PublicBus:
-            return "transit";
-        case Routing::Pedestrian:
-            return "walking";
-        default:
-            return "";
+    case Routing::CarBasic:
+        return "driving";
+    case Routing::PublicBus:
+        return "transit";
+    case Routing::Pedestrian:
+        return "walking";
+    default:
+        return "";
     }
 }
 }  // namespace
 
-std::shared_ptr<Library::CHttpRequest> COnlineRoutingGoogle::Calculate(
-    const Routing::CRoutingSettings& settings, const std::vector<Routing::CComputeRequest>& requests,
-    RoutesCallback callback) const
+std::shared_ptr<Library::CHttpRequest>
+COnlineRoutingGoogle::Calculate(const Routing::CRoutingSettings& settings,
+                                const std::vector<Routing::CComputeRequest>& requests, RoutesCallback callback) const
 {
     return ExchangeRoutes(GetUrl(requests), m_setup.deadline, settings, ReplyReader{GoogleFailure, &ParseResponse},
                           std::move(callback));
@@ -51,11 +51,11 @@ Root::CString COnlineRoutingGoogle::GetUrl(const std::vector<Routing::CComputeRe
     {
         waypoints += Root::CString(i > 1 ? "|" : "") + FormatCoord(requests[i].GetReferencePosition());
     }
-    Root::CString url = m_setup.origin + "/maps/api/directions/json?origin=" +
-                        Library::Uri::EncodeURIComponent(FormatCoord(requests.front().GetReferencePosition())) +
-                        "&destination=" +
-                        Library::Uri::EncodeURIComponent(FormatCoord(requests.back().GetReferencePosition())) +
-                        "&key=" + Library::Uri::EncodeURIComponent(m_setup.key);
+    Root::CString url =
+        m_setup.origin + "/maps/api/directions/json?origin=" +
+        Library::Uri::EncodeURIComponent(FormatCoord(requests.front().GetReferencePosition())) +
+        "&destination=" + Library::Uri::EncodeURIComponent(FormatCoord(requests.back().GetReferencePosition())) +
+        "&key=" + Library::Uri::EncodeURIComponent(m_setup.key);
     if (!waypoints.IsEmpty())
     {
         url += Root::CString("&waypoints=") + Library::Uri::EncodeURIComponent(waypoints);

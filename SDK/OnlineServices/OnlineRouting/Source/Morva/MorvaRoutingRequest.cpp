@@ -25,12 +25,12 @@ EResult MorvaFailure(ELowHttpResponseStatus status)
 {
     switch (status)
     {
-        case eLowHttpStatusOffline:
-            return Routing::CComputeStatus::csEOnlineNotPossible;
-        case eLowHttpStatusTimeout:
-            return Routing::CComputeStatus::csEOnlineTimeout;
-        default:
-            return Routing::CComputeStatus::csEOnlineRequestFailed;
+    case eLowHttpStatusOffline:
+        return Routing::CComputeStatus::csEOnlineNotPossible;
+    case eLowHttpStatusTimeout:
+        return Routing::CComputeStatus::csEOnlineTimeout;
+    default:
+        return Routing::CComputeStatus::csEOnlineRequestFailed;
     }
 }
 
@@ -66,9 +66,9 @@ Root::CString join(const std::set<Root::CString>& strings, const Root::CString& 
     return Join(strings, separator);
 }
 
-std::shared_ptr<Library::CHttpRequest> COnlineRoutingMorva::Calculate(
-    const Routing::CRoutingSettings& settings, const std::vector<Routing::CComputeRequest>& requests,
-    RoutesCallback callback) const
+std::shared_ptr<Library::CHttpRequest>
+COnlineRoutingMorva::Calculate(const Routing::CRoutingSettings& settings,
+                               const std::vector<Routing::CComputeRequest>& requests, RoutesCallback callback) const
 {
     if (TooClose(requests))
     {
@@ -77,7 +77,8 @@ std::shared_ptr<Library::CHttpRequest> COnlineRoutingMorva::Calculate(
     }
     ReplyReader reader{MorvaFailure, [settings](Root::JSONObject& form, const Root::CString& text)
                        { return ParseResponse(form, text, settings); }};
-    return ExchangeRoutes(GetUrl(settings, requests), m_setup.deadline, settings, std::move(reader), std::move(callback));
+    return ExchangeRoutes(GetUrl(settings, requests), m_setup.deadline, settings, std::move(reader),
+                          std::move(callback));
 }
 
 Root::CString COnlineRoutingMorva::GetUrl(const Routing::CRoutingSettings& settings,
@@ -95,9 +96,9 @@ Root::CString COnlineRoutingMorva::GetUrl(const Routing::CRoutingSettings& setti
     const Routing::CComputeRequest& first = requests.front();
     Root::CString url = m_setup.origin;
     url += Root::CString("/v1/api/directions?origin=") + Encoded(FormatCoord(first.GetReferencePosition())) +
-           "&destination=" + Encoded(FormatCoord(requests.back().GetReferencePosition())) + "&steps=true&key=" +
-           Encoded(m_setup.key) + "&vehicle_type=" +
-           Encoded(settings.m_eVehicle == Routing::Pedestrian ? "pedestrian" : "car");
+           "&destination=" + Encoded(FormatCoord(requests.back().GetReferencePosition())) +
+           "&steps=true&key=" + Encoded(m_setup.key) +
+           "&vehicle_type=" + Encoded(settings.m_eVehicle == Routing::Pedestrian ? "pedestrian" : "car");
     Root::CString parameter;
     if (first.GetAngleOnSnappedRoad().IsValid())
     {

@@ -133,8 +133,9 @@ std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, 
             },
             pool)
         // Cancelled, dropped, or the answer could not be taken: still the one outcome of the computation.
-        .OnFailure("OnlineRoutingFailure", [outcome, failure](std::exception_ptr)
-                   { outcome->Deliver(failure(eLowHttpStatusError)); }, pool);
+        .OnFailure(
+            "OnlineRoutingFailure",
+            [outcome, failure](std::exception_ptr) { outcome->Deliver(failure(eLowHttpStatusError)); }, pool);
 
     std::weak_ptr<Library::CHttpRequest> sent = request;
     outcome->SetDeadlineTimer(Root::CSingleton<Library::CTimer>::ref().Schedule(
@@ -147,8 +148,8 @@ std::shared_ptr<Library::CHttpRequest> ExchangeRoutes(const Root::CString& url, 
             }
             Library::CHttpRequest::Cancel(sent.lock());
             // Taken above: the callback is called here, on the pool as every other outcome.
-            Library::CThreadPoolManager::CommonThreadPool().Post("OnlineRoutingTimeout", 0, 0,
-                      [outcome, failure] { outcome->Call(failure(eLowHttpStatusTimeout)); });
+            Library::CThreadPoolManager::CommonThreadPool().Post(
+                "OnlineRoutingTimeout", 0, 0, [outcome, failure] { outcome->Call(failure(eLowHttpStatusTimeout)); });
         },
         /*repeat=*/false));
     return request;

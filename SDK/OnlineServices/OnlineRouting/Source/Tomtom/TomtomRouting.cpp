@@ -129,8 +129,8 @@ bool AppendRoute(Root::JSONObject& route, Root::JSONObject& wppart)
         Root::JSONObject& instruction = *entry;
         const int time = instruction["travelTimeInSeconds"].GetValueAsInt();
         const Root::CString type = instruction["instructionType"].GetValueAsString();
-        const size_t end = Place(points, current, COnlineRoutingTomtom::GetPoint(instruction["point"]),
-                                 type == "LOCATION_ARRIVAL");
+        const size_t end =
+            Place(points, current, COnlineRoutingTomtom::GetPoint(instruction["point"]), type == "LOCATION_ARRIVAL");
         if (end != current)
         {
             const size_t last = end < points.size() ? end : points.size() - 1;

@@ -49,8 +49,7 @@ public:
     // Exact and case-sensitive on the manoeuvre; the driving side decides exits and U-turns; the instruction type
     // takes no part. "JTNone" for a manoeuvre it does not know.
     static Root::CString TomtomJunctionToMorvaJunction(const Root::CString& instructionType,
-                                                       const Root::CString& maneuver,
-                                                       const Root::CString& drivingSide);
+                                                       const Root::CString& maneuver, const Root::CString& drivingSide);
     // Degrees into 1e-5 units, cut toward zero.
     static Library::LONGPOSITION GetPoint(Root::JSONObject& point);
 

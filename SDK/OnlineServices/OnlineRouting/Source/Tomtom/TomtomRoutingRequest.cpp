@@ -16,9 +16,9 @@ Routing::CComputeStatus::EResult TomtomFailure(ELowHttpResponseStatus)
 }
 }  // namespace
 
-std::shared_ptr<Library::CHttpRequest> COnlineRoutingTomtom::Calculate(
-    const Routing::CRoutingSettings& settings, const std::vector<Routing::CComputeRequest>& requests,
-    RoutesCallback callback) const
+std::shared_ptr<Library::CHttpRequest>
+COnlineRoutingTomtom::Calculate(const Routing::CRoutingSettings& settings,
+                                const std::vector<Routing::CComputeRequest>& requests, RoutesCallback callback) const
 {
     return ExchangeRoutes(GetUrl(requests), m_setup.deadline, settings, ReplyReader{TomtomFailure, &ParseResponse},
                           std::move(callback));

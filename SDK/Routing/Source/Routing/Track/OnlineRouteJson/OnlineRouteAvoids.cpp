@@ -53,20 +53,20 @@ void SetRouteWideAvoid(CRoutingSettings& settings, CAvoids::ECountryAvoid kind)
 {
     switch (kind)
     {
-        case CAvoids::tolls:
-            settings.m_bAvoidTollRoads = true;
-            break;
-        case CAvoids::ferries:
-            settings.m_bAvoidFerries = true;
-            break;
-        case CAvoids::highways:
-            settings.m_bAvoidMotorways = true;
-            break;
-        case CAvoids::unpaved:
-            settings.m_bAvoidUnPavedRoads = true;
-            break;
-        default:  // "country" names no route-wide avoid
-            break;
+    case CAvoids::tolls:
+        settings.m_bAvoidTollRoads = true;
+        break;
+    case CAvoids::ferries:
+        settings.m_bAvoidFerries = true;
+        break;
+    case CAvoids::highways:
+        settings.m_bAvoidMotorways = true;
+        break;
+    case CAvoids::unpaved:
+        settings.m_bAvoidUnPavedRoads = true;
+        break;
+    default:  // "country" names no route-wide avoid
+        break;
     }
 }
 

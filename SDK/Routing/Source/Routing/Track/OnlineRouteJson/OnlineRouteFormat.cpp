@@ -83,10 +83,10 @@ std::unique_ptr<Element> ReadStep(Root::JSONObject& step, uint32_t index, double
     element->SetJunctionIndex(index);
     distance += length;
 
-    std::shared_ptr<CJunctionBaseData> junction = BuildJunctionInfo(
-        GetJunctionType(Text(instruction, "type")), GetJunctionInfo(Text(instruction, "info")),
-        Text(instruction, "fromStreet"), Text(instruction, "nextStreet"), Text(instruction, "roundaboutExit"),
-        points.back(), distance, codes.previous, codes.current);
+    std::shared_ptr<CJunctionBaseData> junction =
+        BuildJunctionInfo(GetJunctionType(Text(instruction, "type")), GetJunctionInfo(Text(instruction, "info")),
+                          Text(instruction, "fromStreet"), Text(instruction, "nextStreet"),
+                          Text(instruction, "roundaboutExit"), points.back(), distance, codes.previous, codes.current);
     codes.previous = codes.current;
     junction->incomingElementIndex = index;
     junctions.push_back(std::move(junction));
@@ -168,7 +168,7 @@ std::shared_ptr<IRoute> OnlineFormatRouteFromJson(const CRoutingSettings& settin
 }  // namespace
 
 std::vector<std::shared_ptr<IRoute>> OnlineRouteFormat::FromJson(const CRoutingSettings& settings,
-                                                                  Root::JSONObject& json)
+                                                                 Root::JSONObject& json)
 {
     std::vector<Root::JSONObject*> objects;
     if (Root::JSONObject* route = Member(json, "route"))
