@@ -49,7 +49,7 @@ std::string Answer(const std::vector<std::string>& legs, const std::vector<std::
 {
     std::string text = R"({"routes":[{"legs":[)";
     for (size_t i = 0; i < legs.size(); ++i)
-        text += std::string(i ? "," : "") + R"({"points":)" + Points(legs[i]) + R"(,"summary":{"lengthInMeters":1}})";
+        text += std::string(i ? "," : "") + R"({"points":)" + Points(legs[i]) + R"(,"summary":{}})";
     text += R"(],"guidance":{"instructions":[)";
     for (size_t i = 0; i < instructions.size(); ++i)
         text += (i ? "," : "") + instructions[i];

@@ -95,7 +95,7 @@ bool COnlineRoutingGoogle::ParseResponse(Root::JSONObject& out, const Root::CStr
         Root::JSONObject wppart;
         for (const auto& entry : answer["routes"].GetArray())
         {
-            if (!entry->GetNode("legs") || !(*entry)["legs"].Exists())
+            if (!entry->GetNode("legs"))
             {
                 return false;
             }

@@ -48,10 +48,10 @@ constexpr std::pair<std::string_view, const char*> kManeuvers[] = {
     {"WAYPOINT_REACHED", "JTStraight"},
 };
 
-Root::JSONObject* Member(const Root::JSONObject& object, const char* key)
+// Whether a freshly loaded object has the member, whatever it holds (an empty object or array too).
+bool Has(const Root::JSONObject& object, const char* key)
 {
-    Root::JSONObject* member = object.GetNode(Root::CString(key));
-    return member && member->Exists() ? member : nullptr;
+    return object.GetNode(Root::CString(key)) != nullptr;
 }
 
 // Degrees into 1e-5 units cut toward zero; a value beyond 32 bits (or no number) is no place.
@@ -102,7 +102,7 @@ bool JoinLegs(Root::JSONObject& route, Points& points)
 {
     for (const auto& leg : route["legs"].GetArray())
     {
-        if (!Member(*leg, "points") || !Member(*leg, "summary"))
+        if (!Has(*leg, "points") || !Has(*leg, "summary"))
         {
             return false;
         }
@@ -187,7 +187,7 @@ bool COnlineRoutingTomtom::ParseResponse(Root::JSONObject& out, const Root::CStr
     answer.Load(text.GetBuffer(), text.GetBufferSize());
     try
     {
-        if (Member(answer, "error"))
+        if (Has(answer, "error"))
         {
             MORVA_LOG(Warn) << "Routing::COnlineRoutingTomtom::ParseResponse error: "
                             << answer["error"]["description"].GetValueAsString();
