@@ -51,5 +51,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WritePoiSeeds(seeds);
     MorvaFuzz::WriteSearchSeeds(seeds);
     MorvaFuzz::WriteCountriesInfoSeeds(seeds);
+    MorvaFuzz::WriteOnlineRouteSeeds(seeds);
     return 0;
 }
