@@ -1,8 +1,7 @@
 #pragma once
 
 #include "OnlineServices/OnlineServices/Source/OnlineService/ISDKOnline.h"
-
-#include <memory>
+#include "OnlineServices/OnlineServices/Source/OnlineService/ServiceLocator.h"
 
 namespace Online
 {
@@ -12,17 +11,9 @@ namespace Online
 //   Online::OnlineServiceLocator::Provide(Online::CreateOnlineService());   // owned: deleted by Reset
 //   Online::OnlineServiceLocator::Service().Status();
 //   Online::OnlineServiceLocator::Reset();
-class OnlineServiceLocator
+class OnlineServiceLocator : public ServiceLocator<ISDKOnline, OnlineServiceLocator>
 {
 public:
-    OnlineServiceLocator() = delete;
-
-    // Replaces the service; an owned one is deleted when it is replaced or reset.
-    static void Provide(std::unique_ptr<ISDKOnline> service);
-    // Borrowed: the caller keeps it alive until it is replaced or reset.
-    static void Provide(ISDKOnline& service);
-    // Throws std::runtime_error "OnlineServiceLocator: no service" before one is provided.
-    static ISDKOnline& Service();
-    static void Reset();
+    static constexpr const char* kName = "OnlineServiceLocator";
 };
 }  // namespace Online
