@@ -63,6 +63,16 @@ TEST_F(CComputeStatusTest, AllDoneReportsOneWhateverTheState)
     EXPECT_EQ(m_status.GetPhase(), CComputeStatus::Done);
 }
 
+TEST(CComputeStatusWithoutListener, ReportsIntoNothing)
+{
+    CComputeStatus status{RouteCompute::CRouteID::Create(), {}};
+    status.SetPhase(CComputeStatus::Search);
+    status.SetProgessTotal(10);
+    status.SetState(CComputeStatus::Computing);
+    EXPECT_NO_THROW(status.SetProgressPassed(5));
+    EXPECT_NO_THROW(status.SetProgressAllDone());
+}
+
 TEST(CComputeStatusTexts, EveryResultHasItsKey)
 {
     EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csEOutOfMap), "error.compute.csEoutofmap");

@@ -38,7 +38,10 @@ PhaseBand BandOf(CComputeStatus::EPhase phase)
 }  // namespace
 
 CComputeStatus::CComputeStatus(std::shared_ptr<IRouteID> id, ProgressCallback callback)
-    : m_pId(std::move(id)), m_nLastChange(CLowTime::TimeGetTickApp()), m_callback(std::move(callback))
+    : m_pId(std::move(id)),
+      m_nLastChange(CLowTime::TimeGetTickApp()),
+      // A status nobody listens to reports into nothing.
+      m_callback(callback ? std::move(callback) : [](const std::shared_ptr<IRouteID>&, float, int) {})
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     ResetLocked();

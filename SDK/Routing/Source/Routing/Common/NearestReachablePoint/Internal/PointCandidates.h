@@ -36,7 +36,16 @@ public:
         : CGraphElement(element), m_pParent(std::move(parent)), m_nCost(cost)
     {
     }
-    virtual ~PointCandidate() = default;
+    // Frees the chain of parents one by one: a search of many thousand steps would otherwise free it by a
+    // recursion deep enough to overflow the stack.
+    virtual ~PointCandidate()
+    {
+        Ptr parent = std::move(m_pParent);
+        while (parent && parent.use_count() == 1)
+        {
+            parent = std::move(parent->m_pParent);
+        }
+    }
 
     // The distinct roads of the run that leads here; 0 for a closed element.
     virtual size_t GetConsecutiveAccessiblePointsCount() const = 0;
