@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/JunctionRoadAngles.h"
 
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/JunctionBox.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 
 namespace RouteCompute
@@ -28,13 +29,6 @@ float AngleBetween(const Library::LONGPOSITION& a, const Library::LONGPOSITION& 
     return Library::LONGPOSITION::GetAngle(a, junction, b).Get();
 }
 
-void GrowBox(Library::LONGRECT& box, const Library::LONGPOSITION& point)
-{
-    if (!box.IsValid())
-        box = Library::LONGRECT(point.lX, point.lY, point.lX, point.lY);
-    else
-        box.Grow(point.lX, point.lY);
-}
 }  // namespace
 
 bool FindJunctionRoadIndexes(Routing::CJunctionEntry& junction)
