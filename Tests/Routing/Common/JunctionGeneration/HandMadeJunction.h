@@ -34,7 +34,8 @@ inline Routing::CJunctionEntry JunctionOf(const RoadAttributes& incoming, const 
     Routing::CJunctionEntry junction;
     junction.position = {0, 0};
     junction.drivingSide = drivingSide;
-    const auto add = [&junction](const RoadAttributes& attributes, uint32_t offset, const Library::LONGPOSITION& end) {
+    const auto add = [&junction](const RoadAttributes& attributes, uint32_t offset, const Library::LONGPOSITION& end)
+    {
         CGraphElement element = ElementWith(attributes);
         element.m_nRoadOffset = offset;
         Routing::CRoadElementAttribute road;

@@ -73,8 +73,8 @@ TEST_F(JunctionAnalysisTest, MonacoJunctionsGetTheirTypes)
         {"Avenue Albert II fork", back.get(), "Avenue Albert II", "Avenue Albert II", Junction::JTEARight,
          Junction::JIKeepright},
         // In Tunnel Rocher Palais the other branch goes off at 167 degrees on the right of the route.
-        {"Tunnel Rocher Palais fork", back.get(), "Tunnel Rocher Palais", "Tunnel Rocher Palais",
-         Junction::JTEALeft, Junction::JIKeepleft},
+        {"Tunnel Rocher Palais fork", back.get(), "Tunnel Rocher Palais", "Tunnel Rocher Palais", Junction::JTEALeft,
+         Junction::JIKeepleft},
     };
     for (const auto& c : cases)
     {
@@ -82,8 +82,7 @@ TEST_F(JunctionAnalysisTest, MonacoJunctionsGetTheirTypes)
         bool found = false;
         // The first boundary between the two streets with a junction of that kind: streets run over several
         // elements.
-        for (int index = IndexWhere(*c.part, c.from, c.to); index > 0 && index < int(c.part->GetPartsCount());
-             ++index)
+        for (int index = IndexWhere(*c.part, c.from, c.to); index > 0 && index < int(c.part->GetPartsCount()); ++index)
         {
             Routing::CJunctionEntry junction;
             if (Analyse(*c.part, index, junction) && junction.type == c.type && junction.info == c.info)
@@ -121,7 +120,8 @@ TEST_F(JunctionAnalysisTest, AWaypointThatTurnsBackIsAUTurn)
     auto element = std::make_unique<RouteCompute::Track::CWPPartElementCommon>(back);
     Routing::CTrackWPPartInterface turning(part->GetRCSettings().m_routingSettings, part->GetFromWaypoint(),
                                            part->GetToWaypoint(), false, false);
-    turning.AppendElement(std::make_unique<RouteCompute::Track::CWPPartElementCommon>(part->GetPart(1)->GetElementInfo()));
+    turning.AppendElement(
+        std::make_unique<RouteCompute::Track::CWPPartElementCommon>(part->GetPart(1)->GetElementInfo()));
     turning.AppendElement(std::move(element));
     Routing::CJunctionEntry junction;
     junction.info = Junction::JIWaypoint;

@@ -18,8 +18,8 @@ const RoadAttributes kOneWayStreet{{MapReader::RoadClass, 2}, {MapReader::Direct
 const RoadAttributes kRampStreet{{MapReader::RoadClass, 2}, {MapReader::Ramp, 1}};
 const RoadAttributes kMotorway{{MapReader::RoadClass, 0}, {MapReader::ControlledAccess, 1}};
 const RoadAttributes kMotorwayRamp{{MapReader::RoadClass, 0}, {MapReader::Ramp, 1}};
-const RoadAttributes kMotorwaySlipRamp{{MapReader::RoadClass, 0}, {MapReader::Ramp, 1},
-                                       {MapReader::ControlledAccess, 1}};
+const RoadAttributes kMotorwaySlipRamp{
+    {MapReader::RoadClass, 0}, {MapReader::Ramp, 1}, {MapReader::ControlledAccess, 1}};
 const RoadAttributes kRing{{MapReader::RoadClass, 2}, {MapReader::RoundAbout, 1}};
 const RoadAttributes kInternal{{MapReader::RoadClass, 2}, {MapReader::IntersectionInternal, 1}};
 
@@ -55,7 +55,7 @@ TEST(JunctionTypeAndInfoTest, TheOutgoingAngleGivesTheTurn)
         float angle;
         Junction::EJunctionType type;
     } cases[] = {
-        {200, Junction::JTEALeft}, {230, Junction::JTLeft},  {300, Junction::JTLeft},  {320, Junction::JTSharpleft},
+        {200, Junction::JTEALeft},  {230, Junction::JTLeft},  {300, Junction::JTLeft}, {320, Junction::JTSharpleft},
         {160, Junction::JTEARight}, {130, Junction::JTRight}, {60, Junction::JTRight}, {40, Junction::JTSharpright},
     };
     for (const auto& c : cases)
@@ -75,21 +75,28 @@ TEST(JunctionTypeAndInfoTest, TwoRoadJunctionsAndUTurns)
         Outcome expected;
     } cases[] = {
         {"a bend of the same class", JunctionOf(kStreet, {{150, kStreet}}, 0), {false, {}, {}}},
-        {"a right turn onto the same class", JunctionOf(kStreet, {{100, kStreet}}, 0),
+        {"a right turn onto the same class",
+         JunctionOf(kStreet, {{100, kStreet}}, 0),
          {true, Junction::JTRight, Junction::JINone}},
         {"a right turn onto a ramp", JunctionOf(kStreet, {{100, kRampStreet}}, 0), {false, {}, {}}},
         // Onto a more important road the bend counts; with no road beside it, it is straight on and said nowhere.
-        {"a slight bend onto a major road", JunctionOf(kStreet, {{200, kMajorStreet}}, 0),
+        {"a slight bend onto a major road",
+         JunctionOf(kStreet, {{200, kMajorStreet}}, 0),
          {true, Junction::JTNone, Junction::JINone}},
-        {"5 degrees, right-hand traffic", JunctionOf(kStreet, {{5, kStreet}}, 0, 2),
+        {"5 degrees, right-hand traffic",
+         JunctionOf(kStreet, {{5, kStreet}}, 0, 2),
          {true, Junction::JTSharpright, Junction::JINone}},
-        {"5 degrees, left-hand traffic", JunctionOf(kStreet, {{5, kStreet}}, 0, 1),
+        {"5 degrees, left-hand traffic",
+         JunctionOf(kStreet, {{5, kStreet}}, 0, 1),
          {true, Junction::JTUTurnright, Junction::JINone}},
-        {"355 degrees, right-hand traffic", JunctionOf(kStreet, {{355, kStreet}}, 0, 2),
+        {"355 degrees, right-hand traffic",
+         JunctionOf(kStreet, {{355, kStreet}}, 0, 2),
          {true, Junction::JTUTurnleft, Junction::JINone}},
-        {"355 degrees, left-hand traffic", JunctionOf(kStreet, {{355, kStreet}}, 0, 1),
+        {"355 degrees, left-hand traffic",
+         JunctionOf(kStreet, {{355, kStreet}}, 0, 1),
          {true, Junction::JTSharpleft, Junction::JINone}},
-        {"back on the road of arrival", JunctionOf(kStreet, {{90, kStreet}}, -1, 2),
+        {"back on the road of arrival",
+         JunctionOf(kStreet, {{90, kStreet}}, -1, 2),
          {true, Junction::JTUTurnleft, Junction::JINone}},
     };
     for (const auto& c : cases)
@@ -110,26 +117,45 @@ TEST(JunctionTypeAndInfoTest, RoadKindsGiveTheInfo)
     } cases[] = {
         // Straight on to a minor road with a side road on the left only: keep right, or, on a road one may also
         // drive against its points without lanes, an easy right.
-        {"side road on the left", JunctionOf(kOneWayStreet, {{180, kMinorStreet}, {270, kStreet}}, 0), false,
+        {"side road on the left",
+         JunctionOf(kOneWayStreet, {{180, kMinorStreet}, {270, kStreet}}, 0),
+         false,
          {true, Junction::JTStraight, Junction::JIKeepright}},
-        {"side road on the left of a two-way road", JunctionOf(kStreet, {{180, kMinorStreet}, {270, kStreet}}, 0),
-         false, {true, Junction::JTEARight, Junction::JIKeepright}},
-        {"into a roundabout", JunctionOf(kStreet, {{100, kRing}, {250, kRing}}, 0), false,
+        {"side road on the left of a two-way road",
+         JunctionOf(kStreet, {{180, kMinorStreet}, {270, kStreet}}, 0),
+         false,
+         {true, Junction::JTEARight, Junction::JIKeepright}},
+        {"into a roundabout",
+         JunctionOf(kStreet, {{100, kRing}, {250, kRing}}, 0),
+         false,
          {true, Junction::JTRight, Junction::JIRoundaboutenter}},
-        {"out of a roundabout", JunctionOf(kRing, {{100, kStreet}, {250, kRing}}, 0), false,
+        {"out of a roundabout",
+         JunctionOf(kRing, {{100, kStreet}, {250, kRing}}, 0),
+         false,
          {true, Junction::JTRight, Junction::JIRoundaboutexit}},
-        {"on in a roundabout", JunctionOf(kRing, {{250, kRing}, {100, kStreet}}, 0), false,
+        {"on in a roundabout",
+         JunctionOf(kRing, {{250, kRing}, {100, kStreet}}, 0),
+         false,
          {true, Junction::JTLeft, Junction::JIRoundabout}},
-        {"on in a roundabout after a street", JunctionOf(kRing, {{250, kRing}, {100, kStreet}}, 0), true,
+        {"on in a roundabout after a street",
+         JunctionOf(kRing, {{250, kRing}, {100, kStreet}}, 0),
+         true,
          {true, Junction::JTLeft, Junction::JIRoundaboutenter}},
-        {"on along the motorway past an exit", JunctionOf(kMotorway, {{185, kMotorway}, {150, kMotorwayRamp},
-                                                                      {90, kStreet}}, 0),
-         false, {true, Junction::JTNone, Junction::JINone}},
-        {"off the motorway", JunctionOf(kMotorway, {{150, kMotorwayRamp}, {180, kMotorway}}, 0), false,
+        {"on along the motorway past an exit",
+         JunctionOf(kMotorway, {{185, kMotorway}, {150, kMotorwayRamp}, {90, kStreet}}, 0),
+         false,
+         {true, Junction::JTNone, Junction::JINone}},
+        {"off the motorway",
+         JunctionOf(kMotorway, {{150, kMotorwayRamp}, {180, kMotorway}}, 0),
+         false,
          {true, Junction::JTEARight, Junction::JIExit}},
-        {"onto the motorway", JunctionOf(kStreet, {{150, kMotorwaySlipRamp}}, 0), false,
+        {"onto the motorway",
+         JunctionOf(kStreet, {{150, kMotorwaySlipRamp}}, 0),
+         false,
          {true, Junction::JTStraight, Junction::JIMotorway}},
-        {"inside an intersection", JunctionOf(kInternal, {{100, kStreet}, {250, kStreet}}, 0), false,
+        {"inside an intersection",
+         JunctionOf(kInternal, {{100, kStreet}, {250, kStreet}}, 0),
+         false,
          {true, Junction::JTNone, Junction::JIInternal}},
     };
     for (const auto& c : cases)

@@ -75,7 +75,8 @@ bool CrossesCountryBorder(const Routing::CWPPartElementInterface& before, const 
     return maps->GetRegionCountryIso(before.GetMapIso()) != maps->GetRegionCountryIso(at.GetMapIso());
 }
 
-bool TurnsBackOnItsRoad(const Routing::CWPPartElementInterface& incoming, const Routing::CWPPartElementInterface& outgoing)
+bool TurnsBackOnItsRoad(const Routing::CWPPartElementInterface& incoming,
+                        const Routing::CWPPartElementInterface& outgoing)
 {
     const CGraphElement& in = incoming.GetElementInfo();
     const CGraphElement& out = outgoing.GetElementInfo();
@@ -175,9 +176,8 @@ bool _GetRouteJunctionInfo(MapReaderServiceProvider& provider, int index, int /*
         junction.info = Junction::JINone;
         return true;
     }
-    const bool incomingListed = std::any_of(junction.roads.begin(), junction.roads.end(), [&](const auto& road) {
-        return road.GetRoadId() == junction.fromRoadId;
-    });
+    const bool incomingListed = std::any_of(junction.roads.begin(), junction.roads.end(),
+                                            [&](const auto& road) { return road.GetRoadId() == junction.fromRoadId; });
     if (!incomingListed)
         junction.roads.push_back(EntryOfIncoming(junction, *incoming));
     if (border)

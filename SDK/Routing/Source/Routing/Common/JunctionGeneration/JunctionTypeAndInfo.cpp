@@ -17,8 +17,8 @@ using namespace RoadKinds;
 // The roads at a junction that the rules compare, read once.
 struct JunctionRoads
 {
-    const Attributes& from;  // F
-    const Attributes& to;    // T
+    const Attributes& from;                // F
+    const Attributes& to;                  // T
     Routing::CRoadElementAttribute other;  // the last road that is neither
     size_t count;
 };
@@ -35,7 +35,10 @@ JunctionRoads RoadsOf(const Routing::CJunctionEntry& junction)
             other, junction.roads.size()};
 }
 
-bool Within(float angle, float low, float high) { return low < angle && angle < high; }
+bool Within(float angle, float low, float high)
+{
+    return low < angle && angle < high;
+}
 
 // Plain two-way junctions, and forks where the route keeps to the road, are no manoeuvre.
 bool PassesOrdinaryFilter(const Routing::CJunctionEntry& junction, const JunctionRoads& roads, float a)
@@ -44,8 +47,7 @@ bool PassesOrdinaryFilter(const Routing::CJunctionEntry& junction, const Junctio
     const Attributes& T = roads.to;
     if (IsRoundabout(T) || IsRoundabout(F))
         return true;
-    if ((IsMotorway(T) && !IsMotorway(F)) || (IsFork(T) && IsFork(F)) || IsFerry(T) || IsInternal(T) ||
-        IsInternal(F))
+    if ((IsMotorway(T) && !IsMotorway(F)) || (IsFork(T) && IsFork(F)) || IsFerry(T) || IsInternal(T) || IsInternal(F))
         return true;
     if ((roads.count <= 2 && ClassOf(T) >= ClassOf(F)) || !junction.IsValidNonInternal())
         return !Within(a, 120.0f, 240.0f) && !IsRamp(T) && !IsRamp(F);
@@ -65,11 +67,10 @@ void SetEasyTurn(Routing::CJunctionEntry& junction, const JunctionRoadAngles& an
     const AngledRoad& best = angles.best;
     const AngledRoad& second = angles.second;
     const float reference = IsOutgoing(junction, best) ? (second.Exists() ? second.angle : 180.0f) : best.angle;
-    const bool set =
-        IsMotorway(T) || IsMotorway(F) || std::fabs(reference - a) < 35.0f ||
-        (!IsRamp(T) && (fB || junction.IsTherePriorityManeuver())) ||
-        (IsRamp(T) && ((best.Exists() && !IsOutgoing(junction, best) && IsRamp(best.road.m_attributes)) ||
-                       (second.Exists() && IsRamp(second.road.m_attributes))));
+    const bool set = IsMotorway(T) || IsMotorway(F) || std::fabs(reference - a) < 35.0f ||
+                     (!IsRamp(T) && (fB || junction.IsTherePriorityManeuver())) ||
+                     (IsRamp(T) && ((best.Exists() && !IsOutgoing(junction, best) && IsRamp(best.road.m_attributes)) ||
+                                    (second.Exists() && IsRamp(second.road.m_attributes))));
     if (set)
         junction.type = a < reference ? Junction::JTEARight : Junction::JTEALeft;
 }
@@ -123,9 +124,8 @@ void ClassifyStraightOn(Routing::CJunctionEntry& junction, const JunctionRoadAng
             SetEasyTurn(junction, angles, F, T, fB);
         return;
     }
-    const bool internalBeside =
-        (second.road.GetRoadId() != junction.toRoadId && IsInternal(S)) ||
-        (best.Exists() && best.road.GetRoadId() != junction.toRoadId && IsInternal(B));
+    const bool internalBeside = (second.road.GetRoadId() != junction.toRoadId && IsInternal(S)) ||
+                                (best.Exists() && best.road.GetRoadId() != junction.toRoadId && IsInternal(B));
     if (IsRamp(T) || !internalBeside)
         SetEasyTurn(junction, angles, F, T, fB);
 }

@@ -36,7 +36,8 @@ bool _IsJunctionRBExit(const Routing::CJunctionEntry& junction, const Library::L
     }
     if (side == nullptr)
         return false;
-    const float sideAngle = Library::LONGPOSITION::GetAngle(centre, side->GetFromPosition(), side->GetToPosition()).Get();
+    const float sideAngle =
+        Library::LONGPOSITION::GetAngle(centre, side->GetFromPosition(), side->GetToPosition()).Get();
     const float ringAngle = Library::LONGPOSITION::GetAngle(centre, side->GetFromPosition(), onRing).Get();
     if (junction.drivingSide == 2)
         isExit = sideAngle < kRightHandExitAngle || ringAngle < sideAngle;

@@ -59,9 +59,8 @@ std::shared_ptr<CAdjacentBuffer> ReadNode(MapReaderServiceProvider& provider, co
 // the road before it, pre) at position j.
 bool ManoeuvreApplies(const RoadIds& list, size_t j, const std::optional<MapReader::CObjectId>& pre)
 {
-    const auto emptyOrPre = [&](size_t at) {
-        return at >= list.size() || list[at].IsEmpty() || (pre && list[at] == *pre);
-    };
+    const auto emptyOrPre = [&](size_t at)
+    { return at >= list.size() || list[at].IsEmpty() || (pre && list[at] == *pre); };
     if (j == 0)
         return emptyOrPre(1);
     if (j + 1 == list.size())
@@ -79,7 +78,8 @@ bool AllowedFromIncoming(MapReaderServiceProvider& provider, const CAdjacentBuff
         provider.GetProhibitedManeuver(node.GetProhibitedOffset(), node.GetMapIso(), road.GetRoadId(), false);
     if (!prohibited)
         return true;
-    const auto onRing = [&attributes](const MapReader::CObjectId& id) {
+    const auto onRing = [&attributes](const MapReader::CObjectId& id)
+    {
         const auto found = attributes.find(id);
         return found != attributes.end() && RoadKinds::IsRoundabout(found->second);
     };
@@ -172,7 +172,8 @@ NodeReading ReadJunctionNode(MapReaderServiceProvider& provider, Routing::CJunct
             continue;
         const auto [end, isNew] = ends.emplace(EndOf(element), r);
         if (!isNew && roads[end->second] &&
-            ShapeOfRoad(provider, roads[end->second]->element.GetRoadId()) == ShapeOfRoad(provider, element.GetRoadId()))
+            ShapeOfRoad(provider, roads[end->second]->element.GetRoadId()) ==
+                ShapeOfRoad(provider, element.GetRoadId()))
             continue;
         junction.roads.push_back(EntryOf(element));
     }

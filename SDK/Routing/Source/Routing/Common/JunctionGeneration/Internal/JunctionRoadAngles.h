@@ -25,7 +25,7 @@ struct AngledRoad
 // What the geometry of a junction gives its classification.
 struct JunctionRoadAngles
 {
-    float outgoing = 0.0f;  // a: the angle of the outgoing road
+    float outgoing = 0.0f;   // a: the angle of the outgoing road
     float minimum = 360.0f;  // of the other roads' non-zero angles, the outgoing road left out
     float maximum = 0.0f;
     AngledRoad best;    // the straightest road
@@ -42,5 +42,8 @@ bool FindJunctionRoadIndexes(Routing::CJunctionEntry& junction);
 std::optional<JunctionRoadAngles> MeasureJunctionRoads(Routing::CJunctionEntry& junction);
 
 // |angle - 180|: how far an angle is from straight on.
-inline float Deviation(float angle) { return angle > 180.0f ? angle - 180.0f : 180.0f - angle; }
+inline float Deviation(float angle)
+{
+    return angle > 180.0f ? angle - 180.0f : 180.0f - angle;
+}
 }  // namespace RouteCompute
