@@ -83,11 +83,7 @@ TEST_F(GeometryGenerationTest, SpeedRulesGiveTheDurationsOfWholeParts)
         uint8_t level;
         double kmh;  // every element's speed
     } cases[] = {
-        {false, 6, 5.0},
-        {false, 4, 4.0},
-        {true, 100, 100 * double(0.9f)},
-        {false, 0, 1.0},
-        {true, 0, 1.0},
+        {false, 6, 5.0}, {false, 4, 4.0}, {true, 100, 100 * double(0.9f)}, {false, 0, 1.0}, {true, 0, 1.0},
     };
     for (const auto& c : cases)
     {

@@ -4,14 +4,10 @@
 #include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
 #include "Routing/Support/MonacoRouting.h"
 
+#include "Routing/Common/GeometryGeneration/RoutePartOfSearch.h"
+
 #include "Routing/Source/Routing/Common/GeometryGeneration/RoadCache.h"
-#include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
-#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
-#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
-#include <gtest/gtest.h>
-
-#include <list>
 #include <memory>
 
 namespace RoutingTest
@@ -21,7 +17,7 @@ inline const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Cas
 inline const Library::LONGPOSITION kHarbour(742160, 4373470);
 
 // A route part of Monaco as route computation makes it: a real search between two requests, and one route element
-// per graph element of its path, not yet given geometry.
+// per graph element of its path, not yet given geometry (RoutePartOfSearch.h).
 class MonacoRoutePart : public MonacoRouting
 {
 protected:
@@ -31,15 +27,15 @@ protected:
         UseVehicle(Routing::CarBasic, Routing::Fastest);
         const Routing::CComputeRequest start = RequestNear(from, Routing::CarBasic);
         return PartOf<RouteCompute::Car::CRoutingCar>(start, RequestNear(to, Routing::CarBasic), false,
-                                        RouteCompute::RecomputeRoute(), static_cast<int>(start.GetStartTime()),
-                                        NoTrafficAvoids());
+                                                      RouteCompute::RecomputeRoute(),
+                                                      static_cast<int>(start.GetStartTime()), NoTrafficAvoids());
     }
     std::unique_ptr<Routing::CTrackWPPartInterface> PedestrianPart(const Library::LONGPOSITION& from,
                                                                    const Library::LONGPOSITION& to)
     {
         UseVehicle(Routing::Pedestrian, Routing::Shortest);
-        return PartOf<RouteCompute::Pedestrian::CRoutingPedestrian>(RequestNear(from, Routing::Pedestrian),
-                                                      RequestNear(to, Routing::Pedestrian), NoTrafficAvoids());
+        return PartOf<RouteCompute::Pedestrian::CRoutingPedestrian>(
+            RequestNear(from, Routing::Pedestrian), RequestNear(to, Routing::Pedestrian), NoTrafficAvoids());
     }
 
     RouteCompute::RoadCache m_roads;
@@ -47,23 +43,10 @@ protected:
 private:
     template <class Setup, class... Arguments>
     std::unique_ptr<Routing::CTrackWPPartInterface> PartOf(const Routing::CComputeRequest& from,
-                                                           const Routing::CComputeRequest& to,
-                                                           Arguments&&... arguments)
+                                                           const Routing::CComputeRequest& to, Arguments&&... arguments)
     {
-        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, m_settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, m_settings);
-        Setup search(m_status, *m_provider, start.get(), target.get(), m_avoids, m_settings,
-                     std::forward<Arguments>(arguments)...);
-        std::list<CGraphElement> path;
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        EXPECT_TRUE(search.ComputeMinPath(path, visited, arrival)) << m_status.GetLastError();
-        m_status.Reset();
-        auto part = std::make_unique<Routing::CTrackWPPartInterface>(m_settings.m_routingSettings, start, target,
-                                                                     /*passed=*/false, /*alternative=*/false);
-        for (const CGraphElement& element : path)
-            part->AppendElement(std::make_unique<RouteCompute::Track::CWPPartElementCommon>(element));
-        return part;
+        return RoutePartOfSearch<Setup>(*m_provider, m_status, m_settings, m_avoids, from, to,
+                                        std::forward<Arguments>(arguments)...);
     }
 };
 }  // namespace RoutingTest

@@ -38,12 +38,10 @@ bool IsMapLoaded(const Library::CIso& iso)
 const MapReader::IRoadSimple& FindOrReadRoad(MapReaderServiceProvider& provider, RoadCache& roads,
                                              const MapReader::CObjectId& id)
 {
-    auto found = roads.find(id);
-    if (found == roads.end())
-        found = roads.emplace(id, provider.GetSimpleRoad(id)).first;
-    if (!found->second)
+    const std::shared_ptr<MapReader::IRoadSimple> road = FindOrLoad(provider, roads, id);
+    if (!road)
         throw MapReadError("Road of a route element could not be read, maps are incomplete.");
-    return *found->second;
+    return *road;
 }
 
 // Phase 1: each element gets its road's points, boundary, direction and closed flag. False when it stopped.
@@ -99,7 +97,8 @@ bool IsHeavyTruckInEurope(const Routing::CTrackWPPartInterface& part)
         settings.GetDimensionalRestriction(Routing::TotalWeight) < kHeavyTruckKilograms)
         return false;
     const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    const std::shared_ptr<const MapReader::IMap> map = manager ? manager->GetMap(part.GetPart(0)->GetMapIso()) : nullptr;
+    const std::shared_ptr<const MapReader::IMap> map =
+        manager ? manager->GetMap(part.GetPart(0)->GetMapIso()) : nullptr;
     return map && map->IsEurope();
 }
 
@@ -151,8 +150,12 @@ void UniversalGeometryGenerator::ComputeGeometry(MapReaderServiceProvider& provi
         countries.emplace(/*withDefaults=*/true);
         facts = Truck::MakeLoadedMapFacts();
     }
-    const SpeedContext context{provider, configuration, part->GetRCSettings(), countries ? &*countries : nullptr,
-                               facts.get(), CLowTime::TimeGetTimeZone()};
+    const SpeedContext context{provider,
+                               configuration,
+                               part->GetRCSettings(),
+                               countries ? &*countries : nullptr,
+                               facts.get(),
+                               CLowTime::TimeGetTimeZone()};
 
     double distance = 0.0;
     double time = 0.0;

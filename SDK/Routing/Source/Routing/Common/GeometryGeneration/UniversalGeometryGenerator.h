@@ -1,19 +1,11 @@
 #pragma once
 
-#include "Routing/Source/Routing/Common/GeometryGeneration/RoadCache.h"
+#include "Routing/Source/Routing/Common/GeometryGeneration/GenerationFwd.h"
 
 #include <cstdint>
 
-namespace Routing
-{
-class CComputeStatus;
-class CTrackWPPartInterface;
-}  // namespace Routing
-
 namespace RouteCompute
 {
-class MapReaderServiceProvider;
-
 // What differs between the pedestrian, car and truck geometry of a route part.
 struct GeometryConfiguration
 {

@@ -15,8 +15,8 @@ bool TakesTruckPath(const GeometryConfiguration& configuration, const Routing::C
 {
     const Routing::ERouteVehicle vehicle = settings.m_eVehicle;
     return configuration.logisticRules ||
-           (settings.m_bTruckInMap && (settings.IsUsingTruckAttrib(vehicle) || settings.IsCamper(vehicle) ||
-                                       settings.IsVan(vehicle)));
+           (settings.m_bTruckInMap &&
+            (settings.IsUsingTruckAttrib(vehicle) || settings.IsCamper(vehicle) || settings.IsVan(vehicle)));
 }
 }  // namespace
 

@@ -67,17 +67,16 @@ int32_t TruckLimit(const SpeedContext& context, const CGraphElement& element, ui
     const Truck::CCountriesInfo country = context.countries->GetInfo(element.GetIso());
     const bool light = country.m_truckSpeedLimitHeavyWeight > 0 &&
                        float(weight) / 1000.0f <= float(country.m_truckSpeedLimitHeavyWeight);
-    const int32_t fallback = Truck::CLabelSetTruckProcesser::GetDefaultSpeedLimit(element, *options, true,
-                                                                                  *context.facts);
+    const int32_t fallback =
+        Truck::CLabelSetTruckProcesser::GetDefaultSpeedLimit(element, *options, true, *context.facts);
 
     int32_t limit = fallback;
     const auto reference = static_cast<int32_t>(element.m_nLogisticOffset);
     if (!IsUnsetReference(reference))
     {
-        const MapReader::ILogisticInfo::Ptr logistic =
-            AwaitMapRead(MapReader::LogisticReader::ReadLogistic(context.provider.GetMapServices(), element.GetIso(),
-                                                                 reference),
-                         "Could not get logistic information, maps are incomplete.");
+        const MapReader::ILogisticInfo::Ptr logistic = AwaitMapRead(
+            MapReader::LogisticReader::ReadLogistic(context.provider.GetMapServices(), element.GetIso(), reference),
+            "Could not get logistic information, maps are incomplete.");
         if (logistic)
         {
             if (reference >= 0)
