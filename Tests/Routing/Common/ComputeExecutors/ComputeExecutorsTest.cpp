@@ -1,3 +1,4 @@
+#include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorCar.h"
 #include "Routing/Source/Routing/Common/ComputeExecutors/ExecutorFactory.h"
 
 #include "Routing/Common/ComputeExecutors/ExecutorParts.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,194 @@ TEST(ExecutorFactoryTest, OnlyCarsAndWalkersHaveAnExecutor)
         const auto executor = RouteCompute::ExecutorFactory::GetExecutor(c.vehicle, RoutingTest::NoTrafficAvoids());
         EXPECT_EQ(executor != nullptr, c.executor);
         EXPECT_EQ(log.Count("E Trying to create route compute executor for unsupported type."), c.executor ? 0u : 1u);
+    }
+}
+}  // namespace
+
+namespace
+{
+// The executor sequence around a search that gives the path it is told to, and a partial recompute when told to.
+class ScriptedExecutor final : public RouteCompute::ComputeExecutorBase
+{
+public:
+    ScriptedExecutor(std::list<CGraphElement> path, bool partial)
+        : ComputeExecutorBase(RoutingTest::NoTrafficAvoids()), m_path(std::move(path)), m_bPartial(partial)
+    {
+    }
+
+    void GenerateGeometry(RouteCompute::MapReaderServiceProvider&, CComputeStatus&, Routing::CTrackWPPartInterface*,
+                          RouteCompute::RoadCache&) override
+    {
+    }
+    void GenerateDirections(RouteCompute::MapReaderServiceProvider&, CComputeStatus&, Routing::CTrackWPPartInterface*,
+                            RouteCompute::RoadCache&, size_t, bool) override
+    {
+    }
+
+protected:
+    bool ComputeExecutor(RouteCompute::RouteComputeContext& context) override
+    {
+        context.path = m_path;
+        return !m_path.empty();
+    }
+    bool ShouldLaunchPartialRecompute(const PartPtr&, const WaypointPtr&, const WaypointPtr&,
+                                      const RouteCompute::RecomputeRoute& data) override
+    {
+        EXPECT_FALSE(data.empty());
+        return m_bPartial;
+    }
+
+private:
+    const std::list<CGraphElement> m_path;
+    const bool m_bPartial;
+};
+
+//   A-------B-------C-------D-------E
+//           |       |
+//           F-------G
+// The old part runs from AB to DE; the vehicle is on FG. A partial recompute that meets the old part at C reuses
+// CD; one that meets it at D, where no old element starts, reuses nothing; a refused one marks nothing. A search
+// that finds nothing fails the recompute and leaves the new part without elements, yet marked valid.
+TEST_F(ComputeExecutorsTest, ARecomputeReusesTheOldPartFromWhereTheNewSearchMeetsIt)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A-------B-------C-------D-------E
+        |       |
+        F-------G
+)"));
+    PartPtr current = Part(At("AB", 0.5), At("DE", 0.5));
+    ASSERT_TRUE(Compute(current));
+    ASSERT_EQ(Text(*current), "[AB] BC CD [DE]");
+    const struct
+    {
+        const char* name;
+        std::list<CGraphElement> path;
+        bool partial;
+        bool recomputed;
+        CComputeStatus::ERecomputeType type;
+        const char* part;
+    } cases[] = {
+        {"meets the old part at C",
+         {ElementInto("GC", 'C')},
+         true,
+         true,
+         CComputeStatus::PartialApproved,
+         "[FG] CG+ CD [DE]"},
+        {"meets it at D",
+         {ElementInto("GC", 'C'), ElementInto("CD", 'D')},
+         true,
+         true,
+         CComputeStatus::PartialApproved,
+         "[FG] CG+ CD+ [DE]"},
+        {"refused",
+         {ElementInto("GC", 'C'), ElementInto("CD", 'D')},
+         false,
+         true,
+         CComputeStatus::PartialRefused,
+         "[FG] CG CD [DE]"},
+        {"no path", {}, true, false, CComputeStatus::PartialApproved, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_status.Reset();
+        PartPtr recomputed = RouteCompute::PathUtils::UncomputedPathCopy(*current);
+        ScriptedExecutor executor(c.path, c.partial);
+        EXPECT_EQ(executor.ExecuteRecompute(*m_provider, m_status, current, recomputed, At("FG", 0.5)), c.recomputed);
+        EXPECT_EQ(m_status.GetRecomputeType(), c.type);
+        EXPECT_EQ(Text(*recomputed), c.part);
+        EXPECT_TRUE(recomputed->IsValid()) << "even when it failed";
+        EXPECT_EQ(recomputed->GetRecoumpteCount(), 1u);
+        EXPECT_EQ(recomputed->GetFromRequest().GetReferencePosition(), Between('F', 'G', 0.5));
+    }
+}
+
+//   A-------B-------C-------D-------E
+// A path of elements without length is no path: the waypoints make a short route, which needs roads that touch.
+TEST_F(ComputeExecutorsTest, APathWithoutLengthMakesAShortRoute)
+{
+    Load(RoutingTest::ClassedPicture("A-------B-------C-------D-------E"));
+    CGraphElement nothing = ElementInto("BC", 'C');
+    nothing.m_dLength = 0.0;
+    ScriptedExecutor executor({nothing}, false);
+
+    PartPtr touching = Part(At("AB", 0.5), At("BC", 0.5));
+    ASSERT_TRUE(executor.ExecuteCompute(*m_provider, m_status, touching->GetFromWaypoint(), touching->GetToWaypoint(),
+                                        touching));
+    EXPECT_EQ(Text(*touching), "[AB] [BC]");
+
+    PartPtr apart = Part(At("AB", 0.5), At("DE", 0.5));
+    try
+    {
+        executor.ExecuteCompute(*m_provider, m_status, apart->GetFromWaypoint(), apart->GetToWaypoint(), apart);
+        ADD_FAILURE() << "roads that do not touch make no short route";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Faulty compute logic when calculation short route.");
+    }
+}
+
+// The car's own decision, seen through a car executor that exposes it.
+class CarDecision : public RouteCompute::ComputeExecutorCar
+{
+public:
+    CarDecision() : ComputeExecutorCar(RoutingTest::NoTrafficAvoids()) {}
+    using ComputeExecutorCar::ShouldLaunchPartialRecompute;
+};
+
+//   A-------B
+TEST_F(ComputeExecutorsTest, ACarRecomputesPartiallyOnlyLongPartsNearTheOldOne)
+{
+    Load(RoutingTest::ClassedPicture("A-------B"));
+    const Library::LONGPOSITION start = Between('A', 'B', 0.5);
+    // The nearest positions north of the start just short of 100 km and at 100 km or more.
+    int32_t north = start.lY;
+    while (HaversineDistance(start, Library::LONGPOSITION(start.lX, north + 1)) < 100000.0)
+        ++north;
+    const Library::LONGPOSITION shortOf(start.lX, north);
+    const Library::LONGPOSITION farEnough(start.lX, north + 1);
+    const auto requestAt = [this](const Library::LONGPOSITION& reference)
+    {
+        const auto road = Road("AB");
+        const Library::LONGPOSITION on = Between('A', 'B', 0.5);
+        return Routing::CComputeRequest(road, reference, on, 1, Routing::Exact, Routing::CarBasic,
+                                        Library::Heading::Invalid, Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    };
+    const auto oldElementAt = [](const Library::LONGPOSITION& position)
+    {
+        RouteCompute::RecomputeData data;
+        data.m_position = position;
+        return data;
+    };
+    const Library::LONGPOSITION near(start.lX + 50, start.lY);  // some 40 m east
+    const Library::LONGPOSITION twelveKilometres(start.lX, start.lY + 10800);
+    const struct
+    {
+        const char* name;
+        Library::LONGPOSITION target;
+        RouteCompute::RecomputeRoute old;
+        uint32_t distance;
+        uint8_t counter;
+        bool partial;
+    } cases[] = {
+        {"long and near", farEnough, {{1, oldElementAt(near)}}, 0, 0, true},
+        {"just short of 100 km", shortOf, {{1, oldElementAt(near)}}, 0, 0, false},
+        {"no old elements", farEnough, {}, 0, 0, false},
+        {"a third recompute", farEnough, {{1, oldElementAt(near)}}, 0, 3, false},
+        {"second recompute", farEnough, {{1, oldElementAt(near)}}, 0, 2, true},
+        {"12 km from the old part", farEnough, {{1, oldElementAt(twelveKilometres)}}, 0, 0, false},
+        {"12 km within a distance of 15 km", farEnough, {{1, oldElementAt(twelveKilometres)}}, 15000, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PartPtr part = Part(requestAt(start), requestAt(c.target));
+        part->GetRCSettings().m_routingSettings.m_nRecomputeDistance = c.distance;
+        part->GetRCSettings().m_nRecomputeCounter = c.counter;
+        CarDecision car;
+        EXPECT_EQ(car.ShouldLaunchPartialRecompute(part, part->GetFromWaypoint(), part->GetToWaypoint(), c.old),
+                  c.partial);
     }
 }
 }  // namespace

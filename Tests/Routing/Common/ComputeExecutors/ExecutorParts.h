@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/ComputeExecutors/ExecutorFactory.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
+#include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
@@ -45,7 +46,8 @@ inline std::string PartText(const Routing::CTrackWPPartInterface& part,
     for (size_t i = 0; i < part.GetPartsCount(); ++i)
     {
         const Routing::CWPPartElementInterface& element = *part.GetPart(i);
-        const std::string road = name(element.GetElementInfo());
+        const auto* common = dynamic_cast<const RouteCompute::Track::CWPPartElementCommon*>(&element);
+        const std::string road = name(element.GetElementInfo()) + (common && common->IsRecomputePart() ? "+" : "");
         text += (text.empty() ? "" : " ") + (element.IsArtificial() ? "[" + road + "]" : road);
     }
     return text;

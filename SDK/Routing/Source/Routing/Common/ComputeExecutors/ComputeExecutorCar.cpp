@@ -1,6 +1,8 @@
 #include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorCar.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Common/GeometryGeneration/GeometryGeneration.h"
+#include "Routing/Source/Routing/Common/JunctionGeneration/DirectionMotorized.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
@@ -12,6 +14,19 @@
 
 namespace RouteCompute
 {
+void ComputeExecutorCar::GenerateGeometry(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                                          Routing::CTrackWPPartInterface* part, RoadCache& roads)
+{
+    MotorizedGeometry::ComputeGeometry(mapAccess, status, part, roads);
+}
+
+void ComputeExecutorCar::GenerateDirections(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                                            Routing::CTrackWPPartInterface* part, RoadCache& roads, size_t partIndex,
+                                            bool keepExisting)
+{
+    DirectionMotorized::GenerateJunctionInfoList(mapAccess, status, part, roads, partIndex, keepExisting);
+}
+
 bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
 {
     Car::CRoutingCar search(context.status, context.mapAccess, context.start.get(), context.target.get(),

@@ -6,7 +6,7 @@ namespace RouteCompute
 {
 // The car's executor: the car search, motorized geometry and junctions, and a partial recompute on long parts
 // near the old route.
-class ComputeExecutorCar final : public ComputeExecutorBase
+class ComputeExecutorCar : public ComputeExecutorBase
 {
 public:
     // Within this many metres of the old part a recompute may be partial when the settings name no distance.
@@ -17,6 +17,12 @@ public:
     static constexpr uint8_t kPartialRecomputeLimit = 2;
 
     explicit ComputeExecutorCar(TrafficAvoidSource trafficAvoids) : ComputeExecutorBase(std::move(trafficAvoids)) {}
+
+    void GenerateGeometry(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                          Routing::CTrackWPPartInterface* part, RoadCache& roads) override;
+    void GenerateDirections(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                            Routing::CTrackWPPartInterface* part, RoadCache& roads, size_t partIndex,
+                            bool keepExisting) override;
 
 protected:
     bool ComputeExecutor(RouteComputeContext& context) override;

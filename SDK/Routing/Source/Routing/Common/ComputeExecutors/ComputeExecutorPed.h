@@ -10,6 +10,12 @@ class ComputeExecutorPed final : public ComputeExecutorBase
 public:
     explicit ComputeExecutorPed(TrafficAvoidSource trafficAvoids) : ComputeExecutorBase(std::move(trafficAvoids)) {}
 
+    void GenerateGeometry(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                          Routing::CTrackWPPartInterface* part, RoadCache& roads) override;
+    void GenerateDirections(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                            Routing::CTrackWPPartInterface* part, RoadCache& roads, size_t partIndex,
+                            bool keepExisting) override;
+
 protected:
     bool ComputeExecutor(RouteComputeContext& context) override;
     bool ShouldLaunchPartialRecompute(const PartPtr& part, const WaypointPtr& start, const WaypointPtr& target,

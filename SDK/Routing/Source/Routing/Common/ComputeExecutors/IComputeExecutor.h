@@ -1,15 +1,9 @@
 #pragma once
 
-#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "Routing/Source/Routing/Common/GeometryGeneration/RoadCache.h"
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
-
-namespace MapReader
-{
-class IRoadSimple;
-}  // namespace MapReader
 
 namespace Routing
 {
@@ -39,7 +33,6 @@ public:
     using Ptr = std::shared_ptr<IComputeExecutor>;
     using WaypointPtr = std::shared_ptr<Track::CWaypoint>;
     using PartPtr = std::shared_ptr<Routing::CTrackWPPartInterface>;
-    using RoadsById = std::unordered_map<MapReader::CObjectId, std::shared_ptr<MapReader::IRoadSimple>>;
 
     virtual ~IComputeExecutor() = default;
 
@@ -51,5 +44,13 @@ public:
     virtual bool ExecuteRecompute(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
                                   const PartPtr& currentPart, PartPtr& newPart,
                                   const Routing::CComputeRequest& request) = 0;
+    // The points, speeds and times of a computed part; the part is valid after a complete run.
+    virtual void GenerateGeometry(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                                  Routing::CTrackWPPartInterface* part, RoadCache& roads) = 0;
+    // The junction list of a part whose geometry is generated; partIndex is the part's place in its route, and
+    // with keepExisting a part that has junctions keeps them from where the new list reaches them.
+    virtual void GenerateDirections(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                                    Routing::CTrackWPPartInterface* part, RoadCache& roads, size_t partIndex,
+                                    bool keepExisting) = 0;
 };
 }  // namespace RouteCompute

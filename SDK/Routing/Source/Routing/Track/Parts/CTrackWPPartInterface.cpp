@@ -216,6 +216,16 @@ void CTrackWPPartInterface::PrependElement(std::unique_ptr<CWPPartElementInterfa
     m_elements.insert(m_elements.begin(), std::move(element));
 }
 
+void CTrackWPPartInterface::ClearElements()
+{
+    m_elements.clear();
+}
+
+void CTrackWPPartInterface::ReserveElements(size_t count)
+{
+    m_elements.reserve(count);
+}
+
 std::unique_ptr<CWPPartElementInterface> CTrackWPPartInterface::RemoveFirstElement()
 {
     if (m_elements.empty())

@@ -100,8 +100,8 @@ public:
     std::unique_ptr<CWPPartElementInterface> RemoveLastElement();
     // Moves every element of other, in order, in front of this part's own; other is left without elements.
     void PrependElementsOf(CTrackWPPartInterface& other);
-    void ClearElements() { m_elements.clear(); }
-    void ReserveElements(size_t count) { m_elements.reserve(count); }
+    void ClearElements();
+    void ReserveElements(size_t count);
 
     // 0 and null while the part is not valid.
     size_t GetJunctionsCount() const;
