@@ -265,10 +265,12 @@ class OfflineComputeOnAPictureTest : public RoutingTest::LegSearch
 {
 };
 
-//   A---B------C      D---E
+//   A->-B------C      D->-E
+// BC is a dead end for a car: the search for a way out of it runs its whole length, and used to free its
+// candidates by a recursion deep enough to overflow the stack.
 TEST_F(OfflineComputeOnAPictureTest, AnUnreachableTargetFailsWithTheSearchResult)
 {
-    Load(RoutingTest::ClassedPicture("A---B------C      D---E"));
+    Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
     RouteCompute::OfflineComputeProvider provider(
         *m_provider, nullptr, [](const std::shared_ptr<Routing::IRouteID>&, float, int) {},
         RoutingTest::NoTrafficAvoids());
