@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -61,6 +62,21 @@ TEST_F(CComputeStatusTest, AllDoneReportsOneWhateverTheState)
     m_status.SetProgressAllDone();
     EXPECT_EQ(m_reports, std::vector<float>{1.0f});
     EXPECT_EQ(m_status.GetPhase(), CComputeStatus::Done);
+}
+
+// A listener on the thread that reports may ask the status back (it used to run under the status lock).
+TEST(CComputeStatusListener, MayAskTheStatusBack)
+{
+    std::vector<CComputeStatus::EPhase> phases;
+    std::unique_ptr<CComputeStatus> status;
+    status = std::make_unique<CComputeStatus>(RouteCompute::CRouteID::Create(),
+                                              [&](const auto&, float, int) { phases.push_back(status->GetPhase()); });
+    status->SetPhase(CComputeStatus::Search);
+    status->SetProgessTotal(10);
+    status->SetState(CComputeStatus::Computing);
+    status->SetProgressPassed(5);
+    status->SetProgressAllDone();
+    EXPECT_EQ(phases, (std::vector<CComputeStatus::EPhase>{CComputeStatus::Search, CComputeStatus::Done}));
 }
 
 TEST(CComputeStatusWithoutListener, ReportsIntoNothing)

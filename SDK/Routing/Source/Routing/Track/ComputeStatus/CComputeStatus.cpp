@@ -171,7 +171,8 @@ void CComputeStatus::SetPhase(EPhase phase)
 
 void CComputeStatus::SetProgressPassed(uint64_t passed)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    // The listener runs outside the lock, so that it may ask the status back.
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (passed == m_nProgressPassed || (m_eState != Computing && m_eState != Recomputing))
     {
         return;
@@ -186,16 +187,20 @@ void CComputeStatus::SetProgressPassed(uint64_t passed)
     }
     if (progress > 0.999 || std::fabs(progress - m_dLastReportedProgress) >= 0.01)
     {
-        m_callback(m_pId, static_cast<float>(progress), m_nComputedRouteId);
         m_dLastReportedProgress = progress;
+        const int routeId = m_nComputedRouteId;
+        lock.unlock();
+        m_callback(m_pId, static_cast<float>(progress), routeId);
     }
 }
 
 void CComputeStatus::SetProgressAllDone()
 {
     SetPhase(Done);
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_nProgressPassed = static_cast<uint64_t>(m_nProgressTotal);
-    m_callback(m_pId, 1.0f, m_nComputedRouteId);
+    const int routeId = m_nComputedRouteId;
+    lock.unlock();
+    m_callback(m_pId, 1.0f, routeId);
 }
 }  // namespace Routing
