@@ -164,6 +164,29 @@ TEST_F(PictureJunctionsTest, TwoCloseLeftTurnsBackOntoTheStreetAreOneUTurn)
     EXPECT_EQ(part->GetJunctionAt(1)->type, Routing::CJunctionBaseData::JTEnd);
 }
 
+// Boarding a ferry that runs to the end of the part: the junction carries the ferry's length.
+//
+//   G---A-------B=======C---H      BC a ferry; the route: A B C
+TEST_F(PictureJunctionsTest, AFerryJunctionCarriesTheFerrysLength)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "G---A-------B-------C---H\n";
+    picture.ferries = {"BC"};
+    Load(picture);
+    auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
+        *m_provider, m_status, m_settings, m_avoids, RequestOn("GA"), RequestOn("CH"), false,
+        RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
+    ASSERT_EQ(part->GetPartsCount(), 2u);
+    RouteCompute::RoadCache roads;
+    RouteCompute::MotorizedGeometry::ComputeGeometry(*m_provider, m_status, part.get(), roads);
+    RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, part.get(), roads, 0, false);
+    ASSERT_EQ(part->GetJunctionsCount(), 2u);
+    const Routing::CJunctionEntry& boarding = *part->GetJunctionAt(0);
+    EXPECT_EQ(boarding.info, Routing::CJunctionBaseData::JIFerry);
+    EXPECT_EQ(boarding.position, Junction('B'));
+    EXPECT_DOUBLE_EQ(boarding.ferryLength, part->GetPart(1)->GetElementInfo().GetLength());
+}
+
 // A turn that stays on the same street is weighed against the roads beside it (angles as the classification
 // leaves them, 180 straight on).
 TEST(MotorizedJunctionRefinementTest, TurnsOnTheSameStreetFollowTheRoadsBeside)
