@@ -5,6 +5,8 @@
 #include "Routing/Common/JunctionGeneration/MonacoJunctionPart.h"
 #include "Routing/Support/LegSearch.h"
 
+#include "MapWriter/Graph/JunctionRecord.h"
+
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/MotorizedJunctionList.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 
@@ -241,6 +243,32 @@ TEST_F(PictureJunctionsTest, JoiningTheMotorwayIsAMotorwayEntry)
     EXPECT_EQ(entry.position, Junction('B'));
     EXPECT_EQ(entry.info, Routing::CJunctionBaseData::JIMotorway);
     EXPECT_EQ(entry.GetJunctionStatus(), Routing::CJunctionBaseData::Motorway);
+}
+
+// The junction record of B names a road past the end of the element file: the search and the junction list leave
+// that road out and carry on.
+//
+//   G---A-------B-------C---H      the route: A B C
+//               |
+//               D
+TEST_F(PictureJunctionsTest, ARoadTheJunctionRecordLiesAboutIsLeftOut)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "G---A-------B-------C---H\n"
+                      "            |\n"
+                      "            D\n";
+    LoadLyingPicture(picture,
+                     {{'B', [](MapWriter::JunctionRecord& record) { record.roads.back().offset = 1u << 30; }}});
+    m_provider.emplace();
+    auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
+        *m_provider, m_status, m_settings, m_avoids, RequestOn("GA"), RequestOn("CH"), false,
+        RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
+    ASSERT_EQ(part->GetPartsCount(), 2u);
+    RouteCompute::MotorizedGeometry::ComputeGeometry(*m_provider, m_status, part.get(), m_roads);
+    RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, part.get(), m_roads, 0, false);
+    ASSERT_GE(part->GetJunctionsCount(), 1u);
+    EXPECT_EQ(part->GetJunctionAt(int(part->GetJunctionsCount() - 1))->type, Routing::CJunctionBaseData::JTEnd);
+    EXPECT_EQ(m_status.GetLastError(), Routing::CComputeStatus::csESuccess);
 }
 
 // A turn that stays on the same street is weighed against the roads beside it (angles as the classification
