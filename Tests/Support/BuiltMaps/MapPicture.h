@@ -34,6 +34,8 @@ struct MapPicture
     double metresPerRow = 20;
     MapBuilder::GeoPoint origin{742000, 4374000};  // 1e-5 degree
     std::set<std::string> ferries{};               // roads that are ferries: "AB"
+    std::set<std::string> ramps{};                 // slip roads: "AB"
+    std::set<std::string> motorways{};             // controlled-access roads: "AB"
 };
 
 struct DrawnJunction

@@ -69,6 +69,10 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
     }
     for (const std::string& letters : picture.ferries)
         extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.ferry = true;
+    for (const std::string& letters : picture.ramps)
+        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.ramp = true;
+    for (const std::string& letters : picture.motorways)
+        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.controlledAccess = true;
     for (const auto& [letters, speedCategory] : picture.speedCategories)
     {
         if (speedCategory > 7)

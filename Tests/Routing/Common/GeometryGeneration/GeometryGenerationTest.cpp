@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/GeometryGeneration/GeometryGeneration.h"
 
 #include "Routing/Common/GeometryGeneration/MonacoRoutePart.h"
+#include "Routing/Support/LegSearch.h"
 
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
@@ -172,5 +173,33 @@ TEST_F(GeometryGenerationTest, ElementsOfAMissingMapOrRoadGiveAnInvalidPart)
                      std::logic_error);
         EXPECT_FALSE(part->IsValid());
     }
+}
+class PictureGeometryTest : public RoutingTest::LegSearch
+{
+};
+
+// A ferry keeps the speed of its speed level; roads are slowed by the factor of their class.
+//
+//   G---A-------B=======C---H      BC a ferry; the walk: A B C
+TEST_F(PictureGeometryTest, AFerryKeepsItsSpeedLevel)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "G---A-------B-------C---H\n";
+    picture.ferries = {"BC"};
+    Load(picture);
+    UseVehicle(Routing::Pedestrian, Routing::Shortest);
+    auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Pedestrian::CRoutingPedestrian>(
+        *m_provider, m_status, m_settings, m_avoids, RequestOn("GA"), RequestOn("CH"), RoutingTest::NoTrafficAvoids());
+    ASSERT_EQ(part->GetPartsCount(), 2u);
+    part->GetRCSettings().m_arrSpeedLevels.fill(6);
+    part->GetRCSettings().m_arrSpeedChange.fill(0.5f);
+    RouteCompute::RoadCache roads;
+    RouteCompute::PedestrianGeometry::ComputeGeometry(*m_provider, m_status, part.get(), roads);
+    ASSERT_TRUE(part->IsValid());
+    EXPECT_TRUE(part->HaveFerry());
+    const CGraphElement& road = part->GetPart(0)->GetElementInfo();
+    const CGraphElement& ferry = part->GetPart(1)->GetElementInfo();
+    EXPECT_DOUBLE_EQ(part->GetPart(0)->GetDuration(), road.GetLength() / (3.0 / 3.6));
+    EXPECT_DOUBLE_EQ(part->GetPart(1)->GetDuration(), ferry.GetLength() / (5.0 / 3.6));
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include "Routing/Common/JunctionGeneration/MonacoJunctionPart.h"
 #include "Routing/Support/LegSearch.h"
 
+#include "MapWriter/Graph/JunctionRecord.h"
+
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/MotorizedJunctionList.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 
@@ -134,6 +136,22 @@ TEST_F(DirectionMotorizedTest, ARegenerationKeepsTheOldJunctions)
 
 class PictureJunctionsTest : public RoutingTest::LegSearch
 {
+protected:
+    // The car part of the picture between requests on two roads, with its geometry and junctions.
+    std::unique_ptr<Routing::CTrackWPPartInterface> CarJunctions(const MorvaTest::BuiltMaps::MapPicture& picture,
+                                                                 const std::string& from, const std::string& to)
+    {
+        Load(picture);
+        auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
+            *m_provider, m_status, m_settings, m_avoids, RequestOn(from), RequestOn(to), false,
+            RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
+        RouteCompute::MotorizedGeometry::ComputeGeometry(*m_provider, m_status, part.get(), m_roads);
+        RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, part.get(), m_roads, 0,
+                                                                   false);
+        return part;
+    }
+
+    RouteCompute::RoadCache m_roads;
 };
 
 // Two left turns 24 m apart that lead back onto the street of arrival: one U-turn, where the first turn is.
@@ -149,19 +167,108 @@ TEST_F(PictureJunctionsTest, TwoCloseLeftTurnsBackOntoTheStreetAreOneUTurn)
                       "F---C-------D---H\n";
     picture.names = {{"AB", "Rue Grimaldi"}, {"CD", "Rue Grimaldi"}, {"BC", "Passage"}};
     picture.metresPerRow = 12;
-    Load(picture);
-    auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
-        *m_provider, m_status, m_settings, m_avoids, RequestOn("AG"), RequestOn("DH"), false,
-        RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
-    RouteCompute::RoadCache roads;
-    RouteCompute::MotorizedGeometry::ComputeGeometry(*m_provider, m_status, part.get(), roads);
-    RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, part.get(), roads, 0, false);
+    const auto part = CarJunctions(picture, "AG", "DH");
     ASSERT_EQ(part->GetJunctionsCount(), 2u);
     const Routing::CJunctionEntry& turn = *part->GetJunctionAt(0);
     EXPECT_EQ(turn.type, Routing::CJunctionBaseData::JTUTurnleft);
     EXPECT_EQ(turn.info, Routing::CJunctionBaseData::JINone);
     EXPECT_EQ(turn.position, Junction('B'));
     EXPECT_EQ(part->GetJunctionAt(1)->type, Routing::CJunctionBaseData::JTEnd);
+}
+
+// Boarding a ferry that runs to the end of the part: the junction carries the ferry's length.
+//
+//   G---A-------B=======C---H      BC a ferry; the route: A B C
+TEST_F(PictureJunctionsTest, AFerryJunctionCarriesTheFerrysLength)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "G---A-------B-------C---H\n";
+    picture.ferries = {"BC"};
+    const auto part = CarJunctions(picture, "GA", "CH");
+    ASSERT_EQ(part->GetPartsCount(), 2u);
+    ASSERT_EQ(part->GetJunctionsCount(), 2u);
+    const Routing::CJunctionEntry& boarding = *part->GetJunctionAt(0);
+    EXPECT_EQ(boarding.info, Routing::CJunctionBaseData::JIFerry);
+    EXPECT_EQ(boarding.position, Junction('B'));
+    EXPECT_DOUBLE_EQ(boarding.ferryLength, part->GetPart(1)->GetElementInfo().GetLength());
+}
+
+// Leaving a motorway by a slip road that bears off to the right while the motorway goes on straight: an easy
+// right with the exit info (the exit-to-the-right icon).
+//
+//   G---A-------B-------C---H      GA, AB, BC, CH the motorway; BD the slip road; the route: A B D
+//                \
+//                 D-----E
+TEST_F(PictureJunctionsTest, LeavingTheMotorwayIsAnExit)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "G---A-------B-------C---H\n"
+                      "             \\\n"
+                      "              D-----E\n";
+    picture.classes = {{"GA", 0}, {"AB", 0}, {"BC", 0}, {"CH", 0}, {"BD", 0}, {"DE", 2}};
+    picture.motorways = {"GA", "AB", "BC", "CH"};
+    picture.ramps = {"BD"};
+    picture.metresPerRow = 5;
+    const auto part = CarJunctions(picture, "GA", "DE");
+    ASSERT_EQ(part->GetPartsCount(), 2u);
+    EXPECT_TRUE(part->HaveMotorway());
+    ASSERT_EQ(part->GetJunctionsCount(), 2u);
+    const Routing::CJunctionEntry& exit = *part->GetJunctionAt(0);
+    EXPECT_EQ(exit.position, Junction('B'));
+    EXPECT_EQ(exit.type, Routing::CJunctionBaseData::JTEARight);
+    EXPECT_EQ(exit.info, Routing::CJunctionBaseData::JIExit);
+    EXPECT_EQ(exit.GetJunctionStatus(), Routing::CJunctionBaseData::ExitRight);
+}
+
+// Joining the motorway from a slip road one class below it: the motorway info. (A slip road of the motorway's own
+// class that bends into it easily follows the priority road, and is no manoeuvre.)
+//
+//   G---A-------B-------C---H      the motorway as above; DB the slip road; the route: D B C
+//              /
+//         E---D
+TEST_F(PictureJunctionsTest, JoiningTheMotorwayIsAMotorwayEntry)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "G---A-------B-------C---H\n"
+                      "           /\n"
+                      "      E---D\n";
+    picture.classes = {{"GA", 0}, {"AB", 0}, {"BC", 0}, {"CH", 0}, {"BD", 1}, {"DE", 2}};
+    picture.motorways = {"GA", "AB", "BC", "CH"};
+    picture.ramps = {"BD"};
+    picture.metresPerRow = 5;
+    const auto part = CarJunctions(picture, "ED", "CH");
+    ASSERT_EQ(part->GetPartsCount(), 2u);
+    ASSERT_EQ(part->GetJunctionsCount(), 2u);
+    const Routing::CJunctionEntry& entry = *part->GetJunctionAt(0);
+    EXPECT_EQ(entry.position, Junction('B'));
+    EXPECT_EQ(entry.info, Routing::CJunctionBaseData::JIMotorway);
+    EXPECT_EQ(entry.GetJunctionStatus(), Routing::CJunctionBaseData::Motorway);
+}
+
+// The junction record of B names a road past the end of the element file: the search and the junction list leave
+// that road out and carry on.
+//
+//   G---A-------B-------C---H      the route: A B C
+//               |
+//               D
+TEST_F(PictureJunctionsTest, ARoadTheJunctionRecordLiesAboutIsLeftOut)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "G---A-------B-------C---H\n"
+                      "            |\n"
+                      "            D\n";
+    LoadLyingPicture(picture,
+                     {{'B', [](MapWriter::JunctionRecord& record) { record.roads.back().offset = 1u << 30; }}});
+    m_provider.emplace();
+    auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
+        *m_provider, m_status, m_settings, m_avoids, RequestOn("GA"), RequestOn("CH"), false,
+        RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
+    ASSERT_EQ(part->GetPartsCount(), 2u);
+    RouteCompute::MotorizedGeometry::ComputeGeometry(*m_provider, m_status, part.get(), m_roads);
+    RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, part.get(), m_roads, 0, false);
+    ASSERT_GE(part->GetJunctionsCount(), 1u);
+    EXPECT_EQ(part->GetJunctionAt(int(part->GetJunctionsCount() - 1))->type, Routing::CJunctionBaseData::JTEnd);
+    EXPECT_EQ(m_status.GetLastError(), Routing::CComputeStatus::csESuccess);
 }
 
 // A turn that stays on the same street is weighed against the roads beside it (angles as the classification

@@ -111,6 +111,31 @@ TEST_F(JunctionAnalysisTest, ThePartEndsAtItsLastElementAndHasNoJunctionBeforeIt
     EXPECT_FALSE(Analyse(*part, count + 1, none));
 }
 
+// The side of the destination as the route arrives: the stadium lies 57 m south of Avenue des Castelans, which the
+// car drives east (right); the harbour point lies on the north-east side of the last piece, driven south-east
+// (left); the casino point lies ahead of the last piece, less than 5 map units beside its line (none).
+TEST_F(JunctionAnalysisTest, TheEndTellsTheSideOfTheDestination)
+{
+    const struct
+    {
+        Library::LONGPOSITION from;
+        Library::LONGPOSITION to;
+        uint32_t side;
+    } cases[] = {
+        {kCasino, kStadium, 1},
+        {kCasino, RoutingTest::kHarbour, 2},
+        {kStadium, kCasino, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.side);
+        const auto part = CarPartWithGeometry(c.from, c.to);
+        Routing::CJunctionEntry end;
+        ASSERT_TRUE(Analyse(*part, int(part->GetPartsCount()), end));
+        EXPECT_EQ(end.destinationSide, c.side);
+    }
+}
+
 // A waypoint where the route comes back along the element it arrived on is a U-turn, without reading the node.
 TEST_F(JunctionAnalysisTest, AWaypointThatTurnsBackIsAUTurn)
 {
