@@ -53,7 +53,8 @@ void Rank(std::vector<CFullTextSearchResult>& results)
 }
 }  // namespace
 
-CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager) : m_manager(manager)
+CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader)
+    : m_manager(manager), m_reader(reader)
 {
     m_sources.m_detail = [this](const CDetailRequest& request) { return GetDetail(request); };
     m_sources.m_isAmerican = [this](const Library::CIso& iso) { return IsAmerican(iso); };
@@ -81,23 +82,24 @@ void CMapGeocoder::MapsLoaded(const MapReader::MapList& maps)
     Open(maps);
 }
 
-std::shared_ptr<Library::CFile> CMapGeocoder::PackFileOf(const Library::CIso& iso) const
+std::shared_ptr<const MapReader::CMMFMap> CMapGeocoder::MapOf(const Library::CIso& iso) const
 {
-    const auto map = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager.GetMap(iso));
-    return map ? map->GetFileHandle(MfpFtsFile) : nullptr;
+    return std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager.GetMap(iso));
 }
 
 void CMapGeocoder::Open(const MapReader::MapList& maps)
 {
     for (const auto& [iso, streamed] : maps)
     {
-        std::shared_ptr<Library::CFile> file = PackFileOf(iso);
+        std::shared_ptr<const MapReader::CMMFMap> map = MapOf(iso);
+        std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(MfpFtsFile) : nullptr;
         if (!file)
             continue;
         // A map whose pack lies, or a reader that throws, leaves the other maps of the signal to be opened.
         try
         {
-            OpenMap open{CFullTextSearch::Open(std::move(file), iso), RegionOf(m_manager, iso)};
+            OpenMap open{CFullTextSearch::Open(std::move(file), iso, CMapDataAccess(m_reader, std::move(map))),
+                         RegionOf(m_manager, iso)};
             const std::lock_guard lock(m_mutex);
             // Announced for release while it was being opened: it must not stay searchable.
             if (!m_released.contains(iso))
