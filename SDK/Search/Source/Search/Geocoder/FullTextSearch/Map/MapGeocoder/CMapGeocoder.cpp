@@ -1,13 +1,12 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 
-#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/ErrorText.h"
-#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -25,8 +24,6 @@ namespace
 {
 using Results = std::vector<std::shared_ptr<CSearchResult>>;
 using TokenResults = std::shared_ptr<CTokenSearchResults>;
-
-constexpr size_t kMapsPerTask = 4;
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
 {
@@ -203,60 +200,44 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
             CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
             searched.push_back(open.m_search);
     }
-    // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps go to the pool in
-    // groups, in their order.
-    std::vector<Library::CFuture<std::vector<TokenResults>>> groups;
-    for (size_t first = 0; first < searched.size(); first += kMapsPerTask)
-    {
-        SearchMaps group(searched.begin() + static_cast<std::ptrdiff_t>(first),
-                         searched.begin() + static_cast<std::ptrdiff_t>(std::min(first + kMapsPerTask, searched.size())));
-        groups.push_back(Library::Async("SearchMap", Library::CThreadPoolManager::CommonThreadPool(),
-                                        [group = std::move(group), running, tokens, method, language]
-                                        {
-                                            std::vector<TokenResults> found;
-                                            for (const std::shared_ptr<CFullTextSearch>& search : group)
-                                            {
-                                                auto hits = std::make_shared<CTokenSearchResults>(search);
-                                                hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
-                                                hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
-                                                search->SearchTrie(*running, tokens, method, *hits);
-                                                found.push_back(std::move(hits));
-                                            }
-                                            return found;
-                                        }));
-    }
-    return Library::WhenAll(groups.begin(), groups.end())
-        .Then(
-            [this, running, tokens](Library::CFuture<std::vector<Library::CFuture<std::vector<TokenResults>>>> all)
-            {
-                CFTSearchTask& task = *running;
-                std::vector<TokenResults> hits;
-                for (Library::CFuture<std::vector<TokenResults>>& group : all.GetValue())
-                {
-                    std::vector<TokenResults> found = group.GetValue();
-                    std::move(found.begin(), found.end(), std::back_inserter(hits));
-                }
-                std::vector<std::list<CFullTextSearchResult>> lists(hits.size());
-                CFullTextSearch::CombineTokenSearchResults(task, hits, lists);
-                if (task.IsCanceled())
-                    return Library::MakeReadyFuture(Results());
-                std::vector<CFullTextSearchResult> results;
-                for (std::list<CFullTextSearchResult>& list : lists)
-                    std::move(list.begin(), list.end(), std::back_inserter(results));
-                for (const SearchData::Type type : SearchHierarchy::m_uniqueTypesInResults)
-                    EraseDuplicities(task, type, results);
-                Rank(results);
-                if (results.size() > task.GetRequest().GetMaxResults())
-                    results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
-                return CSearchResultBuilder::build(task.GetRequest().GetPosition(), tokens, std::move(results),
-                                                   m_sources)
-                    .Then(
-                        [](Library::CFuture<Results> built)
-                        {
-                            Results sorted = built.GetValue();
-                            std::sort(sorted.begin(), sorted.end(), CSearchResultRankComparator());
-                            return sorted;
-                        });
-            });
+    // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are shared out
+    // among workers only when their lookups take longer.
+    Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
+        std::move(searched),
+        [running, tokens, method, language](const std::shared_ptr<CFullTextSearch>& search)
+        {
+            auto hits = std::make_shared<CTokenSearchResults>(search);
+            hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
+            hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
+            search->SearchTrie(*running, tokens, method, *hits);
+            return hits;
+        },
+        Library::CThreadPoolManager::CommonThreadPool());
+    return looked.Then(
+        [this, running, tokens](Library::CFuture<std::vector<TokenResults>> all)
+        {
+            CFTSearchTask& task = *running;
+            std::vector<TokenResults> hits = all.GetValue();
+            std::vector<std::list<CFullTextSearchResult>> lists(hits.size());
+            CFullTextSearch::CombineTokenSearchResults(task, hits, lists);
+            if (task.IsCanceled())
+                return Library::MakeReadyFuture(Results());
+            std::vector<CFullTextSearchResult> results;
+            for (std::list<CFullTextSearchResult>& list : lists)
+                std::move(list.begin(), list.end(), std::back_inserter(results));
+            for (const SearchData::Type type : SearchHierarchy::m_uniqueTypesInResults)
+                EraseDuplicities(task, type, results);
+            Rank(results);
+            if (results.size() > task.GetRequest().GetMaxResults())
+                results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
+            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), tokens, std::move(results), m_sources)
+                .Then(
+                    [](Library::CFuture<Results> built)
+                    {
+                        Results sorted = built.GetValue();
+                        std::sort(sorted.begin(), sorted.end(), CSearchResultRankComparator());
+                        return sorted;
+                    });
+        });
 }
 }  // namespace Search
