@@ -299,8 +299,10 @@ TEST_F(MonacoSearchModuleTest, ACategoryWordListsEveryPoiOfTheExtractWithThatCat
         {
             EXPECT_EQ(pois[i]->m_nCategory, static_cast<uint16_t>(category));
             if (i > 0)
+            {
                 EXPECT_LE(int(Library::Geometry::HaversineDistance(kMonteCarlo, pois[i - 1]->getPosition())),
                           int(Library::Geometry::HaversineDistance(kMonteCarlo, pois[i]->getPosition())));
+            }
         }
         // A page is that stretch of the whole list.
         const auto page = PoisOf(id, 1, 1);
