@@ -4,19 +4,23 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPoint.h"
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "MapReader/Source/PoiTypes.h"
 
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -47,12 +51,28 @@ std::string StreetOf(const Search::CSearchResult& result)
     return LabelOf(result, Search::SearchData::Street);
 }
 
+std::string PlaceOf(const std::string& name, const Library::LONGPOSITION& position)
+{
+    return name + " at " + std::to_string(position.lX) + ", " + std::to_string(position.lY);
+}
+
+// The POIs of a category detail as name and position, sorted.
+std::vector<std::string> PlacesOf(const std::vector<std::shared_ptr<Search::CDetailPoi>>& pois)
+{
+    std::vector<std::string> places;
+    for (const auto& poi : pois)
+        places.push_back(PlaceOf(poi->m_name.GetBuffer(), poi->getPosition()));
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
 class MonacoSearchModuleTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        const MapBuilder::MapBuild map = MorvaTest::ReadMonacoExtract().BuildSearchable();
+        ms_extract.emplace(MorvaTest::ReadMonacoExtract());
+        const MapBuilder::MapBuild map = ms_extract->BuildSearchable();
         ms_storage.emplace();
         ms_staged = std::make_unique<MapBuilder::StagedMapFolder>(ms_storage->Path(), map.folder);
     }
@@ -60,6 +80,7 @@ protected:
     {
         ms_staged.reset();
         ms_storage.reset();
+        ms_extract.reset();
     }
 
     void SetUp() override
@@ -83,6 +104,30 @@ protected:
         return Await(m_search->GetGeocoder()->Search(Search::CSearchRequest(Root::CString(text))));
     }
 
+    // The first category result of a word, with its detail asked from a position with a page of the whole list.
+    std::shared_ptr<Search::CSearchResultId> CategoryOf(const std::string& word)
+    {
+        for (const auto& result : Find(word).m_results)
+        {
+            const auto* map = dynamic_cast<const Search::CMapSearchResult*>(result.get());
+            const auto* id = map ? dynamic_cast<const Search::COfflineSearchResultId*>(map->m_id.get()) : nullptr;
+            if (id != nullptr && id->m_type == Search::SearchData::PoiCategory)
+                return map->m_id;
+        }
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Search::CDetailPoi>> PoisOf(std::shared_ptr<Search::CSearchResultId> id,
+                                                            int32_t first = 0, int32_t count = 1000)
+    {
+        Search::CDetailRequest request(std::move(id), kMonteCarlo);
+        request.SetPage(first, count);
+        const Search::CGeocoderDetailResult detail = Await(m_search->GetGeocoder()->GetDetail(request));
+        const auto* category = dynamic_cast<const Search::CDetailPoiCategory*>(detail.m_detail.get());
+        return category ? category->m_pois : std::vector<std::shared_ptr<Search::CDetailPoi>>{};
+    }
+
+    static inline const Library::LONGPOSITION kMonteCarlo{742460, 4373840};
+    static inline std::optional<MorvaTest::MonacoExtract> ms_extract;
     static inline std::optional<MorvaTest::TempFolder> ms_storage;
     static inline std::unique_ptr<MapBuilder::StagedMapFolder> ms_staged;
     std::unique_ptr<MapBuilder::EngineSession> m_engine;
@@ -216,5 +261,81 @@ TEST_F(MonacoSearchModuleTest, AMapReleasedIsNotSearchedUntilItIsLoadedAgain)
 TEST_F(MonacoSearchModuleTest, AnInvalidPositionHasNoRoad)
 {
     EXPECT_EQ(Await(m_search->GetReverseGeocoder()->GetSelectionAsync(Library::LONGPOSITION::Invalid)), nullptr);
+}
+}  // namespace
+
+namespace
+{
+// The named POIs of the extract with the category, as name and position, sorted.
+std::vector<std::string> ExtractPlaces(const MorvaTest::MonacoExtract& extract, MapReader::EPoiType category)
+{
+    std::vector<std::string> places;
+    for (const MapBuilder::Poi& poi : extract.pois)
+    {
+        if (poi.category == static_cast<uint16_t>(category) && !poi.names.empty())
+            places.push_back(PlaceOf(poi.names.front().text, Library::LONGPOSITION(poi.position.x, poi.position.y)));
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+TEST_F(MonacoSearchModuleTest, ACategoryWordListsEveryPoiOfTheExtractWithThatCategoryNearestFirst)
+{
+    const std::pair<const char*, MapReader::EPoiType> cases[] = {
+        {"Casino", MapReader::EPoiType::Casino},
+        {"Pharmacy", MapReader::EPoiType::Pharmacy},
+        {"Restaurant", MapReader::EPoiType::Restaurant},
+    };
+    for (const auto& [word, category] : cases)
+    {
+        SCOPED_TRACE(word);
+        const std::vector<std::string> expected = ExtractPlaces(*ms_extract, category);
+        ASSERT_GE(expected.size(), 2u);
+        const std::shared_ptr<Search::CSearchResultId> id = CategoryOf(word);
+        ASSERT_NE(id, nullptr);
+        const auto pois = PoisOf(id);
+        EXPECT_EQ(PlacesOf(pois), expected);
+        for (size_t i = 0; i < pois.size(); ++i)
+        {
+            EXPECT_EQ(pois[i]->m_nCategory, static_cast<uint16_t>(category));
+            if (i > 0)
+            {
+                EXPECT_LE(int(Library::Geometry::HaversineDistance(kMonteCarlo, pois[i - 1]->getPosition())),
+                          int(Library::Geometry::HaversineDistance(kMonteCarlo, pois[i]->getPosition())));
+            }
+        }
+        // A page is that stretch of the whole list.
+        const auto page = PoisOf(id, 1, 1);
+        ASSERT_EQ(page.size(), 1u);
+        EXPECT_EQ(PlaceOf(page[0]->m_name.GetBuffer(), page[0]->getPosition()),
+                  PlaceOf(pois[1]->m_name.GetBuffer(), pois[1]->getPosition()));
+    }
+}
+
+// The restaurants of each city are that city's share: together all of them, each once. Monte-Carlo is the first
+// city of the category's list of cities, whose slot a lookup from the list's second element would never find.
+TEST_F(MonacoSearchModuleTest, ACategoryUnderACityListsThePoisOfThatCityAlone)
+{
+    ASSERT_EQ(ms_extract->centres.at(0).name, "Monte-Carlo");
+    const std::shared_ptr<Search::CSearchResultId> found = CategoryOf("Restaurant");
+    ASSERT_NE(found, nullptr);
+    std::vector<std::string> all;
+    std::vector<std::string> monteCarlo;
+    for (uint32_t city = 0; city < ms_extract->centres.size(); ++city)
+    {
+        auto id = std::make_shared<Search::COfflineSearchResultId>(
+            dynamic_cast<const Search::COfflineSearchResultId&>(*found));
+        id->m_iso = Library::CIso("mco");
+        id->m_parentType = Search::SearchData::City;
+        id->m_parentIndex = city;
+        const std::vector<std::string> places = PlacesOf(PoisOf(id));
+        all.insert(all.end(), places.begin(), places.end());
+        if (city == 0)
+            monteCarlo = places;
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, ExtractPlaces(*ms_extract, MapReader::EPoiType::Restaurant));
+    EXPECT_FALSE(monteCarlo.empty());
+    EXPECT_LT(monteCarlo.size(), all.size());
 }
 }  // namespace

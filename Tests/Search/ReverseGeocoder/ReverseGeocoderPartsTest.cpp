@@ -19,7 +19,7 @@ const MapReader::CObjectId kNoRoad = MapReader::CreateEmptyId(MapReader::EIdType
 
 Search::IReverseSearchResult::Handle Roadless(double distance)
 {
-    return std::make_shared<Search::CReverseSearchResult>(nullptr, distance, Library::LONGPOSITION(0, 0), 1);
+    return std::make_shared<Search::CReverseSearchResult>(nullptr, distance, Library::LONGPOSITION(0, 0), 1, nullptr);
 }
 
 TEST(SelectionCacheTest, TheTwentyFirstKeyEmptiesTheCacheBeforeItIsStored)
@@ -55,7 +55,8 @@ TEST(SelectionCacheTest, AnInvalidIdThrowsTheReason)
 
 TEST(ReverseSearchResultTest, UpdatesMoveTheResultButKeepItsDistanceAndARoadlessResultHasNoDescription)
 {
-    const auto result = std::make_shared<Search::CReverseSearchResult>(nullptr, 7.5, Library::LONGPOSITION(1, 2), 3);
+    const auto result =
+        std::make_shared<Search::CReverseSearchResult>(nullptr, 7.5, Library::LONGPOSITION(1, 2), 3, nullptr);
     EXPECT_EQ(result->GetReferencedPosition(), Library::LONGPOSITION::Invalid);
     result->UpdateData(Library::LONGPOSITION(4, 5), Library::LONGPOSITION(6, 7), 8);
     EXPECT_EQ(result->GetPosition(), Library::LONGPOSITION(4, 5));

@@ -5,6 +5,7 @@
 
 #include "MapReader/Source/PoiTypes.h"
 #include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Search/SearchCategoryPois.h"
 #include "MapWriter/Search/SearchPackFile.h"
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/String/CStringConversion.h"
@@ -158,6 +159,36 @@ struct Street
     StreetPlaces places;
 };
 
+// A category's POIs by the city they are nearest, no city (kNone) last.
+using CategoryCities = std::map<uint32_t, std::vector<MapWriter::SearchCategoryPoi>>;
+
+// Each category's POI list, one slot per city in the order of its parents, and its parent cities: the one city, or
+// a list of them when its POIs lie in several.
+MapWriter::Bytes AddCategoryPois(MapWriter::SearchIndexBuilder& builder,
+                                 const std::map<uint32_t, CategoryCities>& categoryPois)
+{
+    MapWriter::SearchCategoryPois lists;
+    std::vector<MapWriter::SearchRecord>& records = builder.Index().entries[Type::PoiCategory];
+    for (const auto& [category, cities] : categoryPois)
+    {
+        std::vector<std::vector<MapWriter::SearchCategoryPoi>> slots;
+        std::vector<uint32_t> parents;
+        for (const auto& [city, slot] : cities)
+        {
+            slots.push_back(slot);
+            if (city != kNone)
+                parents.push_back(city);
+        }
+        MapWriter::SearchRecord& record = records.at(category);
+        record.list = lists.Add(slots);
+        if (parents.size() == 1)
+            record.city = parents.front();
+        else if (parents.size() > 1)
+            record.city = builder.AddMultiparentList(parents);
+    }
+    return lists.GetBytes();
+}
+
 std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<CityCentre>& centres)
 {
     std::map<std::pair<std::string, uint32_t>, Street> streets;
@@ -296,6 +327,8 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         content.categories.push_back(name);
     }
 
+    // By category entry, its POIs by city.
+    std::map<uint32_t, CategoryCities> categoryPois;
     for (size_t i = 0; i < pois.size(); ++i)
     {
         const Poi& poi = pois[i];
@@ -304,13 +337,16 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         MapWriter::SearchRecord record;
         record.originalOffset = i < poiOffsets.size() ? poiOffsets[i] : kNone;
         record.group = 0xFF;
-        record.category = std::min<uint32_t>(categories.at(poi.category), 0xFF);  // a u8 in the record
+        const uint32_t category = categories.at(poi.category);
+        record.category = std::min<uint32_t>(category, 0xFF);  // a u8 in the record
         record.city = Nearest(poi.position, centres, [](const CityCentre&) { return true; });
-        builder.Add(Type::Poi,
-                    {record, variants(poi.names), 0, MapWriter::SearchCoarseWord(poi.position.x, poi.position.y)});
+        const uint32_t entry = builder.Add(
+            Type::Poi, {record, variants(poi.names), 0, MapWriter::SearchCoarseWord(poi.position.x, poi.position.y)});
+        categoryPois[category][record.city].push_back({entry, poi.position.x, poi.position.y});
         content.pois.push_back(poi.names.front().text);
         bounds(poi.position);
     }
+    index.categoryPois = AddCategoryPois(builder, categoryPois);
     return content;
 }
 

@@ -51,6 +51,7 @@ LaidOutSearchIndex LayOutSearchIndex(const SearchIndex& index)
     pack.sections[kSearchNamesSection] = index.names;
     pack.sections[kSearchMultilangSection] = index.multilang;
     pack.sections[kSearchMultiparentSection] = index.multiparent;
+    pack.sections[kSearchCategoryPoisSection] = index.categoryPois;
     return laidOut;
 }
 }  // namespace MapWriter

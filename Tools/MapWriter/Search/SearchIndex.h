@@ -39,6 +39,7 @@ struct SearchIndex
     Bytes names;
     Bytes multilang;
     Bytes multiparent;
+    Bytes categoryPois;  // SearchCategoryPois.h
     SearchTrieOptions trie;
 };
 

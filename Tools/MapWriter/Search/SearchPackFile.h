@@ -16,8 +16,8 @@
 //   18     info: boundary (4 × i32: west, north, east, south),    21  names (SearchNames.h)
 //          version word u32, info value (8 bytes, word >= 2),     22  multilang (SearchNames.h)
 //          9 type infos (12 bytes, word >= 3; else 7)             23  multi-parent lists (SearchMultiparent.h)
-//   24-29  POI category lists, category group lists, postal cities, street offsets, rank weights, street postal
-//          addresses: written as given
+//   24-29  POI category lists (SearchCategoryPois.h), category group lists, postal cities, street offsets, rank
+//          weights, street postal addresses: written as given
 //
 //   MapWriter::SearchPackFile pack;
 //   pack.sections[MapWriter::kSearchTrieSection] = MapWriter::EncodeSearchTrie(words).bytes;
@@ -32,6 +32,7 @@ inline constexpr size_t kSearchHierarchySection = 20;
 inline constexpr size_t kSearchNamesSection = 21;
 inline constexpr size_t kSearchMultilangSection = 22;
 inline constexpr size_t kSearchMultiparentSection = 23;
+inline constexpr size_t kSearchCategoryPoisSection = 24;
 inline constexpr size_t kSearchStreetOffsetsSection = 27;
 
 // The section of a type's entry records and of its token records.

@@ -59,11 +59,11 @@ CGeocoder::~CGeocoder()
     Deinitialize();
 }
 
-void CGeocoder::Initialize()
+void CGeocoder::Initialize(MapReader::ISDKMapReader& reader)
 {
     // The online geocoder joins when an online search service exists; until then requests stay offline.
     auto geocoders = std::make_shared<CGeocoderSet>();
-    auto map = std::make_shared<CMapGeocoder>(m_manager);
+    auto map = std::make_shared<CMapGeocoder>(m_manager, reader);
     geocoders->m_map = map;
     geocoders->m_coordinate = std::make_shared<CCoordinateGeocoder>();
     geocoders->m_history = std::make_shared<CHistoryGeocoder>();

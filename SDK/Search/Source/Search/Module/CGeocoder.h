@@ -12,6 +12,7 @@
 namespace MapReader
 {
 class IMapManager;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Search
@@ -31,8 +32,9 @@ public:
     CGeocoder(const CGeocoder&) = delete;
     CGeocoder& operator=(const CGeocoder&) = delete;
 
-    // Makes the geocoders; the map geocoder opens the search packs of the maps loaded by then and later.
-    void Initialize();
+    // Makes the geocoders; the map geocoder opens the search packs of the maps loaded by then and later, and
+    // reads their details through the reader until Deinitialize.
+    void Initialize(MapReader::ISDKMapReader& reader);
     // Cancels every search, waits until all have completed (at most wait; a search still running then keeps the
     // geocoders it uses and records its end in bookkeeping of its own) and drops the geocoders and the provider.
     void Deinitialize(std::chrono::milliseconds wait = kShutdownWait);

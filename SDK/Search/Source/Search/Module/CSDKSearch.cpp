@@ -1,6 +1,7 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include <memory>
 
@@ -12,5 +13,10 @@ ISDKSearch* ISDKSearch::SharedInstance()
     static const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
     static CSDKSearch search(*manager);
     return &search;
+}
+
+void CSDKSearch::Initialize()
+{
+    Initialize(*MapReader::ISDKMapReader::SharedInstance());
 }
 }  // namespace Search

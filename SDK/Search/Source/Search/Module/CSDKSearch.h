@@ -6,17 +6,21 @@
 
 namespace Search
 {
-// The search module over one map manager; tests make their own over theirs.
+// The search module over one map manager; tests make their own over theirs. Its geocoders read the maps through
+// the map reader facade given at each start: the engine's own (made anew with each start of the map manager) or
+// the caller's.
 class CSDKSearch final : public ISDKSearch
 {
 public:
     explicit CSDKSearch(MapReader::IMapManager& manager) : m_geocoder(manager), m_reverseGeocoder(manager) {}
     ~CSDKSearch() override { m_reverseGeocoder.Deinitialize(); }
 
-    void Initialize() override
+    // Over the engine's facade: after the map manager's Initialize.
+    void Initialize() override;
+    void Initialize(MapReader::ISDKMapReader& reader)
     {
-        m_geocoder.Initialize();
-        m_reverseGeocoder.Initialize();
+        m_geocoder.Initialize(reader);
+        m_reverseGeocoder.Initialize(reader);
     }
     void Deinitialize() override
     {

@@ -11,8 +11,8 @@ class CReverseGeocoder final : public ISDKReverseGeocoder
 public:
     explicit CReverseGeocoder(MapReader::IMapManager& manager) : m_selections(manager) {}
 
-    // Connects the cache to the releases of maps.
-    void Initialize() { m_selections.Initialize(); }
+    // Connects the cache to the releases of maps; the roads are read through the reader until Deinitialize.
+    void Initialize(MapReader::ISDKMapReader& reader) { m_selections.Initialize(reader); }
     void Deinitialize() { m_selections.Deinitialize(); }
 
     Library::CFuture<IReverseSearchResult::Handle> GetSelectionAsync(const Library::LONGPOSITION& position) override;

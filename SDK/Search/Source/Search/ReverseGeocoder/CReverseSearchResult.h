@@ -5,15 +5,21 @@
 #include <memory>
 #include <mutex>
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 namespace Search
 {
 // A road found near a queried position. Made by the selection manager inside a shared pointer; its description
-// is read on first request and kept (the read holds the result weakly).
+// is read on first request, through the map reader that found the road, and kept (the read holds the result
+// weakly).
 class CReverseSearchResult final : public IReverseSearchResult, public std::enable_shared_from_this<CReverseSearchResult>
 {
 public:
     CReverseSearchResult(std::shared_ptr<MapReader::IRoadExtended> road, double distance,
-                         const Library::LONGPOSITION& position, int snapIndex);
+                         const Library::LONGPOSITION& position, int snapIndex, MapReader::ISDKMapReader* reader);
 
     double GetDistance() const override { return m_distance; }
     Library::LONGPOSITION GetPosition() const override;
@@ -24,12 +30,14 @@ public:
     void UpdateData(const Library::LONGPOSITION& position, const Library::LONGPOSITION& refPosition,
                     int snapIndex) override;
 
+    MapReader::ISDKMapReader& Reader() const { return *m_pReader; }
     void SetRefPosition(const Library::LONGPOSITION& refPosition);
     void SetDescription(IReverseSearchDetail::Ptr detail);
 
 private:
     const std::shared_ptr<MapReader::IRoadExtended> m_ptrRoad;
     const double m_distance;
+    MapReader::ISDKMapReader* const m_pReader;
     // Positions, snap index and the kept description are read and written from several threads.
     mutable std::mutex m_mutex;
     Library::LONGPOSITION m_position;

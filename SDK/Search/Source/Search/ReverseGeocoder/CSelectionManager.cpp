@@ -8,6 +8,8 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 
+#include <stdexcept>
+
 namespace Search
 {
 namespace
@@ -30,8 +32,9 @@ CSelectionManager::~CSelectionManager()
     disconnect_all();
 }
 
-void CSelectionManager::Initialize()
+void CSelectionManager::Initialize(MapReader::ISDKMapReader& reader)
 {
+    m_pReader = &reader;
     m_manager.m_signals.MapsWillRelease.connect(this, &CSelectionManager::OnMapChange);
     m_manager.m_signals.MapsDidRelease.connect(this, &CSelectionManager::OnMapChange);
 }
@@ -39,6 +42,7 @@ void CSelectionManager::Initialize()
 void CSelectionManager::Deinitialize()
 {
     disconnect_all();
+    m_pReader = nullptr;
     m_pSelectionCache->ClearCache();
 }
 
@@ -84,6 +88,10 @@ CSelectionManager::CreateSelectionsTask(const Library::LONGPOSITION& position,
 {
     if (!position.IsValid())
         return Library::MakeReadyFuture(Handles());
-    return FindRoadsAround(m_manager, position, query, query.m_radius);
+    MapReader::ISDKMapReader* reader = m_pReader;
+    if (reader == nullptr)
+        return Library::MakeExceptionalFuture<Handles>(
+            std::make_exception_ptr(std::logic_error("the reverse geocoder is not initialised")));
+    return FindRoadsAround(m_manager, *reader, position, query, query.m_radius);
 }
 }  // namespace Search

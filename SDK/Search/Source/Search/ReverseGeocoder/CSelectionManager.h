@@ -6,18 +6,20 @@
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "PAL/System/Sigslot.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
 namespace MapReader
 {
 class IMapManager;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Search
 {
-// Finds the level-0 roads around a position through the map reader facade and ranks them; keeps the single-road
-// selections in its cache, emptied whenever maps are about to be or have been released.
+// Finds the level-0 roads around a position through the map reader facade given to Initialize and ranks them;
+// keeps the single-road selections in its cache, emptied whenever maps are about to be or have been released.
 class CSelectionManager final : public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -28,7 +30,7 @@ public:
     CSelectionManager(const CSelectionManager&) = delete;
     CSelectionManager& operator=(const CSelectionManager&) = delete;
 
-    void Initialize();
+    void Initialize(MapReader::ISDKMapReader& reader);
     void Deinitialize();
     void ClearCache() { m_pSelectionCache->ClearCache(); }
     const CSelectionCache& GetCache() const { return *m_pSelectionCache; }
@@ -36,7 +38,8 @@ public:
     // The road at the position, preferring the road of the id; cached. An invalid id fails the future.
     Library::CFuture<IReverseSearchResult::Handle> CreateSelectionTask(const Library::LONGPOSITION& position,
                                                                       const MapReader::CObjectId& objectId);
-    // The roads at the position by the query, nearest first; a ready empty list for an invalid position.
+    // The roads at the position by the query, nearest first; a ready empty list for an invalid position, a failed
+    // future while not initialised.
     Library::CFuture<Handles> CreateSelectionsTask(const Library::LONGPOSITION& position,
                                                    const ISDKReverseGeocoder::SelectionsQuery& query);
 
@@ -44,6 +47,8 @@ private:
     void OnMapChange(const MapReader::MapList& maps);
 
     MapReader::IMapManager& m_manager;
+    // Set from Initialize to Deinitialize; read by the queries of any thread.
+    std::atomic<MapReader::ISDKMapReader*> m_pReader = nullptr;
     // Shared with the selections under way, which may finish after the manager is gone.
     const std::shared_ptr<CSelectionCache> m_pSelectionCache = std::make_shared<CSelectionCache>();
 };

@@ -81,6 +81,7 @@ MapReader::IAddressPoint::Ptr NearestPoint(std::vector<Library::CFuture<MapReade
 
 Library::CFuture<IReverseSearchDetail::Ptr> AddAddressPoint(const Result& weak, const Detail& detail)
 {
+    // Kept only for this read: the continuations below hold the result weakly.
     const auto result = weak.lock();
     if (!result)
         return Library::MakeReadyFuture(IReverseSearchDetail::Ptr(detail));
@@ -91,8 +92,8 @@ Library::CFuture<IReverseSearchDetail::Ptr> AddAddressPoint(const Result& weak, 
     const double distance = Library::Geometry::HaversineDistance(snapped, queried);
     const int32_t reach = std::min(static_cast<int32_t>(std::min(distance, 1e6)) + kPointReach, kMaxPointReach);
     const Library::LONGRECT box(queried.lX - reach, queried.lY + reach, queried.lX + reach, queried.lY - reach);
-    return MapReader::ISDKMapReader::SharedInstance()
-        ->GetAddressPoints(box, MapReader::Lod::FromNew(0))
+    return result->Reader()
+        .GetAddressPoints(box, MapReader::Lod::FromNew(0))
         .Then(
             [](Library::CFuture<PointTiles> found)
             {

@@ -38,9 +38,10 @@ bool IsWalkwayLeftOut(const MapReader::IMapManager& manager, const MapReader::IR
 class RoadCollector
 {
 public:
-    RoadCollector(const MapReader::IMapManager& manager, const Library::LONGPOSITION& position,
-                  const ISDKReverseGeocoder::SelectionsQuery& query, double radius, const Library::LONGRECT& box)
-        : m_manager(manager), m_position(position), m_query(query), m_radius(radius), m_box(box)
+    RoadCollector(const MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
+                  const Library::LONGPOSITION& position, const ISDKReverseGeocoder::SelectionsQuery& query,
+                  double radius, const Library::LONGRECT& box)
+        : m_manager(manager), m_reader(reader), m_position(position), m_query(query), m_radius(radius), m_box(box)
     {
     }
 
@@ -62,7 +63,7 @@ public:
         if (!m_query.m_bKeepAllInRadius && !(nearest.distance - kNearerBy < m_lastAdded))
             return;
         auto result = std::make_shared<CReverseSearchResult>(road, nearest.distance, nearest.point.l(),
-                                                             static_cast<int>(nearest.index + 1));
+                                                             static_cast<int>(nearest.index + 1), &m_reader);
         result->SetRefPosition(m_position);
         m_ranked.insert(std::move(result));
         m_lastAdded = nearest.distance;
@@ -74,6 +75,7 @@ public:
 
 private:
     const MapReader::IMapManager& m_manager;
+    MapReader::ISDKMapReader& m_reader;
     const Library::LONGPOSITION m_position;
     const ISDKReverseGeocoder::SelectionsQuery m_query;
     const double m_radius;
@@ -90,14 +92,14 @@ bool SameRadius(double a, double b)
 }
 }  // namespace
 
-Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, const Library::LONGPOSITION& position,
+Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
+                                          const Library::LONGPOSITION& position,
                                           const ISDKReverseGeocoder::SelectionsQuery& query, double radius)
 {
     Library::LONGRECT box(position.lX, position.lY, position.lX, position.lY);
     box.GrowByDistance(std::trunc(radius));
     Library::LFThreadPool& pool = Library::CThreadPoolManager::CommonThreadPool();
-    return MapReader::ISDKMapReader::SharedInstance()
-        ->GetRoads(box, MapReader::Lod::FromLegacyCountry(2), query.m_maxElementType)
+    return reader.GetRoads(box, MapReader::Lod::FromLegacyCountry(2), query.m_maxElementType)
         .Then(
             "ReverseRoadTiles",
             [](Library::CFuture<MapReader::ISDKMapReader::RoadTiles> found)
@@ -111,9 +113,9 @@ Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, const
             pool)
         .Then(
             "ReverseRoads",
-            [&manager, position, query, radius, box](Library::CFuture<RoadReads> all)
+            [&manager, &reader, position, query, radius, box](Library::CFuture<RoadReads> all)
             {
-                RoadCollector collector(manager, position, query, radius, box);
+                RoadCollector collector(manager, reader, position, query, radius, box);
                 for (auto& read : all.GetValue())
                 {
                     const MapReader::RoadEnumerator roads = read.GetValue();
@@ -124,7 +126,7 @@ Library::CFuture<Handles> FindRoadsAround(MapReader::IMapManager& manager, const
                 const bool widen = found.empty() && query.m_maxRadius >= 0.0 && !SameRadius(query.m_maxRadius, radius);
                 if (!widen)
                     return Library::MakeReadyFuture(std::move(found));
-                return FindRoadsAround(manager, position, query, std::min(radius * 2.0, query.m_maxRadius));
+                return FindRoadsAround(manager, reader, position, query, std::min(radius * 2.0, query.m_maxRadius));
             },
             pool);
 }

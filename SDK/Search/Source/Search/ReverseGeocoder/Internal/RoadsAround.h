@@ -7,13 +7,16 @@
 namespace MapReader
 {
 class IMapManager;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Search
 {
 // The level-0 roads within radius of the position, ranked and bounded by the query; while none is found the
-// radius doubles up to the query's limit. A failed map read fails the future.
+// radius doubles up to the query's limit. A failed map read fails the future. The results read their descriptions
+// through the same reader.
 Library::CFuture<std::vector<IReverseSearchResult::Handle>>
-FindRoadsAround(MapReader::IMapManager& manager, const Library::LONGPOSITION& position,
-                const ISDKReverseGeocoder::SelectionsQuery& query, double radius);
+FindRoadsAround(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader,
+                const Library::LONGPOSITION& position, const ISDKReverseGeocoder::SelectionsQuery& query,
+                double radius);
 }  // namespace Search

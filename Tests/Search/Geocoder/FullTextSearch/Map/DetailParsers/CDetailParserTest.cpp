@@ -19,7 +19,8 @@
 #include <string>
 
 // The detail dispatch over the sample index of Monaco ("mco", client layout) and the same in the server layout
-// ("srv"), with no map loaded: the details an index entry alone gives, and the answers to ids that name nothing.
+// ("srv"), opened without their maps' data: the details an index entry alone gives, and the answers to ids that
+// name nothing.
 namespace
 {
 using namespace std::chrono_literals;
@@ -66,6 +67,10 @@ protected:
         {
             return std::string("refused: ") + error.what();
         }
+        catch (const std::logic_error& error)
+        {
+            return std::string("failed: ") + error.what();
+        }
     }
 
     MorvaTest::ScopedMorvaRoots m_roots;
@@ -87,6 +92,9 @@ TEST_F(CDetailParserTest, AnIdIsAnsweredByTheParserOfItsTypeOrRefusedWithItsReas
         {"a postal code", "mco", Type::Postal, 0, "state 0 type 1"},
         {"a server street, from its entry", "srv", Type::Street, 1, "state 0 type 3"},
         {"a client street without its map's roads", "mco", Type::Street, 1, "state 1"},
+        // Read through the facade the index was opened with, never the process-wide one.
+        {"a POI of an index opened without its map", "mco", Type::Poi, 0,
+         "failed: the search index was opened without its map's data"},
         {"a map not loaded", "xyz", Type::City, 1, "state 2"},
         {"an entry past the type's", "mco", Type::City, 99,
          "refused: detail request refused: the index of mco holds no entry 99 of type 2"},

@@ -5,6 +5,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include "Support/MapFixtures/MapManagerFixture.h"
 
@@ -35,11 +36,13 @@ TEST_F(PoiCategorySearchTest, ThePoisAroundAPositionWhereNoMapHoldsAnyEndEmpty)
     auto id = std::make_shared<Search::COfflineSearchResultId>();
     id->m_type = Search::SearchData::PoiCategory;
     Library::CFuture<Search::PoiCategorySearch::Pois> pois = Search::PoiCategorySearch::getPois(
-        {}, Search::CDetailRequest(id, Library::LONGPOSITION(742500, 4373500)), Library::LONGRECT::Invalid);
+        *MapReader::ISDKMapReader::SharedInstance(), {},
+        Search::CDetailRequest(id, Library::LONGPOSITION(742500, 4373500)), Library::LONGRECT::Invalid);
     ASSERT_EQ(pois.WaitFor(20s), Library::EFutureStatus::Ready);
     EXPECT_TRUE(pois.GetValue().empty());
     // Without a position and a rectangle there is no square to search.
-    EXPECT_TRUE(Search::PoiCategorySearch::getPois({}, Search::CDetailRequest(id), Library::LONGRECT::Invalid)
+    EXPECT_TRUE(Search::PoiCategorySearch::getPois(*MapReader::ISDKMapReader::SharedInstance(), {},
+                                                   Search::CDetailRequest(id), Library::LONGRECT::Invalid)
                     .GetValue()
                     .empty());
 }

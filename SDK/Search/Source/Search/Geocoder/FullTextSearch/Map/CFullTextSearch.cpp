@@ -18,14 +18,15 @@ namespace
 constexpr uint32_t kMinPrefixLength = 3;
 }  // namespace
 
-std::shared_ptr<CFullTextSearch> CFullTextSearch::Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso)
+std::shared_ptr<CFullTextSearch> CFullTextSearch::Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso,
+                                                       CMapDataAccess mapData)
 {
-    return std::make_shared<CFullTextSearch>(CSearchPack::Open(std::move(file), iso));
+    return std::make_shared<CFullTextSearch>(CSearchPack::Open(std::move(file), iso), std::move(mapData));
 }
 
-CFullTextSearch::CFullTextSearch(std::unique_ptr<CSearchPack>&& pack)
+CFullTextSearch::CFullTextSearch(std::unique_ptr<CSearchPack>&& pack, CMapDataAccess mapData)
     : m_pack(std::move(pack)), m_dataCache(*m_pack), m_nameCache(std::make_unique<CMultilangNameCache>(*m_pack)),
-      m_hierarchy(*m_pack), m_trie(CreateTrieRoot(*m_pack, m_pack->GetVersion()))
+      m_hierarchy(*m_pack), m_trie(CreateTrieRoot(*m_pack, m_pack->GetVersion())), m_mapData(std::move(mapData))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CMapDataAccess.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchPack.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchRank.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchTypesContinuousCombinator.h"
@@ -30,7 +31,7 @@ class CFullTextSearchResult;
 // The full-text search of one map: its search pack and everything that reads it (the data cache, names,
 // hierarchy, trie and rank). Shared by every search that runs over the map.
 //
-//   std::shared_ptr<CFullTextSearch> search = CFullTextSearch::Open(bundle.GetFileHandle(MfpFtsFile), iso);
+//   std::shared_ptr<CFullTextSearch> search = CFullTextSearch::Open(map->GetFileHandle(MfpFtsFile), iso);
 //   auto words = std::make_shared<CTokenSearchResults>(search);
 //   search->SearchTrie(task, {"MONTE", "CARLO"}, CFullTextSearch::Exact, *words);
 //   std::vector<std::list<CFullTextSearchResult>> results(1);
@@ -46,11 +47,14 @@ public:
 
     // Opens the pack of a map and reads what the search keeps of it: throws pack_error (logged) for a pack that
     // lies in its footer, info, language table or hierarchy.
-    static std::shared_ptr<CFullTextSearch> Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso);
-    explicit CFullTextSearch(std::unique_ptr<CSearchPack>&& pack);
+    static std::shared_ptr<CFullTextSearch> Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso,
+                                                 CMapDataAccess mapData = {});
+    explicit CFullTextSearch(std::unique_ptr<CSearchPack>&& pack, CMapDataAccess mapData = {});
     ~CFullTextSearch();
 
     CSearchPack& pack() const { return *m_pack; }
+    // The map's data beside the pack, for the details.
+    const CMapDataAccess& mapData() const { return m_mapData; }
     CTrieDataCache& dataCache() { return m_dataCache; }
     const CTrieDataCache& dataCache() const { return m_dataCache; }
     INameCache& nameCache() const { return *m_nameCache; }
@@ -78,6 +82,7 @@ private:
     SearchHierarchy m_hierarchy;
     std::unique_ptr<CTrie> m_trie;
     CSearchRank m_searchRank;
+    const CMapDataAccess m_mapData;
 };
 
 // One search pass over one map: the hits of every request word, and the joins of the pass, cached per type and

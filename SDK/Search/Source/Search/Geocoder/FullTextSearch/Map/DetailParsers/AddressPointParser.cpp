@@ -17,7 +17,6 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
@@ -207,8 +206,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
         offsets.empty())
         return Library::MakeReadyFuture(Detail());
-    const std::shared_ptr<Library::CFile> file =
-        MapReader::MapFileBundle(fts->pack().GetIso()).GetFileHandle(MfpANHFile);
+    const std::shared_ptr<Library::CFile> file = fts->mapData().File(MfpANHFile);
     if (!file)
         return Library::MakeReadyFuture(Detail());
     std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
@@ -223,8 +221,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
         if (std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset) != nameOffsets.end())
             continue;
         nameOffsets.push_back(point.nameOffset);
-        names.push_back(MapReader::ISDKMapReader::SharedInstance()->GetName(fts->pack().GetIso(),
-                                                                            static_cast<int32_t>(point.nameOffset)));
+        names.push_back(fts->mapData().Reader().GetName(fts->pack().GetIso(), static_cast<int32_t>(point.nameOffset)));
     }
     return Library::WhenAll(names.begin(), names.end())
         .Then(

@@ -125,7 +125,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::parse(const st
             if (IsSdkIndex(fts->pack().GetVersion()))
             {
                 const Types types = entry ? Types{TypeOf(*entry)} : kNoType;
-                return Answer<CDetailPoiCategory>(PoiCategorySearch::getPois(types, request, Area(*fts, request)));
+                return Answer<CDetailPoiCategory>(
+                    PoiCategorySearch::getPois(fts->mapData().Reader(), types, request, Area(*fts, request)));
             }
             const COfflineSearchResultId& id = IdOf(request);
             std::vector<PoiDetailInfo> infos;
@@ -150,7 +151,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategory::Merge(const Se
             if (IsSdkIndex(maps.front()->pack().GetVersion()))
             {
                 const auto entry = Entry(*maps.front(), SearchData::PoiCategory, index);
-                return PoiCategorySearch::getPois(entry ? Types{TypeOf(*entry)} : kNoType, request,
+                return PoiCategorySearch::getPois(maps.front()->mapData().Reader(),
+                                                  entry ? Types{TypeOf(*entry)} : kNoType, request,
                                                   request.GetBoundary());
             }
             std::vector<PoiDetailInfo> infos;
@@ -183,7 +185,8 @@ CDetailParserPoiCategoryGroup::parse(const std::shared_ptr<CFullTextSearch>& fts
             if (IsSdkIndex(fts->pack().GetVersion()))
             {
                 Types types = TypesOf(*fts, categories);
-                return PoiCategorySearch::getPois(types.empty() ? kNoType : types, request, Area(*fts, request));
+                return PoiCategorySearch::getPois(fts->mapData().Reader(), types.empty() ? kNoType : types, request,
+                                                  Area(*fts, request));
             }
             std::vector<PoiDetailInfo> infos;
             for (const uint32_t index : categories)
@@ -215,7 +218,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserPoiCategoryGroup::Merge(con
             {
                 const auto group = Entry(*maps.front(), SearchData::PoiCategoryGroup, index);
                 const Types types = group ? TypesOf(*maps.front(), getGroupCategories(*maps.front(), *group)) : kNoType;
-                return PoiCategorySearch::getPois(types, request, request.GetBoundary());
+                return PoiCategorySearch::getPois(maps.front()->mapData().Reader(), types, request,
+                                                  request.GetBoundary());
             }
             std::vector<PoiDetailInfo> infos;
             for (const auto& map : maps)

@@ -28,10 +28,10 @@ using MapPois = std::vector<MapReader::IPoi::Ptr>;
 using PoiData = Library::CFuture<Root::Enumerator<MapReader::IPoi::Ptr>>;
 
 // Every POI of the types inside rect, in tile order.
-Library::CFuture<MapPois> PoisIn(const Library::LONGRECT& rect, const std::vector<MapReader::EPoiType>& types)
+Library::CFuture<MapPois> PoisIn(MapReader::ISDKMapReader& reader, const Library::LONGRECT& rect,
+                                 const std::vector<MapReader::EPoiType>& types)
 {
-    return MapReader::ISDKMapReader::SharedInstance()
-        ->GetPois(rect, MapReader::Lod::FromNew(0))
+    return reader.GetPois(rect, MapReader::Lod::FromNew(0))
         .Then(
             [rect, types](Library::CFuture<MapReader::ISDKMapReader::PoiTiles> found)
             {
@@ -60,12 +60,12 @@ Library::CFuture<MapPois> PoisIn(const Library::LONGRECT& rect, const std::vecto
 
 // The POIs of search, and when grow, of a square three times as wide until it holds limit POIs or would pass
 // the world's size.
-Library::CFuture<MapPois> GrowingSearch(Library::LONGRECT search, const std::vector<MapReader::EPoiType>& types,
-                                        uint32_t limit, bool grow)
+Library::CFuture<MapPois> GrowingSearch(MapReader::ISDKMapReader& reader, Library::LONGRECT search,
+                                        const std::vector<MapReader::EPoiType>& types, uint32_t limit, bool grow)
 {
-    return PoisIn(search, types)
+    return PoisIn(reader, search, types)
         .Then(
-            [search, types, limit, grow](Library::CFuture<MapPois> found) mutable -> Library::CFuture<MapPois>
+            [&reader, search, types, limit, grow](Library::CFuture<MapPois> found) mutable -> Library::CFuture<MapPois>
             {
                 MapPois pois = found.GetValue();
                 const int64_t width = int64_t(search.lRight) - search.lLeft;
@@ -73,7 +73,7 @@ Library::CFuture<MapPois> GrowingSearch(Library::LONGRECT search, const std::vec
                 if (!grow || pois.size() >= limit || 3 * width > 36000000 || 3 * height > 18000000)
                     return Library::MakeReadyFuture(std::move(pois));
                 search.GrowBy(static_cast<int32_t>(width), static_cast<int32_t>(height));
-                return GrowingSearch(search, types, limit, grow);
+                return GrowingSearch(reader, search, types, limit, grow);
             });
 }
 
@@ -112,8 +112,8 @@ uint32_t PageEnd(const CDetailRequest& request)
            static_cast<uint32_t>(std::max(0, request.GetMaxResults()));
 }
 
-Library::CFuture<Pois> getPois(const std::vector<MapReader::EPoiType>& types, const CDetailRequest& request,
-                               const Library::LONGRECT& rect)
+Library::CFuture<Pois> getPois(MapReader::ISDKMapReader& reader, const std::vector<MapReader::EPoiType>& types,
+                               const CDetailRequest& request, const Library::LONGRECT& rect)
 {
     const uint32_t limit = PageEnd(request);
     const Library::LONGPOSITION position = request.GetPosition();
@@ -127,7 +127,7 @@ Library::CFuture<Pois> getPois(const std::vector<MapReader::EPoiType>& types, co
         search.GrowBy(kFirstSquareHalf, kFirstSquareHalf);
     }
     const auto first = static_cast<uint32_t>(std::max(0, request.GetFirstIndex()));
-    return GrowingSearch(search, types, limit, !fixed && !request.GetBoundary().IsValid())
+    return GrowingSearch(reader, search, types, limit, !fixed && !request.GetBoundary().IsValid())
         .Then(
             [position, first, limit](Library::CFuture<MapPois> found)
             {

@@ -12,6 +12,11 @@
 #include <memory>
 #include <vector>
 
+namespace MapReader
+{
+class ISDKMapReader;
+}  // namespace MapReader
+
 // The POIs of categories, for the details of POI category and group results: from the map data around the
 // request's position (an SDK index), or from the category POI lists of the index (section 24, little-endian):
 //
@@ -49,9 +54,9 @@ uint32_t PageEnd(const CDetailRequest& request);
 
 // The map-data path: the POIs of the types in rect, or in a square around the request position that grows
 // threefold until it holds the request's page (F + M POIs), nearest first, the page's details. Continues on the
-// map reader's answers; the calling thread does not wait.
-Library::CFuture<Pois> getPois(const std::vector<MapReader::EPoiType>& types, const CDetailRequest& request,
-                               const Library::LONGRECT& rect);
+// reader's answers; the calling thread does not wait.
+Library::CFuture<Pois> getPois(MapReader::ISDKMapReader& reader, const std::vector<MapReader::EPoiType>& types,
+                               const CDetailRequest& request, const Library::LONGRECT& rect);
 // count records of the full run (citySlot < 0) or of a slot, from first on; false for no list, an empty run or a
 // list that does not fit its section. Every count is checked against the section before anything is sized by it.
 bool readCategoryPois(const CFullTextSearch& fts, const CTrieSearchData& category, int citySlot,

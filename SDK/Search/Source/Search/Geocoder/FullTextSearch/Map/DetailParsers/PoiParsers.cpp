@@ -47,7 +47,7 @@ Library::CFuture<std::shared_ptr<CDetailPoi>> CDetailParserPoi::DetailOf(const M
 
 Library::CFuture<std::shared_ptr<CDetailPoi>> CDetailParserPoi::parse(const CFullTextSearch& fts, uint32_t offset)
 {
-    MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
+    MapReader::ISDKMapReader* reader = &fts.mapData().Reader();
     return reader->MakePoiId(fts.pack().GetIso(), offset)
         .Then([reader](Library::CFuture<MapReader::CObjectId> id) { return reader->GetPoi(id.GetValue()); })
         .Then([](Library::CFuture<MapReader::IPoi::Ptr> poi) { return DetailOf(poi.GetValue()); });

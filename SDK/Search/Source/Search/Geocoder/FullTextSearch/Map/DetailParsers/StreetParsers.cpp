@@ -7,7 +7,6 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "MapReader/Source/MapReader/MapFileBundle/MapFileBundle.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 namespace Search
@@ -19,7 +18,7 @@ constexpr uint32_t kFlagsPosition = 4;
 // The name-hierarchy file of the map and whether its records carry a street-info byte.
 std::shared_ptr<Library::CFile> NameHierarchy(const CFullTextSearch& fts, bool& streetInfo)
 {
-    std::shared_ptr<Library::CFile> file = MapReader::MapFileBundle(fts.pack().GetIso()).GetFileHandle(MfpNHNameFile);
+    std::shared_ptr<Library::CFile> file = fts.mapData().File(MfpNHNameFile);
     uint32_t flags = 0;
     if (!file || !StreamUtils::seekBinary(file.get(), kFlagsPosition) || !StreamUtils::readValue(file.get(), flags))
         return nullptr;
@@ -88,8 +87,7 @@ Library::CFuture<CDetailParserStreet::Roads> CDetailParserStreet::parseRoads(con
     std::set<uint32_t> tiles;
     for (const uint32_t offset : offsets)
         ReadStreetEntry(*file, offset, streetInfo, names, tiles);
-    return MapReader::ISDKMapReader::SharedInstance()->GetNamedRoads(fts.pack().GetIso(), street.getBoundary(), tiles,
-                                                                     names);
+    return fts.mapData().Reader().GetNamedRoads(fts.pack().GetIso(), street.getBoundary(), tiles, names);
 }
 
 bool CDetailParserStreet::parseAddressOffsets(const CFullTextSearch& fts, const CSearchStreet& street,

@@ -1,13 +1,12 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 
-#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/ErrorText.h"
-#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -25,8 +24,6 @@ namespace
 {
 using Results = std::vector<std::shared_ptr<CSearchResult>>;
 using TokenResults = std::shared_ptr<CTokenSearchResults>;
-
-constexpr size_t kMapsPerTask = 4;
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
 {
@@ -53,7 +50,8 @@ void Rank(std::vector<CFullTextSearchResult>& results)
 }
 }  // namespace
 
-CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager) : m_manager(manager)
+CMapGeocoder::CMapGeocoder(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader)
+    : m_manager(manager), m_reader(reader)
 {
     m_sources.m_detail = [this](const CDetailRequest& request) { return GetDetail(request); };
     m_sources.m_isAmerican = [this](const Library::CIso& iso) { return IsAmerican(iso); };
@@ -81,23 +79,24 @@ void CMapGeocoder::MapsLoaded(const MapReader::MapList& maps)
     Open(maps);
 }
 
-std::shared_ptr<Library::CFile> CMapGeocoder::PackFileOf(const Library::CIso& iso) const
+std::shared_ptr<const MapReader::CMMFMap> CMapGeocoder::MapOf(const Library::CIso& iso) const
 {
-    const auto map = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager.GetMap(iso));
-    return map ? map->GetFileHandle(MfpFtsFile) : nullptr;
+    return std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager.GetMap(iso));
 }
 
 void CMapGeocoder::Open(const MapReader::MapList& maps)
 {
     for (const auto& [iso, streamed] : maps)
     {
-        std::shared_ptr<Library::CFile> file = PackFileOf(iso);
+        std::shared_ptr<const MapReader::CMMFMap> map = MapOf(iso);
+        std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(MfpFtsFile) : nullptr;
         if (!file)
             continue;
         // A map whose pack lies, or a reader that throws, leaves the other maps of the signal to be opened.
         try
         {
-            OpenMap open{CFullTextSearch::Open(std::move(file), iso), RegionOf(m_manager, iso)};
+            OpenMap open{CFullTextSearch::Open(std::move(file), iso, CMapDataAccess(m_reader, std::move(map))),
+                         RegionOf(m_manager, iso)};
             const std::lock_guard lock(m_mutex);
             // Announced for release while it was being opened: it must not stay searchable.
             if (!m_released.contains(iso))
@@ -201,60 +200,44 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
             CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
             searched.push_back(open.m_search);
     }
-    // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps go to the pool in
-    // groups, in their order.
-    std::vector<Library::CFuture<std::vector<TokenResults>>> groups;
-    for (size_t first = 0; first < searched.size(); first += kMapsPerTask)
-    {
-        SearchMaps group(searched.begin() + static_cast<std::ptrdiff_t>(first),
-                         searched.begin() + static_cast<std::ptrdiff_t>(std::min(first + kMapsPerTask, searched.size())));
-        groups.push_back(Library::Async("SearchMap", Library::CThreadPoolManager::CommonThreadPool(),
-                                        [group = std::move(group), running, tokens, method, language]
-                                        {
-                                            std::vector<TokenResults> found;
-                                            for (const std::shared_ptr<CFullTextSearch>& search : group)
-                                            {
-                                                auto hits = std::make_shared<CTokenSearchResults>(search);
-                                                hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
-                                                hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
-                                                search->SearchTrie(*running, tokens, method, *hits);
-                                                found.push_back(std::move(hits));
-                                            }
-                                            return found;
-                                        }));
-    }
-    return Library::WhenAll(groups.begin(), groups.end())
-        .Then(
-            [this, running, tokens](Library::CFuture<std::vector<Library::CFuture<std::vector<TokenResults>>>> all)
-            {
-                CFTSearchTask& task = *running;
-                std::vector<TokenResults> hits;
-                for (Library::CFuture<std::vector<TokenResults>>& group : all.GetValue())
-                {
-                    std::vector<TokenResults> found = group.GetValue();
-                    std::move(found.begin(), found.end(), std::back_inserter(hits));
-                }
-                std::vector<std::list<CFullTextSearchResult>> lists(hits.size());
-                CFullTextSearch::CombineTokenSearchResults(task, hits, lists);
-                if (task.IsCanceled())
-                    return Library::MakeReadyFuture(Results());
-                std::vector<CFullTextSearchResult> results;
-                for (std::list<CFullTextSearchResult>& list : lists)
-                    std::move(list.begin(), list.end(), std::back_inserter(results));
-                for (const SearchData::Type type : SearchHierarchy::m_uniqueTypesInResults)
-                    EraseDuplicities(task, type, results);
-                Rank(results);
-                if (results.size() > task.GetRequest().GetMaxResults())
-                    results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
-                return CSearchResultBuilder::build(task.GetRequest().GetPosition(), tokens, std::move(results),
-                                                   m_sources)
-                    .Then(
-                        [](Library::CFuture<Results> built)
-                        {
-                            Results sorted = built.GetValue();
-                            std::sort(sorted.begin(), sorted.end(), CSearchResultRankComparator());
-                            return sorted;
-                        });
-            });
+    // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are shared out
+    // among workers only when their lookups take longer.
+    Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
+        std::move(searched),
+        [running, tokens, method, language](const std::shared_ptr<CFullTextSearch>& search)
+        {
+            auto hits = std::make_shared<CTokenSearchResults>(search);
+            hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
+            hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
+            search->SearchTrie(*running, tokens, method, *hits);
+            return hits;
+        },
+        Library::CThreadPoolManager::CommonThreadPool());
+    return looked.Then(
+        [this, running, tokens](Library::CFuture<std::vector<TokenResults>> all)
+        {
+            CFTSearchTask& task = *running;
+            std::vector<TokenResults> hits = all.GetValue();
+            std::vector<std::list<CFullTextSearchResult>> lists(hits.size());
+            CFullTextSearch::CombineTokenSearchResults(task, hits, lists);
+            if (task.IsCanceled())
+                return Library::MakeReadyFuture(Results());
+            std::vector<CFullTextSearchResult> results;
+            for (std::list<CFullTextSearchResult>& list : lists)
+                std::move(list.begin(), list.end(), std::back_inserter(results));
+            for (const SearchData::Type type : SearchHierarchy::m_uniqueTypesInResults)
+                EraseDuplicities(task, type, results);
+            Rank(results);
+            if (results.size() > task.GetRequest().GetMaxResults())
+                results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
+            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), tokens, std::move(results), m_sources)
+                .Then(
+                    [](Library::CFuture<Results> built)
+                    {
+                        Results sorted = built.GetValue();
+                        std::sort(sorted.begin(), sorted.end(), CSearchResultRankComparator());
+                        return sorted;
+                    });
+        });
 }
 }  // namespace Search

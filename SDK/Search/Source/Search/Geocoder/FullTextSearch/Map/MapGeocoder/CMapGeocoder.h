@@ -19,7 +19,9 @@
 
 namespace MapReader
 {
+class CMMFMap;
 class IMapManager;
+class ISDKMapReader;
 }  // namespace MapReader
 
 namespace Search
@@ -30,14 +32,14 @@ class CDetailRequest;
 // of every map the manager holds, and of each map it loads later, and drops a map's pack before the map is
 // released. A search is an exact pass and, when that finds nothing, a fuzzy pass: each looks the words up in every
 // map that passes the request's filters on the common pool, joins and ranks the hits, keeps the best over all maps
-// and builds them into map results.
+// and builds them into map results. The details of its maps read them through the manager's maps and the reader.
 //
-//   Search::CMapGeocoder geocoder(*MapReader::IMapManager::SharedInstance());
+//   Search::CMapGeocoder geocoder(manager, reader);
 //   geocoder.Search(task, Search::CFTSearchTask::Tokens(task.GetRequest().GetInput())).Then(...);
 class CMapGeocoder final : public CGeocoderBase, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
-    explicit CMapGeocoder(MapReader::IMapManager& manager);
+    CMapGeocoder(MapReader::IMapManager& manager, MapReader::ISDKMapReader& reader);
     ~CMapGeocoder() override;
     CMapGeocoder(const CMapGeocoder&) = delete;
     CMapGeocoder& operator=(const CMapGeocoder&) = delete;
@@ -69,11 +71,12 @@ private:
 
     // Opens the packs of maps the manager holds, unless their release was announced meanwhile.
     void Open(const MapReader::MapList& maps);
-    std::shared_ptr<Library::CFile> PackFileOf(const Library::CIso& iso) const;
+    std::shared_ptr<const MapReader::CMMFMap> MapOf(const Library::CIso& iso) const;
     std::vector<OpenMap> OpenMaps() const;
     bool IsAmerican(const Library::CIso& iso) const;
 
     MapReader::IMapManager& m_manager;
+    MapReader::ISDKMapReader& m_reader;
     mutable std::mutex m_mutex;
     std::map<Library::CIso, OpenMap> m_maps;
     // Maps announced for release and not loaded since.

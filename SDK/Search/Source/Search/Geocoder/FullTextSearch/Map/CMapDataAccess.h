@@ -1,0 +1,41 @@
+#pragma once
+
+#include "MapReader/Source/MapReader/MapFileType.h"
+
+#include <memory>
+
+namespace Library
+{
+class CFile;
+}  // namespace Library
+namespace MapReader
+{
+class CMMFMap;
+class ISDKMapReader;
+}  // namespace MapReader
+
+namespace Search
+{
+// What the details of one map read beside its search pack: the map reader facade of the search module that opened
+// the map, and the map's own files (".nhn", ".anh"). The map geocoder gives one to each map it opens; a search
+// object opened without one (tests of the index alone) has no map data, and a detail that needs some fails.
+//
+//   Search::CFullTextSearch::Open(packFile, iso, Search::CMapDataAccess(reader, map));
+//   fts.mapData().Reader().GetNamedRoads(iso, box, tiles, names);
+class CMapDataAccess
+{
+public:
+    CMapDataAccess() = default;
+    CMapDataAccess(MapReader::ISDKMapReader& reader, std::shared_ptr<const MapReader::CMMFMap> map);
+
+    // Throws std::logic_error without a facade.
+    MapReader::ISDKMapReader& Reader() const;
+    // Null without the map or that file.
+    std::shared_ptr<Library::CFile> File(EMapFileType type) const;
+
+private:
+    MapReader::ISDKMapReader* m_pReader = nullptr;
+    // Held from the opening of the search object: the map stays readable while a detail still reads it.
+    std::shared_ptr<const MapReader::CMMFMap> m_map;
+};
+}  // namespace Search

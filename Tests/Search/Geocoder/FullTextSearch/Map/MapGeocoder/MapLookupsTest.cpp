@@ -1,0 +1,113 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+// The lookups of a pass over its maps: one task for quick ones, more only for slow ones, hits in map order.
+namespace
+{
+using namespace std::chrono_literals;
+using Hits = std::vector<std::shared_ptr<Search::CTokenSearchResults>>;
+
+// The common pool, counting the tasks posted to it.
+class CountingPool final : public Library::IExecutor
+{
+public:
+    void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work) override
+    {
+        ++m_posts;
+        Library::CThreadPoolManager::CommonThreadPool().Post(name, taskId, taskData, std::move(work));
+    }
+    std::atomic<int> m_posts{0};
+};
+
+class MapLookupsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Library::CThreadPoolManager::Initialize(); }
+
+    // Maps told apart by their place in the pass: the lookups see null search objects.
+    static Search::SearchMaps Maps(size_t count) { return Search::SearchMaps(count); }
+
+    // A lookup that marks its hits with the map's number, after pause.
+    Search::MapLookup Numbered(std::chrono::milliseconds pause = 0ms)
+    {
+        return [this, pause](const std::shared_ptr<Search::CFullTextSearch>&)
+        {
+            std::this_thread::sleep_for(pause);
+            {
+                const std::lock_guard lock(m_mutex);
+                m_threads.insert(std::this_thread::get_id());
+            }
+            auto hits = std::make_shared<Search::CTokenSearchResults>();
+            hits->m_languageIndex = static_cast<uint8_t>(m_calls++);
+            return hits;
+        };
+    }
+
+    static Hits Await(Library::CFuture<Hits> future)
+    {
+        if (future.WaitFor(20s) != Library::EFutureStatus::Ready)
+            throw std::runtime_error("no answer within 20 s");
+        return future.GetValue();
+    }
+
+    CountingPool m_pool;
+    std::atomic<int> m_calls{0};
+    std::mutex m_mutex;
+    std::set<std::thread::id> m_threads;
+};
+
+TEST_F(MapLookupsTest, QuickLookupsOfManyMapsTakeOneTaskAndComeInMapOrder)
+{
+    const Hits hits = Await(Search::LookUpMaps(Maps(21), Numbered(), m_pool, 1s));
+    ASSERT_EQ(hits.size(), 21u);
+    for (size_t i = 0; i < hits.size(); ++i)
+        EXPECT_EQ(hits[i]->m_languageIndex, i);
+    EXPECT_EQ(m_pool.m_posts, 1);
+    EXPECT_TRUE(Await(Search::LookUpMaps(Maps(0), Numbered(), m_pool)).empty());
+    EXPECT_EQ(m_pool.m_posts, 1);
+}
+
+TEST_F(MapLookupsTest, SlowLookupsAreSharedOutAmongWorkers)
+{
+    const Hits hits = Await(Search::LookUpMaps(Maps(8), Numbered(20ms), m_pool, 0us));
+    ASSERT_EQ(hits.size(), 8u);
+    for (const auto& hit : hits)
+        EXPECT_NE(hit, nullptr);
+    EXPECT_GT(m_pool.m_posts, 1);
+    EXPECT_GT(m_threads.size(), 1u);
+}
+
+TEST_F(MapLookupsTest, ALookupThatThrowsFailsThePassAfterTheOtherMaps)
+{
+    std::atomic<int> calls{0};
+    Library::CFuture<Hits> failed = Search::LookUpMaps(
+        Maps(5),
+        [&calls](const std::shared_ptr<Search::CFullTextSearch>&) -> std::shared_ptr<Search::CTokenSearchResults>
+        {
+            if (calls++ == 1)
+                throw std::runtime_error("unreadable trie");
+            return std::make_shared<Search::CTokenSearchResults>();
+        },
+        m_pool);
+    ASSERT_EQ(failed.WaitFor(20s), Library::EFutureStatus::Ready);
+    EXPECT_THROW(failed.GetValue(), std::runtime_error);
+    EXPECT_EQ(calls, 5);
+}
+}  // namespace
