@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace Library
 {
@@ -97,11 +98,19 @@ bool CFile::Seek(int offset, ESeekMode mode)
 
 CReadState CFile::Read(void* buffer, unsigned int size, unsigned int* bytesRead)
 {
+    // A positioned read from the thread's position, which then moves past the bytes read: one system call, and
+    // threads reading the file do not wait for each other on its lock.
     uint32_t got = 0;
-    const bool read = size != 0 && Filesystem::FileRead(m_hFile, buffer, size, &got);
+    if (size != 0)
+    {
+        const uint32_t position = Filesystem::FileGetPos(m_hFile);
+        Filesystem::FileReadAt(m_hFile, position, buffer, size, &got);
+        Filesystem::FileSetPointer(m_hFile, static_cast<int32_t>(position + got),
+                                   static_cast<uint32_t>(ESeekMode::Begin));
+    }
     if (bytesRead)
-        *bytesRead = read ? got : 0;
-    return read && got != 0;
+        *bytesRead = got;
+    return got != 0;
 }
 
 bool CFile::Write(const void* buffer, unsigned int size, unsigned int* bytesWritten)
@@ -119,6 +128,19 @@ CFile::AsyncReadResult CFile::ReadRange(void* buffer, unsigned int offset, unsig
     Seek(static_cast<int>(offset), ESeekMode::Begin);
     const bool success = Read(buffer, size, &got).IsSuccess();
     return AsyncReadResult(success, buffer, got);
+}
+
+CFile::MultiReadAsyncDesc CFile::ReadPartsAtOnce(MultiReadAsyncDesc&& request)
+{
+    MultiReadAsyncDesc reads(std::move(request));
+    reads.Prepare();
+    for (ReadDescriptor& read : reads.m_reads)
+    {
+        const AsyncReadResult result = ReadRange(read.m_pData, read.m_nOffset, read.m_nSize);
+        read.m_nBytesRead = result.m_nBytesRead;
+        read.m_bFailed = !result.m_bSuccess;
+    }
+    return reads;
 }
 
 CFuture<CFile::AsyncReadResult> CFile::ReadAsync(void* buffer, unsigned int offset, unsigned int size)
@@ -144,6 +166,8 @@ CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, un
 
 CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& request)
 {
+    if (typeid(*this) == typeid(CFile))
+        return MakeReadyFuture(ReadPartsAtOnce(std::move(request)));
     // Shared with the finishing step, which runs when the last part is read: at once for a local file.
     auto reads = std::make_shared<MultiReadAsyncDesc>(std::move(request));
     reads->Prepare();

@@ -137,8 +137,9 @@ public:
     virtual bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten);
     virtual CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size);
     virtual CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer);
-    // Prepares the request and reads every part through the buffer form of ReadAsync; resolves when all parts
-    // have, with each part's count and failed flag, or with the exception of a part that threw.
+    // Prepares the request and reads every part through ReadAsync; resolves when all parts have, with each part's
+    // count and failed flag, or with the exception of a part that threw. A plain CFile, whose reads complete at
+    // once, reads the parts one after another and gives a ready future.
     virtual CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request);
     // A u16 little-endian count of UTF-16 units, then the units.
     virtual bool ReadString(Root::CString& text);
@@ -191,6 +192,10 @@ protected:
     static void* InvalidHandle();
     // Reads one range through the virtual Seek and Read.
     AsyncReadResult ReadRange(void* buffer, unsigned int offset, unsigned int size);
+    // Prepares the request and reads every part through ReadRange on the calling thread, for an object whose
+    // reads complete at once: a batch of small parts then costs no future per part. Only an object of the very
+    // class whose ReadAsync reads that way may take it, as a subclass may read its parts otherwise.
+    MultiReadAsyncDesc ReadPartsAtOnce(MultiReadAsyncDesc&& request);
     // The prepared request once every part has resolved: each part's count and failed flag, or the exception
     // of a part that threw. At once when the parts are.
     static CFuture<MultiReadAsyncDesc> JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,
