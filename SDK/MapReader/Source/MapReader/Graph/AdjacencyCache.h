@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/Graph/Internal/ClockCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
-#include "Root/Source/Containers/CLRUCache.h"
 
 #include <atomic>
 #include <cstddef>
@@ -14,10 +14,10 @@
 
 namespace MapReader
 {
-// The junctions read last, least recently used ones evicted first. A read is stamped with the generation its lookup
-// saw: a clear (maps loaded or released) starts a new generation, and a read that began before it is not stored,
-// so the cache never keeps a junction of a map that has gone. An empty entry marks a junction whose last read
-// gave nothing; a junction read later replaces it.
+// The junctions read last; a full cache evicts by the clock one not used lately. A read is stamped with the
+// generation its lookup saw: a clear (maps loaded or released) starts a new generation, and a read that began
+// before it is not stored, so the cache never keeps a junction of a map that has gone. An empty entry marks a
+// junction whose last read gave nothing; a junction read later replaces it.
 //
 // It holds kCapacity junctions at least, and grows with the graph files read from since the last clear, so that a
 // walk over a whole city does not evict the junctions it comes back to.
@@ -61,7 +61,7 @@ private:
     std::vector<TFile> m_vecFitted;
     uint64_t m_nFittedBytes = 0;
     size_t m_nCapacity = kCapacity;
-    Root::Concurrency::CLRUCache<CAdjacentBufferStart, AdjacentBufferPtr> m_cache;
+    Detail::CClockCache<CAdjacentBufferStart, AdjacentBufferPtr> m_cache;
 };
 
 }  // namespace MapReader
