@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,13 +63,33 @@ public:
     // The stored value of the key, marked used; nothing when the key is absent.
     std::optional<VALUE> Lookup(const KEY& key)
     {
+        return LookupWith(key, [](const VALUE& value) { return value; });
+    }
+
+    // take(value) of the key's stored value, marked used, under the lock; nothing when the key is absent.
+    template <class TAKE>
+    auto LookupWith(const KEY& key, TAKE&& take) -> std::optional<std::invoke_result_t<TAKE&, const VALUE&>>
+    {
         const size_t hash = HASH()(key);
         std::lock_guard lock(m_mutex);
         const uint32_t found = Find(key, hash);
         if (found == kNone)
             return std::nullopt;
         m_entries[found].referenced = true;
-        return m_entries[found].value;
+        return take(std::as_const(m_entries[found].value));
+    }
+
+    // change(value) of the key's stored value under the lock; false when the key is absent. What the change
+    // drops is released under the lock.
+    template <class CHANGE> bool Change(const KEY& key, CHANGE&& change)
+    {
+        const size_t hash = HASH()(key);
+        std::lock_guard lock(m_mutex);
+        const uint32_t found = Find(key, hash);
+        if (found == kNone)
+            return false;
+        change(m_entries[found].value);
+        return true;
     }
 
     // False when the key is absent.
@@ -128,11 +149,12 @@ private:
 
     struct TEntry
     {
-        std::optional<KEY> key;  // none for a free entry
-        VALUE value{};
+        // The fields a lookup reads first lie together, the key last.
         size_t hash = 0;
         uint32_t next = kNone;
         bool referenced = false;
+        VALUE value{};
+        std::optional<KEY> key;  // none for a free entry
     };
 
     size_t BucketOf(size_t hash) const
