@@ -6,6 +6,7 @@
 #include "Root/Source/String/CStringConversion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -130,15 +131,56 @@ CFile::AsyncReadResult CFile::ReadRange(void* buffer, unsigned int offset, unsig
     return AsyncReadResult(success, buffer, got);
 }
 
+void CFile::ReadPart(ReadDescriptor& part)
+{
+    const AsyncReadResult result = ReadRange(part.m_pData, part.m_nOffset, part.m_nSize);
+    part.m_nBytesRead = result.m_nBytesRead;
+    part.m_bFailed = !result.m_bSuccess;
+}
+
+bool CFile::ReadRun(ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end)
+{
+    thread_local std::vector<unsigned char> run;
+    run.resize(end - start);
+    const AsyncReadResult read = ReadRange(run.data(), start, end - start);
+    if (!read.m_bSuccess || read.m_nBytesRead != end - start)
+        return false;
+    for (size_t i = 0; i < count; ++i)
+    {
+        std::memcpy(parts[i].m_pData, run.data() + (parts[i].m_nOffset - start), parts[i].m_nSize);
+        parts[i].m_nBytesRead = parts[i].m_nSize;
+        parts[i].m_bFailed = false;
+    }
+    // Where the last part's own read would have left the thread's position.
+    const ReadDescriptor& last = parts[count - 1];
+    Seek(static_cast<int>(last.m_nOffset + last.m_nSize), ESeekMode::Begin);
+    return true;
+}
+
 CFile::MultiReadAsyncDesc CFile::ReadPartsAtOnce(MultiReadAsyncDesc&& request)
 {
     MultiReadAsyncDesc reads(std::move(request));
     reads.Prepare();
-    for (ReadDescriptor& read : reads.m_reads)
+    std::vector<ReadDescriptor>& parts = reads.m_reads;
+    const uint64_t length = parts.size() > 1 ? GetLength() : 0;
+    for (size_t first = 0; first < parts.size();)
     {
-        const AsyncReadResult result = ReadRange(read.m_pData, read.m_nOffset, read.m_nSize);
-        read.m_nBytesRead = result.m_nBytesRead;
-        read.m_bFailed = !result.m_bSuccess;
+        // A run: parts in request order that each start inside the bytes of those before them, or right after,
+        // as the names of a tile do; read once when it lies inside the file.
+        uint64_t end = uint64_t{parts[first].m_nOffset} + parts[first].m_nSize;
+        size_t next = first + 1;
+        for (; next < parts.size() && parts[next].m_nSize != 0 && parts[next].m_nOffset >= parts[first].m_nOffset &&
+               parts[next].m_nOffset <= end;
+             ++next)
+            end = std::max(end, uint64_t{parts[next].m_nOffset} + parts[next].m_nSize);
+        const bool whole = next - first > 1 && parts[first].m_nSize != 0 && end <= length;
+        // A run that does not come whole, at a block that does not decode, is read part by part as before.
+        if (!whole || !ReadRun(&parts[first], next - first, parts[first].m_nOffset, static_cast<uint32_t>(end)))
+        {
+            for (size_t i = first; i < next; ++i)
+                ReadPart(parts[i]);
+        }
+        first = next;
     }
     return reads;
 }
