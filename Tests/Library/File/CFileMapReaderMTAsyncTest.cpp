@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -87,6 +91,32 @@ TEST_F(CFileMapReaderMTAsyncTest, MultiPartReadMarksEachPart)
     EXPECT_EQ(result.m_reads[1].m_nBytesRead, 0u);
     EXPECT_FALSE(result.m_reads[2].m_bFailed);
     EXPECT_EQ(Text(result.m_reads[2].m_pData, result.m_reads[2].m_nBytesRead), Expected(9995, 5));
+}
+
+// Parts side by side, as a tile's names are, each get their own bytes, across block borders and at the file's end,
+// whatever the reader makes of them.
+TEST_F(CFileMapReaderMTAsyncTest, PartsSideBySideGetTheirOwnBytes)
+{
+    const auto request = [] { return Request({{4090, 8}, {4094, 16}, {4110, 4}, {4100, 2}, {9990, 8}, {9994, 20}}); };
+    std::vector<std::unique_ptr<CFile>> files;
+    files.push_back(std::move(m_reader));
+    files.push_back(std::make_unique<CFile>());
+    WriteFile("plain.bin", std::string(m_content.begin(), m_content.end()));
+    ASSERT_TRUE(files.back()->Open("plain.bin", CFile::EAccessMode::Read).IsSuccess());
+    for (const std::unique_ptr<CFile>& file : files)
+    {
+        const CFile::MultiReadAsyncDesc result = file->MultiReadAsync(request()).GetValue();
+        const std::vector<std::pair<size_t, size_t>> expected = {{4090, 8}, {4094, 16}, {4110, 4},
+                                                                 {4100, 2}, {9990, 8}, {9994, 6}};
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_FALSE(result.m_reads[i].m_bFailed) << i;
+            EXPECT_EQ(Text(result.m_reads[i].m_pData, result.m_reads[i].m_nBytesRead),
+                      Expected(expected[i].first, expected[i].second))
+                << i;
+        }
+        EXPECT_EQ(file->GetPosition(), 10000u);
+    }
 }
 
 // A reader whose parts arrive later or throw, as the parts of a streamed map do.

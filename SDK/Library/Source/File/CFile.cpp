@@ -6,9 +6,11 @@
 #include "Root/Source/String/CStringConversion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace Library
 {
@@ -97,11 +99,19 @@ bool CFile::Seek(int offset, ESeekMode mode)
 
 CReadState CFile::Read(void* buffer, unsigned int size, unsigned int* bytesRead)
 {
+    // A positioned read from the thread's position, which then moves past the bytes read: one system call, and
+    // threads reading the file do not wait for each other on its lock.
     uint32_t got = 0;
-    const bool read = size != 0 && Filesystem::FileRead(m_hFile, buffer, size, &got);
+    if (size != 0)
+    {
+        const uint32_t position = Filesystem::FileGetPos(m_hFile);
+        Filesystem::FileReadAt(m_hFile, position, buffer, size, &got);
+        Filesystem::FileSetPointer(m_hFile, static_cast<int32_t>(position + got),
+                                   static_cast<uint32_t>(ESeekMode::Begin));
+    }
     if (bytesRead)
-        *bytesRead = read ? got : 0;
-    return read && got != 0;
+        *bytesRead = got;
+    return got != 0;
 }
 
 bool CFile::Write(const void* buffer, unsigned int size, unsigned int* bytesWritten)
@@ -119,6 +129,60 @@ CFile::AsyncReadResult CFile::ReadRange(void* buffer, unsigned int offset, unsig
     Seek(static_cast<int>(offset), ESeekMode::Begin);
     const bool success = Read(buffer, size, &got).IsSuccess();
     return AsyncReadResult(success, buffer, got);
+}
+
+void CFile::ReadPart(ReadDescriptor& part)
+{
+    const AsyncReadResult result = ReadRange(part.m_pData, part.m_nOffset, part.m_nSize);
+    part.m_nBytesRead = result.m_nBytesRead;
+    part.m_bFailed = !result.m_bSuccess;
+}
+
+bool CFile::ReadRun(ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end)
+{
+    thread_local std::vector<unsigned char> run;
+    run.resize(end - start);
+    const AsyncReadResult read = ReadRange(run.data(), start, end - start);
+    if (!read.m_bSuccess || read.m_nBytesRead != end - start)
+        return false;
+    for (size_t i = 0; i < count; ++i)
+    {
+        std::memcpy(parts[i].m_pData, run.data() + (parts[i].m_nOffset - start), parts[i].m_nSize);
+        parts[i].m_nBytesRead = parts[i].m_nSize;
+        parts[i].m_bFailed = false;
+    }
+    // Where the last part's own read would have left the thread's position.
+    const ReadDescriptor& last = parts[count - 1];
+    Seek(static_cast<int>(last.m_nOffset + last.m_nSize), ESeekMode::Begin);
+    return true;
+}
+
+CFile::MultiReadAsyncDesc CFile::ReadPartsAtOnce(MultiReadAsyncDesc&& request)
+{
+    MultiReadAsyncDesc reads(std::move(request));
+    reads.Prepare();
+    std::vector<ReadDescriptor>& parts = reads.m_reads;
+    const uint64_t length = parts.size() > 1 ? GetLength() : 0;
+    for (size_t first = 0; first < parts.size();)
+    {
+        // A run: parts in request order that each start inside the bytes of those before them, or right after,
+        // as the names of a tile do; read once when it lies inside the file.
+        uint64_t end = uint64_t{parts[first].m_nOffset} + parts[first].m_nSize;
+        size_t next = first + 1;
+        for (; next < parts.size() && parts[next].m_nSize != 0 && parts[next].m_nOffset >= parts[first].m_nOffset &&
+               parts[next].m_nOffset <= end;
+             ++next)
+            end = std::max(end, uint64_t{parts[next].m_nOffset} + parts[next].m_nSize);
+        const bool whole = next - first > 1 && parts[first].m_nSize != 0 && end <= length;
+        // A run that does not come whole, at a block that does not decode, is read part by part as before.
+        if (!whole || !ReadRun(&parts[first], next - first, parts[first].m_nOffset, static_cast<uint32_t>(end)))
+        {
+            for (size_t i = first; i < next; ++i)
+                ReadPart(parts[i]);
+        }
+        first = next;
+    }
+    return reads;
 }
 
 CFuture<CFile::AsyncReadResult> CFile::ReadAsync(void* buffer, unsigned int offset, unsigned int size)
@@ -144,6 +208,8 @@ CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, un
 
 CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& request)
 {
+    if (typeid(*this) == typeid(CFile))
+        return MakeReadyFuture(ReadPartsAtOnce(std::move(request)));
     // Shared with the finishing step, which runs when the last part is read: at once for a local file.
     auto reads = std::make_shared<MultiReadAsyncDesc>(std::move(request));
     reads->Prepare();

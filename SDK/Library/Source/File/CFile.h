@@ -137,8 +137,9 @@ public:
     virtual bool Write(const void* buffer, unsigned int size, unsigned int* bytesWritten);
     virtual CFuture<AsyncReadResult> ReadAsync(void* buffer, unsigned int offset, unsigned int size);
     virtual CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer);
-    // Prepares the request and reads every part through the buffer form of ReadAsync; resolves when all parts
-    // have, with each part's count and failed flag, or with the exception of a part that threw.
+    // Prepares the request and reads every part through ReadAsync; resolves when all parts have, with each part's
+    // count and failed flag, or with the exception of a part that threw. A plain CFile, whose reads complete at
+    // once, reads the parts one after another and gives a ready future.
     virtual CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request);
     // A u16 little-endian count of UTF-16 units, then the units.
     virtual bool ReadString(Root::CString& text);
@@ -191,6 +192,12 @@ protected:
     static void* InvalidHandle();
     // Reads one range through the virtual Seek and Read.
     AsyncReadResult ReadRange(void* buffer, unsigned int offset, unsigned int size);
+    // Prepares the request and reads every part through ReadRange on the calling thread, for an object whose
+    // reads complete at once: a batch of small parts then costs no future per part. Parts that follow one another
+    // in the file, each starting inside or right after those before it, as a tile's names do, are read as one run
+    // and copied out. Only an object of the very class whose ReadAsync reads that way may take it, as a subclass
+    // may read its parts otherwise.
+    MultiReadAsyncDesc ReadPartsAtOnce(MultiReadAsyncDesc&& request);
     // The prepared request once every part has resolved: each part's count and failed flag, or the exception
     // of a part that threw. At once when the parts are.
     static CFuture<MultiReadAsyncDesc> JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,
@@ -200,6 +207,12 @@ protected:
 
 private:
     static constexpr uint64_t kLengthToAsk = UINT64_MAX;
+
+    // One part through ReadRange, its count and failed flag set.
+    void ReadPart(ReadDescriptor& part);
+    // Parts of one run of bytes from start to end, read once and copied to each part; false, changing no part,
+    // when the run does not come whole.
+    bool ReadRun(ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end);
 
     // Whether the open file may change under this object: opened for writing or appending.
     bool m_bMayChange = true;

@@ -67,8 +67,9 @@ public:
     // been read through the buffer form of ReadAsync: at once for a local file.
     CFuture<AsyncReadBufferedResult> ReadAsync(unsigned int offset, unsigned int size, DataBuffer&& buffer) override;
     using CFile::ReadAsync;
-    // For a streamed file any part that fails as ReadAsync fails makes the whole request fail, once the parts
-    // before it have finished; the parts after it are not read.
+    // This class reads a local file's parts one after another and gives a ready future; a subclass's parts go
+    // through its ReadAsync. For a streamed file any part that fails as ReadAsync fails makes the whole request
+    // fail, once the parts before it have finished; the parts after it are not read.
     CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request) override;
 
     // The calling thread's state for this path. Its position survives reopening the path; its block does not.

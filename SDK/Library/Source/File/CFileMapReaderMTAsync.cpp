@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
 
 namespace Library
 {
@@ -111,6 +112,8 @@ CFuture<CFile::AsyncReadBufferedResult> CFileMapReaderMT::ReadAsync(unsigned int
 
 CFuture<CFile::MultiReadAsyncDesc> CFileMapReaderMT::MultiReadAsync(MultiReadAsyncDesc&& request)
 {
+    if (!IsOnline() && typeid(*this) == typeid(CFileMapReaderMT))
+        return MakeReadyFuture(ReadPartsAtOnce(std::move(request)));
     if (!IsOnline())
         return CFile::MultiReadAsync(std::move(request));
     auto reads = std::make_shared<MultiReadAsyncDesc>(std::move(request));

@@ -203,9 +203,9 @@ CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start, const Adjacent
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
 {
-    const CGraphReader::CListedElements::TLookup listed = SharedGraphReader().FindListedElements(start);
-    if (listed.value)
-        return Library::MakeReadyFuture(GraphElements(**listed.value));
+    const CAdjacencyCache::TListedLookup listed = SharedGraphReader().FindListedElements(start);
+    if (listed.elements)
+        return Library::MakeReadyFuture(GraphElements(*listed.elements));
     AdjacentBufferPtr cached = SharedGraphReader().FindCachedJunction(start);
     Library::CFuture<AdjacentBufferPtr> read;
     if (!cached)

@@ -7,7 +7,27 @@ namespace MapReader
 CAdjacencyCache::TLookup CAdjacencyCache::Lookup(const CAdjacentBufferStart& key)
 {
     const uint64_t generation = m_nGeneration.load(std::memory_order_acquire);
-    return {m_cache.Lookup(key).value_or(nullptr), generation};
+    return {m_cache.LookupWith(key, [](const TEntry& entry) { return entry.buffer; }).value_or(nullptr), generation};
+}
+
+CAdjacencyCache::TListedLookup CAdjacencyCache::LookupListed(const CAdjacentBufferStart& key)
+{
+    const uint64_t generation = m_nGeneration.load(std::memory_order_acquire);
+    return {m_cache.LookupWith(key, [](const TEntry& entry) { return entry.listed; }).value_or(nullptr), generation};
+}
+
+void CAdjacencyCache::KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<const ElementList> elements,
+                                 uint64_t generation)
+{
+    std::lock_guard lock(m_mutex);
+    if (generation != m_nGeneration.load(std::memory_order_relaxed))
+        return;
+    m_cache.Change(key,
+                   [&elements](TEntry& entry)
+                   {
+                       if (entry.buffer)
+                           entry.listed = std::move(elements);
+                   });
 }
 
 void CAdjacencyCache::Insert(const CAdjacentBufferStart& key, const AdjacentBufferPtr& buffer, uint64_t generation)
@@ -17,11 +37,10 @@ void CAdjacencyCache::Insert(const CAdjacentBufferStart& key, const AdjacentBuff
         return;
     if (buffer)
     {
-        const std::optional<AdjacentBufferPtr> found = m_cache.Lookup(key);
-        if (found && !*found)
+        if (!m_cache.LookupWith(key, [](const TEntry& entry) { return entry.buffer != nullptr; }).value_or(true))
             m_cache.Remove(key);
     }
-    m_cache.Insert(key, buffer);
+    m_cache.Insert(key, {buffer, nullptr});
 }
 
 void CAdjacencyCache::Clear()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/Graph/Internal/ClockCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
-#include "Root/Source/Containers/CLRUCache.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -14,13 +15,17 @@
 
 namespace MapReader
 {
-// The junctions read last, least recently used ones evicted first. A read is stamped with the generation its lookup
-// saw: a clear (maps loaded or released) starts a new generation, and a read that began before it is not stored,
-// so the cache never keeps a junction of a map that has gone. An empty entry marks a junction whose last read
-// gave nothing; a junction read later replaces it.
+class IGraphElement;
+
+// The junctions read last; a full cache evicts by the clock one not used lately. A read is stamped with the
+// generation its lookup saw: a clear (maps loaded or released) starts a new generation, and a read that began
+// before it is not stored, so the cache never keeps a junction of a map that has gone. An empty entry marks a
+// junction whose last read gave nothing; a junction read later replaces it.
 //
 // It holds kCapacity junctions at least, and grows with the graph files read from since the last clear, so that a
-// walk over a whole city does not evict the junctions it comes back to.
+// walk over a whole city does not evict the junctions it comes back to. Beside a junction it keeps the element list
+// the facade made of it for the same request, so that the facade's two queries of a walk's step find both in one
+// entry.
 //
 //   const CAdjacencyCache::TLookup found = cache.Lookup(key);
 //   if (!found.buffer) cache.Insert(key, Read(key), found.generation);
@@ -40,12 +45,24 @@ public:
         uint64_t generation = 0;
     };
 
+    // The facade's elements of a junction, in junction order.
+    using ElementList = std::vector<std::shared_ptr<IGraphElement>>;
+    struct TListedLookup
+    {
+        std::shared_ptr<const ElementList> elements;  // null unless kept for the key
+        uint64_t generation = 0;
+    };
+
     CAdjacencyCache() : m_cache(kCapacity) {}
 
     // Takes no lock of its own: the generation is read before the entry, as a clear empties before it counts.
     TLookup Lookup(const CAdjacentBufferStart& key);
     // Stores what a read that started in generation gave, unless the cache was cleared since.
     void Insert(const CAdjacentBufferStart& key, const AdjacentBufferPtr& buffer, uint64_t generation);
+    TListedLookup LookupListed(const CAdjacentBufferStart& key);
+    // Keeps the list made of the key's junction unless the cache was cleared since generation or holds the
+    // junction no longer.
+    void KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<const ElementList> elements, uint64_t generation);
     // Makes room for the junctions of the key's graph file of length bytes; each file counts once until the next
     // clear.
     void Fit(const CAdjacentBufferStart& key, uint64_t bytes);
@@ -55,13 +72,18 @@ public:
 
 private:
     using TFile = std::pair<uint32_t, uint8_t>;  // packed code, level
+    struct TEntry
+    {
+        AdjacentBufferPtr buffer;
+        std::shared_ptr<const ElementList> listed;
+    };
 
     mutable std::mutex m_mutex;  // orders insertions, clears and fits
     std::atomic<uint64_t> m_nGeneration{0};
     std::vector<TFile> m_vecFitted;
     uint64_t m_nFittedBytes = 0;
     size_t m_nCapacity = kCapacity;
-    Root::Concurrency::CLRUCache<CAdjacentBufferStart, AdjacentBufferPtr> m_cache;
+    Detail::CClockCache<CAdjacentBufferStart, TEntry> m_cache;
 };
 
 }  // namespace MapReader

@@ -84,7 +84,6 @@ void CGraphReader::Deinitialize()
 void CGraphReader::Reset()
 {
     m_pManeuvers->Clear();
-    m_pListed->Clear();
     m_pJunctions->Clear();
     m_pCache->Clear();
 }

@@ -102,16 +102,18 @@ public:
 
     size_t GetCachedCount() const { return m_pCache->GetCount(); }
 
-    // The element lists the facade made of cached junctions, by request, until maps change: a walk that comes
-    // back to a junction by the same road gets the same elements without making them again.
-    using ElementList = std::vector<std::shared_ptr<IGraphElement>>;
-    using CListedElements = Detail::CGenerationCache<CAdjacentBufferStart, std::shared_ptr<const ElementList>>;
-    CListedElements::TLookup FindListedElements(const CAdjacentBufferStart& key) { return m_pListed->Lookup(key); }
+    // The element lists the facade made of cached junctions, by request, while the junction stays cached: a walk
+    // that comes back to a junction by the same road gets the same elements without making them again.
+    using ElementList = CAdjacencyCache::ElementList;
+    CAdjacencyCache::TListedLookup FindListedElements(const CAdjacentBufferStart& key)
+    {
+        return m_pCache->LookupListed(key);
+    }
     // Keeps the list unless maps changed since the lookup that saw generation.
     void KeepListedElements(const CAdjacentBufferStart& key, std::shared_ptr<const ElementList> elements,
                             uint64_t generation)
     {
-        m_pListed->Insert(key, std::move(elements), generation);
+        m_pCache->KeepListed(key, std::move(elements), generation);
     }
 
 private:
@@ -126,8 +128,6 @@ private:
     using CManeuverCache = Detail::CGenerationCache<TProhibitedManeuverKey, std::shared_ptr<const ProhibitedManeuver>>;
     static constexpr size_t kManeuverCapacity = 8192;
     const std::shared_ptr<CManeuverCache> m_pManeuvers = std::make_shared<CManeuverCache>(kManeuverCapacity);
-    const std::shared_ptr<CListedElements> m_pListed =
-        std::make_shared<CListedElements>(CAdjacencyCache::kMaxCapacity);
     std::atomic<IMapServices*> m_pMaps{nullptr};
     std::shared_ptr<IGraphElementSource> m_pElements;
 };

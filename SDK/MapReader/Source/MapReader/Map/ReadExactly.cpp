@@ -37,10 +37,12 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
         return Library::MakeReadyFuture(std::move(buffer));
     if (buffer.size() < size)
         buffer.resize(2 * size_t{size});
-    auto bytes = std::make_shared<std::vector<uint8_t>>(std::move(buffer));
+    // The step owns the buffer while the read fills it: moving a vector keeps its bytes where they are.
+    uint8_t* const destination = buffer.data();
     Library::CFile& reader = *file;
-    const Library::CFuture<Library::CFile::AsyncReadResult> read = reader.ReadAsync(bytes->data(), offset, size);
-    auto finish = [file = std::move(file), bytes, offset, size](Library::CFuture<Library::CFile::AsyncReadResult> read)
+    const Library::CFuture<Library::CFile::AsyncReadResult> read = reader.ReadAsync(destination, offset, size);
+    auto finish = [file = std::move(file), bytes = std::move(buffer), offset,
+                   size](Library::CFuture<Library::CFile::AsyncReadResult> read) mutable
     {
         bool whole = false;
         try
@@ -54,7 +56,7 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
         }
         if (!whole)
             throw ReadFailure(*file, offset, size);
-        return std::move(*bytes);
+        return std::move(bytes);
     };
     return read.IsReady() ? StepAfterCompletedRead(read, std::move(finish)) : read.Then(std::move(finish));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Root/Source/Containers/CLRUCache.h"
+#include "MapReader/Source/MapReader/Graph/Internal/ClockCache.h"
 
 #include <atomic>
 #include <cstddef>
@@ -11,7 +11,7 @@
 
 namespace MapReader::Detail
 {
-// A least-recently-used cache of what the graph files gave, emptied whenever maps change. A clear starts a new
+// A clock-evicted cache of what the graph files gave, emptied whenever maps change. A clear starts a new
 // generation; a value read by a request whose lookup saw an older one is not stored, so that nothing of a map
 // that has gone is kept.
 //
@@ -55,6 +55,6 @@ public:
 private:
     std::mutex m_mutex;  // orders insertions against clears
     std::atomic<uint64_t> m_nGeneration{0};
-    Root::Concurrency::CLRUCache<KEY, VALUE> m_values;
+    CClockCache<KEY, VALUE> m_values;
 };
 }  // namespace MapReader::Detail
