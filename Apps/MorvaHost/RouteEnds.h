@@ -11,8 +11,8 @@ class CSDKSearch;
 
 namespace MorvaHost
 {
-// One end of a route found by text: the search module's best result for it ("LAT, LON" in degrees gives that
-// position).
+// One end of a route found by text: the search module's best result for it, at the position its detail gives
+// ("LAT, LON" in degrees gives that position).
 struct RouteEnd
 {
     std::string label;  // as the search names the result
