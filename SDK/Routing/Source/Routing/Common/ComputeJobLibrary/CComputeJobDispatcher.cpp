@@ -1,0 +1,269 @@
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CComputeJobDispatcher.h"
+
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
+#include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
+
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Dispatcher/CThreadPool.h"
+#include "PAL/System/CLowTime.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
+
+#include <utility>
+#include <vector>
+
+namespace RouteCompute
+{
+CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, TickSource ticks)
+    : m_signals(signals), m_ticks(ticks ? std::move(ticks) : TickSource(&CLowTime::TimeGetTickApp))
+{
+}
+
+CComputeJobDispatcher::~CComputeJobDispatcher()
+{
+    // The slots read the registry: gone before it is.
+    disconnect_all();
+    Executor executor;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        executor = std::move(m_pExecutor);
+    }
+}
+
+void CComputeJobDispatcher::Initialize(Executor context)
+{
+    if (!context)
+    {
+        auto pool = std::make_shared<Library::CThreadPool<>>("Route compute thread pool", kPoolThreads);
+        pool->TryCreate();
+        context = std::move(pool);
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_pExecutor = std::move(context);
+    }
+    m_signals.PrimaryComputeFinished.connect(this, &CComputeJobDispatcher::PrimaryComputeFinished);
+    m_signals.RecomputeFinished.connect(this, &CComputeJobDispatcher::RecomputeFinished);
+    m_signals.AlternativeRegister.connect(this, &CComputeJobDispatcher::AlternativeRegister);
+    m_signals.AlternativeComputeFinished.connect(this, &CComputeJobDispatcher::AlternativeComputeFinished);
+    m_signals.ScoutPathFinished.connect(this, &CComputeJobDispatcher::ScoutPathFinished);
+    m_signals.ScoutComputeFinished.connect(this, &CComputeJobDispatcher::ScoutComputeFinished);
+    m_signals.RouteComputeError.connect(this, &CComputeJobDispatcher::RouteComputeError);
+    m_signals.JobProgress.connect(this, &CComputeJobDispatcher::AllRouteProgress);
+}
+
+void CComputeJobDispatcher::Deinitialize()
+{
+    CancelAll();
+    disconnect_all();
+    Executor executor;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        executor = std::move(m_pExecutor);
+    }
+    // Released unlocked: the last holder of an own pool joins its workers, whose jobs may still call in.
+    executor.reset();
+}
+
+CComputeJobDispatcher::Id CComputeJobDispatcher::NewComputeId(const Id& parent)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Id id = CRouteID::Create(parent);
+    _RegisterComputeJob(Routing::Compute, id);
+    return id;
+}
+
+CComputeJobDispatcher::Id CComputeJobDispatcher::CreateIdForParent(const Id& parent) const
+{
+    return CRouteID::Create(parent);
+}
+
+void CComputeJobDispatcher::ComputeRemote(const Id& id, const Routing::CRoutingSettings&, bool alternative)
+{
+    if (alternative)
+    {
+        EmitOnDispatcher(m_signals.AlternativeComputeStarted, id);
+        return;
+    }
+    _CancelScout();
+    EmitOnDispatcher(m_signals.PrimaryComputeStarted, id);
+}
+
+CComputeJobDispatcher::Id CComputeJobDispatcher::RecomputeRemote(const Id& parent)
+{
+    _CancelScout();
+    Id id = CRouteID::Create(parent);
+    EmitOnDispatcher(m_signals.RecomputeStarted, id);
+    return id;
+}
+
+void CComputeJobDispatcher::Cancel(const Id& id)
+{
+    EmitOnDispatcher(m_signals.ComputeCancelRequest, id);
+}
+
+void CComputeJobDispatcher::CancelAll()
+{
+    EmitOnDispatcher(m_signals.ComputeCancelRequest, Id());
+}
+
+void CComputeJobDispatcher::CancelAll(Routing::ERouteComputeJobType type)
+{
+    std::vector<Id> ids;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& [id, profile] : m_registry)
+        {
+            if (profile.m_eJobType == type)
+                ids.push_back(id);
+        }
+        if (type == Routing::Scout)
+            m_pScoutId.reset();
+    }
+    // Emitted unlocked: a listener of the cancel request may call the dispatcher again.
+    for (const Id& id : ids)
+        EmitOnDispatcher(m_signals.ComputeCancelRequest, id);
+}
+
+void CComputeJobDispatcher::_CancelScout()
+{
+    Id scout;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        scout = std::move(m_pScoutId);
+        m_pScoutId.reset();
+    }
+    if (scout)
+        EmitOnDispatcher(m_signals.ComputeCancelRequest, scout);
+}
+
+void CComputeJobDispatcher::_ForgetScout(const Id& id)
+{
+    // Only its own: a scout that ends late must not forget the one started after it.
+    if (m_pScoutId == id)
+        m_pScoutId.reset();
+}
+
+void CComputeJobDispatcher::PrimaryComputeFinished(Id id, Routing::IRoutingSignals::Route)
+{
+    _MainTaskFinished(id);
+}
+
+void CComputeJobDispatcher::RecomputeFinished(Id id, Routing::IRoutingSignals::Route)
+{
+    _MainTaskFinished(id);
+}
+
+void CComputeJobDispatcher::AlternativeRegister(Id id, Routing::ERouteAlternativeType)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto entry = m_registry.find(id);
+    if (entry != m_registry.end())
+        ++entry->second.m_nPendingAlternatives;
+}
+
+void CComputeJobDispatcher::AlternativeComputeFinished(Id id, Routing::IRoutingSignals::Route)
+{
+    _AlternativeDone(id);
+}
+
+void CComputeJobDispatcher::_AlternativeDone(const Id& id)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto entry = m_registry.find(id);
+    if (entry == m_registry.end())
+        return;
+    if (entry->second.m_nPendingAlternatives > 0)
+        --entry->second.m_nPendingAlternatives;
+    _EmitFinishedAllIfDone(entry);
+}
+
+void CComputeJobDispatcher::ScoutComputeFinished(Id id, Routing::IRoutingSignals::Trace,
+                                                 Routing::IRoutingSignals::Route)
+{
+    _MainTaskFinished(id);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    _ForgetScout(id);
+}
+
+void CComputeJobDispatcher::ScoutPathFinished(Id id, Routing::IRoutingSignals::Route)
+{
+    _MainTaskFinished(id);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    _ForgetScout(id);
+}
+
+void CComputeJobDispatcher::RouteComputeError(Id id, Routing::IRoutingSignals::Result result)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto entry = m_registry.find(id);
+        if (entry == m_registry.end())
+            return;
+        if (result != Routing::CComputeStatus::csEAlternativeFailed)
+            m_registry.erase(entry);
+        _ForgetScout(id);
+    }
+    if (result == Routing::CComputeStatus::csEAlternativeFailed)
+        _AlternativeDone(id);
+}
+
+void CComputeJobDispatcher::AllRouteProgress(Id id, float progress, int routeNumber)
+{
+    bool first = false;
+    bool last = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto entry = m_registry.find(id);
+        if (entry == m_registry.end())
+            return;
+        entry->second.m_fLastProgress = progress;
+        entry->second.m_nLastProgressRouteNumber = routeNumber;
+        first = m_registry.begin()->first == id;
+        last = m_registry.rbegin()->first == id;
+    }
+    // Emitted unlocked, so that a listener may ask the module again (a status, a new id, a cancel).
+    if (first)
+        m_signals.FirstJobProgress.emit(id, progress, routeNumber);
+    if (last)
+        m_signals.RouteProgress.emit(id, progress, routeNumber);
+}
+
+void CComputeJobDispatcher::_RegisterComputeJob(Routing::ERouteComputeJobType type, const Id& id)
+{
+    m_registry.try_emplace(id, type, id);
+}
+
+void CComputeJobDispatcher::_UnregisterComputeJob(const Id& id)
+{
+    m_registry.erase(id);
+}
+
+void CComputeJobDispatcher::_MainTaskFinished(const Id& id)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto entry = m_registry.find(id);
+    if (entry == m_registry.end())
+    {
+        MORVA_LOG(Warn) << "Trying to update unregistred compute job!";
+        return;
+    }
+    entry->second.m_bMainTaskFinished = true;
+    _EmitFinishedAllIfDone(entry);
+}
+
+void CComputeJobDispatcher::_EmitFinishedAllIfDone(std::map<Id, CComputeJobProfile>::iterator entry)
+{
+    const CComputeJobProfile& profile = entry->second;
+    if (!profile.m_bMainTaskFinished || profile.m_nPendingAlternatives != 0)
+        return;
+    const Id id = entry->first;
+    const bool scout = profile.m_eJobType == Routing::Scout;
+    m_registry.erase(entry);
+    if (scout)
+        return;
+    // Queued, so that it is emitted outside the lock and after the handler that finished the computation.
+    Root::CSingleton<Library::CDispatcher>::ref().RunAsync(Library::CDispatchedHandler::Create(
+        "AlternativeComputeFinishedAll", [&signals = m_signals, id] { signals.AlternativeComputeFinishedAll.emit(id); }));
+}
+}  // namespace RouteCompute

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/ComputeJobTypes.h"
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/IRoutingSignals.h"
+
+#include "PAL/System/Sigslot.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace Library
+{
+class ISynchronizationContext;
+}  // namespace Library
+
+namespace Routing
+{
+class CRoutingSettings;
+}  // namespace Routing
+
+namespace RouteCompute
+{
+// One computation the dispatcher follows until its main task and every alternative are done.
+struct CComputeJobProfile
+{
+    CComputeJobProfile(Routing::ERouteComputeJobType type, std::shared_ptr<Routing::IRouteID> id)
+        : m_eJobType(type), m_pId(std::move(id))
+    {
+    }
+
+    Routing::ERouteComputeJobType m_eJobType;
+    std::shared_ptr<Routing::IRouteID> m_pId;
+    uint32_t m_nPendingAlternatives = 0;
+    int m_nLastProgressRouteNumber = -1;
+    float m_fLastProgress = 0.0f;
+    bool m_bMainTaskFinished = false;
+};
+
+// The working half of the routing module: the executor the compute jobs run on (its own "Route compute thread
+// pool" of 4 threads unless given one), the ids, the registry of running computations that tells when one is
+// complete with all its alternatives, the cancel operations, the one running scout and the progress re-emitted for
+// the first and the last registered computation. Its slots run on the engine dispatcher thread, where the signals
+// are emitted; the operations may be called from any thread.
+//
+//   CComputeJobDispatcher dispatcher(signals);
+//   dispatcher.Initialize(nullptr);   // its own pool
+//   auto id = dispatcher.NewComputeId(nullptr);
+//   dispatcher.CancelAll();
+class CComputeJobDispatcher : public sigslot::has_slots<>
+{
+public:
+    using Id = std::shared_ptr<Routing::IRouteID>;
+    using Executor = std::shared_ptr<Library::ISynchronizationContext>;
+    // Run-time milliseconds (CLowTime::TimeGetTickApp), for the recompute rule.
+    using TickSource = std::function<uint32_t()>;
+
+    static constexpr unsigned kPoolThreads = 4;
+
+    explicit CComputeJobDispatcher(Routing::IRoutingSignals& signals, TickSource ticks = nullptr);
+    ~CComputeJobDispatcher() override;
+    CComputeJobDispatcher(const CComputeJobDispatcher&) = delete;
+    CComputeJobDispatcher& operator=(const CComputeJobDispatcher&) = delete;
+
+    // With an empty context the dispatcher makes its own pool.
+    void Initialize(Executor context);
+    // Asks every running job to stop, drops the slots and releases the executor: an own pool waits for its running
+    // jobs and drops the queued ones, which report that they were cancelled.
+    void Deinitialize();
+
+    Id NewComputeId(const Id& parent);
+    Id CreateIdForParent(const Id& parent) const;
+    // An online computation starts: an alternative, or a primary one, which replaces a running scout.
+    void ComputeRemote(const Id& id, const Routing::CRoutingSettings& settings, bool alternative);
+    // An online recomputation starts under parent, with an id that is not registered.
+    Id RecomputeRemote(const Id& parent);
+
+    void Cancel(const Id& id);
+    void CancelAll();
+    // Every registered computation of the type; entries stay until their jobs report.
+    void CancelAll(Routing::ERouteComputeJobType type);
+
+    Routing::IRoutingSignals& Signals() { return m_signals; }
+
+private:
+    void PrimaryComputeFinished(Id id, Routing::IRoutingSignals::Route route);
+    void RecomputeFinished(Id id, Routing::IRoutingSignals::Route route);
+    void AlternativeRegister(Id id, Routing::ERouteAlternativeType type);
+    void AlternativeComputeFinished(Id id, Routing::IRoutingSignals::Route route);
+    void ScoutComputeFinished(Id id, Routing::IRoutingSignals::Trace trace, Routing::IRoutingSignals::Route route);
+    void ScoutPathFinished(Id id, Routing::IRoutingSignals::Route route);
+    void RouteComputeError(Id id, Routing::IRoutingSignals::Result result);
+    void AllRouteProgress(Id id, float progress, int routeNumber);
+
+    void _RegisterComputeJob(Routing::ERouteComputeJobType type, const Id& id);
+    void _UnregisterComputeJob(const Id& id);
+    void _MainTaskFinished(const Id& id);
+    // One pending alternative less, for a registered id.
+    void _AlternativeDone(const Id& id);
+    // Under the lock, for a registered id: removes a complete computation and queues its finished-all signal.
+    void _EmitFinishedAllIfDone(std::map<Id, CComputeJobProfile>::iterator entry);
+    // Under the lock: a running scout is cancelled and forgotten.
+    void _CancelScout();
+    void _ForgetScout(const Id& id);
+
+    Routing::IRoutingSignals& m_signals;
+    const TickSource m_ticks;
+    std::mutex m_mutex;
+    std::map<Id, CComputeJobProfile> m_registry;  // by the address of the id
+    Id m_pScoutId;
+    Executor m_pExecutor;
+};
+}  // namespace RouteCompute

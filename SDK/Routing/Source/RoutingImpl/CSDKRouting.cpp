@@ -1,0 +1,163 @@
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
+
+#include "Routing/Source/RoutingImpl/OfflineCheck.h"
+
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/Routing/Traffic/OnRoute/CTrafficOnRoute.h"
+#include "Routing/Source/Routing/Truck/CCountriesInfoRepository.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+
+namespace Routing
+{
+namespace
+{
+using RouteCompute::EmitOnDispatcher;
+using RouteCompute::ComputeTrafficEvents::CTrafficOnRoute;
+
+bool IsValidRoute(const IRoutingSignals::Route& route)
+{
+    return route && route->Valid();
+}
+}  // namespace
+
+ISDKRouting* ISDKRouting::SharedInstance()
+{
+    static CSDKRouting instance;
+    return &instance;
+}
+
+CSDKRouting::CSDKRouting(RouteCompute::CComputeJobDispatcher::TickSource ticks) : m_dispatcher(*this, std::move(ticks))
+{
+}
+
+void CSDKRouting::Initialize(std::shared_ptr<Library::ISynchronizationContext> context)
+{
+    CRoutingSettings::GetDefaultSettings();
+    RouteCompute::Truck::CCountriesInfoRepository::GetDefaultInfo();
+    m_dispatcher.Initialize(std::move(context));
+}
+
+void CSDKRouting::Deinitialize()
+{
+    m_dispatcher.Deinitialize();
+}
+
+IRoutingSignals::Id CSDKRouting::NewComputeId(const Id& parent)
+{
+    return m_dispatcher.NewComputeId(parent);
+}
+
+void CSDKRouting::StartRemoteCompute(const Id& id, const CRoutingSettings& settings)
+{
+    m_dispatcher.ComputeRemote(id, settings, /*alternative=*/false);
+}
+
+void CSDKRouting::FinishRemoteCompute(const Id& id, Result result, const Routes& routes)
+{
+    if (result != CComputeStatus::csESuccess)
+    {
+        EmitOnDispatcher(RouteComputeError, id, result);
+        return;
+    }
+    if (routes.empty() || !IsValidRoute(routes.front()))
+    {
+        EmitOnDispatcher(RouteComputeError, id, CComputeStatus::csEGeneral);
+        return;
+    }
+    // Every alternative is counted before the primary route can end the computation.
+    for (size_t i = 1; i < routes.size(); ++i)
+        EmitOnDispatcher(AlternativeRegister, id, ERouteAlternativeType::Avoid);
+    EmitOnDispatcher(PrimaryComputeFinished, id, routes.front());
+    for (size_t i = 1; i < routes.size(); ++i)
+    {
+        EmitOnDispatcher(AlternativeComputeStarted, id);
+        if (!IsValidRoute(routes[i]))
+        {
+            EmitOnDispatcher(RouteComputeError, id, CComputeStatus::csEGeneral);
+            return;
+        }
+        EmitOnDispatcher(AlternativeComputeFinished, id, routes[i]);
+    }
+}
+
+IRoutingSignals::Id CSDKRouting::StartRemoteRecompute(const Id& parent)
+{
+    return m_dispatcher.RecomputeRemote(parent);
+}
+
+void CSDKRouting::FinishRemoteRecompute(const Id& id, Result, const Routes& routes)
+{
+    if (routes.empty())
+    {
+        EmitOnDispatcher(RecomputeError, id, CComputeStatus::csEGeneral);
+        return;
+    }
+    for (const Route& route : routes)
+    {
+        if (IsValidRoute(route))
+        {
+            EmitOnDispatcher(RecomputeFinished, id, route);
+            return;
+        }
+    }
+    EmitOnDispatcher(RouteComputeError, id, CComputeStatus::csEGeneral);
+}
+
+void CSDKRouting::FailedCompute(const Id& id, Result result)
+{
+    EmitOnDispatcher(RouteComputeError, id, result);
+}
+
+void CSDKRouting::CancelCompute()
+{
+    m_dispatcher.CancelAll();
+}
+
+void CSDKRouting::CancelCompute(ERouteComputeJobType type)
+{
+    m_dispatcher.CancelAll(type);
+}
+
+void CSDKRouting::CancelCompute(const Id& id)
+{
+    m_dispatcher.Cancel(id);
+}
+
+void CSDKRouting::SetPosition(const Library::LONGPOSITION& position)
+{
+    CTrafficOnRoute::Shared().SetPosition(position);
+}
+
+Library::CFuture<IRoutingSignals::Route> CSDKRouting::UpdateTrafficDataOnRoute(const Route& route)
+{
+    return CTrafficOnRoute::Shared().SetOnRouteFlag(route);
+}
+
+double CSDKRouting::GetDelayOnRoute(const Trace& trace)
+{
+    if (!trace)
+        return 0.0;
+    return CTrafficOnRoute::GetDelayOnRoute(trace->GetRoute(), trace->GetDistanceFromRouteStart());
+}
+
+void CSDKRouting::ResetAllTrafficAvoids()
+{
+    CTrafficOnRoute::Shared().SetUserAvoidAll(false);
+}
+
+void CSDKRouting::AvoidTrafficOnRoute(unsigned int eventId)
+{
+    CTrafficOnRoute::Shared().SetUserAvoid(eventId);
+}
+
+Library::CFuture<bool> CSDKRouting::CanCalculateOffline(const std::vector<CComputeRequest>& requests)
+{
+    return Routing::CanCalculateOffline([]() -> MapReader::ISDKMapReader& { return *MapReader::ISDKMapReader::SharedInstance(); },
+                                        requests);
+}
+}  // namespace Routing

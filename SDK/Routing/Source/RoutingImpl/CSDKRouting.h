@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Routing/Source/RoutingImpl/ISDKRouting.h"
+
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CComputeJobDispatcher.h"
+
+namespace Routing
+{
+// The routing module: its signals and the compute job dispatcher that does the work.
+class CSDKRouting final : public ISDKRouting
+{
+public:
+    // ticks: run-time milliseconds for the recompute rule, CLowTime's when empty.
+    explicit CSDKRouting(RouteCompute::CComputeJobDispatcher::TickSource ticks = nullptr);
+    CSDKRouting(const CSDKRouting&) = delete;
+    CSDKRouting& operator=(const CSDKRouting&) = delete;
+
+    void Initialize(std::shared_ptr<Library::ISynchronizationContext> context) override;
+    void Deinitialize() override;
+
+    Id NewComputeId(const Id& parent) override;
+
+    void StartRemoteCompute(const Id& id, const CRoutingSettings& settings) override;
+    void FinishRemoteCompute(const Id& id, Result result, const Routes& routes) override;
+    Id StartRemoteRecompute(const Id& parent) override;
+    void FinishRemoteRecompute(const Id& id, Result result, const Routes& routes) override;
+    void FailedCompute(const Id& id, Result result) override;
+
+    void CancelCompute() override;
+    void CancelCompute(ERouteComputeJobType type) override;
+    void CancelCompute(const Id& id) override;
+
+    void SetPosition(const Library::LONGPOSITION& position) override;
+    Library::CFuture<Route> UpdateTrafficDataOnRoute(const Route& route) override;
+    double GetDelayOnRoute(const Trace& trace) override;
+    void ResetAllTrafficAvoids() override;
+    void AvoidTrafficOnRoute(unsigned int eventId) override;
+
+    Library::CFuture<bool> CanCalculateOffline(const std::vector<CComputeRequest>& requests) override;
+
+private:
+    RouteCompute::CComputeJobDispatcher m_dispatcher;
+};
+}  // namespace Routing
