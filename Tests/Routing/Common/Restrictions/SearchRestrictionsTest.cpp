@@ -98,7 +98,7 @@ protected:
     void SetUp() override
     {
         for (unsigned road = 1; road <= 100; ++road)
-            m_oldRoute[road] = {kDeu};
+            m_oldRoute[road].m_iso = kDeu;
         m_bundle.m_targetPosition = {kWest + 100000, kLatitude, 0};
         m_bundle.m_nStartTick = CLowTime::TimeGetTickApp() - 2000;  // set up two seconds ago
     }

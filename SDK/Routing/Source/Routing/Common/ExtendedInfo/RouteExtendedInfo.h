@@ -33,6 +33,10 @@ struct RouteExtendedInfo
     // every visit is appended. Nothing happens for a record without visits.
     void Add(const RouteExtendedInfo& other);
     RouteExtendedInfo& operator+=(const RouteExtendedInfo& other);
+    // The record as the map view's routing debug mark shows it: the basic values, the visits received, the updates
+    // passed on and the cost log, a section per line and a line per entry. Doubles after the road numbers carry
+    // four significant digits; positions read "[lat,lon:48.12345,17.12345]".
+    Root::CString ToString() const;
 
     bool operator==(const RouteExtendedInfo&) const = default;
 

@@ -49,6 +49,8 @@ public:
     bool m_bAvoidsUTurns = true;
     bool m_bIgnoreOneWays = false;
     bool m_bIgnoreProhibited = false;
+    // Raised before each recompute of the part; past 2 no partial recompute is tried. Not stored.
+    uint8_t m_nRecomputeCounter = 0;
 
 private:
     void SetMaximumSpeed(uint8_t maxSpeed);

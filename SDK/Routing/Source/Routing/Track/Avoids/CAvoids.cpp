@@ -93,6 +93,11 @@ void CAvoids::RemoveRoadAvoids()
     m_tmpRoadAvoids.RemoveAll();
 }
 
+void CAvoids::RemoveTmpRoadAvoids()
+{
+    m_tmpRoadAvoids.RemoveAll();
+}
+
 void CAvoids::SetCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid)
 {
     m_mapCountryAvoids[CountryOf(iso)] |= avoid;

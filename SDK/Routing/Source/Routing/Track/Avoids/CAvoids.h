@@ -61,6 +61,8 @@ public:
     void RemoveAll();
     // The user and temporary road avoids; the road-kind switches and country avoids stay.
     void RemoveRoadAvoids();
+    // Only the temporary road avoids a search prepared; what the user asked for stays.
+    void RemoveTmpRoadAvoids();
 
     // A region code counts as its country (the map manager's region table).
     void SetCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid);

@@ -42,6 +42,14 @@ CWPPartElementCommon::CWPPartElementCommon() = default;
 
 CWPPartElementCommon::CWPPartElementCommon(const CGraphElement& element) : m_graphElement(element) {}
 
+CWPPartElementCommon::CWPPartElementCommon(const CWPPartElementCommon& other)
+    : Routing::CWPPartElementInterface(other), m_boundary(other.m_boundary), m_geometry(other.m_geometry),
+      m_graphElement(other.m_graphElement), m_nFlags(other.m_nFlags), m_bInverseGeometry(other.m_bInverseGeometry)
+{
+    const std::lock_guard<std::mutex> lock(other.m_pStreetName->mutex);
+    m_pStreetName->name = other.m_pStreetName->name;
+}
+
 CWPPartElementCommon::~CWPPartElementCommon() = default;
 
 uint32_t CWPPartElementCommon::Attribute(int attribute) const

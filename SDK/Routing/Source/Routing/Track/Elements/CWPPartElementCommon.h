@@ -20,8 +20,9 @@ class CWPPartElementCommon : public Routing::CWPPartElementInterface
 public:
     CWPPartElementCommon();
     explicit CWPPartElementCommon(const CGraphElement& element);
-    // Owned by its route part, never copied: a copy would share the street-name cache.
-    CWPPartElementCommon(const CWPPartElementCommon&) = delete;
+    // Member by member, with a street-name cache of its own that starts with the name read so far: a recompute
+    // reuses the elements of the old part in the new one.
+    CWPPartElementCommon(const CWPPartElementCommon& other);
     CWPPartElementCommon& operator=(const CWPPartElementCommon&) = delete;
     ~CWPPartElementCommon() override;
 

@@ -211,6 +211,54 @@ void CTrackWPPartInterface::AppendElement(std::unique_ptr<CWPPartElementInterfac
     m_elements.push_back(std::move(element));
 }
 
+void CTrackWPPartInterface::PrependElement(std::unique_ptr<CWPPartElementInterface> element)
+{
+    m_elements.insert(m_elements.begin(), std::move(element));
+}
+
+void CTrackWPPartInterface::ClearElements()
+{
+    m_elements.clear();
+}
+
+void CTrackWPPartInterface::ReserveElements(size_t count)
+{
+    m_elements.reserve(count);
+}
+
+std::unique_ptr<CWPPartElementInterface> CTrackWPPartInterface::RemoveFirstElement()
+{
+    if (m_elements.empty())
+    {
+        return nullptr;
+    }
+    std::unique_ptr<CWPPartElementInterface> first = std::move(m_elements.front());
+    m_elements.erase(m_elements.begin());
+    return first;
+}
+
+std::unique_ptr<CWPPartElementInterface> CTrackWPPartInterface::RemoveLastElement()
+{
+    if (m_elements.empty())
+    {
+        return nullptr;
+    }
+    std::unique_ptr<CWPPartElementInterface> last = std::move(m_elements.back());
+    m_elements.pop_back();
+    return last;
+}
+
+void CTrackWPPartInterface::PrependElementsOf(CTrackWPPartInterface& other)
+{
+    if (&other == this)
+    {
+        return;
+    }
+    m_elements.insert(m_elements.begin(), std::make_move_iterator(other.m_elements.begin()),
+                      std::make_move_iterator(other.m_elements.end()));
+    other.m_elements.clear();
+}
+
 size_t CTrackWPPartInterface::GetJunctionsCount() const
 {
     return m_bValid ? m_junctions.size() : 0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace RouteCompute
@@ -93,6 +94,14 @@ public:
     CWPPartElementInterface* GetPart(size_t index) const;
     bool Empty() const { return m_elements.empty(); }
     void AppendElement(std::unique_ptr<CWPPartElementInterface> element);
+    void PrependElement(std::unique_ptr<CWPPartElementInterface> element);
+    // Null for a part without elements.
+    std::unique_ptr<CWPPartElementInterface> RemoveFirstElement();
+    std::unique_ptr<CWPPartElementInterface> RemoveLastElement();
+    // Moves every element of other, in order, in front of this part's own; other is left without elements.
+    void PrependElementsOf(CTrackWPPartInterface& other);
+    void ClearElements();
+    void ReserveElements(size_t count);
 
     // 0 and null while the part is not valid.
     size_t GetJunctionsCount() const;
@@ -106,6 +115,8 @@ public:
     bool GetRouteInfo(size_t from, size_t to, double& distance) const;
 
     uint32_t GetID() const { return m_nId; }
+    // A fresh id from the process-wide part counter.
+    void GenerateNewID();
     ERouteVehicle GetOwner() const { return m_eOwner; }
     void SetOwner(ERouteVehicle owner) { m_eOwner = owner; }
     const CAvoids& GetAvoids() const { return m_avoids; }
@@ -114,6 +125,7 @@ public:
     CRouteComputeSettings& GetRCSettings() { return m_computeSettings; }
     const WaypointPtr& GetFromWaypoint() const { return m_pFrom; }
     const WaypointPtr& GetToWaypoint() const { return m_pTo; }
+    void SetFromWaypoint(WaypointPtr from) { m_pFrom = std::move(from); }
     // The control-point requests of the two waypoints, which the part must have.
     const CComputeRequest& GetFromRequest() const;
     const CComputeRequest& GetToRequest() const;
@@ -139,8 +151,12 @@ public:
     bool HasDebugInfo() const { return m_pDebugInfo != nullptr; }
     const std::shared_ptr<RouteCompute::RouteExtendedInfoContainerImpl>& GetDebugInfo() const { return m_pDebugInfo; }
 
+    void SetDebugInfo(std::shared_ptr<RouteCompute::RouteExtendedInfoContainerImpl> info)
+    {
+        m_pDebugInfo = std::move(info);
+    }
+
 private:
-    void GenerateNewID();
     void _Reset(bool resetWaypoints, bool newId);
 
     std::vector<std::unique_ptr<CWPPartElementInterface>> m_elements;

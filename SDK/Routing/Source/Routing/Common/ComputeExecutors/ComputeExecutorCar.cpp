@@ -1,0 +1,66 @@
+#include "Routing/Source/Routing/Common/ComputeExecutors/ComputeExecutorCar.h"
+
+#include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Common/GeometryGeneration/GeometryGeneration.h"
+#include "Routing/Source/Routing/Common/JunctionGeneration/DirectionMotorized.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
+
+#include "Library/Source/Geo/Geometry.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace RouteCompute
+{
+void ComputeExecutorCar::GenerateGeometry(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                                          Routing::CTrackWPPartInterface* part, RoadCache& roads)
+{
+    MotorizedGeometry::ComputeGeometry(mapAccess, status, part, roads);
+}
+
+void ComputeExecutorCar::GenerateDirections(MapReaderServiceProvider& mapAccess, Routing::CComputeStatus& status,
+                                            Routing::CTrackWPPartInterface* part, RoadCache& roads, size_t partIndex,
+                                            bool keepExisting)
+{
+    DirectionMotorized::GenerateJunctionInfoList(mapAccess, status, part, roads, partIndex, keepExisting);
+}
+
+bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
+{
+    Car::CRoutingCar search(context.status, context.mapAccess, context.start.get(), context.target.get(),
+                            context.part->GetAvoids(), context.part->GetRCSettings(), context.partialRecompute,
+                            context.recomputeData, static_cast<int>(context.part->GetFromRequest().GetStartTime()),
+                            m_trafficAvoids);
+    const bool found = search.ComputeMinPath(context.path, context.searchCounter, context.arrivalTime);
+    context.extendedInfo = search.GetForwardComputeRouteExtendedInfo();
+    return found;
+}
+
+bool ComputeExecutorCar::ShouldLaunchPartialRecompute(const PartPtr& part, const WaypointPtr& start,
+                                                      const WaypointPtr& target, const RecomputeRoute& recomputeData)
+{
+    const Routing::CRouteComputeSettings& settings = part->GetRCSettings();
+    const uint32_t configured = settings.m_routingSettings.m_nRecomputeDistance;
+    const uint32_t limit = configured != 0 ? configured : kDefaultRecomputeDistance;
+    if (settings.m_nRecomputeCounter > kPartialRecomputeLimit)
+    {
+        return false;
+    }
+    const Routing::CComputeRequest& from = start->GetCtrlPtProfile();
+    uint32_t nearest = std::numeric_limits<uint32_t>::max();
+    for (const auto& [road, data] : recomputeData)
+    {
+        const double metres = Library::Geometry::HaversineDistance(from.GetNAPPosition(), data.m_position);
+        nearest = std::min(nearest, static_cast<uint32_t>(metres));
+    }
+    if (nearest > limit)
+    {
+        return false;
+    }
+    return Library::Geometry::HaversineDistance(from.GetReferencePosition(),
+                                                target->GetCtrlPtProfile().GetReferencePosition()) >=
+           kPartialRecomputeMinimumSpan;
+}
+}  // namespace RouteCompute

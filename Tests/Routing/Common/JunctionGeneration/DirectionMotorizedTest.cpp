@@ -1,0 +1,207 @@
+#include "Routing/Source/Routing/Common/JunctionGeneration/DirectionMotorized.h"
+
+#include "Routing/Common/GeometryGeneration/RoutePartOfSearch.h"
+#include "Routing/Common/JunctionGeneration/HandMadeJunction.h"
+#include "Routing/Common/JunctionGeneration/MonacoJunctionPart.h"
+#include "Routing/Support/LegSearch.h"
+
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/MotorizedJunctionList.h"
+#include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Junction = Routing::CJunctionBaseData;
+using RoutingTest::kCasino;
+using RoutingTest::kStadium;
+
+class DirectionMotorizedTest : public RoutingTest::MonacoJunctionPart
+{
+protected:
+    static constexpr unsigned long kPartIndex = 3;
+
+    void Generate(Routing::CTrackWPPartInterface& part, bool keepExisting = false)
+    {
+        RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, &part, m_roads, kPartIndex,
+                                                                   keepExisting);
+    }
+    // The first junction of the part with that info; null for none.
+    static const Routing::CJunctionEntry* FirstWith(const Routing::CTrackWPPartInterface& part,
+                                                    Junction::EJunctionInfo info, const std::string& from)
+    {
+        for (size_t i = 0; i < part.GetJunctionsCount(); ++i)
+        {
+            const Routing::CJunctionEntry* junction = part.GetJunctionAt(int(i));
+            if (junction->info == info && junction->fromRoad == from.c_str())
+                return junction;
+        }
+        return nullptr;
+    }
+};
+
+// Casino to the stadium: the list runs in travel order, each junction on the element that ends at it, and ends
+// with the destination.
+TEST_F(DirectionMotorizedTest, ACarPartAcrossMonacoGetsItsJunctionsInTravelOrder)
+{
+    const auto part = CarPartWithGeometry(kCasino, kStadium);
+    Generate(*part);
+    ASSERT_GT(part->GetJunctionsCount(), 3u);
+    EXPECT_EQ(m_status.GetLastError(), Routing::CComputeStatus::csESuccess);
+    double previous = 0.0;
+    for (size_t i = 0; i < part->GetJunctionsCount(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const Routing::CJunctionEntry& junction = *part->GetJunctionAt(int(i));
+        EXPECT_EQ(junction.partIndex, kPartIndex);
+        EXPECT_EQ(part->GetPart(junction.incomingElementIndex)->GetJunctionIndex(), i);
+        EXPECT_GT(junction.fromStartDistance, previous);
+        EXPECT_NEAR(junction.distanceFromPrevious, junction.fromStartDistance - previous, 1e-9);
+        previous = junction.fromStartDistance;
+    }
+    const Routing::CJunctionEntry& end = *part->GetJunctionAt(int(part->GetJunctionsCount() - 1));
+    EXPECT_EQ(end.type, Junction::JTEnd);
+    EXPECT_EQ(end.info, Junction::JIWaypoint);
+    EXPECT_EQ(end.incomingElementIndex, part->GetPartsCount() - 1);
+    EXPECT_NEAR(end.fromStartDistance, part->GetLength(), 1e-6);
+    // The destination does not swallow the manoeuvre before it: leaving the last roundabout for the stadium.
+    const Routing::CJunctionEntry& last = *part->GetJunctionAt(int(part->GetJunctionsCount() - 2));
+    EXPECT_EQ(last.info, Junction::JIRoundaboutexit);
+    EXPECT_EQ(last.nextRoad, "Avenue des Castelans");
+}
+
+// Giratoire Aureglia is entered from Tunnel Aureglia and left for Tunnel Dorsale after passing the side roads of
+// two ring nodes: the third exit. Entry and exit tell the same direction and both streets.
+TEST_F(DirectionMotorizedTest, GiratoireAuregliaBecomesAnEntryAndAnExit)
+{
+    const auto part = CarPartWithGeometry(kCasino, kStadium);
+    Generate(*part);
+    const Routing::CJunctionEntry* entry = FirstWith(*part, Junction::JIRoundaboutenter, "Tunnel Aureglia");
+    const Routing::CJunctionEntry* exit = FirstWith(*part, Junction::JIRoundaboutexit, "Tunnel Aureglia");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit, part->GetJunctionAt(int(part->GetPart(entry->incomingElementIndex)->GetJunctionIndex() + 1)));
+    EXPECT_EQ(entry->roundaboutExitIndex, 3);
+    EXPECT_EQ(entry->type, exit->type);
+    EXPECT_GE(entry->type, Junction::JTRoundabout_SE);
+    EXPECT_LE(entry->type, Junction::JTRoundabout_S);  // right-hand traffic
+    EXPECT_EQ(entry->nextRoad, "Tunnel Dorsale");
+    EXPECT_EQ(exit->nextRoad, "Tunnel Dorsale");
+}
+
+TEST_F(DirectionMotorizedTest, AStopOrAnInvalidPartGivesNoJunctions)
+{
+    {
+        const auto part = CarPartWithGeometry(kCasino, kStadium);
+        m_status.StopCompute(Routing::CComputeStatus::csEUserCanceled);
+        Generate(*part);
+        EXPECT_EQ(part->GetJunctionsCount(), 0u);
+        EXPECT_EQ(m_status.GetLastError(), Routing::CComputeStatus::csEUserCanceled);
+    }
+    m_status.Reset();
+    {
+        const auto part = CarPart(kCasino, kStadium);  // no geometry: not valid
+        Generate(*part);
+        part->Validate();
+        EXPECT_EQ(part->GetJunctionsCount(), 0u);
+    }
+}
+
+// Regenerating a list that reaches the old junctions at once keeps them, with the guidance state cleared.
+TEST_F(DirectionMotorizedTest, ARegenerationKeepsTheOldJunctions)
+{
+    const auto part = CarPartWithGeometry(kCasino, kStadium);
+    Generate(*part);
+    std::vector<std::pair<Junction::EJunctionType, Junction::EJunctionInfo>> before;
+    for (size_t i = 0; i < part->GetJunctionsCount(); ++i)
+    {
+        part->GetJunctionAt(int(i))->guidanceFlags = 5;
+        before.emplace_back(part->GetJunctionAt(int(i))->type, part->GetJunctionAt(int(i))->info);
+    }
+    Generate(*part, /*keepExisting=*/true);
+    ASSERT_EQ(part->GetJunctionsCount(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(part->GetJunctionAt(int(i))->type, before[i].first);
+        EXPECT_EQ(part->GetJunctionAt(int(i))->info, before[i].second);
+        EXPECT_EQ(part->GetJunctionAt(int(i))->guidanceFlags, 0u);
+    }
+}
+
+class PictureJunctionsTest : public RoutingTest::LegSearch
+{
+};
+
+// Two left turns 24 m apart that lead back onto the street of arrival: one U-turn, where the first turn is.
+//
+//   E---B-------A---G      the route: G A B C D H
+//       |
+//   F---C-------D---H
+TEST_F(PictureJunctionsTest, TwoCloseLeftTurnsBackOntoTheStreetAreOneUTurn)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = "E---B-------A---G\n"
+                      "    |\n"
+                      "F---C-------D---H\n";
+    picture.names = {{"AB", "Rue Grimaldi"}, {"CD", "Rue Grimaldi"}, {"BC", "Passage"}};
+    picture.metresPerRow = 12;
+    Load(picture);
+    auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
+        *m_provider, m_status, m_settings, m_avoids, RequestOn("AG"), RequestOn("DH"), false,
+        RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
+    RouteCompute::RoadCache roads;
+    RouteCompute::MotorizedGeometry::ComputeGeometry(*m_provider, m_status, part.get(), roads);
+    RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, part.get(), roads, 0, false);
+    ASSERT_EQ(part->GetJunctionsCount(), 2u);
+    const Routing::CJunctionEntry& turn = *part->GetJunctionAt(0);
+    EXPECT_EQ(turn.type, Routing::CJunctionBaseData::JTUTurnleft);
+    EXPECT_EQ(turn.info, Routing::CJunctionBaseData::JINone);
+    EXPECT_EQ(turn.position, Junction('B'));
+    EXPECT_EQ(part->GetJunctionAt(1)->type, Routing::CJunctionBaseData::JTEnd);
+}
+
+// A turn that stays on the same street is weighed against the roads beside it (angles as the classification
+// leaves them, 180 straight on).
+TEST(MotorizedJunctionRefinementTest, TurnsOnTheSameStreetFollowTheRoadsBeside)
+{
+    const RoutingTest::RoadAttributes street{{MapReader::RoadClass, 2}};
+    const struct
+    {
+        Junction::EJunctionType type;
+        float outgoing;
+        std::vector<float> others;
+        Junction::EJunctionType refined;
+        Junction::EJunctionInfo info;
+    } cases[] = {
+        {Junction::JTEALeft, 184, {90}, Junction::JTNone, Junction::JIKeepleft},
+        {Junction::JTStraight, 181, {270}, Junction::JTStraight, Junction::JINone},
+        {Junction::JTEARight, 174, {}, Junction::JTNone, Junction::JIKeepright},
+        {Junction::JTRight, 140, {}, Junction::JTEARight, Junction::JINone},
+        {Junction::JTRight, 100, {90}, Junction::JTEARight, Junction::JINone},
+        {Junction::JTRight, 50, {200, 300}, Junction::JTSharpright, Junction::JINone},
+        {Junction::JTLeft, 320, {100, 200}, Junction::JTSharpleft, Junction::JINone},
+        {Junction::JTLeft, 250, {300}, Junction::JTEALeft, Junction::JINone},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.type << " at " << c.outgoing);
+        std::vector<RoutingTest::Arm> arms{{c.outgoing, street}};
+        for (const float angle : c.others)
+            arms.push_back({angle, street});
+        Routing::CJunctionEntry junction = RoutingTest::JunctionOf(street, arms, 0);
+        junction.fromRoadIndex = 0;
+        junction.toRoadIndex = 1;
+        junction.roadAngles = {0.0f};
+        for (const auto& arm : arms)
+            junction.roadAngles.push_back(arm.angle);
+        junction.type = c.type;
+        RouteCompute::RefineTurnOnSameRoad(junction);
+        EXPECT_EQ(junction.type, c.refined);
+        EXPECT_EQ(junction.info, c.info);
+    }
+}
+}  // namespace
