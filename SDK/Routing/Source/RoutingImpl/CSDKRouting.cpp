@@ -52,6 +52,21 @@ IRoutingSignals::Id CSDKRouting::NewComputeId(const Id& parent)
     return m_dispatcher.NewComputeId(parent);
 }
 
+void CSDKRouting::Compute(const Id& id, const std::vector<CComputeRequest>& requests, const CRoutingSettings& settings)
+{
+    m_dispatcher.ComputeOffline(id, requests, settings);
+}
+
+void CSDKRouting::ComputeAlternativeToRoute(const Id& id, ERouteAlternativeType type, const Route& route)
+{
+    m_dispatcher.ComputeAlternativeToRoute(id, type, route);
+}
+
+void CSDKRouting::ComputeAvoidAlternativeToRoute(const Id& id, const Route& route)
+{
+    m_dispatcher.ComputeAvoidAlternativeToRoute(id, route);
+}
+
 void CSDKRouting::StartRemoteCompute(const Id& id, const CRoutingSettings& settings)
 {
     m_dispatcher.ComputeRemote(id, settings, /*alternative=*/false);
@@ -126,6 +141,28 @@ void CSDKRouting::CancelCompute(ERouteComputeJobType type)
 void CSDKRouting::CancelCompute(const Id& id)
 {
     m_dispatcher.Cancel(id);
+}
+
+IRoutingSignals::Id CSDKRouting::OnOutOfRoute(const Trace& trace, const CComputeRequest& request)
+{
+    return m_dispatcher.OnOutOfRoute(trace, request);
+}
+
+IRoutingSignals::Id CSDKRouting::RecomputeFrom(const Trace& trace, const CComputeRequest& request)
+{
+    return m_dispatcher.RecomputeFrom(trace, request);
+}
+
+void CSDKRouting::RunScoutCompute(const Id& id, const Trace& trace, const CComputeRequest& request,
+                                  const CRoutingSettings& settings)
+{
+    m_dispatcher.RunScoutCompute(id, trace, request, settings);
+}
+
+void CSDKRouting::RunScoutPath(const Id& id, const CComputeRequest& from, const CComputeRequest& to,
+                               const CRoutingSettings& settings)
+{
+    m_dispatcher.RunScoutPath(id, from, to, settings);
 }
 
 void CSDKRouting::SetPosition(const Library::LONGPOSITION& position)

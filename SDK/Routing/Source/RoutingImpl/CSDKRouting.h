@@ -19,6 +19,9 @@ public:
     void Deinitialize() override;
 
     Id NewComputeId(const Id& parent) override;
+    void Compute(const Id& id, const std::vector<CComputeRequest>& requests, const CRoutingSettings& settings) override;
+    void ComputeAlternativeToRoute(const Id& id, ERouteAlternativeType type, const Route& route) override;
+    void ComputeAvoidAlternativeToRoute(const Id& id, const Route& route) override;
 
     void StartRemoteCompute(const Id& id, const CRoutingSettings& settings) override;
     void FinishRemoteCompute(const Id& id, Result result, const Routes& routes) override;
@@ -30,7 +33,13 @@ public:
     void CancelCompute(ERouteComputeJobType type) override;
     void CancelCompute(const Id& id) override;
 
+    Id OnOutOfRoute(const Trace& trace, const CComputeRequest& request) override;
+    Id RecomputeFrom(const Trace& trace, const CComputeRequest& request) override;
     void SetPosition(const Library::LONGPOSITION& position) override;
+    void RunScoutCompute(const Id& id, const Trace& trace, const CComputeRequest& request,
+                         const CRoutingSettings& settings) override;
+    void RunScoutPath(const Id& id, const CComputeRequest& from, const CComputeRequest& to,
+                      const CRoutingSettings& settings) override;
     Library::CFuture<Route> UpdateTrafficDataOnRoute(const Route& route) override;
     double GetDelayOnRoute(const Trace& trace) override;
     void ResetAllTrafficAvoids() override;

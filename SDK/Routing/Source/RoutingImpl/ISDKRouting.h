@@ -9,8 +9,9 @@
 //   routing->Initialize(nullptr);                        // start-up: its own "Route compute thread pool"
 //   routing->PrimaryComputeFinished.connect(&listener, &CListener::OnRoute);
 //   auto id = routing->NewComputeId(nullptr);
-//   routing->StartRemoteCompute(id, settings);
-//   routing->FinishRemoteCompute(id, Routing::CComputeStatus::csESuccess, routes);
+//   routing->Compute(id, requests, settings);             // PrimaryComputeStarted ... PrimaryComputeFinished
+//   routing->StartRemoteCompute(other, settings);         // or an online computation's outcome
+//   routing->FinishRemoteCompute(other, Routing::CComputeStatus::csESuccess, routes);
 
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/ComputeJobTypes.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/IRoutingSignals.h"
@@ -47,6 +48,11 @@ public:
 
     // A new id under parent (or its own process), registered as a primary computation.
     virtual Id NewComputeId(const Id& parent) = 0;
+    // A primary computation offline: a running scout is cancelled, then the job runs on the route compute pool.
+    virtual void Compute(const Id& id, const std::vector<CComputeRequest>& requests,
+                         const CRoutingSettings& settings) = 0;
+    virtual void ComputeAlternativeToRoute(const Id& id, ERouteAlternativeType type, const Route& route) = 0;
+    virtual void ComputeAvoidAlternativeToRoute(const Id& id, const Route& route) = 0;
 
     // An online primary computation starts: a running scout is cancelled, then PrimaryComputeStarted.
     virtual void StartRemoteCompute(const Id& id, const CRoutingSettings& settings) = 0;
@@ -63,7 +69,17 @@ public:
     virtual void CancelCompute(ERouteComputeJobType type) = 0;
     virtual void CancelCompute(const Id& id) = 0;
 
+    // A recompute from request after the vehicle left the traced route; an empty id when none was started (the
+    // route part changed 2500 ms ago or less, or a waypoint has no road).
+    virtual Id OnOutOfRoute(const Trace& trace, const CComputeRequest& request) = 0;
+    virtual Id RecomputeFrom(const Trace& trace, const CComputeRequest& request) = 0;
     virtual void SetPosition(const Library::LONGPOSITION& position) = 0;
+    // A faster-route scout from request to the end of the traced part; nothing while a scout runs.
+    virtual void RunScoutCompute(const Id& id, const Trace& trace, const CComputeRequest& request,
+                                 const CRoutingSettings& settings) = 0;
+    // A scout path between two points; nothing while a scout runs.
+    virtual void RunScoutPath(const Id& id, const CComputeRequest& from, const CComputeRequest& to,
+                              const CRoutingSettings& settings) = 0;
     virtual Library::CFuture<Route> UpdateTrafficDataOnRoute(const Route& route) = 0;
     // Seconds of traffic delay from the trace position to the route end.
     virtual double GetDelayOnRoute(const Trace& trace) = 0;

@@ -3,6 +3,8 @@
 #include "Routing/Support/RoutingSignalRecorder.h"
 
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
@@ -137,6 +139,29 @@ TEST_F(CComputeJobDispatcherTest, ProgressListenerMayCallTheDispatcherBack)
         << "the dispatcher thread waits for its own lock";
     Drain();
     EXPECT_EQ(m_recorder.Names(id).back(), "ComputeCancelRequest");
+}
+
+// Without maps a job cannot even be made: the computation still ends in one error, and nothing is thrown.
+TEST_F(CComputeJobDispatcherTest, JobThatCannotBeLaunchedIsOneError)
+{
+    CLogCapture log;
+    const auto id = m_dispatcher.NewComputeId(nullptr);
+    EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Shortest);
+    EmitOnDispatcher(m_signals.AlternativeRegister, id, ERouteAlternativeType::Avoid);
+    EmitOnDispatcher(m_signals.PrimaryComputeFinished, id, nullptr);
+    m_dispatcher.ComputeAlternativeToRoute(id, ERouteAlternativeType::Shortest, nullptr);
+    m_dispatcher.ComputeAvoidAlternativeToRoute(id, nullptr);
+    Drain();
+    EXPECT_EQ(m_recorder.Names(id),
+              (Names{"AlternativeRegister 1", "AlternativeRegister 4", "PrimaryComputeFinished", "RouteComputeError -15",
+                     "RouteComputeError -15", "AlternativeComputeFinishedAll"}));
+    EXPECT_EQ(log.CountContaining("E Compute regular alternative launch error: "), 1u);
+    EXPECT_EQ(log.CountContaining("E Compute avoid alternative launch error: "), 1u);
+
+    const auto primary = m_dispatcher.NewComputeId(nullptr);
+    m_dispatcher.ComputeOffline(primary, {}, Routing::CRoutingSettings(false));
+    Drain();
+    EXPECT_EQ(m_recorder.Names(primary), (Names{"RouteComputeError 0"}));
 }
 
 TEST_F(CComputeJobDispatcherTest, CancelByTypeNamesEveryRegisteredComputationOfTheType)

@@ -1,6 +1,13 @@
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/CComputeJobDispatcher.h"
 
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CAlternativeJobs.h"
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CComputeJob.h"
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CRouteRecomputeJob.h"
+#include "Routing/Source/Routing/Common/ComputeJobLibrary/CScoutComputeJob.h"
 #include "Routing/Source/Routing/Common/ComputeJobLibrary/EmitOnDispatcher.h"
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
@@ -9,11 +16,24 @@
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
+#include <exception>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace RouteCompute
 {
+namespace
+{
+// A route part changed this recently (ms) is not recomputed again.
+constexpr uint32_t kRecomputeQuietTime = 2500;
+
+const char* TextOf(const std::exception& e)
+{
+    return e.what() ? e.what() : "nullptr";
+}
+}  // namespace
+
 CComputeJobDispatcher::CComputeJobDispatcher(Routing::IRoutingSignals& signals, TickSource ticks)
     : m_signals(signals), m_ticks(ticks ? std::move(ticks) : TickSource(&CLowTime::TimeGetTickApp))
 {
@@ -49,6 +69,7 @@ void CComputeJobDispatcher::Initialize(Executor context)
     m_signals.ScoutPathFinished.connect(this, &CComputeJobDispatcher::ScoutPathFinished);
     m_signals.ScoutComputeFinished.connect(this, &CComputeJobDispatcher::ScoutComputeFinished);
     m_signals.RouteComputeError.connect(this, &CComputeJobDispatcher::RouteComputeError);
+    m_signals.RecomputeError.connect(this, &CComputeJobDispatcher::RecomputeError);
     m_signals.JobProgress.connect(this, &CComputeJobDispatcher::AllRouteProgress);
 }
 
@@ -76,6 +97,157 @@ CComputeJobDispatcher::Id CComputeJobDispatcher::NewComputeId(const Id& parent)
 CComputeJobDispatcher::Id CComputeJobDispatcher::CreateIdForParent(const Id& parent) const
 {
     return CRouteID::Create(parent);
+}
+
+void CComputeJobDispatcher::ComputeOffline(const Id& id, const std::vector<Routing::CComputeRequest>& requests,
+                                           const Routing::CRoutingSettings& settings)
+{
+    _CancelScout();
+    std::shared_ptr<CComputeJobBase> job;
+    try
+    {
+        job = std::make_shared<CComputeJob>(*this, requests, settings, id);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        _PostLocked(job);
+    }
+    catch (const std::exception& e)
+    {
+        MORVA_LOG(Error) << "Compute launch error: " << TextOf(e);
+        // A job that was made reports itself when it is dropped below.
+        if (!job)
+            EmitOnDispatcher(m_signals.RouteComputeError, id, Routing::CComputeStatus::csEGeneral);
+    }
+}
+
+void CComputeJobDispatcher::ComputeAlternativeToRoute(const Id& id, Routing::ERouteAlternativeType type,
+                                                      const Routing::IRoutingSignals::Route& route)
+{
+    _LaunchAlternative("Compute regular alternative launch error: ", id,
+                       [&] { return std::make_shared<CRegularAlternativeJob>(*this, id, type, route); });
+}
+
+void CComputeJobDispatcher::ComputeAvoidAlternativeToRoute(const Id& id, const Routing::IRoutingSignals::Route& route)
+{
+    _LaunchAlternative("Compute avoid alternative launch error: ", id,
+                       [&] { return std::make_shared<CAvoidAlternativeJob>(*this, route, id); });
+}
+
+void CComputeJobDispatcher::_LaunchAlternative(const char* what, const Id& id,
+                                               const std::function<std::shared_ptr<CComputeJobBase>()>& make)
+{
+    std::shared_ptr<CComputeJobBase> job;
+    try
+    {
+        job = make();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        _PostLocked(job);
+        return;
+    }
+    catch (const std::exception& e)
+    {
+        MORVA_LOG(Error) << what << TextOf(e);
+    }
+    catch (...)
+    {
+        MORVA_LOG(Error) << what << "unspecified exception";
+    }
+    if (job)
+        job->MarkReported();
+    EmitOnDispatcher(m_signals.RouteComputeError, id, Routing::CComputeStatus::csEAlternativeFailed);
+}
+
+CComputeJobDispatcher::Id CComputeJobDispatcher::OnOutOfRoute(const Routing::IRoutingSignals::Trace& trace,
+                                                             const Routing::CComputeRequest& request)
+{
+    const uint32_t now = m_ticks();
+    Routing::CTrackWPPartInterface* part = trace ? trace->GetAssociatedWPPart() : nullptr;
+    if (!part || now - part->GetLastModifyTime() <= kRecomputeQuietTime)
+        return nullptr;
+    if (!request.GetSnappedRoad() || !part->GetToWaypoint() || !part->GetToRequest().GetSnappedRoad())
+        return nullptr;
+    CancelAll(Routing::Scout);
+    return _StartRecompute(trace, request);
+}
+
+CComputeJobDispatcher::Id CComputeJobDispatcher::RecomputeFrom(const Routing::IRoutingSignals::Trace& trace,
+                                                              const Routing::CComputeRequest& request)
+{
+    CancelAll(Routing::Scout);
+    return _StartRecompute(trace, request);
+}
+
+CComputeJobDispatcher::Id CComputeJobDispatcher::_StartRecompute(const Routing::IRoutingSignals::Trace& trace,
+                                                                const Routing::CComputeRequest& request)
+{
+    // Under the id of the computation that first produced the route, so every recompute shares its process id.
+    const std::shared_ptr<Routing::IRoute> route = trace ? trace->GetRoute() : nullptr;
+    Id id = CRouteID::Create(route ? route->GetParentProcessID() : nullptr);
+    const auto job = std::make_shared<CRouteRecomputeJob>(*this, trace, request, id);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    _RegisterComputeJob(Routing::Recompute, id);
+    try
+    {
+        _PostLocked(job);
+    }
+    catch (const std::exception& e)
+    {
+        MORVA_LOG(Error) << "Recompute launch error: " << TextOf(e);
+        // Dropped once this returns, unlocked: it reports and so leaves the registry.
+    }
+    return id;
+}
+
+void CComputeJobDispatcher::RunScoutCompute(const Id& id, const Routing::IRoutingSignals::Trace& trace,
+                                            const Routing::CComputeRequest& request,
+                                            const Routing::CRoutingSettings& settings)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pScoutId)
+            return;
+    }
+    // Made unlocked: its waypoints read the maps.
+    _StartScout(id, std::make_shared<CScoutComputeJob>(*this, trace, request, settings, id));
+}
+
+void CComputeJobDispatcher::RunScoutPath(const Id& id, const Routing::CComputeRequest& from,
+                                         const Routing::CComputeRequest& to, const Routing::CRoutingSettings& settings)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pScoutId)
+            return;
+    }
+    _StartScout(id, std::make_shared<CScoutComputeJob>(*this, from, to, settings, id));
+}
+
+void CComputeJobDispatcher::_StartScout(const Id& id, const std::shared_ptr<CScoutComputeJob>& job)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    // Invalid, or another scout started meanwhile: dropped without a signal.
+    if (!job->Valid() || m_pScoutId)
+    {
+        job->MarkReported();
+        return;
+    }
+    _UnregisterComputeJob(id);
+    _RegisterComputeJob(Routing::Scout, id);
+    m_pScoutId = id;
+    try
+    {
+        _PostLocked(job);
+    }
+    catch (const std::exception& e)
+    {
+        MORVA_LOG(Error) << "Scout launch error: " << TextOf(e);
+    }
+}
+
+void CComputeJobDispatcher::_PostLocked(const std::shared_ptr<CComputeJobBase>& job)
+{
+    if (!m_pExecutor)
+        throw std::logic_error("the route compute executor is not running");
+    m_pExecutor->Post(std::shared_ptr<Library::ITask>(job));
 }
 
 void CComputeJobDispatcher::ComputeRemote(const Id& id, const Routing::CRoutingSettings&, bool alternative)
@@ -206,6 +378,13 @@ void CComputeJobDispatcher::RouteComputeError(Id id, Routing::IRoutingSignals::R
     }
     if (result == Routing::CComputeStatus::csEAlternativeFailed)
         _AlternativeDone(id);
+}
+
+void CComputeJobDispatcher::RecomputeError(Id id, Routing::IRoutingSignals::Result)
+{
+    // A failed recompute is over: a registry entry left behind would take the first or last progress for good.
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    _UnregisterComputeJob(id);
 }
 
 void CComputeJobDispatcher::AllRouteProgress(Id id, float progress, int routeNumber)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Library
 {
@@ -18,11 +19,15 @@ class ISynchronizationContext;
 
 namespace Routing
 {
+class CComputeRequest;
 class CRoutingSettings;
 }  // namespace Routing
 
 namespace RouteCompute
 {
+class CComputeJobBase;
+class CScoutComputeJob;
+
 // One computation the dispatcher follows until its main task and every alternative are done.
 struct CComputeJobProfile
 {
@@ -48,6 +53,7 @@ struct CComputeJobProfile
 //   CComputeJobDispatcher dispatcher(signals);
 //   dispatcher.Initialize(nullptr);   // its own pool
 //   auto id = dispatcher.NewComputeId(nullptr);
+//   dispatcher.ComputeOffline(id, requests, settings);   // PrimaryComputeStarted ... PrimaryComputeFinished
 //   dispatcher.CancelAll();
 class CComputeJobDispatcher : public sigslot::has_slots<>
 {
@@ -72,6 +78,22 @@ public:
 
     Id NewComputeId(const Id& parent);
     Id CreateIdForParent(const Id& parent) const;
+
+    // A primary computation; it replaces a running scout.
+    void ComputeOffline(const Id& id, const std::vector<Routing::CComputeRequest>& requests,
+                        const Routing::CRoutingSettings& settings);
+    void ComputeAlternativeToRoute(const Id& id, Routing::ERouteAlternativeType type,
+                                   const Routing::IRoutingSignals::Route& route);
+    void ComputeAvoidAlternativeToRoute(const Id& id, const Routing::IRoutingSignals::Route& route);
+    // A recompute after the vehicle left the route: none (an empty id) while the route part was changed 2500 ms ago
+    // or less, or without roads at the request and at the part's end.
+    Id OnOutOfRoute(const Routing::IRoutingSignals::Trace& trace, const Routing::CComputeRequest& request);
+    Id RecomputeFrom(const Routing::IRoutingSignals::Trace& trace, const Routing::CComputeRequest& request);
+    // Nothing while a scout runs, nor for a scout without both ends.
+    void RunScoutCompute(const Id& id, const Routing::IRoutingSignals::Trace& trace,
+                         const Routing::CComputeRequest& request, const Routing::CRoutingSettings& settings);
+    void RunScoutPath(const Id& id, const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                      const Routing::CRoutingSettings& settings);
     // An online computation starts: an alternative, or a primary one, which replaces a running scout.
     void ComputeRemote(const Id& id, const Routing::CRoutingSettings& settings, bool alternative);
     // An online recomputation starts under parent, with an id that is not registered.
@@ -92,8 +114,18 @@ private:
     void ScoutComputeFinished(Id id, Routing::IRoutingSignals::Trace trace, Routing::IRoutingSignals::Route route);
     void ScoutPathFinished(Id id, Routing::IRoutingSignals::Route route);
     void RouteComputeError(Id id, Routing::IRoutingSignals::Result result);
+    void RecomputeError(Id id, Routing::IRoutingSignals::Result result);
     void AllRouteProgress(Id id, float progress, int routeNumber);
 
+    // Under the lock: posts the job to the executor; throws when there is none or it refuses the job. A refused
+    // job reports itself when the caller drops it, which must happen unlocked.
+    void _PostLocked(const std::shared_ptr<CComputeJobBase>& job);
+    // Builds and posts an alternative job; a failure is logged under what and counts as a failed alternative.
+    void _LaunchAlternative(const char* what, const Id& id,
+                            const std::function<std::shared_ptr<CComputeJobBase>()>& make);
+    Id _StartRecompute(const Routing::IRoutingSignals::Trace& trace, const Routing::CComputeRequest& request);
+    // Posts a valid scout job unless a scout runs, and keeps its id.
+    void _StartScout(const Id& id, const std::shared_ptr<CScoutComputeJob>& job);
     void _RegisterComputeJob(Routing::ERouteComputeJobType type, const Id& id);
     void _UnregisterComputeJob(const Id& id);
     void _MainTaskFinished(const Id& id);
