@@ -2,6 +2,8 @@
 // by class, and the route's path holding exactly the route's points.
 #include "MorvaHost/RouteSvg.h"
 
+#include "Apps/MorvaHost/SvgPath.h"
+
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
@@ -12,28 +14,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The points of a path of absolute "M x y" and "L x y" steps.
-std::vector<Library::LONGPOSITION> PathPoints(const char* d)
-{
-    std::vector<Library::LONGPOSITION> points;
-    std::istringstream steps(d ? d : "");
-    char command = 0;
-    Library::LONGPOSITION point;
-    while (steps >> command >> point.lX >> point.lY)
-    {
-        EXPECT_TRUE(command == 'M' || command == 'L') << command;
-        points.push_back(point);
-    }
-    EXPECT_TRUE(steps.eof()) << d;
-    return points;
-}
-
 class RouteSvgTest : public MorvaTest::MapManagerFixture
 {
 protected:
@@ -80,10 +65,10 @@ TEST_F(RouteSvgTest, TheRoutePathHoldsTheRoutesPointsOverTheRoadsByClass)
         }
         EXPECT_EQ(routePath, nullptr) << "the route lies on top of every road";
         classes.insert(path->Attribute("class"));
-        roadPoints += PathPoints(path->Attribute("d")).size();
+        roadPoints += AppsTest::PathPoints(path->Attribute("d")).size();
     }
     ASSERT_NE(routePath, nullptr);
-    EXPECT_EQ(PathPoints(routePath->Attribute("d")), route);
+    EXPECT_EQ(AppsTest::PathPoints(routePath->Attribute("d")), route);
     EXPECT_GE(classes.size(), 3u) << "Monaco's harbour has local, secondary and main roads";
     size_t expectedRoadPoints = 0;
     for (const MorvaHost::PictureRoad& road : roads)
