@@ -132,6 +132,11 @@ public:
     }
 
     size_t Count() const { return m_requests.size(); }
+    // The start and target requests of the leg.
+    const std::pair<Routing::CComputeRequest, Routing::CComputeRequest>& Requests(size_t leg) const
+    {
+        return m_requests[leg];
+    }
 
     struct Counts
     {
