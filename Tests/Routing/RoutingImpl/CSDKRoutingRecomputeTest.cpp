@@ -3,7 +3,7 @@
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
-#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/Routing/Track/Route/CRoute.h"
 
 #include "Support/Log/CLogCapture.h"
 
@@ -116,6 +116,30 @@ TEST_F(CSDKRoutingRecomputeTest, ScoutRunsAloneAndGivesWayToANewComputation)
     EXPECT_LT(IndexOf("ComputeCancelRequest", held), IndexOf("PrimaryComputeStarted", primary));
 
     // Once the scout has reported, a new one is taken.
+    const auto next = m_routing->NewComputeId(m_pPrimaryId);
+    m_routing->RunScoutCompute(next, m_pTrace, AtTrace(), Settings(Routing::Fastest));
+    EXPECT_TRUE(m_recorder->WaitFor("ScoutComputeFinished", next)) << testing::PrintToString(Outcome(next));
+}
+
+// The offline jobs refuse a route of an online service, and still end: the recompute was registered, and the scout
+// would otherwise keep every later scout out.
+TEST_F(CSDKRoutingRecomputeTest, OfflineJobsOnAnOnlineRouteEndInAnError)
+{
+    CLogCapture log;
+    auto online = std::make_shared<RouteCompute::CRoute>(Routing::Morva, Settings(Routing::Fastest));
+    online->PushBack(m_pRoute->At(0));
+    auto trace = std::make_shared<Routing::CRouteTrace>(online, 0, 0);
+    const auto recompute = m_routing->RecomputeFrom(trace, AtTrace());
+    ASSERT_TRUE(m_recorder->WaitFor("RecomputeError 0", recompute)) << testing::PrintToString(Outcome(recompute));
+    const auto scout = m_routing->NewComputeId(m_pPrimaryId);
+    m_routing->RunScoutCompute(scout, trace, AtTrace(), Settings(Routing::Fastest));
+    ASSERT_TRUE(m_recorder->WaitFor("RouteComputeError 0", scout)) << testing::PrintToString(Outcome(scout));
+    Drain();
+    EXPECT_EQ(Outcome(recompute), (Names{"RecomputeError 0"}));
+    EXPECT_EQ(Outcome(scout), (Names{"RouteComputeError 0"}));
+    EXPECT_EQ(log.Count("W Trying to call offline recompute on online route!"), 1u);
+    EXPECT_EQ(log.Count("W Trying to call offline scout compute on online route!"), 1u);
+
     const auto next = m_routing->NewComputeId(m_pPrimaryId);
     m_routing->RunScoutCompute(next, m_pTrace, AtTrace(), Settings(Routing::Fastest));
     EXPECT_TRUE(m_recorder->WaitFor("ScoutComputeFinished", next)) << testing::PrintToString(Outcome(next));
