@@ -37,6 +37,7 @@ public:
         EXPECT_NE(Library::CDispatcher::CreateThread(), nullptr);
         Routing::ISDKRouting::SharedInstance()->Initialize(nullptr);
     }
+    // The recorder goes after the dispatcher stopped: no slot of it runs any more.
     ~ModuleRoutes()
     {
         Routing::ISDKRouting::SharedInstance()->Deinitialize();
@@ -49,14 +50,13 @@ public:
                     std::chrono::milliseconds deadline = std::chrono::seconds(60)) const
     {
         Routing::ISDKRouting& routing = *Routing::ISDKRouting::SharedInstance();
-        RoutingSignalRecorder recorder(routing);
         const Routing::IRoutingSignals::Id id = routing.NewComputeId(nullptr);
         routing.Compute(id, requests, settings);
         Outcome outcome;
         outcome.ended = WaitUntil(
             [&]
             {
-                for (const RoutingSignalRecorder::Event& event : recorder.Events(id))
+                for (const RoutingSignalRecorder::Event& event : m_recorder.Events(id))
                 {
                     if (event.name == "PrimaryComputeFinished")
                     {
@@ -78,5 +78,10 @@ public:
             routing.CancelCompute(id);
         return outcome;
     }
+
+private:
+    // Every computation's signals, each found by its id; kept for the module's life, as slots may run after the
+    // routes signal (the end of the alternatives).
+    RoutingSignalRecorder m_recorder{*Routing::ISDKRouting::SharedInstance()};
 };
 }  // namespace RoutingTest
