@@ -2,46 +2,26 @@
 // coordinate where it says, and a text that names nothing refused with that text.
 #include "MorvaHost/RouteEnds.h"
 
+#include "Apps/MorvaHost/MonacoFixtures.h"
+
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Search/Source/Search/Module/CSDKSearch.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace
 {
-class RouteEndsTest : public MorvaTest::MapManagerFixture
+class RouteEndsTest : public AppsTest::MonacoSearchFixture
 {
 protected:
-    void SetUp() override
-    {
-        MorvaTest::MapManagerFixture::SetUp();
-        std::filesystem::copy(MORVA_DEFAULT_MAPS, m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
-        Library::CThreadPoolManager::Initialize();
-        m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
-        m_search->Initialize();
-    }
-    void TearDown() override
-    {
-        m_search->Deinitialize();
-        m_search.reset();
-        MorvaTest::MapManagerFixture::TearDown();
-    }
-
     MorvaHost::RouteEnd Find(const std::string& text) const
     {
         return MorvaHost::FindRouteEnd(*m_search, m_centre, text);
     }
 
     const Library::LONGPOSITION m_centre{742000, 4373500};
-    std::unique_ptr<Search::CSDKSearch> m_search;
 };
 
 TEST_F(RouteEndsTest, StreetsLieApartWhereTheirDetailsPlaceThem)

@@ -2,34 +2,22 @@
 // by class, and the route's path holding exactly the route's points.
 #include "MorvaHost/RouteSvg.h"
 
+#include "Apps/MorvaHost/MonacoFixtures.h"
 #include "Apps/MorvaHost/SvgPath.h"
-
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
-class RouteSvgTest : public MorvaTest::MapManagerFixture
+class RouteSvgTest : public AppsTest::MonacoMapFixture
 {
-protected:
-    void SetUp() override
-    {
-        MorvaTest::MapManagerFixture::SetUp();
-        // The file layer reads below its roots only.
-        std::filesystem::copy(MORVA_DEFAULT_MAPS, m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
-        Library::CThreadPoolManager::Initialize();
-    }
 };
 
 TEST_F(RouteSvgTest, TheRoutePathHoldsTheRoutesPointsOverTheRoadsByClass)
