@@ -114,7 +114,9 @@ TEST_F(ModuleMonacoReferenceTest, ShortestRoutesAreNeverShorterThanTheReferenceO
         // A route shorter than an outside router's shortest would take a road no car may take.
         if (theirs && peer.routes[i].fromSnapMetres <= Graph::kPeerSnapMetres &&
             peer.routes[i].toSnapMetres <= Graph::kPeerSnapMetres)
+        {
             EXPECT_GE(leg.module, *theirs * 0.99) << "junctions " << leg.pair.first << " and " << leg.pair.second;
+        }
     }
     std::cout << exact << " of " << computed.size() << " routes as long as the reference's, " << withinPeer
               << " within 1% of pgRouting's\n";
