@@ -1,5 +1,7 @@
 #include "MorvaHost/MapTour.h"
 
+#include "MorvaHost/TakeInTime.h"
+
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -38,9 +40,7 @@ constexpr auto kRoadsAndFerries = static_cast<MapReader::ERoadType>(0x3FF);
 
 template <class T> T Take(Library::CFuture<T> future)
 {
-    if (future.WaitFor(std::chrono::seconds(30)) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("the map reader gave no answer within 30 s");
-    return future.GetValue();
+    return TakeInTime(std::move(future), "the map reader");
 }
 
 // Runs one query of the tour. A map file the engine cannot read fails the query's future; the failure is printed

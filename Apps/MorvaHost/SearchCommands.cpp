@@ -1,15 +1,14 @@
 #include "MorvaHost/SearchCommands.h"
 
+#include "MorvaHost/SearchSession.h"
+#include "MorvaHost/TakeInTime.h"
+
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "Root/Source/String/CStringConversion.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
-#include "Search/Source/Search/Module/CSDKSearch.h"
 
 #include <charconv>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace MorvaHost
 {
@@ -30,42 +30,8 @@ constexpr size_t kLabelOrder[] = {8, 7, 6, 5, 4, 3, 2, 1, 0};
 
 template <class T> T Take(Library::CFuture<T> future)
 {
-    if (future.WaitFor(std::chrono::seconds(30)) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("the search gave no answer within 30 s");
-    return future.GetValue();
+    return TakeInTime(std::move(future), "the search");
 }
-
-// The maps of the storage folder loaded, the search module over them, and both released at the end.
-class SearchSession
-{
-public:
-    SearchSession() : m_manager(MapReader::IMapManager::SharedInstance())
-    {
-        Library::CThreadPoolManager::Initialize();
-        m_manager->Initialize();
-        m_manager->LoadMaps(m_manager->GetAvailableOfflineMaps(Root::CFilePath()));
-        m_search.emplace(*m_manager);
-        m_search->Initialize();
-    }
-    ~SearchSession()
-    {
-        m_search->Deinitialize();
-        m_search.reset();
-        m_manager->Deinitialize();
-        Library::CThreadPoolManager::Deinitialize();
-    }
-
-    bool HasMaps() const { return !m_manager->GetLoadedMaps().empty(); }
-    Library::LONGPOSITION Centre() const
-    {
-        return m_manager->GetMap(m_manager->GetLoadedMaps().front())->GetMapRectangle().GetCenter();
-    }
-    Search::CSDKSearch& Module() { return *m_search; }
-
-private:
-    std::shared_ptr<MapReader::IMapManager> m_manager;
-    std::optional<Search::CSDKSearch> m_search;
-};
 
 std::string Slice(const Root::CString& text, int start, int length)
 {
@@ -77,19 +43,15 @@ std::string Slice(const Root::CString& text, int start, int length)
 
 void PrintMapResult(const Search::CMapSearchResult& result)
 {
-    std::string label;
     std::string highlighted;
     for (const size_t type : kLabelOrder)
     {
-        if (result.m_names[type].IsEmpty())
-            continue;
-        label += (label.empty() ? "" : ", ") + std::string(result.m_names[type].GetBuffer());
         for (const auto& [start, length] : result.m_highlights[type])
             highlighted += (highlighted.empty() ? "" : " ") + Slice(result.m_names[type], start, length);
     }
     const auto* id = dynamic_cast<const Search::COfflineSearchResultId*>(result.m_id.get());
     const char* kind = id && id->m_type < std::size(kKinds) ? kKinds[id->m_type] : "online";
-    std::printf("  %s [%s]", label.c_str(), kind);
+    std::printf("  %s [%s]", ResultLabel(result).c_str(), kind);
     if (!result.m_names[4].IsEmpty())
         std::printf(", house number %s%s", result.m_names[4].GetBuffer(),
                     result.m_bApproximateAddress ? " (nearest held)" : "");
@@ -105,6 +67,20 @@ std::optional<double> ParseDegrees(const std::string& text)
     return value;
 }
 }  // namespace
+
+std::string ResultLabel(const Search::CSearchResult& result)
+{
+    const auto* map = dynamic_cast<const Search::CMapSearchResult*>(&result);
+    if (!map)
+        return result.m_title.GetBuffer();
+    std::string label;
+    for (const size_t type : kLabelOrder)
+    {
+        if (!map->m_names[type].IsEmpty())
+            label += (label.empty() ? "" : ", ") + std::string(map->m_names[type].GetBuffer());
+    }
+    return label;
+}
 
 bool SearchText(const std::string& text)
 {

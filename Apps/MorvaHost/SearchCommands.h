@@ -9,8 +9,16 @@
 //
 // search prints per result its label, kind, position in degrees, distance from the centre of the first map, house
 // number and the words of the text it matched; reverse prints the main and location texts of the road there.
+namespace Search
+{
+class CSearchResult;
+}  // namespace Search
+
 namespace MorvaHost
 {
+// A map result's names, most particular first ("Avenue Albert II 9, Monaco"); a coordinate result's title.
+std::string ResultLabel(const Search::CSearchResult& result);
+
 // False when no map loads or the search fails.
 bool SearchText(const std::string& text);
 // False when no map loads, the position is no number pair, or the query fails.

@@ -3,12 +3,16 @@
 //   MorvaHost [resources-folder [data-folder]]
 //   MorvaHost search "TEXT" [resources-folder [data-folder]]
 //   MorvaHost reverse LATITUDE LONGITUDE [resources-folder [data-folder]]
+//   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
 //
-// Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h).
+// Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h) or computes a
+// route on them (RouteCommand.h).
 // Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
 #include "MapTour.h"
+#include "RouteArguments.h"
+#include "RouteCommand.h"
 #include "SearchCommands.h"
 
 #include "Library/Source/Async/ErrorText.h"
@@ -19,6 +23,7 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -72,23 +77,32 @@ void PrintDevice()
     std::printf("features: %s\n", features.c_str());
 }
 
-// The arguments of a command, or none; the folders follow them.
+// The words of a command, or none; the folders follow them.
 struct Command
 {
     std::string name;
     std::vector<std::string> arguments;
+    std::string error;  // a command given with words it cannot take
 };
 
 Command ReadCommand(int& argc, char**& argv)
 {
     const std::string first = argc > 1 ? argv[1] : "";
-    const int count = first == "search" ? 1 : first == "reverse" ? 2 : -1;
-    if (count < 0 || argc < 2 + count)
+    const std::vector<std::string> words(argv + std::min(argc, 2), argv + argc);
+    size_t count = first == "search" ? 1 : first == "reverse" ? 2 : 0;
+    Command command{first, {}, {}};
+    if (first == "route")
+    {
+        const MorvaHost::RouteWords route = MorvaHost::ReadRouteWords(words);
+        command.error = route.error;
+        count = route.used;
+    }
+    else if (count == 0 || words.size() < count)
         return {};
-    Command command{first, std::vector<std::string>(argv + 2, argv + 2 + count)};
+    command.arguments.assign(words.begin(), words.begin() + long(count));
     // The folders take the places of the command's words.
-    argc -= 1 + count;
-    argv += 1 + count;
+    argc -= 1 + int(count);
+    argv += 1 + int(count);
     return command;
 }
 
@@ -98,6 +112,8 @@ bool RunCommand(const Command& command)
         return MorvaHost::SearchText(command.arguments[0]);
     if (command.name == "reverse")
         return MorvaHost::ReverseGeocode(command.arguments[0], command.arguments[1]);
+    if (command.name == "route")
+        return MorvaHost::ComputeRoute(MorvaHost::ReadRouteWords(command.arguments).arguments);
     return MorvaHost::TourMaps();
 }
 }  // namespace
@@ -105,6 +121,11 @@ bool RunCommand(const Command& command)
 int main(int argc, char** argv)
 {
     const Command command = ReadCommand(argc, argv);
+    if (!command.error.empty())
+    {
+        std::printf("%s\n", command.error.c_str());
+        return 2;
+    }
     CLowTime::TimeInitialize();
     CLowSystem::SysSetApplicationId("com.morvamaps.host");
     std::printf("MorvaMaps host\n");

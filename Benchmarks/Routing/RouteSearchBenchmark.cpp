@@ -7,167 +7,16 @@
 // over the same arrays and costs, stopping once the target is settled.
 
 #include "BoostRoadGraph.h"
-#include "LoadedRoadMaps.h"
-
-#include "Routing/Source/Routing/Car/CRoutingCar.h"
-#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
-#include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
-#include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
-#include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
-#include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
-#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
-#include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
-#include "Routing/Support/CarSettings.h"
-
-#include "Library/Source/Async/CFuture.h"
-#include "MapReader/Source/MapReader/Graph/GraphElement.h"
-#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "Support/BuiltMaps/GridMap.h"
-#include "Support/RoutingGraph/JunctionPairs.h"
-#include "Support/RoutingGraph/ReferenceDijkstra.h"
-#include "Support/Traffic/MonacoReferences.h"
+#include "CarLegs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <list>
-#include <memory>
 #include <optional>
-#include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace
 {
-namespace Graph = MorvaTest::RoutingGraph;
-using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
-
-constexpr size_t kPairs = 16;
-constexpr uint32_t kSeed = 2026;
-
-Routing::CRouteComputeSettings FastestCar()
-{
-    Routing::CRoutingSettings settings = RoutingTest::CarSettings();
-    settings.m_eRouteComputeType = Routing::Fastest;
-    return Routing::CRouteComputeSettings(settings);
-}
-
-const MorvaTest::BuiltMaps::GridMaps& Grid()
-{
-    return MorvaTest::BuiltMaps::SharedGridMaps();
-}
-
-enum EMaps
-{
-    kMonaco,
-    kGridPairs,
-    kGridCornerToCorner,
-};
-
-// The loaded maps with each edge's time and the junction pairs routed between: random ones, or the grid's
-// corner-to-corner route alone. The map manager holds one set of maps at a time, so each benchmark loads its own.
-struct RoutedMaps
-{
-    explicit RoutedMaps(EMaps which)
-        : maps(which == kMonaco ? std::vector<RoutingBenchmark::LoadedRoadMaps::Build>{{"mco", MorvaTest::Monaco().build}}
-                                : std::vector<RoutingBenchmark::LoadedRoadMaps::Build>{
-                                      {Grid().West().code, Grid().West().build},
-                                      {Grid().East().code, Grid().East().build}})
-    {
-        hours = Graph::EdgeHours(maps.graph, FastestCar().SpeedLevels());
-        if (maps.graph.JunctionCount() < 2)
-            return;
-        if (which != kGridCornerToCorner)
-        {
-            // Reachable pairs only: a search with no way to its target runs on until the front gives up.
-            for (const auto& pair : Graph::RandomPairs(maps.graph, 4 * kPairs, kSeed))
-            {
-                if (pairs.size() < kPairs && Graph::ShortestPath(maps.graph, hours, pair.first, pair.second).Reached())
-                    pairs.push_back(pair);
-            }
-            return;
-        }
-        const auto from = maps.graph.Find(Library::CIso(Grid().West().code.c_str()),
-                                          Grid().West().Place("c0r0").offsets[0]);
-        const auto to = maps.graph.Find(Library::CIso(Grid().East().code.c_str()),
-                                        Grid().East().Place("c15r15").offsets[0]);
-        if (from && to)
-            pairs.emplace_back(*from, *to);
-    }
-
-    RoutingBenchmark::LoadedRoadMaps maps;
-    std::vector<double> hours;
-    Pairs pairs;
-};
-
-template <class T> T Answer(Library::CFuture<T> future)
-{
-    if (future.WaitFor(std::chrono::seconds(20)) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("the map query did not answer in time");
-    return future.GetValue();
-}
-
-// An exact car request at the junction on the first road the decoded graph leaves it by.
-Routing::CComputeRequest RequestAt(const Graph::DecodedRoadGraph& graph, uint32_t junction)
-{
-    const Graph::DecodedRoadGraph::Edge& edge = graph.edges.at(graph.firstEdge.at(junction));
-    CGraphElement element;
-    element.m_nRoadOffset = edge.road;
-    element.SetIso(edge.roadMap);
-    const auto road = Answer(RoutingBenchmark::LoadedRoadMaps::Reader().GetExtendedRoad(element.GetRoadId()));
-    if (!road)
-        throw std::runtime_error("a road of the decoded graph does not read");
-    const Library::LONGPOSITION& at = graph.junctions[junction].position;
-    return Routing::CComputeRequest(road, at, at, 0, Routing::Exact, Routing::CarBasic, Library::Heading::Invalid,
-                                    Root::CString(), 0.0, Library::LONGRECT::Invalid);
-}
-
-// The engine's car search, as the route constructor runs it for one leg, without traffic.
-class EngineLegs
-{
-public:
-    explicit EngineLegs(const RoutedMaps& maps)
-    {
-        for (const auto& [from, to] : maps.pairs)
-            m_requests.emplace_back(RequestAt(maps.maps.graph, from), RequestAt(maps.maps.graph, to));
-    }
-
-    size_t Count() const { return m_requests.size(); }
-
-    struct Counts
-    {
-        uint32_t expanded = 0;  // entries taken off the forward front
-        uint32_t visited = 0;   // the search's visited count
-    };
-
-    // What the search counted; none when it found no route.
-    std::optional<Counts> Route(size_t leg)
-    {
-        const auto& [from, to] = m_requests[leg];
-        Routing::CRouteComputeSettings settings = FastestCar();
-        Routing::CAvoids avoids;
-        Routing::CComputeStatus status(nullptr, {});
-        const auto start = RouteCompute::Track::CWaypoint::Create(m_provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
-        RouteCompute::Car::CRoutingCar search(status, m_provider, start.get(), target.get(), avoids, settings, false,
-                                              {}, static_cast<int>(from.GetStartTime()), NoTraffic);
-        std::list<CGraphElement> path;
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        if (!search.ComputeMinPath(path, visited, arrival))
-            return std::nullopt;
-        return Counts{search.ExpandedEntries(), visited};
-    }
-
-private:
-    static Library::CFuture<std::list<CRoadAvoid>> NoTraffic(const Routing::CRouteComputeSettings&)
-    {
-        return Library::MakeReadyFuture(std::list<CRoadAvoid>());
-    }
-
-    RouteCompute::MapReaderServiceProvider m_provider;
-    std::vector<std::pair<Routing::CComputeRequest, Routing::CComputeRequest>> m_requests;
-};
+using namespace RoutingBenchmark;
 
 void Report(benchmark::State& state, double settled, size_t routes, size_t failed)
 {

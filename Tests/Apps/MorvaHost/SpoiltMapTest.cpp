@@ -1,11 +1,11 @@
+#include "Apps/MorvaHost/HostRun.h"
+
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,38 +16,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The map folder the build made from the Monaco extract.
-fs::path DefaultMapFolder()
-{
-    for (const fs::directory_entry& entry : fs::directory_iterator(MORVA_DEFAULT_MAPS))
-    {
-        if (entry.is_directory() && entry.path().filename().string().starts_with("mco.osm."))
-            return entry.path();
-    }
-    return {};
-}
-
-struct HostRun
-{
-    int status = -1;  // as waitpid gives it
-    std::string output;
-};
-
-// The host on the data folder, stdout and stderr together; killed after five minutes.
-HostRun RunHost(const MorvaTest::TempFolder& data)
-{
-    const std::string command =
-        "timeout 300 '" + std::string(MORVA_HOST) + "' '" + data.Path("resources") + "' '" + data.Path() + "' 2>&1";
-    HostRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    for (size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        run.output.append(buffer.data(), read);
-    run.status = pclose(pipe);
-    return run;
-}
+using AppsTest::HostRun;
+using AppsTest::RunHost;
 
 enum class ESpoil
 {
@@ -74,8 +44,6 @@ void Spoil(const fs::path& file, ESpoil spoil)
 // the host names each failed query with the error's type and goes on to the next; it never aborts.
 TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
 {
-    const fs::path built = DefaultMapFolder();
-    ASSERT_FALSE(built.empty()) << "no default map in " << MORVA_DEFAULT_MAPS;
     const struct
     {
         const char* extension;
@@ -105,9 +73,8 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
     {
         SCOPED_TRACE(std::string(c.extension) + (c.spoil == ESpoil::CutInHalf ? " cut in half" : " bytes flipped"));
         const MorvaTest::TempFolder data;
-        const fs::path maps = fs::path(data.Path()) / "maps" / built.filename();
-        fs::create_directories(maps);
-        fs::copy(built, maps, fs::copy_options::recursive);
+        const fs::path maps = AppsTest::CopyDefaultMap(data);
+        ASSERT_FALSE(maps.empty()) << "no default map in " << MORVA_DEFAULT_MAPS;
         Spoil(maps / ("mco" + std::string(c.extension)), c.spoil);
 
         const HostRun run = RunHost(data);

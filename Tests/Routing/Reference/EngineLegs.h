@@ -74,6 +74,14 @@ public:
     // Whether a pair can be asked: a road leads into the first junction and one leaves the second.
     bool Askable(uint32_t from, uint32_t to) const { return !m_into[from].empty() && LeavingEdge(to).has_value(); }
 
+    // The leg's start and target requests, as every set-up gets them.
+    std::pair<Routing::CComputeRequest, Routing::CComputeRequest> Requests(uint32_t from, uint32_t to) const
+    {
+        const uint32_t into = m_into.at(from).front();
+        return {RequestAt(into, from, m_graph.junctions[FromOf(into)].position),
+                RequestAt(LeavingEdge(to).value(), to, Library::LONGPOSITION::Invalid)};
+    }
+
     // Runs a set-up of type Setup from the first junction to the second, constructed with the status, provider,
     // waypoints, avoids and settings and then the arguments.
     template <class Setup, class... Arguments> EngineLeg Run(uint32_t from, uint32_t to, Arguments&&... arguments)
@@ -125,10 +133,7 @@ private:
 
     Waypoints WaypointsOf(uint32_t from, uint32_t to, const Routing::CRouteComputeSettings& settings)
     {
-        const uint32_t into = m_into.at(from).front();
-        const uint32_t leaving = LeavingEdge(to).value();
-        const Routing::CComputeRequest start = RequestAt(into, from, m_graph.junctions[FromOf(into)].position);
-        const Routing::CComputeRequest target = RequestAt(leaving, to, Library::LONGPOSITION::Invalid);
+        const auto [start, target] = Requests(from, to);
         return {RouteCompute::Track::CWaypoint::Create(m_provider, start, settings),
                 RouteCompute::Track::CWaypoint::Create(m_provider, target, settings)};
     }

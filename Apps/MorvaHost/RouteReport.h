@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <memory>
+#include <vector>
+
+namespace Routing
+{
+class IRoute;
+}  // namespace Routing
+
+namespace MorvaHost
+{
+// Prints a computed route: its length and duration, each junction (distance from the start, type and the
+// streets before and after it), the encoded polyline of the whole route and its JSON form. Returns the points of
+// the polyline; none when the route has no valid geometry, which is printed.
+std::vector<Library::LONGPOSITION> PrintRoute(const std::shared_ptr<Routing::IRoute>& route);
+}  // namespace MorvaHost

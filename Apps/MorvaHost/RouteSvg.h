@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Geo/LongRect.h"
+
+#include <cstdint>
+
+#include <string>
+#include <vector>
+
+// The host's picture of a route: the roads of the map around it, drawn by class (minor roads thin and pale, main
+// roads wide and warm), the route on top of them, its start and end marked. Every path keeps the positions of the
+// map (longitude and latitude in 1e-5 degree, as integers) and one transform on the drawing maps them to the
+// page, so the route's path holds exactly the route's points.
+//
+//   const std::string svg = MorvaHost::DrawRouteSvg(MorvaHost::RoadsAround(route), route);
+namespace MorvaHost
+{
+struct PictureRoad
+{
+    // The road classes, 0 the most important; then ferries and railways.
+    enum EKind : uint8_t
+    {
+        Class0,
+        Class1,
+        Class2,
+        Class3,
+        Class4,
+        Ferry,
+        Railway,
+    };
+    EKind kind = Class4;
+    std::vector<Library::LONGPOSITION> points;
+};
+
+// The box the picture shows: the route's points with a margin of a fifth of its size, at least 300 m a side.
+Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route);
+
+// The level-0 roads, ferries and railways of the loaded maps that meet the box; a failed map read throws.
+std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box);
+
+// A standalone SVG document, 1000 pixels on its longer side; a route without points throws. The route is the path with id "route", the start and
+// end the circles with ids "start" and "end".
+std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route);
+}  // namespace MorvaHost

@@ -1,0 +1,127 @@
+// The whole route computation through the routing module, from the compute request to the routes signal: the car's
+// fastest route between the fixed junction pairs of the built Monaco and of the graded grid (CarLegs.h), the same
+// requests that BM_EngineFastestCar (RouteSearchBenchmark.cpp) hands to the route search alone, its baseline in the
+// same run. The module adds the nearest reachable points, the artificial ends, the route's geometry and junctions,
+// the hop to the route compute pool and the signals' hop to the engine dispatcher; the ratio of the two times is
+// the cost of all that (the goal is at most 1.3).
+#include "CarLegs.h"
+
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/RoutingImpl/ISDKRouting.h"
+
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Root/Source/Base/CSingleton.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+using namespace RoutingBenchmark;
+
+// The engine dispatcher and the routing module with its own route compute pool, for the time of one case.
+class RunningModule
+{
+public:
+    RunningModule()
+    {
+        if (!Library::CDispatcher::CreateThread())
+            throw std::runtime_error("the engine thread did not start");
+        Routing::ISDKRouting::SharedInstance()->Initialize(nullptr);
+    }
+    ~RunningModule()
+    {
+        Routing::ISDKRouting::SharedInstance()->Deinitialize();
+        auto& dispatcher = Root::CSingleton<Library::CDispatcher>::ref();
+        dispatcher.RunAsync(Library::CDispatchedHandler::Create("StopBenchmark", [&dispatcher] { dispatcher.Terminate(); }));
+        Library::CDispatcher::WaitForTermination();
+    }
+    RunningModule(const RunningModule&) = delete;
+    RunningModule& operator=(const RunningModule&) = delete;
+};
+
+// The route of one computation, or null for its error; set once, from the engine dispatcher.
+class RouteSignal final : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    explicit RouteSignal(Routing::IRoutingSignals::Id id) : m_id(std::move(id))
+    {
+        Routing::ISDKRouting& routing = *Routing::ISDKRouting::SharedInstance();
+        routing.PrimaryComputeFinished.connect(this, &RouteSignal::OnRoute);
+        routing.RouteComputeError.connect(this, &RouteSignal::OnError);
+    }
+    ~RouteSignal() override { disconnect_all(); }
+
+    // Throws when neither came within the deadline.
+    Routing::IRoutingSignals::Route Wait()
+    {
+        std::future<Routing::IRoutingSignals::Route> route = m_route.get_future();
+        if (route.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            throw std::runtime_error("no routes signal within 60 s");
+        return route.get();
+    }
+
+private:
+    void OnRoute(Routing::IRoutingSignals::Id id, Routing::IRoutingSignals::Route route)
+    {
+        if (id == m_id && !m_bSet)
+        {
+            m_bSet = true;
+            m_route.set_value(std::move(route));
+        }
+    }
+    void OnError(Routing::IRoutingSignals::Id id, Routing::IRoutingSignals::Result result)
+    {
+        if (id == m_id && !m_bSet && result != Routing::CComputeStatus::csEAlternativeFailed)
+        {
+            m_bSet = true;
+            m_route.set_value(nullptr);
+        }
+    }
+
+    const Routing::IRoutingSignals::Id m_id;
+    bool m_bSet = false;  // on the dispatcher only
+    std::promise<Routing::IRoutingSignals::Route> m_route;
+};
+
+Routing::CRoutingSettings ModuleSettings()
+{
+    Routing::CRoutingSettings settings = FastestCar().m_routingSettings;
+    settings.m_bComputeAlternatives = false;
+    return settings;
+}
+
+void BM_RoutingModule(benchmark::State& state)
+{
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)));
+    if (maps.pairs.empty())
+        return state.SkipWithError("the maps did not load");
+    const EngineLegs legs(maps);
+    const RunningModule module;
+    const Routing::CRoutingSettings settings = ModuleSettings();
+    Routing::ISDKRouting& routing = *Routing::ISDKRouting::SharedInstance();
+    size_t routes = 0;
+    size_t failed = 0;
+    for (auto _ : state)
+    {
+        for (size_t leg = 0; leg < legs.Count(); ++leg, ++routes)
+        {
+            const Routing::IRoutingSignals::Id id = routing.NewComputeId(nullptr);
+            RouteSignal signal(id);
+            const auto& [from, to] = legs.Requests(leg);
+            routing.Compute(id, {from, to}, settings);
+            failed += !signal.Wait();
+        }
+    }
+    state.counters["routes"] = static_cast<double>(routes);
+    state.counters["failed"] = static_cast<double>(failed);
+}
+
+BENCHMARK(BM_RoutingModule)->DenseRange(kMonaco, kGridCornerToCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Support/Environment/TempFolder.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace AppsTest
+{
+// A copy of the map folder the build made from the Monaco extract in the maps storage folder of the data folder;
+// empty when the build made none.
+inline std::filesystem::path CopyDefaultMap(const MorvaTest::TempFolder& data)
+{
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(MORVA_DEFAULT_MAPS))
+    {
+        if (entry.is_directory() && entry.path().filename().string().starts_with("mco.osm."))
+        {
+            const std::filesystem::path copy = std::filesystem::path(data.Path()) / "maps" / entry.path().filename();
+            std::filesystem::create_directories(copy);
+            std::filesystem::copy(entry.path(), copy, std::filesystem::copy_options::recursive);
+            return copy;
+        }
+    }
+    return {};
+}
+
+struct HostRun
+{
+    int status = -1;  // as waitpid gives it
+    std::string output;
+};
+
+// The host with the command's words on the data folder, stdout and stderr together; killed after five minutes.
+inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {})
+{
+    std::string command = "timeout 300 '" + std::string(MORVA_HOST) + "'";
+    for (const std::string& word : words)
+        command += " '" + word + "'";
+    command += " '" + data.Path("resources") + "' '" + data.Path() + "' 2>&1";
+    HostRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer{};
+    for (size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        run.output.append(buffer.data(), read);
+    run.status = pclose(pipe);
+    return run;
+}
+}  // namespace AppsTest

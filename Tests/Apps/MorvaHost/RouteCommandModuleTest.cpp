@@ -1,0 +1,77 @@
+// The host's route is the routing module's: the length MorvaHost route prints for the shortest car route between
+// two Monaco streets is that of the route the module computes in this process for the same ends, which the
+// module's reference checks hold to the plain Dijkstra and to pgRouting (Tests/Routing/Reference).
+#include "Apps/MorvaHost/HostRun.h"
+#include "Apps/MorvaHost/MonacoFixtures.h"
+#include "MorvaHost/RouteEnds.h"
+#include "Routing/Reference/ModuleRoutes.h"
+
+#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Support/Environment/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+
+namespace
+{
+class RouteCommandModuleTest : public AppsTest::MonacoSearchFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppsTest::MonacoSearchFixture::SetUp();
+        Routing::RoadLocatorService::Provide(
+            std::make_shared<Context::CSearchRoadLocator>(*m_search->GetReverseGeocoder()));
+        m_module.emplace();
+    }
+    void TearDown() override
+    {
+        m_module.reset();
+        Routing::RoadLocatorService::Provide(nullptr);
+        AppsTest::MonacoSearchFixture::TearDown();
+    }
+
+    Routing::CComputeRequest RequestFor(const std::string& text) const
+    {
+        const MorvaHost::RouteEnd end = MorvaHost::FindRouteEnd(*m_search, m_manager->GetMap(Library::CIso("mco"))
+                                                                               ->GetMapRectangle()
+                                                                               .GetCenter(),
+                                                                text);
+        return Routing::CComputeRequest::CreateFromPosition(end.position, Routing::CarBasic, Routing::Exact);
+    }
+
+    std::optional<RoutingTest::ModuleRoutes> m_module;
+};
+
+TEST_F(RouteCommandModuleTest, TheHostsShortestRouteIsTheModulesForTheSameEnds)
+{
+    const std::string from = "Boulevard Albert 1er";
+    const std::string to = "Avenue de la Costa";
+    Routing::CRoutingSettings settings(/*useDefaults=*/true);
+    settings.m_eService = Routing::Offline;
+    settings.m_eRouteComputeType = Routing::Shortest;
+    settings.m_bComputeAlternatives = false;
+    const RoutingTest::ModuleRoutes::Outcome outcome = m_module->Compute({RequestFor(from), RequestFor(to)}, settings);
+    ASSERT_TRUE(outcome.route) << outcome.result;
+
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"route", from, to, "shortest"});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_search(run.output, printed, std::regex("\nroute: ([0-9]+) m "))) << run.output;
+    EXPECT_NEAR(std::stod(printed[1]), outcome.route->Length(), 0.5);
+}
+}  // namespace

@@ -1,0 +1,94 @@
+// The host's route command on a copy of the built Monaco, run as its users run it: both ends by text, the route
+// through the routing module, its report, and the picture whose route path holds the printed polyline's points.
+#include "Apps/MorvaHost/HostRun.h"
+#include "Apps/MorvaHost/SvgPath.h"
+
+#include "Library/Source/Codecs/CGooglePolyline.h"
+#include "Library/Source/Geo/LongPosition.h"
+#include "Support/Environment/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <sys/wait.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The text after "key: " up to the end of its line; empty when the output has no such line.
+std::string LineAfter(const std::string& output, const std::string& key)
+{
+    const size_t at = output.find("\n" + key + ": ");
+    if (at == std::string::npos)
+        return {};
+    const size_t start = at + key.size() + 3;
+    return output.substr(start, output.find('\n', start) - start);
+}
+
+TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MORVA_DEFAULT_MAPS;
+    const std::string svg = data.Path("route.svg");
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"route", "Boulevard Albert 1er", "Avenue de la Costa", "shortest", "--svg", svg});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+
+    EXPECT_EQ(LineAfter(run.output, "from").rfind("Boulevard Albert 1er", 0), 0u) << run.output;
+    EXPECT_EQ(LineAfter(run.output, "to").rfind("Avenue de la Costa", 0), 0u) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("\ncomputing: [0-9]+0%\n"))) << run.output;
+    std::smatch route;
+    const std::string summary = LineAfter(run.output, "route");
+    ASSERT_TRUE(std::regex_match(summary, route, std::regex(R"(([0-9]+) m \(.*\), ([0-9]+) s \(.*\), 1 part)")))
+        << run.output;
+    // The boulevard by the harbour and the avenue above the casino lie some hundreds of metres apart by road.
+    EXPECT_GT(std::stoi(route[1]), 200);
+    EXPECT_LT(std::stoi(route[1]), 3000);
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\njunctions: [1-9][0-9]*\n)"))) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\n +[0-9]+ m  end +from )"))) << run.output;
+    EXPECT_EQ(LineAfter(run.output, "json").rfind("{", 0), 0u) << run.output;
+
+    std::vector<Library::LONGPOSITION> polyline;
+    Library::CGooglePolyline::Decode(Root::CString(LineAfter(run.output, "polyline").c_str()), polyline);
+    ASSERT_GE(polyline.size(), 2u) << run.output;
+    tinyxml2::XMLDocument picture;
+    ASSERT_EQ(picture.LoadFile(svg.c_str()), tinyxml2::XML_SUCCESS) << picture.ErrorStr();
+    const tinyxml2::XMLElement* drawing = picture.RootElement()->FirstChildElement("g");
+    ASSERT_NE(drawing, nullptr);
+    const tinyxml2::XMLElement* path = drawing->FirstChildElement("path");
+    while (path && !path->Attribute("id", "route"))
+        path = path->NextSiblingElement("path");
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(AppsTest::PathPoints(path->Attribute("d")), polyline);
+}
+
+TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const struct
+    {
+        std::vector<std::string> words;
+        int status;
+        std::string said;
+    } cases[] = {
+        {{"route", "Avenue de la Costa", "Avenue de la Costa", "car", "car"}, 2,
+         "\"car\" repeats an option given already"},
+        {{"route", "Avenue de la Costa", "Qwxzv Plmkj"}, 1, "nothing on the maps is called \"Qwxzv Plmkj\""},
+        // Far out at sea: no road within reach of the point.
+        {{"route", "43.50, 7.60", "Avenue de la Costa"}, 1, "no road near "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        const AppsTest::HostRun run = AppsTest::RunHost(data, c.words);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    }
+}
+}  // namespace
