@@ -197,7 +197,7 @@ TEST_F(PictureJunctionsTest, AFerryJunctionCarriesTheFerrysLength)
 // right with the exit info (the exit-to-the-right icon).
 //
 //   G---A-------B-------C---H      GA, AB, BC, CH the motorway; BD the slip road; the route: A B D
-//                \
+//                \       BD
 //                 D-----E
 TEST_F(PictureJunctionsTest, LeavingTheMotorwayIsAnExit)
 {
