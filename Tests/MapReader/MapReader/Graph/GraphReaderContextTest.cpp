@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
+#include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,22 @@ TEST(GraphReaderContextTest, SetUpMakesPoolsForJunctionsAndElementsOnce)
 
     EXPECT_THROW(context.PimplSetupCaller(units::data::byte_t(1000)), MapReader::graph_memorypool_already_exist);
     EXPECT_EQ(impl.GetAdjacentBufferPool(), junctions);
+}
+
+// A read's continuation may drop its copy of a result on a pool thread after the computation, and its context,
+// have ended.
+TEST(GraphReaderContextTest, AResultFromThePoolOutlivesItsContext)
+{
+    std::shared_ptr<MapReader::GraphElementInfo> element;
+    {
+        GraphReaderContext context = NewContext();
+        context.PimplSetupCaller(units::data::byte_t(100'000));
+        element = MapReader::Detail::MakeShared<MapReader::GraphElementInfo>(
+            context.Pimpl()->GetGraphElementInfoPool());
+    }
+    element->adjacentLogisticOffset = 7;
+    EXPECT_EQ(element->adjacentLogisticOffset, 7u);
+    element.reset();
 }
 
 TEST(GraphReaderContextTest, MovingTakesTheImplementationOver)

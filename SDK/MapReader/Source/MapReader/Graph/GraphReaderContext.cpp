@@ -45,8 +45,8 @@ void GraphReaderContextImpl::Setup(units::data::byte_t blockSize)
 {
     CheckState();
     const auto bytes = static_cast<size_t>(blockSize.value());
-    m_pAdjacentBufferPool = std::make_unique<CNodePool>(Detail::SharedNodeSize<CAdjacentBuffer>(), bytes);
-    m_pGraphElementInfoPool = std::make_unique<CNodePool>(Detail::SharedNodeSize<GraphElementInfo>(), bytes);
+    m_pAdjacentBufferPool = std::make_shared<CNodePool>(Detail::SharedNodeSize<CAdjacentBuffer>(), bytes);
+    m_pGraphElementInfoPool = std::make_shared<CNodePool>(Detail::SharedNodeSize<GraphElementInfo>(), bytes);
 }
 
 void GraphReaderContextImpl::CheckState() const

@@ -16,8 +16,9 @@ class graph_memorypool_already_exist : public std::exception
 };
 
 // A pool of fixed-size nodes carved from blocks of one size; its blocks go back to the heap with it. Locked: the
-// reads of one query may complete, and their results be released, on several threads.
-class CNodePool
+// reads of one query may complete, and their results be released, on several threads. Shared: every node keeps
+// its pool alive, since a read's last copy of a result may be released after the context that made it is gone.
+class CNodePool : public std::enable_shared_from_this<CNodePool>
 {
 public:
     CNodePool(size_t nodeSize, size_t blockSize);
@@ -51,8 +52,8 @@ public:
 
 private:
     // Declared so that the buffer goes first, then the element pool, then the junction pool.
-    std::unique_ptr<CNodePool> m_pAdjacentBufferPool;
-    std::unique_ptr<CNodePool> m_pGraphElementInfoPool;
+    std::shared_ptr<CNodePool> m_pAdjacentBufferPool;
+    std::shared_ptr<CNodePool> m_pGraphElementInfoPool;
     std::vector<uint8_t> m_buffer;
     bool m_bUseCache = false;
 };

@@ -7,7 +7,8 @@
 
 namespace MapReader::Detail
 {
-// Allocates from the heap and keeps the largest size it was asked for.
+// Allocates from the heap and keeps the largest size it was asked for. As large as the pool allocator, which the
+// shared-pointer bookkeeping holds as well.
 template <class T> struct CSizeRecorder
 {
     using value_type = T;
@@ -24,6 +25,7 @@ template <class T> struct CSizeRecorder
     template <class U> bool operator==(const CSizeRecorder<U>& other) const { return m_pLargest == other.m_pLargest; }
 
     size_t* m_pLargest;
+    void* m_pPoolSizedSlot = nullptr;
 };
 
 // The bytes one std::allocate_shared<T> asks its allocator for in one piece: the object and its shared-pointer
