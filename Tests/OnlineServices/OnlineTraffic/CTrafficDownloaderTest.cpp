@@ -234,4 +234,18 @@ TEST_F(CTrafficDownloaderTest, LosingTheSessionCancelsWaitingAndSentRequests)
     }
     EXPECT_EQ(m_server.Requests().size(), 1u);
 }
+
+TEST_F(CTrafficDownloaderTest, DestroyedDownloaderBreaksThePromisesOfItsRequests)
+{
+    m_server.Serve("/files/hang", HttpReply::Act(HttpReply::EAction::Silence));
+    const CTrafficDownloader::Reply sent = RequestFile("/files/hang");
+    const CTrafficDownloader::Reply waiting = RequestFile("/files/hang");
+    ASSERT_TRUE(m_server.WaitForRequests(1));
+    OnDispatcher([this] { m_downloader.reset(); });
+    for (const CTrafficDownloader::Reply* reply : {&sent, &waiting})
+    {
+        ASSERT_TRUE(ResolvesInTime(*reply, 10s));
+        EXPECT_EQ(MessageOf(reply->GetException()), "broken_promise");
+    }
+}
 }  // namespace
