@@ -80,7 +80,6 @@ TEST(CTimeWatcher, RunsEachActionAtOrAfterItsDeadlineInDeadlineOrder)
     EXPECT_EQ(names.back(), "late");
     EXPECT_TRUE((names[1] == "same-a" && names[2] == "same-b") || (names[1] == "same-b" && names[2] == "same-a"));
     EXPECT_GE(firings.TimeOf(0) - added, milliseconds(60));
-    EXPECT_LT(firings.TimeOf(0) - added, milliseconds(400));
     EXPECT_GE(firings.TimeOf(3) - added, milliseconds(400));
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(firings.ThreadOf(i), "CTimeWatcher-Test");

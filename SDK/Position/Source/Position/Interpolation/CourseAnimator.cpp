@@ -55,10 +55,10 @@ float CourseAnimator::GetCourse(Runtime_t t)
     {
         if (m_animator->IsObsolete(t))
             m_course = m_animator->GetToCourse();
-        else if (t - m_animator->GetStart() < 0)
-            m_course = m_animator->GetFromCourse();
-        else
+        else if (m_animator->IsInRange(t))
             m_course = m_animator->AnimateCourse(t);
+        else
+            m_course = m_animator->GetFromCourse();  // the turn has not started
     }
     return Normalised(m_course);
 }

@@ -35,7 +35,6 @@ public:
         bool IsInRange(Runtime_t t) const { return t - m_start >= 0 && m_end - t > 0; }
         double GetFromCourse() const { return m_from; }
         double GetToCourse() const { return m_to; }
-        Runtime_t GetStart() const { return m_start; }
 
     private:
         double m_from;
