@@ -11,8 +11,7 @@ namespace Library
 //
 // Without a curve the progress is linear. At or before the start the value is the from value, from the end on
 // the to value; a duration of 0 or less starts at the to value.
-template <class TValue, class TTime>
-class TValueAnimator
+template <class TValue, class TTime> class TValueAnimator
 {
 public:
     TValueAnimator(const CBaseInterpolator* curve, TValue from, TValue to, TTime duration, TTime start)
@@ -24,8 +23,8 @@ public:
     {
         const TTime elapsed = t - m_start;
         const float progress = elapsed >= m_duration ? 1.0f
-                               : elapsed <= TTime{} ? 0.0f
-                                                    : static_cast<float>(elapsed / m_duration);
+                               : elapsed <= TTime{}  ? 0.0f
+                                                     : static_cast<float>(elapsed / m_duration);
         const TValue eased = static_cast<TValue>(m_pCurve ? m_pCurve->GetInterpolation(progress) : progress);
         return eased * m_to + (TValue{1} - eased) * m_from;
     }

@@ -43,7 +43,7 @@ TEST(Kinematics, AccelerationGoldenFigures)
     };
     const Case cases[] = {
         {-100, 0.025, -0.5, 0.0},  // the first phase, backwards
-        {0, 0.0, 0.0, 5.0},       {500, 0.625, 2.5, 5.0}, {1000, 2.5, 5.0, 5.0},
+        {0, 0.0, 0.0, 5.0},       {500, 0.625, 2.5, 5.0},  {1000, 2.5, 5.0, 5.0},
         {1500, 5.625, 7.5, 5.0},  {2000, 10.0, 10.0, 5.0}, {3000, 20.0, 10.0, 0.0},
     };
     for (const Case& c : cases)
@@ -93,9 +93,9 @@ TEST(Kinematics, HardFitsWarnWithTheirIterationCount)
         const char* warning;  // null for none
     };
     const Case cases[] = {
-        {2.0, 200.0, nullptr},                    // stops at step 13
-        {1.0, 200.0, "iterations = 14"},          // stops at step 14, still a warning
-        {30.0, 10.0, "iterations = 20"},          // no fit within [0, distance]: never stops
+        {2.0, 200.0, nullptr},            // stops at step 13
+        {1.0, 200.0, "iterations = 14"},  // stops at step 14, still a warning
+        {30.0, 10.0, "iterations = 20"},  // no fit within [0, distance]: never stops
     };
     for (const Case& c : cases)
     {

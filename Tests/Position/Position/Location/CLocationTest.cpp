@@ -20,9 +20,8 @@ const DOUBLEPOSITION kMonaco(742000.0, 4373000.0);
 
 CLocation Fix(const DOUBLEPOSITION& position, double altitude = 50.0, int utc = 600000000, double speed = 8.5)
 {
-    return CLocation(position, meter_t(altitude), meter_t(4.0), Library::Heading(90.0f),
-                     Library::SpeedT<double>(speed), Library::Timestamp::Runtime_t::FromNumber(1234),
-                     Library::Timestamp::MorvaUtc_t::FromNumber(utc));
+    return CLocation(position, meter_t(altitude), meter_t(4.0), Library::Heading(90.0f), Library::SpeedT<double>(speed),
+                     Library::Timestamp::Runtime_t::FromNumber(1234), Library::Timestamp::MorvaUtc_t::FromNumber(utc));
 }
 
 TEST(CLocation, ValidUnlessBothCoordinatesAreTheMarker)
@@ -57,10 +56,10 @@ TEST(CLocation, ComparesWithinTheStatedTolerances)
     };
     const Case cases[] = {
         {"the same fix", Fix(kMonaco), true},
-        {"longitude one unit in the last place off",
-         Fix(DOUBLEPOSITION(std::nextafter(kMonaco.lX, 1e9), kMonaco.lY)), true},
-        {"latitude one unit in the last place off",
-         Fix(DOUBLEPOSITION(kMonaco.lX, std::nextafter(kMonaco.lY, 0.0))), true},
+        {"longitude one unit in the last place off", Fix(DOUBLEPOSITION(std::nextafter(kMonaco.lX, 1e9), kMonaco.lY)),
+         true},
+        {"latitude one unit in the last place off", Fix(DOUBLEPOSITION(kMonaco.lX, std::nextafter(kMonaco.lY, 0.0))),
+         true},
         {"longitude a thousandth of a unit off", Fix(DOUBLEPOSITION(kMonaco.lX + 0.001, kMonaco.lY)), false},
         {"another altitude", Fix(kMonaco, 100.0), false},
         {"another UTC second", Fix(kMonaco, 50.0, 600000001), false},
@@ -114,8 +113,8 @@ TEST(CLocationStatus, DefaultIsStoppedUnspecifiedRegular)
     EXPECT_EQ(status.m_type, Status::ELocationType::Regular);
     EXPECT_EQ(static_cast<int>(Status::ELocationSource::Simulation), 4);
     EXPECT_EQ(static_cast<int>(Status::ELocationSource::Custom), 5);
-    EXPECT_NE(status, Status(Status::ELocationStatus::Started, Status::ELocationSource::Device,
-                             Status::ELocationType::Tunnel));
+    EXPECT_NE(status,
+              Status(Status::ELocationStatus::Started, Status::ELocationSource::Device, Status::ELocationType::Tunnel));
 }
 
 TEST(CLocationBundle, AsASourceDeliversIt)

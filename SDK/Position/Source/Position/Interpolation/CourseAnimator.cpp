@@ -33,8 +33,7 @@ Library::Timestamp::Runtime_t Later(Library::Timestamp::Runtime_t a, Library::Ti
 CourseAnimator::Animator::Animator(double from, Runtime_t start, double to, Runtime_t end,
                                    const Library::CBaseInterpolator* curve)
     : m_from(from), m_start(start), m_to(to), m_end(end),
-      m_turn(curve, 0.0,
-             Library::AngleDegrees::Difference(static_cast<float>(from), static_cast<float>(to)).Get(),
+      m_turn(curve, 0.0, Library::AngleDegrees::Difference(static_cast<float>(from), static_cast<float>(to)).Get(),
              static_cast<double>(end - start), 0.0)
 {
 }

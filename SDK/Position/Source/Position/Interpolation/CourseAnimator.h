@@ -62,7 +62,7 @@ public:
 private:
     double m_course;
     std::unique_ptr<Animator> m_animator;
-    int32_t m_span;  // ms
+    int32_t m_span;                              // ms
     const Library::CBaseInterpolator* m_pCurve;  // not owned
 };
 }  // namespace Position::InterpolationState

@@ -66,8 +66,8 @@ Kinematics::Kinematics(Runtime_t t, Library::SpeedT<double> v)
 {
 }
 
-void Kinematics::Setup(Runtime_t tStart, Runtime_t tEnd, Library::SpeedT<double> vStart,
-                       Library::SpeedT<double> vEnd, double distance, double offset)
+void Kinematics::Setup(Runtime_t tStart, Runtime_t tEnd, Library::SpeedT<double> vStart, Library::SpeedT<double> vEnd,
+                       double distance, double offset)
 {
     const double total = Seconds(tEnd, tStart);
     m_tStart = tStart;

@@ -107,8 +107,8 @@ int TrajectoryPath::Merge(TrajectoryPath&& newer)
                 m_vertices.erase(m_vertices.begin() + i, m_vertices.end());
                 m_vertices.insert(m_vertices.end(), b.begin(), b.end());
                 TrajectoryVertex& joined = m_vertices[static_cast<size_t>(i)];
-                joined.m_dLength = i > 0 ? TrajectoryLine::CalcLength(m_vertices[static_cast<size_t>(i - 1)], joined)
-                                         : 0.0;
+                joined.m_dLength =
+                    i > 0 ? TrajectoryLine::CalcLength(m_vertices[static_cast<size_t>(i - 1)], joined) : 0.0;
                 return i;
             }
         }
@@ -152,8 +152,8 @@ TrajectoryPath::DistanceProjection TrajectoryPath::CalcProjectionByDistance(doub
     return {{point, 0.0, from.m_bTunnel}, i};
 }
 
-TrajectoryPath::PositionProjection TrajectoryPath::CalcProjectionByPosition(
-    const Library::DOUBLEPOSITION& position) const
+TrajectoryPath::PositionProjection
+TrajectoryPath::CalcProjectionByPosition(const Library::DOUBLEPOSITION& position) const
 {
     if (m_vertices.size() < 2)
         return {0.0, 0.0, 0, Library::DOUBLEPOSITION::Null};

@@ -26,9 +26,9 @@ class CLocation
 public:
     CLocation() = default;
     explicit CLocation(const Library::DOUBLEPOSITION& position) : m_position(position) {}
-    CLocation(const Library::DOUBLEPOSITION& position, units::length::meter_t altitude,
-              units::length::meter_t accuracy, Library::Heading course, Library::SpeedT<double> speed,
-              Library::Timestamp::Runtime_t runtime, Library::Timestamp::MorvaUtc_t utc)
+    CLocation(const Library::DOUBLEPOSITION& position, units::length::meter_t altitude, units::length::meter_t accuracy,
+              Library::Heading course, Library::SpeedT<double> speed, Library::Timestamp::Runtime_t runtime,
+              Library::Timestamp::MorvaUtc_t utc)
         : m_position(position), m_altitude(altitude), m_accuracy(accuracy), m_course(course), m_speed(speed),
           m_runtime(runtime), m_utc(utc)
     {

@@ -4,7 +4,5 @@
 
 namespace Position
 {
-CLocationBundle::CLocationBundle() : m_roadId(MapReader::CreateEmptyId(MapReader::EIdType::Road))
-{
-}
+CLocationBundle::CLocationBundle() : m_roadId(MapReader::CreateEmptyId(MapReader::EIdType::Road)) {}
 }  // namespace Position

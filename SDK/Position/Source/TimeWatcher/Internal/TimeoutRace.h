@@ -10,8 +10,7 @@ namespace Library::Internal
 {
 // The race between a source future and its time limit: the first outcome resolves the timed future, the
 // second is dropped. The promise is fulfilled outside the lock, since the continuations behind it run there.
-template <class T>
-class CTimeoutRace
+template <class T> class CTimeoutRace
 {
 public:
     CFuture<T> GetFuture() { return m_promise.GetFuture(); }
