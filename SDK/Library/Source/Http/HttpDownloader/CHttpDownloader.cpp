@@ -56,6 +56,7 @@ void CHttpDownloader::Deinitialize()
 
 void CHttpDownloader::AttachRunningSystemDownloads()
 {
+    std::vector<CHttpDownloadTaskPtr> loaded;
     {
         std::lock_guard lock(m_mutex);
         if (m_bAttached)
@@ -63,9 +64,13 @@ void CHttpDownloader::AttachRunningSystemDownloads()
             MORVA_LOG(Error) << "Downloader AttachRunningSystemDownloads can be called only once!";
             return;
         }
+        // Attached and loaded in one step: a size learnt in between would write the file over the downloads it
+        // records before they were read.
         m_bAttached = true;
+        LoadLocked(loaded);
     }
-    LoadGroupsQueue();
+    for (const CHttpDownloadTaskPtr& task : loaded)
+        ListenForSize(task);
 }
 
 bool CHttpDownloader::LoadGroupsQueue()
@@ -74,17 +79,23 @@ bool CHttpDownloader::LoadGroupsQueue()
     bool bLoaded = false;
     {
         std::lock_guard lock(m_mutex);
-        std::vector<CHttpDownloadTaskPtr> keptDownloads = std::exchange(m_arrDownloads, {});
-        const std::unordered_set<unsigned int> keptGroups = std::exchange(m_setDownloadGroups, {});
-        bLoaded = CSerializeXml::SimpleLoad(StateFile(), {kSection}, *this);
-        const bool bCreatedBefore = !keptDownloads.empty();
-        loaded = MergeAfterLoad(std::move(keptDownloads), keptGroups);
-        // Downloads created before the load were not written yet.
-        if (bCreatedBefore)
-            SaveGroupsQueue();
+        bLoaded = LoadLocked(loaded);
     }
     for (const CHttpDownloadTaskPtr& task : loaded)
         ListenForSize(task);
+    return bLoaded;
+}
+
+bool CHttpDownloader::LoadLocked(std::vector<CHttpDownloadTaskPtr>& loaded)
+{
+    std::vector<CHttpDownloadTaskPtr> keptDownloads = std::exchange(m_arrDownloads, {});
+    const std::unordered_set<unsigned int> keptGroups = std::exchange(m_setDownloadGroups, {});
+    const bool bLoaded = CSerializeXml::SimpleLoad(StateFile(), {kSection}, *this);
+    const bool bCreatedBefore = !keptDownloads.empty();
+    loaded = MergeAfterLoad(std::move(keptDownloads), keptGroups);
+    // Downloads created before the load were not written yet.
+    if (bCreatedBefore)
+        SaveGroupsQueue();
     return bLoaded;
 }
 

@@ -70,6 +70,8 @@ private:
     // Never under the lock: a task announces its size holding its signal's lock and then takes the manager's,
     // so the manager's lock is never held while a signal's is taken.
     void ListenForSize(const CHttpDownloadTaskPtr& task);
+    // Under the lock: loads the file into the list, giving the loaded tasks; false as LoadGroupsQueue.
+    bool LoadLocked(std::vector<CHttpDownloadTaskPtr>& loaded);
     // Gives the loaded tasks, now listed.
     std::vector<CHttpDownloadTaskPtr> MergeAfterLoad(std::vector<CHttpDownloadTaskPtr>&& keptDownloads,
                                                      const std::unordered_set<unsigned int>& keptGroups);
