@@ -42,7 +42,15 @@ TrafficAvoidSource OfflineComputeProvider::ProcessTrafficAvoids()
 
 void OfflineComputeProvider::StopCompute()
 {
+    m_bStopRequested = true;
     m_status.StopCompute(CComputeStatus::csEUserCanceled);
+}
+
+void OfflineComputeProvider::ResetStatus()
+{
+    m_status.Reset();
+    if (m_bStopRequested)
+        m_status.StopCompute(CComputeStatus::csEUserCanceled);
 }
 
 bool OfflineComputeProvider::DirectRouteCompute(std::shared_ptr<Routing::IRoute>& route)
@@ -59,7 +67,7 @@ bool OfflineComputeProvider::DirectCompute(std::shared_ptr<Routing::IRoute>& rou
                                            const char* kind)
 {
     MORVA_LOG(Trace) << "Direct " << kind << " compute started.";
-    m_status.Reset();
+    ResetStatus();
     bool computed = false;
     if (route && route->ValidSelections())
     {

@@ -4,6 +4,7 @@
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     // The process's traffic on route: the avoids of the events that count near the vehicle.
     static TrafficAvoidSource ProcessTrafficAvoids();
 
-    // Asks the running computation to stop with csEUserCanceled (an earlier error stays); from any thread.
+    // Asks the running computation to stop with csEUserCanceled (an earlier error stays); from any thread. The stop
+    // also holds for every later computation: a cancel may come while one is starting.
     void StopCompute();
     const Routing::CComputeStatus& GetStatus() const { return m_status; }
 
@@ -61,12 +63,15 @@ public:
     bool ComputeParts(const std::shared_ptr<Routing::IRoute>& route, bool withDirections);
 
 private:
+    // A fresh status for a computation, stopped when a stop was asked for.
+    void ResetStatus();
     bool DirectCompute(std::shared_ptr<Routing::IRoute>& route, bool withDirections, const char* kind);
     // The parts after the recomputed first one up to the next exact waypoint start where it now ends: computed
     // again, each in place of the old one. False when one of them cannot be.
     bool RecomputeFollowingParts(Routing::IRoute& result);
 
     Routing::CComputeStatus m_status;
+    std::atomic<bool> m_bStopRequested{false};
     MapReaderServiceProvider& m_rMapAccess;
     const TrafficAvoidSource m_trafficAvoids;
 };

@@ -27,7 +27,7 @@ OfflineComputeProvider::DirectRecompute(const std::shared_ptr<Routing::CRouteTra
                                         const Routing::CComputeRequest& request)
 {
     MORVA_LOG(Trace) << "Direct recompute started.";
-    m_status.Reset();
+    ResetStatus();
     m_status.SetState(CComputeStatus::Recomputing);
     const auto finish = [this](std::shared_ptr<Routing::IRoute> route)
     {
