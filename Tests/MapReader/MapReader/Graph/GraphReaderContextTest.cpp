@@ -48,6 +48,30 @@ TEST(GraphReaderContextTest, SetUpMakesPoolsForJunctionsAndElementsOnce)
     EXPECT_EQ(impl.GetAdjacentBufferPool(), junctions);
 }
 
+// Nodes are aligned and apart, a freed node is handed out again, and a pool grows past its first block.
+TEST(GraphReaderContextTest, PoolReusesFreedNodesAndGrowsPastItsBlock)
+{
+    MapReader::CNodePool pool(40, 1000);
+    ASSERT_GE(pool.GetNodeSize(), 40u);
+    std::vector<char*> nodes;
+    for (int i = 0; i < 100; ++i)
+    {
+        nodes.push_back(static_cast<char*>(pool.AllocateNode()));
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(nodes.back()) % alignof(std::max_align_t), 0u);
+    }
+    std::vector<char*> sorted = nodes;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 1; i < sorted.size(); ++i)
+        EXPECT_GE(sorted[i] - sorted[i - 1], static_cast<std::ptrdiff_t>(pool.GetNodeSize()));
+
+    pool.DeallocateNode(nodes[3]);
+    pool.DeallocateNode(nodes[7]);
+    EXPECT_EQ(pool.AllocateNode(), nodes[7]);
+    EXPECT_EQ(pool.AllocateNode(), nodes[3]);
+    for (char* node : nodes)
+        pool.DeallocateNode(node);
+}
+
 // A read's continuation may drop its copy of a result on a pool thread after the computation, and its context,
 // have ended.
 TEST(GraphReaderContextTest, AResultFromThePoolOutlivesItsContext)

@@ -6,19 +6,52 @@
 #include "MapReader/Source/MapReader/Graph/Internal/SharedNodeSize.h"
 
 #include <foonathan/memory/heap_allocator.hpp>
-#include <foonathan/memory/memory_pool.hpp>
+#include <foonathan/memory/memory_stack.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <mutex>
 
 namespace MapReader
 {
+// Nodes come from the block in order and freed ones are kept for reuse, so a block costs only the pages its nodes
+// touch: a pool that threads its free list through a whole new block writes every page of it, which for a short
+// route search cost more than the search.
 class CNodePool::CImpl
 {
 public:
-    CImpl(size_t nodeSize, size_t blockSize) : m_pool(nodeSize, blockSize) {}
+    CImpl(size_t nodeSize, size_t blockSize)
+        : m_nNodeSize(RoundUp(std::max(nodeSize, sizeof(FreeNode)), alignof(std::max_align_t))), m_stack(blockSize)
+    {
+    }
+
+    void* Allocate()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_pFree == nullptr)
+            return m_stack.allocate(m_nNodeSize, alignof(std::max_align_t));
+        FreeNode* node = m_pFree;
+        m_pFree = node->pNext;
+        return node;
+    }
+    void Deallocate(void* memory)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pFree = ::new (memory) FreeNode{m_pFree};
+    }
+
+    const size_t m_nNodeSize;
+
+private:
+    struct FreeNode
+    {
+        FreeNode* pNext;
+    };
+    static size_t RoundUp(size_t size, size_t alignment) { return (size + alignment - 1) / alignment * alignment; }
 
     std::mutex m_mutex;
-    foonathan::memory::memory_pool<foonathan::memory::node_pool, foonathan::memory::heap_allocator> m_pool;
+    foonathan::memory::memory_stack<foonathan::memory::heap_allocator> m_stack;
+    FreeNode* m_pFree = nullptr;
 };
 
 CNodePool::CNodePool(size_t nodeSize, size_t blockSize) : m_pImpl(std::make_unique<CImpl>(nodeSize, blockSize)) {}
@@ -26,19 +59,17 @@ CNodePool::~CNodePool() = default;
 
 size_t CNodePool::GetNodeSize() const
 {
-    return m_pImpl->m_pool.node_size();
+    return m_pImpl->m_nNodeSize;
 }
 
 void* CNodePool::AllocateNode()
 {
-    const std::lock_guard lock(m_pImpl->m_mutex);
-    return m_pImpl->m_pool.allocate_node();
+    return m_pImpl->Allocate();
 }
 
 void CNodePool::DeallocateNode(void* node)
 {
-    const std::lock_guard lock(m_pImpl->m_mutex);
-    m_pImpl->m_pool.deallocate_node(node);
+    m_pImpl->Deallocate(node);
 }
 
 void GraphReaderContextImpl::Setup(units::data::byte_t blockSize)
