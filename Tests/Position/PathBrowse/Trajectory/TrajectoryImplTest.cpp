@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -409,4 +411,74 @@ TEST(TrajectoryInterface, IdsOrderAsUnsignedNumbers)
     EXPECT_LT(ITrajectory::Id(1), ITrajectory::Id(2));
     EXPECT_NE(ITrajectory::Id(1), ITrajectory::Id(2));
     EXPECT_EQ(std::hash<ITrajectory::Id>()(ITrajectory::Id(9)), std::hash<uint32_t>()(9));
+}
+
+// Six connected roads of uneven segments, alternately stored along and against travel, the first entered and the
+// last left inside a segment: placing, walking on and walking back must agree with the distances everywhere.
+TEST(TrajectoryImpl, PlacingAndWalkingAgreeOnUnevenRoads)
+{
+    std::mt19937 random(33);
+    std::uniform_int_distribution<int32_t> step(20, 160);
+    IAppender::Batch batch;
+    Library::LONGPOSITION at(742000, kY);
+    double from = 0.0;
+    for (uint32_t r = 0; r < 6; ++r)
+    {
+        MapReader::RoadGeometry travelled{at};
+        for (int i = 0; i < 2 + static_cast<int>(r % 3); ++i)
+        {
+            at = Library::LONGPOSITION(at.lX + step(random), at.lY + step(random) - 90);
+            travelled.push_back(at);
+        }
+        const bool backward = r % 2 == 1;
+        MapReader::RoadGeometry stored = travelled;
+        if (backward)
+        {
+            std::reverse(stored.begin(), stored.end());
+        }
+        auto road = std::make_shared<TestRoad>(r + 1, stored);
+        const double entry = r == 0 ? 0.3 * road->GetRoadLength() : 0.0;
+        const double exit = r == 5 ? 0.2 * road->GetRoadLength() : 0.0;
+        const double length = road->GetRoadLength() - entry - exit;
+        batch.push_back(Part(road, from, entry, length, exit, backward ? Orientation::Backward : Orientation::Forward));
+        from += length;
+    }
+    Built built = Build(std::move(batch));
+    ITrajectory& trajectory = *built.trajectory;
+    const double length = trajectory.Length().value();
+    ASSERT_NEAR(length, from, 1e-9);
+
+    for (int i = 0; i <= 200; ++i)
+    {
+        const double d = length * i / 200.0;
+        trajectory.SetPosition(meter_t(d));
+        ASSERT_NEAR(trajectory.DistanceFromStart().value(), d, 1e-6) << d;
+    }
+
+    trajectory.SetPosition(meter_t(0.0));
+    size_t forwardSteps = 0;
+    Library::DOUBLEPOSITION previous = trajectory.CurrentPosition();
+    double walked = 0.0;
+    while (trajectory.NextPoint())
+    {
+        ++forwardSteps;
+        const Library::DOUBLEPOSITION here = trajectory.CurrentPosition();
+        const double advanced = trajectory.DistanceFromStart().value() - walked;
+        EXPECT_GT(advanced, 0.0);
+        EXPECT_NEAR(Library::Geometry::HaversineDistance(previous, here), advanced, 0.01);
+        walked += advanced;
+        previous = here;
+    }
+    EXPECT_NEAR(walked, length, 1e-6);
+
+    size_t backSteps = 0;
+    while (trajectory.PrevPoint())
+    {
+        ++backSteps;
+        const double back = trajectory.DistanceFromStart().value();
+        EXPECT_LT(back, walked);
+        walked = back;
+    }
+    EXPECT_EQ(backSteps, forwardSteps);
+    EXPECT_NEAR(walked, 0.0, 1e-9);
 }
