@@ -56,7 +56,9 @@ TEST(InterpolateTrajectoryFixes, InvalidAndInaccurateFixesAreIgnored)
         const std::unique_ptr<PositionState> next = state.AddLocation(c.fix, EastRoad(), At(2000));
         EXPECT_EQ(next != nullptr, c.accepted);
         if (!next)
+        {
             EXPECT_NEAR(ShownAt(state, 3000).lX, 17.9814, kUnits);  // moving on as before
+        }
     }
 }
 
@@ -176,7 +178,9 @@ TEST(InterpolateTrajectoryFixes, ANewPathOnTheRoadIsJoinedOntoIt)
         const std::string info = state.GetDiagnosticsInfo().GetBuffer();
         EXPECT_NE(info.find(std::string("adjusted speed: ") + c.adjustment), std::string::npos) << info;
         if (c.speed == 10.0)
+        {
             EXPECT_NEAR(ShownAt(state, 3500).lX, 23.4861, kUnits);
+        }
     }
 }
 
