@@ -132,10 +132,9 @@ TEST(InterpolateTrajectory, ATunnelCarriesTheVehicleOnUntilPastItsExit)
 
 // The road turns north at 22.2 m: the vehicle reaches the corner 2224 ms after the fix.
 //
-//   (20,1000)
-//       |
-//   (20,0)
-//   (0,0) --'
+//              (20,1000)
+//                  |
+//   (0,0) ------ (20,0)
 TEST(InterpolateTrajectory, TheCourseTurnsToTheNextSegmentWithinAQuarterSecond)
 {
     TestMachine machine;
