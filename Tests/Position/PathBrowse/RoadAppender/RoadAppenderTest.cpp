@@ -292,4 +292,46 @@ TEST_F(RoadAppenderTest, AMatchedTrajectoryGrowsBatchByBatchAsItIsReadNearItsEnd
     ASSERT_TRUE(WaitUntil([&] { return trajectory->IsComplete() && trajectory->Size() == 11; }));
     EXPECT_EQ(trajectory->GetMatchedInfo(10).road->GetId(), RoadId("KL"));
 }
+//   A--B--C--D ...
+TEST_F(RoadAppenderTest, ASlowSelectionKeepsNoThreadWaitingAndAReadAfterTheMapsAreGoneEndsTheBatch)
+{
+    LoadPicture({.picture = kLine});
+    Position::NextRoadReader::NetworkAccess slow = Network();
+    struct Threads
+    {
+        std::vector<std::thread> threads;
+        ~Threads()
+        {
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+    } answering;
+    slow.selection =
+        [&answering, select = slow.selection](const Library::LONGPOSITION& position, const MapReader::CObjectId& roadId)
+    {
+        auto promise = std::make_shared<Library::CPromise<Search::IReverseSearchResult::Handle>>();
+        answering.threads.emplace_back(
+            [select, position, roadId, promise]
+            {
+                std::this_thread::sleep_for(300ms);
+                promise->SetValue(TakeInTime(select(position, roadId)));
+            });
+        return promise->GetFuture();
+    };
+    const auto appender = Towards('A', 'B', slow, Policy::Incremental);
+    Library::CFuture<Batch> first = appender->GetNextMatch(nullptr);
+    EXPECT_FALSE(first.IsReady());
+    const Batch roads = TakeInTime(first);
+    ASSERT_FALSE(roads.empty());
+
+    // Reads through the shared services after the map manager has gone fail; the batch holds what it has.
+    const auto shared =
+        std::make_shared<Position::RoadAppender>(Between('A', 'B', 0.5), 90.0f, RoadId("AB"), Policy::Incremental);
+    m_search->Deinitialize();
+    m_search.reset();
+    m_manager->Deinitialize();
+    EXPECT_TRUE(Next(*shared, roads.back()).empty());
+    EXPECT_FALSE(shared->Finished());
+    m_manager->Initialize();
+}
 }  // namespace
