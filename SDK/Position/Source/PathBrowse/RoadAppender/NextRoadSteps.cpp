@@ -31,8 +31,8 @@ StepOutcome Take(StepOutcome outcome, Context& context, double maxStep)
     auto [orientation, next] = std::move(*outcome);
     if (!next)
     {
+        // The end of the network: nothing lies further ahead, so the appender is finished.
         context.endDistance = RoadAppender::MAX_DISTANCE;
-        context.batchDistance = 0.0;
         FinishBatch(context);
         return std::nullopt;
     }
