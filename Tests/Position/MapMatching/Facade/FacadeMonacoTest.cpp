@@ -86,7 +86,9 @@ TEST_F(FacadeMonacoTest, CandidatesNearRealPoints)
             EXPECT_EQ(lists[i][c].distance, candidate->GetDistance());
             EXPECT_LE(candidate->GetDistance(), 32.0);
             if (c > 0)
+            {
                 EXPECT_GE(lists[i][c].distance, lists[i][c - 1].distance);
+            }
             EXPECT_LE(candidate->GetRoadData()->GetElementType(), MapReader::TElementType::Ferry);
             const int32_t k = candidate->GetGeometrySnapIndex();
             EXPECT_GE(k, 1);

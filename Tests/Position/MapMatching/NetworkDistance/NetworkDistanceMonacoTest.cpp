@@ -234,6 +234,49 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
     EXPECT_GE(reached, 40u);
 }
 
+// A junction read that fails fails the question and leaves nothing behind: asked again with a working reader, the
+// same facade answers.
+TEST_F(NetworkDistanceMonacoTest, FailedJunctionReadIsThrownAndNotKept)
+{
+    const std::vector<Candidate> candidates = SampleCandidates(23);
+    ASSERT_GE(candidates.size(), 2u);
+    const Candidate& from = candidates[0];
+    const Candidate& to = candidates[1];
+    const FacadeImpl::Distance expected = Settled(m_facade, from, to, 2000.0).distance;
+    std::atomic<bool> failing{true};
+    FacadeMapAccess access = MonacoAccess();
+    access.adjacency = [&failing, read = access.adjacency](const MapReader::CAdjacentBufferStart& start)
+    {
+        return failing ? Library::MakeExceptionalFuture<FacadeMapAccess::Junction>(ReadError("graph file"))
+                       : read(start);
+    };
+    FacadeImpl facade(std::move(access));
+    EXPECT_THROW(facade.GetNetworkDistance(from, to), read_error);
+    failing = false;
+    Settled(facade, from, to, 2000.0);
+    EXPECT_EQ(facade.GetNetworkDistance(from, to).distance, expected.distance);
+}
+
+// Candidates the search cannot place on a segment of a road have no path, whatever the other one is.
+TEST_F(NetworkDistanceMonacoTest, UnplacedCandidatesHaveNoPath)
+{
+    const std::vector<Candidate> candidates = SampleCandidates(23);
+    ASSERT_FALSE(candidates.empty());
+    const Candidate& real = candidates[0];
+    const auto road = real->GetRoadData();
+    const Candidate unplaced[] = {
+        nullptr,
+        PositionTest::TestCandidate::Make(nullptr, real->GetPosition(), 1),
+        PositionTest::TestCandidate::Make(road, real->GetPosition(), 0),
+        PositionTest::TestCandidate::Make(road, real->GetPosition(), static_cast<int32_t>(road->GetGeometry()->size())),
+    };
+    for (const Candidate& odd : unplaced)
+    {
+        EXPECT_TRUE(IsNoPath(m_facade.GetNetworkDistance(odd, real).distance));
+        EXPECT_TRUE(IsNoPath(m_facade.GetNetworkDistance(real, odd).distance));
+    }
+}
+
 // The map reader's junctions held back until the test lets them through: a reader as slow as it likes.
 class HeldJunctions
 {
