@@ -4,9 +4,9 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
-#include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -15,9 +15,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
-#include <mutex>
 #include <vector>
 
 // The network distance of the data facade on the built Monaco, against a plain Dijkstra over the same graph.
@@ -223,7 +223,8 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
             // The distance is the legs on the two roads and the whole roads between.
             double between = 0.0;
             for (const MapReader::CObjectId& road : engine.distance.path)
-                between += MapReader::CSDKMapReader::SharedPrivateInstance()->GetSimpleRoad(road).GetValue()->GetRoadLength();
+                between +=
+                    MapReader::CSDKMapReader::SharedPrivateInstance()->GetSimpleRoad(road).GetValue()->GetRoadLength();
             const double legs = engine.distance.distance - between;
             EXPECT_GE(legs, -1.0);
             EXPECT_LE(legs, PositionTest::CandidateDijkstra::RoadMetres(*from) +
@@ -245,8 +246,7 @@ TEST_F(NetworkDistanceMonacoTest, FailedJunctionReadIsThrownAndNotKept)
     const FacadeImpl::Distance expected = Settled(m_facade, from, to, 2000.0).distance;
     std::atomic<bool> failing{true};
     FacadeMapAccess access = MonacoAccess();
-    access.adjacency = [&failing, read = access.adjacency](const MapReader::CAdjacentBufferStart& start)
-    {
+    access.adjacency = [&failing, read = access.adjacency](const MapReader::CAdjacentBufferStart& start) {
         return failing ? Library::MakeExceptionalFuture<FacadeMapAccess::Junction>(ReadError("graph file"))
                        : read(start);
     };
@@ -305,7 +305,9 @@ public:
     // Answers the held requests from the map reader, and every later one at once.
     void Open()
     {
-        std::vector<std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>> held;
+        std::vector<
+            std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>>
+            held;
         {
             std::lock_guard lock(m_mutex);
             m_bOpen = true;
@@ -323,7 +325,9 @@ private:
     FacadeMapAccess::Adjacency m_read;
     std::mutex m_mutex;
     bool m_bOpen = false;
-    std::vector<std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>> m_held;
+    std::vector<
+        std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>>
+        m_held;
 };
 
 // Asked on a worker of the common pool while the map reader has answered nothing, the facade neither waits nor keeps
