@@ -183,40 +183,30 @@ void CountDiffering(benchmark::State& state, const MonacoPairs& monaco, FacadeIm
     state.counters["differing"] = static_cast<double>(differing);
 }
 
-// A facade of its own for every pair: no answer from its caches, the junctions from the map reader's.
+// Argument 0: a facade of its own for every pair, so no answer from its caches (the junctions from the map
+// reader's). Argument 1: one facade for all, so that after the first round every pair is a distance-cache hit.
 void BM_FacadeNetworkDistance(benchmark::State& state)
 {
     const MonacoPairs monaco;
     if (monaco.pairs.empty())
         return state.SkipWithError("the Monaco map did not load");
+    const bool shared = state.range(0) == 1;
+    FacadeImpl sharedFacade(monaco.Access());
     size_t i = 0;
     for (auto _ : state)
     {
+        const Pair& pair = monaco.pairs[i++ % monaco.pairs.size()];
+        if (shared)
+        {
+            benchmark::DoNotOptimize(sharedFacade.GetNetworkDistance(pair.from, pair.to));
+            continue;
+        }
         FacadeImpl facade(monaco.Access());
-        const Pair& pair = monaco.pairs[i++ % monaco.pairs.size()];
         benchmark::DoNotOptimize(facade.GetNetworkDistance(pair.from, pair.to));
     }
-    FacadeImpl facade(monaco.Access());
-    CountDiffering(state, monaco, facade);
+    CountDiffering(state, monaco, sharedFacade);
 }
-BENCHMARK(BM_FacadeNetworkDistance)->Unit(benchmark::kMicrosecond);
-
-// One facade for all: after the first round every pair is a distance-cache hit.
-void BM_FacadeNetworkDistanceCached(benchmark::State& state)
-{
-    const MonacoPairs monaco;
-    if (monaco.pairs.empty())
-        return state.SkipWithError("the Monaco map did not load");
-    FacadeImpl facade(monaco.Access());
-    size_t i = 0;
-    for (auto _ : state)
-    {
-        const Pair& pair = monaco.pairs[i++ % monaco.pairs.size()];
-        benchmark::DoNotOptimize(facade.GetNetworkDistance(pair.from, pair.to));
-    }
-    CountDiffering(state, monaco, facade);
-}
-BENCHMARK(BM_FacadeNetworkDistanceCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FacadeNetworkDistance)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the plain Dijkstra over the decoded arrays, one search per pair of end junctions.
 void BM_PlainDijkstraNetworkDistance(benchmark::State& state)
