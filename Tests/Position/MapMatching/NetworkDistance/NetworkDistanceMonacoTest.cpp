@@ -235,6 +235,36 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
     EXPECT_GE(reached, 40u);
 }
 
+// Another candidate on the same road towards the same second candidate starts from the same junctions: the junction
+// cache answers for both ends without a read.
+TEST_F(NetworkDistanceMonacoTest, SameRoadEndsAreAnsweredFromTheJunctionCache)
+{
+    const std::vector<Candidate> candidates = SampleCandidates(7);
+    const Candidate twoWay = OnRoad(candidates, MapReader::BothWays);
+    ASSERT_TRUE(twoWay);
+    const Candidate* target = nullptr;
+    for (const Candidate& candidate : candidates)
+    {
+        if (candidate->GetRoadData()->GetId() != twoWay->GetRoadData()->GetId() &&
+            MapReader::TElementType::IsRoadElement(candidate->GetRoadData()->GetElementType()) &&
+            !IsNoPath(Settled(m_facade, twoWay, candidate, 2000.0).distance.distance))
+        {
+            target = &candidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(target);
+    FacadeImpl facade(CountingAccess());
+    const double first = Settled(facade, AtSegment(twoWay, 1), *target, 2000.0).distance.distance;
+    const int reads = m_nReads.load();
+    const Candidate further = AtSegment(twoWay, 3);
+    const double second = facade.GetNetworkDistance(further, *target).distance;
+    EXPECT_EQ(m_nReads.load(), reads);
+    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+    EXPECT_NEAR(first, reference.Distance(*AtSegment(twoWay, 1), **target), kTolerance);
+    EXPECT_NEAR(second, reference.Distance(*further, **target), kTolerance);
+}
+
 // A junction read that fails fails the question and leaves nothing behind: asked again with a working reader, the
 // same facade answers.
 TEST_F(NetworkDistanceMonacoTest, FailedJunctionReadIsThrownAndNotKept)
