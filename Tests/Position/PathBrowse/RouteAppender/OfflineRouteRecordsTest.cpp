@@ -17,7 +17,7 @@ using Position::Orientation;
 using Points = std::vector<Library::LONGPOSITION>;
 
 // Points on the equator, x in 1e-5 degrees.
-Library::LONGPOSITION At(int32_t x)
+Library::LONGPOSITION OnEquator(int32_t x)
 {
     return {x, 0};
 }
@@ -52,32 +52,32 @@ TEST(PositionOfflineRouteRecords, EachElementBecomesTheTravelledPartOfItsRoad)
 {
     const Orientation F = Orientation::Forward;
     const Orientation B = Orientation::Backward;
-    const Points ac = {At(0), At(200)};
-    const Points cd = {At(200), At(300)};
-    const Points df = {At(300), At(500)};
-    const Points ae = {At(0), At(400)};
-    const Points ce = {At(200), At(400)};
-    const Points eg = {At(400), At(600)};
+    const Points ac = {OnEquator(0), OnEquator(200)};
+    const Points cd = {OnEquator(200), OnEquator(300)};
+    const Points df = {OnEquator(300), OnEquator(500)};
+    const Points ae = {OnEquator(0), OnEquator(400)};
+    const Points ce = {OnEquator(200), OnEquator(400)};
+    const Points eg = {OnEquator(400), OnEquator(600)};
     const std::vector<RouteCase> cases = {
         {"one part of three elements, from inside the first road to inside the last",
          {ac, cd, df},
-         {{{At(100), At(200)}, {At(200), At(300)}, {At(300), At(400)}}},
+         {{{OnEquator(100), OnEquator(200)}, {OnEquator(200), OnEquator(300)}, {OnEquator(300), OnEquator(400)}}},
          {{0, F, 100, 100, 0, 0}, {1, F, 100, 0, 0, 100}, {2, F, 100, 0, 100, 200}}},
         {"the same roads driven the other way",
          {df, cd, ac},
-         {{{At(400), At(300)}, {At(300), At(200)}, {At(200), At(100)}}},
+         {{{OnEquator(400), OnEquator(300)}, {OnEquator(300), OnEquator(200)}, {OnEquator(200), OnEquator(100)}}},
          {{0, B, 100, 100, 0, 0}, {1, B, 100, 0, 0, 100}, {2, B, 100, 0, 100, 200}}},
         {"a waypoint inside a road gives it two records",
          {ac, ce, ce, eg},
-         {{{At(100), At(200)}, {At(200), At(300)}}, {{At(300), At(400)}, {At(400), At(500)}}},
+         {{{OnEquator(100), OnEquator(200)}, {OnEquator(200), OnEquator(300)}}, {{OnEquator(300), OnEquator(400)}, {OnEquator(400), OnEquator(500)}}},
          {{0, F, 100, 100, 0, 0},
           {1, F, 100, 0, 100, 100},
           {2, F, 100, 100, 0, 200},
           {3, F, 100, 0, 100, 300}}},
-        {"a part of one element inside its road, forward", {ae}, {{{At(100), At(200)}}}, {{0, F, 100, 100, 200, 0}}},
-        {"a part of one element inside its road, backward", {ae}, {{{At(200), At(100)}}}, {{0, B, 100, 200, 100, 0}}},
-        {"a part of one element from the road's first point", {ae}, {{{At(0), At(100)}}}, {{0, F, 100, 0, 300, 0}}},
-        {"a part of one element to the road's first point", {ae}, {{{At(300), At(0)}}}, {{0, B, 300, 100, 0, 0}}},
+        {"a part of one element inside its road, forward", {ae}, {{{OnEquator(100), OnEquator(200)}}}, {{0, F, 100, 100, 200, 0}}},
+        {"a part of one element inside its road, backward", {ae}, {{{OnEquator(200), OnEquator(100)}}}, {{0, B, 100, 200, 100, 0}}},
+        {"a part of one element from the road's first point", {ae}, {{{OnEquator(0), OnEquator(100)}}}, {{0, F, 100, 0, 300, 0}}},
+        {"a part of one element to the road's first point", {ae}, {{{OnEquator(300), OnEquator(0)}}}, {{0, B, 300, 100, 0, 0}}},
         {"no elements", {}, {}, {}},
     };
     for (const RouteCase& test : cases)
@@ -110,9 +110,9 @@ TEST(PositionOfflineRouteRecords, EachElementBecomesTheTravelledPartOfItsRoad)
 //   A--(100,1)--C---D      element AC over road A--C
 TEST(PositionOfflineRouteRecords, AnElementLongerThanItsRoadNeverGivesANegativeOffset)
 {
-    const auto ac = std::make_shared<TrajectoryTest::TestRoad>(1, Points{At(0), At(200)});
-    const auto cd = std::make_shared<TrajectoryTest::TestRoad>(2, Points{At(200), At(300)});
-    const auto route = RoutingTest::LineRoute({{{At(0), {100, 1}, At(200)}, {At(200), At(300)}}});
+    const auto ac = std::make_shared<TrajectoryTest::TestRoad>(1, Points{OnEquator(0), OnEquator(200)});
+    const auto cd = std::make_shared<TrajectoryTest::TestRoad>(2, Points{OnEquator(200), OnEquator(300)});
+    const auto route = RoutingTest::LineRoute({{{OnEquator(0), {100, 1}, OnEquator(200)}, {OnEquator(200), OnEquator(300)}}});
     ASSERT_GT(route->At(0)->GetPart(0)->GetLength(), ac->GetRoadLength());
     const Position::IAppender::Batch batch = Position::MatchOfflineRoute(*route, {ac, cd});
     ASSERT_EQ(batch.size(), 2u);
@@ -124,8 +124,8 @@ TEST(PositionOfflineRouteRecords, AnElementLongerThanItsRoadNeverGivesANegativeO
 
 TEST(PositionOfflineRouteRecords, AMissingRoadFailsTheBatch)
 {
-    const auto route = RoutingTest::LineRoute({{{At(0), At(100)}, {At(100), At(200)}}});
-    const auto road = std::make_shared<TrajectoryTest::TestRoad>(1, Points{At(0), At(100)});
+    const auto route = RoutingTest::LineRoute({{{OnEquator(0), OnEquator(100)}, {OnEquator(100), OnEquator(200)}}});
+    const auto road = std::make_shared<TrajectoryTest::TestRoad>(1, Points{OnEquator(0), OnEquator(100)});
     try
     {
         Position::MatchOfflineRoute(*route, {road, nullptr});
