@@ -14,8 +14,8 @@ TEST(MatchingUtils, ExpandRadiusClampsTheScaledAccuracies)
     std::vector<meter_t> radii{meter_t(2.0), meter_t(10.0), meter_t(100.0), meter_t(-4.0),
                                meter_t(std::numeric_limits<double>::infinity())};
     Utils::ExpandRadius(radii, 3.0);
-    EXPECT_EQ(radii, (std::vector<meter_t>{meter_t(16.0), meter_t(30.0), meter_t(256.0), meter_t(16.0),
-                                           meter_t(256.0)}));
+    EXPECT_EQ(radii,
+              (std::vector<meter_t>{meter_t(16.0), meter_t(30.0), meter_t(256.0), meter_t(16.0), meter_t(256.0)}));
 }
 
 // Mend: a NaN radius would make the search widen its radius for ever (NaN never reaches the largest radius).

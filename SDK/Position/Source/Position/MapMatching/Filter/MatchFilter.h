@@ -8,7 +8,8 @@
 // What makes a fix worth matching and a trace ready for it, and the thinning of a trace before it is matched.
 //
 //   const Filter::Constraints constraints{4.0, 0.0, 0, 300};
-//   if (Filter::IsRelevantSpeed(constraints, fix.m_speed.value() * 3.6) && Filter::SatisfiedLength(constraints, history))
+//   if (Filter::IsRelevantSpeed(constraints, fix.m_speed.value() * 3.6) && Filter::SatisfiedLength(constraints,
+//   history))
 //       Match(Filter::Tidy(parameters, Filter::Thresholds{16.0, 2.0}).kept);
 namespace Position::MapMatching::Filter
 {

@@ -19,7 +19,7 @@ void ExpandRadius(std::vector<units::length::meter_t>& radii, double factor)
     {
         const double expanded = radius.value() * factor;
         radius = units::length::meter_t(std::isnan(expanded) ? kMinRadius
-                                                              : std::min(std::max(expanded, kMinRadius), kMaxRadius));
+                                                             : std::min(std::max(expanded, kMinRadius), kMaxRadius));
     }
 }
 
