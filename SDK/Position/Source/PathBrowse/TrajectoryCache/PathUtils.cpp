@@ -34,8 +34,7 @@ void ForEachElement(const Routing::IRoute& route, Visit&& visit)
 }
 
 // The first and last point of the road; none for a missing road or one without points.
-std::optional<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> Ends(
-    const std::shared_ptr<MapReader::IRoadSimple>& road)
+std::optional<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> Ends(const MapReader::IRoadSimple* road)
 {
     if (!road)
         return std::nullopt;
@@ -48,6 +47,16 @@ std::optional<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> Ends(
 bool IsEndOf(const Library::LONGPOSITION& point, const std::pair<Library::LONGPOSITION, Library::LONGPOSITION>& ends)
 {
     return point == ends.first || point == ends.second;
+}
+
+// Backward when the road's first (atFirst) or last point is an end of the other road.
+Position::Orientation TouchingAt(const MapReader::IRoadSimple& road, bool atFirst, const MapReader::IRoadSimple& other)
+{
+    const auto ends = Ends(&road);
+    const auto otherEnds = Ends(&other);
+    if (ends && otherEnds && IsEndOf(atFirst ? ends->first : ends->second, *otherEnds))
+        return Position::Orientation::Backward;
+    return Position::Orientation::Forward;
 }
 }  // namespace
 
@@ -83,13 +92,51 @@ bool SideRoad(const std::shared_ptr<MapReader::IRoadSimple>& road,
               const std::shared_ptr<MapReader::IRoadSimple>& previous,
               const std::shared_ptr<MapReader::IRoadSimple>& next)
 {
-    const auto a = Ends(road);
-    const auto b = Ends(previous);
-    const auto c = Ends(next);
+    const auto a = Ends(road.get());
+    const auto b = Ends(previous.get());
+    const auto c = Ends(next.get());
     if (!a || !b || !c)
         return true;
     const bool links = (IsEndOf(a->first, *b) && IsEndOf(a->second, *c)) ||
                        (IsEndOf(a->first, *c) && IsEndOf(a->second, *b));
     return !links;
+}
+
+void ResolveOrientation(std::vector<std::shared_ptr<Position::MatchedInfo>>& infos)
+{
+    const size_t n = infos.size();
+    if (n < 2)
+        return;
+    const auto sameRoad = [&](size_t a, size_t b) { return infos[a]->road->GetId() == infos[b]->road->GetId(); };
+    // The passages of the road at index before it, nearest first, while they are of that road.
+    const auto giveRunBefore = [&](size_t index, Position::Orientation orientation)
+    {
+        for (size_t j = index; j-- > 0 && sameRoad(j, index);)
+            infos[j]->orientation = orientation;
+    };
+    bool pending = false;  // a run of one road waits for the direction of its last passage
+    for (size_t i = 0; i + 1 < n; ++i)
+    {
+        if (infos[i]->orientation != Position::Orientation::Undefined)
+            continue;
+        if (sameRoad(i, i + 1))
+        {
+            pending = true;
+            continue;
+        }
+        infos[i]->orientation = TouchingAt(*infos[i]->road, /*atFirst=*/true, *infos[i + 1]->road);
+        if (pending)
+            giveRunBefore(i, infos[i]->orientation);
+        pending = false;
+    }
+    // Measured against the last road of another id: a road's own ends would always make it Backward.
+    size_t before = n - 2;
+    while (before > 0 && sameRoad(before, n - 1))
+        --before;
+    if (sameRoad(before, n - 1))
+        return;  // one road throughout: nothing to tell its direction by
+    infos[n - 1]->orientation = TouchingAt(*infos[n - 1]->road, /*atFirst=*/false, *infos[before]->road);
+    if (pending)
+        giveRunBefore(n - 1, infos[n - 1]->orientation);
 }
 }  // namespace Position::Utils

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Position/Source/PathBrowse/Trajectory/MatchedInfo.h"
+
 #include "Library/Source/Geo/LongPosition.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
@@ -36,4 +38,11 @@ std::vector<MapReader::CObjectId> GetRoadIds(const std::shared_ptr<Routing::IRou
 bool SideRoad(const std::shared_ptr<MapReader::IRoadSimple>& road,
               const std::shared_ptr<MapReader::IRoadSimple>& previous,
               const std::shared_ptr<MapReader::IRoadSimple>& next);
+
+// Gives every Undefined road of a sequence in travel order a direction from where it meets the road after it:
+// Backward when its first point is an end of that road, else Forward. A run of passages of one road takes the
+// direction of its last passage. The last road always takes its direction from the last road before it of another
+// id: Backward when its last point is an end of that road, else Forward, whatever it had. A sequence of one road
+// throughout is left as it is.
+void ResolveOrientation(std::vector<std::shared_ptr<Position::MatchedInfo>>& infos);
 }  // namespace Position::Utils
