@@ -1,5 +1,6 @@
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
 #include "Position/Source/PathBrowse/OnlineRoute/OnlineAppender.h"
+#include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/PathUtils.h"
 
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -151,6 +156,24 @@ protected:
         }
     }
 
+    // Each matched road is travelled the way the route's element on it runs.
+    static void ExpectDirectionsOf(const Position::IAppender::Batch& batch, const Routing::IRoute& route)
+    {
+        for (const auto* element : Elements(route))
+        {
+            if (element->IsArtificial())
+                continue;
+            const auto id = element->GetElementInfo().GetRoadId();
+            const auto record = std::find_if(batch.begin(), batch.end(),
+                                             [&id](const auto& info) { return info->road->GetId() == id; });
+            ASSERT_NE(record, batch.end());
+            const auto& geometry = *(*record)->road->GetGeometry();
+            const auto along = element->GetFromXYPosition() == geometry.front() ? Position::Orientation::Forward
+                                                                                 : Position::Orientation::Backward;
+            EXPECT_EQ((*record)->orientation, along) << (*record)->road->GetId();
+        }
+    }
+
     static constexpr std::chrono::milliseconds kInTime{60000};
 };
 
@@ -182,6 +205,7 @@ TEST_F(OnlineRouteOnMonacoTest, TheStepsOfARouteBecomeItsRoadsAgain)
         ASSERT_FALSE(batch.empty());
         EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
         ExpectWellFormed(batch);
+        ExpectDirectionsOf(batch, *offline);
         const double matched = batch.back()->distanceFromStart + batch.back()->length;
         EXPECT_NEAR(matched, offline->Length(), offline->Length() * 0.01);
     }
@@ -208,5 +232,62 @@ TEST_F(OnlineRouteOnMonacoTest, RoadsBetweenFarApartPointsAreFilledIn)
     ASSERT_FALSE(batch.empty());
     EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
     ExpectWellFormed(batch);
+}
+TEST_F(OnlineRouteOnMonacoTest, AMatchedTrajectoryGrowsPieceByPiece)
+{
+    const auto offline = CarRoute({{742308, 4373688}, {742232, 4373470}});
+    ASSERT_NE(offline, nullptr);
+    const auto online = Online(StepsOf(*offline));
+    ASSERT_NE(online, nullptr);
+    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental);
+    const auto trajectory = TakeInTime(Position::MatchedTrajectory::Create(appender), kInTime);
+    ASSERT_NE(trajectory, nullptr);
+    EXPECT_EQ(trajectory->GetId(), online->GetId());
+    // Reading the last road asks for the next piece until none is left.
+    for (size_t reads = 0; !trajectory->IsComplete() && reads < 1000; ++reads)
+    {
+        trajectory->GetMatchedInfo(trajectory->Size() - 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(trajectory->IsComplete());
+    RoadIds roads;
+    for (size_t i = 0; i < trajectory->Size(); ++i)
+        roads.push_back(trajectory->GetMatchedInfo(i).road->GetId());
+    EXPECT_EQ(Collapsed(roads), RoadsOf(offline));
+}
+
+// A piece that adds no road does not end the batch: the next is matched, so that an empty batch means that none
+// is left. Otherwise a route that begins with such a piece (the route of the test above begins with the element of
+// no length at its first stop) would make no trajectory at all.
+TEST_F(OnlineRouteOnMonacoTest, PiecesFarFromEveryRoadAreUsedUpWithNoRoads)
+{
+    // Out at sea, south of the port: no road within the widest candidate search.
+    const auto online = Online({{{{742500, 4370000}, {742600, 4370000}}, {{742600, 4370000}, {742700, 4370000}}}});
+    ASSERT_NE(online, nullptr);
+    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental);
+    EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
+    EXPECT_TRUE(appender->Finished());
+}
+
+TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequest)
+{
+    const auto offline = CarRoute({{742308, 4373688}, {742232, 4373470}});
+    ASSERT_NE(offline, nullptr);
+    auto appender = std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)),
+                                                               Position::Trajectory::Policy::Whole);
+    auto request = appender->GetNextMatch(nullptr);
+    ASSERT_FALSE(request.IsReady());
+    // The matching runs on with the facade it holds, then finds no appender to take its roads.
+    appender.reset();
+    ASSERT_TRUE(ResolvesInTime(request, kInTime));
+    try
+    {
+        request.GetValue();
+        ADD_FAILURE() << "the request did not fail";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Online appender does not exist");
+    }
 }
 }  // namespace

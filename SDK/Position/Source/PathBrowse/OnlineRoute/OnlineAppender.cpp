@@ -147,22 +147,22 @@ OnlineAppender::OnlineAppender(const std::shared_ptr<Routing::IRoute>& route, Tr
 Library::CFuture<IAppender::Batch> OnlineAppender::GetNextMatch(std::shared_ptr<MatchedInfo> last)
 {
     const std::weak_ptr<OnlineAppender> weak = shared_from_this();
-    if (Finished())
-        return Library::MakeReadyFuture(Batch{});
-    const Piece piece = GetNextToMatchGeom();
+    Piece piece = GetNextToMatchGeom();
     // An element without points of its own: its neighbours' pieces cover the roads its context points lie on.
-    if (!piece.start.IsValid() || !piece.end.IsValid())
+    while (!Finished() && (!piece.start.IsValid() || !piece.end.IsValid()))
     {
         UsePiece();
-        return Library::MakeReadyFuture(Batch{});
+        piece = GetNextToMatchGeom();
     }
+    if (Finished())
+        return Library::MakeReadyFuture(Batch{});
     std::vector<DOUBLEPOSITION> polyline;
     polyline.reserve(piece.points.size());
     for (const Library::LONGPOSITION& point : piece.points)
         polyline.push_back(point.d());
     return m_matcher.Match(polyline).Then(
         [weak, last = std::move(last), start = piece.start.d(), end = piece.end.d()](
-            Library::CFuture<Online::RouteMatcher::RoadGroups> matched)
+            Library::CFuture<Online::RouteMatcher::RoadGroups> matched) -> Library::CFuture<Batch>
         {
             const auto self = weak.lock();
             if (!self)
@@ -170,7 +170,11 @@ Library::CFuture<IAppender::Batch> OnlineAppender::GetNextMatch(std::shared_ptr<
             Online::RouteMatcher::RoadGroups groups = matched.GetValue();
             Batch batch = groups.empty() ? Batch{} : Append(last, groups.back(), start, end);
             self->UsePiece();
-            return batch;
+            // A piece that adds no road (none near it, or one of no length at a stop) is no reason to stop: an
+            // empty batch would end a trajectory that has only begun.
+            if (batch.empty() && !self->Finished())
+                return self->GetNextMatch(last);
+            return Library::MakeReadyFuture(std::move(batch));
         });
 }
 

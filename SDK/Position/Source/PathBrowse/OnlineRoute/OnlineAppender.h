@@ -39,8 +39,9 @@ public:
     // Incremental: one piece per route element; Whole: one piece of the whole route; otherwise none.
     OnlineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy policy);
 
-    // The records of the front piece's roads, continuing last. The piece is used up when its matching succeeds,
-    // also with no roads; a failed matching leaves it for the next request.
+    // The records of the roads of the front piece, continuing last; a piece that adds no road is used up and the
+    // next one matched, so that an empty batch means that no piece is left. A piece is used up when its matching
+    // succeeds; a failed matching leaves it for the next request.
     Library::CFuture<Batch> GetNextMatch(std::shared_ptr<MatchedInfo> last) override;
     bool Finished() const override;
     uint32_t GetId() const override { return m_id; }
