@@ -1,6 +1,6 @@
 #include "Position/Source/PathBrowse/TrajectoryCache/PathUtils.h"
 
-#include "Position/PathBrowse/LineRoads.h"
+#include "Position/PathBrowse/Trajectory/TestRoads.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 namespace
 {
 using Position::Orientation;
+using Points = std::vector<Library::LONGPOSITION>;
 
 const Library::LONGPOSITION kA(0, 0);
 const Library::LONGPOSITION kB(100, 0);
@@ -25,7 +26,7 @@ std::shared_ptr<MapReader::IRoadSimple> Road(int number)
 {
     static const std::vector<std::vector<Library::LONGPOSITION>> points = {
         {kA, kB}, {kB, kC}, {kC, kB}, {kC, kA}, {kC, kD}};
-    return PositionTest::LineRoad(100 + number, points.at(static_cast<size_t>(number - 1)));
+    return std::make_shared<TrajectoryTest::TestRoad>(static_cast<uint32_t>(100 + number), points.at(static_cast<size_t>(number - 1)));
 }
 
 const char* Name(Orientation orientation)
@@ -90,10 +91,10 @@ TEST(PositionResolveOrientation, EachUndefinedRoadTakesItsDirectionFromTheRoadAf
 //       C
 TEST(PositionSideRoad, ARoadLinksTwoRoadsWhenItRunsFromOneToTheOther)
 {
-    const auto ab = PositionTest::LineRoad(1, {kA, kB});
-    const auto bc = PositionTest::LineRoad(2, {kB, kC});
-    const auto cd = PositionTest::LineRoad(3, {kC, kD});
-    const auto ba = PositionTest::LineRoad(4, {kB, kA});
+    const auto ab = std::make_shared<TrajectoryTest::TestRoad>(1, Points{kA, kB});
+    const auto bc = std::make_shared<TrajectoryTest::TestRoad>(2, Points{kB, kC});
+    const auto cd = std::make_shared<TrajectoryTest::TestRoad>(3, Points{kC, kD});
+    const auto ba = std::make_shared<TrajectoryTest::TestRoad>(4, Points{kB, kA});
     EXPECT_FALSE(Position::Utils::SideRoad(bc, ab, cd));
     EXPECT_FALSE(Position::Utils::SideRoad(bc, cd, ab)) << "either order";
     EXPECT_FALSE(Position::Utils::SideRoad(bc, ba, cd)) << "either end of the road before";

@@ -1,5 +1,7 @@
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCache.h"
 
+#include "Position/PathBrowse/Trajectory/TestRoads.h"
+
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
 
 #include "Library/Source/Async/CPromise.h"
@@ -17,21 +19,9 @@ namespace
 using Position::Trajectory::TrajectoryCache;
 using Sequence = TrajectoryCache::Sequence;
 
-// An appender that is never asked: the cache only stores what its builders make.
-class UnusedAppender : public Position::IAppender
-{
-public:
-    Library::CFuture<Batch> GetNextMatch(std::shared_ptr<Position::MatchedInfo>) override
-    {
-        return Library::MakeReadyFuture(Batch{});
-    }
-    bool Finished() const override { return true; }
-    uint32_t GetId() const override { return 7; }
-};
-
 Sequence NewSequence()
 {
-    return std::make_shared<Position::MatchedTrajectory>(std::make_shared<UnusedAppender>());
+    return std::make_shared<Position::MatchedTrajectory>(std::make_shared<TrajectoryTest::HeldAppender>());
 }
 
 // Builds that the test completes when it likes, counted.

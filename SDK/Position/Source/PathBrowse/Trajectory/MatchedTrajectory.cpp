@@ -70,17 +70,19 @@ Library::CFuture<bool> MatchedTrajectory::GetNextMatch()
                     {
                         return false;
                     }
-                    bool added = false;
-                    try
-                    {
-                        added = alive->Append(delivered.GetValue());
-                    }
-                    catch (...)
-                    {
-                        ReportFailedBatch();
-                    }
+                    const bool added = alive->Append(delivered.GetValue());
                     alive->m_matching = false;
                     return added;
+                })
+            .OnFailure(
+                [weak](std::exception_ptr)
+                {
+                    if (const std::shared_ptr<MatchedTrajectory> alive = weak.lock())
+                    {
+                        alive->m_matching = false;
+                        ReportFailedBatch();
+                    }
+                    return false;
                 });
     }
     catch (...)
