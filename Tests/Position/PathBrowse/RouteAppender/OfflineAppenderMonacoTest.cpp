@@ -4,10 +4,13 @@
 #include "Routing/Support/LineRoute.h"
 
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
+#include "Position/Source/PathBrowse/Trajectory/TrajectoryImpl.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/PathUtils.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
 
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
+
+#include "Library/Source/Geo/Geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,64 @@ TEST_F(PositionOfflineAppenderOnMonaco, TheCachedTrajectoryOfARouteListsAWaypoin
     EXPECT_EQ(passages[1]->orientation, Orientation::Forward);
     EXPECT_GT(passages[0]->exitOffset, 1.0);
     EXPECT_DOUBLE_EQ(passages[0]->exitOffset, passages[1]->entryOffset);
+}
+
+// The point of the polyline the metres from its start, between its points in a straight line; its last point beyond.
+Library::DOUBLEPOSITION PointAlong(const std::vector<Library::LONGPOSITION>& line, double metres)
+{
+    for (size_t i = 1; i < line.size(); ++i)
+    {
+        const double segment = Library::Geometry::HaversineDistance(line[i - 1], line[i]);
+        if (metres <= segment && segment > 0.0)
+        {
+            const double share = metres / segment;
+            return {line[i - 1].lX + share * (line[i].lX - line[i - 1].lX),
+                    line[i - 1].lY + share * (line[i].lY - line[i - 1].lY)};
+        }
+        metres -= segment;
+    }
+    return line.back().d();
+}
+
+// The trajectory over the route's matched roads, walked point by point from its start: as long as the route within
+// 1 %, and wherever the route runs on its roads each point lies where the route's own line is that far from its
+// start. A road walked the wrong way, or entered at the wrong offset, is elsewhere. (The artificial elements at the
+// waypoints run straight to the waypoints themselves, off the roads, which the trajectory does not leave.)
+TEST_F(PositionOfflineAppenderOnMonaco, ATrajectoryAlongTheRouteFollowsItsLine)
+{
+    const auto route = CarRoute({PositionTest::kCasino, PositionTest::kPort, PositionTest::kStadium});
+    ASSERT_NE(route, nullptr);
+    const auto matched = TakeInTime(
+        Position::MatchedTrajectory::Create(std::make_shared<Position::OfflineAppender>(route, Policy::Incremental)));
+    ASSERT_NE(matched, nullptr);
+    Position::TrajectoryImpl trajectory(matched);
+    EXPECT_NEAR(trajectory.Length().value(), route->Length(), route->Length() * 0.01);
+
+    const auto elements = Elements(*route);
+    // Whether the point d metres from the start lies on an element that runs on its road.
+    const auto onItsRoad = [&](double d)
+    {
+        size_t record = 0;
+        while (record + 1 < matched->Size() && matched->GetMatchedInfo(record + 1).distanceFromStart <= d)
+            ++record;
+        return !elements[record]->IsArtificial();
+    };
+    const std::vector<Library::LONGPOSITION> line = Position::Utils::GetGeometry(route);
+    size_t walked = 0;
+    size_t checked = 0;
+    double farthest = 0.0;  // metres from the route's point as far from its start
+    do
+    {
+        ++walked;
+        const double d = trajectory.DistanceFromStart().value();
+        if (!onItsRoad(d))
+            continue;
+        farthest = std::max(farthest,
+                            Library::Geometry::HaversineDistance(trajectory.CurrentPosition(), PointAlong(line, d)));
+        ++checked;
+    } while (trajectory.NextPoint() && walked < 10000);
+    EXPECT_GE(checked, line.size() / 2);
+    EXPECT_LT(farthest, 1.0);
 }
 
 // A route over roads of a map that is not loaded: the batch fails, and no trajectory is made of it.

@@ -6,12 +6,15 @@
 
 #include "Library/Source/Async/CPromise.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Threads/CGate.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -57,6 +60,39 @@ TEST(PositionTrajectoryCache, CallersDuringABuildShareItsSequence)
     EXPECT_EQ(TakeInTime(cache->Get(std::ref(builds))), sequence) << "a ready cache answers at once";
     EXPECT_EQ(builds.Count(), 1u);
     EXPECT_EQ(cache->GetRouteId(), 42u);
+}
+
+// Consumers on several threads ask at the same moment, while the build runs: one build, one sequence for all.
+TEST(PositionTrajectoryCache, CallersOnSeveralThreadsStartOneBuild)
+{
+    const auto cache = std::make_shared<TrajectoryCache>(42u);
+    Library::CPromise<Sequence> build;
+    std::atomic<int> builds{0};
+    CGate start;
+    std::vector<Library::CFuture<Sequence>> fetched(8);
+    std::vector<std::thread> consumers;
+    for (auto& future : fetched)
+    {
+        consumers.emplace_back(
+            [&]
+            {
+                start.Wait();
+                future = cache->Get(
+                    [&]
+                    {
+                        ++builds;
+                        return build.GetFuture();
+                    });
+            });
+    }
+    start.Open();
+    for (std::thread& consumer : consumers)
+        consumer.join();
+    EXPECT_EQ(builds, 1);
+    const Sequence sequence = NewSequence();
+    build.SetValue(sequence);
+    for (auto& future : fetched)
+        EXPECT_EQ(TakeInTime(future), sequence);
 }
 
 // Without this the cache stayed ready with null, or loading for good after a failure: no trajectory for the rest of
