@@ -86,6 +86,21 @@ TEST(LocationHistory, ClearEmptiesEverything)
     EXPECT_TRUE(history.GetTimeStamps().empty());
 }
 
+TEST(LocationHistory, RemoveOldestDropsWhatLiesBeforeABreak)
+{
+    LocationHistory history(meter_t(100.0));
+    for (int i = 0; i < 4; ++i)
+        history.Add(North(30.0 * i), meter_t(5.0 + i), Ms(1000 * i));
+    history.RemoveOldest(2);
+    ASSERT_EQ(history.Size(), 2u);
+    EXPECT_NEAR(history.Length().value(), 30.0, 1e-2);
+    EXPECT_EQ(history.GetAccuracies().front(), meter_t(7.0));
+    EXPECT_EQ(history.GetTimeStamps().front(), Ms(2000));
+    history.RemoveOldest(5);
+    EXPECT_TRUE(history.Empty());
+    EXPECT_EQ(history.Length(), meter_t(0.0));
+}
+
 TEST(LocationHistory, ReadersSeeListsOfOneLengthWhileAWriterAdds)
 {
     LocationHistory history(meter_t(100.0));

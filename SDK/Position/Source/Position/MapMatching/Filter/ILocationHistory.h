@@ -28,5 +28,7 @@ public:
     // The summed great-circle distance between consecutive stored positions.
     virtual units::length::meter_t Length() const = 0;
     virtual void Clear() = 0;
+    // Drops the `count` oldest fixes (all of them when there are no more): what lies before a break in the trace.
+    virtual void RemoveOldest(uint64_t count) = 0;
 };
 }  // namespace Position::MapMatching

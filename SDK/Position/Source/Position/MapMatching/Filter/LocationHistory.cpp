@@ -2,6 +2,7 @@
 
 #include "Library/Source/Geo/Geometry.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace Position::MapMatching
@@ -70,5 +71,19 @@ void LocationHistory::Clear()
     m_accuracies.clear();
     m_timeStamps.clear();
     m_dLength = 0.0;
+}
+
+void LocationHistory::RemoveOldest(uint64_t count)
+{
+    std::unique_lock lock(m_mutex);
+    const auto removed = static_cast<std::ptrdiff_t>(std::min<uint64_t>(count, m_coordinates.size()));
+    for (std::ptrdiff_t i = 0; i < removed && i + 1 < static_cast<std::ptrdiff_t>(m_coordinates.size()); ++i)
+        m_dLength -= Library::Geometry::HaversineDistance(m_coordinates[i], m_coordinates[i + 1]);
+    m_coordinates.erase(m_coordinates.begin(), m_coordinates.begin() + removed);
+    m_accuracies.erase(m_accuracies.begin(), m_accuracies.begin() + removed);
+    m_timeStamps.erase(m_timeStamps.begin(), m_timeStamps.begin() + removed);
+    // Subtracting leaves rounding behind; a single fix has no length at all.
+    if (m_coordinates.size() < 2)
+        m_dLength = 0.0;
 }
 }  // namespace Position::MapMatching

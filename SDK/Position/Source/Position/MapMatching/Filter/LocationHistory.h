@@ -27,6 +27,7 @@ public:
     bool Empty() const override;
     units::length::meter_t Length() const override;
     void Clear() override;
+    void RemoveOldest(uint64_t count) override;
 
 private:
     // Metres, kept up to date by Add: never a pass over the whole history.
