@@ -2,6 +2,7 @@
 #include "Position/Source/PathBrowse/OnlineRoute/OnlineAppender.h"
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/PathUtils.h"
+#include "Routing/Support/LineRoute.h"
 
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
@@ -261,12 +262,26 @@ TEST_F(OnlineRouteOnMonacoTest, AMatchedTrajectoryGrowsPieceByPiece)
 // no length at its first stop) would make no trajectory at all.
 TEST_F(OnlineRouteOnMonacoTest, PiecesFarFromEveryRoadAreUsedUpWithNoRoads)
 {
-    // Out at sea, south of the port: no road within the widest candidate search.
-    const auto online = Online({{{{742500, 4370000}, {742600, 4370000}}, {{742600, 4370000}, {742700, 4370000}}}});
-    ASSERT_NE(online, nullptr);
-    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental);
-    EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
-    EXPECT_TRUE(appender->Finished());
+    using Element = RoutingTest::ElementPoints;
+    struct Case
+    {
+        const char* name;
+        std::vector<Element> elements;
+    };
+    const std::vector<Case> cases = {
+        // South of the port: no road within the widest candidate search.
+        {"at sea", {{{742500, 4370000}, {742600, 4370000}}, {{742600, 4370000}, {742700, 4370000}}}},
+        // What a broken reply could decode to: beyond every longitude and latitude.
+        {"off the globe", {{{2000000000, 2000000000}, {2000000100, -2000000000}}, {{2000000100, -2000000000}, {-5, 7}}}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const auto appender = std::make_shared<Position::OnlineAppender>(RoutingTest::LineRoute({test.elements}),
+                                                                         Position::Trajectory::Policy::Incremental);
+        EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
+        EXPECT_TRUE(appender->Finished());
+    }
 }
 
 TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequest)
