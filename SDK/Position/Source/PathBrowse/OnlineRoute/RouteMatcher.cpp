@@ -1,6 +1,6 @@
 #include "Position/Source/PathBrowse/OnlineRoute/RouteMatcher.h"
 
-#include "Position/Source/PathBrowse/TrajectoryCache/PathUtils.h"
+#include "Position/Source/PathBrowse/OnlineRoute/MatchedRoadsTidy.h"
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
 #include "Position/Source/Position/MapMatching/Matcher/MapMatching.h"
 #include "Position/Source/Position/MapMatching/MissingRoads/FindMissingRoads.h"
@@ -12,7 +12,6 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -24,58 +23,6 @@ using Road = std::shared_ptr<MapReader::IRoadSimple>;
 using Roads = RouteMatcher::Roads;
 using RoadGroups = RouteMatcher::RoadGroups;
 using Reads = std::vector<Library::CFuture<Road>>;
-using Node = MapMatching::RoadCandidate;
-
-bool IsEndOf(const Library::LONGPOSITION& point, const Node& node)
-{
-    const auto& geometry = *node->GetRoadData()->GetGeometry();
-    return !geometry.empty() && (point == geometry.front() || point == geometry.back());
-}
-
-// A node snapped onto a junction that the road before or after it also ends at could lie on any road of that
-// junction, and the matching breaks such ties by candidate order: it may pick a road the route only touches (one
-// that runs beside the route between the same two junctions passes the side-road test). Without it the
-// missing-road solver joins its neighbours through that junction all the same. The first and the last node stay:
-// the piece's ends are placed on their roads.
-std::vector<Node> WithoutJunctionNodes(const std::vector<Node>& nodes)
-{
-    if (nodes.size() < 3)
-        return nodes;
-    std::vector<Node> kept{nodes.front()};
-    for (size_t i = 1; i + 1 < nodes.size(); ++i)
-    {
-        const Library::LONGPOSITION point = nodes[i]->GetPosition();
-        const bool atSharedJunction =
-            IsEndOf(point, nodes[i]) && (IsEndOf(point, nodes[i - 1]) || IsEndOf(point, nodes[i + 1]));
-        if (!atSharedJunction)
-            kept.push_back(nodes[i]);
-    }
-    kept.push_back(nodes.back());
-    return kept;
-}
-
-void CollapseRepeats(Roads& roads)
-{
-    roads.erase(std::unique(roads.begin(), roads.end(),
-                            [](const Road& a, const Road& b) { return a->GetId() == b->GetId(); }),
-                roads.end());
-}
-
-// A middle road that does not lead from the road before it to the one after it is a side road the matching
-// touched, not one travelled; each is judged by its neighbours before any is taken out.
-Roads WithoutSideRoads(const Roads& roads)
-{
-    if (roads.size() < 3)
-        return roads;
-    Roads kept{roads.front()};
-    for (size_t k = 1; k + 1 < roads.size(); ++k)
-    {
-        if (!Utils::SideRoad(roads[k], roads[k - 1], roads[k + 1]))
-            kept.push_back(roads[k]);
-    }
-    kept.push_back(roads.back());
-    return kept;
-}
 
 RoadGroups Tidy(std::vector<Library::CFuture<Reads>> groups)
 {
@@ -90,10 +37,7 @@ RoadGroups Tidy(std::vector<Library::CFuture<Reads>> groups)
                 throw std::runtime_error("Matched road cannot be read");
             roads.push_back(std::move(road));
         }
-        CollapseRepeats(roads);
-        roads = WithoutSideRoads(roads);
-        CollapseRepeats(roads);
-        tidy.push_back(std::move(roads));
+        tidy.push_back(WithoutRepeatsAndSideRoads(std::move(roads)));
     }
     return tidy;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Position/Source/PathBrowse/OnlineRoute/MatchedRoadsTidy.h"
+
 #include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Geo/DoublePosition.h"
 
@@ -27,7 +29,7 @@ namespace Position::Online
 class RouteMatcher
 {
 public:
-    using Roads = std::vector<std::shared_ptr<MapReader::IRoadSimple>>;
+    using Roads = Online::Roads;
     // Runs of connected roads in travel order; a new run starts where a gap could not be closed.
     using RoadGroups = std::vector<Roads>;
 
