@@ -17,8 +17,8 @@ namespace PositionTest
 {
 // A data facade whose network distances come from a table keyed by the two candidates' roads; a pair that is
 // not in the table has no path. It counts the distances asked. Candidate searches are not for it.
-class TableFacade : public Position::MapMatching::IDataFacade<std::shared_ptr<Search::IReverseSearchResult>,
-                                                              MapReader::CObjectId>
+class TableFacade
+    : public Position::MapMatching::IDataFacade<std::shared_ptr<Search::IReverseSearchResult>, MapReader::CObjectId>
 {
 public:
     using Node = std::shared_ptr<Search::IReverseSearchResult>;

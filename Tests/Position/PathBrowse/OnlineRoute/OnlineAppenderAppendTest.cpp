@@ -136,14 +136,26 @@ TEST_F(OnlineAppenderAppendTest, SeveralRoadsRunFromTheStartProjectionToTheEndPr
         double exitOffset;
     };
     const std::vector<Case> cases = {
-        {"along both", {"A", "B"}, {"A", "B"}, {Orientation::Forward, Orientation::Forward}, Metres(At(0), At(300)),
+        {"along both",
+         {"A", "B"},
+         {"A", "B"},
+         {Orientation::Forward, Orientation::Forward},
+         Metres(At(0), At(300)),
          Metres(At(1500), At(2000))},
         // R starts where B starts: travelled from its last point, so the entry is measured from there.
-        {"the first against its geometry", {"R", "B"}, {"R", "B"}, {Orientation::Backward, Orientation::Forward},
-         Metres(At(0), At(300)), Metres(At(1500), At(2000))},
+        {"the first against its geometry",
+         {"R", "B"},
+         {"R", "B"},
+         {Orientation::Backward, Orientation::Forward},
+         Metres(At(0), At(300)),
+         Metres(At(1500), At(2000))},
         // Equally near: the later road takes the start, the road nearer the entry road takes the end.
-        {"ties", {"A", "A'", "B", "B'"}, {"A'", "B"}, {Orientation::Forward, Orientation::Forward},
-         Metres(At(0), At(300)), Metres(At(1500), At(2000))},
+        {"ties",
+         {"A", "A'", "B", "B'"},
+         {"A'", "B"},
+         {Orientation::Forward, Orientation::Forward},
+         Metres(At(0), At(300)),
+         Metres(At(1500), At(2000))},
     };
     for (const Case& test : cases)
     {

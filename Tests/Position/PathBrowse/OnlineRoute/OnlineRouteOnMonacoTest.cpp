@@ -165,12 +165,12 @@ protected:
             if (element->IsArtificial())
                 continue;
             const auto id = element->GetElementInfo().GetRoadId();
-            const auto record = std::find_if(batch.begin(), batch.end(),
-                                             [&id](const auto& info) { return info->road->GetId() == id; });
+            const auto record =
+                std::find_if(batch.begin(), batch.end(), [&id](const auto& info) { return info->road->GetId() == id; });
             ASSERT_NE(record, batch.end());
             const auto& geometry = *(*record)->road->GetGeometry();
             const auto along = element->GetFromXYPosition() == geometry.front() ? Position::Orientation::Forward
-                                                                                 : Position::Orientation::Backward;
+                                                                                : Position::Orientation::Backward;
             EXPECT_EQ((*record)->orientation, along) << (*record)->road->GetId();
         }
     }
@@ -272,7 +272,8 @@ TEST_F(OnlineRouteOnMonacoTest, PiecesFarFromEveryRoadAreUsedUpWithNoRoads)
         // South of the port: no road within the widest candidate search.
         {"at sea", {{{742500, 4370000}, {742600, 4370000}}, {{742600, 4370000}, {742700, 4370000}}}},
         // What a broken reply could decode to: beyond every longitude and latitude.
-        {"off the globe", {{{2000000000, 2000000000}, {2000000100, -2000000000}}, {{2000000100, -2000000000}, {-5, 7}}}},
+        {"off the globe",
+         {{{2000000000, 2000000000}, {2000000100, -2000000000}}, {{2000000100, -2000000000}, {-5, 7}}}},
     };
     for (const Case& test : cases)
     {
@@ -288,8 +289,8 @@ TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequ
 {
     const auto offline = CarRoute({{742308, 4373688}, {742232, 4373470}});
     ASSERT_NE(offline, nullptr);
-    auto appender = std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)),
-                                                               Position::Trajectory::Policy::Whole);
+    auto appender =
+        std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole);
     auto request = appender->GetNextMatch(nullptr);
     ASSERT_FALSE(request.IsReady());
     // The matching runs on with the facade it holds, then finds no appender to take its roads.

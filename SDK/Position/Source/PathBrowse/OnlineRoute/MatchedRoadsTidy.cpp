@@ -23,9 +23,9 @@ bool IsEndOf(const Library::LONGPOSITION& point, const Node& node)
 
 void CollapseRepeats(Roads& roads)
 {
-    roads.erase(std::unique(roads.begin(), roads.end(),
-                            [](const Road& a, const Road& b) { return a->GetId() == b->GetId(); }),
-                roads.end());
+    roads.erase(
+        std::unique(roads.begin(), roads.end(), [](const Road& a, const Road& b) { return a->GetId() == b->GetId(); }),
+        roads.end());
 }
 }  // namespace
 

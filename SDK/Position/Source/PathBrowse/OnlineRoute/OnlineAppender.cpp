@@ -121,7 +121,8 @@ bool StartsAtEndOf(const Road& road, const Road& next)
 {
     const auto& points = *road->GetGeometry();
     const auto& nextPoints = *next->GetGeometry();
-    return points.front() == nextPoints.front() || points.front() == nextPoints.back();
+    return !points.empty() && !nextPoints.empty() &&
+           (points.front() == nextPoints.front() || points.front() == nextPoints.back());
 }
 }  // namespace
 
@@ -161,8 +162,8 @@ Library::CFuture<IAppender::Batch> OnlineAppender::GetNextMatch(std::shared_ptr<
     for (const Library::LONGPOSITION& point : piece.points)
         polyline.push_back(point.d());
     return m_matcher.Match(polyline).Then(
-        [weak, last = std::move(last), start = piece.start.d(), end = piece.end.d()](
-            Library::CFuture<Online::RouteMatcher::RoadGroups> matched) -> Library::CFuture<Batch>
+        [weak, last = std::move(last), start = piece.start.d(),
+         end = piece.end.d()](Library::CFuture<Online::RouteMatcher::RoadGroups> matched) -> Library::CFuture<Batch>
         {
             const auto self = weak.lock();
             if (!self)
@@ -218,8 +219,7 @@ IAppender::Batch OnlineAppender::Append(const std::shared_ptr<MatchedInfo>& last
         const double roadLength = roads[i]->GetRoadLength();
         double entryOffset = 0.0;
         if (i == entry)
-            entryOffset = Within(entryBackward ? Reverse(roads[i], start) : Forward(roads[i], start), 0.0,
-                                     roadLength);
+            entryOffset = Within(entryBackward ? Reverse(roads[i], start) : Forward(roads[i], start), 0.0, roadLength);
         const double length = roadLength - entryOffset;
         if (IsZero(length))
             continue;
@@ -245,9 +245,9 @@ IAppender::Batch OnlineAppender::Append(const std::shared_ptr<MatchedInfo>& last
     }
     Utils::ResolveOrientation(records);
     MatchedInfo& final = *records.back();
-    const double exitOffset = Within(
-        final.orientation == Orientation::Forward ? Reverse(final.road, end) : Forward(final.road, end), 0.0,
-        final.length);
+    const double exitOffset =
+        Within(final.orientation == Orientation::Forward ? Reverse(final.road, end) : Forward(final.road, end), 0.0,
+               final.length);
     if (IsZero(final.length - exitOffset))
         records.pop_back();
     else

@@ -76,8 +76,9 @@ Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUB
                 const auto matched = MapMatching::Match(*facade, candidates.GetValue(), polyline, {}, {},
                                                         /*splitOnTimeGaps=*/true);
                 // Only the last stretch matched in one chain goes on: it holds the piece's end.
-                return matched.empty() ? MapMatching::RoadGroups{}
-                                       : MapMatching::FindMissingRoads(*facade, WithoutJunctionNodes(matched.back().nodes));
+                return matched.empty()
+                           ? MapMatching::RoadGroups{}
+                           : MapMatching::FindMissingRoads(*facade, WithoutJunctionNodes(matched.back().nodes));
             },
             Library::CThreadPoolManager::CommonThreadPool())
         .Then([](Library::CFuture<MapMatching::RoadGroups> ids) { return ReadRoads(ids.GetValue()); });
