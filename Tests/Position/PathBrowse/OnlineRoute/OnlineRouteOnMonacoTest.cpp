@@ -306,4 +306,23 @@ TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequ
         EXPECT_STREQ(error.what(), "Online appender does not exist");
     }
 }
+// Bad input: the map goes while a piece is matched. The request ends, with roads or with a failure that leaves the
+// piece for the next request, and the appender stays usable.
+TEST_F(OnlineRouteOnMonacoTest, TheMapUnloadedWhileAPieceIsMatchedEndsTheRequest)
+{
+    const auto offline = CarRoute({{742659, 4374008}, {742203, 4373701}});
+    ASSERT_NE(offline, nullptr);
+    const auto appender =
+        std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole);
+    auto request = appender->GetNextMatch(nullptr);
+    ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
+    ASSERT_TRUE(ResolvesInTime(request, kInTime));
+    if (request.HasException())
+        EXPECT_FALSE(appender->Finished());
+    else
+        ExpectWellFormed(request.GetValue());
+    // Without the map nothing more is found, and the appender finishes.
+    EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
+    EXPECT_TRUE(appender->Finished());
+}
 }  // namespace
