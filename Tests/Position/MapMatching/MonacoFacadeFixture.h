@@ -61,8 +61,8 @@ protected:
                 positions.emplace_back((a.lX * 2.0 + b.lX) / 3.0, (a.lY * 2.0 + b.lY) / 3.0);
             }
         }
-        Library::CFuture<Position::MapMatching::FacadeImpl::Candidates> asked =
-            m_facade.GetCandidatesInRange(positions, std::vector<units::length::meter_t>(positions.size(), units::length::meter_t(32.0)));
+        Library::CFuture<Position::MapMatching::FacadeImpl::Candidates> asked = m_facade.GetCandidatesInRange(
+            positions, std::vector<units::length::meter_t>(positions.size(), units::length::meter_t(32.0)));
         AwaitInTime(asked);
         std::vector<Candidate> nearest;
         for (const auto& list : asked.GetValue())

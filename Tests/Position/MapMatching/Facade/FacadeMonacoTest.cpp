@@ -46,8 +46,7 @@ TEST_F(FacadeMonacoTest, RoadDirectionOrMovementDecides)
         {"two-way, along the geometry", AtSegment(twoWay, 1), twoWayAt2, Library::Heading(0.0f), forward},
         {"two-way, against it", AtSegment(twoWay, 3), twoWayAt2, Library::Heading(0.0f), backward},
         {"standing, the course says along", twoWayAt2, twoWayAt2, Library::Heading(forward.Get() + 10.0f), forward},
-        {"standing, the course says against", twoWayAt2, twoWayAt2, Library::Heading(backward.Get() - 10.0f),
-         backward},
+        {"standing, the course says against", twoWayAt2, twoWayAt2, Library::Heading(backward.Get() - 10.0f), backward},
         {"no segment", twoWayAt2, PositionTest::TestCandidate::Make(twoWay->GetRoadData(), twoWayAt2->GetPosition(), 0),
          Library::Heading(123.0f), Library::Heading(123.0f)},
     };
@@ -67,8 +66,8 @@ TEST_F(FacadeMonacoTest, CandidatesNearRealPoints)
         if (m_graph.junctions[j].position.IsValid())
             positions.push_back(m_graph.junctions[j].position.d());
     }
-    Library::CFuture<Position::MapMatching::FacadeImpl::Candidates> asked =
-        m_facade.GetCandidatesInRange(positions, std::vector<units::length::meter_t>(positions.size(), units::length::meter_t(32.0)));
+    Library::CFuture<Position::MapMatching::FacadeImpl::Candidates> asked = m_facade.GetCandidatesInRange(
+        positions, std::vector<units::length::meter_t>(positions.size(), units::length::meter_t(32.0)));
     AwaitInTime(asked);
     const Position::MapMatching::FacadeImpl::Candidates lists = asked.GetValue();
     ASSERT_EQ(lists.size(), positions.size());
@@ -86,7 +85,9 @@ TEST_F(FacadeMonacoTest, CandidatesNearRealPoints)
             EXPECT_EQ(lists[i][c].distance, candidate->GetDistance());
             EXPECT_LE(candidate->GetDistance(), 32.0);
             if (c > 0)
+            {
                 EXPECT_GE(lists[i][c].distance, lists[i][c - 1].distance);
+            }
             EXPECT_LE(candidate->GetRoadData()->GetElementType(), MapReader::TElementType::Ferry);
             const int32_t k = candidate->GetGeometrySnapIndex();
             EXPECT_GE(k, 1);

@@ -4,9 +4,9 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
-#include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -15,9 +15,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
-#include <mutex>
 #include <vector>
 
 // The network distance of the data facade on the built Monaco, against a plain Dijkstra over the same graph.
@@ -223,7 +223,8 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
             // The distance is the legs on the two roads and the whole roads between.
             double between = 0.0;
             for (const MapReader::CObjectId& road : engine.distance.path)
-                between += MapReader::CSDKMapReader::SharedPrivateInstance()->GetSimpleRoad(road).GetValue()->GetRoadLength();
+                between +=
+                    MapReader::CSDKMapReader::SharedPrivateInstance()->GetSimpleRoad(road).GetValue()->GetRoadLength();
             const double legs = engine.distance.distance - between;
             EXPECT_GE(legs, -1.0);
             EXPECT_LE(legs, PositionTest::CandidateDijkstra::RoadMetres(*from) +
@@ -232,6 +233,78 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
     }
     EXPECT_GE(compared, 60u);
     EXPECT_GE(reached, 40u);
+}
+
+// Another candidate on the same road towards the same second candidate starts from the same junctions: the junction
+// cache answers for both ends without a read.
+TEST_F(NetworkDistanceMonacoTest, SameRoadEndsAreAnsweredFromTheJunctionCache)
+{
+    const std::vector<Candidate> candidates = SampleCandidates(7);
+    const Candidate twoWay = OnRoad(candidates, MapReader::BothWays);
+    ASSERT_TRUE(twoWay);
+    const Candidate* target = nullptr;
+    for (const Candidate& candidate : candidates)
+    {
+        if (candidate->GetRoadData()->GetId() != twoWay->GetRoadData()->GetId() &&
+            MapReader::TElementType::IsRoadElement(candidate->GetRoadData()->GetElementType()) &&
+            !IsNoPath(Settled(m_facade, twoWay, candidate, 2000.0).distance.distance))
+        {
+            target = &candidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(target);
+    FacadeImpl facade(CountingAccess());
+    const double first = Settled(facade, AtSegment(twoWay, 1), *target, 2000.0).distance.distance;
+    const int reads = m_nReads.load();
+    const Candidate further = AtSegment(twoWay, 3);
+    const double second = facade.GetNetworkDistance(further, *target).distance;
+    EXPECT_EQ(m_nReads.load(), reads);
+    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+    EXPECT_NEAR(first, reference.Distance(*AtSegment(twoWay, 1), **target), kTolerance);
+    EXPECT_NEAR(second, reference.Distance(*further, **target), kTolerance);
+}
+
+// A junction read that fails fails the question and leaves nothing behind: asked again with a working reader, the
+// same facade answers.
+TEST_F(NetworkDistanceMonacoTest, FailedJunctionReadIsThrownAndNotKept)
+{
+    const std::vector<Candidate> candidates = SampleCandidates(23);
+    ASSERT_GE(candidates.size(), 2u);
+    const Candidate& from = candidates[0];
+    const Candidate& to = candidates[1];
+    const FacadeImpl::Distance expected = Settled(m_facade, from, to, 2000.0).distance;
+    std::atomic<bool> failing{true};
+    FacadeMapAccess access = MonacoAccess();
+    access.adjacency = [&failing, read = access.adjacency](const MapReader::CAdjacentBufferStart& start) {
+        return failing ? Library::MakeExceptionalFuture<FacadeMapAccess::Junction>(ReadError("graph file"))
+                       : read(start);
+    };
+    FacadeImpl facade(std::move(access));
+    EXPECT_THROW(facade.GetNetworkDistance(from, to), read_error);
+    failing = false;
+    Settled(facade, from, to, 2000.0);
+    EXPECT_EQ(facade.GetNetworkDistance(from, to).distance, expected.distance);
+}
+
+// Candidates the search cannot place on a segment of a road have no path, whatever the other one is.
+TEST_F(NetworkDistanceMonacoTest, UnplacedCandidatesHaveNoPath)
+{
+    const std::vector<Candidate> candidates = SampleCandidates(23);
+    ASSERT_FALSE(candidates.empty());
+    const Candidate& real = candidates[0];
+    const auto road = real->GetRoadData();
+    const Candidate unplaced[] = {
+        nullptr,
+        PositionTest::TestCandidate::Make(nullptr, real->GetPosition(), 1),
+        PositionTest::TestCandidate::Make(road, real->GetPosition(), 0),
+        PositionTest::TestCandidate::Make(road, real->GetPosition(), static_cast<int32_t>(road->GetGeometry()->size())),
+    };
+    for (const Candidate& odd : unplaced)
+    {
+        EXPECT_TRUE(IsNoPath(m_facade.GetNetworkDistance(odd, real).distance));
+        EXPECT_TRUE(IsNoPath(m_facade.GetNetworkDistance(real, odd).distance));
+    }
 }
 
 // The map reader's junctions held back until the test lets them through: a reader as slow as it likes.
@@ -262,7 +335,9 @@ public:
     // Answers the held requests from the map reader, and every later one at once.
     void Open()
     {
-        std::vector<std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>> held;
+        std::vector<
+            std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>>
+            held;
         {
             std::lock_guard lock(m_mutex);
             m_bOpen = true;
@@ -280,7 +355,9 @@ private:
     FacadeMapAccess::Adjacency m_read;
     std::mutex m_mutex;
     bool m_bOpen = false;
-    std::vector<std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>> m_held;
+    std::vector<
+        std::pair<std::shared_ptr<Library::CPromise<FacadeMapAccess::Junction>>, MapReader::CAdjacentBufferStart>>
+        m_held;
 };
 
 // Asked on a worker of the common pool while the map reader has answered nothing, the facade neither waits nor keeps
