@@ -14,7 +14,13 @@ namespace
 using Position::CLocation;
 using Position::InterpolationState::InterpolateTrajectory;
 using Position::InterpolationState::PositionState;
-using namespace StateFixtures;
+using StateFixtures::Runtime_t;
+using StateFixtures::TestMachine;
+using StateFixtures::At;
+using StateFixtures::FixSpec;
+using StateFixtures::Fix;
+using StateFixtures::PathOf;
+using StateFixtures::EastRoad;
 
 constexpr double kUnits = 0.01;  // a centimetre
 

@@ -17,7 +17,12 @@ namespace
 using Position::CLocation;
 using Position::InterpolationState::InterpolateTrajectory;
 using Position::InterpolationState::PositionState;
-using namespace StateFixtures;
+using StateFixtures::Runtime_t;
+using StateFixtures::TestMachine;
+using StateFixtures::At;
+using StateFixtures::Fix;
+using StateFixtures::PathOf;
+using StateFixtures::EastRoad;
 
 // Within a centimetre on the ground.
 constexpr double kUnits = 0.01;

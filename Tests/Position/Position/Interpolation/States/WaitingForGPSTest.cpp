@@ -13,7 +13,11 @@ namespace
 using Position::CLocation;
 using Position::InterpolationState::PositionState;
 using Position::InterpolationState::WaitingForGPS;
-using namespace StateFixtures;
+using StateFixtures::TestMachine;
+using StateFixtures::At;
+using StateFixtures::Fix;
+using StateFixtures::PathOf;
+using StateFixtures::EastRoad;
 
 // The held location as a query answers it.
 CLocation Shown(PositionState& state)
