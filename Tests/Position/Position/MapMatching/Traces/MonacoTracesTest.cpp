@@ -125,8 +125,10 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
                 snappingBy[fix.condition].Count(OnRoute(trace, fix, snapped));
             // Whatever is published after a gap lies where the vehicle is, never back before the gap.
             if (fix.condition == ECondition::AfterGap && snapped)
+            {
                 EXPECT_LT(Library::Geometry::HaversineDistance(snapped->GetPosition().d(), fix.truePosition), 60.0)
                     << "fix " << i;
+            }
             if (fix.Moving() && fix.condition == ECondition::Open)
             {
                 batch.Count(OnRoute(trace, fix, matched[i]));
