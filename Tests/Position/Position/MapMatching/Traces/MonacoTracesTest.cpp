@@ -69,7 +69,7 @@ protected:
         }
         std::vector<units::length::meter_t> radii = accuracies;
         Position::MapMatching::Utils::ExpandRadius(radii, 3.0);
-        return TakeInTime(m_facade->GetCandidatesInRange(positions, radii), std::chrono::seconds(60));
+        return TakeInTime(m_shared->GetCandidatesInRange(positions, radii), std::chrono::seconds(60));
     }
 
     // How far the published point went against the direction of travel since the last one, in metres.
@@ -106,14 +106,14 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
 
         std::vector<Handle> matched(trace.fixes.size());
         for (const auto& matching :
-             Position::MapMatching::Match(*m_facade, candidates, positions, stamps, accuracies, true))
+             Position::MapMatching::Match(*m_shared, candidates, positions, stamps, accuracies, true))
         {
             for (size_t i = 0; i < matching.indices.size(); ++i)
                 matched[matching.indices[i]] = matching.nodes[i];
         }
         const std::vector<Handle> referenced =
             NewsonKrummMatch(*m_distances, candidates, positions, stamps, accuracies);
-        const std::vector<PublishedSnap> published = ReplaySnapping(trace, m_facade, kSearchLimit);
+        const std::vector<PublishedSnap> published = ReplaySnapping(trace, m_shared, kSearchLimit);
 
         Tally traceSnapping;
         Handle lastPublished;
