@@ -98,6 +98,7 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
     Tally referenceStrict;
     std::map<ECondition, Tally> snappingBy;
     int backwardJumps = 0;
+    int backwardJumpsFollowing = 0;
     for (const GroundTruthTrace& trace : MonacoTraces())
     {
         SCOPED_TRACE(trace.name);
@@ -125,6 +126,7 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
 
         Tally traceSnapping;
         Handle lastPublished;
+        Handle lastFollowing;
         for (size_t i = 0; i < trace.fixes.size(); ++i)
         {
             const TraceFix& fix = trace.fixes[i];
@@ -150,8 +152,13 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
                 if (snapped && lastPublished && BackwardStep(lastPublished, snapped, fix) > 5.0)
                     ++backwardJumps;
             }
+            if (fix.Moving() && fix.condition == ECondition::Open && following[i].candidate && lastFollowing &&
+                BackwardStep(lastFollowing, following[i].candidate, fix) > 5.0)
+                ++backwardJumpsFollowing;
             if (snapped)
                 lastPublished = snapped;
+            if (following[i].candidate)
+                lastFollowing = following[i].candidate;
         }
         std::printf("%-55s snap step %5.1f%% of %d open moving fixes\n", trace.name.c_str(),
                     100.0 * traceSnapping.Share(), traceSnapping.fixes);
@@ -167,7 +174,8 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
     for (const auto& [condition, tally] : snappingBy)
         std::printf("  snap step, %s: %.1f%% of %d moving fixes\n", ConditionName(condition), 100.0 * tally.Share(),
                     tally.fixes);
-    std::printf("  published points more than 5 m behind the last one: %d\n", backwardJumps);
+    std::printf("  published points more than 5 m behind the last one: %d, following the route %d\n", backwardJumps,
+                backwardJumpsFollowing);
     // Without a route, Monaco's short roads, one-way pairs and stacked roads keep even the offline reference below
     // 97% at this noise; the engine must stay close to it: the matcher over the whole trace, and the snap step, which
     // sees only the last 100 m and no fix after the newest.
