@@ -20,7 +20,7 @@ namespace Position
 {
 namespace
 {
-constexpr int32_t kHeadingSpan = 300;  // milliseconds of one eased turn of the device heading
+constexpr int32_t kHeadingSpan = 300;     // milliseconds of one eased turn of the device heading
 constexpr double kHistoryLength = 100.0;  // metres of recent fixes that road snapping matches
 
 Library::CDispatcher& Dispatcher()
@@ -28,8 +28,7 @@ Library::CDispatcher& Dispatcher()
     return Root::CSingleton<Library::CDispatcher>::ref();
 }
 
-template <class F>
-void OnDispatcher(const char* name, F&& work)
+template <class F> void OnDispatcher(const char* name, F&& work)
 {
     Dispatcher().RunAsync(Library::CDispatchedHandler::Create(name, std::forward<F>(work)));
 }
@@ -189,6 +188,7 @@ void CSDKPosition::ProcessFix(const CLocationBundle& bundle)
 {
     if (!m_initialised || !m_roadSnapping)
         return;
+    const uint64_t fix = ++m_nFixes;
     Library::CFuture<CLocationBundle> snapped;
     try
     {
@@ -199,22 +199,23 @@ void CSDKPosition::ProcessFix(const CLocationBundle& bundle)
         snapped = Library::MakeExceptionalFuture<CLocationBundle>(std::current_exception());
     }
     snapped.Then(
-        "PositionSnapped", [this](Library::CFuture<CLocationBundle> done) { PublishSnapped(done.GetValue()); },
-        Dispatcher());
+        "PositionSnapped",
+        [this, fix](Library::CFuture<CLocationBundle> done) { PublishSnapped(done.GetValue(), fix); }, Dispatcher());
     snapped.OnFailure(
-        "PositionNotSnapped", [this, bundle](std::exception_ptr) { PublishUnsnapped(bundle); }, Dispatcher());
+        "PositionNotSnapped", [this, bundle, fix](std::exception_ptr) { PublishUnsnapped(bundle, fix); }, Dispatcher());
 }
 
-bool CSDKPosition::IsNewerThanPublished(const CLocationBundle& bundle) const
+bool CSDKPosition::TakeTurn(uint64_t fix)
 {
-    if (!m_bundle.m_raw.IsValid() || !bundle.m_raw.IsValid())
-        return true;
-    return bundle.m_raw.m_runtime - m_bundle.m_raw.m_runtime >= 0;
+    if (!m_initialised || fix <= m_nPublishedFix)
+        return false;
+    m_nPublishedFix = fix;
+    return true;
 }
 
-void CSDKPosition::PublishSnapped(const CLocationBundle& snapped)
+void CSDKPosition::PublishSnapped(const CLocationBundle& snapped, uint64_t fix)
 {
-    if (!m_initialised || !IsNewerThanPublished(snapped))
+    if (!TakeTurn(fix))
         return;
     if (m_bundle.m_status.m_type != CLocationStatus::ELocationType::Regular)
     {
@@ -226,9 +227,9 @@ void CSDKPosition::PublishSnapped(const CLocationBundle& snapped)
     UpdateInterpolator();
 }
 
-void CSDKPosition::PublishUnsnapped(const CLocationBundle& bundle)
+void CSDKPosition::PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix)
 {
-    if (!m_initialised || !IsNewerThanPublished(bundle))
+    if (!TakeTurn(fix))
         return;
     m_bundle = bundle;
     m_locationUpdated.emit(m_bundle);

@@ -62,10 +62,10 @@ public:
 
 private:
     void ProcessFix(const CLocationBundle& bundle);
-    void PublishSnapped(const CLocationBundle& snapped);
-    void PublishUnsnapped(const CLocationBundle& bundle);
-    // Later than what is published: a snap that ends after a newer fix went out unsnapped is not published.
-    bool IsNewerThanPublished(const CLocationBundle& bundle) const;
+    // fix: the number ProcessFix gave it. A snap that ends after a newer fix went out is not published.
+    void PublishSnapped(const CLocationBundle& snapped, uint64_t fix);
+    void PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix);
+    bool TakeTurn(uint64_t fix);
     void ProcessHeading(const CLocationAttitude& attitude, Library::Timestamp::Runtime_t received);
     void ProcessStatus(const CLocationStatus& status);
     void OnRoutePosition(units::length::meter_t distance, uint32_t routeId, bool onRoute);
@@ -73,6 +73,8 @@ private:
 
     CLocationBundle m_bundle;
     bool m_initialised = false;
+    uint64_t m_nFixes = 0;         // fixes handed to road snapping
+    uint64_t m_nPublishedFix = 0;  // the number of the newest fix published
     std::shared_ptr<Routing::CRouteTrace> m_routeTrace;
     mutable std::mutex m_routeTraceMutex;  // the trace is copied off the dispatcher
     std::shared_ptr<CPositionModifierInterface> m_roadSnapping;

@@ -11,10 +11,10 @@
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
@@ -29,11 +29,8 @@ struct CRoadSnapping::Core
 {
     Core(std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<ILocationHistory> trace,
          const RoutePositionCallback& callback, TrajectorySource source)
-        : facade(std::move(snapFacade))
-        , history(std::move(trace))
-        , routePositionCallback(callback)
-        , trajectories(std::move(source))
-        , timeWatcher("CTimeWatcher-RoadSnapping")
+        : facade(std::move(snapFacade)), history(std::move(trace)), routePositionCallback(callback),
+          trajectories(std::move(source)), timeWatcher("CTimeWatcher-RoadSnapping")
     {
     }
 
@@ -50,8 +47,7 @@ namespace
 {
 using SnapAndRoute = std::pair<ComputeSnapPointResult, RoutePosition>;
 
-template <class T, class E>
-Library::CFuture<T> Failed(E error)
+template <class T, class E> Library::CFuture<T> Failed(E error)
 {
     return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(std::move(error)));
 }
@@ -193,8 +189,10 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
             if (!result.currentCandidate || !trace)
                 return Library::MakeReadyFuture(SnapAndRoute{std::move(result), RoutePosition::Invalid()});
             return ComputeRoutePosition(trace, result, std::weak_ptr<const void>(weak))
-                .Then([result](Library::CFuture<RoutePosition> position)
-                      { return SnapAndRoute{result, position.GetValue()}; });
+                .Then(
+                    [result](Library::CFuture<RoutePosition> position) {
+                        return SnapAndRoute{result, position.GetValue()};
+                    });
         },
         Pool());
 
@@ -220,15 +218,15 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
         },
         DispatcherThread());
 
-    const auto limited =
-        Library::Timeout(published, kChainDeadline, road_snapping_timeout_error{}, core.timeWatcher);
-    limited.OnFailure("RoadSnappingFailed",
-                      [weak, run](std::exception_ptr)
-                      {
-                          if (const std::shared_ptr<Core> owner = weak.lock())
-                              owner->state.Finish(run);
-                      },
-                      Pool());
+    const auto limited = Library::Timeout(published, kChainDeadline, road_snapping_timeout_error{}, core.timeWatcher);
+    limited.OnFailure(
+        "RoadSnappingFailed",
+        [weak, run](std::exception_ptr)
+        {
+            if (const std::shared_ptr<Core> owner = weak.lock())
+                owner->state.Finish(run);
+        },
+        Pool());
     return limited;
 }
 }  // namespace Position::MapMatching
