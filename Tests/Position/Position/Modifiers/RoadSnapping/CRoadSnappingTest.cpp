@@ -1,7 +1,7 @@
 #include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
 
 #include "Position/Position/MapMatching/MeridianPoints.h"
-#include "Position/Position/Modifiers/SnapPoint/RoadSetTrajectory.h"
+#include "Support/Traces/RoadSetTrajectory.h"
 #include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
 #include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
 #include "Support/Library/DispatcherTestSupport.h"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "Support/MapFixtures/MapManagerFixture.h"
+#include "Support/RoutingGraph/DecodedRoadGraph.h"
+#include "Support/Traffic/MonacoReferences.h"
+
+#include <gtest/gtest.h>
+
+namespace MorvaTest::RoutingGraph
+{
+// The map the builder makes of the Monaco extract (Data/osm), loaded as "mco", and its level-0 routing graph
+// decoded from every junction of the map.
+class MonacoGraphFixture : public MorvaTest::MapManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        MorvaTest::MapManagerFixture::SetUp();
+        const MapBuilder::MapBuild& monaco = MorvaTest::Monaco().build;
+        Write(monaco.folder);
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
+        m_graph = DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(),
+                               {{Library::CIso("mco"), monaco.junctionOffsets[0]}});
+    }
+
+    DecodedRoadGraph m_graph;
+};
+}  // namespace MorvaTest::RoutingGraph
