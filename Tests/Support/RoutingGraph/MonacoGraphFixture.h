@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace MorvaTest::RoutingGraph
+namespace MorvaTest
 {
 // The map the builder makes of the Monaco extract (Data/osm), loaded as "mco", and its level-0 routing graph
 // decoded from every junction of the map.
@@ -20,10 +20,10 @@ protected:
         const MapBuilder::MapBuild& monaco = MorvaTest::Monaco().build;
         Write(monaco.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
-        m_graph = DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(),
-                               {{Library::CIso("mco"), monaco.junctionOffsets[0]}});
+        m_graph = MorvaTest::RoutingGraph::DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(),
+                                                        {{Library::CIso("mco"), monaco.junctionOffsets[0]}});
     }
 
-    DecodedRoadGraph m_graph;
+    MorvaTest::RoutingGraph::DecodedRoadGraph m_graph;
 };
-}  // namespace MorvaTest::RoutingGraph
+}  // namespace MorvaTest

@@ -16,12 +16,12 @@
 
 // The built Monaco loaded as "mco", the search module's reverse geocoder over it, a data facade reading through them,
 // and the reference's Dijkstra distances over the map's level-0 graph.
-class MonacoMatchingFixture : public MorvaTest::RoutingGraph::MonacoGraphFixture
+class MonacoMatchingFixture : public MorvaTest::MonacoGraphFixture
 {
 protected:
     void SetUp() override
     {
-        MorvaTest::RoutingGraph::MonacoGraphFixture::SetUp();
+        MorvaTest::MonacoGraphFixture::SetUp();
         if (HasFatalFailure())
             return;
         Library::CThreadPoolManager::Initialize();
@@ -44,7 +44,7 @@ protected:
         if (m_search)
             m_search->Deinitialize();
         m_search.reset();
-        MorvaTest::RoutingGraph::MonacoGraphFixture::TearDown();
+        MorvaTest::MonacoGraphFixture::TearDown();
     }
 
     std::unique_ptr<Search::CSDKSearch> m_search;

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "Support/RoutingGraph/MonacoGraphFixture.h"
-
-namespace RoutingTest
-{
-using MonacoGraphFixture = MorvaTest::RoutingGraph::MonacoGraphFixture;
-}  // namespace RoutingTest
