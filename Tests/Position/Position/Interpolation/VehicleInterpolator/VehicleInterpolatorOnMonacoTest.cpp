@@ -6,6 +6,8 @@
 #include "Position/Source/PathBrowse/RouteAppender/OfflineAppender.h"
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
 #include "Position/Source/PathBrowse/Trajectory/TrajectoryImpl.h"
+#include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
+#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
 
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -166,4 +168,28 @@ TEST_F(VehicleInterpolatorOnMonaco, AFixFollowsThePathAheadOnTheRoute)
     EXPECT_GE(length, 416.6);
     EXPECT_LT(length, 600.0);
     EXPECT_LT(OffTheRoute(m_interpolator.GetCurrentPosition().m_position), 2.0);
+}
+
+// As the position module makes it, over trajectory creation on the map: the fix reaches the state in time, with
+// whatever path ahead the roads around it give.
+TEST_F(VehicleInterpolatorOnMonaco, TrajectoryCreationAnswersTheFix)
+{
+    CVehicleInterpolator interpolator;
+    interpolator.Initialize(Position::CVehicleInterpolationSettings());
+    Position::CLocationBundle bundle;
+    bundle.m_snapped = FixAt(1000.0, Runtime_t::Now());
+    bundle.m_raw = bundle.m_snapped;
+    bundle.m_roadId = At(1000.0)->CurrentRoad()->GetId();
+    interpolator.LocationChanged(bundle);
+    const bool answered = WaitUntil(
+        [&]
+        {
+            const CLocation shown = interpolator.GetCurrentPosition();
+            return shown.IsValid() &&
+                   Library::Geometry::HaversineDistance(shown.m_position, bundle.m_snapped.m_position) < 20.0;
+        },
+        std::chrono::seconds(5));
+    interpolator.Deinitialize();
+    Position::Trajectory::ModuleTrajectoryCache().Clear();
+    EXPECT_TRUE(answered);
 }

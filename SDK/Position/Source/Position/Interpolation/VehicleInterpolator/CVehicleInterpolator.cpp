@@ -1,5 +1,6 @@
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
 
+#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
 #include "Position/Source/PathBrowse/Trajectory/ITrajectory.h"
 #include "Position/Source/Position/Interpolation/States/WaitingForGPS.h"
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/Internal/PathAhead.h"
@@ -37,6 +38,12 @@ CLocation FixOf(const CLocationBundle& bundle)
     return bundle.m_snapped.IsValid() ? bundle.m_snapped : bundle.m_raw;
 }
 }  // namespace
+
+CVehicleInterpolator::CVehicleInterpolator()
+    : CVehicleInterpolator([](const CLocationBundle& bundle)
+                           { return Trajectory::Create(Trajectory::Policy::Incremental, bundle); })
+{
+}
 
 CVehicleInterpolator::CVehicleInterpolator(TrajectoryRequest requestTrajectory)
     : m_requestTrajectory(std::move(requestTrajectory)),

@@ -42,7 +42,7 @@ class ITrajectory;
 // When fixes stop the vehicle is carried on for the prediction time (through a tunnel, until that long after its
 // computed exit) and then frozen.
 //
-//   CVehicleInterpolator interpolator(requestTrajectory);
+//   CVehicleInterpolator interpolator;
 //   interpolator.Initialize(CVehicleInterpolationSettings());
 //   interpolator.LocationChanged(snappedBundle);     // dispatcher; returns at once
 //   const CLocation shown = interpolator.GetCurrentPosition();
@@ -59,7 +59,10 @@ public:
     // The matched road path ahead of a published bundle; the future fails when none can be made.
     using TrajectoryRequest = std::function<TrajectoryFuture(const CLocationBundle&)>;
 
-    // Waiting for a first fix, with the default settings; fixes are taken from Initialize on.
+    // Waiting for a first fix, with the default settings; fixes are taken from Initialize on. The path ahead of
+    // each fix comes from trajectory creation with its first policy.
+    CVehicleInterpolator();
+    // Whoever makes the trajectories in its place.
     explicit CVehicleInterpolator(TrajectoryRequest requestTrajectory);
     ~CVehicleInterpolator() override;
     CVehicleInterpolator(const CVehicleInterpolator&) = delete;
