@@ -25,6 +25,7 @@ namespace
 using namespace Position::MapMatching;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
+using MorvaTest::Traces::RoadSetTrajectory;
 using units::length::meter_t;
 using Trajectories = Library::CFuture<std::unique_ptr<Position::ITrajectory>>;
 
