@@ -13,8 +13,8 @@ class IPositionSignals
 public:
     virtual ~IPositionSignals() = default;
 
-    sigslot::signal<const CLocationBundle&, sigslot::multi_threaded_local> m_locationUpdated;
-    sigslot::signal<const CLocationAttitude&, sigslot::multi_threaded_local> m_attitudeUpdated;
-    sigslot::signal<const CLocationStatus&, sigslot::multi_threaded_local> m_statusChanged;
+    sigslot::signal<const CLocationBundle&> m_locationUpdated;
+    sigslot::signal<const CLocationAttitude&> m_attitudeUpdated;
+    sigslot::signal<const CLocationStatus&> m_statusChanged;
 };
 }  // namespace Position
