@@ -13,8 +13,8 @@ class IPositionSignals
 public:
     virtual ~IPositionSignals() = default;
 
-    sigslot::signal<const CLocationBundle&> m_locationUpdated;
-    sigslot::signal<const CLocationAttitude&> m_attitudeUpdated;
-    sigslot::signal<const CLocationStatus&> m_statusChanged;
+    sigslot::signal_with_thread_policy<sigslot::multi_threaded_local, const CLocationBundle&> m_locationUpdated;
+    sigslot::signal_with_thread_policy<sigslot::multi_threaded_local, const CLocationAttitude&> m_attitudeUpdated;
+    sigslot::signal_with_thread_policy<sigslot::multi_threaded_local, const CLocationStatus&> m_statusChanged;
 };
 }  // namespace Position
