@@ -25,11 +25,6 @@ using Position::ESimulationState;
 using Status = CLocationStatus;
 using std::chrono::milliseconds;
 
-CLocationStatus Simulation(Status::ELocationStatus status)
-{
-    return CLocationStatus(status, Status::ELocationSource::Simulation, Status::ELocationType::Regular);
-}
-
 // The log is read on the common worker pool: started and joined with each test, as the dispatcher is.
 class CPositionDataSourceLogTest : public CRunningDispatcherTest
 {
@@ -70,7 +65,7 @@ TEST_F(CPositionDataSourceLogTest, ReplaysEveryEpochOnceThenFinishes)
     ASSERT_TRUE(WaitUntil([&] { return source->GetState() == ESimulationState::Finished; }));
     ASSERT_TRUE(WaitUntil([&] { return recorder.States().size() == 2; }));
     EXPECT_EQ((std::vector{ESimulationState::Running, ESimulationState::Finished}), recorder.States());
-    EXPECT_EQ(std::vector{Simulation(Status::ELocationStatus::Started)}, recorder.Statuses());
+    EXPECT_EQ(std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started)}, recorder.Statuses());
 
     const std::vector<Position::CLocation> locations = recorder.Locations();
     ASSERT_EQ(5u, locations.size());
@@ -133,7 +128,7 @@ TEST_F(CPositionDataSourceLogTest, RepeatStartsAgainFromTheFirstLine)
     EXPECT_EQ(locations[1].m_position, locations[3].m_position);
     EXPECT_NE(locations[0].m_position, locations[1].m_position);
     EXPECT_EQ(ESimulationState::Paused, source->GetState());
-    EXPECT_EQ(Simulation(Status::ELocationStatus::Paused), recorder.Statuses().back());
+    EXPECT_EQ(MorvaTest::SimulationStatus(Status::ELocationStatus::Paused), recorder.Statuses().back());
     DropOnDispatcher(source);
 }
 
@@ -152,7 +147,7 @@ TEST_F(CPositionDataSourceLogTest, AMissingOrEmptyLogIsUnavailableAndReplaysNoth
         EXPECT_EQ(ESimulationState::Running, source->GetState());
         OnDispatcher([] {});
         EXPECT_EQ(0u, recorder.LocationCount());
-        EXPECT_EQ(std::vector{Simulation(Status::ELocationStatus::Started)}, recorder.Statuses());
+        EXPECT_EQ(std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started)}, recorder.Statuses());
         EXPECT_EQ(ESimulationState::Running, recorder.States().back());
         DropOnDispatcher(source);
     }

@@ -9,6 +9,13 @@
 
 namespace MorvaTest
 {
+// The status a simulated source emits.
+inline Position::CLocationStatus SimulationStatus(Position::CLocationStatus::ELocationStatus status)
+{
+    return Position::CLocationStatus(status, Position::CLocationStatus::ELocationSource::Simulation,
+                                     Position::CLocationStatus::ELocationType::Regular);
+}
+
 // What a simulated source emitted, in order, from whichever thread it emitted on.
 class SimulationRecorder : public sigslot::has_slots<sigslot::multi_threaded_local>
 {

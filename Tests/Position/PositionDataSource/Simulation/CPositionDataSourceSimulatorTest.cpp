@@ -22,11 +22,6 @@ using Position::CLocationStatus;
 using Position::ESimulationState;
 using Status = CLocationStatus;
 
-CLocationStatus Simulation(Status::ELocationStatus status)
-{
-    return CLocationStatus(status, Status::ELocationSource::Simulation, Status::ELocationType::Regular);
-}
-
 // Points 100 m or so apart along Monaco's harbour front.
 std::vector<DOUBLEPOSITION> Points(int count)
 {
@@ -78,7 +73,8 @@ TEST_F(CPositionDataSourceSimulatorTest, TicksWalkThePointsAndStandAtTheLast)
     EXPECT_EQ(points[0], locations[repeatedFrom + 1].m_position);
 
     EXPECT_EQ((std::vector{ESimulationState::Running, ESimulationState::Stopped}), recorder.States());
-    EXPECT_EQ((std::vector{Simulation(Status::ELocationStatus::Started), Simulation(Status::ELocationStatus::Stopped)}),
+    EXPECT_EQ((std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started),
+                           MorvaTest::SimulationStatus(Status::ELocationStatus::Stopped)}),
               recorder.Statuses());
     const size_t stopped = recorder.LocationCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
@@ -133,7 +129,7 @@ TEST_F(CPositionDataSourceSimulatorTest, NoPointsOnlyTheStartedStatus)
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     EXPECT_EQ(0u, recorder.LocationCount());
     EXPECT_TRUE(recorder.States().empty());
-    EXPECT_EQ(std::vector{Simulation(Status::ELocationStatus::Started)}, recorder.Statuses());
+    EXPECT_EQ(std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started)}, recorder.Statuses());
     EXPECT_FALSE(source->GetBackgroundUpdatesEnabled());
     OnDispatcher([&] { source.reset(); });
 }

@@ -15,6 +15,11 @@ namespace Root
 class CFilePath;
 }
 
+namespace Routing
+{
+class IRoute;
+}
+
 namespace Position
 {
 enum class ESimulationState : int32_t
@@ -39,9 +44,9 @@ public:
 // A position source without a device, with transport controls: a list of points, a drive along a computed route,
 // or the replay of an NMEA log. Background updates mean nothing to it. Its bundles carry only the raw location.
 //
-//   auto replay = Position::ISDKPositionSimulator::GPSLogSimulator(path);
-//   replay->SetSpeedMultiplier(2.0f);
-//   position.SetPositionDataSource(replay);
+//   auto drive = Position::ISDKPositionSimulator::RouteSimulator(route);
+//   drive->SetSpeedMultiplier(2.0f);
+//   position.SetPositionDataSource(drive);
 //   position.StartUpdating();
 class ISDKPositionSimulator : public IPositionDataSource, public ISDKPositionSimulationSignals
 {
@@ -56,6 +61,8 @@ public:
 
     // One point every 500 ms.
     static std::shared_ptr<ISDKPositionSimulator> PositionSimulator(const std::vector<Library::DOUBLEPOSITION>& points);
+    // Along the route once a second at the speed of its roads.
+    static std::shared_ptr<ISDKPositionSimulator> RouteSimulator(std::shared_ptr<Routing::IRoute> route);
     // The NMEA log's epochs as they were recorded.
     static std::shared_ptr<ISDKPositionSimulator> GPSLogSimulator(const Root::CFilePath& path);
 };
