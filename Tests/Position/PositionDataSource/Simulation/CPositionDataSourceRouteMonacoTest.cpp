@@ -110,7 +110,9 @@ TEST_F(RouteDriveOnMonaco, DrivesToTheEndAtTheSpeedOfTheRoads)
         EXPECT_DOUBLE_EQ(0.0, locations[i].m_altitude.value());
         EXPECT_TRUE(locations[i].m_course.IsValid());
         if (i > 0)
+        {
             EXPECT_GT(progress[i], progress[i - 1]) << i;
+        }
     }
     EXPECT_NEAR(1.0f, progress.back(), 0.01f);
     const Library::DOUBLEPOSITION end(PositionTest::kPort.lX, PositionTest::kPort.lY);
