@@ -40,8 +40,10 @@ TEST(PositionLogger, WritesEveryPublishedFixAndLeavesOutFixesWithoutPosition)
         Position::PositionLogger logger("logs/trace.nmea", producer);
         producer.m_locationUpdated.emit(first);
         producer.m_locationUpdated.emit(CLocationBundle());  // no position: not a fix to replay
+        producer.m_locationUpdated.emit(BundleAt(742460.0, Library::DOUBLEPOSITION::Invalid.lY));  // nor half of one
+        producer.m_locationUpdated.emit(BundleAt(742460.0, 9000001.0));                            // beyond the pole
         producer.m_locationUpdated.emit(second);
-        EXPECT_EQ(1u, logger.SkippedFixes());
+        EXPECT_EQ(3u, logger.SkippedFixes());
         EXPECT_EQ(expected, roots.Folder().ReadFile("data/logs/trace.nmea"));
     }
     producer.m_locationUpdated.emit(first);  // disconnected with the logger

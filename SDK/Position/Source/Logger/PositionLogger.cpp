@@ -4,10 +4,20 @@
 
 #include "Root/Source/Log/Log.h"
 
+#include <cmath>
 #include <string>
 
 namespace Position
 {
+namespace
+{
+// A place on the earth: the replay's reader refuses any other, and one coordinate at the invalid marker is none.
+bool OnEarth(const CLocation& fix)
+{
+    return std::abs(fix.m_position.lY) <= 90.0 * 100000.0 && std::abs(fix.m_position.lX) <= 180.0 * 100000.0;
+}
+}  // namespace
+
 PositionLogger::PositionLogger(const Root::CFilePath& path, IPositionSignals& producer)
 {
     if (!m_file.Create(path, Library::CFile::EAccessMode::Write))
@@ -27,7 +37,7 @@ PositionLogger::~PositionLogger()
 void PositionLogger::LocationUpdated(const CLocationBundle& bundle)
 {
     // A fix without a position written with the marker's coordinates would replay as a real place.
-    if (!bundle.m_raw.IsValid())
+    if (!OnEarth(bundle.m_raw))
     {
         ++m_nSkippedFixes;
         return;

@@ -16,7 +16,7 @@ class CFilePath;
 namespace Position
 {
 // Writes every position a producer publishes to an NMEA log ($GPGGA and $GPRMC lines), replacing any file at the
-// path. A fix without a position is left out: the log holds fixes only. A file that cannot be created leaves the
+// path. A fix without a position on the earth is left out: the log holds fixes only. A file that cannot be created leaves the
 // logger inert, with an error message.
 //
 //   auto logger = std::make_unique<PositionLogger>(path, module);   // module: the producer to follow
@@ -33,7 +33,7 @@ public:
     // On the producer's thread; the lines are written and flushed before it returns.
     void LocationUpdated(const CLocationBundle& bundle);
 
-    // Fixes left out because they had no position.
+    // Fixes left out because they had no position on the earth.
     size_t SkippedFixes() const { return m_nSkippedFixes; }
 
 private:
