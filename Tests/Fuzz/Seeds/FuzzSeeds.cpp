@@ -52,5 +52,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteSearchSeeds(seeds);
     MorvaFuzz::WriteCountriesInfoSeeds(seeds);
     MorvaFuzz::WriteOnlineRouteSeeds(seeds);
+    MorvaFuzz::WriteInterpolationDiagnosticsSeeds(seeds);
     return 0;
 }

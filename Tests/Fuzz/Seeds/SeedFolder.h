@@ -45,4 +45,6 @@ void WriteSignSeeds(const CSeedFolder& seeds);       // sign records
 void WritePoiSeeds(const CSeedFolder& seeds);        // POI tree files
 void WriteSearchSeeds(const CSeedFolder& seeds);     // search packs with request words
 void WriteCountriesInfoSeeds(const CSeedFolder& seeds);  // truck values per country, "routing/CountriesInfo.xml"
+// Recordings of the vehicle interpolator.
+void WriteInterpolationDiagnosticsSeeds(const CSeedFolder& seeds);
 }  // namespace MorvaFuzz

@@ -90,6 +90,17 @@ Position::CLocationBundle Snapped(const Position::CLocationBundle& bundle, const
             facade.GetSnapCourse(snap.previousCandidate, snap.currentCandidate, bundle.m_raw.m_course);
     return out;
 }
+
+// The vehicle moves forward: a snapped point well behind the last one keeps the last one's place and road.
+void HoldWhenBehind(const Position::CLocationBundle& last, Position::CLocationBundle& out)
+{
+    if (!last.m_snapped.IsValid() || Detail::DistanceBehind(last.m_snapped.m_position, out.m_snapped.m_position,
+                                                            out.m_raw.m_course) <= Detail::kBackwardTolerance)
+        return;
+    out.m_snapped.m_position = last.m_snapped.m_position;
+    out.m_snapped.m_course = last.m_snapped.m_course;
+    out.m_roadId = last.m_roadId;
+}
 }  // namespace
 
 CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
@@ -212,6 +223,7 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
                 owner->routePositionCallback(units::length::meter_t(routePosition.distance), routePosition.routeId,
                                              routePosition.IsOnRoute());
             Position::CLocationBundle out = Snapped(bundle, snapped, *owner->facade);
+            HoldWhenBehind(owner->lastBundle, out);
             owner->lastBundle = out;
             owner->state.Finish(run);
             return out;
