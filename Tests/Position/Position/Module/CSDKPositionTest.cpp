@@ -1,7 +1,11 @@
 #include "Position/Source/Position/Module/CSDKPosition.h"
 
+#include "Position/Source/Logger/NmeaSentences.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Roots/ScopedMorvaRoots.h"
+
+#include "Root/Source/String/CFilePath.h"
 
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -234,6 +238,20 @@ TEST_F(CSDKPositionTest, SourcesRoutesAndWhatIsAlwaysTheSame)
     Drain();
     EXPECT_EQ(m_listener.Locations(), 0u) << "the old source is disconnected";
     OnDispatcher([&] { m_module.SetPositionDataSource(m_source); });
+}
+
+TEST_F(CSDKPositionTest, PublishedPositionsGoToTheLogWhileLogging)
+{
+    const MorvaTest::ScopedMorvaRoots roots;
+    Initialize();
+    OnDispatcher([this] { m_module.StartPositionLogging("logs/drive.nmea"); });
+    m_source->m_locationUpdated.emit(Fix(1));
+    ASSERT_TRUE(LocationsInTime(1));
+    OnDispatcher([this] { m_module.StopPositionLogging(); });
+    m_source->m_locationUpdated.emit(Fix(2));
+    ASSERT_TRUE(LocationsInTime(2));
+    EXPECT_EQ(roots.Folder().ReadFile("data/logs/drive.nmea"),
+              Position::NmeaSentences::FixLines(m_listener.locations[0].m_raw));
 }
 
 // Mend: the heading animation is set up and read on the dispatcher alone, however the source's thread and the

@@ -96,6 +96,7 @@ void CSDKPosition::Deinitialize()
     }
     m_interpolator.Deinitialize();
     m_source.reset();
+    m_logger.reset();
     m_trajectoryCache.Clear();
     if (m_nTunnelTimer != 0)
         Timer().Cancel(m_nTunnelTimer);
@@ -165,6 +166,12 @@ void CSDKPosition::SetPositionDataSource(std::shared_ptr<IPositionDataSource> so
         m_source->m_statusChanged.connect(this, &CSDKPosition::DataSourceStatusChanged);
         m_source->m_statusChanged.connect(&m_interpolator, &CVehicleInterpolator::DataSourceStatusChanged);
     }
+}
+
+void CSDKPosition::StartPositionLogging(const Root::CFilePath& path)
+{
+    m_logger.reset();
+    m_logger = std::make_unique<PositionLogger>(path, *this);
 }
 
 void CSDKPosition::SetRoadSnapping(std::shared_ptr<CPositionModifierInterface> snapping)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Position/Source/Logger/PositionLogger.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
 #include "Position/Source/Position/Interpolation/CourseAnimator.h"
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
@@ -20,9 +21,8 @@ namespace Position
 // The position module: fixes from the source are queued to the dispatcher, road-snapped, stored as the current
 // bundle, published and handed to the vehicle interpolator; through a tunnel a carried-on position is published
 // once a second; the device heading is eased; the trace along the current route follows the snapped positions.
-// Everything but the source's slots and GetCurrentRouteTrace runs on the dispatcher.
-//
-// Not wired yet: the position logger.
+// The published bundles are written to an NMEA log on request. Everything but the source's slots and
+// GetCurrentRouteTrace runs on the dispatcher.
 class CSDKPosition final : public ISDKPosition, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -50,6 +50,8 @@ public:
     Routing::ERouteVehicle GetCurrentVehicleType() override;
     void SetPositionDataSource(std::shared_ptr<IPositionDataSource> source) override;
     std::shared_ptr<IPositionDataSource> GetPositionDataSource() override { return m_source; }
+    void StartPositionLogging(const Root::CFilePath& path) override;
+    void StopPositionLogging() override { m_logger.reset(); }
 
     Trajectory::TrajectoryCacheProvider& GetTrajectoryCache() { return m_trajectoryCache; }
 
@@ -84,6 +86,7 @@ private:
     mutable std::mutex m_routeTraceMutex;  // the trace is copied off the dispatcher
     std::shared_ptr<CPositionModifierInterface> m_roadSnapping;
     std::shared_ptr<IPositionDataSource> m_source;
+    std::unique_ptr<PositionLogger> m_logger;  // empty while not logging
     Trajectory::TrajectoryCacheProvider m_trajectoryCache;
     std::unique_ptr<Library::AccelerateDecelerateInterpolator> m_courseCurve;
     // Set up and read on the dispatcher alone, so that it needs no lock.

@@ -9,6 +9,7 @@
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Traces/MonacoTraces.h"
+#include "Support/Traces/TraceBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,6 @@ using units::length::meter_t;
 // A published road agrees when the drive was on it within this many metres of the fix (noise moves a fix along
 // its road past a junction as much as across it).
 constexpr double kAlongTolerance = 20.0;
-
-Position::CLocationBundle BundleOf(const TraceFix& fix)
-{
-    Position::CLocationBundle bundle;
-    bundle.m_raw.m_position = fix.position;
-    bundle.m_raw.m_accuracy = fix.accuracy;
-    bundle.m_raw.m_course = fix.course;
-    bundle.m_raw.m_speed = Library::SpeedT<double>(fix.speed);
-    bundle.m_raw.m_runtime = fix.stamp;
-    return bundle;
-}
 
 class RoadSnappingMonacoTest : public MonacoMatchingFixture
 {

@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+namespace Root
+{
+class CFilePath;
+}  // namespace Root
+
 namespace Routing
 {
 class CRouteTrace;
@@ -62,5 +67,8 @@ public:
     // Stops the previous source; the new one (it may be empty) is not started.
     virtual void SetPositionDataSource(std::shared_ptr<IPositionDataSource> source) = 0;
     virtual std::shared_ptr<IPositionDataSource> GetPositionDataSource() = 0;
+    // The published positions written to an NMEA log at the path, replacing any log being written.
+    virtual void StartPositionLogging(const Root::CFilePath& path) = 0;
+    virtual void StopPositionLogging() = 0;
 };
 }  // namespace Position
