@@ -1,6 +1,7 @@
 #include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
 
 #include "Position/Source/PathBrowse/Creation/CreateHelper.h"
+#include "Position/Source/PathBrowse/OnlineRoute/OnlineAppender.h"
 #include "Position/Source/PathBrowse/RouteAppender/OfflineAppender.h"
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
 #include "Position/Source/PathBrowse/Trajectory/TrajectoryImpl.h"
@@ -33,12 +34,20 @@ TrajectoryFuture CreateTrjectoryFromRouteTrace(Policy policy, const std::shared_
 {
     const std::shared_ptr<Routing::IRoute> route = trace->GetRoute();
     const bool offline = route->GetService() == Routing::Offline;
-    if (!offline)
-        return Library::MakeExceptionalFuture<std::unique_ptr<ITrajectory>>(std::make_exception_ptr(
-            std::logic_error("Position::Trajectory::Create: no appender for routes computed online")));
-    const std::shared_ptr<TrajectoryCache> cache = ModuleTrajectoryCache().Route(Type::Offline, policy, route->GetId());
+    const std::shared_ptr<TrajectoryCache> cache =
+        ModuleTrajectoryCache().Route(offline ? Type::Offline : Type::Online, policy, route->GetId());
     const double distance = trace->GetDistanceFromRouteStart();
-    return cache->Get([&] { return MatchedTrajectory::Create(std::make_shared<OfflineAppender>(route, policy)); })
+    return cache
+        ->Get(
+            [&]
+            {
+                std::shared_ptr<IAppender> appender;
+                if (offline)
+                    appender = std::make_shared<OfflineAppender>(route, policy);
+                else
+                    appender = std::make_shared<OnlineAppender>(route, policy);
+                return MatchedTrajectory::Create(appender);
+            })
         .Then(
             [distance](Library::CFuture<TrajectoryCache::Sequence> built) -> std::unique_ptr<ITrajectory>
             {

@@ -1,0 +1,86 @@
+#include "Position/Source/PathBrowse/OnlineRoute/RouteMatcher.h"
+
+#include "Position/Source/PathBrowse/OnlineRoute/MatchedRoadsTidy.h"
+#include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
+#include "Position/Source/Position/MapMatching/Matcher/MapMatching.h"
+#include "Position/Source/Position/MapMatching/MissingRoads/FindMissingRoads.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/WhenAll.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Position::Online
+{
+namespace
+{
+using Road = std::shared_ptr<MapReader::IRoadSimple>;
+using Roads = RouteMatcher::Roads;
+using RoadGroups = RouteMatcher::RoadGroups;
+using Reads = std::vector<Library::CFuture<Road>>;
+
+RoadGroups Tidy(std::vector<Library::CFuture<Reads>> groups)
+{
+    RoadGroups tidy;
+    for (Library::CFuture<Reads>& group : groups)
+    {
+        Roads roads;
+        for (Library::CFuture<Road>& read : group.GetValue())
+        {
+            Road road = read.GetValue();
+            if (!road)
+                throw std::runtime_error("Matched road cannot be read");
+            roads.push_back(std::move(road));
+        }
+        tidy.push_back(WithoutRepeatsAndSideRoads(std::move(roads)));
+    }
+    return tidy;
+}
+
+// Every road of every group is asked for at once.
+Library::CFuture<RoadGroups> ReadRoads(const MapMatching::RoadGroups& ids)
+{
+    MapReader::ISDKMapReader* reader = MapReader::ISDKMapReader::SharedInstance();
+    std::vector<Library::CFuture<Reads>> groups;
+    for (const auto& group : ids)
+    {
+        Reads reads;
+        for (const MapReader::CObjectId& id : group)
+            reads.push_back(reader->GetSimpleRoad(id));
+        groups.push_back(Library::WhenAll(reads.begin(), reads.end()));
+    }
+    return Library::WhenAll(groups.begin(), groups.end())
+        .Then([](Library::CFuture<std::vector<Library::CFuture<Reads>>> all) { return Tidy(all.GetValue()); });
+}
+}  // namespace
+
+RouteMatcher::RouteMatcher() : m_facade(std::make_shared<MapMatching::FacadeImpl>()) {}
+
+RouteMatcher::~RouteMatcher() = default;
+
+Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUBLEPOSITION>& polyline) const
+{
+    // The route's own points: 8 m is room for the rounding of the service's geometry, not for a GPS error.
+    const std::vector<units::length::meter_t> radii(polyline.size(), units::length::meter_t(8.0));
+    const std::shared_ptr<MapMatching::FacadeImpl> facade = m_facade;
+    return facade->GetCandidatesInRange(polyline, radii)
+        .Then(
+            "Online route matching",
+            [facade, polyline](Library::CFuture<MapMatching::FacadeImpl::Candidates> candidates)
+            {
+                const auto matched = MapMatching::Match(*facade, candidates.GetValue(), polyline, {}, {},
+                                                        /*splitOnTimeGaps=*/true);
+                // Only the last stretch matched in one chain goes on: it holds the piece's end.
+                return matched.empty()
+                           ? MapMatching::RoadGroups{}
+                           : MapMatching::FindMissingRoads(*facade, WithoutJunctionNodes(matched.back().nodes));
+            },
+            Library::CThreadPoolManager::CommonThreadPool())
+        .Then([](Library::CFuture<MapMatching::RoadGroups> ids) { return ReadRoads(ids.GetValue()); });
+}
+}  // namespace Position::Online

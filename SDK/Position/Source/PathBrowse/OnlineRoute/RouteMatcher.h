@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Position/Source/PathBrowse/OnlineRoute/MatchedRoadsTidy.h"
+
+#include "Library/Source/Async/CFutureFwd.h"
+#include "Library/Source/Geo/DoublePosition.h"
+
+#include <memory>
+#include <vector>
+
+namespace MapReader
+{
+class IRoadSimple;
+}  // namespace MapReader
+
+namespace Position::MapMatching
+{
+class FacadeImpl;
+}  // namespace Position::MapMatching
+
+namespace Position::Online
+{
+// Matches the polyline of one piece of an online route to map roads: candidates near every point, the
+// hidden-Markov-model matching over them, the roads between matched roads that do not meet, then the roads
+// read, with repeats and side roads taken out. One matcher serves all pieces of a route, so that the facade's
+// caches carry over between the overlapping pieces.
+//
+//   matcher.Match(points).Then([](auto groups) { for (const auto& roads : groups.GetValue()) Append(roads); });
+class RouteMatcher
+{
+public:
+    using Roads = Online::Roads;
+    // Runs of connected roads in travel order; a new run starts where a gap could not be closed.
+    using RoadGroups = std::vector<Roads>;
+
+    RouteMatcher();
+    ~RouteMatcher();
+    RouteMatcher(const RouteMatcher&) = delete;
+    RouteMatcher& operator=(const RouteMatcher&) = delete;
+
+    // Returns at once; the work runs on the common pool and the map reader. Points in 1e-5-degree units, in
+    // travel order. No road near the points is an empty list, not a failure; any failure on the way fails the
+    // future. The chain holds the facade itself, so the matcher may go before it completes.
+    Library::CFuture<RoadGroups> Match(const std::vector<Library::DOUBLEPOSITION>& polyline) const;
+
+private:
+    std::shared_ptr<MapMatching::FacadeImpl> m_facade;
+};
+}  // namespace Position::Online

@@ -1,0 +1,61 @@
+#include "Position/Source/PathBrowse/OnlineRoute/OnlineAppender.h"
+
+#include "Routing/Support/LineRoute.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+using Position::OnlineAppender;
+using Position::Trajectory::Policy;
+using Points = std::vector<Library::LONGPOSITION>;
+
+//   part 0:  (0,0) -- (100,0) -- (200,0)        part 1:  (200,0) -- (200,100)
+std::shared_ptr<RouteCompute::CRoute> ThreeElements()
+{
+    return RoutingTest::LineRoute({{{{0, 0}, {100, 0}}, {{100, 0}, {200, 0}}}, {{{200, 0}, {200, 100}}}});
+}
+
+TEST(OnlineAppenderPieces, ThePolicyDecidesThePieces)
+{
+    struct Case
+    {
+        const char* name;
+        Policy policy;
+        bool finished;
+        Points front;
+    };
+    const std::vector<Case> cases = {
+        {"incremental: element by element", Policy::Incremental, false, {{0, 0}, {100, 0}, {200, 0}}},
+        {"whole: the route at once", Policy::Whole, false, {{0, 0}, {100, 0}, {200, 0}, {200, 100}}},
+        {"an unknown policy: nothing", static_cast<Policy>(5), true, {}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const auto appender = std::make_shared<OnlineAppender>(ThreeElements(), test.policy);
+        EXPECT_EQ(appender->Finished(), test.finished);
+        EXPECT_EQ(appender->GetNextToMatchGeom().points, test.front);
+    }
+    const auto whole = std::make_shared<OnlineAppender>(ThreeElements(), Policy::Whole);
+    EXPECT_EQ(whole->GetNextToMatchGeom().start, Library::LONGPOSITION(0, 0));
+    EXPECT_EQ(whole->GetNextToMatchGeom().end, Library::LONGPOSITION(200, 100));
+}
+
+TEST(OnlineAppenderPieces, AFinishedAppenderAnswersAtOnceWithNothing)
+{
+    const auto route = RoutingTest::LineRoute({});
+    const auto appender = std::make_shared<OnlineAppender>(route, Policy::Incremental);
+    EXPECT_EQ(appender->GetId(), route->GetId());
+    ASSERT_TRUE(appender->Finished());
+    const auto piece = appender->GetNextToMatchGeom();
+    EXPECT_TRUE(piece.points.empty());
+    EXPECT_FALSE(piece.start.IsValid());
+    EXPECT_FALSE(piece.end.IsValid());
+    auto batch = appender->GetNextMatch(nullptr);
+    ASSERT_TRUE(batch.IsReady());
+    EXPECT_TRUE(batch.GetValue().empty());
+}
+}  // namespace
