@@ -60,6 +60,10 @@ public:
     void DataSourceHeadingUpdated(const CLocationAttitude& attitude);
     void DataSourceStatusChanged(const CLocationStatus& status);
 
+    // Road snapping's route position: moves the route trace to the distance, or puts it off the route. A route id
+    // other than the trace's route's (all bits set: none given) is a position on a route no longer followed.
+    void OnRoutePosition(units::length::meter_t distance, uint32_t routeId, bool onRoute);
+
     // Replaces the road snapping (between Initialize and Deinitialize), as Initialize creates it.
     void SetRoadSnapping(std::shared_ptr<CPositionModifierInterface> snapping);
     void ResetRoadSnapping();
@@ -72,7 +76,6 @@ private:
     bool TakeTurn(uint64_t fix);
     void ProcessHeading(const CLocationAttitude& attitude, Library::Timestamp::Runtime_t received);
     void ProcessStatus(const CLocationStatus& status);
-    void OnRoutePosition(units::length::meter_t distance, uint32_t routeId, bool onRoute);
     // Every second while the interpolator reports a tunnel: its position, snapped, published.
     void OnTunnelTick();
     void DisconnectSource();
