@@ -24,6 +24,7 @@ set(MORVA_UNITY_BATCH_SIZE 10 CACHE STRING "Most files in one unit of a unity bu
 set(MORVA_UNITY_ALONE
   Tests/Fuzz/Seeds/CountriesInfoSeeds.cpp
   Tests/Library/Codecs/CGooglePolylineTest.cpp
+  Tests/Position/PathBrowse/RouteAppender/OfflineRouteRecordsTest.cpp
   Tests/Support/BuiltMaps/GridMap.cpp
 )
 

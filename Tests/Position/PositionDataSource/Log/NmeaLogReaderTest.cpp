@@ -97,6 +97,20 @@ TEST(NmeaLogReader, BadLinesAreDroppedAndCountedOtherSentencesPassedOver)
     EXPECT_EQ(3u, log.DroppedLines());
 }
 
+TEST(NmeaLogReader, ATimeFieldThatIsNoTimeOfDayWaitsADayAtMost)
+{
+    struct Case
+    {
+        const char* next;
+        int waitMs;
+    };
+    for (const Case& c : {Case{"2147483647.00", 24 * 3600 * 1000}, Case{"000000.00", 0}, Case{"-99999999", 0}})
+    {
+        NmeaLogReader log("$GPGGA,000001.00,,,,,0,0,,,M,,,*00\n$GPGGA," + std::string(c.next) + ",,,,,0,0,,,M,,,*00\n");
+        EXPECT_EQ(c.waitMs, log.ReadEpoch(0.5f).m_nWaitMs) << c.next;
+    }
+}
+
 TEST(NmeaLogReader, NoTextNoEpochs)
 {
     for (const char* text : {"", "\r\n\r\n", "\t\f"})
