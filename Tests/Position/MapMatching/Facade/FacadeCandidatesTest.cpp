@@ -95,7 +95,8 @@ Candidates Await(Library::CFuture<Candidates> future)
     return future.GetValue();
 }
 
-std::vector<double> DistancesOf(const std::vector<Position::MapMatching::PhantomNodeWithDistance<FacadeImpl::Candidate>>& list)
+std::vector<double>
+DistancesOf(const std::vector<Position::MapMatching::PhantomNodeWithDistance<FacadeImpl::Candidate>>& list)
 {
     std::vector<double> metres;
     for (const auto& candidate : list)
@@ -161,10 +162,10 @@ TEST_F(FacadeCandidatesTest, CacheServesEqualAndSmallerRadiiOnly)
         std::vector<double> secondDistances;
     };
     const Case cases[] = {
-        {32.0, 32.0, 1, {5.0, 20.0}},           // same radius: the cached objects
-        {100.0, 25.0, 1, {5.0, 20.0}},          // smaller: the cached ones nearer than it, in cached order
-        {100.0, 20.0, 1, {5.0}},                // nearer means strictly nearer
-        {10.0, 100.0, 2, {5.0, 20.0, 60.0}},    // larger: searched again
+        {32.0, 32.0, 1, {5.0, 20.0}},         // same radius: the cached objects
+        {100.0, 25.0, 1, {5.0, 20.0}},        // smaller: the cached ones nearer than it, in cached order
+        {100.0, 20.0, 1, {5.0}},              // nearer means strictly nearer
+        {10.0, 100.0, 2, {5.0, 20.0, 60.0}},  // larger: searched again
     };
     for (const Case& row : cases)
     {
@@ -218,8 +219,8 @@ TEST_F(FacadeCandidatesTest, AllPositionsOfOneCallSearchAtOnce)
 {
     m_selections.Hold();
     const Library::DOUBLEPOSITION other(742600.0, 4374000.0);
-    Library::CFuture<Candidates> asked = m_facade->GetCandidatesInRange({kCasino, other, kCasino},
-                                                                        {meter_t(32.0), meter_t(32.0), meter_t(32.0)});
+    Library::CFuture<Candidates> asked =
+        m_facade->GetCandidatesInRange({kCasino, other, kCasino}, {meter_t(32.0), meter_t(32.0), meter_t(32.0)});
     // The same uncached position twice: both searched, as nothing is stored before all have answered.
     EXPECT_EQ(m_selections.Calls().size(), 3u);
     EXPECT_FALSE(asked.IsReady());

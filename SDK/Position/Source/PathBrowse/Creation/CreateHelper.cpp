@@ -44,8 +44,8 @@ Search::ISDKReverseGeocoder::SelectionsQuery RoadsAround(const CLocationBundle& 
 }
 
 // The first of the nearest results whose road lies on the trajectory; null for none.
-Search::IReverseSearchResult::Handle NearestOnTrajectory(const std::vector<Search::IReverseSearchResult::Handle>& results,
-                                                         const ITrajectory& trajectory)
+Search::IReverseSearchResult::Handle
+NearestOnTrajectory(const std::vector<Search::IReverseSearchResult::Handle>& results, const ITrajectory& trajectory)
 {
     Search::IReverseSearchResult::Handle chosen;
     for (const Search::IReverseSearchResult::Handle& result : results)

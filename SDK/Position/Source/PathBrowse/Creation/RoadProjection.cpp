@@ -21,8 +21,7 @@ class LocalPlane
 {
 public:
     explicit LocalPlane(const Library::DOUBLEPOSITION& origin)
-        : m_origin(origin)
-        , m_scale(std::cos(origin.lY / 100000.0 * std::numbers::pi / 180.0))
+        : m_origin(origin), m_scale(std::cos(origin.lY / 100000.0 * std::numbers::pi / 180.0))
     {
     }
 
@@ -48,8 +47,7 @@ Library::DOUBLEPOSITION Along(const Library::DOUBLEPOSITION& a, const Library::D
 }
 }  // namespace
 
-RoadProjection ProjectOntoRoad(const ITrajectory::IView& view, const Library::DOUBLEPOSITION& position,
-                               bool clampEnds)
+RoadProjection ProjectOntoRoad(const ITrajectory::IView& view, const Library::DOUBLEPOSITION& position, bool clampEnds)
 {
     RoadProjection best;
     const size_t points = view.Size();

@@ -22,6 +22,5 @@ struct RoadProjection
 
 // clampEnds false: beyond the polyline's first or last point t leaves [0, 1] and the point lies on the extended
 // segment; inner ends are always clamped.
-RoadProjection ProjectOntoRoad(const ITrajectory::IView& view, const Library::DOUBLEPOSITION& position,
-                               bool clampEnds);
+RoadProjection ProjectOntoRoad(const ITrajectory::IView& view, const Library::DOUBLEPOSITION& position, bool clampEnds);
 }  // namespace Position::Trajectory

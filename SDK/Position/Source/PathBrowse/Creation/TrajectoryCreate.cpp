@@ -36,8 +36,7 @@ TrajectoryFuture CreateTrjectoryFromRouteTrace(Policy policy, const std::shared_
     if (!offline)
         return Library::MakeExceptionalFuture<std::unique_ptr<ITrajectory>>(std::make_exception_ptr(
             std::logic_error("Position::Trajectory::Create: no appender for routes computed online")));
-    const std::shared_ptr<TrajectoryCache> cache =
-        ModuleTrajectoryCache().Route(Type::Offline, policy, route->GetId());
+    const std::shared_ptr<TrajectoryCache> cache = ModuleTrajectoryCache().Route(Type::Offline, policy, route->GetId());
     const double distance = trace->GetDistanceFromRouteStart();
     return cache->Get([&] { return MatchedTrajectory::Create(std::make_shared<OfflineAppender>(route, policy)); })
         .Then(

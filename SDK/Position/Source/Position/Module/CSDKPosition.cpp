@@ -11,7 +11,9 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Dispatcher/CTimer.h"
 #include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
 
 #include <exception>
 #include <utility>
@@ -20,16 +22,21 @@ namespace Position
 {
 namespace
 {
-constexpr int32_t kHeadingSpan = 300;  // milliseconds of one eased turn of the device heading
+constexpr int32_t kHeadingSpan = 300;     // milliseconds of one eased turn of the device heading
 constexpr double kHistoryLength = 100.0;  // metres of recent fixes that road snapping matches
+constexpr int32_t kTunnelPeriod = 1000;   // milliseconds between carried-on positions in a tunnel
 
 Library::CDispatcher& Dispatcher()
 {
     return Root::CSingleton<Library::CDispatcher>::ref();
 }
 
-template <class F>
-void OnDispatcher(const char* name, F&& work)
+Library::CTimer& Timer()
+{
+    return Root::CSingleton<Library::CTimer>::ref();
+}
+
+template <class F> void OnDispatcher(const char* name, F&& work)
 {
     Dispatcher().RunAsync(Library::CDispatchedHandler::Create(name, std::forward<F>(work)));
 }
@@ -67,6 +74,12 @@ void CSDKPosition::Initialize()
         std::make_unique<MapMatching::LocationHistory>(units::length::meter_t(kHistoryLength)),
         [this](units::length::meter_t distance, uint32_t routeId, bool onRoute)
         { OnRoutePosition(distance, routeId, onRoute); });
+    // The settings' defaults are the module's: 5 s of prediction, 500 ms course turns, 1.5 s motion spans.
+    m_interpolator.Initialize(CVehicleInterpolationSettings());
+    if (m_nTunnelTimer != 0)
+        Timer().Cancel(m_nTunnelTimer);
+    m_nTunnelTimer = Timer().Schedule(
+        "PositionTunnel", kTunnelPeriod, [this] { OnTunnelTick(); }, true);
     m_initialised = true;
 }
 
@@ -81,8 +94,12 @@ void CSDKPosition::Deinitialize()
         std::lock_guard lock(m_routeTraceMutex);
         m_routeTrace.reset();
     }
+    m_interpolator.Deinitialize();
     m_source.reset();
     m_trajectoryCache.Clear();
+    if (m_nTunnelTimer != 0)
+        Timer().Cancel(m_nTunnelTimer);
+    m_nTunnelTimer = 0;
 }
 
 void CSDKPosition::StartUpdating()
@@ -99,6 +116,7 @@ void CSDKPosition::StopUpdating()
 
 void CSDKPosition::UpdateInterpolator()
 {
+    m_bundle.m_interpolated = m_interpolator.GetCurrentPosition();
     if (m_courseAnimator)
         m_bundle.m_attitude.m_heading = m_courseAnimator->GetCourse(Library::Timestamp::Runtime_t::Now());
 }
@@ -145,6 +163,7 @@ void CSDKPosition::SetPositionDataSource(std::shared_ptr<IPositionDataSource> so
         m_source->m_locationUpdated.connect(this, &CSDKPosition::DataSourceLocationUpdated);
         m_source->m_attitudeUpdated.connect(this, &CSDKPosition::DataSourceHeadingUpdated);
         m_source->m_statusChanged.connect(this, &CSDKPosition::DataSourceStatusChanged);
+        m_source->m_statusChanged.connect(&m_interpolator, &CVehicleInterpolator::DataSourceStatusChanged);
     }
 }
 
@@ -167,6 +186,7 @@ void CSDKPosition::DisconnectSource()
     m_source->m_locationUpdated.disconnect(this);
     m_source->m_attitudeUpdated.disconnect(this);
     m_source->m_statusChanged.disconnect(this);
+    m_source->m_statusChanged.disconnect(&m_interpolator);
 }
 
 void CSDKPosition::DataSourceLocationUpdated(const CLocationBundle& bundle)
@@ -189,6 +209,7 @@ void CSDKPosition::ProcessFix(const CLocationBundle& bundle)
 {
     if (!m_initialised || !m_roadSnapping)
         return;
+    const uint64_t fix = ++m_nFixes;
     Library::CFuture<CLocationBundle> snapped;
     try
     {
@@ -199,22 +220,23 @@ void CSDKPosition::ProcessFix(const CLocationBundle& bundle)
         snapped = Library::MakeExceptionalFuture<CLocationBundle>(std::current_exception());
     }
     snapped.Then(
-        "PositionSnapped", [this](Library::CFuture<CLocationBundle> done) { PublishSnapped(done.GetValue()); },
-        Dispatcher());
+        "PositionSnapped",
+        [this, fix](Library::CFuture<CLocationBundle> done) { PublishSnapped(done.GetValue(), fix); }, Dispatcher());
     snapped.OnFailure(
-        "PositionNotSnapped", [this, bundle](std::exception_ptr) { PublishUnsnapped(bundle); }, Dispatcher());
+        "PositionNotSnapped", [this, bundle, fix](std::exception_ptr) { PublishUnsnapped(bundle, fix); }, Dispatcher());
 }
 
-bool CSDKPosition::IsNewerThanPublished(const CLocationBundle& bundle) const
+bool CSDKPosition::TakeTurn(uint64_t fix)
 {
-    if (!m_bundle.m_raw.IsValid() || !bundle.m_raw.IsValid())
-        return true;
-    return bundle.m_raw.m_runtime - m_bundle.m_raw.m_runtime >= 0;
+    if (!m_initialised || fix <= m_nPublishedFix)
+        return false;
+    m_nPublishedFix = fix;
+    return true;
 }
 
-void CSDKPosition::PublishSnapped(const CLocationBundle& snapped)
+void CSDKPosition::PublishSnapped(const CLocationBundle& snapped, uint64_t fix)
 {
-    if (!m_initialised || !IsNewerThanPublished(snapped))
+    if (!TakeTurn(fix))
         return;
     if (m_bundle.m_status.m_type != CLocationStatus::ELocationType::Regular)
     {
@@ -223,12 +245,13 @@ void CSDKPosition::PublishSnapped(const CLocationBundle& snapped)
     }
     m_bundle = snapped;
     m_locationUpdated.emit(m_bundle);
+    m_interpolator.LocationChanged(m_bundle);
     UpdateInterpolator();
 }
 
-void CSDKPosition::PublishUnsnapped(const CLocationBundle& bundle)
+void CSDKPosition::PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix)
 {
-    if (!m_initialised || !IsNewerThanPublished(bundle))
+    if (!TakeTurn(fix))
         return;
     m_bundle = bundle;
     m_locationUpdated.emit(m_bundle);
@@ -276,6 +299,44 @@ void CSDKPosition::ProcessStatus(const CLocationStatus& status)
         ResetRoadSnapping();
     }
     m_statusChanged.emit(m_bundle.m_status);
+}
+
+void CSDKPosition::OnTunnelTick()
+{
+    if (!m_initialised || !m_roadSnapping || !m_interpolator.IsInTunnel())
+        return;
+    UpdateInterpolator();
+    CLocationBundle carried;
+    carried.m_raw = m_bundle.m_interpolated;
+    Library::CFuture<CLocationBundle> snapped;
+    try
+    {
+        snapped = m_roadSnapping->Modify(carried);
+    }
+    catch (...)
+    {
+        snapped = Library::MakeExceptionalFuture<CLocationBundle>(std::current_exception());
+    }
+    const uint64_t fix = ++m_nFixes;
+    snapped.Then(
+        "PositionTunnel",
+        [this, fix](Library::CFuture<CLocationBundle> done)
+        {
+            if (!TakeTurn(fix))
+                return;
+            m_bundle = done.GetValue();
+            UpdateInterpolator();
+            if (m_bundle.m_status.m_type != CLocationStatus::ELocationType::Tunnel)
+            {
+                m_bundle.m_status.m_type = CLocationStatus::ELocationType::Tunnel;
+                m_statusChanged.emit(m_bundle.m_status);
+            }
+            m_locationUpdated.emit(m_bundle);
+        },
+        Dispatcher());
+    snapped.OnFailure(
+        "PositionTunnelFailed", [](std::exception_ptr) { MORVA_LOG(Warn) << "Position set by Tunnel - failure"; },
+        Dispatcher());
 }
 
 void CSDKPosition::OnRoutePosition(units::length::meter_t distance, uint32_t routeId, bool onRoute)

@@ -2,6 +2,7 @@
 
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
 #include "Position/Source/Position/Interpolation/CourseAnimator.h"
+#include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
 #include "Position/Source/Position/Module/Interface/CPositionModifierInterface.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 
@@ -17,11 +18,11 @@
 namespace Position
 {
 // The position module: fixes from the source are queued to the dispatcher, road-snapped, stored as the current
-// bundle and published; the device heading is eased; the trace along the current route follows the snapped
-// positions. Everything but the source's slots and GetCurrentRouteTrace runs on the dispatcher.
+// bundle, published and handed to the vehicle interpolator; through a tunnel a carried-on position is published
+// once a second; the device heading is eased; the trace along the current route follows the snapped positions.
+// Everything but the source's slots and GetCurrentRouteTrace runs on the dispatcher.
 //
-// Not wired yet: the vehicle interpolator (the interpolated location stays as the snapper left it, and no tunnel
-// position is carried on) and the position logger.
+// Not wired yet: the position logger.
 class CSDKPosition final : public ISDKPosition, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
@@ -41,6 +42,7 @@ public:
     bool HeadingAvailable() override { return false; }
     const CLocationBundle& GetLocation() override { return m_bundle; }
     const CLocationAttitude& GetAttitude() override { return m_bundle.m_attitude; }
+    Diagnostics::IInterpolationDiagnostics& GetInterpolationDiagnostics() override { return m_interpolator; }
     std::vector<Library::DOUBLEPOSITION> GetMapMatchingDebugPoints() override { return {}; }
     // Any thread: road snapping and trajectory creation read it off the dispatcher.
     std::shared_ptr<Routing::CRouteTrace> GetCurrentRouteTrace() override;
@@ -62,17 +64,22 @@ public:
 
 private:
     void ProcessFix(const CLocationBundle& bundle);
-    void PublishSnapped(const CLocationBundle& snapped);
-    void PublishUnsnapped(const CLocationBundle& bundle);
-    // Later than what is published: a snap that ends after a newer fix went out unsnapped is not published.
-    bool IsNewerThanPublished(const CLocationBundle& bundle) const;
+    // fix: the number ProcessFix gave it. A snap that ends after a newer fix went out is not published.
+    void PublishSnapped(const CLocationBundle& snapped, uint64_t fix);
+    void PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix);
+    bool TakeTurn(uint64_t fix);
     void ProcessHeading(const CLocationAttitude& attitude, Library::Timestamp::Runtime_t received);
     void ProcessStatus(const CLocationStatus& status);
     void OnRoutePosition(units::length::meter_t distance, uint32_t routeId, bool onRoute);
+    // Every second while the interpolator reports a tunnel: its position, snapped, published.
+    void OnTunnelTick();
     void DisconnectSource();
 
     CLocationBundle m_bundle;
     bool m_initialised = false;
+    CVehicleInterpolator m_interpolator;
+    uint64_t m_nFixes = 0;         // fixes handed to road snapping
+    uint64_t m_nPublishedFix = 0;  // the number of the newest fix published
     std::shared_ptr<Routing::CRouteTrace> m_routeTrace;
     mutable std::mutex m_routeTraceMutex;  // the trace is copied off the dispatcher
     std::shared_ptr<CPositionModifierInterface> m_roadSnapping;
@@ -81,5 +88,6 @@ private:
     std::unique_ptr<Library::AccelerateDecelerateInterpolator> m_courseCurve;
     // Set up and read on the dispatcher alone, so that it needs no lock.
     std::unique_ptr<InterpolationState::CourseAnimator> m_courseAnimator;
+    uint32_t m_nTunnelTimer = 0;  // 0 while none is scheduled
 };
 }  // namespace Position

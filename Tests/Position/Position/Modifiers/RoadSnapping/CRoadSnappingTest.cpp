@@ -1,11 +1,12 @@
 #include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
 
 #include "Position/Position/MapMatching/MeridianPoints.h"
-#include "Position/Position/Modifiers/SnapPoint/RoadSetTrajectory.h"
 #include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
 #include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
+#include "Position/Source/Position/Modifiers/RoadSnapping/SnapConstraints.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Traces/RoadSetTrajectory.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -24,6 +25,7 @@ namespace
 using namespace Position::MapMatching;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
+using MorvaTest::Traces::RoadSetTrajectory;
 using units::length::meter_t;
 using Trajectories = Library::CFuture<std::unique_ptr<Position::ITrajectory>>;
 
@@ -122,6 +124,21 @@ protected:
         return !m_snapping->IsRunning();
     }
 
+    bool Asked(size_t positions)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            {
+                std::lock_guard lock(m_facade->m_mutex);
+                if (m_facade->askedPositions.size() == positions)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     Trajectories OnTheRoad() const
     {
         return Library::MakeReadyFuture<std::unique_ptr<Position::ITrajectory>>(
@@ -162,6 +179,7 @@ TEST_F(CRoadSnappingTest, RefusesAFixWhileASnapRunsAndDoesNotRecordIt)
     m_facade->answerLater = true;
     const auto running = Modify(Fix(20.0, 1));
     EXPECT_EQ(Snap(Fix(40.0, 2)).failure, "no_match");
+    ASSERT_TRUE(Asked(2u));
     m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
     ASSERT_TRUE(Settle(running).bundle);
     // The refused fix never reached the trace: the next search covers the three fixes that were taken.
@@ -249,11 +267,33 @@ TEST_F(CRoadSnappingTest, ResetDuringASnapDropsItsOutcome)
     Snap(Fix(0.0, 0));
     m_facade->answerLater = true;
     const auto running = Modify(Fix(20.0, 1));
+    ASSERT_TRUE(Asked(2u)) << "the snap step has taken its copy of the trace";
     OnDispatcher([&] { m_snapping->Reset(); });
     m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
     EXPECT_EQ(Settle(running).failure, "no_match");
     ASSERT_TRUE(IdleInTime());
     EXPECT_EQ(Snap(Fix(21.0, 2, 1.0)).failure, "no_match") << "nothing snapped to stand on";
+}
+
+// Mend: noise along the road moves consecutive snapped points back and forth; a moving vehicle is not published
+// more than 5 m behind where it was.
+TEST_F(CRoadSnappingTest, AMovingVehicleIsNotPublishedBehindItsLastPoint)
+{
+    EXPECT_NEAR(Detail::DistanceBehind(North(100.0), North(90.0), Library::Heading(0.0f)), 10.0, 1e-3);
+    EXPECT_NEAR(Detail::DistanceBehind(North(100.0), North(90.0), Library::Heading(180.0f)), -10.0, 1e-3);
+    EXPECT_NEAR(Detail::DistanceBehind(North(100.0), North(90.0), Library::Heading(90.0f)), 0.0, 1e-3);
+    EXPECT_EQ(Detail::DistanceBehind(North(100.0), North(90.0), Library::Heading::Invalid), 0.0);
+
+    Snap(Fix(0.0, 0));
+    const Outcome first = Snap(Fix(40.0, 1));
+    ASSERT_TRUE(first.bundle);
+    const Outcome back = Snap(Fix(33.0, 2));
+    ASSERT_TRUE(back.bundle);
+    EXPECT_EQ(back.bundle->m_snapped.m_position, first.bundle->m_snapped.m_position);
+    EXPECT_EQ(back.bundle->m_raw.m_position, North(33.0));
+    const Outcome near = Snap(Fix(37.0, 3));
+    ASSERT_TRUE(near.bundle);
+    EXPECT_LT(near.bundle->m_snapped.m_position.lY, first.bundle->m_snapped.m_position.lY) << "within 5 m";
 }
 
 // Bad input: the raw fix or nothing, and a state the snapper leaves with the next good fix.

@@ -1,10 +1,10 @@
 #include "Position/Source/Position/Modifiers/SnapPoint/SnapPoint.h"
 
 #include "Position/Position/MapMatching/MeridianPoints.h"
-#include "Position/Position/Modifiers/SnapPoint/RoadSetTrajectory.h"
 #include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Traces/RoadSetTrajectory.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@ namespace
 using namespace Position::MapMatching;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
+using MorvaTest::Traces::RoadSetTrajectory;
 using units::length::meter_t;
 
 const Filter::Constraints kConstraints{4.0, 0.0, 0, 300};

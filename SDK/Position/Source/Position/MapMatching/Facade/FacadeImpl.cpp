@@ -56,10 +56,8 @@ Roads NearerThan(const Roads& roads, double radius)
 FacadeImpl::FacadeImpl() : FacadeImpl(FacadeMapAccess::Shared()) {}
 
 FacadeImpl::FacadeImpl(FacadeMapAccess access)
-    : m_access(std::move(access)),
-      m_pCandidates(std::make_shared<CandidateCache>(kCandidateCapacity)),
-      m_distances(kDistanceCapacity),
-      m_junctions(kDistanceCapacity)
+    : m_access(std::move(access)), m_pCandidates(std::make_shared<CandidateCache>(kCandidateCapacity)),
+      m_distances(kDistanceCapacity), m_junctions(kDistanceCapacity)
 {
 }
 
@@ -122,7 +120,7 @@ FacadeImpl::GetCandidatesInRange(const std::vector<Library::DOUBLEPOSITION>& pos
 
 Library::Heading FacadeImpl::GetSnapCourse(const Candidate& from, const Candidate& to, Library::Heading measured) const
 {
-    const MapReader::IRoadExtended::Ptr road = to->GetRoadData();
+    const MapReader::IRoadExtended::Ptr road = to ? to->GetRoadData() : nullptr;
     const std::shared_ptr<const MapReader::RoadGeometry> geometry = road ? road->GetGeometry() : nullptr;
     const int32_t k = to->GetGeometrySnapIndex();
     if (!geometry || geometry->size() < 2 || k <= 0 || static_cast<size_t>(k) >= geometry->size())
@@ -136,9 +134,9 @@ Library::Heading FacadeImpl::GetSnapCourse(const Candidate& from, const Candidat
         return b.GetHeading(a);
     const Library::Heading forward = a.GetHeading(b);
     const Library::Heading backward = b.GetHeading(a);
-    const Library::LONGPOSITION previous = from->GetPosition();
     const Library::LONGPOSITION current = to->GetPosition();
-    const Library::Heading movement = previous == current ? measured : previous.GetHeading(current);
+    const Library::Heading movement =
+        !from || from->GetPosition() == current ? measured : from->GetPosition().GetHeading(current);
     return std::fabs(forward - movement) < std::fabs(backward - movement) ? forward : backward;
 }
 }  // namespace Position::MapMatching

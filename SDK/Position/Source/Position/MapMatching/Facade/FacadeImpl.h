@@ -8,6 +8,7 @@
 #include "Root/Source/Containers/CLRUCache.h"
 #include "Search/Source/Search/ReverseGeocoder/IReverseSearchResult.h"
 
+#include <cstddef>
 #include <memory>
 #include <tuple>
 #include <vector>

@@ -9,10 +9,9 @@ namespace Position::MapMatching
 {
 FacadeMapAccess FacadeMapAccess::Shared()
 {
-    return {
-        [](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
-        { return Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()->GetSelectionsAsync(position, query); },
-        [](const MapReader::CAdjacentBufferStart& start)
-        { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }};
+    return {[](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
+            { return Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()->GetSelectionsAsync(position, query); },
+            [](const MapReader::CAdjacentBufferStart& start)
+            { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }};
 }
 }  // namespace Position::MapMatching

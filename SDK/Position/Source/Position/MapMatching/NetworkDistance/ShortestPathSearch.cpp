@@ -36,10 +36,7 @@ struct Arrival
     MapReader::CObjectId road;
     uint32_t junctionOffset = 0;
 
-    bool operator==(const Arrival& other) const
-    {
-        return junctionOffset == other.junctionOffset && road == other.road;
-    }
+    bool operator==(const Arrival& other) const { return junctionOffset == other.junctionOffset && road == other.road; }
 };
 
 struct ArrivalHash
@@ -129,7 +126,8 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
             if (!added && known->second <= reached)
                 continue;
             known->second = reached;
-            labels.push_back({element->GetMapIso(), element->GetToPointOffset(), element->GetId(), reached, index, false});
+            labels.push_back(
+                {element->GetMapIso(), element->GetToPointOffset(), element->GetId(), reached, index, false});
             front.emplace(reached, static_cast<uint32_t>(labels.size() - 1));
         }
     }

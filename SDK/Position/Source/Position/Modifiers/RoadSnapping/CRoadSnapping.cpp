@@ -11,10 +11,10 @@
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
@@ -29,11 +29,8 @@ struct CRoadSnapping::Core
 {
     Core(std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<ILocationHistory> trace,
          const RoutePositionCallback& callback, TrajectorySource source)
-        : facade(std::move(snapFacade))
-        , history(std::move(trace))
-        , routePositionCallback(callback)
-        , trajectories(std::move(source))
-        , timeWatcher("CTimeWatcher-RoadSnapping")
+        : facade(std::move(snapFacade)), history(std::move(trace)), routePositionCallback(callback),
+          trajectories(std::move(source)), timeWatcher("CTimeWatcher-RoadSnapping")
     {
     }
 
@@ -50,8 +47,7 @@ namespace
 {
 using SnapAndRoute = std::pair<ComputeSnapPointResult, RoutePosition>;
 
-template <class T, class E>
-Library::CFuture<T> Failed(E error)
+template <class T, class E> Library::CFuture<T> Failed(E error)
 {
     return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(std::move(error)));
 }
@@ -93,6 +89,17 @@ Position::CLocationBundle Snapped(const Position::CLocationBundle& bundle, const
         out.m_snapped.m_course =
             facade.GetSnapCourse(snap.previousCandidate, snap.currentCandidate, bundle.m_raw.m_course);
     return out;
+}
+
+// The vehicle moves forward: a snapped point well behind the last one keeps the last one's place and road.
+void HoldWhenBehind(const Position::CLocationBundle& last, Position::CLocationBundle& out)
+{
+    if (!last.m_snapped.IsValid() || Detail::DistanceBehind(last.m_snapped.m_position, out.m_snapped.m_position,
+                                                            out.m_raw.m_course) <= Detail::kBackwardTolerance)
+        return;
+    out.m_snapped.m_position = last.m_snapped.m_position;
+    out.m_snapped.m_course = last.m_snapped.m_course;
+    out.m_roadId = last.m_roadId;
 }
 }  // namespace
 
@@ -193,8 +200,10 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
             if (!result.currentCandidate || !trace)
                 return Library::MakeReadyFuture(SnapAndRoute{std::move(result), RoutePosition::Invalid()});
             return ComputeRoutePosition(trace, result, std::weak_ptr<const void>(weak))
-                .Then([result](Library::CFuture<RoutePosition> position)
-                      { return SnapAndRoute{result, position.GetValue()}; });
+                .Then(
+                    [result](Library::CFuture<RoutePosition> position) {
+                        return SnapAndRoute{result, position.GetValue()};
+                    });
         },
         Pool());
 
@@ -214,21 +223,22 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
                 owner->routePositionCallback(units::length::meter_t(routePosition.distance), routePosition.routeId,
                                              routePosition.IsOnRoute());
             Position::CLocationBundle out = Snapped(bundle, snapped, *owner->facade);
+            HoldWhenBehind(owner->lastBundle, out);
             owner->lastBundle = out;
             owner->state.Finish(run);
             return out;
         },
         DispatcherThread());
 
-    const auto limited =
-        Library::Timeout(published, kChainDeadline, road_snapping_timeout_error{}, core.timeWatcher);
-    limited.OnFailure("RoadSnappingFailed",
-                      [weak, run](std::exception_ptr)
-                      {
-                          if (const std::shared_ptr<Core> owner = weak.lock())
-                              owner->state.Finish(run);
-                      },
-                      Pool());
+    const auto limited = Library::Timeout(published, kChainDeadline, road_snapping_timeout_error{}, core.timeWatcher);
+    limited.OnFailure(
+        "RoadSnappingFailed",
+        [weak, run](std::exception_ptr)
+        {
+            if (const std::shared_ptr<Core> owner = weak.lock())
+                owner->state.Finish(run);
+        },
+        Pool());
     return limited;
 }
 }  // namespace Position::MapMatching

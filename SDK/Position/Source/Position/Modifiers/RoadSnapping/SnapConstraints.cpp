@@ -1,7 +1,10 @@
 #include "Position/Source/Position/Modifiers/RoadSnapping/SnapConstraints.h"
 
+#include "Library/Source/Geo/Geometry.h"
+
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace Position::MapMatching::Detail
 {
@@ -17,6 +20,18 @@ CLocationBundle MakeArtificalSnappedLoc(const CLocationBundle& bundle, Library::
     standing.m_snapped.m_speed = Library::SpeedT<double>(0.0);
     standing.m_snapped.m_runtime = runtime;
     return standing;
+}
+
+double DistanceBehind(const Library::DOUBLEPOSITION& from, const Library::DOUBLEPOSITION& to, Library::Heading course)
+{
+    if (!course.IsValid() || !std::isfinite(course.Get()))
+        return 0.0;
+    const double east = Library::Geometry::HaversineDistance(from, Library::DOUBLEPOSITION(to.lX, from.lY));
+    const double north = Library::Geometry::HaversineDistance(from, Library::DOUBLEPOSITION(from.lX, to.lY));
+    const double radians = course.Get() * std::numbers::pi / 180.0;
+    const double ahead =
+        (to.lX >= from.lX ? east : -east) * std::sin(radians) + (to.lY >= from.lY ? north : -north) * std::cos(radians);
+    return -ahead;
 }
 
 CLocation UsableFix(const CLocation& raw)

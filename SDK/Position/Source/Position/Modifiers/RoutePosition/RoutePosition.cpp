@@ -10,8 +10,7 @@ bool RoutePosition::operator==(const RoutePosition& other) const
     if (state != other.state)
         return false;
     const double difference = std::fabs(distance - other.distance);
-    const bool nearlyEqual =
-        difference < DBL_MIN || difference < std::fabs(distance + other.distance) * DBL_EPSILON;
+    const bool nearlyEqual = difference < DBL_MIN || difference < std::fabs(distance + other.distance) * DBL_EPSILON;
     return nearlyEqual && routeId == other.routeId;
 }
 }  // namespace Position::MapMatching

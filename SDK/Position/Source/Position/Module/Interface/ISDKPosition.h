@@ -15,6 +15,11 @@ class IRoute;
 
 namespace Position
 {
+namespace Diagnostics
+{
+class IInterpolationDiagnostics;
+}  // namespace Diagnostics
+
 // The engine's one owner of the vehicle's position: fixes from one source at a time, road-snapped, published
 // through the signals on the dispatcher, and followed along the current route. Every operation is called on the
 // dispatcher thread.
@@ -43,6 +48,8 @@ public:
     virtual bool HeadingAvailable() = 0;
     virtual const CLocationBundle& GetLocation() = 0;
     virtual const CLocationAttitude& GetAttitude() = 0;
+    // The vehicle interpolator's state, path and recordings.
+    virtual Diagnostics::IInterpolationDiagnostics& GetInterpolationDiagnostics() = 0;
     // Always empty.
     virtual std::vector<Library::DOUBLEPOSITION> GetMapMatchingDebugPoints() = 0;
     // A copy of the trace along the current route, for its caller alone; empty when no route is set.

@@ -7,6 +7,8 @@
 #include <set>
 
 // A trajectory that is only a set of roads: enough for whoever asks which roads lie on it.
+namespace MorvaTest::Traces
+{
 class RoadSetTrajectory : public Position::ITrajectory
 {
 public:
@@ -37,3 +39,4 @@ public:
 private:
     std::set<MapReader::CObjectId> m_roads;
 };
+}  // namespace MorvaTest::Traces
