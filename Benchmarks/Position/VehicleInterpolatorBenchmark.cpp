@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -98,9 +99,23 @@ private:
     Position::TrajectoryPath::DistanceProjection m_at{};
 };
 
-int64_t NanosecondsSince(std::chrono::steady_clock::time_point start)
+// One sample per fix of the drive: prepare(fix, restart, where) does the untimed part and gives the timed one.
+template <class Prepare> void PerFix(benchmark::State& state, Prepare prepare)
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    Drive drive;
+    CLatencySamples samples;
+    for (auto _ : state)
+    {
+        bool restart = false;
+        const CLocation fix = drive.Next(restart);
+        auto timed = prepare(fix, restart, drive.Where());
+        const auto start = std::chrono::steady_clock::now();
+        timed();
+        samples.Add(
+            state,
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+    samples.Report(state);
 }
 
 void BM_InterpolatedPositionPerFix(benchmark::State& state)
@@ -111,55 +126,49 @@ void BM_InterpolatedPositionPerFix(benchmark::State& state)
             return Library::MakeExceptionalFuture<std::unique_ptr<Position::ITrajectory>>(
                 std::make_exception_ptr(std::logic_error("not asked")));
         });
-    Drive drive;
-    CLatencySamples samples;
-    for (auto _ : state)
-    {
-        bool restart = false;
-        const CLocation fix = drive.Next(restart);
-        if (restart)
-            interpolator.Reset(CLocation());
-        InterpolatorTest::PointTrajectory trajectory(TheRoad().Ahead(drive.Where()));
-        const auto start = std::chrono::steady_clock::now();
-        interpolator.AddLocation(fix, interpolator.CreatePath(&trajectory), fix.m_runtime);
-        for (int q = 0; q < kQueriesPerFix; ++q)
-            benchmark::DoNotOptimize(interpolator.GetPosition(fix.m_runtime + q * 250));
-        samples.Add(state, NanosecondsSince(start));
-    }
-    samples.Report(state);
+    PerFix(state,
+           [&](const CLocation& fix, bool restart, const Position::TrajectoryPath::DistanceProjection& where)
+           {
+               if (restart)
+                   interpolator.Reset(CLocation());
+               auto trajectory = std::make_shared<InterpolatorTest::PointTrajectory>(TheRoad().Ahead(where));
+               return [&interpolator, fix, trajectory]
+               {
+                   interpolator.AddLocation(fix, interpolator.CreatePath(trajectory.get()), fix.m_runtime);
+                   for (int q = 0; q < kQueriesPerFix; ++q)
+                       benchmark::DoNotOptimize(interpolator.GetPosition(fix.m_runtime + q * 250));
+               };
+           });
 }
 BENCHMARK(BM_InterpolatedPositionPerFix)->UseManualTime();
 
 // The same fixes, each position carried on in a straight line from the fix before at the speed between them.
 void BM_LinearPositionPerFix(benchmark::State& state)
 {
-    Drive drive;
-    CLatencySamples samples;
     CLocation previous;
-    for (auto _ : state)
-    {
-        bool restart = false;
-        const CLocation fix = drive.Next(restart);
-        if (restart)
-            previous = CLocation();
-        const auto start = std::chrono::steady_clock::now();
-        for (int q = 0; q < kQueriesPerFix; ++q)
-        {
-            CLocation shown = fix;
-            if (previous.IsValid())
-            {
-                const double ratio = (q * 250.0) / (fix.m_runtime - previous.m_runtime);
-                shown.m_position =
-                    Library::DOUBLEPOSITION(fix.m_position.lX + (fix.m_position.lX - previous.m_position.lX) * ratio,
-                                            fix.m_position.lY + (fix.m_position.lY - previous.m_position.lY) * ratio);
-            }
-            shown.m_runtime = fix.m_runtime + q * 250;
-            benchmark::DoNotOptimize(shown);
-        }
-        previous = fix;
-        samples.Add(state, NanosecondsSince(start));
-    }
-    samples.Report(state);
+    PerFix(state,
+           [&](const CLocation& fix, bool restart, const Position::TrajectoryPath::DistanceProjection&)
+           {
+               if (restart)
+                   previous = CLocation();
+               return [&previous, fix]
+               {
+                   for (int q = 0; q < kQueriesPerFix; ++q)
+                   {
+                       CLocation shown = fix;
+                       if (previous.IsValid())
+                       {
+                           const double ratio = (q * 250.0) / (fix.m_runtime - previous.m_runtime);
+                           shown.m_position = Library::DOUBLEPOSITION(
+                               fix.m_position.lX + (fix.m_position.lX - previous.m_position.lX) * ratio,
+                               fix.m_position.lY + (fix.m_position.lY - previous.m_position.lY) * ratio);
+                       }
+                       shown.m_runtime = fix.m_runtime + q * 250;
+                       benchmark::DoNotOptimize(shown);
+                   }
+                   previous = fix;
+               };
+           });
 }
 BENCHMARK(BM_LinearPositionPerFix)->UseManualTime();
 }  // namespace
