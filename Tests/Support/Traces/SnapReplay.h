@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace MorvaTest::Traces
@@ -21,8 +22,10 @@ struct PublishedSnap
 
 // Replays a trace through the snap step fix by fix as road snapping runs it: a fix slower than 4 km/h republishes
 // the last snapped one; every other joins a history of 100 m, and once the history has a length the step matches it
-// (over a trajectory without roads) and the history drops what lies before the newest fix's chain.
+// over a trajectory of the given roads (none: no road is preferred; a route's roads while it is followed) and the
+// history drops what lies before the newest fix's chain.
 std::vector<PublishedSnap> ReplaySnapping(const GroundTruthTrace& trace,
                                           const std::shared_ptr<Position::MapMatching::SnapFacade>& facade,
-                                          std::chrono::milliseconds timeout);
+                                          std::chrono::milliseconds timeout,
+                                          const std::set<MapReader::CObjectId>& trajectoryRoads = {});
 }  // namespace MorvaTest::Traces

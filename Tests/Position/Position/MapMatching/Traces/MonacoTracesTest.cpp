@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 // The matcher and the snap step on drives over the built Monaco whose true road is known for every fix, beside the
 // offline Newson-Krumm reference over the same candidates.
@@ -69,7 +70,7 @@ protected:
         }
         std::vector<units::length::meter_t> radii = accuracies;
         Position::MapMatching::Utils::ExpandRadius(radii, 3.0);
-        return TakeInTime(m_facade->GetCandidatesInRange(positions, radii), std::chrono::seconds(60));
+        return TakeInTime(m_shared->GetCandidatesInRange(positions, radii), std::chrono::seconds(60));
     }
 
     // How far the published point went against the direction of travel since the last one, in metres.
@@ -92,9 +93,12 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
     Tally snapping;
     Tally reference;
     Tally snappingStrict;
+    Tally onRoute;
+    int unpublished = 0;
     Tally referenceStrict;
     std::map<ECondition, Tally> snappingBy;
     int backwardJumps = 0;
+    int backwardJumpsFollowing = 0;
     for (const GroundTruthTrace& trace : MonacoTraces())
     {
         SCOPED_TRACE(trace.name);
@@ -106,17 +110,23 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
 
         std::vector<Handle> matched(trace.fixes.size());
         for (const auto& matching :
-             Position::MapMatching::Match(*m_facade, candidates, positions, stamps, accuracies, true))
+             Position::MapMatching::Match(*m_shared, candidates, positions, stamps, accuracies, true))
         {
             for (size_t i = 0; i < matching.indices.size(); ++i)
                 matched[matching.indices[i]] = matching.nodes[i];
         }
         const std::vector<Handle> referenced =
             NewsonKrummMatch(*m_distances, candidates, positions, stamps, accuracies);
-        const std::vector<PublishedSnap> published = ReplaySnapping(trace, m_facade, kSearchLimit);
+        const std::vector<PublishedSnap> published = ReplaySnapping(trace, m_shared, kSearchLimit);
+        // Following a route, the trajectory is the route's roads (here the drive's).
+        std::set<MapReader::CObjectId> route;
+        for (const DrivenStretch& stretch : trace.stretches)
+            route.insert(MonacoRoadId(stretch.road));
+        const std::vector<PublishedSnap> following = ReplaySnapping(trace, m_shared, kSearchLimit, route);
 
         Tally traceSnapping;
         Handle lastPublished;
+        Handle lastFollowing;
         for (size_t i = 0; i < trace.fixes.size(); ++i)
         {
             const TraceFix& fix = trace.fixes[i];
@@ -136,12 +146,19 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
                 snapping.Count(OnRoute(trace, fix, snapped));
                 traceSnapping.Count(OnRoute(trace, fix, snapped));
                 snappingStrict.Count(OnTrueRoad(fix, snapped));
+                onRoute.Count(OnRoute(trace, fix, following[i].candidate));
+                unpublished += following[i].candidate ? 0 : 1;
                 referenceStrict.Count(OnTrueRoad(fix, referenced[i]));
                 if (snapped && lastPublished && BackwardStep(lastPublished, snapped, fix) > 5.0)
                     ++backwardJumps;
             }
+            if (fix.Moving() && fix.condition == ECondition::Open && following[i].candidate && lastFollowing &&
+                BackwardStep(lastFollowing, following[i].candidate, fix) > 5.0)
+                ++backwardJumpsFollowing;
             if (snapped)
                 lastPublished = snapped;
+            if (following[i].candidate)
+                lastFollowing = following[i].candidate;
         }
         std::printf("%-55s snap step %5.1f%% of %d open moving fixes\n", trace.name.c_str(),
                     100.0 * traceSnapping.Share(), traceSnapping.fixes);
@@ -150,15 +167,22 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
         "open moving fixes: %d; on the route within 20 m: snap step %.1f%%, matcher over the whole trace %.1f%%, "
         "Newson-Krumm reference %.1f%%\n",
         snapping.fixes, 100.0 * snapping.Share(), 100.0 * batch.Share(), 100.0 * reference.Share());
+    std::printf("  snap step while the drive is followed as a route: %.1f%% (nothing published for %d fixes)\n",
+                100.0 * onRoute.Share(), unpublished);
     std::printf("  on the true road itself: snap step %.1f%%, reference %.1f%%\n", 100.0 * snappingStrict.Share(),
                 100.0 * referenceStrict.Share());
     for (const auto& [condition, tally] : snappingBy)
         std::printf("  snap step, %s: %.1f%% of %d moving fixes\n", ConditionName(condition), 100.0 * tally.Share(),
                     tally.fixes);
-    std::printf("  published points more than 5 m behind the last one: %d\n", backwardJumps);
-    // Monaco's short roads, one-way pairs and stacked roads keep even the offline reference below 97% at this noise;
-    // the engine must stay close to it: the matcher over the whole trace, and the snap step, which sees only the
-    // last 100 m and no fix after the newest.
+    std::printf("  published points more than 5 m behind the last one: %d, following the route %d\n", backwardJumps,
+                backwardJumpsFollowing);
+    // Without a route, Monaco's short roads, one-way pairs and stacked roads keep even the offline reference below
+    // 97% at this noise; the engine must stay close to it: the matcher over the whole trace, and the snap step, which
+    // sees only the last 100 m and no fix after the newest.
+    // Following a route the wrong roads all but vanish; what remains is mostly fixes for which nothing is published:
+    // noise puts a fix a few metres behind the last one on a one-way road, no path leads back there, and the chain
+    // that would cover the newest fix breaks.
+    EXPECT_GE(onRoute.Share(), 0.95);
     EXPECT_GE(batch.Share(), reference.Share() - 0.05);
     EXPECT_GE(snapping.Share(), reference.Share() - 0.08);
 }

@@ -40,14 +40,8 @@ protected:
         Search::ISDKSearch::SharedInstance()->Initialize();
         for (uint32_t road = 0; road < MorvaTest::Monaco().network.roads.size(); ++road)
             m_roads.emplace(MonacoRoadId(road), road);
-        Search::ISDKReverseGeocoder* reverse = m_search->GetReverseGeocoder();
         m_snapping = std::make_unique<Position::MapMatching::CRoadSnapping>(
-            std::make_unique<Position::MapMatching::FacadeImpl>(Position::MapMatching::FacadeMapAccess{
-                [reverse](const Library::LONGPOSITION& position,
-                          const Search::ISDKReverseGeocoder::SelectionsQuery& query)
-                { return reverse->GetSelectionsAsync(position, query); },
-                [](const MapReader::CAdjacentBufferStart& start)
-                { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }}),
+            std::make_unique<Position::MapMatching::FacadeImpl>(MonacoAccess()),
             std::make_unique<Position::MapMatching::LocationHistory>(meter_t(100.0)), [](meter_t, uint32_t, bool) {});
     }
 
