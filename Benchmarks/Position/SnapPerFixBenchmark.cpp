@@ -9,20 +9,31 @@
 //   BM_MatcherOnlyPerFix   the engine's matcher over each whole trace, over candidates searched beforehand
 //   BM_ReferenceOnlyPerFix the reference over the same candidates
 // The last three report the wall time per fix of the traces ("per_fix_us").
+//   BM_RoadSnappingPerFix  road snapping as the position module runs it, fix after fix: the trajectory ahead, the
+//                          candidate search within 300 ms, the matching of the last 100 m and the publish step on
+//                          the dispatcher; counters p50_us and p99_us from Modify to the published bundle per moving
+//                          fix, and unsnapped: the fixes of one pass that went out raw
 
 #include "Routing/LoadedRoadMaps.h"
 
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
+#include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
 #include "Position/Source/Position/MapMatching/Filter/MatchingUtils.h"
 #include "Position/Source/Position/MapMatching/Matcher/MapMatching.h"
+#include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
+#include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Support/Traces/DijkstraDistances.h"
 #include "Support/Traces/MonacoTraces.h"
 #include "Support/Traces/NewsonKrumm.h"
 #include "Support/Traces/SnapReplay.h"
+#include "Support/Traces/TraceBundle.h"
 #include "Support/Traffic/MonacoReferences.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +41,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -66,14 +78,16 @@ struct MonacoMatching
     }
     ~MonacoMatching() { search->Deinitialize(); }
 
-    std::shared_ptr<FacadeImpl> NewFacade() const
+    std::shared_ptr<FacadeImpl> NewFacade() const { return std::make_shared<FacadeImpl>(Access()); }
+
+    FacadeMapAccess Access() const
     {
         Search::ISDKReverseGeocoder* reverse = search->GetReverseGeocoder();
-        return std::make_shared<FacadeImpl>(FacadeMapAccess{
+        return FacadeMapAccess{
             [reverse](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
             { return reverse->GetSelectionsAsync(position, query); },
             [](const MapReader::CAdjacentBufferStart& start)
-            { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }});
+            { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }};
     }
 
     size_t Fixes() const
@@ -205,4 +219,69 @@ void BM_ReferenceOnlyPerFix(benchmark::State& state)
            });
 }
 BENCHMARK(BM_ReferenceOnlyPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
+// What road snapping needs beyond the loaded map: the search module's shared instance (trajectory creation reads
+// through it) and a running dispatcher for the publish step.
+struct SnappingSession
+{
+    SnappingSession()
+    {
+        Library::CDispatcher::CreateThread();
+        Search::ISDKSearch::SharedInstance()->Initialize();
+    }
+    ~SnappingSession()
+    {
+        Position::CSDKPosition::SharedPrivateInstance().GetTrajectoryCache().Clear();
+        Search::ISDKSearch::SharedInstance()->Deinitialize();
+        Dispatcher().RunAsync(Library::CDispatchedHandler::Create("Shutdown", [] { Dispatcher().Terminate(); }));
+        Library::CDispatcher::WaitForTermination();
+    }
+
+    static Library::CDispatcher& Dispatcher() { return Root::CSingleton<Library::CDispatcher>::ref(); }
+
+    static std::unique_ptr<Position::MapMatching::CRoadSnapping> NewSnapping(const MonacoMatching& monaco)
+    {
+        return std::make_unique<Position::MapMatching::CRoadSnapping>(
+            std::make_unique<FacadeImpl>(monaco.Access()),
+            std::make_unique<Position::MapMatching::LocationHistory>(units::length::meter_t(100.0)),
+            [](units::length::meter_t, uint32_t, bool) {});
+    }
+};
+
+void BM_RoadSnappingPerFix(benchmark::State& state)
+{
+    const MonacoMatching& monaco = Monaco();
+    if (monaco.maps.graph.JunctionCount() == 0)
+        return state.SkipWithError("the Monaco map did not load");
+    static SnappingSession session;
+    std::vector<double> micros;
+    size_t unsnapped = 0;
+    for (auto _ : state)
+    {
+        for (const GroundTruthTrace& trace : monaco.traces)
+        {
+            Position::CSDKPosition::SharedPrivateInstance().GetTrajectoryCache().Clear();
+            const auto snapping = SnappingSession::NewSnapping(monaco);
+            for (const TraceFix& fix : trace.fixes)
+            {
+                const auto started = std::chrono::steady_clock::now();
+                Library::CFuture<Position::CLocationBundle> snapped;
+                SnappingSession::Dispatcher().RunSync(
+                    Library::CDispatchedHandler::Create("Snap", [&] { snapped = snapping->Modify(BundleOf(fix)); }));
+                snapped.WaitFor(std::chrono::seconds(5));
+                if (fix.Moving())
+                    micros.push_back(
+                        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count());
+                unsnapped += snapped.IsReady() && !snapped.GetException() ? 0 : 1;
+                // The failure handler clears the running flag on the pool just after a failed snap.
+                for (int i = 0; i < 100 && snapping->IsRunning(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
+    state.counters["p50_us"] = Percentile(micros, 0.5);
+    state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["unsnapped"] = double(unsnapped) / double(state.iterations());
+}
+BENCHMARK(BM_RoadSnappingPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

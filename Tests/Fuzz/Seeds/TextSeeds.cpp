@@ -3,6 +3,8 @@
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Support/Samples/OnlineAnswers.h"
 
+#include "Position/Source/Logger/NmeaSentences.h"
+
 #include <cstdio>
 #include <string>
 
@@ -90,6 +92,27 @@ void WriteNmea(const CSeedFolder& seeds)
     seeds.Add("NmeaFuzzer", "bad-checksum", "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,,*00\r\n");
 }
 
+// Logs as the position logger writes them: a short drive, one that passes midnight, and one among other sentences
+// and noise.
+void WriteNmeaLogs(const CSeedFolder& seeds)
+{
+    const auto fix = [](int second, double step)
+    {
+        return Position::NmeaSentences::FixLines(Position::CLocation(
+            Library::DOUBLEPOSITION(742460.0 + step, 4373840.0 + step), units::length::meter_t(30.0),
+            units::length::meter_t(8.0), Library::Heading(45.0f), Library::SpeedT<double>(13.0),
+            Library::Timestamp::Runtime_t::FromNumber(0), Library::Timestamp::MorvaUtc_t::FromNumber(second)));
+    };
+    std::string drive;
+    for (int i = 0; i < 4; ++i)
+        drive += fix(573946200 + i, 10.0 * i);
+    seeds.Add("NmeaLogFuzzer", "drive", drive);
+    seeds.Add("NmeaLogFuzzer", "midnight", fix(573955199, 0.0) + fix(573955200, 10.0) + fix(573955201, 20.0));
+    seeds.Add("NmeaLogFuzzer", "noise",
+              "garbage\n" + fix(573946200, 0.0) + Sentence("GPGSV,3,1,11,03,03,111,00,04,15,270,00") + "\t\f$GPRMC,,*" +
+                  fix(573946201, 5.0));
+}
+
 // The notation's own examples: hours, joined terms, weekdays, a negative duration, weekday occurrences, a
 // fuzzy domain and an offset.
 void WriteTimeDomains(const CSeedFolder& seeds)
@@ -114,6 +137,7 @@ void WriteTextSeeds(const CSeedFolder& seeds)
     WriteStoredValues(seeds);
     WriteIni(seeds);
     WriteNmea(seeds);
+    WriteNmeaLogs(seeds);
     WriteTimeDomains(seeds);
 }
 }  // namespace MorvaFuzz

@@ -52,6 +52,9 @@ public:
     double GetRoadLength() const override { return m_length; }
     int32_t GetSpeedProfileIndex(bool) const override { return -1; }
 
+    // Before the road is shared: its attribute words, read as the given mask lays them out.
+    void SetAttribute(const MapReader::CRoadFerryAttribute& attribute) { m_attribute = attribute; }
+
 private:
     Library::CIso m_iso{"mco"};
     MapReader::CObjectId m_id;
