@@ -224,14 +224,47 @@ TEST_F(CTrafficServiceTest, ManyFilesComeInListOrder)
 
 TEST_F(CTrafficServiceTest, OneFailedFileFailsTheUpdateAndItsCellsStayCached)
 {
+    const struct
+    {
+        const char* name;
+        HttpReply reply;
+    } cases[] = {
+        {"server error", HttpReply::Answer(500, "oops")},
+        {"closed without an answer", HttpReply::Act(HttpReply::EAction::Close)},
+        {"reset", HttpReply::Act(HttpReply::EAction::Reset)},
+    };
     ServeFileList({"a.bin", "gone.bin"});
     m_server.Serve("/files/a.bin", TileFile(7));
-    m_server.Serve("/files/gone.bin", HttpReply::Answer(500, "oops"));
-    const Library::CFuture<CTrafficService::Tiles> tiles = Update({1});
-    ASSERT_TRUE(ResolvesInTime(tiles));
-    EXPECT_EQ(MessageOf(tiles.GetException()), "Traffic request timout");
-    std::vector<int> cells = {1};
-    EXPECT_TRUE(TakeInTime(Update(cells)).empty());
-    EXPECT_TRUE(cells.empty());
+    int cell = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_server.Serve("/files/gone.bin", c.reply);
+        ++cell;
+        const Library::CFuture<CTrafficService::Tiles> tiles = Update({cell});
+        ASSERT_TRUE(ResolvesInTime(tiles));
+        EXPECT_EQ(MessageOf(tiles.GetException()), "Traffic request timout");
+        std::vector<int> again = {cell};
+        EXPECT_TRUE(TakeInTime(Update(again)).empty());
+        EXPECT_TRUE(again.empty());
+    }
+}
+
+// The server and whether loopback http is allowed come from the section "Online" / "Traffic".
+class CTrafficServiceSettingsTest : public COnlineTest
+{
+};
+
+TEST_F(CTrafficServiceSettingsTest, TheServerComesFromTheSettings)
+{
+    Online::CTrafficServiceSettings defaults = Online::CTrafficServiceSettings::Load();
+    EXPECT_EQ(std::string(defaults.TrafficUrl().GetBuffer()), "https://traffic.morvamaps.com/api/traffic");
+    EXPECT_FALSE(defaults.m_bAllowLoopbackHttp);
+
+    WriteOnlineSettings(R"(<Traffic><object><server value="https://traffic.example.org"/>)"
+                        R"(<allow_loopback_http value="true"/></object></Traffic>)");
+    const Online::CTrafficServiceSettings stored = Online::CTrafficServiceSettings::Load();
+    EXPECT_EQ(std::string(stored.TrafficUrl().GetBuffer()), "https://traffic.example.org/api/traffic");
+    EXPECT_TRUE(stored.m_bAllowLoopbackHttp);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapWriter/Traffic/TrafficReply.h"
 #include "PAL/System/CLowThread.h"
+#include "Routing/Support/LineRoute.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Online/OnlineTestSupport.h"
 #include "Support/WriterFixtures/TrafficReplySamples.h"
@@ -158,6 +159,21 @@ TEST_F(CSDKOnlineTrafficTest, ARectangleIsFetchedAndEveryTileDecoded)
     EXPECT_EQ(decoded[0].m_tile, Traffic::TileId(7, Library::CIso("deu")));
     // A tile without records goes to the traffic module like the others.
     EXPECT_TRUE(decoded[1].m_records.empty());
+}
+
+TEST_F(CSDKOnlineTrafficTest, ARouteIsFetchedAlongItsCells)
+{
+    // Across Monaco and on to Menton: two cells.
+    const auto route =
+        RoutingTest::LineRoute({{{{742000, 4373000}, {750000, 4377000}}}, {{{750000, 4377000}, {805000, 4378000}}}});
+    Library::CFuture<bool> done;
+    OnDispatcher([&] { done = m_module->UpdateTraffic(std::shared_ptr<Routing::IRoute>(route)); });
+    EXPECT_TRUE(TakeInTime(done));
+    EXPECT_EQ(m_traffic->Decoded().size(), 2u);
+    const std::vector<MorvaTest::HttpRecordedRequest> requests = m_server.Requests();
+    ASSERT_FALSE(requests.empty());
+    // The cells 0x002B0007 and 0x002B0008, little-endian, in the request's file part.
+    EXPECT_NE(requests.front().body.find(std::string("\x07\x00\x2B\x00\x08\x00\x2B\x00", 8)), std::string::npos);
 }
 
 TEST_F(CSDKOnlineTrafficTest, NoTilesOrAFailedDecodingAreReported)
