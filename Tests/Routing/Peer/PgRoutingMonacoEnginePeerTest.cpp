@@ -5,7 +5,7 @@
 // road's far end, whichever is nearer: pgRouting is asked the same, once per end. Lengths agree within 1% where the
 // graphs agree; every pair outside that is listed with the reason.
 #include "Routing/Reference/EngineReferenceChecks.h"
-#include "Routing/Reference/MonacoGraphFixture.h"
+#include "Support/RoutingGraph/MonacoGraphFixture.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
@@ -64,12 +64,12 @@ std::string Reason(const RoutingTest::LegComparison& engine, const PeerLeg& peer
     return "the graphs are cut differently between the junctions";
 }
 
-class PgRoutingMonacoEnginePeerTest : public RoutingTest::MonacoGraphFixture
+class PgRoutingMonacoEnginePeerTest : public MorvaTest::MonacoGraphFixture
 {
 protected:
     void SetUp() override
     {
-        RoutingTest::MonacoGraphFixture::SetUp();
+        MorvaTest::MonacoGraphFixture::SetUp();
         Library::CThreadPoolManager::Initialize();
     }
 };

@@ -3,7 +3,7 @@
 // measured), so the shortest lengths between the same junctions agree within 1% where the graphs agree, and every
 // pair outside that is listed with the reason. pgRouting, osm2pgrouting and PostgreSQL are installed by
 // scripts/install-deps.sh; without them the test fails.
-#include "Routing/Reference/MonacoGraphFixture.h"
+#include "Support/RoutingGraph/MonacoGraphFixture.h"
 
 #include "Support/RoutingGraph/CostAgreement.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
@@ -35,7 +35,7 @@ std::string Reason(const Graph::Disagreement& disagreement, const Graph::PeerRou
     return "the graphs are cut differently between the junctions";
 }
 
-class PgRoutingMonacoPeerTest : public RoutingTest::MonacoGraphFixture
+class PgRoutingMonacoPeerTest : public MorvaTest::MonacoGraphFixture
 {
 };
 

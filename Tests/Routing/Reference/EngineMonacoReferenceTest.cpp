@@ -10,7 +10,7 @@
 // 175, the slowest 4.3% slower. The car set-up adds its fourteen cost functions, the car heuristic and the
 // multi-queue front: its route is never shorter than the reference's and stays near it.
 #include "Routing/Reference/EngineReferenceChecks.h"
-#include "Routing/Reference/MonacoGraphFixture.h"
+#include "Support/RoutingGraph/MonacoGraphFixture.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 
@@ -30,12 +30,12 @@ namespace
 namespace Graph = MorvaTest::RoutingGraph;
 using RoutingTest::LegComparison;
 
-class EngineOnMonaco : public RoutingTest::MonacoGraphFixture
+class EngineOnMonaco : public MorvaTest::MonacoGraphFixture
 {
 protected:
     void SetUp() override
     {
-        RoutingTest::MonacoGraphFixture::SetUp();
+        MorvaTest::MonacoGraphFixture::SetUp();
         Library::CThreadPoolManager::Initialize();
     }
 

@@ -11,7 +11,7 @@
 // search to the same). When written, 9 of the 20 were as long as the reference's and 10 within 1% of pgRouting's,
 // the others up to 51% longer (a 12 km leg through the coarse levels).
 #include "Routing/Reference/EngineReferenceChecks.h"
-#include "Routing/Reference/MonacoGraphFixture.h"
+#include "Support/RoutingGraph/MonacoGraphFixture.h"
 #include "Routing/Reference/ModuleRoutes.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
@@ -38,18 +38,18 @@ constexpr size_t kPairs = 20;
 constexpr size_t kMinimumExact = 9;
 constexpr size_t kMinimumWithinPeer = 10;
 
-class ModuleMonacoReferenceTest : public RoutingTest::MonacoGraphFixture
+class ModuleMonacoReferenceTest : public MorvaTest::MonacoGraphFixture
 {
 protected:
     void SetUp() override
     {
-        RoutingTest::MonacoGraphFixture::SetUp();
+        MorvaTest::MonacoGraphFixture::SetUp();
         m_module.emplace();
     }
     void TearDown() override
     {
         m_module.reset();
-        RoutingTest::MonacoGraphFixture::TearDown();
+        MorvaTest::MonacoGraphFixture::TearDown();
     }
 
     std::optional<RoutingTest::ModuleRoutes> m_module;

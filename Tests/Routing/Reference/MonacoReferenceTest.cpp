@@ -1,6 +1,6 @@
 // The plain Dijkstra over the decoded Monaco graph, held to what any shortest path must satisfy: it is no shorter
 // than the air distance, it runs along the edges from one junction to the other, and no detour beats it.
-#include "Routing/Reference/MonacoGraphFixture.h"
+#include "Support/RoutingGraph/MonacoGraphFixture.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Support/CarSettings.h"
 
@@ -19,7 +19,7 @@ namespace
 {
 namespace Graph = MorvaTest::RoutingGraph;
 
-class MonacoReferenceTest : public RoutingTest::MonacoGraphFixture
+class MonacoReferenceTest : public MorvaTest::MonacoGraphFixture
 {
 };
 

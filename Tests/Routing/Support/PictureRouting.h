@@ -93,13 +93,9 @@ protected:
     }
     Library::LONGPOSITION Junction(char letter) const
     {
-        for (const auto& junction : MorvaTest::BuiltMaps::ReadPicture(m_picture).junctions)
-        {
-            if (junction.letter == letter)
-                return {junction.position.x, junction.position.y};
-        }
-        ADD_FAILURE() << "no junction " << letter;
-        return {};
+        const MapBuilder::GeoPoint position =
+            MorvaTest::BuiltMaps::JunctionPosition(MorvaTest::BuiltMaps::ReadPicture(m_picture), letter);
+        return {position.x, position.y};
     }
     // An exact car request at the junction, bound to the road.
     Routing::CComputeRequest RequestAt(char junction, const std::string& road) const

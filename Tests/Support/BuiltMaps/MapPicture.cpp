@@ -173,4 +173,14 @@ Drawing ReadPicture(const MapPicture& picture)
               [](const DrawnJunction& a, const DrawnJunction& b) { return a.letter < b.letter; });
     return drawing;
 }
+
+MapBuilder::GeoPoint JunctionPosition(const Drawing& drawing, char letter)
+{
+    for (const DrawnJunction& junction : drawing.junctions)
+    {
+        if (junction.letter == letter)
+            return junction.position;
+    }
+    throw std::invalid_argument(std::string("no junction ") + letter);
+}
 }  // namespace MorvaTest::BuiltMaps

@@ -60,4 +60,6 @@ struct Drawing
 // The junctions and roads of the picture; throws std::invalid_argument, naming the row and column, for a picture
 // that breaks the rules above.
 Drawing ReadPicture(const MapPicture& picture);
+// Where the junction of the letter lies; std::invalid_argument for a letter the drawing has no junction of.
+MapBuilder::GeoPoint JunctionPosition(const Drawing& drawing, char letter);
 }  // namespace MorvaTest::BuiltMaps

@@ -5,7 +5,9 @@
 
 #include "Root/Source/Base/RTTIDeclareValue.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace Library
 {
@@ -90,3 +92,14 @@ inline constexpr LONGPOSITION LONGPOSITION::Null{0, 0};
 }  // namespace Library
 
 DECLARE_POD(Library::LONGPOSITION)
+
+// Both coordinates, mixed so that neighbouring positions spread over the buckets.
+template <> struct std::hash<Library::LONGPOSITION>
+{
+    size_t operator()(const Library::LONGPOSITION& position) const
+    {
+        const uint64_t packed = uint64_t{static_cast<uint32_t>(position.lX)} << 32 | static_cast<uint32_t>(position.lY);
+        const uint64_t mixed = packed * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(mixed ^ (mixed >> 32));
+    }
+};

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace RoutingTest
+namespace MorvaTest
 {
 // The map the builder makes of the Monaco extract (Data/osm), loaded as "mco", and its level-0 routing graph
 // decoded from every junction of the map.
@@ -26,4 +26,4 @@ protected:
 
     MorvaTest::RoutingGraph::DecodedRoadGraph m_graph;
 };
-}  // namespace RoutingTest
+}  // namespace MorvaTest

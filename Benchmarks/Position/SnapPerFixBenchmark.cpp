@@ -1,0 +1,208 @@
+// One snap per fix on the drives of the map-matching tests over the built Monaco (Tests/Support/Traces), beside the
+// offline Newson-Krumm reference of the tests. Each run starts with a new data facade, so its caches start empty as
+// on a new drive.
+//
+//   BM_SnapStepPerFix      the snap step as road snapping runs it after every fix: thinning, candidate search
+//                          (limited to 300 ms), matching of the last 100 m; counters p50_us and p99_us per fix
+//   BM_ReferencePerFix     the Newson-Krumm reference over each whole trace: the candidates of every fix searched
+//                          at once, then Viterbi with distances by plain Dijkstra
+//   BM_MatcherOnlyPerFix   the engine's matcher over each whole trace, over candidates searched beforehand
+//   BM_ReferenceOnlyPerFix the reference over the same candidates
+// The last three report the wall time per fix of the traces ("per_fix_us").
+
+#include "Routing/LoadedRoadMaps.h"
+
+#include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
+#include "Position/Source/Position/MapMatching/Filter/MatchingUtils.h"
+#include "Position/Source/Position/MapMatching/Matcher/MapMatching.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "Support/Traces/DijkstraDistances.h"
+#include "Support/Traces/MonacoTraces.h"
+#include "Support/Traces/NewsonKrumm.h"
+#include "Support/Traces/SnapReplay.h"
+#include "Support/Traffic/MonacoReferences.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace
+{
+using namespace MorvaTest::Traces;
+using Position::MapMatching::FacadeImpl;
+using Position::MapMatching::FacadeMapAccess;
+
+// Monaco loaded, the search module over it, and its traces with the candidates of every fix.
+struct MonacoMatching
+{
+    MonacoMatching()
+    {
+        search = std::make_unique<Search::CSDKSearch>(*MapReader::MapManagerImpl::SharedPrivateInstance());
+        search->Initialize();
+        traces = MonacoTraces();
+        const auto facade = NewFacade();
+        for (const GroundTruthTrace& trace : traces)
+        {
+            Observed observed;
+            for (const TraceFix& fix : trace.fixes)
+            {
+                observed.positions.push_back(fix.position);
+                observed.stamps.push_back(fix.stamp);
+                observed.accuracies.push_back(fix.accuracy);
+            }
+            std::vector<units::length::meter_t> radii = observed.accuracies;
+            Position::MapMatching::Utils::ExpandRadius(radii, 3.0);
+            auto found = facade->GetCandidatesInRange(observed.positions, radii);
+            if (found.WaitFor(std::chrono::seconds(60)) == Library::EFutureStatus::Ready && !found.HasException())
+                observed.candidates = found.GetValue();
+            this->observed.push_back(std::move(observed));
+        }
+    }
+    ~MonacoMatching() { search->Deinitialize(); }
+
+    std::shared_ptr<FacadeImpl> NewFacade() const
+    {
+        Search::ISDKReverseGeocoder* reverse = search->GetReverseGeocoder();
+        return std::make_shared<FacadeImpl>(FacadeMapAccess{
+            [reverse](const Library::LONGPOSITION& position, const Search::ISDKReverseGeocoder::SelectionsQuery& query)
+            { return reverse->GetSelectionsAsync(position, query); },
+            [](const MapReader::CAdjacentBufferStart& start)
+            { return MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start); }});
+    }
+
+    size_t Fixes() const
+    {
+        size_t fixes = 0;
+        for (const auto& trace : traces)
+            fixes += trace.fixes.size();
+        return fixes;
+    }
+
+    struct Observed
+    {
+        std::vector<Library::DOUBLEPOSITION> positions;
+        std::vector<Library::Timestamp::Runtime_t> stamps;
+        std::vector<units::length::meter_t> accuracies;
+        Position::MapMatching::SnapFacade::Candidates candidates;
+    };
+
+    RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}};
+    std::unique_ptr<Search::CSDKSearch> search;
+    std::vector<GroundTruthTrace> traces;
+    std::vector<Observed> observed;
+};
+
+const MonacoMatching& Monaco()
+{
+    static const MonacoMatching monaco;
+    return monaco;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0.0;
+    const auto at = values.begin() + std::ptrdiff_t(share * double(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+void BM_SnapStepPerFix(benchmark::State& state)
+{
+    const MonacoMatching& monaco = Monaco();
+    if (monaco.maps.graph.JunctionCount() == 0)
+        return state.SkipWithError("the Monaco map did not load");
+    std::vector<double> micros;
+    size_t timedOut = 0;
+    for (auto _ : state)
+    {
+        const auto facade = monaco.NewFacade();
+        for (const GroundTruthTrace& trace : monaco.traces)
+        {
+            for (const PublishedSnap& snap : ReplaySnapping(trace, facade, std::chrono::milliseconds(300)))
+            {
+                if (snap.cost.count() > 0)
+                    micros.push_back(std::chrono::duration<double, std::micro>(snap.cost).count());
+                timedOut += snap.timedOut ? 1 : 0;
+            }
+        }
+    }
+    state.counters["p50_us"] = Percentile(micros, 0.5);
+    state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["snaps"] = double(micros.size());
+    state.counters["timed_out"] = double(timedOut);
+}
+BENCHMARK(BM_SnapStepPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Runs the work over all traces once per iteration and reports its wall time per fix.
+template <class F> void PerFix(benchmark::State& state, const MonacoMatching& monaco, F&& work)
+{
+    if (monaco.maps.graph.JunctionCount() == 0)
+        return state.SkipWithError("the Monaco map did not load");
+    std::chrono::duration<double, std::micro> spent{0};
+    for (auto _ : state)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        work();
+        spent += std::chrono::steady_clock::now() - started;
+    }
+    state.counters["per_fix_us"] = spent.count() / double(monaco.Fixes() * state.iterations());
+}
+
+void BM_ReferencePerFix(benchmark::State& state)
+{
+    const MonacoMatching& monaco = Monaco();
+    PerFix(state, monaco,
+           [&monaco]
+           {
+               const auto facade = monaco.NewFacade();
+               DijkstraDistances distances(monaco.maps.graph, MorvaTest::Monaco().network, MorvaTest::Monaco().build,
+                                           Library::CIso("mco"));
+               for (const auto& observed : monaco.observed)
+               {
+                   std::vector<units::length::meter_t> radii = observed.accuracies;
+                   Position::MapMatching::Utils::ExpandRadius(radii, 3.0);
+                   auto found = facade->GetCandidatesInRange(observed.positions, radii);
+                   found.Wait();
+                   benchmark::DoNotOptimize(NewsonKrummMatch(distances, found.GetValue(), observed.positions,
+                                                             observed.stamps, observed.accuracies));
+               }
+           });
+}
+BENCHMARK(BM_ReferencePerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MatcherOnlyPerFix(benchmark::State& state)
+{
+    const MonacoMatching& monaco = Monaco();
+    PerFix(state, monaco,
+           [&monaco]
+           {
+               const auto facade = monaco.NewFacade();
+               for (const auto& observed : monaco.observed)
+                   benchmark::DoNotOptimize(Position::MapMatching::Match(
+                       *facade, observed.candidates, observed.positions, observed.stamps, observed.accuracies, true));
+           });
+}
+BENCHMARK(BM_MatcherOnlyPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReferenceOnlyPerFix(benchmark::State& state)
+{
+    const MonacoMatching& monaco = Monaco();
+    PerFix(state, monaco,
+           [&monaco]
+           {
+               DijkstraDistances distances(monaco.maps.graph, MorvaTest::Monaco().network, MorvaTest::Monaco().build,
+                                           Library::CIso("mco"));
+               for (const auto& observed : monaco.observed)
+                   benchmark::DoNotOptimize(NewsonKrummMatch(distances, observed.candidates, observed.positions,
+                                                             observed.stamps, observed.accuracies));
+           });
+}
+BENCHMARK(BM_ReferenceOnlyPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
+}  // namespace

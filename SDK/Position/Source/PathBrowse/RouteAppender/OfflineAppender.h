@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Position/Source/PathBrowse/Trajectory/IAppender.h"
+#include "Position/Source/PathBrowse/Trajectory/TrajectoryKinds.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Routing
+{
+class IRoute;
+}  // namespace Routing
+
+namespace Position
+{
+// The appender of a trajectory along a route computed offline: every road of the route is known by its id, so
+// nothing is matched. Its one batch is the whole route, read from the map reader's facade in parallel; it is
+// finished from the start.
+//
+//   auto appender = std::make_shared<Position::OfflineAppender>(route, Trajectory::Policy::Incremental);
+//   Position::MatchedTrajectory::Create(appender);
+//
+// Holds the route only, which it never changes; any thread may call.
+class OfflineAppender : public IAppender
+{
+public:
+    // The policy has no effect: the whole route is one step. Throws std::invalid_argument for a null route.
+    OfflineAppender(const std::shared_ptr<Routing::IRoute>& route, Trajectory::Policy policy);
+
+    // The records of the whole route, whatever last is (see MatchOfflineRoute); built on the common pool once
+    // every road is read. A road that cannot be read fails the batch; a route without elements gives an empty one.
+    Library::CFuture<Batch> GetNextMatch(std::shared_ptr<MatchedInfo> last) override;
+    bool Finished() const override { return true; }
+    // The route's id.
+    uint32_t GetId() const override;
+
+private:
+    std::shared_ptr<Routing::IRoute> m_route;
+};
+}  // namespace Position

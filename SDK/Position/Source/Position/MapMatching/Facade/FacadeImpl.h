@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Position/Source/Position/MapMatching/Facade/FacadeMapAccess.h"
+#include "Position/Source/Position/MapMatching/Facade/IDataFacade.h"
+#include "Position/Source/Position/MapMatching/NetworkDistance/NodeKey.h"
+
+#include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
+#include "Root/Source/Containers/CLRUCache.h"
+#include "Search/Source/Search/ReverseGeocoder/IReverseSearchResult.h"
+
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace Position::MapMatching
+{
+// The data facade over the reverse geocoder and the routing graph, with bounded caches of candidates and of
+// network distances. Safe for concurrent use; each owner holds its own instance.
+//
+//   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>();
+//   facade->GetCandidatesInRange(positions, radii).Then(...);   // the future may outlive the facade
+class FacadeImpl : public virtual IDataFacade<Search::IReverseSearchResult::Handle, MapReader::CObjectId>
+{
+public:
+    using Candidate = Search::IReverseSearchResult::Handle;
+    using NodeKey = MapMatching::NodeKey;
+
+    // The radius a candidate entry was searched with, then the roads found, nearest first.
+    using CandidateEntry = std::tuple<units::length::meter_t, std::vector<Candidate>>;
+    using CandidateCache = Root::Concurrency::CLRUCache<Library::LONGPOSITION, std::shared_ptr<const CandidateEntry>>;
+    using DistanceCache = Root::Concurrency::CLRUCache<NodeKeyPair, std::shared_ptr<const CachedDistance>>;
+
+    static constexpr size_t kCandidateCapacity = 300;
+    static constexpr size_t kDistanceCapacity = 500;
+
+    // Over the shared reverse geocoder and map reader; reads no map data.
+    FacadeImpl();
+    explicit FacadeImpl(FacadeMapAccess access);
+    FacadeImpl(const FacadeImpl&) = delete;
+    FacadeImpl& operator=(const FacadeImpl&) = delete;
+    ~FacadeImpl() override;
+
+    Library::CFuture<Candidates> GetCandidatesInRange(const std::vector<Library::DOUBLEPOSITION>& positions,
+                                                      const std::vector<units::length::meter_t>& radii) override;
+
+    using IDataFacade::GetNetworkDistance;
+    Distance GetNetworkDistance(const Candidate& from, const Candidate& to, units::length::meter_t limit) override;
+
+    Library::Heading GetSnapCourse(const Candidate& from, const Candidate& to,
+                                   Library::Heading measured) const override;
+
+    double GetMapMatchingMaxSpeed() const override { return 350.0 / 3.6; }
+    double GetWeightMultiplier() const override { return 10.0; }
+
+    // A network distance with whether it is final: a search that lacked map data not yet at hand gives the best
+    // it found, which the caches do not keep.
+    struct Searched
+    {
+        Distance distance;
+        bool complete = true;
+    };
+    // The answer without the distance cache: closed roads, two candidates on one road, else the graph search.
+    Searched GetNetworkDistanceCore(const Candidate& from, const Candidate& to, double limit);
+    // The graph search from each end of the first candidate's road that traffic may leave by, through the
+    // junction cache.
+    Searched FindPathDistance(const Candidate& from, const Candidate& to, double limit);
+    // Metres along the candidate's road from one of its end points to it; 0 for a node that is neither end.
+    static double GetDistanceFromNode(const Library::LONGPOSITION& node, const Candidate& candidate);
+
+private:
+    Searched FindPathFromEnd(const Candidate& from, const Candidate& to, bool lastPoint, double limit);
+
+    FacadeMapAccess m_access;
+    // Shared with the candidate continuations, which may finish after the facade is gone.
+    std::shared_ptr<CandidateCache> m_pCandidates;
+    DistanceCache m_distances;
+    DistanceCache m_junctions;
+};
+}  // namespace Position::MapMatching

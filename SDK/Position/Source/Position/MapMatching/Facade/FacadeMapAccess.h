@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Library/Source/Async/CFutureFwd.h"
+#include "Library/Source/Geo/LongPosition.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace MapReader
+{
+class IGraphElement;
+struct CAdjacentBufferStart;
+}  // namespace MapReader
+
+namespace Position::MapMatching
+{
+// The two map reads of the data facade: the roads near a position and the roads leaving a junction. Both are
+// called from any thread and must answer with a future at once.
+struct FacadeMapAccess
+{
+    using Roads = std::vector<Search::IReverseSearchResult::Handle>;
+    using Selections = std::function<Library::CFuture<Roads>(const Library::LONGPOSITION& position,
+                                                             const Search::ISDKReverseGeocoder::SelectionsQuery&)>;
+    using Junction = std::vector<std::shared_ptr<MapReader::IGraphElement>>;
+    using Adjacency = std::function<Library::CFuture<Junction>(const MapReader::CAdjacentBufferStart& start)>;
+
+    Selections selections;
+    Adjacency adjacency;
+
+    // The search module's reverse geocoder and the map reader facade, looked up at each call, so that the facade
+    // follows a module started after it.
+    static FacadeMapAccess Shared();
+};
+}  // namespace Position::MapMatching

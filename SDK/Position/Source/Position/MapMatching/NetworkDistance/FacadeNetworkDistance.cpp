@@ -1,0 +1,202 @@
+// The network-distance half of the data facade: the distance cache, the same-road cases and the graph search
+// from each end of the first candidate's road through the junction cache.
+#include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
+
+#include "Position/Source/Position/MapMatching/NetworkDistance/RoadDirectionNow.h"
+#include "Position/Source/Position/MapMatching/NetworkDistance/ShortestPathSearch.h"
+
+#include "Library/Source/Geo/Geometry.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace Position::MapMatching
+{
+namespace
+{
+using Distance = FacadeImpl::Distance;
+using Geometry = MapReader::RoadGeometry;
+
+double H(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b)
+{
+    return Library::Geometry::HaversineDistance(a, b);
+}
+
+// The candidate's road geometry when the candidate lies on one of its segments, else null.
+std::shared_ptr<const Geometry> SnappedGeometry(const FacadeImpl::Candidate& candidate)
+{
+    if (!candidate)
+        return nullptr;
+    const MapReader::IRoadExtended::Ptr road = candidate->GetRoadData();
+    std::shared_ptr<const Geometry> geometry = road ? road->GetGeometry() : nullptr;
+    const int32_t k = candidate->GetGeometrySnapIndex();
+    if (!geometry || geometry->size() < 2 || k < 1 || static_cast<size_t>(k) >= geometry->size())
+        return nullptr;
+    return geometry;
+}
+
+// Metres from point `from` of the geometry to point `to` (from <= to).
+double AlongPoints(const Geometry& geometry, size_t from, size_t to)
+{
+    double metres = 0.0;
+    for (size_t k = from; k < to; ++k)
+        metres += H(geometry[k], geometry[k + 1]);
+    return metres;
+}
+
+// The cached answer when it answers a question with this limit.
+std::optional<Distance> Answered(const CachedDistance& cached, double limit)
+{
+    if (!IsNoPath(cached.answer.distance))
+        return cached.answer.distance <= limit ? cached.answer : Distance{};
+    if (limit <= cached.searchedLimit)
+        return Distance{};
+    return std::nullopt;
+}
+
+// A no-path entry found too narrow for a wider question is replaced; otherwise the first entry stays.
+void Keep(FacadeImpl::DistanceCache& cache, const NodeKeyPair& key, const Distance& answer, double limit,
+          bool replacesNarrower)
+{
+    if (replacesNarrower)
+        cache.Remove(key);
+    cache.Insert(key, std::make_shared<const CachedDistance>(CachedDistance{answer, limit}));
+}
+
+Distance AddLeg(double leg, Distance answer)
+{
+    if (!IsNoPath(answer.distance))
+        answer.distance += leg;
+    return answer;
+}
+
+NodeKey KeyOf(const FacadeImpl::Candidate& candidate)
+{
+    return {candidate->GetPosition(), candidate->GetRoadData()->GetId()};
+}
+}  // namespace
+
+FacadeImpl::Distance FacadeImpl::GetNetworkDistance(const Candidate& from, const Candidate& to,
+                                                    units::length::meter_t limit)
+{
+    if (!SnappedGeometry(from) || !SnappedGeometry(to))
+        return {};
+    const double bound = limit.value();
+    const NodeKeyPair key{KeyOf(from), KeyOf(to)};
+    const std::optional<std::shared_ptr<const CachedDistance>> cached = m_distances.Lookup(key);
+    if (cached)
+    {
+        if (std::optional<Distance> answer = Answered(**cached, bound))
+            return *std::move(answer);
+    }
+    Searched searched = GetNetworkDistanceCore(from, to, bound);
+    if (searched.complete)
+        Keep(m_distances, key, searched.distance, bound, cached.has_value());
+    return std::move(searched.distance);
+}
+
+FacadeImpl::Searched FacadeImpl::GetNetworkDistanceCore(const Candidate& from, const Candidate& to, double limit)
+{
+    const std::shared_ptr<const Geometry> geometry = SnappedGeometry(from);
+    if (!geometry || !SnappedGeometry(to))
+        return {};
+    const MapReader::IRoadExtended::Ptr a = from->GetRoadData();
+    const MapReader::IRoadExtended::Ptr b = to->GetRoadData();
+    const MapReader::ERoadDirection direction = RoadDirectionNow(*a);
+    if (direction == MapReader::Closed || RoadDirectionNow(*b) == MapReader::Closed)
+        return {};
+    if (a->GetId() != b->GetId())
+        return FindPathDistance(from, to, limit);
+    const size_t i = static_cast<size_t>(from->GetGeometrySnapIndex());
+    const size_t j = static_cast<size_t>(to->GetGeometrySnapIndex());
+    const bool along = direction == MapReader::AlongGeometry;
+    const bool against = direction == MapReader::AgainstGeometry;
+    if ((along && i > j) || (against && i < j))
+        return FindPathDistance(from, to, limit);
+    double metres = 0.0;
+    if (i == j)
+    {
+        // Both on one segment: the one nearer its end point lies ahead along the geometry.
+        const double fromToEnd = H(from->GetPosition(), (*geometry)[i]);
+        const double toToEnd = H(to->GetPosition(), (*geometry)[j]);
+        if ((along && toToEnd > fromToEnd) || (against && fromToEnd > toToEnd))
+            return FindPathDistance(from, to, limit);
+        metres = H(from->GetPosition(), to->GetPosition());
+    }
+    else
+    {
+        const size_t lo = std::min(i, j);
+        const size_t hi = std::max(i, j);
+        const Library::LONGPOSITION lower = (i < j ? from : to)->GetPosition();
+        const Library::LONGPOSITION higher = (i < j ? to : from)->GetPosition();
+        metres = H((*geometry)[lo], lower) + AlongPoints(*geometry, lo, hi - 1) + H((*geometry)[hi - 1], higher);
+    }
+    return {metres <= limit ? Distance{metres, {}} : Distance{}, true};
+}
+
+FacadeImpl::Searched FacadeImpl::FindPathDistance(const Candidate& from, const Candidate& to, double limit)
+{
+    const MapReader::ERoadDirection direction = RoadDirectionNow(*from->GetRoadData());
+    Searched best;
+    // The end at the last point first; the other end only has to beat what that one found.
+    for (const bool lastPoint : {true, false})
+    {
+        const bool leaves = lastPoint ? direction == MapReader::AlongGeometry || direction == MapReader::BothWays
+                                      : direction == MapReader::AgainstGeometry || direction == MapReader::BothWays;
+        if (!leaves)
+            continue;
+        const double bound = std::min(limit, best.distance.distance);
+        Searched fromEnd = FindPathFromEnd(from, to, lastPoint, bound);
+        best.complete = best.complete && fromEnd.complete;
+        if (!IsNoPath(fromEnd.distance.distance) && fromEnd.distance.distance < best.distance.distance)
+            best.distance = std::move(fromEnd.distance);
+    }
+    return best;
+}
+
+FacadeImpl::Searched FacadeImpl::FindPathFromEnd(const Candidate& from, const Candidate& to, bool lastPoint,
+                                                 double limit)
+{
+    const MapReader::IRoadExtended::Ptr a = from->GetRoadData();
+    const MapReader::IRoadExtended::Ptr b = to->GetRoadData();
+    const std::shared_ptr<const Geometry> geometry = a->GetGeometry();
+    const Library::LONGPOSITION end = lastPoint ? geometry->back() : geometry->front();
+    const double leg = GetDistanceFromNode(end, from);
+    const double remaining = limit - leg;
+    if (remaining < 0.0)
+        return {};
+    const NodeKeyPair key{NodeKey{end, a->GetId()}, KeyOf(to)};
+    const std::optional<std::shared_ptr<const CachedDistance>> cached = m_junctions.Lookup(key);
+    if (cached)
+    {
+        if (std::optional<Distance> answer = Answered(**cached, remaining))
+            return {AddLeg(leg, *std::move(answer)), true};
+    }
+    const std::shared_ptr<const Geometry> targetGeometry = b->GetGeometry();
+    const PathSearchStart start{a->GetIso(), lastPoint ? a->GetToPointOffset() : a->GetFromPointOffset(), end,
+                                a->GetId()};
+    const PathSearchTarget target{b->GetId(), b->GetFromPointOffset(), b->GetToPointOffset(),
+                                  GetDistanceFromNode(targetGeometry->front(), to),
+                                  GetDistanceFromNode(targetGeometry->back(), to)};
+    PathSearchResult found = FindShortestPath(m_access.adjacency, start, target, remaining);
+    if (found.complete)
+        Keep(m_junctions, key, found.answer, remaining, cached.has_value());
+    return {AddLeg(leg, std::move(found.answer)), found.complete};
+}
+
+double FacadeImpl::GetDistanceFromNode(const Library::LONGPOSITION& node, const Candidate& candidate)
+{
+    const std::shared_ptr<const Geometry> geometry = SnappedGeometry(candidate);
+    if (!geometry)
+        return 0.0;
+    const size_t k = static_cast<size_t>(candidate->GetGeometrySnapIndex());
+    const Library::LONGPOSITION position = candidate->GetPosition();
+    if (node == geometry->front())
+        return AlongPoints(*geometry, 0, k - 1) + H((*geometry)[k - 1], position);
+    if (node == geometry->back())
+        return H((*geometry)[k], position) + AlongPoints(*geometry, k, geometry->size() - 1);
+    return 0.0;
+}
+}  // namespace Position::MapMatching

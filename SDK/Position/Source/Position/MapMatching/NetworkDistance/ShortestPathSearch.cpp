@@ -1,0 +1,138 @@
+#include "Position/Source/Position/MapMatching/NetworkDistance/ShortestPathSearch.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "MapReader/Source/MapReader/Graph/IGraphElement.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <queue>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Position::MapMatching
+{
+namespace
+{
+constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
+
+// A road driven to its far junction, or (target) the step onto the target road up to the candidate.
+struct Label
+{
+    Library::CIso map;
+    uint32_t junctionOffset = 0;
+    MapReader::CObjectId road;
+    double distance = 0.0;
+    uint32_t parent = kNoParent;
+    bool target = false;
+};
+
+// A road entered towards one of its junctions: the state of an edge-based search, so that the turns allowed from
+// the road arrived by are the ones that count.
+struct Arrival
+{
+    MapReader::CObjectId road;
+    uint32_t junctionOffset = 0;
+
+    bool operator==(const Arrival& other) const { return junctionOffset == other.junctionOffset && road == other.road; }
+};
+
+struct ArrivalHash
+{
+    size_t operator()(const Arrival& arrival) const
+    {
+        return std::hash<MapReader::CObjectId>()(arrival.road) * 31u + arrival.junctionOffset;
+    }
+};
+
+using Front = std::priority_queue<std::pair<double, uint32_t>, std::vector<std::pair<double, uint32_t>>,
+                                  std::greater<std::pair<double, uint32_t>>>;
+
+MapReader::CAdjacentBufferStart JunctionRequest(const Label& label)
+{
+    MapReader::CAdjacentBufferStart start;
+    start.m_iso = label.map;
+    start.m_nOffset = static_cast<int32_t>(label.junctionOffset);
+    start.m_roadId = label.road;
+    start.m_vecExcludedRoads = {label.road};
+    return start;
+}
+
+// The roads between the start road and the target road, in driving order.
+std::vector<MapReader::CObjectId> RoadsBefore(const std::vector<Label>& labels, uint32_t target)
+{
+    std::vector<MapReader::CObjectId> roads;
+    for (uint32_t i = labels[target].parent; i != kNoParent && labels[i].parent != kNoParent; i = labels[i].parent)
+        roads.push_back(labels[i].road);
+    std::reverse(roads.begin(), roads.end());
+    return roads;
+}
+}  // namespace
+
+PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, const PathSearchStart& start,
+                                  const PathSearchTarget& target, double limit)
+{
+    PathSearchResult result;
+    std::vector<Label> labels{{start.map, start.junctionOffset, start.road, 0.0, kNoParent, false}};
+    std::unordered_map<Arrival, double, ArrivalHash> best;
+    Front front;
+    front.emplace(0.0, 0u);
+    // The nearest junction left unexpanded for want of its roads: an answer beyond it may not be the shortest.
+    double nearestUnread = std::numeric_limits<double>::infinity();
+    while (!front.empty())
+    {
+        const auto [distance, index] = front.top();
+        front.pop();
+        if (distance > limit)
+            break;
+        const Label label = labels[index];
+        if (label.target)
+        {
+            result.answer = {distance, RoadsBefore(labels, index)};
+            result.complete = distance <= nearestUnread;
+            return result;
+        }
+        if (label.parent != kNoParent && best.at({label.road, label.junctionOffset}) < distance)
+            continue;
+        if (label.junctionOffset == 0)
+            continue;
+        Library::CFuture<FacadeMapAccess::Junction> read = adjacency(JunctionRequest(label));
+        if (!read.IsReady())
+        {
+            nearestUnread = std::min(nearestUnread, distance);
+            continue;
+        }
+        for (const std::shared_ptr<MapReader::IGraphElement>& element : read.GetValue())
+        {
+            if (element->GetId() == target.road)
+            {
+                const bool fromFirst = label.junctionOffset == target.firstJunctionOffset;
+                if (!fromFirst && label.junctionOffset != target.lastJunctionOffset)
+                    continue;
+                const double total = distance + (fromFirst ? target.legFromFirst : target.legFromLast);
+                if (total <= limit)
+                {
+                    labels.push_back({label.map, label.junctionOffset, target.road, total, index, true});
+                    front.emplace(total, static_cast<uint32_t>(labels.size() - 1));
+                }
+                continue;
+            }
+            const double reached = distance + element->GetRoadLength();
+            if (reached > limit)
+                continue;
+            const auto [known, added] = best.try_emplace({element->GetId(), element->GetToPointOffset()}, reached);
+            if (!added && known->second <= reached)
+                continue;
+            known->second = reached;
+            labels.push_back(
+                {element->GetMapIso(), element->GetToPointOffset(), element->GetId(), reached, index, false});
+            front.emplace(reached, static_cast<uint32_t>(labels.size() - 1));
+        }
+    }
+    // No path is proven only when every junction within the limit was read.
+    result.complete = nearestUnread > limit;
+    return result;
+}
+}  // namespace Position::MapMatching

@@ -1,0 +1,232 @@
+#include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
+
+#include "Position/Source/PathBrowse/Creation/TrajectoryCreate.h"
+#include "Position/Source/Position/Modifiers/RoadSnapping/SnapConstraints.h"
+#include "Position/Source/Position/Modifiers/RoadSnapping/SnapRunState.h"
+#include "Position/Source/Position/Modifiers/RoutePosition/ComputeRoutePosition.h"
+#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
+#include "Position/Source/TimeWatcher/CTimeWatcher.h"
+#include "Position/Source/TimeWatcher/FutureTimeout.h"
+
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Library/Source/Threading/LFThreadPool.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Root/Source/Log/Log.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Position::MapMatching
+{
+// What the steps of a snap share with the snapper. Each step holds it only while it runs, and never on the time
+// watcher's thread, so the watcher is never destroyed by a record it runs.
+struct CRoadSnapping::Core
+{
+    Core(std::unique_ptr<SnapFacade> snapFacade, std::unique_ptr<ILocationHistory> trace,
+         const RoutePositionCallback& callback, TrajectorySource source)
+        : facade(std::move(snapFacade)), history(std::move(trace)), routePositionCallback(callback),
+          trajectories(std::move(source)), timeWatcher("CTimeWatcher-RoadSnapping")
+    {
+    }
+
+    const std::shared_ptr<SnapFacade> facade;
+    const std::unique_ptr<ILocationHistory> history;  // written on the dispatcher alone
+    const RoutePositionCallback routePositionCallback;
+    const TrajectorySource trajectories;
+    Library::CTimeWatcher timeWatcher;
+    SnapRunState state;
+    Position::CLocationBundle lastBundle;  // dispatcher only
+};
+
+namespace
+{
+using SnapAndRoute = std::pair<ComputeSnapPointResult, RoutePosition>;
+
+template <class T, class E> Library::CFuture<T> Failed(E error)
+{
+    return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(std::move(error)));
+}
+
+Library::IExecutor& Pool()
+{
+    return Library::CThreadPoolManager::CommonThreadPool();
+}
+
+Library::IExecutor& DispatcherThread()
+{
+    return Root::CSingleton<Library::CDispatcher>::ref();
+}
+
+std::shared_ptr<CRoadSnapping::Core> Lock(const std::weak_ptr<CRoadSnapping::Core>& weak)
+{
+    std::shared_ptr<CRoadSnapping::Core> core = weak.lock();
+    if (!core)
+        throw std::logic_error("Road snapping doesnt exist");
+    return core;
+}
+
+// A fix older than the newest of the trace starts the trace afresh: matching runs forward in time only.
+void StartAfreshWhenOutOfOrder(ILocationHistory& history, Library::Timestamp::Runtime_t runtime)
+{
+    const std::vector<Library::Timestamp::Runtime_t> stamps = history.GetTimeStamps();
+    if (!stamps.empty() && runtime - stamps.back() <= 0)
+        history.Clear();
+}
+
+Position::CLocationBundle Snapped(const Position::CLocationBundle& bundle, const ComputeSnapPointResult& snap,
+                                  const SnapFacade& facade)
+{
+    Position::CLocationBundle out = bundle;
+    out.m_snapped = bundle.m_raw;
+    out.m_snapped.m_position = snap.currentCandidate->GetPosition().d();
+    out.m_roadId = snap.currentCandidate->GetRoadData()->GetId();
+    if (snap.previousCandidate)
+        out.m_snapped.m_course =
+            facade.GetSnapCourse(snap.previousCandidate, snap.currentCandidate, bundle.m_raw.m_course);
+    return out;
+}
+}  // namespace
+
+CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
+                             const RoutePositionCallback& callback)
+    : CRoadSnapping(std::move(facade), std::move(history), callback,
+                    [](const Position::CLocationBundle& bundle)
+                    { return Trajectory::Create(Trajectory::Policy::Incremental, bundle); })
+{
+}
+
+CRoadSnapping::CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
+                             const RoutePositionCallback& callback, TrajectorySource trajectories)
+    : m_core(std::make_shared<Core>(std::move(facade), std::move(history), callback, std::move(trajectories)))
+{
+}
+
+CRoadSnapping::~CRoadSnapping() = default;
+
+bool CRoadSnapping::IsRunning() const
+{
+    return m_core->state.IsRunning();
+}
+
+void CRoadSnapping::Reset()
+{
+    m_core->state.Invalidate();
+    m_core->history->Clear();
+    m_core->lastBundle = Position::CLocationBundle();
+}
+
+Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position::CLocationBundle& input)
+{
+    Core& core = *m_core;
+    const uint64_t run = core.state.TryStart();
+    if (run == 0)
+    {
+        MORVA_LOG(Warn) << "ROADSNAPPING: new location ignored.";
+        return Failed<Position::CLocationBundle>(no_match{});
+    }
+    const Filter::Constraints constraints = Detail::kSnapConstraints;
+    if (!Detail::CheckConstraints(constraints, input.m_raw))
+    {
+        core.state.Finish(run);
+        if (core.lastBundle.m_snapped.IsValid())
+            return Library::MakeReadyFuture(Detail::MakeArtificalSnappedLoc(core.lastBundle, input.m_raw.m_runtime));
+        return Failed<Position::CLocationBundle>(no_match{});
+    }
+
+    Position::CLocationBundle bundle = input;
+    bundle.m_raw = Detail::UsableFix(input.m_raw);
+    StartAfreshWhenOutOfOrder(*core.history, bundle.m_raw.m_runtime);
+    core.history->Add(bundle.m_raw.m_position, bundle.m_raw.m_accuracy, bundle.m_raw.m_runtime);
+    if (!Filter::SatisfiedLength(constraints, *core.history))
+    {
+        core.state.Finish(run);
+        return Failed<Position::CLocationBundle>(no_match{});
+    }
+
+    const uint64_t epoch = core.state.Epoch();
+    const std::weak_ptr<Core> weak = m_core;
+    Library::CFuture<std::unique_ptr<ITrajectory>> trajectory;
+    std::shared_ptr<Routing::CRouteTrace> trace;
+    try
+    {
+        trajectory = core.trajectories(bundle);
+        trace = ISDKPosition::SharedInstance().GetCurrentRouteTrace();
+    }
+    catch (...)
+    {
+        core.state.Finish(run);
+        return Library::MakeExceptionalFuture<Position::CLocationBundle>(std::current_exception());
+    }
+
+    const auto snap = trajectory.Then(
+        "RoadSnappingSnap",
+        [weak, constraints](Library::CFuture<std::unique_ptr<ITrajectory>> created)
+        {
+            std::unique_ptr<ITrajectory> ahead = created.GetValue();
+            if (!ahead)
+                throw std::logic_error("Trajectory does not exist");
+            const std::shared_ptr<Core> owner = Lock(weak);
+            Filter::MatchParameters parameters;
+            parameters.coordinates = owner->history->GetCoordinates();
+            parameters.accuracies = owner->history->GetAccuracies();
+            parameters.timeStamps = owner->history->GetTimeStamps();
+            if (parameters.coordinates.empty())
+                throw std::logic_error("Map matching history cleared");
+            return ComputeSnapPoint(owner->facade, owner->timeWatcher, std::move(ahead), parameters, constraints);
+        },
+        Pool());
+
+    const auto joined = snap.Then(
+        "RoadSnappingJoin",
+        [weak, trace](Library::CFuture<ComputeSnapPointResult> snapped) -> Library::CFuture<SnapAndRoute>
+        {
+            ComputeSnapPointResult result = snapped.GetValue();
+            if (!result.currentCandidate || !trace)
+                return Library::MakeReadyFuture(SnapAndRoute{std::move(result), RoutePosition::Invalid()});
+            return ComputeRoutePosition(trace, result, std::weak_ptr<const void>(weak))
+                .Then(
+                    [result](Library::CFuture<RoutePosition> position) {
+                        return SnapAndRoute{result, position.GetValue()};
+                    });
+        },
+        Pool());
+
+    const auto published = joined.Then(
+        "RoadSnappingPublish",
+        [weak, run, epoch, bundle](Library::CFuture<SnapAndRoute> done)
+        {
+            const std::shared_ptr<Core> owner = Lock(weak);
+            const auto [snapped, routePosition] = done.GetValue();
+            // Overtaken by the deadline or by a Reset: the trace it matched is not the snapper's any more.
+            if (!owner->state.IsCurrent(run, epoch))
+                throw no_match{};
+            owner->history->RemoveOldest(snapped.staleFixes);
+            if (!snapped.currentCandidate || routePosition.IsHidden())
+                throw no_match{};
+            if (routePosition.IsValid())
+                owner->routePositionCallback(units::length::meter_t(routePosition.distance), routePosition.routeId,
+                                             routePosition.IsOnRoute());
+            Position::CLocationBundle out = Snapped(bundle, snapped, *owner->facade);
+            owner->lastBundle = out;
+            owner->state.Finish(run);
+            return out;
+        },
+        DispatcherThread());
+
+    const auto limited = Library::Timeout(published, kChainDeadline, road_snapping_timeout_error{}, core.timeWatcher);
+    limited.OnFailure(
+        "RoadSnappingFailed",
+        [weak, run](std::exception_ptr)
+        {
+            if (const std::shared_ptr<Core> owner = weak.lock())
+                owner->state.Finish(run);
+        },
+        Pool());
+    return limited;
+}
+}  // namespace Position::MapMatching

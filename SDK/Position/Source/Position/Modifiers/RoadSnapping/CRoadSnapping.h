@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Position/Source/Position/MapMatching/Filter/ILocationHistory.h"
+#include "Position/Source/Position/Modifiers/SnapPoint/SnapPoint.h"
+#include "Position/Source/Position/Module/Interface/CPositionModifierInterface.h"
+
+#include <units.h>
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace Position::MapMatching
+{
+// The position module's road snapping: each fix is matched with the recent trace to the roads ahead by the
+// hidden-Markov-model matcher, and its bundle comes back with the snapped location and the road; while a route is
+// followed, where the snapped point lies on the route goes to the route position callback.
+//
+//   auto snapping = std::make_shared<CRoadSnapping>(std::make_unique<FacadeImpl>(),
+//                                                   std::make_unique<LocationHistory>(meter_t(100.0)), callback);
+//   snapping->Modify(bundle).Then("Publish", [](auto f) { Publish(f.GetValue()); }, dispatcher);
+//
+// At most one snap runs; a fix that arrives meanwhile is refused at once (the module publishes it as it came). A
+// fix standing still, or invalid, gets the last snapped bundle restamped. Every failure is a failed future:
+// no_match, road_snapping_timeout_error, or the failure of a step. Modify, Reset and the destructor are called on
+// the dispatcher; the steps between run on the common pool and own what they use, so the snapper may go while a
+// snap runs.
+class CRoadSnapping : public virtual CPositionModifierInterface
+{
+public:
+    // No snapped location exists for the fix.
+    struct no_match : std::exception
+    {
+    };
+
+    using RoutePositionCallback = std::function<void(units::length::meter_t distance, uint32_t routeId, bool onRoute)>;
+    // Where the roads ahead of a fix come from: Trajectory::Create with the Incremental policy, unless given.
+    using TrajectorySource =
+        std::function<Library::CFuture<std::unique_ptr<ITrajectory>>(const Position::CLocationBundle& bundle)>;
+
+    // A snap whose chain has not published within this is abandoned (road_snapping_timeout_error), so that a slow
+    // map never keeps the snapper busy.
+    static constexpr std::chrono::milliseconds kChainDeadline{900};
+
+    CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
+                  const RoutePositionCallback& callback);
+    CRoadSnapping(std::unique_ptr<SnapFacade> facade, std::unique_ptr<ILocationHistory> history,
+                  const RoutePositionCallback& callback, TrajectorySource trajectories);
+    ~CRoadSnapping() override;
+    CRoadSnapping(const CRoadSnapping&) = delete;
+    CRoadSnapping& operator=(const CRoadSnapping&) = delete;
+
+    Library::CFuture<Position::CLocationBundle> Modify(const Position::CLocationBundle& bundle) override;
+    // Forgets the trace and the last snapped bundle; a snap in flight then publishes nothing.
+    void Reset() override;
+
+    // A snap is in flight.
+    bool IsRunning() const;
+
+    // What the steps of a snap share with the snapper; defined with it.
+    struct Core;
+
+private:
+    std::shared_ptr<Core> m_core;
+};
+}  // namespace Position::MapMatching

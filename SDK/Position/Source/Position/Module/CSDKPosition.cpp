@@ -1,0 +1,296 @@
+#include "Position/Source/Position/Module/CSDKPosition.h"
+
+#include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
+#include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
+#include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
+#include "Position/Source/Position/Module/Interface/ModuleTrajectoryCache.h"
+
+#include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Root/Source/Base/CSingleton.h"
+
+#include <exception>
+#include <utility>
+
+namespace Position
+{
+namespace
+{
+constexpr int32_t kHeadingSpan = 300;     // milliseconds of one eased turn of the device heading
+constexpr double kHistoryLength = 100.0;  // metres of recent fixes that road snapping matches
+
+Library::CDispatcher& Dispatcher()
+{
+    return Root::CSingleton<Library::CDispatcher>::ref();
+}
+
+template <class F> void OnDispatcher(const char* name, F&& work)
+{
+    Dispatcher().RunAsync(Library::CDispatchedHandler::Create(name, std::forward<F>(work)));
+}
+}  // namespace
+
+ISDKPosition& ISDKPosition::SharedInstance()
+{
+    return CSDKPosition::SharedPrivateInstance();
+}
+
+CSDKPosition& CSDKPosition::SharedPrivateInstance()
+{
+    static CSDKPosition module;
+    return module;
+}
+
+Trajectory::TrajectoryCacheProvider& Trajectory::ModuleTrajectoryCache()
+{
+    return CSDKPosition::SharedPrivateInstance().GetTrajectoryCache();
+}
+
+CSDKPosition::CSDKPosition() = default;
+
+CSDKPosition::~CSDKPosition()
+{
+    DisconnectSource();
+}
+
+void CSDKPosition::Initialize()
+{
+    m_courseCurve = std::make_unique<Library::AccelerateDecelerateInterpolator>();
+    m_courseAnimator = std::make_unique<InterpolationState::CourseAnimator>(0.0, kHeadingSpan, m_courseCurve.get());
+    m_roadSnapping = std::make_shared<MapMatching::CRoadSnapping>(
+        std::make_unique<MapMatching::FacadeImpl>(),
+        std::make_unique<MapMatching::LocationHistory>(units::length::meter_t(kHistoryLength)),
+        [this](units::length::meter_t distance, uint32_t routeId, bool onRoute)
+        { OnRoutePosition(distance, routeId, onRoute); });
+    m_initialised = true;
+}
+
+void CSDKPosition::Deinitialize()
+{
+    m_initialised = false;
+    if (m_source)
+        m_source->StopUpdating();
+    DisconnectSource();
+    m_roadSnapping.reset();
+    {
+        std::lock_guard lock(m_routeTraceMutex);
+        m_routeTrace.reset();
+    }
+    m_source.reset();
+    m_trajectoryCache.Clear();
+}
+
+void CSDKPosition::StartUpdating()
+{
+    if (m_source)
+        m_source->StartUpdating();
+}
+
+void CSDKPosition::StopUpdating()
+{
+    if (m_source)
+        m_source->StopUpdating();
+}
+
+void CSDKPosition::UpdateInterpolator()
+{
+    if (m_courseAnimator)
+        m_bundle.m_attitude.m_heading = m_courseAnimator->GetCourse(Library::Timestamp::Runtime_t::Now());
+}
+
+std::shared_ptr<Routing::CRouteTrace> CSDKPosition::GetCurrentRouteTrace()
+{
+    std::lock_guard lock(m_routeTraceMutex);
+    if (!m_routeTrace)
+        return nullptr;
+    return std::make_shared<Routing::CRouteTrace>(m_routeTrace.get());
+}
+
+bool CSDKPosition::SetCurrentRoute(std::shared_ptr<Routing::IRoute> route, double distanceTravelled)
+{
+    std::shared_ptr<Routing::CRouteTrace> trace;
+    if (route && route->Valid())
+    {
+        trace = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
+        trace->ResetToStart();
+        trace->MoveByDist(distanceTravelled, false);
+    }
+    std::lock_guard lock(m_routeTraceMutex);
+    m_routeTrace = std::move(trace);
+    return true;
+}
+
+Routing::ERouteVehicle CSDKPosition::GetCurrentVehicleType()
+{
+    const std::shared_ptr<Routing::CRouteTrace> trace = GetCurrentRouteTrace();
+    return trace ? trace->GetCurrentVehicleType() : Routing::CarBasic;
+}
+
+void CSDKPosition::SetPositionDataSource(std::shared_ptr<IPositionDataSource> source)
+{
+    if (m_source)
+    {
+        m_source->StopUpdating();
+        DisconnectSource();
+    }
+    m_source = std::move(source);
+    ResetRoadSnapping();
+    if (m_source)
+    {
+        m_source->m_locationUpdated.connect(this, &CSDKPosition::DataSourceLocationUpdated);
+        m_source->m_attitudeUpdated.connect(this, &CSDKPosition::DataSourceHeadingUpdated);
+        m_source->m_statusChanged.connect(this, &CSDKPosition::DataSourceStatusChanged);
+    }
+}
+
+void CSDKPosition::SetRoadSnapping(std::shared_ptr<CPositionModifierInterface> snapping)
+{
+    if (m_initialised)
+        m_roadSnapping = std::move(snapping);
+}
+
+void CSDKPosition::ResetRoadSnapping()
+{
+    if (m_roadSnapping)
+        m_roadSnapping->Reset();
+}
+
+void CSDKPosition::DisconnectSource()
+{
+    if (!m_source)
+        return;
+    m_source->m_locationUpdated.disconnect(this);
+    m_source->m_attitudeUpdated.disconnect(this);
+    m_source->m_statusChanged.disconnect(this);
+}
+
+void CSDKPosition::DataSourceLocationUpdated(const CLocationBundle& bundle)
+{
+    OnDispatcher("PositionFix", [this, bundle] { ProcessFix(bundle); });
+}
+
+void CSDKPosition::DataSourceHeadingUpdated(const CLocationAttitude& attitude)
+{
+    const Library::Timestamp::Runtime_t received = Library::Timestamp::Runtime_t::Now();
+    OnDispatcher("PositionHeading", [this, attitude, received] { ProcessHeading(attitude, received); });
+}
+
+void CSDKPosition::DataSourceStatusChanged(const CLocationStatus& status)
+{
+    OnDispatcher("PositionStatus", [this, status] { ProcessStatus(status); });
+}
+
+void CSDKPosition::ProcessFix(const CLocationBundle& bundle)
+{
+    if (!m_initialised || !m_roadSnapping)
+        return;
+    const uint64_t fix = ++m_nFixes;
+    Library::CFuture<CLocationBundle> snapped;
+    try
+    {
+        snapped = m_roadSnapping->Modify(bundle);
+    }
+    catch (...)
+    {
+        snapped = Library::MakeExceptionalFuture<CLocationBundle>(std::current_exception());
+    }
+    snapped.Then(
+        "PositionSnapped",
+        [this, fix](Library::CFuture<CLocationBundle> done) { PublishSnapped(done.GetValue(), fix); }, Dispatcher());
+    snapped.OnFailure(
+        "PositionNotSnapped", [this, bundle, fix](std::exception_ptr) { PublishUnsnapped(bundle, fix); }, Dispatcher());
+}
+
+bool CSDKPosition::TakeTurn(uint64_t fix)
+{
+    if (!m_initialised || fix <= m_nPublishedFix)
+        return false;
+    m_nPublishedFix = fix;
+    return true;
+}
+
+void CSDKPosition::PublishSnapped(const CLocationBundle& snapped, uint64_t fix)
+{
+    if (!TakeTurn(fix))
+        return;
+    if (m_bundle.m_status.m_type != CLocationStatus::ELocationType::Regular)
+    {
+        m_bundle.m_status.m_type = CLocationStatus::ELocationType::Regular;
+        m_statusChanged.emit(m_bundle.m_status);
+    }
+    m_bundle = snapped;
+    m_locationUpdated.emit(m_bundle);
+    UpdateInterpolator();
+}
+
+void CSDKPosition::PublishUnsnapped(const CLocationBundle& bundle, uint64_t fix)
+{
+    if (!TakeTurn(fix))
+        return;
+    m_bundle = bundle;
+    m_locationUpdated.emit(m_bundle);
+}
+
+void CSDKPosition::ProcessHeading(const CLocationAttitude& attitude, Library::Timestamp::Runtime_t received)
+{
+    if (!m_initialised)
+        return;
+    if (m_courseAnimator && attitude.m_heading.IsValid())
+    {
+        const double from = m_courseAnimator->GetCourse(received);
+        m_courseAnimator->SetupAnimation(received, from, received + kHeadingSpan, attitude.m_heading.Get(),
+                                         Library::Timestamp::Runtime_t::Now());
+    }
+    m_bundle.m_attitude = attitude;
+    m_attitudeUpdated.emit(m_bundle.m_attitude);
+}
+
+void CSDKPosition::ProcessStatus(const CLocationStatus& status)
+{
+    if (!m_initialised || status == m_bundle.m_status)
+        return;
+    m_bundle.m_status = status;
+    using Status = CLocationStatus::ELocationStatus;
+    using Source = CLocationStatus::ELocationSource;
+    if (status.m_source == Source::Simulation && status.m_status == Status::Stopped)
+    {
+        ResetRoadSnapping();
+        std::lock_guard lock(m_routeTraceMutex);
+        if (m_routeTrace)
+            m_routeTrace->ResetToStart();
+    }
+    else if (status.m_source == Source::Simulation && status.m_status == Status::Started)
+    {
+        std::lock_guard lock(m_routeTraceMutex);
+        if (m_routeTrace)
+        {
+            if (Routing::CTrackWPPartInterface* leg = m_routeTrace->GetAssociatedWPPart())
+                leg->ResetJunctionsFlags();
+        }
+    }
+    else if (status.m_source == Source::Device && status.m_status == Status::Started)
+    {
+        ResetRoadSnapping();
+    }
+    m_statusChanged.emit(m_bundle.m_status);
+}
+
+void CSDKPosition::OnRoutePosition(units::length::meter_t distance, uint32_t routeId, bool onRoute)
+{
+    std::lock_guard lock(m_routeTraceMutex);
+    if (!m_routeTrace)
+        return;
+    if (routeId != 0xFFFFFFFF && (!m_routeTrace->GetRoute() || routeId != m_routeTrace->GetRoute()->GetId()))
+        return;
+    if (!onRoute)
+    {
+        m_routeTrace->SetTracePosition(-1, 0.0, -1);
+        return;
+    }
+    m_routeTrace->MoveByDist(distance.value() - m_routeTrace->GetDistanceFromRouteStart(), false);
+}
+}  // namespace Position

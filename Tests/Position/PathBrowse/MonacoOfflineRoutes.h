@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Routing/Support/MonacoRouting.h"
+
+#include "Routing/Source/Routing/Common/OfflineCompute/OfflineComputeProvider.h"
+#include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Route/CRoute.h"
+
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Support/Library/FutureTestHelpers.h"
+
+#include <memory>
+#include <vector>
+
+namespace PositionTest
+{
+// Places of Monaco that car routes run between: across the principality, with a stop at the port.
+const Library::LONGPOSITION kCasino(742790, 4373960);
+const Library::LONGPOSITION kPort(742300, 4373500);
+const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
+
+// The built Monaco loaded through the map reader's facade, and car routes computed on it offline as the routing
+// module computes them (the artificial elements at the waypoints included).
+class MonacoOfflineRoutes : public RoutingTest::MonacoRouting
+{
+protected:
+    // One part per pair of consecutive stops; null, with a failure, when the computation fails.
+    std::shared_ptr<Routing::IRoute> CarRoute(const std::vector<Library::LONGPOSITION>& stops)
+    {
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+        std::vector<Routing::CComputeRequest> requests;
+        for (const Library::LONGPOSITION& stop : stops)
+            requests.push_back(RequestNear(stop, Routing::CarBasic));
+        std::shared_ptr<Routing::IRoute> route = std::make_shared<RouteCompute::CRoute>(
+            *m_provider, Routing::Offline, requests, m_settings.m_routingSettings, /*alternative=*/false);
+        RouteCompute::OfflineComputeProvider compute(
+            *m_provider, nullptr, [](const std::shared_ptr<Routing::IRouteID>&, float, int) {},
+            RoutingTest::NoTrafficAvoids());
+        if (!compute.DirectRouteCompute(route))
+        {
+            ADD_FAILURE() << "route not computed: " << compute.GetStatus().GetLastError();
+            return nullptr;
+        }
+        return route;
+    }
+
+    // The elements of every part, in route order.
+    static std::vector<const Routing::CWPPartElementInterface*> Elements(const Routing::IRoute& route)
+    {
+        std::vector<const Routing::CWPPartElementInterface*> elements;
+        for (size_t p = 0; p < route.PartCount(); ++p)
+        {
+            for (size_t e = 0; e < route.At(p)->GetPartsCount(); ++e)
+                elements.push_back(route.At(p)->GetPart(e));
+        }
+        return elements;
+    }
+
+    static std::shared_ptr<MapReader::IRoadSimple> ReadRoad(const MapReader::CObjectId& id)
+    {
+        return TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetSimpleRoad(id));
+    }
+};
+}  // namespace PositionTest

@@ -1,0 +1,280 @@
+#include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
+
+#include "Position/Position/MapMatching/MeridianPoints.h"
+#include "Support/Traces/RoadSetTrajectory.h"
+#include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
+#include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
+#include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/FutureTestHelpers.h"
+
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace Position::MapMatching;
+using MeridianPoints::Ms;
+using MeridianPoints::North;
+using units::length::meter_t;
+using Trajectories = Library::CFuture<std::unique_ptr<Position::ITrajectory>>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A fix `metres` north on the meridian at `second`, at 10 m/s.
+Position::CLocationBundle Fix(double metres, int second, double speed = 10.0)
+{
+    Position::CLocationBundle bundle;
+    bundle.m_raw.m_position = North(metres);
+    bundle.m_raw.m_accuracy = meter_t(5.0);
+    bundle.m_raw.m_course = Library::Heading(0.0f);
+    bundle.m_raw.m_speed = Library::SpeedT<double>(speed);
+    bundle.m_raw.m_runtime = Ms(1000 * second);
+    return bundle;
+}
+
+// What a snap ended in: the bundle, or the failure's type and text.
+struct Outcome
+{
+    std::optional<Position::CLocationBundle> bundle;
+    std::string failure;
+};
+
+Outcome Settle(Library::CFuture<Position::CLocationBundle> future)
+{
+    AwaitInTime(future);
+    if (const std::exception_ptr error = future.GetException())
+    {
+        try
+        {
+            std::rethrow_exception(error);
+        }
+        catch (const CRoadSnapping::no_match&)
+        {
+            return {std::nullopt, "no_match"};
+        }
+        catch (const road_snapping_timeout_error&)
+        {
+            return {std::nullopt, "timeout"};
+        }
+        catch (const std::exception& other)
+        {
+            return {std::nullopt, std::string(other.what())};
+        }
+    }
+    return {future.GetValue(), ""};
+}
+
+class CRoadSnappingTest : public CRunningDispatcherTest
+{
+protected:
+    // The steps between the dispatcher's run on the common pool.
+    static void SetUpTestSuite() { Library::CThreadPoolManager::Initialize(); }
+
+    void SetUp() override
+    {
+        CRunningDispatcherTest::SetUp();
+        auto facade = std::make_unique<ScriptedSnapFacade>();
+        m_facade = facade.get();
+        m_facade->answer = [this](const std::vector<Library::DOUBLEPOSITION>& positions)
+        {
+            SnapFacade::Candidates lists;
+            for (const Library::DOUBLEPOSITION& position : positions)
+                lists.push_back({{OnRoad(m_road, position, 1.0), 1.0}});
+            return lists;
+        };
+        m_snapping = std::make_unique<CRoadSnapping>(
+            std::move(facade), std::make_unique<LocationHistory>(meter_t(100.0)),
+            [this](meter_t, uint32_t, bool) { ++m_routeCalls; },
+            [this](const Position::CLocationBundle&) { return m_trajectories(); });
+    }
+
+    void TearDown() override
+    {
+        m_snapping.reset();
+        CRunningDispatcherTest::TearDown();
+    }
+
+    // Modify on the dispatcher, as the position module calls it.
+    Library::CFuture<Position::CLocationBundle> Modify(const Position::CLocationBundle& bundle)
+    {
+        Library::CFuture<Position::CLocationBundle> future;
+        OnDispatcher([&] { future = m_snapping->Modify(bundle); });
+        return future;
+    }
+
+    Outcome Snap(const Position::CLocationBundle& bundle) { return Settle(Modify(bundle)); }
+
+    // The failure handler clears the flag on the pool, after the future failed.
+    bool IdleInTime()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_snapping->IsRunning() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return !m_snapping->IsRunning();
+    }
+
+    Trajectories OnTheRoad() const
+    {
+        return Library::MakeReadyFuture<std::unique_ptr<Position::ITrajectory>>(
+            std::make_unique<RoadSetTrajectory>(std::set<MapReader::CObjectId>{m_road->GetId()}));
+    }
+
+    const std::shared_ptr<MapReader::CRoad> m_road = MeridianRoad(100, 1.0);
+    ScriptedSnapFacade* m_facade = nullptr;
+    std::function<Trajectories()> m_trajectories = [this] { return OnTheRoad(); };
+    int m_routeCalls = 0;
+    std::unique_ptr<CRoadSnapping> m_snapping;
+};
+
+TEST_F(CRoadSnappingTest, SnapsFromTheSecondFixAndRepublishesTheLastWhileStanding)
+{
+    EXPECT_EQ(Snap(Fix(0.0, 0)).failure, "no_match");
+    EXPECT_FALSE(m_snapping->IsRunning());
+
+    const Outcome moving = Snap(Fix(20.0, 1));
+    ASSERT_TRUE(moving.bundle) << moving.failure;
+    EXPECT_TRUE(moving.bundle->m_snapped.IsValid());
+    EXPECT_EQ(moving.bundle->m_snapped.m_position.lX, 1.0);
+    EXPECT_EQ(moving.bundle->m_roadId, m_road->GetId());
+    EXPECT_EQ(m_routeCalls, 0) << "no route is set";
+
+    // 1 m/s is below 4 km/h: the last snapped bundle, standing, stamped with the new time.
+    const Outcome standing = Snap(Fix(21.0, 2, 1.0));
+    ASSERT_TRUE(standing.bundle) << standing.failure;
+    EXPECT_EQ(standing.bundle->m_raw.m_position, moving.bundle->m_raw.m_position);
+    EXPECT_EQ(standing.bundle->m_raw.m_speed.value(), 0.0);
+    EXPECT_EQ(standing.bundle->m_snapped.m_speed.value(), 0.0);
+    EXPECT_EQ(standing.bundle->m_snapped.m_runtime, Ms(2000));
+}
+
+TEST_F(CRoadSnappingTest, RefusesAFixWhileASnapRunsAndDoesNotRecordIt)
+{
+    Snap(Fix(0.0, 0));
+    m_facade->answerLater = true;
+    const auto running = Modify(Fix(20.0, 1));
+    EXPECT_EQ(Snap(Fix(40.0, 2)).failure, "no_match");
+    m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
+    ASSERT_TRUE(Settle(running).bundle);
+    // The refused fix never reached the trace: the next search covers the three fixes that were taken.
+    m_facade->answerLater = false;
+    ASSERT_TRUE(Snap(Fix(60.0, 3)).bundle);
+    EXPECT_EQ(m_facade->askedPositions.size(), 3u);
+}
+
+// Mend: a failed step never stays; the next fix is snapped as if it had not happened.
+TEST_F(CRoadSnappingTest, AFailedStepFailsThatFixOnly)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"no trajectory",
+         [this] { m_trajectories = [] { return Library::MakeReadyFuture(std::unique_ptr<Position::ITrajectory>()); }; },
+         "Trajectory does not exist"},
+        {"the trajectory fails",
+         [this]
+         {
+             m_trajectories = []
+             { return Library::MakeExceptionalFuture<std::unique_ptr<Position::ITrajectory>>(ReadError("unread")); };
+         },
+         "unread"},
+        {"the trajectory throws",
+         [this] { m_trajectories = []() -> Trajectories { throw std::runtime_error("no maps"); }; }, "no maps"},
+        {"the candidate search fails", [this] { m_facade->failure = ReadError("tile lost"); }, "tile lost"},
+    };
+    int second = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Snap(Fix(20.0 * second, second));
+        ++second;
+        c.arrange();
+        EXPECT_EQ(Snap(Fix(20.0 * second, second)).failure, c.failure);
+        ASSERT_TRUE(IdleInTime());
+        m_trajectories = [this] { return OnTheRoad(); };
+        m_facade->failure = nullptr;
+        ++second;
+        EXPECT_TRUE(Snap(Fix(20.0 * second, second)).bundle);
+        m_snapping->Reset();
+    }
+}
+
+// Mend: a candidate search that outlives its time limit, and then the snapper, answers into nothing.
+TEST_F(CRoadSnappingTest, ALateSearchOutlivesTheSnapper)
+{
+    Snap(Fix(0.0, 0));
+    m_facade->answerLater = true;
+    EXPECT_EQ(Snap(Fix(20.0, 1)).failure, "timeout");
+    ASSERT_TRUE(IdleInTime());
+    Library::CPromise<SnapFacade::Candidates> late = std::move(m_facade->later);
+    const SnapFacade::Candidates lists = m_facade->answer(m_facade->askedPositions);
+    m_snapping.reset();
+    late.SetValue(lists);
+}
+
+// Mend: a chain that never completes (a trajectory waiting for a map that does not answer) is given up at the
+// deadline, so that the snapper takes fixes again; its late completion is not published.
+TEST_F(CRoadSnappingTest, TheChainHasADeadline)
+{
+    Snap(Fix(0.0, 0));
+    Library::CPromise<std::unique_ptr<Position::ITrajectory>> stuck;
+    m_trajectories = [&] { return stuck.GetFuture(); };
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Snap(Fix(20.0, 1)).failure, "timeout");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    ASSERT_TRUE(IdleInTime());
+
+    m_trajectories = [this] { return OnTheRoad(); };
+    const Outcome next = Snap(Fix(40.0, 2));
+    ASSERT_TRUE(next.bundle) << next.failure;
+    stuck.SetValue(std::make_unique<RoadSetTrajectory>(std::set<MapReader::CObjectId>{m_road->GetId()}));
+    EXPECT_FALSE(m_snapping->IsRunning());
+}
+
+// Mend: a snap that was running when the source changed publishes nothing, and is not republished later.
+TEST_F(CRoadSnappingTest, ResetDuringASnapDropsItsOutcome)
+{
+    Snap(Fix(0.0, 0));
+    m_facade->answerLater = true;
+    const auto running = Modify(Fix(20.0, 1));
+    OnDispatcher([&] { m_snapping->Reset(); });
+    m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
+    EXPECT_EQ(Settle(running).failure, "no_match");
+    ASSERT_TRUE(IdleInTime());
+    EXPECT_EQ(Snap(Fix(21.0, 2, 1.0)).failure, "no_match") << "nothing snapped to stand on";
+}
+
+// Bad input: the raw fix or nothing, and a state the snapper leaves with the next good fix.
+TEST_F(CRoadSnappingTest, AbsurdFixesGiveNothingOrAreSnappedSafely)
+{
+    Snap(Fix(0.0, 0));
+    Position::CLocationBundle noSpeed = Fix(20.0, 1, kNaN);
+    EXPECT_EQ(Snap(noSpeed).failure, "no_match");
+
+    Position::CLocationBundle unknown = Fix(20.0, 1);
+    unknown.m_raw.m_accuracy = meter_t(kNaN);
+    unknown.m_raw.m_course = Library::Heading(std::numeric_limits<float>::quiet_NaN());
+    const Outcome unsure = Snap(unknown);
+    ASSERT_TRUE(unsure.bundle) << unsure.failure;
+    EXPECT_EQ(m_facade->askedRadii.back(), meter_t(16.0));
+    EXPECT_FALSE(unsure.bundle->m_snapped.m_course.IsValid());
+
+    // A fix from before the trace starts it afresh rather than matching backward in time.
+    EXPECT_EQ(Snap(Fix(40.0, 0)).failure, "no_match");
+    const Outcome after = Snap(Fix(60.0, 1));
+    ASSERT_TRUE(after.bundle) << after.failure;
+    EXPECT_EQ(m_facade->askedPositions.size(), 2u);
+}
+}  // namespace

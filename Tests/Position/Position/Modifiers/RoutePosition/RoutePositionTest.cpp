@@ -1,0 +1,86 @@
+#include "Position/Source/Position/Modifiers/RoutePosition/ComputeRoutePosition.h"
+
+#include "Position/PathBrowse/Trajectory/TestRoads.h"
+#include "Position/Position/MapMatching/MeridianPoints.h"
+#include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
+#include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
+#include "Position/Source/PathBrowse/Trajectory/TrajectoryImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using namespace Position::MapMatching;
+using MeridianPoints::North;
+using Position::Orientation;
+
+constexpr uint32_t kRouteId = 42;
+
+// Snapped points lie on whole position units (about 1.1 m), so distances agree to 1.2 m.
+// A route along one meridian road, driven north (Forward) or south (Backward), positioned at its start.
+struct Route
+{
+    explicit Route(Orientation orientation)
+    {
+        appender->m_bFinished = true;
+        auto created = Position::MatchedTrajectory::Create(appender);
+        appender->Deliver(0, {TrajectoryTest::Whole(road, 0.0, orientation)});
+        trajectory = std::make_unique<Position::TrajectoryImpl>(created.GetValue());
+    }
+
+    std::shared_ptr<MapReader::CRoad> road = MeridianRoad(100, 1.0);
+    std::shared_ptr<TrajectoryTest::HeldAppender> appender = std::make_shared<TrajectoryTest::HeldAppender>();
+    std::unique_ptr<Position::TrajectoryImpl> trajectory;
+};
+
+ComputeSnapPointResult Snapped(const std::shared_ptr<MapReader::CRoad>& road, double previous, double current)
+{
+    return {OnRoad(road, North(current), 1.0), OnRoad(road, North(previous), 1.0), 1.0, 0};
+}
+
+TEST(RoutePosition, OnTheRouteAtItsDistanceOffItOnAnotherRoadOrAgainstIt)
+{
+    Route north(Orientation::Forward);
+    const RoutePosition on = MeasureOnRoute(*north.trajectory, kRouteId, Snapped(north.road, 480.0, 500.0));
+    EXPECT_EQ(on.state, ERoutePositionState::OnRoute);
+    EXPECT_EQ(on.routeId, kRouteId);
+    EXPECT_NEAR(on.distance, 500.0, 1.2);
+
+    const auto other = MeridianRoad(200, 3.0);
+    EXPECT_EQ(MeasureOnRoute(*north.trajectory, kRouteId, Snapped(other, 480.0, 500.0)), RoutePosition::OutOfRoute());
+    EXPECT_EQ(MeasureOnRoute(*north.trajectory, kRouteId, Snapped(north.road, 520.0, 500.0)),
+              RoutePosition::OutOfRoute())
+        << "a U-turn";
+    EXPECT_EQ(MeasureOnRoute(*north.trajectory, kRouteId, Snapped(north.road, 112000.0, 112020.0)),
+              RoutePosition::OutOfRoute())
+        << "beyond the route's end";
+}
+
+// Mend: two equal snapped points have no direction between them. Read as north, they put a route driven south off
+// the route.
+TEST(RoutePosition, EqualSnappedPointsGiveNoHeading)
+{
+    Route south(Orientation::Backward);
+    const RoutePosition position = MeasureOnRoute(*south.trajectory, kRouteId, Snapped(south.road, 500.0, 500.0));
+    EXPECT_EQ(position.state, ERoutePositionState::OnRoute);
+    EXPECT_NEAR(position.distance, south.road->GetRoadLength() - 500.0, 1.2);
+}
+
+TEST(RoutePosition, ComparesStateDistanceAndRoute)
+{
+    RoutePosition a = RoutePosition::OnRoute();
+    a.distance = 1000.0;
+    RoutePosition b = a;
+    b.distance = 1000.0 + 1e-13;
+    EXPECT_EQ(a, b);
+    b.distance = 1000.001;
+    EXPECT_FALSE(a == b);
+    b = a;
+    b.routeId = 7;
+    EXPECT_FALSE(a == b);
+    EXPECT_FALSE(RoutePosition::Invalid().IsValid());
+    EXPECT_TRUE(RoutePosition::Hidden().IsHidden());
+}
+}  // namespace

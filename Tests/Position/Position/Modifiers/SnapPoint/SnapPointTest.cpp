@@ -1,0 +1,198 @@
+#include "Position/Source/Position/Modifiers/SnapPoint/SnapPoint.h"
+
+#include "Position/Position/MapMatching/MeridianPoints.h"
+#include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
+#include "Position/Source/TimeWatcher/CTimeWatcher.h"
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Traces/RoadSetTrajectory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace
+{
+using namespace Position::MapMatching;
+using MeridianPoints::Ms;
+using MeridianPoints::North;
+using MorvaTest::Traces::RoadSetTrajectory;
+using units::length::meter_t;
+
+const Filter::Constraints kConstraints{4.0, 0.0, 0, 300};
+
+// Fixes 20 m apart along the meridian, 1 s apart, except where `gapAfter` adds a minute of silence (a tunnel).
+Filter::MatchParameters Drive(int fixes, int gapAfter = -1)
+{
+    Filter::MatchParameters trace;
+    int stamp = 0;
+    for (int i = 0; i < fixes; ++i)
+    {
+        trace.coordinates.push_back(North(20.0 * i));
+        trace.accuracies.push_back(meter_t(5.0));
+        trace.timeStamps.push_back(Ms(stamp));
+        stamp += i == gapAfter ? 60000 : 1000;
+    }
+    return trace;
+}
+
+class SnapPointTest : public ::testing::Test
+{
+protected:
+    // Two roads beside the trace: "near", 1 m off it, and "far", 3 m off; the fixes listed in `withoutFar` do not see
+    // "far".
+    void Roads(std::set<size_t> withoutFar = {})
+    {
+        m_facade->answer = [this, withoutFar](const std::vector<Library::DOUBLEPOSITION>& positions)
+        {
+            SnapFacade::Candidates lists;
+            for (size_t i = 0; i < positions.size(); ++i)
+            {
+                auto& list = lists.emplace_back();
+                list.push_back({OnRoad(m_near, positions[i], 1.0), 1.0});
+                if (!withoutFar.count(i))
+                    list.push_back({OnRoad(m_far, positions[i], 3.0), 3.0});
+            }
+            return lists;
+        };
+    }
+
+    std::unique_ptr<Position::ITrajectory> Trajectory(std::set<MapReader::CObjectId> roads)
+    {
+        return std::make_unique<RoadSetTrajectory>(std::move(roads));
+    }
+
+    ComputeSnapPointResult Snap(const Filter::MatchParameters& trace, std::unique_ptr<Position::ITrajectory> trajectory)
+    {
+        return TakeInTime(ComputeSnapPoint(m_facade, m_watcher, std::move(trajectory), trace, kConstraints));
+    }
+
+    Library::CTimeWatcher m_watcher{"CTimeWatcher-RoadSnapping"};
+    std::shared_ptr<ScriptedSnapFacade> m_facade = std::make_shared<ScriptedSnapFacade>();
+    const std::shared_ptr<MapReader::CRoad> m_near = MeridianRoad(100, 1.0);
+    const std::shared_ptr<MapReader::CRoad> m_far = MeridianRoad(200, 3.0);
+};
+
+TEST_F(SnapPointTest, AsksForThinnedPositionsWithRadiiFromTheirAccuracies)
+{
+    Roads();
+    Filter::MatchParameters trace = Drive(4);
+    // A fix 5 m after the first is thinned out.
+    trace.coordinates.insert(trace.coordinates.begin() + 1, North(5.0));
+    trace.accuracies.insert(trace.accuracies.begin() + 1, meter_t(1.0));
+    trace.timeStamps.insert(trace.timeStamps.begin() + 1, Ms(500));
+    trace.accuracies.back() = meter_t(std::nan(""));
+    trace.accuracies[2] = meter_t(200.0);
+    Snap(trace, Trajectory({m_near->GetId()}));
+    EXPECT_EQ(m_facade->askedPositions.size(), 4u);
+    EXPECT_EQ(m_facade->askedRadii,
+              (std::vector<meter_t>{meter_t(16.0), meter_t(256.0), meter_t(16.0), meter_t(16.0)}));
+}
+
+TEST_F(SnapPointTest, PrefersTheTrajectoryWhenEveryFixHasACandidateOnIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::set<size_t> withoutFar;
+        std::set<MapReader::CObjectId> trajectory;
+        MapReader::CObjectId expected;
+    };
+    const Case cases[] = {
+        {"every fix has a candidate on the trajectory", {}, {m_far->GetId()}, m_far->GetId()},
+        {"one fix has none on it: every candidate counts", {2}, {m_far->GetId()}, m_near->GetId()},
+        {"no road on the trajectory", {}, {}, m_near->GetId()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Roads(c.withoutFar);
+        const ComputeSnapPointResult snap = Snap(Drive(4), Trajectory(c.trajectory));
+        ASSERT_TRUE(snap.currentCandidate);
+        ASSERT_TRUE(snap.previousCandidate);
+        EXPECT_EQ(snap.currentCandidate->GetRoadData()->GetId(), c.expected);
+        EXPECT_EQ(snap.currentCandidate->GetPosition().lY, North(60.0).l().lY);
+        EXPECT_EQ(snap.previousCandidate->GetPosition().lY, North(40.0).l().lY);
+        EXPECT_GT(snap.confidence, 0.9);
+        EXPECT_EQ(snap.staleFixes, 0u);
+    }
+}
+
+TEST_F(SnapPointTest, OnlyTheLastSubMatchingCounts)
+{
+    Roads();
+    // Fixes 0-4, a minute of tunnel, fixes 5-7: the last chain is shorter than the first.
+    const ComputeSnapPointResult snap = Snap(Drive(8, 4), Trajectory({m_near->GetId()}));
+    ASSERT_TRUE(snap.currentCandidate);
+    EXPECT_EQ(snap.currentCandidate->GetPosition().lY, North(140.0).l().lY);
+    EXPECT_EQ(snap.previousCandidate->GetPosition().lY, North(120.0).l().lY);
+    EXPECT_EQ(snap.staleFixes, 5u);
+}
+
+// Mend: the newest fix alone after a gap makes no sub-matching; the last one found ends before it, and its road
+// point must not be published for the newest fix. What lies before the break is to be dropped.
+TEST_F(SnapPointTest, AfterAGapNothingIsPublishedForAnUncoveredNewestFix)
+{
+    Roads();
+    const ComputeSnapPointResult snap = Snap(Drive(6, 4), Trajectory({m_near->GetId()}));
+    EXPECT_FALSE(snap.currentCandidate);
+    EXPECT_FALSE(snap.previousCandidate);
+    EXPECT_EQ(snap.confidence, DBL_MAX);
+    EXPECT_EQ(snap.staleFixes, 5u);
+}
+
+TEST_F(SnapPointTest, NoRoadsNoSnapPoint)
+{
+    m_facade->answer = [](const std::vector<Library::DOUBLEPOSITION>& positions)
+    { return SnapFacade::Candidates(positions.size()); };
+    const ComputeSnapPointResult snap = Snap(Drive(4), Trajectory({m_near->GetId()}));
+    EXPECT_FALSE(snap.currentCandidate);
+    EXPECT_EQ(snap.confidence, DBL_MAX);
+    EXPECT_EQ(snap.staleFixes, 3u);
+}
+
+TEST_F(SnapPointTest, ASearchLongerThanTheTimeOutFailsTheStep)
+{
+    Roads();
+    m_facade->answerLater = true;
+    const auto started = std::chrono::steady_clock::now();
+    auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({m_near->GetId()}), Drive(4), kConstraints);
+    ASSERT_TRUE(ResolvesInTime(snap));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    EXPECT_THROW(snap.GetValue(), road_snapping_timeout_error);
+    // The late answer is dropped.
+    m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
+}
+
+TEST_F(SnapPointTest, AFailedSearchFailsTheStep)
+{
+    m_facade->failure = ReadError("reverse search failed");
+    auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({}), Drive(4), kConstraints);
+    ASSERT_TRUE(ResolvesInTime(snap));
+    EXPECT_EQ(MessageOf(snap.GetException()), "reverse search failed");
+}
+
+TEST_F(SnapPointTest, WithoutATrajectoryTheStepFails)
+{
+    auto snap = ComputeSnapPoint(m_facade, m_watcher, nullptr, Drive(4), kConstraints);
+    EXPECT_EQ(MessageOf(snap.GetException()), "Trajectory does not exist");
+}
+
+// Mend: the step holds the facade it matches over, so an owner that lets the facade go while the search runs
+// leaves nothing dangling.
+TEST_F(SnapPointTest, TheStepKeepsItsFacade)
+{
+    Roads();
+    m_facade->answerLater = true;
+    std::weak_ptr<ScriptedSnapFacade> facade = m_facade;
+    auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({m_near->GetId()}), Drive(4),
+                                 Filter::Constraints{4.0, 0.0, 0, 20000});
+    auto& promise = m_facade->later;
+    const auto lists = m_facade->answer(m_facade->askedPositions);
+    Library::CPromise<SnapFacade::Candidates> keep = std::move(promise);
+    m_facade.reset();
+    EXPECT_FALSE(facade.expired());
+    keep.SetValue(lists);
+    ASSERT_TRUE(ResolvesInTime(snap));
+    EXPECT_TRUE(snap.GetValue().currentCandidate);
+}
+}  // namespace
