@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/OnlineServiceLocator.h"
 #include "PAL/System/CLowThread.h"
+#include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
@@ -31,8 +32,7 @@ bool CSDKOnlineTraffic::Run(bool enable)
     {
         m_links.m_pTraffic->ClearAllTraffic();
         m_links.m_pOnline->m_OnlineStatusChanged.connect(this, &CSDKOnlineTraffic::OnlineStatusChanged);
-        if (m_links.m_pLocations)
-            m_links.m_pLocations->connect(this, &CSDKOnlineTraffic::OnLocationChanged);
+        m_links.m_pLocations->connect(this, &CSDKOnlineTraffic::OnLocationChanged);
         m_links.m_pMaps->MapsLoaded.connect(this, &CSDKOnlineTraffic::MapsLoadedSlot);
     }
     else
@@ -128,9 +128,10 @@ std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService()
 {
     std::shared_ptr<MapReader::IMapManager> maps = MapReader::IMapManager::SharedInstance();
     MapReader::MapSignals* signals = &maps->m_signals;
-    auto module = std::make_unique<CSDKOnlineTraffic>(OnlineTrafficLinks{
-        &Root::CDeletableBaseObjectSingleton<CTrafficService>::ref(), Traffic::ISDKTraffic::SharedInstance(),
-        &OnlineServiceLocator::Service(), signals, nullptr, std::move(maps)});
+    auto module = std::make_unique<CSDKOnlineTraffic>(
+        OnlineTrafficLinks{&Root::CDeletableBaseObjectSingleton<CTrafficService>::ref(),
+                           Traffic::ISDKTraffic::SharedInstance(), &OnlineServiceLocator::Service(), signals,
+                           &Position::ISDKPosition::SharedInstance().m_locationUpdated, std::move(maps)});
     module->Run(true);
     return module;
 }

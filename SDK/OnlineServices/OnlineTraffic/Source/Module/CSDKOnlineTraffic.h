@@ -40,8 +40,7 @@ struct OnlineTrafficLinks
     std::shared_ptr<Traffic::ISDKTraffic> m_pTraffic;
     ISDKOnline* m_pOnline = nullptr;
     MapReader::MapSignals* m_pMaps = nullptr;
-    // The position module's location signal; none while no position module is running, and then fixes come only
-    // through OnLocationChanged.
+    // The position module's location signal.
     LocationSignal* m_pLocations = nullptr;
     // Keeps the map manager whose signals m_pMaps points to.
     std::shared_ptr<MapReader::IMapManager> m_pMapManager;
@@ -78,6 +77,7 @@ private:
     std::shared_ptr<CSDKOnlineTraffic*> m_pSelf;
 };
 
-// A running module on the process's traffic service, traffic module, online session and map manager.
+// A running module on the process's traffic service, traffic module, online session, map manager and position
+// module.
 std::unique_ptr<ISDKOnlineTraffic> CreateOnlineTrafficService();
 }  // namespace Online
