@@ -143,6 +143,27 @@ TEST_F(CTrafficServiceTest, ACellIsAskedForAgainOnlyAfterNinetySeconds)
     EXPECT_EQ(UrlRequests(), 4u);
 }
 
+TEST_F(CTrafficServiceTest, TheNinetySecondsHoldAcrossTheWrapOfTheTick)
+{
+    ServeFileList({});
+    m_tick = 0xFFFFFFFFu - 1000;
+    TakeInTime(Update({1}));
+    // Before the wrap and after it.
+    std::vector<int> cells;
+    for (const uint32_t step : {500u, CTrafficService::kCellLifetimeMs - 501})
+    {
+        m_tick += step;
+        cells = {1};
+        EXPECT_TRUE(TakeInTime(Update(cells)).empty());
+        EXPECT_TRUE(cells.empty());
+    }
+    m_tick += 1;
+    cells = {1};
+    TakeInTime(Update(cells));
+    EXPECT_EQ(cells, std::vector<int>{1});
+    EXPECT_EQ(UrlRequests(), 2u);
+}
+
 TEST_F(CTrafficServiceTest, NothingIsSentForAnInvalidPositionOrRectangle)
 {
     OnDispatcher(

@@ -143,8 +143,10 @@ void CTrafficService::RemoveCachedCellRefs(bool expiredOnly)
         m_mapCellExpiry.clear();
         return;
     }
+    // Compared as a signed distance: the tick wraps after 49.7 days, and a cell cached just before the wrap
+    // would otherwise count as expired at once.
     const uint32_t now = m_clock();
-    std::erase_if(m_mapCellExpiry, [now](const auto& entry) { return entry.second <= now; });
+    std::erase_if(m_mapCellExpiry, [now](const auto& entry) { return static_cast<int32_t>(entry.second - now) <= 0; });
 }
 
 void CTrafficService::FilterAndCacheRequestedCellRefs(std::vector<int>& cells)
