@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const Online::CTrafficServiceSettings settings;
     static const auto server = Library::UrlOrigin::Parse(settings.m_strServer);
-    const Online::TrafficUrlsReply reply = Online::ParseTrafficUrlsReply(std::vector<unsigned char>(data, data + size));
+    const Online::TrafficUrlsReply reply =
+        Online::ParseTrafficUrlsResponse(std::vector<unsigned char>(data, data + size));
     if (!reply.m_bTrafficAvailable && !reply.m_urls.empty())
         std::abort();
     for (const Root::CString& url : reply.m_urls)

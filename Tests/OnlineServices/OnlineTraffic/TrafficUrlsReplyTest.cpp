@@ -11,7 +11,7 @@ namespace
 {
 Online::TrafficUrlsReply Parse(const std::string& text)
 {
-    return Online::ParseTrafficUrlsReply(std::vector<unsigned char>(text.begin(), text.end()));
+    return Online::ParseTrafficUrlsResponse(std::vector<unsigned char>(text.begin(), text.end()));
 }
 
 std::vector<std::string> Texts(const std::vector<Root::CString>& urls)

@@ -168,13 +168,13 @@ Library::CFuture<std::vector<Root::CString>> CTrafficService::DownloadTrafficUrl
     const std::shared_ptr<const Readers> readers = m_pReaders;
     const std::shared_ptr<std::atomic<bool>> available = m_pTrafficAvailable;
     return m_pDownloader
-        ->DownloadTrafficUrls(readers->m_settings.TrafficUrl(), m_strDeviceId, m_pClusterer->Name(), kServiceVersion,
-                              cells)
+        ->DownloadTrafficUrls(readers->m_settings.TrafficUrl(), m_strDeviceId, m_pClusterer->Name(),
+                              TRAFFIC_SERVICE_VERSION, cells)
         .Then(
             "ReadTrafficUrls",
             [readers, available](Library::CFuture<std::vector<unsigned char>> reply)
             {
-                TrafficUrlsReply parsed = ParseTrafficUrlsReply(reply.GetValue());
+                TrafficUrlsReply parsed = ParseTrafficUrlsResponse(reply.GetValue());
                 available->store(parsed.m_bTrafficAvailable);
                 std::vector<Root::CString> accepted;
                 for (Root::CString& url : parsed.m_urls)

@@ -47,6 +47,9 @@ namespace Online
 class CGridClustererBase;
 class CTrafficDownloader;
 
+// The protocol version every request names.
+inline constexpr const char* TRAFFIC_SERVICE_VERSION = "4";
+
 class CTrafficService : public Root::CBaseObject, public Root::CDeletableBaseObjectSingleton<CTrafficService>
 {
     DECLARE_CLASS(Online::CTrafficService)
@@ -58,7 +61,6 @@ public:
 
     static constexpr uint32_t kCellLifetimeMs = 90000;
     static constexpr size_t kMaxParallelDownloads = 4;
-    static constexpr const char* kServiceVersion = "4";
 
     // With the stored settings and the run-time tick.
     CTrafficService();

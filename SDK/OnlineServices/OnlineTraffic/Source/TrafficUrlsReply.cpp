@@ -16,7 +16,7 @@ struct JsonDeleter
 };
 }  // namespace
 
-TrafficUrlsReply ParseTrafficUrlsReply(const std::vector<unsigned char>& reply)
+TrafficUrlsReply ParseTrafficUrlsResponse(const std::vector<unsigned char>& reply)
 {
     TrafficUrlsReply result;
     const std::unique_ptr<cJSON, JsonDeleter> json(

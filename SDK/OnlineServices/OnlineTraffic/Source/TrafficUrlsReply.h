@@ -7,7 +7,7 @@
 // Each file's address is "b" followed directly by a path of "p". "e" 1 or 2: the server offers no traffic for the
 // request. Other keys are ignored.
 //
-//   const Online::TrafficUrlsReply reply = Online::ParseTrafficUrlsReply(body);
+//   const Online::TrafficUrlsReply reply = Online::ParseTrafficUrlsResponse(body);
 //   for (const Root::CString& url : reply.m_urls) ...
 
 #include "Root/Source/String/CString.h"
@@ -25,5 +25,5 @@ struct TrafficUrlsReply
 
 // Text that is not JSON, or has no "b" (or an empty one), gives no addresses; so does "e" 1 or 2. Elements of "p"
 // that are not strings are left out.
-TrafficUrlsReply ParseTrafficUrlsReply(const std::vector<unsigned char>& reply);
+TrafficUrlsReply ParseTrafficUrlsResponse(const std::vector<unsigned char>& reply);
 }  // namespace Online
