@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const auto unpacked = Online::UnpackTrafficData(reply);
         unpacked && unpacked->size() > Online::kMaxUnpackedTrafficBytes)
         std::abort();
-    const Traffic::TileTrafficData tile = Online::ReadTrafficTile(reply, parser);
+    Online::TrafficDropCounts dropped;
+    const Traffic::TileTrafficData tile = Online::ReadTrafficTile(reply, parser, dropped);
     if (!tile.m_records.empty() && !(tile.m_records.front()->GetTileId() == tile.m_tile))
         std::abort();
     return 0;

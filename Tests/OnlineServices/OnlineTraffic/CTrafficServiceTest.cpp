@@ -101,6 +101,7 @@ TEST_F(CTrafficServiceTest, EveryFileGivesATileInListOrderAndBadOnesAreEmpty)
     }
     EXPECT_EQ(tiles[3].m_tile.m_nTile, 9);
     EXPECT_TRUE(m_service->TrafficAvailable());
+    EXPECT_EQ(m_service->Dropped().m_nUnreadableFiles, 2u);
     for (const MorvaTest::HttpRecordedRequest& request : m_server.Requests())
         EXPECT_EQ(request.method, request.target == "/api/traffic" ? "POST" : "GET");
 }
@@ -196,6 +197,7 @@ TEST_F(CTrafficServiceTest, AddressesElsewhereThanTheServerAreNotFetched)
     }
     EXPECT_EQ(m_server.Requests().size(), std::size(bases));
     EXPECT_EQ(log.CountContaining("Refusing a traffic file address"), std::size(bases));
+    EXPECT_EQ(m_service->Dropped().m_nRefusedAddresses, std::size(bases));
 }
 
 TEST_F(CTrafficServiceTest, AtMostFourFilesAreQueuedAtATime)

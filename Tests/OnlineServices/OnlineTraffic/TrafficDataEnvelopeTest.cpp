@@ -17,17 +17,30 @@ const Traffic::CTrafficParser kParser;
 
 TEST(TrafficDataEnvelopeTest, AReplyUnpacksIntoOneTileOfAllItsRecords)
 {
+    Online::TrafficDropCounts dropped;
     TrafficReply reply;
     reply.data = TmcTileData(7, 3);
-    const Traffic::TileTrafficData tile = Online::ReadTrafficTile(MapWriter::EncodeTrafficReply(reply), kParser);
+    const Traffic::TileTrafficData tile =
+        Online::ReadTrafficTile(MapWriter::EncodeTrafficReply(reply), kParser, dropped);
     EXPECT_EQ(tile.m_tile, Traffic::TileId(7, Library::CIso("deu")));
     EXPECT_EQ(tile.m_records.size(), 3u);
 
     // Records of a second tile in the same reply stay in the first record's tile.
     MapWriter::AppendBytes(reply.data, TmcTileData(8, 2, "aut"));
-    const Traffic::TileTrafficData both = Online::ReadTrafficTile(MapWriter::EncodeTrafficReply(reply), kParser);
+    const Traffic::TileTrafficData both =
+        Online::ReadTrafficTile(MapWriter::EncodeTrafficReply(reply), kParser, dropped);
     EXPECT_EQ(both.m_tile, Traffic::TileId(7, Library::CIso("deu")));
     EXPECT_EQ(both.m_records.size(), 5u);
+    EXPECT_EQ(dropped.m_nUnreadableFiles, 0u);
+    EXPECT_EQ(dropped.m_nDroppedRecords, 0u);
+
+    // A chunk cut short is dropped and counted; the records before it stay.
+    const MapWriter::Bytes chunk = MorvaTest::TrafficReplySamples::TmcTileData(9);
+    reply.data = TmcTileData(7);
+    reply.data.insert(reply.data.end(), chunk.begin(), chunk.begin() + 6);
+    EXPECT_EQ(Online::ReadTrafficTile(MapWriter::EncodeTrafficReply(reply), kParser, dropped).m_records.size(), 1u);
+    EXPECT_GE(dropped.m_nDroppedRecords, 1u);
+    EXPECT_EQ(dropped.m_nUnreadableFiles, 0u);
 }
 
 TEST(TrafficDataEnvelopeTest, BytesAfterTheStreamAreIgnored)
@@ -69,20 +82,25 @@ TEST(TrafficDataEnvelopeTest, AnythingWrongGivesTheEmptyTile)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        Online::TrafficDropCounts dropped;
         TrafficReply reply;
         reply.data = data;
         c.change(reply);
-        const Traffic::TileTrafficData tile = Online::ReadTrafficTile(MapWriter::EncodeTrafficReply(reply), kParser);
+        const Traffic::TileTrafficData tile =
+            Online::ReadTrafficTile(MapWriter::EncodeTrafficReply(reply), kParser, dropped);
         EXPECT_EQ(tile.m_tile, Traffic::TileId(0, Library::CIso()));
         EXPECT_TRUE(tile.m_records.empty());
+        // Data without records unpacks well: nothing is dropped.
+        EXPECT_EQ(dropped.m_nUnreadableFiles, reply.data.empty() ? 0u : 1u);
     }
     // Every prefix of a good reply, from nothing to one byte short of the stream's end.
     const MapWriter::Bytes good = MapWriter::EncodeTrafficReply(data);
+    Online::TrafficDropCounts dropped;
     for (size_t length = 0; length < good.size(); ++length)
     {
         SCOPED_TRACE(length);
-        EXPECT_TRUE(
-            Online::ReadTrafficTile(MapWriter::Bytes(good.begin(), good.begin() + length), kParser).m_records.empty());
+        EXPECT_TRUE(Online::ReadTrafficTile(MapWriter::Bytes(good.begin(), good.begin() + length), kParser, dropped)
+                        .m_records.empty());
     }
 }
 

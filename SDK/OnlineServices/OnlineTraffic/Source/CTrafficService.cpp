@@ -50,7 +50,7 @@ CTrafficService::CTrafficService(const CTrafficServiceSettings& settings, TickCl
       m_pClusterer(std::make_unique<CDefaultGridClusterer>("1", 1.0, 1)),
       m_pDownloader(std::make_shared<CTrafficDownloader>()),
       m_pReaders(std::make_shared<Readers>(Readers{Traffic::CTrafficParser(), settings})),
-      m_pTrafficAvailable(std::make_shared<std::atomic<bool>>(false))
+      m_pDropped(std::make_shared<TrafficDropCounts>()), m_pTrafficAvailable(std::make_shared<std::atomic<bool>>(false))
 {
 }
 
@@ -88,15 +88,16 @@ Library::CFuture<CTrafficService::Tiles> CTrafficService::UpdateTraffic(std::vec
     // The continuations hold the downloader weakly: the last share of an HTTP client must not go on a pool thread.
     const std::weak_ptr<CTrafficDownloader> weakDownloader = m_pDownloader;
     const std::shared_ptr<const Readers> readers = m_pReaders;
-    const auto download = [weakDownloader, readers](const Root::CString& url)
+    const std::shared_ptr<TrafficDropCounts> dropped = m_pDropped;
+    const auto download = [weakDownloader, readers, dropped](const Root::CString& url)
     {
         const std::shared_ptr<CTrafficDownloader> downloader = weakDownloader.lock();
         if (!downloader)
             throw Library::CFutureError(Library::EFutureError::BrokenPromise);
         return downloader->DownloadTraffic(url).Then(
             "ReadTrafficTile",
-            [readers](Library::CFuture<std::vector<unsigned char>> reply)
-            { return ReadTrafficTile(reply.GetValue(), readers->m_parser); },
+            [readers, dropped](Library::CFuture<std::vector<unsigned char>> reply)
+            { return ReadTrafficTile(reply.GetValue(), readers->m_parser, *dropped); },
             Pool());
     };
     return DownloadTrafficUrls(cells)
@@ -163,16 +164,22 @@ bool CTrafficService::TrafficAvailable() const
     return m_pTrafficAvailable->load();
 }
 
+const TrafficDropCounts& CTrafficService::Dropped() const
+{
+    return *m_pDropped;
+}
+
 Library::CFuture<std::vector<Root::CString>> CTrafficService::DownloadTrafficUrls(const std::vector<int>& cells)
 {
     const std::shared_ptr<const Readers> readers = m_pReaders;
     const std::shared_ptr<std::atomic<bool>> available = m_pTrafficAvailable;
+    const std::shared_ptr<TrafficDropCounts> dropped = m_pDropped;
     return m_pDownloader
         ->DownloadTrafficUrls(readers->m_settings.TrafficUrl(), m_strDeviceId, m_pClusterer->Name(),
                               TRAFFIC_SERVICE_VERSION, cells)
         .Then(
             "ReadTrafficUrls",
-            [readers, available](Library::CFuture<std::vector<unsigned char>> reply)
+            [readers, available, dropped](Library::CFuture<std::vector<unsigned char>> reply)
             {
                 TrafficUrlsReply parsed = ParseTrafficUrlsResponse(reply.GetValue());
                 available->store(parsed.m_bTrafficAvailable);
@@ -184,7 +191,10 @@ Library::CFuture<std::vector<Root::CString>> CTrafficService::DownloadTrafficUrl
                     if (readers->m_settings.AcceptsFileUrl(url))
                         accepted.push_back(std::move(url));
                     else
+                    {
+                        ++dropped->m_nRefusedAddresses;
                         MORVA_LOG(Warn) << "Refusing a traffic file address that is not the traffic server's";
+                    }
                 }
                 return accepted;
             },

@@ -18,6 +18,7 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongRect.h"
 #include "OnlineServices/OnlineTraffic/Source/CTrafficServiceSettings.h"
+#include "OnlineServices/OnlineTraffic/Source/TrafficDropCounts.h"
 #include "Root/Source/Base/CBaseObject.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/RTTIDeclare.h"
@@ -84,6 +85,8 @@ public:
 
     // Whether the last reply of the server offered traffic.
     bool TrafficAvailable() const;
+    // What the replies of every update so far left out.
+    const TrafficDropCounts& Dropped() const;
 
 private:
     struct Readers;
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<CTrafficDownloader> m_pDownloader;
     // What the worker pool reads replies with; lives as long as the last reply being read.
     std::shared_ptr<const Readers> m_pReaders;
+    std::shared_ptr<TrafficDropCounts> m_pDropped;
     std::shared_ptr<std::atomic<bool>> m_pTrafficAvailable;
 };
 }  // namespace Online

@@ -43,11 +43,20 @@ std::optional<std::vector<char>> UnpackTrafficData(const std::vector<unsigned ch
     return unpacked;
 }
 
-Traffic::TileTrafficData ReadTrafficTile(const std::vector<unsigned char>& reply, const Traffic::CTrafficParser& parser)
+Traffic::TileTrafficData ReadTrafficTile(const std::vector<unsigned char>& reply, const Traffic::CTrafficParser& parser,
+                                         TrafficDropCounts& dropped)
 {
     std::vector<std::shared_ptr<Traffic::CTrafficData>> records;
     if (const std::optional<std::vector<char>> unpacked = UnpackTrafficData(reply))
-        records = parser.ParseTraffic(unpacked->data(), static_cast<int>(unpacked->size()));
+    {
+        Traffic::CTrafficParser::Counts counts;
+        records = parser.ParseTraffic(unpacked->data(), static_cast<int>(unpacked->size()), counts);
+        dropped.m_nDroppedRecords += counts.dropped;
+    }
+    else
+    {
+        ++dropped.m_nUnreadableFiles;
+    }
     if (records.empty())
         return Traffic::TileTrafficData(Traffic::TileId(0, Library::CIso()), {});
     const Traffic::TileId tile = records.front()->GetTileId();

@@ -8,8 +8,9 @@
 // The sizes come from the server: the unpacked size is believed only up to kMaxUnpackedTrafficBytes and up to
 // kMaxTrafficPackingRatio times the packed size, so a reply cannot make the engine allocate gigabytes.
 //
-//   Traffic::TileTrafficData tile = Online::ReadTrafficTile(reply, parser);
+//   Traffic::TileTrafficData tile = Online::ReadTrafficTile(reply, parser, dropped);
 
+#include "OnlineServices/OnlineTraffic/Source/TrafficDropCounts.h"
 #include "Traffic/Source/Struct/TrafficData.h"
 
 #include <cstddef>
@@ -32,7 +33,7 @@ constexpr uint32_t kMaxTrafficPackingRatio = 50;
 std::optional<std::vector<char>> UnpackTrafficData(const std::vector<unsigned char>& reply);
 
 // Every record of the reply in one tile, under the first record's tile id; the empty tile (tile 0, no country, no
-// records) for a reply that cannot be unpacked or holds no records.
-Traffic::TileTrafficData ReadTrafficTile(const std::vector<unsigned char>& reply,
-                                         const Traffic::CTrafficParser& parser);
+// records) for a reply that cannot be unpacked (counted as unreadable) or holds no records.
+Traffic::TileTrafficData ReadTrafficTile(const std::vector<unsigned char>& reply, const Traffic::CTrafficParser& parser,
+                                         TrafficDropCounts& dropped);
 }  // namespace Online
