@@ -1,11 +1,14 @@
 // Seeds of TrafficFileFuzzer: traffic files written by the map writer, and the golden file of the format; of
-// TrafficDataFuzzer: online traffic data with every chunk type; of OpenLRBinaryFuzzer: line location references of
-// both versions.
+// TrafficDataFuzzer: online traffic data with every chunk type, and the same packed in the server's reply for
+// TrafficReplyFuzzer; of TrafficUrlsFuzzer: lists of traffic files; of OpenLRBinaryFuzzer: line location
+// references of both versions.
 #include "Fuzz/Seeds/SeedFolder.h"
 
+#include "MapWriter/Codecs/BlockCodecs.h"
 #include "MapWriter/Traffic/OpenLRReference.h"
 #include "MapWriter/Traffic/TrafficData.h"
 #include "MapWriter/Traffic/TrafficFile.h"
+#include "MapWriter/Traffic/TrafficReply.h"
 #include "Support/WriterFixtures/TrafficSamples.h"
 
 namespace MorvaFuzz
@@ -58,6 +61,14 @@ void WriteTrafficSeeds(const CSeedFolder& seeds)
     seeds.Add("TrafficFileFuzzer", "chain", MapWriter::EncodeTrafficFile(chain));
 
     seeds.Add("TrafficDataFuzzer", "all-chunks", AllChunks());
+    seeds.Add("TrafficReplyFuzzer", "all-chunks", MapWriter::EncodeTrafficReply(AllChunks()));
+    MapWriter::TrafficReply unmarked;
+    unmarked.data = AllChunks();
+    unmarked.stream = MapWriter::LzmaCompressRaw(unmarked.data, /*endMarker=*/false);
+    seeds.Add("TrafficReplyFuzzer", "no-end-marker", MapWriter::EncodeTrafficReply(unmarked));
+    seeds.Add("TrafficUrlsFuzzer", "files",
+              R"({"b":"https://traffic.morvamaps.com/files/","p":["a.bin","b.bin"],"e":0})");
+    seeds.Add("TrafficUrlsFuzzer", "none", R"({"b":"https://traffic.morvamaps.com/","p":[],"e":2})");
     seeds.Add("OpenLRBinaryFuzzer", "v3", MapWriter::EncodeLineLocation(kLine));
     seeds.Add("OpenLRBinaryFuzzer", "v3-offsets", MapWriter::EncodeLineLocation(kLine, {10, 20, true, true}));
     seeds.Add("OpenLRBinaryFuzzer", "v2", MapWriter::EncodeLineLocation(kLine, {10, 0, true, false}, 2));

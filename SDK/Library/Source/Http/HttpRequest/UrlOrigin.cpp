@@ -58,6 +58,20 @@ bool ReadPort(std::string_view text, uint16_t& port)
 }
 }  // namespace
 
+bool UrlOrigin::HasUserInformation(const Root::CString& url)
+{
+    const std::string_view text(url.GetBuffer(), url.GetBufferSize());
+    const size_t schemeEnd = text.find("://");
+    const size_t authorityStart = schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3;
+    return text.substr(authorityStart, text.find_first_of("/?#", authorityStart) - authorityStart).find('@') !=
+           std::string_view::npos;
+}
+
+bool UrlOrigin::IsLoopback() const
+{
+    return m_strHost == "127.0.0.1" || m_strHost == "localhost" || m_strHost == "[::1]";
+}
+
 std::optional<UrlOrigin> UrlOrigin::Parse(const Root::CString& url)
 {
     const std::string_view text(url.GetBuffer(), url.GetBufferSize());
@@ -71,7 +85,8 @@ std::optional<UrlOrigin> UrlOrigin::Parse(const Root::CString& url)
         return std::nullopt;
 
     const size_t authorityStart = schemeEnd + 3;
-    std::string_view authority = text.substr(authorityStart, text.find_first_of("/?#", authorityStart) - authorityStart);
+    std::string_view authority =
+        text.substr(authorityStart, text.find_first_of("/?#", authorityStart) - authorityStart);
     // Readers disagree on a backslash: some end the authority there, others take it as part of the user.
     if (authority.find('\\') != std::string_view::npos)
         return std::nullopt;

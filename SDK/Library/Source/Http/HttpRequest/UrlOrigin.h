@@ -20,7 +20,13 @@ struct UrlOrigin
     // with a backslash before its path, which readers take apart differently.
     static std::optional<UrlOrigin> Parse(const Root::CString& url);
 
+    // Whether "user@" or "user:password@" stands before the host, which the transfer layer would send as
+    // credentials.
+    static bool HasUserInformation(const Root::CString& url);
+
     bool operator==(const UrlOrigin& other) const = default;
+    // 127.0.0.1, localhost or [::1]: a test server on this machine.
+    bool IsLoopback() const;
 
     Root::CString m_strScheme;
     Root::CString m_strHost;

@@ -16,26 +16,13 @@ namespace
 {
 const char* const kDefaultServer = "https://content.morvamaps.com";
 const char* const kApiPath = "/c/api";
-
-// "user@" or "user:password@" before the host.
-bool HasUserInformation(std::string_view url)
-{
-    const size_t schemeEnd = url.find("://");
-    const size_t authorityStart = schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3;
-    return url.substr(authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart).find('@') !=
-           std::string_view::npos;
-}
-
-bool IsLoopbackHost(const Root::CString& host)
-{
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
 }  // namespace
 
 CProductServer::CProductServer()
     : COnlineService(/*bNeedsSession=*/true),
-      m_strServer(kDefaultServer),
-      m_mapListIds{{MapContinents, "manage-maps"}, {AllMaps, ""}, {AllVoices, "manage-voices-nontts"}}
+      m_strServer(kDefaultServer), m_mapListIds{{MapContinents, "manage-maps"},
+                                                {AllMaps, ""},
+                                                {AllVoices, "manage-voices-nontts"}}
 {
     if (!Root::CSingleton<Library::CSettings>::ref().Load({Root::CString("Online"), Root::CString("ProductServer")},
                                                           *this))
@@ -58,10 +45,10 @@ std::optional<Root::CString> CProductServer::DownloadUrl(const Root::CString& ur
     const std::string_view text(url.GetBuffer(), url.GetBufferSize());
     const Root::CString full = text.starts_with("http") ? url : Root::CString("https://") + url;
     const std::optional<Library::UrlOrigin> origin = Library::UrlOrigin::Parse(full);
-    if (!origin || HasUserInformation(std::string_view(full.GetBuffer(), full.GetBufferSize())))
+    if (!origin || Library::UrlOrigin::HasUserInformation(full))
         return std::nullopt;
     const bool bSecure = origin->m_strScheme == "https";
-    if (!bSecure && !(m_bAllowLoopbackHttp && IsLoopbackHost(origin->m_strHost)))
+    if (!bSecure && !(m_bAllowLoopbackHttp && origin->IsLoopback()))
         return std::nullopt;
     return full;
 }

@@ -1,0 +1,107 @@
+#pragma once
+
+// The client of the online traffic server. Given a position, a rectangle or a route it finds the grid cells that
+// cover it, leaves out the cells asked for in the last 90 s, asks the server for the traffic files of the others,
+// fetches them, unpacks and parses each into one traffic tile, and answers with the tiles in the order of the
+// server's file list. At most kMaxParallelDownloads files are handed to the downloader at a time, so a list of
+// thousands of files does not queue thousands of requests. Called on the engine thread; the replies are read
+// on the common worker pool, the downloads started on the engine thread.
+//
+//   Online::CTrafficService& service = Root::CDeletableBaseObjectSingleton<Online::CTrafficService>::ref();
+//   service.UpdateTraffic(position).Then("Decode", [](auto tiles) { ... tiles.GetValue() ... }, pool);
+//
+// A failed exchange fails the whole update ("Traffic request timout", or "broken_promise" for a request the
+// session's gate refused); a reply that names no files, or a file that cannot be unpacked, is no failure: no
+// tiles, or an empty tile (tile 0, no country, no records).
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Geo/LongPosition.h"
+#include "Library/Source/Geo/LongRect.h"
+#include "OnlineServices/OnlineTraffic/Source/CTrafficServiceSettings.h"
+#include "OnlineServices/OnlineTraffic/Source/TrafficDropCounts.h"
+#include "Root/Source/Base/CBaseObject.h"
+#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/Base/RTTIDeclare.h"
+#include "Root/Source/String/CString.h"
+#include "Traffic/Source/Struct/TrafficData.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Routing
+{
+class IRoute;
+}  // namespace Routing
+
+namespace Traffic
+{
+class CTrafficParser;
+}  // namespace Traffic
+
+namespace Online
+{
+class CGridClustererBase;
+class CTrafficDownloader;
+
+// The protocol version every request names.
+inline constexpr const char* TRAFFIC_SERVICE_VERSION = "4";
+
+class CTrafficService : public Root::CBaseObject, public Root::CDeletableBaseObjectSingleton<CTrafficService>
+{
+    DECLARE_CLASS(Online::CTrafficService)
+
+public:
+    using Tiles = std::vector<Traffic::TileTrafficData>;
+    // Milliseconds of run time, unsigned 32-bit.
+    using TickClock = std::function<uint32_t()>;
+
+    static constexpr uint32_t kCellLifetimeMs = 90000;
+    static constexpr size_t kMaxParallelDownloads = 4;
+
+    // With the stored settings and the run-time tick.
+    CTrafficService();
+    CTrafficService(const CTrafficServiceSettings& settings, TickClock clock);
+    ~CTrafficService() override;
+
+    // The cells within 50 000 m of pos on every side; none (a ready empty list) for an invalid position.
+    Library::CFuture<Tiles> UpdateTraffic(const Library::LONGPOSITION& pos);
+    // A ready empty list for a rectangle with left > right or bottom > top.
+    Library::CFuture<Tiles> UpdateTraffic(const Library::LONGRECT& rect);
+    Library::CFuture<Tiles> UpdateTraffic(const std::shared_ptr<Routing::IRoute>& route);
+    // The cells are filtered in place; a ready empty list when none is left, and then nothing is sent.
+    Library::CFuture<Tiles> UpdateTraffic(std::vector<int>& cells);
+
+    // Forgets every cell asked for, so each is asked for anew.
+    void ResetService();
+    // false: forgets every cell; true: only those whose 90 s have passed.
+    void RemoveCachedCellRefs(bool expiredOnly);
+    // Drops the cells asked for in the last 90 s from cells and enters the rest with a new expiry.
+    void FilterAndCacheRequestedCellRefs(std::vector<int>& cells);
+
+    // Whether the last reply of the server offered traffic.
+    bool TrafficAvailable() const;
+    // What the replies of every update so far left out.
+    const TrafficDropCounts& Dropped() const;
+
+private:
+    struct Readers;
+
+    // The accepted addresses of the cells' traffic files.
+    Library::CFuture<std::vector<Root::CString>> DownloadTrafficUrls(const std::vector<int>& cells);
+
+    std::unordered_map<int, uint32_t> m_mapCellExpiry;
+    TickClock m_clock;
+    Root::CString m_strDeviceId;
+    std::unique_ptr<CGridClustererBase> m_pClusterer;
+    std::shared_ptr<CTrafficDownloader> m_pDownloader;
+    // What the worker pool reads replies with; lives as long as the last reply being read.
+    std::shared_ptr<const Readers> m_pReaders;
+    std::shared_ptr<TrafficDropCounts> m_pDropped;
+    std::shared_ptr<std::atomic<bool>> m_pTrafficAvailable;
+};
+}  // namespace Online
