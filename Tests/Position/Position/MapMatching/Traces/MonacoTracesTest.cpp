@@ -175,8 +175,9 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
     }
     std::printf(
         "open moving fixes: %d; on the route within 20 m: snap step %.1f%%, matcher over the whole trace %.1f%%, "
-        "Newson-Krumm reference %.1f%%\n",
-        snapping.fixes, 100.0 * snapping.Share(), 100.0 * batch.Share(), 100.0 * reference.Share());
+        "Newson-Krumm reference %.1f%% (snap step published nothing for %d)\n",
+        snapping.fixes, 100.0 * snapping.Share(), 100.0 * batch.Share(), 100.0 * reference.Share(),
+        newest.unpublished);
     std::printf("  snap step while the drive is followed as a route: %.1f%% (nothing published for %d fixes)\n",
                 100.0 * newestFollowing.onRoute.Share(), newestFollowing.unpublished);
     std::printf("  on the true road itself: snap step %.1f%%, reference %.1f%%\n", 100.0 * snappingStrict.Share(),
