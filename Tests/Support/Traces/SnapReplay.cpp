@@ -6,15 +6,31 @@
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Geo/Geometry.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace MorvaTest::Traces
 {
+double MetresBehind(const Search::IReverseSearchResult& before, const Search::IReverseSearchResult& now,
+                    Library::Heading course)
+{
+    const Library::DOUBLEPOSITION a = before.GetPosition().d();
+    const Library::DOUBLEPOSITION b = now.GetPosition().d();
+    const double east =
+        Library::Geometry::HaversineDistance(a, Library::DOUBLEPOSITION(b.lX, a.lY)) * (b.lX >= a.lX ? 1.0 : -1.0);
+    const double north =
+        Library::Geometry::HaversineDistance(a, Library::DOUBLEPOSITION(a.lX, b.lY)) * (b.lY >= a.lY ? 1.0 : -1.0);
+    const double radians = course.Get() * M_PI / 180.0;
+    return -(east * std::sin(radians) + north * std::cos(radians));
+}
+
 std::vector<PublishedSnap> ReplaySnapping(const GroundTruthTrace& trace,
                                           const std::shared_ptr<Position::MapMatching::SnapFacade>& facade,
                                           std::chrono::milliseconds timeout,
-                                          const std::set<MapReader::CObjectId>& trajectoryRoads)
+                                          const std::set<MapReader::CObjectId>& trajectoryRoads,
+                                          EPublishing publishing)
 {
     using namespace Position::MapMatching;
     const Filter::Constraints constraints{4.0, 0.0, 0, timeout.count()};
@@ -49,6 +65,9 @@ std::vector<PublishedSnap> ReplaySnapping(const GroundTruthTrace& trace,
             const ComputeSnapPointResult point = snap.GetValue();
             history.RemoveOldest(point.staleFixes);
             result.candidate = point.currentCandidate;
+            if (publishing == EPublishing::NeverBack && result.candidate && last &&
+                MetresBehind(*last, *result.candidate, fix.course) > 0.0)
+                result.candidate = last;
         }
         catch (const road_snapping_timeout_error&)
         {

@@ -20,6 +20,18 @@ struct PublishedSnap
     std::chrono::nanoseconds cost{0};  // of the snap step, search and matching together
 };
 
+// How far the candidate `now` lies behind `before` against the course of travel, in metres (negative: ahead).
+double MetresBehind(const Search::IReverseSearchResult& before, const Search::IReverseSearchResult& now,
+                    Library::Heading course);
+
+// What the replay publishes for a fix the snap step placed: its candidate, or, never back, the last one published
+// when the new one lies behind it against the fix's course.
+enum class EPublishing
+{
+    Newest,
+    NeverBack,
+};
+
 // Replays a trace through the snap step fix by fix as road snapping runs it: a fix slower than 4 km/h republishes
 // the last snapped one; every other joins a history of 100 m, and once the history has a length the step matches it
 // over a trajectory of the given roads (none: no road is preferred; a route's roads while it is followed) and the
@@ -27,5 +39,6 @@ struct PublishedSnap
 std::vector<PublishedSnap> ReplaySnapping(const GroundTruthTrace& trace,
                                           const std::shared_ptr<Position::MapMatching::SnapFacade>& facade,
                                           std::chrono::milliseconds timeout,
-                                          const std::set<MapReader::CObjectId>& trajectoryRoads = {});
+                                          const std::set<MapReader::CObjectId>& trajectoryRoads = {},
+                                          EPublishing publishing = EPublishing::Newest);
 }  // namespace MorvaTest::Traces

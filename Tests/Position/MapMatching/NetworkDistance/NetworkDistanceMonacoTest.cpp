@@ -120,24 +120,62 @@ TEST_F(NetworkDistanceMonacoTest, SameRoadIsMeasuredAlongTheGeometry)
     EXPECT_EQ(m_nReads.load(), 0);
 }
 
-// Behind on a one-way road: the way round the block, as the plain Dijkstra finds it, or none within the limit.
-TEST_F(NetworkDistanceMonacoTest, BehindOnAOneWayRoadGoesRound)
+// Behind on a one-way road: the way round the block, as the plain Dijkstra finds it, or none within the limit. A
+// fix's error along the road is some metres either way, though: a candidate a little behind the one before is the
+// vehicle standing (distance 0, no junction read).
+TEST_F(NetworkDistanceMonacoTest, BehindOnAOneWayRoadGoesRoundOrStands)
 {
-    const Candidate oneWay = OnRoad(SampleCandidates(7), MapReader::AlongGeometry);
-    ASSERT_TRUE(oneWay);
-    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
-    FacadeImpl facade(CountingAccess());
-    for (const auto& [from, to] : {std::pair{AtSegment(oneWay, 3), AtSegment(oneWay, 1)},
-                                   std::pair{AtSegment(oneWay, 2, 0.75), AtSegment(oneWay, 2, 0.25)}})
+    // A segment of a one-way road at least 50 m long.
+    Candidate road;
+    int32_t segment = 0;
+    double length = 0.0;
+    for (const Candidate& candidate : SampleCandidates(3))
     {
-        const double expected = reference.Distance(*from, *to);
-        const FacadeImpl::Searched engine = Settled(facade, from, to, 5000.0);
+        if (candidate->GetRoadData()->GetDirectionOfTraffic() != MapReader::AlongGeometry)
+            continue;
+        const MapReader::RoadGeometry& geometry = *candidate->GetRoadData()->GetGeometry();
+        for (size_t k = 1; k < geometry.size() && !road; ++k)
+        {
+            if (H(geometry[k - 1], geometry[k]) >= 50.0)
+            {
+                road = candidate;
+                segment = static_cast<int32_t>(k);
+                length = H(geometry[k - 1], geometry[k]);
+            }
+        }
+        if (road)
+            break;
+    }
+    ASSERT_TRUE(road);
+    const Candidate behind = AtSegment(road, segment, 0.2);
+    PositionTest::CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
+    struct Case
+    {
+        double metresBack;
+        bool standsStill;
+    };
+    for (const Case& row : {Case{3.0, true}, Case{12.0, true}, Case{17.0, false}, Case{35.0, false}})
+    {
+        SCOPED_TRACE(row.metresBack);
+        FacadeImpl facade(CountingAccess());
+        m_nReads = 0;
+        const Candidate from = AtSegment(road, segment, 0.2 + row.metresBack / length);
+        if (row.standsStill)
+        {
+            const FacadeImpl::Distance answer = facade.GetNetworkDistance(from, behind);
+            EXPECT_EQ(answer.distance, 0.0);
+            EXPECT_TRUE(answer.path.empty());
+            EXPECT_EQ(m_nReads.load(), 0);
+            continue;
+        }
+        const double expected = reference.Distance(*from, *behind);
+        const FacadeImpl::Searched engine = Settled(facade, from, behind, 5000.0);
         if (expected > 5000.0)
             EXPECT_TRUE(IsNoPath(engine.distance.distance));
         else
             EXPECT_NEAR(engine.distance.distance, expected, kTolerance);
+        EXPECT_GT(m_nReads.load(), 0);
     }
-    EXPECT_GT(m_nReads.load(), 0);
 }
 
 // The limit is the caller's: a path just longer is none, just shorter is found; a narrower "none" kept in the cache

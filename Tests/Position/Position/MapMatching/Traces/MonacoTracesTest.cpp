@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -73,17 +72,39 @@ protected:
         return TakeInTime(m_shared->GetCandidatesInRange(positions, radii), std::chrono::seconds(60));
     }
 
-    // How far the published point went against the direction of travel since the last one, in metres.
-    static double BackwardStep(const Handle& before, const Handle& now, const TraceFix& fix)
+    // What road snapping published over the open moving fixes of a trace: on the route or not, nothing, or a point
+    // more than 5 m behind the one published before.
+    struct PublishedTally
     {
-        const Library::DOUBLEPOSITION a = before->GetPosition().d();
-        const Library::DOUBLEPOSITION b = now->GetPosition().d();
-        const double east =
-            Library::Geometry::HaversineDistance(a, Library::DOUBLEPOSITION(b.lX, a.lY)) * (b.lX >= a.lX ? 1.0 : -1.0);
-        const double north =
-            Library::Geometry::HaversineDistance(a, Library::DOUBLEPOSITION(a.lX, b.lY)) * (b.lY >= a.lY ? 1.0 : -1.0);
-        const double course = fix.course.Get() * M_PI / 180.0;
-        return -(east * std::sin(course) + north * std::cos(course));
+        Tally onRoute;
+        int unpublished = 0;
+        int backwardJumps = 0;
+    };
+    void CountPublished(const GroundTruthTrace& trace, const std::vector<PublishedSnap>& published,
+                        PublishedTally& tally) const
+    {
+        Handle last;
+        for (size_t i = 0; i < trace.fixes.size(); ++i)
+        {
+            const TraceFix& fix = trace.fixes[i];
+            const Handle& snapped = published[i].candidate;
+            if (fix.Moving() && fix.condition == ECondition::Open)
+            {
+                tally.onRoute.Count(OnRoute(trace, fix, snapped));
+                tally.unpublished += snapped ? 0 : 1;
+                if (snapped && last && MetresBehind(*last, *snapped, fix.course) > 5.0)
+                    ++tally.backwardJumps;
+            }
+            if (snapped)
+                last = snapped;
+        }
+    }
+    static std::set<MapReader::CObjectId> RoadsOf(const GroundTruthTrace& trace)
+    {
+        std::set<MapReader::CObjectId> route;
+        for (const DrivenStretch& stretch : trace.stretches)
+            route.insert(MonacoRoadId(stretch.road));
+        return route;
     }
 };
 
@@ -93,12 +114,10 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
     Tally snapping;
     Tally reference;
     Tally snappingStrict;
-    Tally onRoute;
-    int unpublished = 0;
     Tally referenceStrict;
     std::map<ECondition, Tally> snappingBy;
-    int backwardJumps = 0;
-    int backwardJumpsFollowing = 0;
+    PublishedTally newest;
+    PublishedTally newestFollowing;
     for (const GroundTruthTrace& trace : MonacoTraces())
     {
         SCOPED_TRACE(trace.name);
@@ -119,14 +138,13 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
             NewsonKrummMatch(*m_distances, candidates, positions, stamps, accuracies);
         const std::vector<PublishedSnap> published = ReplaySnapping(trace, m_shared, kSearchLimit);
         // Following a route, the trajectory is the route's roads (here the drive's).
-        std::set<MapReader::CObjectId> route;
-        for (const DrivenStretch& stretch : trace.stretches)
-            route.insert(MonacoRoadId(stretch.road));
-        const std::vector<PublishedSnap> following = ReplaySnapping(trace, m_shared, kSearchLimit, route);
+        const std::vector<PublishedSnap> following = ReplaySnapping(trace, m_shared, kSearchLimit, RoadsOf(trace));
+        CountPublished(trace, published, newest);
+        CountPublished(trace, following, newestFollowing);
 
         Tally traceSnapping;
-        Handle lastPublished;
-        Handle lastFollowing;
+        Tally traceBatch;
+        Tally traceReference;
         for (size_t i = 0; i < trace.fixes.size(); ++i)
         {
             const TraceFix& fix = trace.fixes[i];
@@ -145,45 +163,65 @@ TEST_F(MonacoTracesTest, RoadAgreementOfTheMatcherTheSnapStepAndTheReference)
                 reference.Count(OnRoute(trace, fix, referenced[i]));
                 snapping.Count(OnRoute(trace, fix, snapped));
                 traceSnapping.Count(OnRoute(trace, fix, snapped));
+                traceBatch.Count(OnRoute(trace, fix, matched[i]));
+                traceReference.Count(OnRoute(trace, fix, referenced[i]));
                 snappingStrict.Count(OnTrueRoad(fix, snapped));
-                onRoute.Count(OnRoute(trace, fix, following[i].candidate));
-                unpublished += following[i].candidate ? 0 : 1;
                 referenceStrict.Count(OnTrueRoad(fix, referenced[i]));
-                if (snapped && lastPublished && BackwardStep(lastPublished, snapped, fix) > 5.0)
-                    ++backwardJumps;
             }
-            if (fix.Moving() && fix.condition == ECondition::Open && following[i].candidate && lastFollowing &&
-                BackwardStep(lastFollowing, following[i].candidate, fix) > 5.0)
-                ++backwardJumpsFollowing;
-            if (snapped)
-                lastPublished = snapped;
-            if (following[i].candidate)
-                lastFollowing = following[i].candidate;
         }
-        std::printf("%-55s snap step %5.1f%% of %d open moving fixes\n", trace.name.c_str(),
-                    100.0 * traceSnapping.Share(), traceSnapping.fixes);
+        std::printf("%-55s %4d open moving fixes: snap step %5.1f%%, matcher %5.1f%%, reference %5.1f%%\n",
+                    trace.name.c_str(), traceSnapping.fixes, 100.0 * traceSnapping.Share(), 100.0 * traceBatch.Share(),
+                    100.0 * traceReference.Share());
     }
     std::printf(
         "open moving fixes: %d; on the route within 20 m: snap step %.1f%%, matcher over the whole trace %.1f%%, "
-        "Newson-Krumm reference %.1f%%\n",
-        snapping.fixes, 100.0 * snapping.Share(), 100.0 * batch.Share(), 100.0 * reference.Share());
+        "Newson-Krumm reference %.1f%% (snap step published nothing for %d)\n",
+        snapping.fixes, 100.0 * snapping.Share(), 100.0 * batch.Share(), 100.0 * reference.Share(),
+        newest.unpublished);
     std::printf("  snap step while the drive is followed as a route: %.1f%% (nothing published for %d fixes)\n",
-                100.0 * onRoute.Share(), unpublished);
+                100.0 * newestFollowing.onRoute.Share(), newestFollowing.unpublished);
     std::printf("  on the true road itself: snap step %.1f%%, reference %.1f%%\n", 100.0 * snappingStrict.Share(),
                 100.0 * referenceStrict.Share());
     for (const auto& [condition, tally] : snappingBy)
         std::printf("  snap step, %s: %.1f%% of %d moving fixes\n", ConditionName(condition), 100.0 * tally.Share(),
                     tally.fixes);
-    std::printf("  published points more than 5 m behind the last one: %d, following the route %d\n", backwardJumps,
-                backwardJumpsFollowing);
+    std::printf("  published points more than 5 m behind the last one: %d, following the route %d\n",
+                newest.backwardJumps, newestFollowing.backwardJumps);
     // Without a route, Monaco's short roads, one-way pairs and stacked roads keep even the offline reference below
     // 97% at this noise; the engine must stay close to it: the matcher over the whole trace, and the snap step, which
     // sees only the last 100 m and no fix after the newest.
-    // Following a route the wrong roads all but vanish; what remains is mostly fixes for which nothing is published:
-    // noise puts a fix a few metres behind the last one on a one-way road, no path leads back there, and the chain
-    // that would cover the newest fix breaks.
-    EXPECT_GE(onRoute.Share(), 0.95);
-    EXPECT_GE(batch.Share(), reference.Share() - 0.05);
-    EXPECT_GE(snapping.Share(), reference.Share() - 0.08);
+    // The reference's plain Dijkstra over junctions turns back at them, and takes a fix a little behind the last one
+    // on a one-way road for a trip round the block: the matcher over the whole trace beats it, the U-turn trace
+    // (turning in the middle of a two-way road) included.
+    // Following a route the wrong roads all but vanish.
+    EXPECT_GE(newestFollowing.onRoute.Share(), 0.98);
+    EXPECT_GE(batch.Share(), 0.94);
+    EXPECT_GE(batch.Share(), reference.Share());
+    EXPECT_GE(snapping.Share(), reference.Share() - 0.03);
+}
+
+// Noise along a two-way road moves the snapped point back and forth with it. Road snapping that never publishes a
+// point behind the last one against the course of travel (it republishes the last instead) ends the backward jumps;
+// the road it publishes must stay as often right.
+TEST_F(MonacoTracesTest, PublishingNeverBackKeepsTheAgreement)
+{
+    PublishedTally newest;
+    PublishedTally neverBack;
+    PublishedTally neverBackFollowing;
+    for (const GroundTruthTrace& trace : MonacoTraces())
+    {
+        SCOPED_TRACE(trace.name);
+        CountPublished(trace, ReplaySnapping(trace, m_shared, kSearchLimit), newest);
+        CountPublished(trace, ReplaySnapping(trace, m_shared, kSearchLimit, {}, EPublishing::NeverBack), neverBack);
+        CountPublished(trace, ReplaySnapping(trace, m_shared, kSearchLimit, RoadsOf(trace), EPublishing::NeverBack),
+                       neverBackFollowing);
+    }
+    std::printf("never back: on the route within 20 m %.1f%% (newest candidate %.1f%%), following the route %.1f%%; "
+                "points more than 5 m behind the last one: %d (newest candidate %d), following the route %d\n",
+                100.0 * neverBack.onRoute.Share(), 100.0 * newest.onRoute.Share(),
+                100.0 * neverBackFollowing.onRoute.Share(), neverBack.backwardJumps, newest.backwardJumps,
+                neverBackFollowing.backwardJumps);
+    EXPECT_GE(neverBack.onRoute.Share(), newest.onRoute.Share() - 0.01);
+    EXPECT_GE(neverBackFollowing.onRoute.Share(), 0.98);
 }
 }  // namespace

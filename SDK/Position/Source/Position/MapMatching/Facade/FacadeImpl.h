@@ -60,7 +60,8 @@ public:
         Distance distance;
         bool complete = true;
     };
-    // The answer without the distance cache: closed roads, two candidates on one road, else the graph search.
+    // The answer without the distance cache: closed roads, two candidates on one road (a small step back on a
+    // one-way road standing still), else the graph search.
     Searched GetNetworkDistanceCore(const Candidate& from, const Candidate& to, double limit);
     // The graph search from each end of the first candidate's road that traffic may leave by, through the
     // junction cache.

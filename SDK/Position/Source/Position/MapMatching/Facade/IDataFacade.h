@@ -72,6 +72,8 @@ public:
 
     // The shortest distance along the network from one candidate to the other, driving as traffic may, and the
     // roads between. A path longer than the limit counts as none (kNoPathDistance): the caller has no use for it.
+    // A candidate a few metres behind the other on a one-way road, as far as noise moves a fix, is 0 away: the
+    // vehicle stood rather than drove round the block.
     // Never waits for map data that is not at hand: a search that lacked some answers the best it found, and
     // that answer is not kept for later calls.
     virtual Distance GetNetworkDistance(const PhantomNode& from, const PhantomNode& to,

@@ -19,6 +19,10 @@ namespace
 using Distance = FacadeImpl::Distance;
 using Geometry = MapReader::RoadGeometry;
 
+// Two fixes' errors along the road differ by sqrt(2) times the default emission sigma of 5 m; a candidate up to two
+// of those behind the one before on a one-way road is taken as standing still rather than as a trip round the block.
+constexpr double kStandingStillSlack = 2.0 * 1.4142135623730951 * 5.0;
+
 double H(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b)
 {
     return Library::Geometry::HaversineDistance(a, b);
@@ -44,6 +48,36 @@ double AlongPoints(const Geometry& geometry, size_t from, size_t to)
     for (size_t k = from; k < to; ++k)
         metres += H(geometry[k], geometry[k + 1]);
     return metres;
+}
+
+// Metres along the geometry between two candidates on it, the same in both orders.
+double AlongRoad(const Geometry& geometry, const FacadeImpl::Candidate& from, const FacadeImpl::Candidate& to)
+{
+    const size_t i = static_cast<size_t>(from->GetGeometrySnapIndex());
+    const size_t j = static_cast<size_t>(to->GetGeometrySnapIndex());
+    if (i == j)
+        return H(from->GetPosition(), to->GetPosition());
+    const size_t lo = std::min(i, j);
+    const size_t hi = std::max(i, j);
+    const Library::LONGPOSITION lower = (i < j ? from : to)->GetPosition();
+    const Library::LONGPOSITION higher = (i < j ? to : from)->GetPosition();
+    return H(geometry[lo], lower) + AlongPoints(geometry, lo, hi - 1) + H(geometry[hi - 1], higher);
+}
+
+// Whether `to` lies behind `from` on a road open one way only.
+bool AgainstTraffic(MapReader::ERoadDirection direction, const Geometry& geometry, const FacadeImpl::Candidate& from,
+                    const FacadeImpl::Candidate& to)
+{
+    const bool along = direction == MapReader::AlongGeometry;
+    const bool against = direction == MapReader::AgainstGeometry;
+    const size_t i = static_cast<size_t>(from->GetGeometrySnapIndex());
+    const size_t j = static_cast<size_t>(to->GetGeometrySnapIndex());
+    if (i != j)
+        return (along && i > j) || (against && i < j);
+    // Both on one segment: the one nearer its end point lies ahead along the geometry.
+    const double fromToEnd = H(from->GetPosition(), geometry[i]);
+    const double toToEnd = H(to->GetPosition(), geometry[j]);
+    return (along && toToEnd > fromToEnd) || (against && fromToEnd > toToEnd);
 }
 
 // The cached answer when it answers a question with this limit.
@@ -109,29 +143,13 @@ FacadeImpl::Searched FacadeImpl::GetNetworkDistanceCore(const Candidate& from, c
         return {};
     if (a->GetId() != b->GetId())
         return FindPathDistance(from, to, limit);
-    const size_t i = static_cast<size_t>(from->GetGeometrySnapIndex());
-    const size_t j = static_cast<size_t>(to->GetGeometrySnapIndex());
-    const bool along = direction == MapReader::AlongGeometry;
-    const bool against = direction == MapReader::AgainstGeometry;
-    if ((along && i > j) || (against && i < j))
+    const double metres = AlongRoad(*geometry, from, to);
+    if (AgainstTraffic(direction, *geometry, from, to))
+    {
+        // Noise puts a fix a few metres behind the one before on a road with no way back: the vehicle stood.
+        if (metres <= kStandingStillSlack)
+            return {Distance{0.0, {}}, true};
         return FindPathDistance(from, to, limit);
-    double metres = 0.0;
-    if (i == j)
-    {
-        // Both on one segment: the one nearer its end point lies ahead along the geometry.
-        const double fromToEnd = H(from->GetPosition(), (*geometry)[i]);
-        const double toToEnd = H(to->GetPosition(), (*geometry)[j]);
-        if ((along && toToEnd > fromToEnd) || (against && fromToEnd > toToEnd))
-            return FindPathDistance(from, to, limit);
-        metres = H(from->GetPosition(), to->GetPosition());
-    }
-    else
-    {
-        const size_t lo = std::min(i, j);
-        const size_t hi = std::max(i, j);
-        const Library::LONGPOSITION lower = (i < j ? from : to)->GetPosition();
-        const Library::LONGPOSITION higher = (i < j ? to : from)->GetPosition();
-        metres = H((*geometry)[lo], lower) + AlongPoints(*geometry, lo, hi - 1) + H((*geometry)[hi - 1], higher);
     }
     return {metres <= limit ? Distance{metres, {}} : Distance{}, true};
 }
