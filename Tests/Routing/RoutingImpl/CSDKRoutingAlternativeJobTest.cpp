@@ -87,7 +87,9 @@ TEST_F(CSDKRoutingAlternativeJobTest, AvoidJobReportsEachAlternativeAndRegisters
             EXPECT_EQ(alternative->GetParentProcessID(), id);
         }
         if (found.size() == 2)
+        {
             EXPECT_NE(found[0], found[1]);
+        }
     }
 }
 
