@@ -81,8 +81,8 @@ void Work(const std::shared_ptr<Pass>& pass)
 }
 }  // namespace
 
-Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
-                                  std::chrono::microseconds budget)
+Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& start,
+                                  Library::IExecutor& pool, std::chrono::microseconds budget)
 {
     if (maps.empty())
         return Library::MakeReadyFuture(Hits());
@@ -90,12 +90,18 @@ Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IE
     Library::CFuture<Hits> found = pass->promise.GetFuture();
     try
     {
-        pool.Post("SearchMaps", 0, 0, [pass] { Work(pass); });
+        start.Post("SearchMaps", 0, 0, [pass] { Work(pass); });
     }
     catch (...)
     {
         return Library::MakeExceptionalFuture<Hits>(std::current_exception());
     }
     return found;
+}
+
+Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
+                                  std::chrono::microseconds budget)
+{
+    return LookUpMaps(std::move(maps), std::move(lookUp), pool, pool, budget);
 }
 }  // namespace Search
