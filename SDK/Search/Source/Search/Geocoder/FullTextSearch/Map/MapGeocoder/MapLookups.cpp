@@ -72,9 +72,14 @@ void Work(const std::shared_ptr<Pass>& pass)
         // The last map done delivers: every slot was written before its map was counted.
         if (pass->done.fetch_add(1, std::memory_order_acq_rel) + 1 < pass->maps.size())
             continue;
-        const std::lock_guard lock(pass->failureMutex);
-        if (pass->failure)
-            pass->promise.SetException(pass->failure);
+        // Delivered outside the lock: the rest of the search runs on in the continuations.
+        std::exception_ptr failure;
+        {
+            const std::lock_guard lock(pass->failureMutex);
+            failure = pass->failure;
+        }
+        if (failure)
+            pass->promise.SetException(failure);
         else
             pass->promise.SetValue(std::move(pass->hits));
     }
