@@ -78,10 +78,13 @@ Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_
                 CGeocoderSearchResult found = coordinate.GetValue();
                 if (!found.m_results.empty())
                     return Library::MakeReadyFuture(std::move(found));
-                std::vector<Answer> answers;
-                for (const auto* geocoder : {&geocoders->m_map, &geocoders->m_contacts, &geocoders->m_history,
-                                             &geocoders->m_favorites, &geocoders->m_customPois})
+                // The map geocoder is asked last, as it may do its lookups on the spot: the others are under way
+                // by then. Their answers keep the order map, contacts, history, favourites, custom POIs.
+                std::vector<Answer> answers(1);
+                for (const auto* geocoder :
+                     {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites, &geocoders->m_customPois})
                     answers.push_back(Ask(*geocoder, *self, tokens));
+                answers.front() = Ask(geocoders->m_map, *self, tokens);
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.end())
                     .Then([geocoders](Library::CFuture<std::vector<Answer>> all) { return Merge(all.GetValue()); });

@@ -2,18 +2,18 @@
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 #include "Search/Source/Search/Geocoder/Coordinate/CCoordinate.h"
+#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/Async.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 
 namespace Search
 {
 Library::CFuture<CGeocoderSearchResult> CCoordinateGeocoder::Search(CFTSearchTask& task,
                                                                    const std::vector<Root::CString>&)
 {
-    // The text is copied: the work item must not reach back into a task it does not hold.
-    return Library::Async("SearchCoordinate", Library::CThreadPoolManager::CommonThreadPool(),
+    // The text is copied: the work item must not reach back into a task it does not hold. It is always a task of
+    // its own, which the search's later steps then run on.
+    return Library::Async("SearchCoordinate", SearchWork::Posted(),
                           [input = task.GetRequest().GetInput()]
                           {
                               CGeocoderSearchResult answer;

@@ -9,13 +9,12 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
+#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Geo/Geometry.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
@@ -300,8 +299,9 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     const uint32_t streetIndex = id->m_parentIndex;
     const std::vector<Root::CString> words = id->m_matchedWords;
     using Stored = std::pair<std::shared_ptr<CSearchStreet>, Library::CFuture<Detail>>;
-    // The street and its stored points read in one work item: most typed numbers are stored, and end there.
-    return Library::Async("AddressPoints", Library::CThreadPoolManager::CommonThreadPool(),
+    // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
+    // for by a search's own work, it runs there.
+    return Library::Async("AddressPoints", SearchWork::Here(),
                           [fts, streetIndex, words]
                           {
                               auto street = std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(

@@ -6,9 +6,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
+#include "Search/Source/Search/Geocoder/SearchWork.h"
+
 #include "Library/Source/Async/Async.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 
 namespace Search
 {
@@ -27,7 +27,7 @@ Library::CFuture<std::shared_ptr<CDetailPostal>> CDetailParserPostal::parse(cons
                                                                            std::shared_ptr<CTrieSearchData> entry)
 {
     return Library::Async(
-        "PostalDetail", Library::CThreadPoolManager::CommonThreadPool(),
+        "PostalDetail", SearchWork::Here(),
         [fts, entry]
         {
             auto detail = std::make_shared<CDetailPostal>();

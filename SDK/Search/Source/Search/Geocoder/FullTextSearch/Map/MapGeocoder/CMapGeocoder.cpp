@@ -5,10 +5,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/ErrorText.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Root/Source/Log/Log.h"
@@ -200,8 +199,8 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
             CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
             searched.push_back(open.m_search);
     }
-    // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are shared out
-    // among workers only when their lookups take longer.
+    // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
+    // the worker that runs the search, and shared out among other workers only when their lookups take longer.
     Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
         std::move(searched),
         [running, tokens, method, language](const std::shared_ptr<CFullTextSearch>& search)
@@ -212,7 +211,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
             search->SearchTrie(*running, tokens, method, *hits);
             return hits;
         },
-        Library::CThreadPoolManager::CommonThreadPool());
+        SearchWork::Here(), SearchWork::Posted());
     return looked.Then(
         [this, running, tokens](Library::CFuture<std::vector<TokenResults>> all)
         {

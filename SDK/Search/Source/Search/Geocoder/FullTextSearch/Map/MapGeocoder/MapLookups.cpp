@@ -72,17 +72,22 @@ void Work(const std::shared_ptr<Pass>& pass)
         // The last map done delivers: every slot was written before its map was counted.
         if (pass->done.fetch_add(1, std::memory_order_acq_rel) + 1 < pass->maps.size())
             continue;
-        const std::lock_guard lock(pass->failureMutex);
-        if (pass->failure)
-            pass->promise.SetException(pass->failure);
+        // Delivered outside the lock: the rest of the search runs on in the continuations.
+        std::exception_ptr failure;
+        {
+            const std::lock_guard lock(pass->failureMutex);
+            failure = pass->failure;
+        }
+        if (failure)
+            pass->promise.SetException(failure);
         else
             pass->promise.SetValue(std::move(pass->hits));
     }
 }
 }  // namespace
 
-Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
-                                  std::chrono::microseconds budget)
+Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& start,
+                                  Library::IExecutor& pool, std::chrono::microseconds budget)
 {
     if (maps.empty())
         return Library::MakeReadyFuture(Hits());
@@ -90,12 +95,18 @@ Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IE
     Library::CFuture<Hits> found = pass->promise.GetFuture();
     try
     {
-        pool.Post("SearchMaps", 0, 0, [pass] { Work(pass); });
+        start.Post("SearchMaps", 0, 0, [pass] { Work(pass); });
     }
     catch (...)
     {
         return Library::MakeExceptionalFuture<Hits>(std::current_exception());
     }
     return found;
+}
+
+Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
+                                  std::chrono::microseconds budget)
+{
+    return LookUpMaps(std::move(maps), std::move(lookUp), pool, pool, budget);
 }
 }  // namespace Search

@@ -1,0 +1,78 @@
+#include "Search/Source/Search/Geocoder/SearchWork.h"
+
+#include "Library/Source/Async/Async.h"
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+// Where the search module's work runs: a step asked for by search work stays on its worker, any other is posted.
+namespace
+{
+using namespace std::chrono_literals;
+using Threads = std::pair<std::thread::id, std::thread::id>;
+
+template <class T> T Await(Library::CFuture<T> future)
+{
+    if (future.WaitFor(20s) != Library::EFutureStatus::Ready)
+        throw std::runtime_error("no answer within 20 s");
+    return future.GetValue();
+}
+
+// The thread of a search work item and the thread of the step it asks for on executor.
+Threads StepOfSearchWork(Library::IExecutor& (*executor)())
+{
+    return Await(Library::Async("Work", Search::SearchWork::Posted(),
+                                [executor]
+                                {
+                                    const std::thread::id work = std::this_thread::get_id();
+                                    return Library::Async("Step", executor(),
+                                                          [work] { return Threads(work, std::this_thread::get_id()); });
+                                }));
+}
+
+class SearchWorkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Library::CThreadPoolManager::Initialize(); }
+};
+
+TEST_F(SearchWorkTest, AStepOfSearchWorkRunsOnItsWorkerAndAStepAskedForElsewhereIsPosted)
+{
+    const auto [work, step] = StepOfSearchWork(&Search::SearchWork::Here);
+    EXPECT_EQ(step, work);
+    EXPECT_NE(work, std::this_thread::get_id());
+    const std::thread::id caller = std::this_thread::get_id();
+    EXPECT_NE(Await(Library::Async("Step", Search::SearchWork::Here(), [] { return std::this_thread::get_id(); })),
+              caller);
+}
+
+// Work posted from search work: true when it saw the poster go on after the post, which work run inside the
+// poster never does.
+Library::CFuture<bool> PostAndGoOn()
+{
+    auto posted = std::make_shared<std::atomic<bool>>(false);
+    Library::CFuture<bool> shared = Library::Async("Share", Search::SearchWork::Posted(),
+                                                   [posted]
+                                                   {
+                                                       const auto deadline = std::chrono::steady_clock::now() + 2s;
+                                                       while (!*posted && std::chrono::steady_clock::now() < deadline)
+                                                           std::this_thread::sleep_for(1ms);
+                                                       return posted->load();
+                                                   });
+    *posted = true;
+    return shared;
+}
+
+TEST_F(SearchWorkTest, WorkPostedFromSearchWorkIsATaskOfItsOwn)
+{
+    EXPECT_TRUE(Await(Library::Async("Work", Search::SearchWork::Posted(), PostAndGoOn)));
+}
+}  // namespace
