@@ -191,9 +191,8 @@ auto CFuture<T>::OnFailureImpl(const char* name, F&& handler, IExecutor* executo
 template <class T>
 CFuture<std::decay_t<T>> MakeReadyFuture(T&& value)
 {
-    auto state = std::make_shared<Internal::CSharedState<std::decay_t<T>>>();
-    state->SetValue(std::decay_t<T>(std::forward<T>(value)), state);
-    return Internal::CFutureAccess::Make(std::move(state));
+    return Internal::CFutureAccess::Make(
+        std::make_shared<Internal::CSharedState<std::decay_t<T>>>(std::in_place, std::forward<T>(value)));
 }
 
 inline CFuture<CVoid> MakeReadyFuture()

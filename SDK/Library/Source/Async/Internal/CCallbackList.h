@@ -39,6 +39,11 @@ class CCallbackList
 {
 public:
     CCallbackList() = default;
+    // A list closed from the start, of a state made resolved.
+    struct TClosed
+    {
+    };
+    explicit CCallbackList(TClosed) : m_pHead(Closed()) {}
     CCallbackList(const CCallbackList&) = delete;
     CCallbackList& operator=(const CCallbackList&) = delete;
 

@@ -22,6 +22,15 @@ class CSharedState
 {
 public:
     CSharedState() = default;
+    // Resolved with the value from the start: nothing can wait on it or be attached to it yet, so it needs none
+    // of the atomic steps of a resolve.
+    template <class U>
+    CSharedState(std::in_place_t, U&& value)
+        : m_bClaimed(true),
+          m_callbacks(typename CCallbackList<T>::TClosed{}),
+          m_value(std::in_place, std::forward<U>(value))
+    {
+    }
     CSharedState(const CSharedState&) = delete;
     CSharedState& operator=(const CSharedState&) = delete;
 

@@ -45,6 +45,10 @@ PoiEnumerator AsEnumerator(Pois pois)
 Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc& read)
 {
     Pois pois;
+    size_t records = 0;
+    for (const Library::CFile::ReadDescriptor& block : read.m_reads)
+        records += block.m_nSize / TPoiRecord::kSize;
+    pois.reserve(records);
     for (const Library::CFile::ReadDescriptor& block : read.m_reads)
     {
         block.CheckResult();

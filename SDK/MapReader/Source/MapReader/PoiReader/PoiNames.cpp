@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace MapReader::PoiReader
@@ -74,7 +75,7 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
             all.reserve(named.size());
             auto next = found.begin();
             for (const bool hasName : named)
-                all.push_back(hasName && next != found.end() ? *next++ : CNameImpl::CreateEmpty());
+                all.push_back(hasName && next != found.end() ? std::move(*next++) : CNameImpl::CreateEmpty());
             return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(all));
         });
 }
