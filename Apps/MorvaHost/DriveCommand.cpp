@@ -108,8 +108,7 @@ bool DriveRoute(const PositionArguments& arguments)
     try
     {
         PositionSession session;
-        const std::shared_ptr<Routing::IRoute> route =
-            ComputeRouteBetween(session.Routing(), {.from = arguments.route->from, .to = arguments.route->to});
+        const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
         std::printf("route: %.0f m driven at %.0f times the speed of its roads\n", route->Length(), kSpeed);
         std::shared_ptr<Position::CPositionDataSourceRoute> drive;
         PositionSession::OnEngine([&] { drive = std::make_shared<Position::CPositionDataSourceRoute>(route); });

@@ -33,7 +33,7 @@ PositionWords ReadReplayWords(const std::vector<std::string>& words)
             read.error = std::string("--route needs its two ends: ") + kReplayUsage;
             return read;
         }
-        read.arguments.route = RouteEndTexts{words[2], words[3]};
+        read.arguments.route = RouteArguments{.from = words[2], .to = words[3], .svgFile = {}};
         read.used = 4;
     }
     return read;
@@ -47,7 +47,7 @@ PositionWords ReadDriveWords(const std::vector<std::string>& words)
         read.error = std::string("the drive needs its two ends and the NMEA log to write: ") + kDriveUsage;
         return read;
     }
-    read.arguments.route = RouteEndTexts{words[0], words[1]};
+    read.arguments.route = RouteArguments{.from = words[0], .to = words[1], .svgFile = {}};
     read.arguments.trace = words[2];
     read.used = 3;
     return read;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MorvaHost/RouteArguments.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,16 +16,11 @@
 // host's folders.
 namespace MorvaHost
 {
-struct RouteEndTexts
-{
-    std::string from;
-    std::string to;
-};
-
 struct PositionArguments
 {
-    std::string trace;                   // the NMEA log read or written
-    std::optional<RouteEndTexts> route;  // replay: the route followed, if any; drive: the route driven
+    std::string trace;  // the NMEA log read or written
+    // replay: the route followed, if any; drive: the route driven; a fastest car route either way
+    std::optional<RouteArguments> route;
 };
 
 struct PositionWords

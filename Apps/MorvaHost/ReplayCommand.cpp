@@ -109,8 +109,7 @@ bool ReplayTrace(const PositionArguments& arguments)
         Position::CSDKPosition& module = PositionSession::Module();
         if (arguments.route)
         {
-            const std::shared_ptr<Routing::IRoute> route =
-                ComputeRouteBetween(session.Routing(), {.from = arguments.route->from, .to = arguments.route->to});
+            const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
             PositionSession::OnEngine([&] { module.SetCurrentRoute(route, 0.0); });
             std::printf("route: %.0f m followed\n", route->Length());
         }
