@@ -4,13 +4,19 @@
 //   MorvaHost search "TEXT" [resources-folder [data-folder]]
 //   MorvaHost reverse LATITUDE LONGITUDE [resources-folder [data-folder]]
 //   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
+//   MorvaHost drive "FROM" "TO" TRACE.nmea [resources-folder [data-folder]]
+//   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [resources-folder [data-folder]]
 //
-// Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h) or computes a
-// route on them (RouteCommand.h).
+// Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
+// route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
+// through the position module (ReplayCommand.h).
 // Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
+#include "DriveCommand.h"
 #include "MapTour.h"
+#include "PositionArguments.h"
+#include "ReplayCommand.h"
 #include "RouteArguments.h"
 #include "RouteCommand.h"
 #include "SearchCommands.h"
@@ -97,6 +103,13 @@ Command ReadCommand(int& argc, char**& argv)
         command.error = route.error;
         count = route.used;
     }
+    else if (first == "replay" || first == "drive")
+    {
+        const MorvaHost::PositionWords position =
+            first == "replay" ? MorvaHost::ReadReplayWords(words) : MorvaHost::ReadDriveWords(words);
+        command.error = position.error;
+        count = position.used;
+    }
     else if (count == 0 || words.size() < count)
         return {};
     command.arguments.assign(words.begin(), words.begin() + long(count));
@@ -114,6 +127,10 @@ bool RunCommand(const Command& command)
         return MorvaHost::ReverseGeocode(command.arguments[0], command.arguments[1]);
     if (command.name == "route")
         return MorvaHost::ComputeRoute(MorvaHost::ReadRouteWords(command.arguments).arguments);
+    if (command.name == "drive")
+        return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(command.arguments).arguments);
+    if (command.name == "replay")
+        return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(command.arguments).arguments);
     return MorvaHost::TourMaps();
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // The host's route command on a copy of the built Monaco, run as its users run it: both ends by text, the route
 // through the routing module, its report, and the picture whose route path holds the printed polyline's points.
+#include "Apps/MorvaHost/HostRefusals.h"
 #include "Apps/MorvaHost/HostRun.h"
 #include "Apps/MorvaHost/SvgPath.h"
 
@@ -70,25 +71,14 @@ TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
 {
     const MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
-    const struct
-    {
-        std::vector<std::string> words;
-        int status;
-        std::string said;
-    } cases[] = {
-        {{"route", "Avenue de la Costa", "Avenue de la Costa", "car", "car"}, 2,
-         "\"car\" repeats an option given already"},
-        {{"route", "Avenue de la Costa", "Qwxzv Plmkj"}, 1, "nothing on the maps is called \"Qwxzv Plmkj\""},
-        // Far out at sea: no road within reach of the point.
-        {{"route", "43.50, 7.60", "Avenue de la Costa"}, 1, "no road near "},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(testing::PrintToString(c.words));
-        const AppsTest::HostRun run = AppsTest::RunHost(data, c.words);
-        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
-        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.output;
-        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
-    }
+    AppsTest::ExpectRefusals(
+        data, {
+                  {{"route", "Avenue de la Costa", "Avenue de la Costa", "car", "car"},
+                   2,
+                   "\"car\" repeats an option given already"},
+                  {{"route", "Avenue de la Costa", "Qwxzv Plmkj"}, 1, "nothing on the maps is called \"Qwxzv Plmkj\""},
+                  // Far out at sea: no road within reach of the point.
+                  {{"route", "43.50, 7.60", "Avenue de la Costa"}, 1, "no road near "},
+              });
 }
 }  // namespace

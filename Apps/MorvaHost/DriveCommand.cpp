@@ -1,0 +1,152 @@
+#include "MorvaHost/DriveCommand.h"
+
+#include "MorvaHost/PositionSession.h"
+#include "MorvaHost/RouteComputation.h"
+#include "MorvaHost/TraceFiles.h"
+
+#include "Position/Source/Logger/PositionLogger.h"
+#include "Position/Source/PositionDataSource/Simulation/CPositionDataSourceRoute.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include "Library/Source/Async/ErrorText.h"
+#include "PAL/System/Sigslot.h"
+#include "Root/Source/String/CFilePath.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr float kSpeed = 4.0f;
+constexpr std::chrono::seconds kReadyDeadline{30};
+// The longest a tick of the drive may take to move on.
+constexpr std::chrono::seconds kStallDeadline{15};
+
+using Position::ESimulationState;
+
+// The fixes the drive emitted and its progress, as the engine thread reports them.
+class DriveProgress final : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    explicit DriveProgress(Position::CPositionDataSourceRoute& drive)
+    {
+        drive.m_simulatedLocationUpdated.connect(this, &DriveProgress::OnFix);
+    }
+    ~DriveProgress() override { disconnect_all(); }
+    DriveProgress(const DriveProgress&) = delete;
+    DriveProgress& operator=(const DriveProgress&) = delete;
+
+    size_t Fixes() const { return m_fixes.load(); }
+    float Progress() const { return m_progress.load(); }
+
+private:
+    void OnFix(const Position::CLocationBundle&, float progress)
+    {
+        m_progress.store(progress);
+        ++m_fixes;
+    }
+
+    std::atomic<size_t> m_fixes{0};
+    std::atomic<float> m_progress{0.0f};
+};
+
+std::unique_ptr<Position::PositionLogger> LoggerTo(const std::string& trace, Position::CPositionDataSourceRoute& drive)
+{
+    const std::filesystem::path file = WrittenTrace(trace);
+    if (file.empty())
+        throw std::runtime_error("the NMEA log " + trace + " would lie outside the data folder");
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    auto logger = std::make_unique<Position::PositionLogger>(Root::CFilePath(trace.c_str()), drive);
+    if (!std::filesystem::is_regular_file(file))
+        throw std::runtime_error("the NMEA log could not be written to " + file.string());
+    return logger;
+}
+
+// Waits for the end of the drive, printing its progress in steps of ten percent.
+void FollowDrive(const std::shared_ptr<Position::CPositionDataSourceRoute>& drive, const DriveProgress& progress)
+{
+    int shown = -1;
+    size_t fixes = 0;
+    auto moved = std::chrono::steady_clock::now();
+    for (;;)
+    {
+        const int percent = static_cast<int>(progress.Progress() * 10.0f) * 10;
+        if (percent > shown)
+        {
+            shown = percent;
+            std::printf("driving: %d%%\n", percent);
+        }
+        if (progress.Fixes() != fixes)
+        {
+            fixes = progress.Fixes();
+            moved = std::chrono::steady_clock::now();
+        }
+        ESimulationState state = ESimulationState::Unavailable;
+        PositionSession::OnEngine([&] { state = drive->GetState(); });
+        if (state == ESimulationState::Finished)
+            return;
+        if (std::chrono::steady_clock::now() - moved > kStallDeadline)
+            throw std::runtime_error("the drive did not move within " + std::to_string(kStallDeadline.count()) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+}  // namespace
+
+bool DriveRoute(const PositionArguments& arguments)
+{
+    try
+    {
+        PositionSession session;
+        const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
+        std::printf("route: %.0f m driven at %.0f times the speed of its roads\n", route->Length(), kSpeed);
+        std::shared_ptr<Position::CPositionDataSourceRoute> drive;
+        PositionSession::OnEngine([&] { drive = std::make_shared<Position::CPositionDataSourceRoute>(route); });
+        // Both the drive and its hand-overs live on the engine thread: it goes there.
+        const auto drop = [&drive] { PositionSession::OnEngine([&drive] { drive.reset(); }); };
+        size_t fixes = 0;
+        try
+        {
+            if (!PositionSession::WaitOnEngine([&] { return drive->GetState() == ESimulationState::Stopped; },
+                                               kReadyDeadline))
+                throw std::runtime_error("the roads along the route were not read within " +
+                                         std::to_string(kReadyDeadline.count()) + " s");
+            DriveProgress progress(*drive);
+            std::unique_ptr<Position::PositionLogger> logger = LoggerTo(arguments.trace, *drive);
+            PositionSession::OnEngine(
+                [&]
+                {
+                    drive->SetSpeedMultiplier(kSpeed);
+                    drive->StartUpdating();
+                });
+            FollowDrive(drive, progress);
+            // The logger writes on the engine thread: it ends there.
+            PositionSession::OnEngine([&] { logger.reset(); });
+            fixes = progress.Fixes();
+        }
+        catch (...)
+        {
+            drop();
+            throw;
+        }
+        drop();
+        std::printf("trace: %s, %zu fixes\n", WrittenTrace(arguments.trace).c_str(), fixes);
+        return true;
+    }
+    catch (...)
+    {
+        std::printf("drive failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        return false;
+    }
+}
+}  // namespace MorvaHost

@@ -1,0 +1,55 @@
+#include "MorvaHost/PositionArguments.h"
+
+#include <algorithm>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr const char* kReplayUsage = "replay TRACE.nmea [--route \"FROM\" \"TO\"]";
+constexpr const char* kDriveUsage = "drive \"FROM\" \"TO\" TRACE.nmea";
+
+bool AllGiven(const std::vector<std::string>& words, size_t from, size_t count)
+{
+    return words.size() >= from + count && std::none_of(words.begin() + long(from), words.begin() + long(from + count),
+                                                        [](const std::string& word) { return word.empty(); });
+}
+}  // namespace
+
+PositionWords ReadReplayWords(const std::vector<std::string>& words)
+{
+    PositionWords read;
+    if (!AllGiven(words, 0, 1) || words[0] == "--route")
+    {
+        read.error = std::string("the replay needs its NMEA log: ") + kReplayUsage;
+        return read;
+    }
+    read.arguments.trace = words[0];
+    read.used = 1;
+    if (words.size() > 1 && words[1] == "--route")
+    {
+        if (!AllGiven(words, 2, 2))
+        {
+            read.error = std::string("--route needs its two ends: ") + kReplayUsage;
+            return read;
+        }
+        read.arguments.route = RouteArguments{.from = words[2], .to = words[3], .svgFile = {}};
+        read.used = 4;
+    }
+    return read;
+}
+
+PositionWords ReadDriveWords(const std::vector<std::string>& words)
+{
+    PositionWords read;
+    if (!AllGiven(words, 0, 3))
+    {
+        read.error = std::string("the drive needs its two ends and the NMEA log to write: ") + kDriveUsage;
+        return read;
+    }
+    read.arguments.route = RouteArguments{.from = words[0], .to = words[1], .svgFile = {}};
+    read.arguments.trace = words[2];
+    read.used = 3;
+    return read;
+}
+}  // namespace MorvaHost

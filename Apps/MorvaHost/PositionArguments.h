@@ -1,0 +1,35 @@
+#pragma once
+
+#include "MorvaHost/RouteArguments.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The words of the host's position commands after their name:
+//
+//   replay TRACE.nmea [--route "FROM" "TO"]
+//   drive "FROM" "TO" TRACE.nmea
+//
+// The ends are texts the search module finds, or "LAT, LON" in degrees; the first word after them starts the
+// host's folders.
+namespace MorvaHost
+{
+struct PositionArguments
+{
+    std::string trace;  // the NMEA log read or written
+    // replay: the route followed, if any; drive: the route driven; a fastest car route either way
+    std::optional<RouteArguments> route;
+};
+
+struct PositionWords
+{
+    PositionArguments arguments;
+    size_t used = 0;    // words taken from the list
+    std::string error;  // empty when the words make the command
+};
+
+PositionWords ReadReplayWords(const std::vector<std::string>& words);
+PositionWords ReadDriveWords(const std::vector<std::string>& words);
+}  // namespace MorvaHost

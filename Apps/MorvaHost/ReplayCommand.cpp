@@ -1,0 +1,152 @@
+#include "MorvaHost/ReplayCommand.h"
+
+#include "MorvaHost/PositionSession.h"
+#include "MorvaHost/PublishedFixes.h"
+#include "MorvaHost/RoadNames.h"
+#include "MorvaHost/RouteComputation.h"
+#include "MorvaHost/TraceFiles.h"
+
+#include "Position/Source/Position/Module/CSDKPosition.h"
+#include "Position/Source/PositionDataSource/Log/CPositionDataSourceLog.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include "Library/Source/Async/ErrorText.h"
+#include "Root/Source/String/CFilePath.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr std::chrono::seconds kReadDeadline{30};
+// The longest the replay may go without a fix published: a gap in the log, or a stalled module.
+constexpr std::chrono::seconds kStallDeadline{60};
+// What the last fix's snap may still take after the log ended.
+constexpr std::chrono::seconds kLastSnapDeadline{3};
+
+using Position::ESimulationState;
+
+// Read on the engine's worker pool, which the session starts.
+std::shared_ptr<Position::CPositionDataSourceLog> OpenLog(const std::string& trace)
+{
+    auto log = std::make_shared<Position::CPositionDataSourceLog>(Root::CFilePath(trace.c_str()));
+    if (log->Loaded().WaitFor(kReadDeadline) != Library::EFutureStatus::Ready)
+        throw std::runtime_error(trace + " was not read within " + std::to_string(kReadDeadline.count()) + " s");
+    if (log->Loaded().GetValue() == ESimulationState::Unavailable)
+        throw std::runtime_error(trace + " holds no fix of an NMEA log");
+    return log;
+}
+
+void PrintFix(size_t number, const PublishedFix& fix, RoadNames& names)
+{
+    const Position::CLocation& raw = fix.bundle.m_raw;
+    const Position::CLocation& snapped = fix.bundle.m_snapped;
+    std::printf("fix %zu (%3.0f%%): raw %.5f, %.5f", number, fix.progress * 100.0f, raw.m_position.lY / 1e5,
+                raw.m_position.lX / 1e5);
+    if (snapped.IsValid() && !fix.bundle.m_roadId.IsEmpty())
+        std::printf(", snapped %.5f, %.5f on %s", snapped.m_position.lY / 1e5, snapped.m_position.lX / 1e5,
+                    names.Of(fix.bundle.m_roadId).c_str());
+    else
+        std::printf(", on no road");
+    std::printf(", %.1f km/h", raw.m_speed.value() * 3.6);
+    if (raw.m_course.IsValid())
+        std::printf(", course %.0f deg", raw.m_course.Get());
+    if (fix.alongRoute)
+        std::printf(", %.0f m along the route, %s", *fix.alongRoute, fix.onRoute ? "on route" : "off route");
+    std::printf("\n");
+}
+
+// Prints the fixes as they are published until the log ends; returns how many were snapped to a road.
+size_t Replay(Position::CPositionDataSourceLog& log, PublishedFixes& published, size_t& printed)
+{
+    RoadNames names;
+    size_t snapped = 0;
+    auto lastFix = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> ended;
+    for (;;)
+    {
+        for (const PublishedFix& fix : published.Take())
+        {
+            PrintFix(++printed, fix, names);
+            if (fix.bundle.m_snapped.IsValid() && !fix.bundle.m_roadId.IsEmpty())
+                ++snapped;
+            lastFix = std::chrono::steady_clock::now();
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!ended && log.GetState() == ESimulationState::Finished)
+            ended = now;
+        if (ended && now - *ended > kLastSnapDeadline)
+            return snapped;
+        if (!ended && now - lastFix > kStallDeadline)
+            throw std::runtime_error("no fix within " + std::to_string(kStallDeadline.count()) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+}  // namespace
+
+bool ReplayTrace(const PositionArguments& arguments)
+{
+    try
+    {
+        const std::filesystem::path file = ExistingTrace(arguments.trace);
+        if (file.empty())
+            throw std::runtime_error("no NMEA log " + arguments.trace + " in the data or resources folder");
+        PositionSession session;
+        if (!session.Routing().Search().HasMaps())
+            throw std::runtime_error("no map is loaded");
+        // Gone before the session: its end is handed to the engine thread.
+        const std::shared_ptr<Position::CPositionDataSourceLog> log = OpenLog(arguments.trace);
+        Position::CSDKPosition& module = PositionSession::Module();
+        if (arguments.route)
+        {
+            const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
+            PositionSession::OnEngine([&] { module.SetCurrentRoute(route, 0.0); });
+            std::printf("route: %.0f m followed\n", route->Length());
+        }
+        std::printf("replay: %s at its recorded pace\n", file.c_str());
+        size_t printed = 0;
+        size_t snapped = 0;
+        {
+            PublishedFixes published(module, *log);
+            PositionSession::OnEngine(
+                [&]
+                {
+                    module.SetPositionDataSource(log);
+                    module.StartUpdating();
+                });
+            try
+            {
+                snapped = Replay(*log, published, printed);
+            }
+            catch (...)
+            {
+                PositionSession::OnEngine([&] { module.SetPositionDataSource(nullptr); });
+                throw;
+            }
+            PositionSession::OnEngine([&] { module.SetPositionDataSource(nullptr); });
+        }
+        log->Close();
+        if (printed == 0)
+            throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(log->DroppedLines()) +
+                                     " lines of it are no NMEA sentence the reader takes");
+        std::printf("replayed: %zu fixes, %zu snapped to a road, %zu lines dropped\n", printed, snapped,
+                    log->DroppedLines());
+        return true;
+    }
+    catch (...)
+    {
+        std::printf("replay failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        return false;
+    }
+}
+}  // namespace MorvaHost

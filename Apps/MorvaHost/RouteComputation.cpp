@@ -1,0 +1,76 @@
+#include "MorvaHost/RouteComputation.h"
+
+#include "MorvaHost/RouteEnds.h"
+#include "MorvaHost/RouteWaiter.h"
+#include "MorvaHost/RoutingSession.h"
+
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr std::chrono::seconds kDeadline{120};
+
+Routing::CComputeRequest RequestAt(const RouteEnd& end, Routing::ERouteVehicle vehicle)
+{
+    Routing::CComputeRequest request =
+        Routing::CComputeRequest::CreateFromPosition(end.position, vehicle, Routing::Exact);
+    if (!request.IsBoundToRoadNetwork())
+        throw std::runtime_error("no road near " + end.label);
+    return request;
+}
+
+Routing::CRoutingSettings SettingsOf(const RouteArguments& arguments)
+{
+    Routing::CRoutingSettings settings(/*useDefaults=*/true);
+    // The host computes on its offline maps: no online service is asked to choose.
+    settings.m_eService = Routing::Offline;
+    settings.m_eVehicle = arguments.vehicle;
+    settings.m_eRouteComputeType = arguments.type;
+    settings.m_bComputeAlternatives = false;
+    return settings;
+}
+
+void PrintEnd(const char* which, const RouteEnd& end)
+{
+    std::printf("%s: %s at %.5f, %.5f\n", which, end.label.c_str(), end.position.lY / 1e5, end.position.lX / 1e5);
+}
+}  // namespace
+
+std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, const RouteArguments& arguments)
+{
+    if (!session.Search().HasMaps())
+        throw std::runtime_error("no map is loaded");
+    const Library::LONGPOSITION centre = session.Search().Centre();
+    const RouteEnd from = FindRouteEnd(session.Search().Module(), centre, arguments.from);
+    PrintEnd("from", from);
+    const RouteEnd to = FindRouteEnd(session.Search().Module(), centre, arguments.to);
+    PrintEnd("to", to);
+    const std::vector<Routing::CComputeRequest> requests{RequestAt(from, arguments.vehicle),
+                                                         RequestAt(to, arguments.vehicle)};
+
+    Routing::ISDKRouting& routing = RoutingSession::Routing();
+    const std::shared_ptr<Routing::IRouteID> id = routing.NewComputeId(nullptr);
+    RouteWaiter waiter(routing, id, [](int percent) { std::printf("computing: %d%%\n", percent); });
+    routing.Compute(id, requests, SettingsOf(arguments));
+    const RouteWaiter::Outcome outcome = waiter.Wait(kDeadline);
+    if (!outcome.ended)
+    {
+        routing.CancelCompute(id);
+        throw std::runtime_error("no route within " + std::to_string(kDeadline.count()) + " s");
+    }
+    if (!outcome.route)
+        throw std::runtime_error("the computation failed with result " + std::to_string(int(outcome.result)) + " " +
+                                 Routing::CComputeStatus::GetErrorToResText(outcome.result).GetBuffer());
+    return outcome.route;
+}
+}  // namespace MorvaHost
