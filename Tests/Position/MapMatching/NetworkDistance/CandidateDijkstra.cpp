@@ -53,7 +53,8 @@ const std::vector<MorvaTest::FacadeGraphWalk::Step>& CandidateDijkstra::StepsFro
     return found->second;
 }
 
-double CandidateDijkstra::Distance(const Search::IReverseSearchResult& from, const Search::IReverseSearchResult& to)
+double CandidateDijkstra::Distance(const Search::IReverseSearchResult& from, const Search::IReverseSearchResult& to,
+                                   double limit)
 {
     const MapReader::IRoadExtended& a = *from.GetRoadData();
     const MapReader::IRoadExtended& b = *to.GetRoadData();
@@ -77,6 +78,8 @@ double CandidateDijkstra::Distance(const Search::IReverseSearchResult& from, con
     {
         const auto [metres, index] = front.top();
         front.pop();
+        if (metres > limit)
+            break;
         const State state = states[index];
         if (!state.arrivedBy.IsValid())
             return metres;  // the target

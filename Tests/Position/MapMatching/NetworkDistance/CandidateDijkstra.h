@@ -4,6 +4,7 @@
 
 #include "Support/MapFixtures/FacadeGraphWalk.h"
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -15,13 +16,14 @@ namespace PositionTest
 // their whole length, the two candidates' roads from the candidate to the junction.
 //
 //   CandidateDijkstra reference(*MapReader::CSDKMapReader::SharedPrivateInstance());
-//   const double metres = reference.Distance(*from, *to);   // infinity for none
+//   const double metres = reference.Distance(*from, *to);   // infinity for none (or none within a limit)
 class CandidateDijkstra
 {
 public:
     explicit CandidateDijkstra(MapReader::CSDKMapReader& reader) : m_reader(reader) {}
 
-    double Distance(const Search::IReverseSearchResult& from, const Search::IReverseSearchResult& to);
+    double Distance(const Search::IReverseSearchResult& from, const Search::IReverseSearchResult& to,
+                    double limit = std::numeric_limits<double>::infinity());
 
     // Metres along the candidate's road from its first point to the candidate, and the road's whole length.
     static double FromRoadStart(const Search::IReverseSearchResult& candidate);

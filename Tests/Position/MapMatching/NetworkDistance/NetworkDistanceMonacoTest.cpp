@@ -50,7 +50,9 @@ FacadeImpl::Searched Settled(FacadeImpl& facade, const Candidate& from, const Ca
             return searched;
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("the network distance is still incomplete after 20 s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Each ask reads again every junction still unread: asked too often on a loaded machine, the repeats queue
+        // ahead of every other map read.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
@@ -168,7 +170,7 @@ TEST_F(NetworkDistanceMonacoTest, BehindOnAOneWayRoadGoesRoundOrStands)
             EXPECT_EQ(m_nReads.load(), 0);
             continue;
         }
-        const double expected = reference.Distance(*from, *behind);
+        const double expected = reference.Distance(*from, *behind, 5000.0);
         const FacadeImpl::Searched engine = Settled(facade, from, behind, 5000.0);
         if (expected > 5000.0)
             EXPECT_TRUE(IsNoPath(engine.distance.distance));
@@ -249,7 +251,7 @@ TEST_F(NetworkDistanceMonacoTest, ShortestDistanceAgreesWithPlainDijkstra)
                 continue;
             SCOPED_TRACE(testing::Message() << "pair " << i << " + " << step);
             const FacadeImpl::Searched engine = Settled(m_facade, from, to, 5000.0);
-            const double expected = reference.Distance(*from, *to);
+            const double expected = reference.Distance(*from, *to, 5000.0);
             ++compared;
             if (expected > 5000.0)
             {
