@@ -12,7 +12,7 @@ using Position::OnlineAppender;
 using Position::Trajectory::Policy;
 using Points = std::vector<Library::LONGPOSITION>;
 
-//   part 0:  (0,0) -- (100,0) -- (200,0)        part 1:  (200,0) -- (200,100)
+//   first leg:  (0,0) -- (100,0) -- (200,0)        second leg:  (200,0) -- (200,100)
 std::shared_ptr<RouteCompute::CRoute> ThreeElements()
 {
     return RoutingTest::LineRoute({{{{0, 0}, {100, 0}}, {{100, 0}, {200, 0}}}, {{{200, 0}, {200, 100}}}});
