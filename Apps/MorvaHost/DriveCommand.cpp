@@ -81,6 +81,9 @@ void FollowDrive(const std::shared_ptr<Position::CPositionDataSourceRoute>& driv
     auto moved = std::chrono::steady_clock::now();
     for (;;)
     {
+        // The state first: the tick that finishes the drive reports its last fix before this call returns.
+        ESimulationState state = ESimulationState::Unavailable;
+        PositionSession::OnEngine([&] { state = drive->GetState(); });
         const int percent = static_cast<int>(progress.Progress() * 10.0f) * 10;
         if (percent > shown)
         {
@@ -92,8 +95,6 @@ void FollowDrive(const std::shared_ptr<Position::CPositionDataSourceRoute>& driv
             fixes = progress.Fixes();
             moved = std::chrono::steady_clock::now();
         }
-        ESimulationState state = ESimulationState::Unavailable;
-        PositionSession::OnEngine([&] { state = drive->GetState(); });
         if (state == ESimulationState::Finished)
             return;
         if (std::chrono::steady_clock::now() - moved > kStallDeadline)
