@@ -72,6 +72,30 @@ struct KindLists
     MeshLists lists;
 };
 
+// Writes raster cells into lists sized for them, two triangles each, from the first free vertex and index on.
+struct CellWriter
+{
+    Library::LONGPOSITION* corner;
+    uint16_t* triangle;
+    size_t vertex;
+
+    void Add(int column, int row)
+    {
+        const int32_t left = kRasterCell * column;
+        const int32_t right = left + kRasterCell;
+        const int32_t bottom = kRasterCell * row;
+        const int32_t top = bottom + kRasterCell;
+        *corner++ = {left, -top};
+        *corner++ = {right, -top};
+        *corner++ = {left, -bottom};
+        *corner++ = {right, -bottom};
+        constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
+        for (const uint16_t k : kCorners)
+            *triangle++ = static_cast<uint16_t>(vertex + k);
+        vertex += 4;
+    }
+};
+
 template <class Points> class CBlockReader
 {
 public:
@@ -137,15 +161,12 @@ public:
             const size_t firstIndex = mesh.indices.size();
             mesh.vertices.resize(base + 4 * cells);
             mesh.indices.resize(firstIndex + 6 * cells);
-            size_t cell = 0;
+            CellWriter writer{mesh.vertices.data() + base, mesh.indices.data() + firstIndex, base};
             for (int row = 0; row < kRasterSize; ++row)
             {
                 // The cells of the row from column 0 on, lowest bit first.
                 for (unsigned bits = rows[static_cast<size_t>(row)]; bits != 0; bits &= bits - 1)
-                {
-                    AddCell(std::countr_zero(bits), row, base + 4 * cell, firstIndex + 6 * cell, mesh);
-                    ++cell;
-                }
+                    writer.Add(std::countr_zero(bits), row);
             }
         }
     }
@@ -214,24 +235,6 @@ private:
             throw corrupt_mesh("area block: more vertices than a mesh can index");
         vertices.emplace_back(static_cast<int32_t>(point.x), static_cast<int32_t>(0u - point.y));
         return static_cast<uint16_t>(vertices.size() - 1);
-    }
-
-    // Two triangles over the cell, into lists sized for them: its corners from vertex, its indices from index.
-    static void AddCell(int column, int row, size_t vertex, size_t index, MeshLists& mesh)
-    {
-        const int32_t left = kRasterCell * column;
-        const int32_t right = left + kRasterCell;
-        const int32_t bottom = kRasterCell * row;
-        const int32_t top = bottom + kRasterCell;
-        Library::LONGPOSITION* const corners = mesh.vertices.data() + vertex;
-        corners[0] = {left, -top};
-        corners[1] = {right, -top};
-        corners[2] = {left, -bottom};
-        corners[3] = {right, -bottom};
-        uint16_t* const triangles = mesh.indices.data() + index;
-        constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
-        for (size_t k = 0; k < kCorners.size(); ++k)
-            triangles[k] = static_cast<uint16_t>(vertex + kCorners[k]);
     }
 
     std::vector<uint8_t> m_data;
