@@ -84,24 +84,29 @@ struct BoundMap
         level.index = Index();
         const MapWriter::Bytes content = MapWriter::EncodeLevelFile(level).content;
         roots.Folder().WriteFile("data/maps/deu.l2g", std::string(content.begin(), content.end()));
-        services.m_open = [this, kind](const Root::CFilePath& path, bool) -> std::shared_ptr<Library::CFile>
+        // The measured map reads a plain file, or the file in memory. A second map reads the same file through one
+        // that records every read, and gives the reads of a warm query for the direct-read baseline to repeat.
+        if (kind == EFile::InMemory)
+            services.m_open = [](const Root::CFilePath& path, bool) -> std::shared_ptr<Library::CFile>
+            {
+                auto loaded = std::make_shared<Library::CFileMemoryMapped>();
+                loaded->Open(path, Library::CFile::EAccessMode::Read);
+                return loaded;
+            };
+        recorder.m_open = [this](const Root::CFilePath& path, bool) -> std::shared_ptr<Library::CFile>
         {
             file = std::make_shared<MorvaTest::RecordingFile>();
             file->Open(path, Library::CFile::EAccessMode::Read);
-            if (kind == EFile::Plain)
-                return file;
-            auto loaded = std::make_shared<Library::CFileMemoryMapped>();
-            loaded->Open(path, Library::CFile::EAccessMode::Read);
-            return loaded;
+            return file;
         };
-        map = std::make_shared<MapReader::CMMFMap>(services);
-        map->LoadMap("maps/deu.l2g", Library::CIso("deu"), CMapFile::ELoadFilter::OfflineOnly);
-        map->LoadMapHeader();
+        map = Load(services);
+        const std::shared_ptr<MapReader::CMMFMap> recorded = Load(recorder);
         pool.TryCreate();
         // Warm: the level header is cached and the file's pages are in memory.
-        rectangles = Query().size();
+        rectangles = Query(map).size();
+        Query(recorded);
         file->TakeReads();
-        Query();
+        Query(recorded);
         reads = file->TakeReads();
     }
     ~BoundMap()
@@ -110,13 +115,23 @@ struct BoundMap
         Library::Filesystem::FileInitialize("", "");
     }
 
-    std::vector<MapRectangle> Query()
+    static std::shared_ptr<MapReader::CMMFMap> Load(MorvaTest::TestMapServices& opener)
     {
-        return MapReader::RectReaderCommon::GetLevel0Rects(map, kCity, false, pool).GetValue();
+        auto loaded = std::make_shared<MapReader::CMMFMap>(opener);
+        loaded->LoadMap("maps/deu.l2g", Library::CIso("deu"), CMapFile::ELoadFilter::OfflineOnly);
+        loaded->LoadMapHeader();
+        return loaded;
     }
+
+    std::vector<MapRectangle> Query(const std::shared_ptr<MapReader::CMMFMap>& of)
+    {
+        return MapReader::RectReaderCommon::GetLevel0Rects(of, kCity, false, pool).GetValue();
+    }
+    std::vector<MapRectangle> Query() { return Query(map); }
 
     MorvaTest::ScopedMorvaRoots roots;
     MorvaTest::TestMapServices services;
+    MorvaTest::TestMapServices recorder;
     std::shared_ptr<MorvaTest::RecordingFile> file;
     std::shared_ptr<MapReader::CMMFMap> map;
     Library::LFThreadPool pool{Root::CString("Benchmark pool"), 4};  // as many workers as the map reader's

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Areas/IAreaGeometry.h"
-#include "MapReader/Source/MapReader/MapObjects/CorruptMesh.h"
 
 namespace MapReader
 {
@@ -18,10 +17,6 @@ public:
     EAreaType GetAreaType() const override { return m_type; }
     const std::vector<Library::LONGPOSITION>& GetVertices() const override { return m_vertices; }
     const std::vector<uint16_t>& GetIndices() const override { return m_indices; }
-
-    // Appends another mesh, its indices moved behind the vertices already here. Throws corrupt_mesh, leaving
-    // this mesh as it was, when the vertices together would be more than 16-bit indices can name.
-    void AddGeometry(std::vector<Library::LONGPOSITION>&& vertices, std::vector<uint16_t>&& indices);
 
 private:
     EAreaType m_type;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <map>
 #include <utility>
 
 namespace MapReader::AreaReader
@@ -21,6 +20,8 @@ constexpr uint32_t kTagRasterPoints = 0x41525432;  // "2TRA"
 
 constexpr int kRasterSize = 16;
 constexpr int32_t kRasterCell = 240;
+// Room for the kinds of most blocks at once.
+constexpr size_t kFewKinds = 4;
 
 // A point of a fan: a new vertex at (x, y), or a reference to the vertex index.
 struct FanPoint
@@ -64,12 +65,44 @@ struct MeshLists
     std::vector<uint16_t> indices;
 };
 
+// The lists of one kind, built in place and made into a mesh once the block has been read.
+struct KindLists
+{
+    EAreaType kind;
+    MeshLists lists;
+};
+
+// Writes raster cells into lists sized for them, two triangles each, from the first free vertex and index on.
+struct CellWriter
+{
+    Library::LONGPOSITION* corner;
+    uint16_t* triangle;
+    size_t vertex;
+
+    void Add(int column, int row)
+    {
+        const int32_t left = kRasterCell * column;
+        const int32_t right = left + kRasterCell;
+        const int32_t bottom = kRasterCell * row;
+        const int32_t top = bottom + kRasterCell;
+        *corner++ = {left, -top};
+        *corner++ = {right, -top};
+        *corner++ = {left, -bottom};
+        *corner++ = {right, -bottom};
+        constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
+        for (const uint16_t k : kCorners)
+            *triangle++ = static_cast<uint16_t>(vertex + k);
+        vertex += 4;
+    }
+};
+
 template <class Points> class CBlockReader
 {
 public:
     explicit CBlockReader(std::vector<uint8_t>&& data) : m_data(std::move(data)), m_stream(m_data.data(), m_data.size())
     {
         m_stream.SetPosition(4);
+        m_meshes.reserve(kFewKinds);
     }
 
     void ReadGeometries(EAreaType mask)
@@ -87,14 +120,15 @@ public:
             if (length > m_stream.GetRemaining())
                 throw Stream::out_of_range();
             const size_t end = m_stream.GetPosition() + length;
-            MeshLists mesh;
+            // A later group of a kind is read and checked like the first, then left out.
+            const auto found = Find(kind);
+            MeshLists later;
+            MeshLists& mesh =
+                found != m_meshes.end() && found->kind == kind ? later : m_meshes.insert(found, {kind, {}})->lists;
             while (m_stream.GetPosition() < end)
                 ReadFanGroup(mesh);
             if (m_stream.GetPosition() != end)
                 throw corrupt_mesh("area block: fans run past their group");
-            if (!m_meshes.contains(kind))
-                m_meshes.emplace(kind, std::make_shared<CAreaGeometry>(kind, std::move(mesh.vertices),
-                                                                       std::move(mesh.indices)));
         }
     }
 
@@ -116,22 +150,24 @@ public:
                 row = m_stream.Read<uint16_t>();
                 cells += static_cast<size_t>(std::popcount(row));
             }
-            MeshLists mesh;
-            mesh.vertices.resize(4 * cells);
-            mesh.indices.resize(6 * cells);
-            size_t cell = 0;
+            auto found = Find(kind);
+            if (found == m_meshes.end() || found->kind != kind)
+                found = m_meshes.insert(found, {kind, {}});
+            MeshLists& mesh = found->lists;
+            // Past this, the cells' indices would wrap onto other vertices.
+            const size_t base = mesh.vertices.size();
+            if (4 * cells > CAreaGeometry::kMaxVertices - base)
+                throw corrupt_mesh("area mesh: more vertices than a mesh can index");
+            const size_t firstIndex = mesh.indices.size();
+            mesh.vertices.resize(base + 4 * cells);
+            mesh.indices.resize(firstIndex + 6 * cells);
+            CellWriter writer{mesh.vertices.data() + base, mesh.indices.data() + firstIndex, base};
             for (int row = 0; row < kRasterSize; ++row)
             {
                 // The cells of the row from column 0 on, lowest bit first.
                 for (unsigned bits = rows[static_cast<size_t>(row)]; bits != 0; bits &= bits - 1)
-                    AddCell(std::countr_zero(bits), row, cell++, mesh);
+                    writer.Add(std::countr_zero(bits), row);
             }
-            const auto found = m_meshes.find(kind);
-            if (found != m_meshes.end())
-                found->second->AddGeometry(std::move(mesh.vertices), std::move(mesh.indices));
-            else
-                m_meshes.emplace(kind, std::make_shared<CAreaGeometry>(kind, std::move(mesh.vertices),
-                                                                       std::move(mesh.indices)));
         }
     }
 
@@ -139,40 +175,56 @@ public:
     {
         std::vector<std::shared_ptr<IAreaGeometry>> meshes;
         meshes.reserve(m_meshes.size());
-        for (auto& [kind, mesh] : m_meshes)
-            meshes.push_back(std::move(mesh));
+        for (KindLists& mesh : m_meshes)
+            meshes.push_back(std::make_shared<CAreaGeometry>(mesh.kind, std::move(mesh.lists.vertices),
+                                                             std::move(mesh.lists.indices)));
         return meshes;
     }
 
 private:
-    // Reads the points of a fan group into m_points as vertex indices, then appends its triangles: per fan of P
-    // points, P - 2 triangles (centre, newer point, older point).
+    // Where kind's lists are, or where they go to keep the kinds ascending.
+    typename std::vector<KindLists>::iterator Find(EAreaType kind)
+    {
+        return std::lower_bound(m_meshes.begin(), m_meshes.end(), kind,
+                                [](const KindLists& mesh, EAreaType key) { return mesh.kind < key; });
+    }
+
+    // Appends the triangles of a fan group as its points are read: per fan of P points, P - 2 triangles (centre,
+    // newer point, older point).
     void ReadFanGroup(MeshLists& mesh)
     {
         const uint16_t fans = m_stream.Read<uint16_t>();
         const size_t pointsPerFan = m_stream.Read<uint16_t>() + size_t{3};
         const size_t count = fans * pointsPerFan;
-        // Checked before the list grows: a lying count never sizes an allocation.
+        // Checked before the lists grow: a lying count never sizes an allocation.
         if (count > m_stream.GetRemaining() / Points::kMinSize)
             throw Stream::out_of_range();
-        m_points.clear();
-        m_points.reserve(count);
-        // At most one new vertex per point.
-        mesh.vertices.reserve(std::min(mesh.vertices.size() + count, CAreaGeometry::kMaxVertices));
-        for (size_t i = 0; i < count; ++i)
-            m_points.push_back(VertexOf(Points::Read(m_stream), mesh.vertices));
-        for (const uint16_t index : m_points)
-            if (index >= mesh.vertices.size())
-                throw corrupt_mesh("area block: a reference to a missing vertex");
-        size_t at = mesh.indices.size();
-        mesh.indices.resize(at + fans * (pointsPerFan - 2) * 3);
-        for (size_t base = 0; base < count; base += pointsPerFan)
+        // At most one new vertex per point; grown by half at least, so that many small fan groups do not move
+        // the vertices each time.
+        const size_t needed = std::min(mesh.vertices.size() + count, CAreaGeometry::kMaxVertices);
+        if (needed > mesh.vertices.capacity())
+            mesh.vertices.reserve(
+                std::min(std::max(needed, mesh.vertices.capacity() * 3 / 2), CAreaGeometry::kMaxVertices));
+        const size_t first = mesh.indices.size();
+        mesh.indices.resize(first + fans * (pointsPerFan - 2) * 3);
+        uint16_t* triangle = mesh.indices.data() + first;
+        for (uint16_t fan = 0; fan < fans; ++fan)
+        {
+            const uint16_t centre = VertexOf(Points::Read(m_stream), mesh.vertices);
+            uint16_t older = VertexOf(Points::Read(m_stream), mesh.vertices);
             for (size_t j = 2; j < pointsPerFan; ++j)
             {
-                mesh.indices[at++] = m_points[base];
-                mesh.indices[at++] = m_points[base + j];
-                mesh.indices[at++] = m_points[base + j - 1];
+                const uint16_t newer = VertexOf(Points::Read(m_stream), mesh.vertices);
+                *triangle++ = centre;
+                *triangle++ = newer;
+                *triangle++ = older;
+                older = newer;
             }
+        }
+        // Every point is in a triangle, and a reference may name a vertex that comes later in the group.
+        if (std::any_of(mesh.indices.begin() + static_cast<std::ptrdiff_t>(first), mesh.indices.end(),
+                        [&mesh](uint16_t index) { return index >= mesh.vertices.size(); }))
+            throw corrupt_mesh("area block: a reference to a missing vertex");
     }
 
     static uint16_t VertexOf(const FanPoint& point, std::vector<Library::LONGPOSITION>& vertices)
@@ -185,30 +237,10 @@ private:
         return static_cast<uint16_t>(vertices.size() - 1);
     }
 
-    // Two triangles over the cell, the cell-th of its raster, into lists sized for all of them: at most 1024
-    // vertices per raster.
-    static void AddCell(int column, int row, size_t cell, MeshLists& mesh)
-    {
-        const int32_t left = kRasterCell * column;
-        const int32_t right = left + kRasterCell;
-        const int32_t bottom = kRasterCell * row;
-        const int32_t top = bottom + kRasterCell;
-        Library::LONGPOSITION* const corners = mesh.vertices.data() + 4 * cell;
-        corners[0] = {left, -top};
-        corners[1] = {right, -top};
-        corners[2] = {left, -bottom};
-        corners[3] = {right, -bottom};
-        const auto base = static_cast<uint16_t>(4 * cell);
-        uint16_t* const triangles = mesh.indices.data() + 6 * cell;
-        constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
-        for (size_t k = 0; k < kCorners.size(); ++k)
-            triangles[k] = static_cast<uint16_t>(base + kCorners[k]);
-    }
-
     std::vector<uint8_t> m_data;
     Stream m_stream;
-    std::vector<uint16_t> m_points;
-    std::map<EAreaType, std::shared_ptr<CAreaGeometry>> m_meshes;
+    // Ascending by kind, as the meshes go out.
+    std::vector<KindLists> m_meshes;
 };
 
 template <class Points>
