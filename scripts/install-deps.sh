@@ -23,6 +23,8 @@ packages=(
   postgresql postgresql-15-pgrouting osm2pgrouting
   # Only the routing benchmarks: Boost Graph's Dijkstra is a baseline of the reference search.
   libboost-graph-dev
+  # The NMEA replay's test data: GPX tracks of computed routes turned into NMEA logs.
+  gpsbabel
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the

@@ -1,35 +1,18 @@
 #include "Support/Traces/TraceDriver.h"
 
+#include "Support/Traces/GaussianNoise.h"
+
 #include "Library/Source/Geo/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace MorvaTest::Traces
 {
 namespace
 {
-constexpr double kTwoPi = 6.283185307179586;
 // Fixes within this many seconds of a stop or a gap are not open.
 constexpr int kSettleSeconds = 3;
-
-// Standard normal values from the engine of the standard (its sequence is fixed), by Box-Muller, so that a seed
-// gives one trace on every standard library.
-class Noise
-{
-public:
-    explicit Noise(uint32_t seed) : m_engine(seed) {}
-    double Next()
-    {
-        const double u1 = (double(m_engine()) + 0.5) / 4294967296.0;
-        const double u2 = (double(m_engine()) + 0.5) / 4294967296.0;
-        return std::sqrt(-2.0 * std::log(u1)) * std::cos(kTwoPi * u2);
-    }
-
-private:
-    std::mt19937 m_engine;
-};
 
 struct PathPoint
 {
@@ -98,7 +81,7 @@ GroundTruthTrace Drive(const char* name, const std::vector<DriveLeg>& legs, cons
         else
             trace.stretches.back().to = points[i].along;
     }
-    Noise noise(settings.seed);
+    GaussianNoise noise(settings.seed);
     const double total = points.back().along;
     // Metres of 1e-5 degree at the trace's latitude.
     const double metresY =
