@@ -7,16 +7,19 @@
 #include <vector>
 
 // The post-to-run latencies of one benchmark run. Each sample is its iteration's time (the benchmark uses manual
-// time), and the run adds its median, 99th percentile and slowest sample as counters, so that the tail shows
-// beside the mean.
+// time), or one of many samples of an iteration, and the run adds its median, 99th percentile and slowest sample
+// as counters, so that the tail shows beside the mean.
 class CLatencySamples
 {
 public:
     void Add(benchmark::State& state, int64_t latencyNs)
     {
-        m_vecSamples.push_back(latencyNs);
+        Record(latencyNs);
         state.SetIterationTime(static_cast<double>(latencyNs) * 1e-9);
     }
+
+    // A sample that is not its iteration's whole time.
+    void Record(int64_t latencyNs) { m_vecSamples.push_back(latencyNs); }
 
     void Report(benchmark::State& state)
     {
