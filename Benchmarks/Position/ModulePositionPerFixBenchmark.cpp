@@ -6,7 +6,8 @@
 //
 //   BM_MonacoPositionPerFix  from the fix emitted by the source to the module's interpolated position holding it
 //                            (for a fix road snapping could not place, to the raw fix published); counters p50_ns,
-//                            p99_ns and max_ns per fix, unsnapped (fixes published raw) and unseen (fixes whose
+//                            p99_ns and max_ns per fix, the same with snapped_ up to the snapped fix published
+//                            (road snapping's part), unsnapped (fixes published raw) and unseen (fixes whose
 //                            position did not show within a second: the interpolator ignores fixes in a tunnel)
 //   BM_MonacoLinearPerFix    the same fixes, the position carried on from the fix before at the speed between them
 // Both take the drive by its index in the list of Monaco traces (the argument) and name it in the label.
@@ -20,6 +21,7 @@
 
 #include "Library/Source/Time/MorvaUtc.h"
 #include "Library/Source/Time/Runtime.h"
+#include "PAL/System/Sigslot.h"
 #include "Support/Traces/MonacoTraces.h"
 #include "Support/Traces/TraceBundle.h"
 
@@ -108,6 +110,30 @@ EShown AwaitShown(Position::CSDKPosition& module, const CLocationBundle& fix, Cl
     return shown;
 }
 
+// When the module published a fix snapped: the step that road snapping takes of the time per fix.
+class SnappedPublished final : public sigslot::has_slots<sigslot::multi_threaded_local>
+{
+public:
+    // Dispatcher: waits for the fix with this UTC time.
+    void Await(Library::Timestamp::MorvaUtc_t utc)
+    {
+        m_utc = utc;
+        m_at = Clock::time_point();
+    }
+    // Dispatcher; the time point is empty when the fix was not published snapped.
+    Clock::time_point At() const { return m_at; }
+
+    void OnLocation(const CLocationBundle& bundle)
+    {
+        if (bundle.m_raw.m_utc == m_utc && bundle.m_snapped.IsValid() && m_at == Clock::time_point())
+            m_at = Clock::now();
+    }
+
+private:
+    Library::Timestamp::MorvaUtc_t m_utc;
+    Clock::time_point m_at;
+};
+
 void BM_MonacoPositionPerFix(benchmark::State& state)
 {
     if (PositionBenchmark::LoadedMonaco().graph.JunctionCount() == 0)
@@ -116,13 +142,16 @@ void BM_MonacoPositionPerFix(benchmark::State& state)
     const GroundTruthTrace& trace = TraceOf(state);
     Position::CSDKPosition& module = Position::CSDKPosition::SharedPrivateInstance();
     const auto source = std::make_shared<TraceSource>();
+    SnappedPublished published;
     PositionSession::OnDispatcher(
         [&]
         {
             module.Initialize();
             module.SetPositionDataSource(source);
+            module.m_locationUpdated.connect(&published, &SnappedPublished::OnLocation);
         });
     CLatencySamples samples;
+    CLatencySamples snapped;  // of the snapped fixes, up to their publishing
     size_t unsnapped = 0;
     size_t unseen = 0;
     for (auto _ : state)
@@ -132,6 +161,7 @@ void BM_MonacoPositionPerFix(benchmark::State& state)
         for (size_t i = 0; i < trace.fixes.size(); ++i)
         {
             const CLocationBundle fix = FixOf(trace, i, start);
+            PositionSession::OnDispatcher([&] { published.Await(fix.m_raw.m_utc); });
             SleepUntil(fix.m_raw.m_runtime);
             const Clock::time_point emitted = Clock::now();
             source->m_locationUpdated.emit(fix);
@@ -144,6 +174,10 @@ void BM_MonacoPositionPerFix(benchmark::State& state)
                 continue;
             }
             samples.Record(took.count());
+            Clock::time_point snappedAt;
+            PositionSession::OnDispatcher([&] { snappedAt = published.At(); });
+            if (snappedAt != Clock::time_point())
+                snapped.Record(std::chrono::nanoseconds(snappedAt - emitted).count());
             spent += took;
         }
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
@@ -151,10 +185,12 @@ void BM_MonacoPositionPerFix(benchmark::State& state)
     PositionSession::OnDispatcher(
         [&]
         {
+            module.m_locationUpdated.disconnect(&published);
             module.SetPositionDataSource(nullptr);
             module.Deinitialize();
         });
     samples.Report(state);
+    snapped.Report(state, "snapped_");
     state.counters["unsnapped"] = double(unsnapped);
     state.counters["unseen"] = double(unseen);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * trace.fixes.size()));
