@@ -41,10 +41,10 @@ using Position::CLocationBundle;
 using PositionBenchmark::PositionSession;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kStartDelay = 100;                  // ms from the run's start to its first fix
-constexpr std::chrono::seconds kShowLimit{1};     // for the position of one fix, the time to the next
-constexpr std::chrono::microseconds kPoll{20};    // between two looks at the module
-constexpr int kUtcStart = 800000000;              // seconds, the UTC time of the first fix
+constexpr int kStartDelay = 100;                // ms from the run's start to its first fix
+constexpr std::chrono::seconds kShowLimit{1};   // for the position of one fix, the time to the next
+constexpr std::chrono::microseconds kPoll{20};  // between two looks at the module
+constexpr int kUtcStart = 800000000;            // seconds, the UTC time of the first fix
 
 // A source that only emits what the benchmark hands it, on the benchmark's thread.
 class TraceSource final : public Position::IPositionDataSource

@@ -9,6 +9,8 @@
 #include "Root/Source/Base/CSingleton.h"
 #include "Support/Traffic/MonacoReferences.h"
 
+#include <utility>
+
 namespace PositionBenchmark
 {
 // The built Monaco, loaded once for the whole binary as the routing benchmarks load maps; its graph is empty when
