@@ -14,7 +14,7 @@
 //                          the dispatcher; counters p50_us and p99_us from Modify to the published bundle per moving
 //                          fix, and unsnapped: the fixes of one pass that went out raw
 
-#include "Routing/LoadedRoadMaps.h"
+#include "Position/MonacoPositionSession.h"
 
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
 #include "Position/Source/Position/MapMatching/Filter/LocationHistory.h"
@@ -23,12 +23,10 @@
 #include "Position/Source/Position/Modifiers/RoadSnapping/CRoadSnapping.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
-#include "Root/Source/Base/CSingleton.h"
 #include "Support/Traces/DijkstraDistances.h"
 #include "Support/Traces/MonacoTraces.h"
 #include "Support/Traces/NewsonKrumm.h"
@@ -49,6 +47,7 @@ namespace
 using namespace MorvaTest::Traces;
 using Position::MapMatching::FacadeImpl;
 using Position::MapMatching::FacadeMapAccess;
+using PositionBenchmark::PositionSession;
 
 // Monaco loaded, the search module over it, and its traces with the candidates of every fix.
 struct MonacoMatching
@@ -106,7 +105,7 @@ struct MonacoMatching
         Position::MapMatching::SnapFacade::Candidates candidates;
     };
 
-    RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}};
+    const RoutingBenchmark::LoadedRoadMaps& maps = PositionBenchmark::LoadedMonaco();
     std::unique_ptr<Search::CSDKSearch> search;
     std::vector<GroundTruthTrace> traces;
     std::vector<Observed> observed;
@@ -219,40 +218,22 @@ void BM_ReferenceOnlyPerFix(benchmark::State& state)
            });
 }
 BENCHMARK(BM_ReferenceOnlyPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
-// What road snapping needs beyond the loaded map: the search module's shared instance (trajectory creation reads
-// through it) and a running dispatcher for the publish step.
-struct SnappingSession
+
+// Road snapping as the position module makes it, over the search module of the benchmark.
+std::unique_ptr<Position::MapMatching::CRoadSnapping> NewSnapping(const MonacoMatching& monaco)
 {
-    SnappingSession()
-    {
-        Library::CDispatcher::CreateThread();
-        Search::ISDKSearch::SharedInstance()->Initialize();
-    }
-    ~SnappingSession()
-    {
-        Position::CSDKPosition::SharedPrivateInstance().GetTrajectoryCache().Clear();
-        Search::ISDKSearch::SharedInstance()->Deinitialize();
-        Dispatcher().RunAsync(Library::CDispatchedHandler::Create("Shutdown", [] { Dispatcher().Terminate(); }));
-        Library::CDispatcher::WaitForTermination();
-    }
-
-    static Library::CDispatcher& Dispatcher() { return Root::CSingleton<Library::CDispatcher>::ref(); }
-
-    static std::unique_ptr<Position::MapMatching::CRoadSnapping> NewSnapping(const MonacoMatching& monaco)
-    {
-        return std::make_unique<Position::MapMatching::CRoadSnapping>(
-            std::make_unique<FacadeImpl>(monaco.Access()),
-            std::make_unique<Position::MapMatching::LocationHistory>(units::length::meter_t(100.0)),
-            [](units::length::meter_t, uint32_t, bool) {});
-    }
-};
+    return std::make_unique<Position::MapMatching::CRoadSnapping>(
+        std::make_unique<FacadeImpl>(monaco.Access()),
+        std::make_unique<Position::MapMatching::LocationHistory>(units::length::meter_t(100.0)),
+        [](units::length::meter_t, uint32_t, bool) {});
+}
 
 void BM_RoadSnappingPerFix(benchmark::State& state)
 {
     const MonacoMatching& monaco = Monaco();
     if (monaco.maps.graph.JunctionCount() == 0)
         return state.SkipWithError("the Monaco map did not load");
-    static SnappingSession session;
+    PositionSession::Get();
     std::vector<double> micros;
     size_t unsnapped = 0;
     for (auto _ : state)
@@ -260,12 +241,12 @@ void BM_RoadSnappingPerFix(benchmark::State& state)
         for (const GroundTruthTrace& trace : monaco.traces)
         {
             Position::CSDKPosition::SharedPrivateInstance().GetTrajectoryCache().Clear();
-            const auto snapping = SnappingSession::NewSnapping(monaco);
+            const auto snapping = NewSnapping(monaco);
             for (const TraceFix& fix : trace.fixes)
             {
                 const auto started = std::chrono::steady_clock::now();
                 Library::CFuture<Position::CLocationBundle> snapped;
-                SnappingSession::Dispatcher().RunSync(
+                PositionSession::Dispatcher().RunSync(
                     Library::CDispatchedHandler::Create("Snap", [&] { snapped = snapping->Modify(BundleOf(fix)); }));
                 snapped.WaitFor(std::chrono::seconds(5));
                 if (fix.Moving())

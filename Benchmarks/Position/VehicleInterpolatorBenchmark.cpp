@@ -7,6 +7,7 @@
 #include "Position/Position/Interpolation/VehicleInterpolator/PointTrajectory.h"
 
 #include "Library/CLatencySamples.h"
+#include "Position/LinearPosition.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Geo/DoublePosition.h"
@@ -154,18 +155,8 @@ void BM_LinearPositionPerFix(benchmark::State& state)
                return [&previous, fix]
                {
                    for (int q = 0; q < kQueriesPerFix; ++q)
-                   {
-                       CLocation shown = fix;
-                       if (previous.IsValid())
-                       {
-                           const double ratio = (q * 250.0) / (fix.m_runtime - previous.m_runtime);
-                           shown.m_position = Library::DOUBLEPOSITION(
-                               fix.m_position.lX + (fix.m_position.lX - previous.m_position.lX) * ratio,
-                               fix.m_position.lY + (fix.m_position.lY - previous.m_position.lY) * ratio);
-                       }
-                       shown.m_runtime = fix.m_runtime + q * 250;
-                       benchmark::DoNotOptimize(shown);
-                   }
+                       benchmark::DoNotOptimize(
+                           PositionBenchmark::LinearPosition(previous, fix, fix.m_runtime + q * 250));
                    previous = fix;
                };
            });

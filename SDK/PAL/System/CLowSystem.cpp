@@ -1,5 +1,6 @@
 #include "PAL/System/CLowSystem.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -77,13 +78,19 @@ void CLowSystem::SysDbgV(const char* format, va_list arguments)
     if (length < 0)
         return;
 
-    // One buffer per thread: it grows to the longest message and is reused.
-    thread_local std::vector<char> buffer;
-    if (buffer.size() < static_cast<size_t>(length) + 2)
-        buffer.resize(static_cast<size_t>(length) + 2);
+    // Short lines on the stack, longer ones on the heap, per call: a buffer kept per thread would already be gone
+    // when a thread's last destructors log (at exit, the main thread's run before the static destructors).
+    std::array<char, 512> onStack;
+    std::vector<char> onHeap;
+    char* buffer = onStack.data();
+    if (static_cast<size_t>(length) + 2 > onStack.size())
+    {
+        onHeap.resize(static_cast<size_t>(length) + 2);
+        buffer = onHeap.data();
+    }
     va_list formatting;
     va_copy(formatting, arguments);
-    std::vsnprintf(buffer.data(), static_cast<size_t>(length) + 1, format, formatting);
+    std::vsnprintf(buffer, static_cast<size_t>(length) + 1, format, formatting);
     va_end(formatting);
     if (buffer[0] == '$')
         return;
@@ -92,7 +99,7 @@ void CLowSystem::SysDbgV(const char* format, va_list arguments)
     size_t size = static_cast<size_t>(length);
     if (size == 0 || buffer[size - 1] != '\n')
         buffer[size++] = '\n';
-    std::fwrite(buffer.data(), 1, size, stderr);
+    std::fwrite(buffer, 1, size, stderr);
 }
 
 bool CLowSystem::SysIsRemoteSession()

@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace
@@ -80,6 +81,28 @@ TEST(CLowSystem, DebugOutput)
     CLowSystem::SysDbg("short again\n");
     DbgV(noFormat);
     EXPECT_EQ(GetCapturedStderr(), "plain 42\n100% sure\ntext with %s and %d inside\n" + longText + "\nshort again\n");
+}
+
+// Made before a thread's first line, so destroyed after whatever the first line left behind on that thread.
+struct LogsWhenDestroyed
+{
+    ~LogsWhenDestroyed() { CLowSystem::SysDbg("%s", "last words of a thread"); }
+};
+
+// A thread's last destructors still log whole lines (at exit, the static destructors run on the main thread after
+// its thread-local objects are gone).
+TEST(CLowSystem, DebugOutputFromAThreadsLastDestructors)
+{
+    CaptureStderr();
+    std::thread(
+        []
+        {
+            thread_local LogsWhenDestroyed last;
+            static_cast<void>(last);
+            CLowSystem::SysDbg("first line %d", 1);
+        })
+        .join();
+    EXPECT_EQ(GetCapturedStderr(), "first line 1\nlast words of a thread\n");
 }
 
 class CLowSystemValuesTest : public ::testing::Test
