@@ -62,6 +62,27 @@ TEST(CTrieDataIntervalUnionTest, EraseCutsAndSplits)
     }
 }
 
+// Copies share their intervals until one is changed: a change reaches neither the original nor its other copies.
+TEST(CTrieDataIntervalUnionTest, ACopyChangesAlone)
+{
+    const CTrieDataIntervalUnion original = Union({{10, 30}});
+    CTrieDataIntervalUnion grown = original;
+    CTrieDataIntervalUnion cut = original;
+    const CTrieDataIntervalUnion untouched = original;
+    grown.insert(30, 40);
+    cut.erase(15, 20);
+    EXPECT_EQ(original.intervals(), (Intervals{{30, 10}}));
+    EXPECT_EQ(untouched, original);
+    EXPECT_EQ(grown.intervals(), (Intervals{{40, 10}}));
+    EXPECT_EQ(cut.intervals(), (Intervals{{15, 10}, {30, 20}}));
+
+    CTrieDataIntervalUnion emptied = original;
+    emptied.erase(0, 100);
+    EXPECT_TRUE(emptied.empty());
+    EXPECT_EQ(emptied, CTrieDataIntervalUnion());
+    EXPECT_EQ(original.size(), 20u);
+}
+
 TEST(CTrieDataContainerTest, ReduceCutsARangeAtAChildsStart)
 {
     const struct

@@ -33,8 +33,8 @@ template <> struct std::hash<Search::TrieDataCacheKey>
 namespace Search
 {
 // The answers of the recent word lookups of one map, the least recently used dropped beyond kCapacity: a
-// repeated word is answered without walking the trie. Answers are copied in and out whole; an answer stored
-// for a key that is already there does not replace it.
+// repeated word is answered without walking the trie. Answers are copied in and out, the copies sharing their
+// interval maps until one is changed; an answer stored for a key that is already there does not replace it.
 //
 //   if (!storage.find(token, exact, results, all)) { ... walk ...; storage.store(token, exact, results, all); }
 class CTrieResultStorage

@@ -222,12 +222,12 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
             const uint32_t parent = !fromTokens ? cache.factory().parseParentIdx(type, parentType, record)
                                     : count > 0 ? hits[hit + count - 1].m_parentIndex
                                                 : kNone;
-            std::vector<uint32_t> parents;
-            if (!cache.getMultiparents(parent, parents, parentType))
+            // Appended in place: most entries have a single parent, not worth a list of its own.
+            const size_t before = indices.size();
+            if (!cache.getMultiparents(parent, indices, parentType))
                 return fail();
             ranges.insert(ranges.end(), count,
-                          {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(parents.size())});
-            indices.insert(indices.end(), parents.begin(), parents.end());
+                          {static_cast<uint32_t>(before), static_cast<uint32_t>(indices.size() - before)});
             hit += count;
         }
     }

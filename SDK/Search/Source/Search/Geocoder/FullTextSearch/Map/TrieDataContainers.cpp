@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ByteCursor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace Search
@@ -78,35 +79,53 @@ CTrieDataContainer PrefixTrieDataContainer::Get(bool exact) const
     return container;
 }
 
+CTrieDataIntervalUnion::Intervals& CTrieDataIntervalUnion::Writable()
+{
+    if (!m_intervals)
+        m_intervals = std::make_shared<Intervals>();
+    else if (m_intervals.use_count() > 1)
+        m_intervals = std::make_shared<Intervals>(*m_intervals);
+    else
+        // The last other owner may have let go on another thread: its reads come before these writes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    return *m_intervals;
+}
+
 void CTrieDataIntervalUnion::insert(uint32_t start, uint32_t end)
 {
     if (start >= end)
         return;
-    auto it = m_intervals.lower_bound(start);
-    while (it != m_intervals.end() && it->second <= end)
+    Intervals& held = Writable();
+    auto it = held.lower_bound(start);
+    while (it != held.end() && it->second <= end)
     {
         start = std::min(start, it->second);
         end = std::max(end, it->first);
-        it = m_intervals.erase(it);
+        it = held.erase(it);
     }
-    m_intervals.emplace_hint(it, end, start);
+    held.emplace_hint(it, end, start);
 }
 
 void CTrieDataIntervalUnion::erase(uint32_t start, uint32_t end)
 {
     if (start >= end)
         return;
-    auto it = m_intervals.upper_bound(start);
-    while (it != m_intervals.end() && it->second < end)
+    // Nothing to cut leaves a shared map shared.
+    const auto first = intervals().upper_bound(start);
+    if (first == intervals().end() || first->second >= end)
+        return;
+    Intervals& held = Writable();
+    auto it = held.upper_bound(start);
+    while (it != held.end() && it->second < end)
     {
         const uint32_t intervalStart = it->second;
         const uint32_t intervalEnd = it->first;
-        it = m_intervals.erase(it);
+        it = held.erase(it);
         if (intervalStart < start)
-            m_intervals.emplace_hint(it, start, intervalStart);
+            held.emplace_hint(it, start, intervalStart);
         if (intervalEnd > end)
         {
-            m_intervals.emplace_hint(it, intervalEnd, end);
+            held.emplace_hint(it, intervalEnd, end);
             return;
         }
     }
@@ -114,14 +133,14 @@ void CTrieDataIntervalUnion::erase(uint32_t start, uint32_t end)
 
 bool CTrieDataIntervalUnion::contains(uint32_t index) const
 {
-    const auto it = m_intervals.upper_bound(index);
-    return it != m_intervals.end() && it->second <= index;
+    const auto it = intervals().upper_bound(index);
+    return it != intervals().end() && it->second <= index;
 }
 
 uint64_t CTrieDataIntervalUnion::size() const
 {
     uint64_t total = 0;
-    for (const auto& [end, start] : m_intervals)
+    for (const auto& [end, start] : intervals())
         total += end - start;
     return total;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace Search
 {
@@ -57,22 +58,35 @@ struct PrefixTrieDataContainer
 
 // Disjoint half-open intervals [start, end) of token or entry indexes of one type, none touching another; kept
 // in a map from end to start so that they are visited in order and the one holding an index is found in log time.
+// Copies share the map until one of them is changed: the answers of a word lookup are copied out of the map's
+// store of answers by every search that looks the word up, and only read.
 class CTrieDataIntervalUnion
 {
 public:
+    using Intervals = std::map<uint32_t, uint32_t>;  // end -> start
+
     // Merges with the intervals it overlaps or touches.
     void insert(uint32_t start, uint32_t end);
     void erase(uint32_t start, uint32_t end);
     bool contains(uint32_t index) const;
-    bool empty() const { return m_intervals.empty(); }
+    bool empty() const { return !m_intervals || m_intervals->empty(); }
     // The number of indexes held, in 64 bits.
     uint64_t size() const;
 
-    const std::map<uint32_t, uint32_t>& intervals() const { return m_intervals; }  // end -> start
-    bool operator==(const CTrieDataIntervalUnion&) const = default;
+    const Intervals& intervals() const { return m_intervals ? *m_intervals : None(); }
+    bool operator==(const CTrieDataIntervalUnion& other) const { return intervals() == other.intervals(); }
 
 private:
-    std::map<uint32_t, uint32_t> m_intervals;
+    // The map held by this union alone, copied first when it is shared.
+    Intervals& Writable();
+
+    static const Intervals& None()
+    {
+        static const Intervals none;
+        return none;
+    }
+
+    std::shared_ptr<Intervals> m_intervals;  // null while nothing was inserted
 };
 
 // One interval union per type.

@@ -160,6 +160,9 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
     const Root::CString trie = toTrieIndex(text);
     std::vector<TokenPosition> words;
     getTokensPos(trie, words, TOKEN_DELIMITERS_CSTRING);
+    // Most of a result's labels are empty: nothing to decode the request words for.
+    if (words.empty())
+        return {};
     std::vector<std::pair<int, int>> highlights;
     for (size_t k = 0; k < queryTokens.size(); ++k)
     {
