@@ -6,8 +6,9 @@
 // entered by, as its forbidden turns depend on that road.
 //
 // The city is a grid of side x side junctions on level 1 of a block-compressed map: two-way streets, every
-// seventh one-way, and a forbidden turn at every fifth junction. Side 12 (492 states) fits the request-keyed
-// adjacency cache; side 32 (1024 junctions, 3686 states) fits only the cache of junctions by what is read.
+// seventh one-way, and a forbidden turn at every fifth junction. Side 12 (492 states) and side 32 (1024 junctions,
+// 3686 states) both stay whole in the request-keyed adjacency cache, which grows with the graph files read; at side
+// 32 the junctions no longer fit the core's own cache.
 
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"

@@ -131,6 +131,43 @@ TEST_P(GraphWalkQueriesTest, WalkCrossesTheBorderAndTheLevelsWithoutAForbiddenTu
     }
 }
 
+// The walk keeps the breadth-first order of the steps NextSteps lists, each state once by its key, and takes the
+// same turns, whatever the listing and the manoeuvres.
+TEST_P(GraphWalkQueriesTest, WalkReachesTheStatesInTheOrderOfTheirSteps)
+{
+    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    const Walk::State start{Library::CIso("deu"), 1, m_written.offsets.at("a1"), {}};
+    for (const Walk::Options options : {Walk::Options{false, Walk::ERoadListing::AdjacentElements},
+                                        Walk::Options{true, Walk::ERoadListing::AdjacentElements},
+                                        Walk::Options{false, Walk::ERoadListing::GraphElementPerRoad}})
+    {
+        SCOPED_TRACE(std::to_string(options.ignoreProhibited) + " " +
+                     std::to_string(static_cast<int>(options.listing)));
+        std::vector<Walk::State> order{start};
+        std::vector<Turn> turns;
+        Walk::State::Seen seen{start.GetKey()};
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            for (const Walk::Step& step : Walk::NextSteps(reader, order[i], options))
+            {
+                if (step.road != 0)
+                    turns.emplace_back(std::get<4>(order[i].GetKey()), step.road);
+                if (seen.insert(step.to.GetKey()).second)
+                    order.push_back(step.to);
+            }
+        }
+        const Walk::Walk walk = Walk::BreadthFirst(reader, start, options);
+        std::vector<Walk::State::Key> expected;
+        std::vector<Walk::State::Key> walked;
+        for (const Walk::State& state : order)
+            expected.push_back(state.GetKey());
+        for (const Walk::State& state : walk.states)
+            walked.push_back(state.GetKey());
+        EXPECT_EQ(walked, expected);
+        EXPECT_EQ(walk.turns, turns);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FileHandling, GraphWalkQueriesTest, MorvaTest::kBothFileHandlings,
                          MorvaTest::FileHandlingName);
 }  // namespace

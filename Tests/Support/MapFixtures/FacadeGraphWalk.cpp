@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <stdexcept>
 
@@ -31,27 +30,47 @@ MapReader::CAdjacentBufferStart Request(const State& from, const Options& option
     return start;
 }
 
-Step Drive(const State& from, const CGraphElement& element, const MapReader::CObjectId& road)
+// road(element) for each road open from the request's junction, in junction order, then link(offset, level) for
+// its links to the levels above and below; each element lives until its call returns.
+template <class Road, class Link>
+void VisitSteps(MapReader::CSDKMapReader& reader, const MapReader::CAdjacentBufferStart& start, const Options& options,
+                Road&& road, Link&& link)
 {
-    return {{element.GetIso(), from.level, element.GetToPointOffset(), road}, element.m_nRoadOffset, element};
-}
-
-void AddRoads(MapReader::CSDKMapReader& reader, const MapReader::CAdjacentBufferStart& start,
-              const MapReader::AdjacentBufferPtr& buffer, const State& from, const Options& options,
-              std::vector<Step>& steps)
-{
+    const MapReader::AdjacentBufferPtr buffer = Answer(reader.GetAdjacentElementsOld(start, nullptr));
+    if (!buffer)
+        return;
     if (options.listing == ERoadListing::AdjacentElements)
     {
         for (const MapReader::IGraphElement::Ptr& element : Answer(reader.GetAdjacentElements(start)))
-            steps.push_back(Drive(from, element->GetGraphElement(), element->GetId()));
-        return;
+            road(element->GetGraphElement());
     }
-    for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
+    else
     {
-        const MapReader::GraphElmentWithDir road = Answer(MapReader::CSDKMapReader::GetGraphElement(start, buffer, i));
-        if (road.m_bValid)
-            steps.push_back(Drive(from, road.m_graphElement, road.m_graphElement.GetRoadId()));
+        for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
+        {
+            const MapReader::GraphElmentWithDir open =
+                Answer(MapReader::CSDKMapReader::GetGraphElement(start, buffer, i));
+            if (open.m_bValid)
+                road(open.m_graphElement);
+        }
     }
+    if (buffer->GetToUpLevelOffset() > 0)
+        link(static_cast<uint32_t>(buffer->GetToUpLevelOffset()), start.m_nGraphLevel + 1);
+    if (buffer->GetToDownLevelOffset() > 0)
+        link(static_cast<uint32_t>(buffer->GetToDownLevelOffset()), start.m_nGraphLevel - 1);
+}
+
+// The key of the state a road of the junction leads to: the road's id names the element's map and offset.
+State::Key KeyAlong(uint8_t level, const CGraphElement& element)
+{
+    const uint32_t iso = element.GetIso().GetPacked();
+    return {iso, level, element.GetToPointOffset(), iso, element.m_nRoadOffset};
+}
+
+// The key of the state a level link leads to, entered by the same road.
+State::Key KeyAcross(const State::Key& from, uint32_t offset, int level)
+{
+    return {std::get<0>(from), static_cast<uint8_t>(level), offset, std::get<3>(from), std::get<4>(from)};
 }
 }  // namespace
 
@@ -73,42 +92,53 @@ size_t State::KeyHash::operator()(const Key& key) const
 
 std::vector<Step> NextSteps(MapReader::CSDKMapReader& reader, const State& from, const Options& options)
 {
-    const MapReader::CAdjacentBufferStart start = Request(from, options);
-    const MapReader::AdjacentBufferPtr buffer = Answer(reader.GetAdjacentElementsOld(start, nullptr));
     std::vector<Step> steps;
-    if (!buffer)
-        return steps;
-    // Its roads and the two level links, so that no step is moved.
-    steps.reserve(buffer->GetRoadsCount() + 2u);
-    AddRoads(reader, start, buffer, from, options, steps);
-    const auto link = [&](int32_t offset, int level)
-    {
-        if (offset > 0)
-            steps.push_back(
-                {{from.iso, static_cast<uint8_t>(level), static_cast<uint32_t>(offset), from.arrivedBy}, 0, {}});
-    };
-    link(buffer->GetToUpLevelOffset(), from.level + 1);
-    link(buffer->GetToDownLevelOffset(), from.level - 1);
+    VisitSteps(
+        reader, Request(from, options), options,
+        [&](const CGraphElement& element)
+        {
+            steps.push_back({{element.GetIso(), from.level, element.GetToPointOffset(), element.GetRoadId()},
+                             element.m_nRoadOffset,
+                             element});
+        },
+        [&](uint32_t offset, int level) {
+            steps.push_back({{from.iso, static_cast<uint8_t>(level), offset, from.arrivedBy}, 0, {}});
+        });
     return steps;
 }
 
 Walk BreadthFirst(MapReader::CSDKMapReader& reader, const State& start, const Options& options)
 {
-    Walk walk;
-    State::Seen seen{start.GetKey()};
-    std::deque<State> next{start};
-    while (!next.empty())
+    // The states wait in the walk's own list, from next on, beside their keys: a step makes a state, and copies
+    // an id, only when it reaches one not seen before.
+    Walk walk{{start}, {}};
+    std::vector<State::Key> keys{start.GetKey()};
+    State::Seen seen{keys.front()};
+    for (size_t next = 0; next < walk.states.size(); ++next)
     {
-        const State& from = walk.states.emplace_back(next.front());
-        next.pop_front();
-        const uint32_t enteredBy = std::get<4>(from.GetKey());
-        for (Step& step : NextSteps(reader, from, options))
-        {
-            if (step.road != 0)
-                walk.turns.emplace_back(enteredBy, step.road);
-            if (seen.insert(step.to.GetKey()).second)
-                next.push_back(std::move(step.to));
-        }
+        const State::Key from = keys[next];
+        const uint8_t level = std::get<1>(from);
+        const uint32_t enteredBy = std::get<4>(from);
+        VisitSteps(
+            reader, Request(walk.states[next], options), options,
+            [&](const CGraphElement& element)
+            {
+                if (element.m_nRoadOffset != 0)
+                    walk.turns.emplace_back(enteredBy, element.m_nRoadOffset);
+                if (!seen.insert(KeyAlong(level, element)).second)
+                    return;
+                keys.push_back(KeyAlong(level, element));
+                walk.states.push_back({element.GetIso(), level, element.GetToPointOffset(), element.GetRoadId()});
+            },
+            [&](uint32_t offset, int toLevel)
+            {
+                if (!seen.insert(KeyAcross(from, offset, toLevel)).second)
+                    return;
+                keys.push_back(KeyAcross(from, offset, toLevel));
+                // Made before the list grows, which may move the state it copies from.
+                State across{walk.states[next].iso, static_cast<uint8_t>(toLevel), offset, walk.states[next].arrivedBy};
+                walk.states.push_back(std::move(across));
+            });
     }
     return walk;
 }

@@ -73,21 +73,22 @@ public:
 private:
     void Store(const CGraphElement& element, uint8_t forward, uint8_t backward, uint32_t logisticOffset);
 
-    std::array<uint8_t, kSlots> m_arrForward{};
-    std::array<uint8_t, kSlots> m_arrBackward{};
-    std::array<uint32_t, kSlots> m_arrTraversePenalty{};
-    std::array<uint32_t, kSlots> m_arrLogisticOffset{};
+    // The fields a walk reads at every junction first, the per-road arrays it needs less often last.
     std::vector<CGraphElement> m_vecElements;
-    bool m_bConnectedToOtherMap = false;
-    bool m_bProhibited = false;
-    bool m_bUpperLevelSaved = false;
-    bool m_bLowerLevelSaved = false;
     int32_t m_nProhibitedOffset = -1;
     int32_t m_nUpLevelOffset = -1;
     int32_t m_nDownLevelOffset = -1;
     int32_t m_nStartPointOffset;
     uint8_t m_nGraphLevel;
     uint8_t m_nRoadsCount = 0;
+    bool m_bConnectedToOtherMap = false;
+    bool m_bProhibited = false;
+    bool m_bUpperLevelSaved = false;
+    bool m_bLowerLevelSaved = false;
     Library::CIso m_iso;
     Library::LONGPOSITION_XYZ m_position;
+    std::array<uint8_t, kSlots> m_arrForward{};
+    std::array<uint8_t, kSlots> m_arrBackward{};
+    std::array<uint32_t, kSlots> m_arrTraversePenalty{};
+    std::array<uint32_t, kSlots> m_arrLogisticOffset{};
 };

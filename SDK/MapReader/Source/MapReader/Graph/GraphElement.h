@@ -101,24 +101,25 @@ public:
     Library::CFuture<DirectionChange> GetDirectionAtTime(const std::shared_ptr<MapReader::IMapServices>& maps,
                                                          uint32_t time) const;
 
-    // The level-0 decoder's first reading of the from and to points (x, y each); read by nothing else.
-    std::array<int32_t, 4> m_arrReservedBounds{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+    // What a graph walk reads of each element comes first, so that it lies in one cache line.
     uint32_t m_nRoadOffset = 0;
     uint32_t m_nEndRoadOffset = 0;
-    double m_dLength = 0.0;                // metres
-    uint32_t m_nSpeedProfilePositive = 0;  // 1 + profile number along the element; 0 none
-    uint32_t m_nSpeedProfileNegative = 0;
-    MapReader::CRoadFerryAttribute m_attributes;
+    uint32_t m_nToPointOffset = kNoOffset;
+    uint32_t m_nFromPointOffset = kNoOffset;
+    Library::CIso m_iso;
     uint8_t m_nLevelAndFlags = 0;
     uint8_t m_nExtraByte = 0;  // level-4 elements of maps with logistics
-    uint32_t m_nLogisticOffset = kNoOffset;
-    uint32_t m_nFromPointOffset = kNoOffset;
-    uint32_t m_nNameOffset = kNoOffset;
-    Library::CIso m_iso;
+    double m_dLength = 0.0;    // metres
     Library::LONGPOSITION_XYZ m_toPosition;
     Library::LONGPOSITION_XYZ m_fromPosition;
-    uint32_t m_nToPointOffset = kNoOffset;
+    uint32_t m_nLogisticOffset = kNoOffset;
+    uint32_t m_nNameOffset = kNoOffset;
+    uint32_t m_nSpeedProfilePositive = 0;  // 1 + profile number along the element; 0 none
+    uint32_t m_nSpeedProfileNegative = 0;
     uint8_t m_nAverageSpeed = 0;  // whole units of the map's speed values
+    MapReader::CRoadFerryAttribute m_attributes;
+    // The level-0 decoder's first reading of the from and to points (x, y each); read by nothing else.
+    std::array<int32_t, 4> m_arrReservedBounds{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
 
 private:
     static constexpr uint8_t kLevelBits = 0x0F;

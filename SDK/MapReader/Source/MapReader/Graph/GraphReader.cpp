@@ -108,9 +108,9 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
                                                                       GraphReaderContextImpl* context)
 {
     const bool cached = cache == ECache::Use;
-    const CAdjacencyCache::TLookup found = cached ? m_pCache->Lookup(key) : CAdjacencyCache::TLookup();
+    CAdjacencyCache::TLookup found = cached ? m_pCache->Lookup(key) : CAdjacencyCache::TLookup();
     if (found.buffer)
-        return Library::MakeReadyFuture(found.buffer);
+        return Library::MakeReadyFuture(std::move(found.buffer));
     const CJunctionCache::TLookup junction = cached ? m_pJunctions->Lookup(key) : CJunctionCache::TLookup();
     if (junction.buffer)
     {
