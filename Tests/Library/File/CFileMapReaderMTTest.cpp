@@ -7,15 +7,16 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace
 {
 using Library::CFile;
 using Library::CFileMapReaderMT;
-using MorvaTest::Bytes;
 using MapWriter::EMapFileTag;
-using MorvaTest::MapFileCase;
 using MapWriter::MapFileWriter;
+using MorvaTest::Bytes;
+using MorvaTest::MapFileCase;
 using Seek = CFile::ESeekMode;
 
 const MapFileCase kMap1{"Map1", EMapFileTag::Map1};
@@ -23,6 +24,14 @@ const MapFileCase kMapC{"MapCCustom", EMapFileTag::MapC, false, false, /*custom=
 
 class CFileMapReaderMTTest : public MapReaderTestBase
 {
+protected:
+    // corrupt.map: three blocks of content, the second of which decodes to too few bytes.
+    void WriteCorruptMap(const Bytes& content)
+    {
+        Write("corrupt.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
+                                 .SetContent(content)
+                                 .SetBlockPlain(1, Bytes(content.begin(), content.begin() + 100)));
+    }
 };
 
 class MapReaderRoundTrip : public MapReaderTestBase, public testing::WithParamInterface<MapFileCase>
@@ -234,9 +243,7 @@ TEST_F(CFileMapReaderMTTest, HeadersThatLieAreRefusedAtOpenWithTheirError)
 TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)
 {
     const Bytes content = MorvaTest::SampleText(3 * kBlockLength, 13);
-    Write("corrupt.map", MapFileWriter(EMapFileTag::Map1, kBlockLength)
-                             .SetContent(content)
-                             .SetBlockPlain(1, Bytes(content.begin(), content.begin() + 100)));
+    WriteCorruptMap(content);
     auto reader = OpenReader("corrupt.map");
     Bytes buffer(2 * kBlockLength);
     unsigned int got = 0;
@@ -249,6 +256,36 @@ TEST_F(CFileMapReaderMTTest, CorruptBlockIsAReadErrorAndNeverCached)
     EXPECT_FALSE(m_cache.Lookup(reader->BlockId(1)).has_value());
     EXPECT_TRUE(ReadAt(*reader, kBlockLength + 5, 1).empty());
     EXPECT_EQ(ReadAt(*reader, 2 * kBlockLength, 5), Slice(content, 2 * kBlockLength, 5));
+}
+
+// Parts side by side whose run meets a block that does not decode are read one by one: those that keep off the
+// block get their own bytes.
+TEST_F(CFileMapReaderMTTest, PartsOfARunOverACorruptBlockGetTheirOwnBytes)
+{
+    const Bytes content = MorvaTest::SampleText(3 * kBlockLength, 15);
+    WriteCorruptMap(content);
+    auto reader = OpenReader("corrupt.map");
+    const std::pair<uint32_t, uint32_t> parts[] = {
+        {kBlockLength - 20, 8}, {kBlockLength - 14, 10}, {kBlockLength - 6, 12}, {kBlockLength - 8, 4}};
+    CFile::MultiReadAsyncDesc request;
+    for (const auto& [offset, size] : parts)
+    {
+        CFile::ReadDescriptor part;
+        part.m_nOffset = offset;
+        part.m_nSize = size;
+        request.m_reads.push_back(part);
+    }
+    CLogCapture log;
+    const CFile::MultiReadAsyncDesc result = reader->MultiReadAsync(std::move(request)).GetValue();
+    for (const size_t i : {0u, 1u, 3u})
+    {
+        const CFile::ReadDescriptor& part = result.m_reads[i];
+        EXPECT_FALSE(part.m_bFailed) << i;
+        EXPECT_EQ(Bytes(part.m_pData, part.m_pData + part.m_nBytesRead),
+                  Slice(content, parts[i].first, parts[i].second))
+            << i;
+    }
+    EXPECT_TRUE(result.m_reads[2].m_bFailed);
 }
 
 TEST_F(CFileMapReaderMTTest, CustomBlocksWaitForTheirDecoder)

@@ -78,7 +78,8 @@ protected:
 
     CPoiTile Tile(bool entryPointAsMainPosition = false) const
     {
-        return CPoiTile(m_manager, 5, m_iso, kArea, static_cast<int>(m_poi.tiles.at(0).offset), entryPointAsMainPosition);
+        return CPoiTile(m_manager, 5, m_iso, kArea, static_cast<int>(m_poi.tiles.at(0).offset),
+                        entryPointAsMainPosition);
     }
     uint32_t Record(size_t block, size_t record) const { return m_poi.tiles.at(0).recordOffsets.at(block).at(record); }
     int RecordAt(size_t block, size_t record) const { return static_cast<int>(Record(block, record)); }
@@ -152,6 +153,29 @@ TEST_F(PoiTileTest, NamesComeOnePerPoiWithEmptyNamesForPoisWithoutOne)
 
     const IPoi::Ptr bank = MorvaTest::Items(Value(Tile().GetData({EPoiType::Bank}))).at(0);
     EXPECT_EQ(std::string(Value(bank->GetBrandName())->ToString().GetBuffer()), "BNP Paribas");
+}
+
+// The POIs of a tile and their names are made together; one kept alone stays whole when the lists and the others
+// are gone.
+TEST_F(PoiTileTest, APoiAndANameKeptAloneOutliveTheirLists)
+{
+    Load(MuseumsAndBanks());
+    IPoi::Ptr louvre;
+    IName::Ptr bankName;
+    {
+        Root::Enumerator<IPoi::Ptr> pois = Value(Tile().GetData({EPoiType::Unknown}));
+        Root::Enumerator<IName::Ptr> names = Value(Tile().GetNameData(pois));
+        pois->Reset();
+        louvre = pois->GetNext();
+        names->GetNext();
+        names->GetNext();
+        bankName = names->GetNext();
+    }
+    EXPECT_EQ(louvre->GetPosition(), Library::LONGPOSITION(500, 700));
+    EXPECT_EQ(louvre->GetCategory(), EPoiType::Museum);
+    EXPECT_EQ(std::string(Value(louvre->GetName())->ToString().GetBuffer()), "Louvre");
+    EXPECT_EQ(std::string(bankName->ToString().GetBuffer()), "BNP");
+    EXPECT_EQ(bankName->GetLangIso(), m_iso);
 }
 
 TEST_F(PoiTileTest, ABlockThatEndsWhereItStartsIsLoggedAndLeftOut)

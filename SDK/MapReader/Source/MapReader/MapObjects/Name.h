@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace MapReader
 {
@@ -37,7 +38,7 @@ public:
 class CNameImpl : public IName
 {
 public:
-    CNameImpl(const Root::CString& text, const Library::CIso& iso) : m_text(text), m_iso(iso) {}
+    CNameImpl(Root::CString text, const Library::CIso& iso) : m_text(std::move(text)), m_iso(iso) {}
 
     const Root::CString& ToString() const override { return m_text; }
     const Library::CIso& GetLangIso() const override { return m_iso; }

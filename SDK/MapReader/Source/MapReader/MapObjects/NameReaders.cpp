@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapObjects/NameResolution.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
@@ -106,9 +107,10 @@ Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const
     }
     if (reader.table == ETableValues::None)
         return resolve(found.map, found.file, TTableValues());
-    return found.map->GetMultilangTableHeader(reader.kind)
-        .Then([found, use = reader.table, poiTableOffset, resolve](Library::CFuture<CMapLangTable::Ptr> table)
-              { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
+    return ThenOnTheSpot(
+        found.map->GetMultilangTableHeader(reader.kind),
+        [found, use = reader.table, poiTableOffset, resolve](Library::CFuture<CMapLangTable::Ptr> table)
+        { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
 }
 
 Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,

@@ -22,8 +22,7 @@ using Texts = std::vector<Root::CString>;
 
 int32_t ReadEntry(const uint8_t* at)
 {
-    return static_cast<int32_t>(uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 |
-                                uint32_t(at[3]) << 24);
+    return static_cast<int32_t>(uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24);
 }
 
 template <class T> Library::CFuture<T> Fail(std::exception_ptr error)
@@ -99,17 +98,25 @@ IName::Ptr ToName(Library::CFuture<DecoratedString> read)
     return CNameImpl::Create(decoded.text, GetNameLanguageIso(decoded.languageIndex));
 }
 
-// Multilingual texts at their positions, the direct texts in order in the places left.
-std::vector<IName::Ptr> JoinNames(const Texts& direct, const Texts& multilingual, const Offsets& positions,
-                                  const Library::CIso& iso)
+// Multilingual texts at their positions, the direct texts in order in the places left. The names of one batch
+// share one allocation, as they are read, handed out and let go together.
+std::vector<IName::Ptr> JoinNames(Texts direct, Texts multilingual, const Offsets& positions, const Library::CIso& iso)
 {
+    auto made = std::make_shared<std::vector<CNameImpl>>();
+    made->reserve(direct.size() + multilingual.size());
+    // Reserved: the vector never moves the names that pointers already hold.
+    const auto make = [&made, &iso](Root::CString& text)
+    {
+        made->emplace_back(std::move(text), iso);
+        return IName::Ptr(made, &made->back());
+    };
     std::vector<IName::Ptr> names(direct.size() + multilingual.size());
     for (size_t j = 0; j < multilingual.size(); ++j)
-        names[static_cast<size_t>(positions[j])] = CNameImpl::Create(multilingual[j], iso);
+        names[static_cast<size_t>(positions[j])] = make(multilingual[j]);
     auto next = direct.begin();
     for (IName::Ptr& name : names)
         if (!name)
-            name = CNameImpl::Create(*next++, iso);
+            name = make(*next++);
     return names;
 }
 }  // namespace
@@ -122,8 +129,8 @@ Library::CFuture<Offsets> ResolveDirectNameOffsets(std::shared_ptr<Library::CFil
     for (const int32_t index : indexes)
     {
         const uint32_t entry = MultiLangIndexOf(index);
-        const bool second =
-            useSplit && (firstTable == kNoTable || (splitIndex != kNoTable && static_cast<int32_t>(entry) >= splitIndex));
+        const bool second = useSplit && (firstTable == kNoTable ||
+                                         (splitIndex != kNoTable && static_cast<int32_t>(entry) >= splitIndex));
         const int32_t table = second ? secondTable : firstTable;
         if (table == kNoTable)
         {
@@ -136,21 +143,20 @@ Library::CFuture<Offsets> ResolveDirectNameOffsets(std::shared_ptr<Library::CFil
         request.m_reads.push_back(read);
     }
     Library::CFile& reader = *file;
-    return reader.MultiReadAsync(std::move(request))
-        .Then(
-            [file](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
-            {
-                const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();
-                Offsets offsets;
-                offsets.reserve(reads.m_reads.size());
-                for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
-                {
-                    if (read.m_bFailed || read.m_nBytesRead != kEntrySize)
-                        throw Library::CFile::read_error();
-                    offsets.push_back(ReadEntry(read.m_pData));
-                }
-                return offsets;
-            });
+    return ThenOnTheSpot(reader.MultiReadAsync(std::move(request)),
+                         [file](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
+                         {
+                             const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();
+                             Offsets offsets;
+                             offsets.reserve(reads.m_reads.size());
+                             for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
+                             {
+                                 if (read.m_bFailed || read.m_nBytesRead != kEntrySize)
+                                     throw Library::CFile::read_error();
+                                 offsets.push_back(ReadEntry(read.m_pData));
+                             }
+                             return offsets;
+                         });
 }
 
 Library::CFuture<IName::Ptr> ReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
@@ -177,12 +183,10 @@ Library::CFuture<IName::Ptr> ReadName(const std::shared_ptr<const CMMFMap>& map,
         .Then(ToName);
 }
 
-Library::CFuture<std::vector<IName::Ptr>> MultiReadName(const std::shared_ptr<const CMMFMap>& map,
-                                                        std::shared_ptr<Library::CFile> file,
-                                                        const Offsets& nameOffsets, int32_t tableOffset,
-                                                        int32_t defaultOffset, int32_t maxIndex,
-                                                        MultiTableOffsetType offsetKind, bool wide,
-                                                        Library::IExecutor& pool)
+Library::CFuture<std::vector<IName::Ptr>>
+MultiReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
+              const Offsets& nameOffsets, int32_t tableOffset, int32_t defaultOffset, int32_t maxIndex,
+              MultiTableOffsetType offsetKind, bool wide, Library::IExecutor& pool)
 {
     bool united = false;
     try
@@ -221,16 +225,15 @@ Library::CFuture<std::vector<IName::Ptr>> MultiReadName(const std::shared_ptr<co
         reads.push_back(wide ? resolved.Then("ReadResolvedNames", readTexts, pool)
                              : ContinueAfterRead(resolved, readTexts, pool));
     }
-    return Library::WhenAll(reads.begin(), reads.end())
-        .Then(
-            [iso = map->GetIso(), positions = std::move(positions)](
-                Library::CFuture<std::vector<Library::CFuture<Texts>>> all)
-            {
-                std::vector<Library::CFuture<Texts>> results = all.GetValue();
-                // The direct list's failure first: it is the one reported when both fail.
-                const Texts direct = results[0].GetValue();
-                const Texts multilingual = results.size() > 1 ? results[1].GetValue() : Texts();
-                return JoinNames(direct, multilingual, positions, iso);
-            });
+    return ThenOnTheSpot(Library::WhenAll(reads.begin(), reads.end()),
+                         [iso = map->GetIso(),
+                          positions = std::move(positions)](Library::CFuture<std::vector<Library::CFuture<Texts>>> all)
+                         {
+                             std::vector<Library::CFuture<Texts>> results = all.GetValue();
+                             // The direct list's failure first: it is the one reported when both fail.
+                             Texts direct = results[0].GetValue();
+                             Texts multilingual = results.size() > 1 ? results[1].GetValue() : Texts();
+                             return JoinNames(std::move(direct), std::move(multilingual), positions, iso);
+                         });
 }
 }  // namespace MapReader::Name::Detail

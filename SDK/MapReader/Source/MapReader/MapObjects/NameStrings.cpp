@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFLanguages.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
@@ -116,20 +117,19 @@ Library::CFuture<std::vector<Root::CString>> MultiReadString(std::shared_ptr<Lib
         return Library::MakeExceptionalFuture<std::vector<Root::CString>>(std::current_exception());
     }
     Library::CFile& reader = *file;
-    return reader.MultiReadAsync(std::move(request))
-        .Then(
-            [file, wide](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
-            {
-                const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();
-                std::vector<Root::CString> texts;
-                texts.reserve(reads.m_reads.size());
-                for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
-                {
-                    if (read.m_bFailed)
-                        throw Library::CFile::read_error();
-                    texts.push_back(DecodeNameText(read.m_pData, read.m_nBytesRead, wide).text);
-                }
-                return texts;
-            });
+    return ThenOnTheSpot(reader.MultiReadAsync(std::move(request)),
+                         [file, wide](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
+                         {
+                             const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();
+                             std::vector<Root::CString> texts;
+                             texts.reserve(reads.m_reads.size());
+                             for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
+                             {
+                                 if (read.m_bFailed)
+                                     throw Library::CFile::read_error();
+                                 texts.push_back(DecodeNameText(read.m_pData, read.m_nBytesRead, wide).text);
+                             }
+                             return texts;
+                         });
 }
 }  // namespace MapReader::Name::Detail

@@ -5,6 +5,7 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
 #include "MapReader/Source/MapReader/Poi/IPoi.h"
+#include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapReader/Source/PoiTypes.h"
 
 #include <cstdint>
@@ -45,7 +46,10 @@ struct TPoiPlaces
 };
 TPoiPlaces PoiPlacesOf(const TPoiRecord& record, bool entryPointAsMainPosition);
 
-// The map POI of a record at offset, whose names go through the table at multilangTableOffset.
+// The map POI of a record at offset, whose names go through the table at multilangTableOffset; MakePoi gives it
+// an allocation of its own.
+CPoi PoiOf(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset,
+           int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated);
 IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset,
                   int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition,
                   bool deprecated);

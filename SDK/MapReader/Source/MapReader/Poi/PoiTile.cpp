@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace MapReader
 {
@@ -41,13 +42,17 @@ PoiEnumerator AsEnumerator(Pois pois)
     return std::make_unique<Root::CContainerEnumerator<Pois>>(std::move(pois));
 }
 
-// The records of every block, block by block; a part that did not come whole is a read error.
+// The records of every block, block by block; a part that did not come whole is a read error. The POIs of one
+// read share one allocation, as they are made, handed out and let go together: a POI kept alone keeps its
+// tile's records with it.
 Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc& read)
 {
-    Pois pois;
     size_t records = 0;
     for (const Library::CFile::ReadDescriptor& block : read.m_reads)
         records += block.m_nSize / TPoiRecord::kSize;
+    auto made = std::make_shared<std::vector<CPoi>>();
+    made->reserve(records);
+    Pois pois;
     pois.reserve(records);
     for (const Library::CFile::ReadDescriptor& block : read.m_reads)
     {
@@ -57,10 +62,12 @@ Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc&
         Library::IStream<unsigned char> stream(block.m_pData, block.m_nSize);
         for (uint32_t at = 0; at < block.m_nSize; at += TPoiRecord::kSize)
         {
-            pois.push_back(MakePoi(request.services, ReadPoiRecord(stream), request.providerId,
-                                   static_cast<int32_t>(block.m_nOffset + at),
-                                   static_cast<int32_t>(request.header.multilangTableOffset), request.iso,
-                                   request.entryPointAsMainPosition, /*deprecated=*/false));
+            // Reserved: the vector never moves the POIs that pointers already hold.
+            made->push_back(PoiOf(request.services, ReadPoiRecord(stream), request.providerId,
+                                  static_cast<int32_t>(block.m_nOffset + at),
+                                  static_cast<int32_t>(request.header.multilangTableOffset), request.iso,
+                                  request.entryPointAsMainPosition, /*deprecated=*/false));
+            pois.emplace_back(made, &made->back());
         }
     }
     return pois;
@@ -86,9 +93,9 @@ Library::CFuture<PoiEnumerator> ReadBlocks(const std::shared_ptr<TRequest>& requ
         part.m_nSize = block.length;
         read.m_reads.push_back(part);
     }
-    return request->file->MultiReadAsync(std::move(read))
-        .Then([request](Library::CFuture<Library::CFile::MultiReadAsyncDesc> done)
-              { return AsEnumerator(MakePois(*request, done.GetValue())); });
+    return ThenOnTheSpot(request->file->MultiReadAsync(std::move(read)),
+                         [request](Library::CFuture<Library::CFile::MultiReadAsyncDesc> done)
+                         { return AsEnumerator(MakePois(*request, done.GetValue())); });
 }
 }  // namespace
 
@@ -144,10 +151,9 @@ Library::CFuture<PoiEnumerator> CPoiTile::GetData(const std::vector<EPoiType>& c
         table,
         [request](Library::CFuture<Bytes> read)
         {
-            const std::vector<PoiTileLayout::TBlock> blocks =
-                PoiTileLayout::WantedBlocks(PoiTileLayout::ReadCategoryEntries(read.GetValue()),
-                                            request->header.recordsEnd, request->filter, request->file->GetLength(),
-                                            request->iso);
+            const std::vector<PoiTileLayout::TBlock> blocks = PoiTileLayout::WantedBlocks(
+                PoiTileLayout::ReadCategoryEntries(read.GetValue()), request->header.recordsEnd, request->filter,
+                request->file->GetLength(), request->iso);
             return ReadBlocks(request, blocks);
         },
         pool);

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
@@ -67,16 +68,17 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
     }
     Library::CFuture<Names> names = deprecated ? Name::MultiReadDeprecatedPoiName(services, iso, offsets)
                                                : Name::MultiReadPoiName(services, iso, tableOffset, offsets);
-    return names.Then(
-        [named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
-        {
-            Names found = read.GetValue();
-            Names all;
-            all.reserve(named.size());
-            auto next = found.begin();
-            for (const bool hasName : named)
-                all.push_back(hasName && next != found.end() ? std::move(*next++) : CNameImpl::CreateEmpty());
-            return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(all));
-        });
+    return ThenOnTheSpot(names,
+                         [named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
+                         {
+                             Names found = read.GetValue();
+                             Names all;
+                             all.reserve(named.size());
+                             auto next = found.begin();
+                             for (const bool hasName : named)
+                                 all.push_back(hasName && next != found.end() ? std::move(*next++)
+                                                                              : CNameImpl::CreateEmpty());
+                             return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(all));
+                         });
 }
 }  // namespace MapReader::PoiReader
