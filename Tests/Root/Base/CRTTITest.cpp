@@ -249,9 +249,9 @@ TEST(CRTTIDeathTest, PlaceholdersStandInUntilInit)
             std::exit(ok && CRTTI::GetUnresolvedEnumsMap().empty() ? 0 : 1);
         },
         testing::ExitedWithCode(0),
-        "RTTI error: enum type 'TestReflection::ENever' not implemented, did you use  "
+        "RTTI error: enum type 'TestReflection::ENever' is not registered, did you use "
         "DECLARE_ENUM/BEGIN_REGISTER_ENUM macro\\? or it was removed by linker!!!\r\n"
-        "(.|\n)*RTTI error: pod type 'TestReflection::TNever' not implemented");
+        "(.|\n)*RTTI error: pod type 'TestReflection::TNever' is not registered");
 }
 
 TEST(CRTTIDeathTest, DuplicateKeysStopInit)

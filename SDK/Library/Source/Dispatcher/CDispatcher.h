@@ -42,6 +42,9 @@ class CFilePath;
 
 namespace Library
 {
+// The tag of every signal emission queued on the dispatcher, as its logs and listeners see it.
+inline constexpr const char* kEmitSignalTag = "EmitSignal";
+
 class CDispatcher final : public IExecutor
 {
 public:
@@ -132,9 +135,8 @@ void CDispatcher::EmitSignal(sigslot::signal_with_thread_policy<Policy, SignalAr
         signal.emit(std::forward<Args>(args)...);
         return;
     }
-    // Every queued emission carries this one fixed tag, as the engine's logs and listeners have always seen it.
-    Enqueue(Internal::CDispatchedWork("EmitSignal #TODO missing tag",
-                                      [&signal, ... copies = std::decay_t<SignalArgs>(std::forward<Args>(args))]() mutable
-                                      { signal.emit(copies...); }));
+    Enqueue(Internal::CDispatchedWork(
+        kEmitSignalTag, [&signal, ... copies = std::decay_t<SignalArgs>(std::forward<Args>(args))]() mutable
+        { signal.emit(copies...); }));
 }
 }  // namespace Library

@@ -80,14 +80,15 @@ bool CRTTI::Init()
 
     // A type that a member names but no registration defines: the messages are the engine's fixed diagnostics,
     // which developers search their logs for; start-up goes on without the type.
-    ReportUnresolved(GetUnresolvedEnumsMap(), GetEnumsMap(),
-                     "RTTI error: enum type '%s' not implemented, did you use  DECLARE_ENUM/BEGIN_REGISTER_ENUM macro? "
-                     "or it was removed by linker!!!\r\n");
+    ReportUnresolved(
+        GetUnresolvedEnumsMap(), GetEnumsMap(),
+        "RTTI error: enum type '%s' is not registered, did you use DECLARE_ENUM/BEGIN_REGISTER_ENUM macro? "
+        "or it was removed by linker!!!\r\n");
     ReportUnresolved(GetUnresolvedPodsMap(), GetPodsMap(),
-                     "RTTI error: pod type '%s' not implemented, did you use DECLARE_POD/BEGIN_REGISTER_POD macro? "
+                     "RTTI error: pod type '%s' is not registered, did you use DECLARE_POD/BEGIN_REGISTER_POD macro? "
                      "or it was removed by linker!!!\r\n");
     ReportUnresolved(GetUnresolvedCustomsMap(), GetCustomsMap(),
-                     "RTTI error: custom type '%s' not implemented, did you use "
+                     "RTTI error: custom type '%s' is not registered, did you use "
                      "DECLARE_CUSTOM_TYPE/IMPLEMENT_CUSTOM_TYPE macro? or it was removed by linker!!!\r\n");
 
     for (CPodType const* pod : GetPods())

@@ -20,7 +20,7 @@ CComputeJobBase::ProgressReporter JobProgressOf(Routing::IRoutingSignals& signal
     return [&signals](const CComputeJobBase::Id& id, float progress, int routeNumber)
     {
         Root::CSingleton<Library::CDispatcher>::ref().RunAsync(
-            Library::CDispatchedHandler::Create("EmitSignal #TODO missing tag", [&signals, id, progress, routeNumber]
+            Library::CDispatchedHandler::Create(Library::kEmitSignalTag, [&signals, id, progress, routeNumber]
                                                 { signals.JobProgress.emit(id, progress, routeNumber); }));
     };
 }
@@ -28,9 +28,7 @@ CComputeJobBase::ProgressReporter JobProgressOf(Routing::IRoutingSignals& signal
 
 CComputeJobBase::CComputeJobBase(CComputeJobDispatcher& dispatcher, Id id, Routing::ERouteComputeJobType type,
                                  ProgressReporter reporter)
-    : m_dispatcher(dispatcher),
-      m_pId(std::move(id)),
-      m_eJobType(type),
+    : m_dispatcher(dispatcher), m_pId(std::move(id)), m_eJobType(type),
       m_provider(m_mapAccess, m_pId, reporter ? std::move(reporter) : JobProgressOf(dispatcher.Signals()))
 {
     Signals().ComputeCancelRequest.connect(this, &CComputeJobBase::CancelRouteRequest);

@@ -8,7 +8,7 @@
 namespace RouteCompute
 {
 // The one emission rule of the routing signals: at once on the engine dispatcher thread, else queued there as the
-// handler "EmitSignal #TODO missing tag" with copies of the arguments.
+// handler tagged `Library::kEmitSignalTag` with copies of the arguments.
 template <class Signal, class... Args>
 void EmitOnDispatcher(Signal& signal, Args&&... args)
 {

@@ -18,7 +18,7 @@ std::shared_ptr<RouteCompute::CRoute> ThreeElements()
     return RoutingTest::LineRoute({{{{0, 0}, {100, 0}}, {{100, 0}, {200, 0}}}, {{{200, 0}, {200, 100}}}});
 }
 
-TEST(OnlineAppenderPieces, ThePolicyDecidesThePieces)
+TEST(OnlineAppenderStretches, ThePolicyDecidesTheStretches)
 {
     struct Case
     {
@@ -44,16 +44,16 @@ TEST(OnlineAppenderPieces, ThePolicyDecidesThePieces)
     EXPECT_EQ(whole->GetNextToMatchGeom().end, Library::LONGPOSITION(200, 100));
 }
 
-TEST(OnlineAppenderPieces, AFinishedAppenderAnswersAtOnceWithNothing)
+TEST(OnlineAppenderStretches, AFinishedAppenderAnswersAtOnceWithNothing)
 {
     const auto route = RoutingTest::LineRoute({});
     const auto appender = std::make_shared<OnlineAppender>(route, Policy::Incremental);
     EXPECT_EQ(appender->GetId(), route->GetId());
     ASSERT_TRUE(appender->Finished());
-    const auto piece = appender->GetNextToMatchGeom();
-    EXPECT_TRUE(piece.points.empty());
-    EXPECT_FALSE(piece.start.IsValid());
-    EXPECT_FALSE(piece.end.IsValid());
+    const auto stretch = appender->GetNextToMatchGeom();
+    EXPECT_TRUE(stretch.points.empty());
+    EXPECT_FALSE(stretch.start.IsValid());
+    EXPECT_FALSE(stretch.end.IsValid());
     auto batch = appender->GetNextMatch(nullptr);
     ASSERT_TRUE(batch.IsReady());
     EXPECT_TRUE(batch.GetValue().empty());
