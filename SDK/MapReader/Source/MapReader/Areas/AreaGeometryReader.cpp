@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace MapReader::AreaReader
@@ -22,6 +23,21 @@ constexpr int kRasterSize = 16;
 constexpr int32_t kRasterCell = 240;
 // Room for the kinds of most blocks at once.
 constexpr size_t kFewKinds = 4;
+
+using RasterRows = std::array<uint16_t, kRasterSize>;
+
+// The filled cells of the rows, counted four rows at a time: without a popcount instruction each count is a call.
+size_t CellsIn(const RasterRows& rows)
+{
+    size_t cells = 0;
+    for (size_t row = 0; row < rows.size(); row += 4)
+    {
+        uint64_t four = 0;
+        std::memcpy(&four, &rows[row], sizeof(four));
+        cells += static_cast<size_t>(std::popcount(four));
+    }
+    return cells;
+}
 
 // A point of a fan: a new vertex at (x, y), or a reference to the vertex index.
 struct FanPoint
@@ -143,13 +159,10 @@ public:
                 m_stream.Skip(kRasterSize * sizeof(uint16_t));
                 continue;
             }
-            std::array<uint16_t, kRasterSize> rows{};
-            size_t cells = 0;
+            RasterRows rows{};
             for (uint16_t& row : rows)
-            {
                 row = m_stream.Read<uint16_t>();
-                cells += static_cast<size_t>(std::popcount(row));
-            }
+            const size_t cells = CellsIn(rows);
             auto found = Find(kind);
             if (found == m_meshes.end() || found->kind != kind)
                 found = m_meshes.insert(found, {kind, {}});

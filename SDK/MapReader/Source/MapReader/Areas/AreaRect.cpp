@@ -2,9 +2,8 @@
 
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaGeometryReader.h"
-#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
-#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <stdexcept>
@@ -29,12 +28,12 @@ Library::CFuture<AreaGeometries> CAreaRect::GetGeometries(EAreaType mask) const
     if (static_cast<uint32_t>(m_nSize) > kMaxBlockSize)
         return Library::MakeExceptionalFuture<AreaGeometries>(
             std::make_exception_ptr(std::logic_error("Invalid data")));
-    return ContinueAfterRead(
-        ReadObjectBytes(std::move(file), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize)),
-        [mask](Library::CFuture<std::vector<uint8_t>> block)
+    return ReadExactlyThen(
+        std::move(file), static_cast<uint32_t>(m_nOffset), static_cast<uint32_t>(m_nSize),
+        [mask](std::vector<uint8_t> block)
         {
             return std::make_unique<std::vector<std::shared_ptr<IAreaGeometry>>>(
-                AreaReader::Helper::LoadRectGeometries(block.GetValue(), mask));
+                AreaReader::Helper::LoadRectGeometries(std::move(block), mask));
         },
         m_pServices->GetReaderPool());
 }

@@ -3,10 +3,9 @@
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/Areas/AreaFile.h"
 #include "MapReader/Source/MapReader/Areas/AreaRect.h"
-#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
+#include "MapReader/Source/MapReader/Map/ReadExactly.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/MapVersion.h"
-#include "MapReader/Source/MapReader/MapObjects/ReadObjectBytes.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Containers/CAliasingEnumerator.h"
 
@@ -56,17 +55,16 @@ Library::CFuture<Rects> CAreaTile::GetAreaRects()
     std::shared_ptr<Library::CFile> file = AreaReader::Helper::GetAreaFileHandle(*m_pServices, m_iso, m_lod);
     if (!file)
         return Library::MakeExceptionalFuture<Rects>(AreaReader::Helper::NoAreaFile(*m_pServices, m_iso, m_lod));
-    Library::IExecutor& pool = m_pServices->GetReaderPool();
     const auto offset = static_cast<uint32_t>(m_nOffset);
-    const Library::CFuture<std::vector<uint8_t>> records = ContinueAfterRead(
-        ReadObjectBytes(file, offset, 1),
-        [file, offset](Library::CFuture<std::vector<uint8_t>> count)
-        { return ReadObjectBytes(file, offset + 1, kRecordSize * count.GetValue().at(0)); },
-        pool);
-    return ContinueAfterRead(
-        records,
-        [services = m_pServices, iso = m_iso, lod = m_lod](Library::CFuture<std::vector<uint8_t>> read)
-        { return MakeRects(services, iso, lod, read.GetValue()); },
-        pool);
+    return ReadExactlyThen(
+        file, offset, 1,
+        [file, offset, services = m_pServices, iso = m_iso, lod = m_lod](std::vector<uint8_t> count)
+        {
+            return ReadExactlyThen(
+                file, offset + 1, kRecordSize * count.at(0),
+                [services, iso, lod](std::vector<uint8_t> records) { return MakeRects(services, iso, lod, records); },
+                services->GetReaderPool());
+        },
+        m_pServices->GetReaderPool());
 }
 }  // namespace MapReader

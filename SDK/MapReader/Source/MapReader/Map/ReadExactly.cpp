@@ -14,35 +14,12 @@ bool InsideTheFile(Library::CFile& file, uint32_t offset, uint32_t size)
     return uint64_t{offset} + size <= file.GetLength();
 }
 
-Library::CFuture<std::vector<uint8_t>> ReadError(const Library::CFile& file, uint32_t offset, uint32_t size)
+// The step after the file's read: the bytes when it brought them all, else ReadFailure. It owns the buffer while
+// the read fills it: moving a vector keeps its bytes where they are.
+auto Finisher(std::shared_ptr<Library::CFile> file, uint32_t offset, uint32_t size, std::vector<uint8_t> buffer)
 {
-    return Library::MakeExceptionalFuture<std::vector<uint8_t>>(std::make_exception_ptr(ReadFailure(file, offset, size)));
-}
-}  // namespace
-
-Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset, uint32_t size)
-{
-    if (!InsideTheFile(*file, offset, size))
-        return ReadError(*file, offset, size);
-    return ReadExactlyInto(std::move(file), offset, size, std::vector<uint8_t>(size));
-}
-
-Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::CFile> file, uint32_t offset,
-                                                       uint32_t size, std::vector<uint8_t> buffer)
-{
-    if (!InsideTheFile(*file, offset, size))
-        return ReadError(*file, offset, size);
-    // The file layer counts an empty read as a failed one.
-    if (size == 0)
-        return Library::MakeReadyFuture(std::move(buffer));
-    if (buffer.size() < size)
-        buffer.resize(2 * size_t{size});
-    // The step owns the buffer while the read fills it: moving a vector keeps its bytes where they are.
-    uint8_t* const destination = buffer.data();
-    Library::CFile& reader = *file;
-    const Library::CFuture<Library::CFile::AsyncReadResult> read = reader.ReadAsync(destination, offset, size);
-    auto finish = [file = std::move(file), bytes = std::move(buffer), offset,
-                   size](Library::CFuture<Library::CFile::AsyncReadResult> read) mutable
+    return [file = std::move(file), bytes = std::move(buffer), offset,
+            size](Library::CFuture<Library::CFile::AsyncReadResult> read) mutable
     {
         bool whole = false;
         try
@@ -58,6 +35,69 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
             throw ReadFailure(*file, offset, size);
         return std::move(bytes);
     };
-    return read.IsReady() ? StepAfterCompletedRead(read, std::move(finish)) : read.Then(std::move(finish));
+}
+
+// The read of size bytes at offset, inside the file, into a buffer at least as long.
+std::optional<std::vector<uint8_t>> StartInside(std::shared_ptr<Library::CFile> file, uint32_t offset, uint32_t size,
+                                                std::vector<uint8_t> buffer,
+                                                Library::CFuture<std::vector<uint8_t>>& pending)
+{
+    // The file layer counts an empty read as a failed one.
+    if (size == 0)
+        return buffer;
+    uint8_t* const destination = buffer.data();
+    Library::CFile& reader = *file;
+    auto finish = Finisher(std::move(file), offset, size, std::move(buffer));
+    Library::CFuture<Library::CFile::AsyncReadResult> read = reader.ReadAsync(destination, offset, size);
+    if (!read.IsReady())
+    {
+        pending = read.Then(std::move(finish));
+        return std::nullopt;
+    }
+    // A failed read gives its own failure, as a continuation of it would.
+    read.CheckFutureState();
+    return finish(std::move(read));
+}
+
+Library::CFuture<std::vector<uint8_t>> ReadError(const Library::CFile& file, uint32_t offset, uint32_t size)
+{
+    return Library::MakeExceptionalFuture<std::vector<uint8_t>>(
+        std::make_exception_ptr(ReadFailure(file, offset, size)));
+}
+}  // namespace
+
+Library::CFuture<std::vector<uint8_t>> ReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset, uint32_t size)
+{
+    if (!InsideTheFile(*file, offset, size))
+        return ReadError(*file, offset, size);
+    return ReadExactlyInto(std::move(file), offset, size, std::vector<uint8_t>(size));
+}
+
+Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::CFile> file, uint32_t offset,
+                                                       uint32_t size, std::vector<uint8_t> buffer)
+{
+    if (!InsideTheFile(*file, offset, size))
+        return ReadError(*file, offset, size);
+    if (buffer.size() < size)
+        buffer.resize(2 * size_t{size});
+    Library::CFuture<std::vector<uint8_t>> pending;
+    try
+    {
+        std::optional<std::vector<uint8_t>> bytes =
+            StartInside(std::move(file), offset, size, std::move(buffer), pending);
+        return bytes ? Library::MakeReadyFuture(std::move(*bytes)) : pending;
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<std::vector<uint8_t>>(std::current_exception());
+    }
+}
+
+std::optional<std::vector<uint8_t>> StartReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
+                                                     uint32_t size, Library::CFuture<std::vector<uint8_t>>& pending)
+{
+    if (!InsideTheFile(*file, offset, size))
+        throw ReadFailure(*file, offset, size);
+    return StartInside(std::move(file), offset, size, std::vector<uint8_t>(size), pending);
 }
 }  // namespace MapReader
