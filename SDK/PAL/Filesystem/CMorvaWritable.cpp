@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <optional>
-#include <vector>
 
 namespace
 {
@@ -59,10 +58,12 @@ std::optional<std::string_view> EnginePath(std::string_view path, const TMorvaRo
     return StripRoot(path, roots);
 }
 
-// Resolves "." and ".." within the root; nullopt when the path would leave it.
+// Resolves "." and ".." within the root; nullopt when the path would leave it. Built in one string: a ".." takes
+// back the part before it, so the text of the parts kept is the stack of them.
 std::optional<std::string> ConfinedRelativePath(std::string_view path)
 {
-    std::vector<std::string_view> parts;
+    std::string joined;
+    joined.reserve(path.size());
     while (!path.empty())
     {
         const size_t end = path.find('/');
@@ -72,16 +73,12 @@ std::optional<std::string> ConfinedRelativePath(std::string_view path)
             continue;
         if (part == "..")
         {
-            if (parts.empty())
+            if (joined.empty())
                 return std::nullopt;
-            parts.pop_back();
+            const size_t last = joined.rfind('/');
+            joined.erase(last == std::string::npos ? 0 : last);
             continue;
         }
-        parts.push_back(part);
-    }
-    std::string joined;
-    for (const std::string_view part : parts)
-    {
         if (!joined.empty())
             joined += '/';
         joined += part;
@@ -118,15 +115,22 @@ std::string CMorvaWritable::rootPath(EPathDestination destination)
 
 std::string CMorvaWritable::realMorvaPath(std::string_view path, EPathDestination destination)
 {
-    const TMorvaRoots roots = Roots();
-    const std::string& root = RootOf(roots, destination);
-    const std::optional<std::string_view> enginePath = EnginePath(path, roots);
+    // Every file look-up asks this once per root: the roots are read in place, not copied.
+    std::lock_guard lock(g_rootsMutex);
+    const std::string& root = RootOf(g_roots, destination);
+    const std::optional<std::string_view> enginePath = EnginePath(path, g_roots);
     const std::optional<std::string> relative = enginePath ? ConfinedRelativePath(*enginePath) : std::nullopt;
     if (root.empty() || !relative)
         return {};
     if (relative->empty())
         return root;
-    return root.back() == '/' ? root + *relative : root + '/' + *relative;
+    std::string real;
+    real.reserve(root.size() + 1 + relative->size());
+    real += root;
+    if (root.back() != '/')
+        real += '/';
+    real += *relative;
+    return real;
 }
 
 std::string CMorvaWritable::relativeMorvaPath(std::string_view path)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -37,6 +38,22 @@ TEST_F(CFileHelpersTest, ExistsLooksIntoPackagesWhenThePathNamesOne)
     EXPECT_FALSE(CFile::Exists("res/A.PAK/other.txt"));
     EXPECT_TRUE(CFile::Exists("plain.txt"));
     EXPECT_FALSE(CFile::Exists("other.txt"));
+}
+
+TEST(CFileHelpers, NamesPackageFindsThePackageExtensionInAnyLetterCase)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"maps/deu.pak/deu.nam", true},
+        {"maps/DEU.PAK", true},
+        {"x.PaK", true},
+        {"maps/deu.nam", false},
+        {"maps/deu.pa", false},
+        {"deu\x0epak", false},  // '.' less its 0x20 bit: only letters are folded
+        {"pak", false},
+        {"", false},
+    };
+    for (const auto& [path, package] : cases)
+        EXPECT_EQ(CFile::NamesPackage(path), package) << path;
 }
 
 TEST_F(CFileHelpersTest, WholeFilesAndCopies)

@@ -42,6 +42,10 @@ TEST(CMorvaWritable, MapsPathsOntoEachRoot)
         // A folder that merely starts with the root's text is not under it.
         {writable + "2/a", EPathDestination::Writable, writable + writable + "2/a"},
         {"a/../b", EPathDestination::Writable, writable + "/b"},
+        {"a/bc/../d", EPathDestination::Writable, writable + "/a/d"},
+        {"a/b/c/../../d/./e", EPathDestination::Writable, writable + "/a/d/e"},
+        {"ab/c/../../d", EPathDestination::Writable, writable + "/d"},
+        {"a/..", EPathDestination::Writable, writable},
         // ".." never climbs out of a root.
         {"../x", EPathDestination::Writable, ""},
         {"a/../../x", EPathDestination::Bundle, ""},

@@ -63,6 +63,9 @@ TEST(CString, ConstructionAndAssignmentEdgeCases)
     s = U'\u20AC';
     EXPECT_EQ(s, "\xE2\x82\xAC");
     EXPECT_EQ(s + U'!' + "?" + '.', "\xE2\x82\xAC!?.");
+    EXPECT_EQ(s + static_cast<const char*>(nullptr), s);
+    EXPECT_EQ(s + s, "\xE2\x82\xAC\xE2\x82\xAC");
+    EXPECT_EQ(CString() + CString(), "");
 
     std::string source = "moved";
     CString moved(std::move(source));

@@ -4,7 +4,6 @@
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -43,13 +42,19 @@ bool WriteWhole(Filesystem::FileHandle file, const void* data, size_t size)
     return size <= UINT32_MAX && Filesystem::FileWrite(file, data, static_cast<uint32_t>(size), &written) &&
            written == size;
 }
+
+// std::tolower of the C locale, without its locale call per character: a map load asks NamesPackage of many paths.
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 bool CFile::NamesPackage(std::string_view path)
 {
     constexpr std::string_view kPackage = ".pak";
-    return std::search(path.begin(), path.end(), kPackage.begin(), kPackage.end(), [](char a, char b)
-                       { return std::tolower(static_cast<unsigned char>(a)) == b; }) != path.end();
+    return std::search(path.begin(), path.end(), kPackage.begin(), kPackage.end(),
+                       [](char a, char b) { return LowerAscii(a) == b; }) != path.end();
 }
 
 bool CFile::Exists(const Root::CFilePath& path)

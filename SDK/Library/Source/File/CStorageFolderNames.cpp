@@ -26,7 +26,7 @@ CStorageFolderNames::CStorageFolderNames(const Root::CFilePath& folder)
 
 CStorageFolderNames::EListed CStorageFolderNames::Find(std::string_view name) const
 {
-    const auto found = m_names.find(std::string(name));
+    const auto found = m_names.find(name);
     if (found != m_names.end())
         return found->second;
     return m_bComplete ? EListed::Absent : EListed::Unknown;

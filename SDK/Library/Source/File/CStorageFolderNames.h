@@ -2,6 +2,8 @@
 
 #include "Root/Source/String/CFilePath.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,9 +32,16 @@ public:
     EListed Find(std::string_view name) const;
 
 private:
+    // Looked up by a part of a path, without a string made for each look-up.
+    struct TNameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
     void List(const std::string& folder);
 
-    std::unordered_map<std::string, EListed> m_names;
+    std::unordered_map<std::string, EListed, TNameHash, std::equal_to<>> m_names;
     bool m_bComplete = true;
 };
 }  // namespace Library

@@ -2,8 +2,10 @@
 
 #include <pthread.h>
 
+#include <charconv>
+#include <cstdint>
 #include <ctime>
-#include <sstream>
+#include <iterator>
 
 namespace Root
 {
@@ -16,12 +18,16 @@ CString OrDefault(const CString& value, const char* fallback)
     return value.IsEmpty() ? CString(fallback) : value;
 }
 
-// The calling thread's identifier as a stream prints a pointer: "0x" and hexadecimal digits.
+// The calling thread's identifier as a stream prints a pointer: "0x" and hexadecimal digits ("0" for null). Written
+// without a stream, whose set-up costs more than the rest of a line.
 CString ThreadText()
 {
-    std::ostringstream text;
-    text << reinterpret_cast<const void*>(pthread_self());
-    return CString(text.str());
+    const auto id = reinterpret_cast<uintptr_t>(reinterpret_cast<const void*>(pthread_self()));
+    if (id == 0)
+        return CString("0");
+    char text[2 + 2 * sizeof id] = {'0', 'x'};
+    const char* const end = std::to_chars(text + 2, std::end(text), id, 16).ptr;
+    return CString(text, static_cast<int>(end - text));
 }
 }  // namespace
 

@@ -12,6 +12,15 @@ int SignOf(int value)
 {
     return (value > 0) - (value < 0);
 }
+
+// A copy that then grows allocates twice; the sum sized up front once.
+std::string Concatenated(std::string_view head, std::string_view tail)
+{
+    std::string sum;
+    sum.reserve(head.size() + tail.size());
+    sum.append(head).append(tail);
+    return sum;
+}
 }  // namespace
 
 CString::CString(const char* s)
@@ -138,12 +147,12 @@ CString& CString::operator+=(char32_t c)
 
 CString CString::operator+(const CString& s) const
 {
-    return CString(*this) += s;
+    return CString(Concatenated(m_str, s.m_str));
 }
 
 CString CString::operator+(const char* s) const
 {
-    return CString(*this) += s;
+    return CString(Concatenated(m_str, s != nullptr ? std::string_view(s) : std::string_view()));
 }
 
 CString CString::operator+(char c) const

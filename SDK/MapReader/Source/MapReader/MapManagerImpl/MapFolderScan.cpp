@@ -61,19 +61,20 @@ bool Exists(const Root::CFilePath& path)
 
 bool Accepts(EScanFilter filter, const Root::CFilePath& folder, const Root::CString& code)
 {
+    // Each look-up asks every storage root: only the ones the filter needs are made.
     const Root::CFilePath level2 = MapReader::GetPathToISO(folder, code);
-    const bool offline = Exists(level2) || Exists(Root::CFilePath(folder).AddPath(code + ".pak"));
-    const bool online = Exists(level2 + ".online");
+    const auto offline = [&] { return Exists(level2) || Exists(Root::CFilePath(folder).AddPath(code + ".pak")); };
+    const auto online = [&] { return Exists(level2 + ".online"); };
     switch (filter)
     {
     case EScanFilter::Offline:
-        return offline;
+        return offline();
     case EScanFilter::Online:
-        return online;
+        return online();
     case EScanFilter::All:
         break;
     }
-    return offline || online;
+    return offline() || online();
 }
 
 std::optional<Library::CIso> ParseCode(const Root::CString& code, const Root::CFilePath& folder)
