@@ -92,27 +92,33 @@ Library::CFuture<GraphElmentWithDir> CheckManoeuvres(const CAdjacentBufferStart&
             { return Checked(read.GetValue(), from, road); });
 }
 
-// The junction's roads with their direction codes, 0 for those left out, in one allocation that each handed-out
-// element keeps.
-GraphElements ElementsOf(const Directions& directions, const CAdjacentBuffer& buffer)
+using ElementBlock = CAdjacencyCache::ElementBlock;
+
+// The junction's roads with their direction codes, 0 for those left out.
+std::shared_ptr<ElementBlock> BlockOf(const Directions& directions, const CAdjacentBuffer& buffer)
 {
     const size_t count = static_cast<size_t>(
         std::count_if(directions.begin(), directions.end(), [](uint32_t direction) { return direction != 0; }));
-    auto block = std::make_shared<std::vector<GraphElementImpl>>();
+    auto block = std::make_shared<ElementBlock>();
     block->reserve(count);
     const MapServicesPtr services = CSDKMapReader::Services();
-    GraphElements elements;
-    elements.reserve(count);
     for (size_t i = 0; i < buffer.GetRoadsCount(); ++i)
     {
         const CGraphElement& element = buffer.GetRawElements()[i];
-        if (directions[i] == 0 || !element.IsValid())
-            continue;
-        // Reserved above: no element moves once handed out.
-        GraphElementImpl& added = block->emplace_back(services, element, static_cast<ERoadDirection>(directions[i]),
-                                                      buffer.GetToUpLevelOffset());
-        elements.emplace_back(block, &added);
+        if (directions[i] != 0 && element.IsValid())
+            block->emplace_back(services, element, static_cast<ERoadDirection>(directions[i]),
+                                buffer.GetToUpLevelOffset());
     }
+    return block;
+}
+
+// The block's elements, each of which keeps the whole block; reserved above, so none moves once handed out.
+GraphElements ElementsOf(const std::shared_ptr<ElementBlock>& block)
+{
+    GraphElements elements;
+    elements.reserve(block->size());
+    for (GraphElementImpl& element : *block)
+        elements.emplace_back(block, &element);
     return elements;
 }
 
@@ -120,11 +126,11 @@ using AskedRoads = std::vector<std::pair<size_t, Library::CFuture<GraphElmentWit
 
 // Takes the answers of the roads whose prohibited turns were read, in junction order, so that the first road that
 // failed fails the list.
-GraphElements TakeChecked(Directions& directions, AskedRoads& asked, const CAdjacentBuffer& buffer)
+std::shared_ptr<ElementBlock> TakeChecked(Directions& directions, AskedRoads& asked, const CAdjacentBuffer& buffer)
 {
     for (auto& [index, checked] : asked)
         directions[index] = checked.GetValue().m_nDirection;
-    return ElementsOf(directions, buffer);
+    return BlockOf(directions, buffer);
 }
 
 // The roads once the prohibited turns still being read for some of them are known.
@@ -137,7 +143,7 @@ Library::CFuture<GraphElements> WhenChecked(Directions directions, AskedRoads as
     return Library::WhenAll(checks.begin(), checks.end())
         .Then([directions = std::move(directions), asked = std::move(asked),
                buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>>) mutable
-              { return TakeChecked(directions, asked, *buffer); });
+              { return ElementsOf(TakeChecked(directions, asked, *buffer)); });
 }
 
 // The junction's roads through the request's filters, in junction order. A list made at once is kept for the
@@ -166,9 +172,9 @@ Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, con
     }
     if (!std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
         return WhenChecked(std::move(directions), std::move(asked), buffer);
-    auto listed = std::make_shared<const GraphElements>(TakeChecked(directions, asked, *buffer));
-    SharedGraphReader().KeepListedElements(start, listed, generation);
-    return Library::MakeReadyFuture(GraphElements(*listed));
+    const std::shared_ptr<ElementBlock> block = TakeChecked(directions, asked, *buffer);
+    SharedGraphReader().KeepListedElements(start, block, generation);
+    return Library::MakeReadyFuture(ElementsOf(block));
 }
 
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
@@ -205,7 +211,7 @@ Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjace
 {
     const CAdjacencyCache::TListedLookup listed = SharedGraphReader().FindListedElements(start);
     if (listed.elements)
-        return Library::MakeReadyFuture(GraphElements(*listed.elements));
+        return Library::MakeReadyFuture(ElementsOf(listed.elements));
     AdjacentBufferPtr cached = SharedGraphReader().FindCachedJunction(start);
     Library::CFuture<AdjacentBufferPtr> read;
     if (!cached)

@@ -16,7 +16,7 @@ CAdjacencyCache::TListedLookup CAdjacencyCache::LookupListed(const CAdjacentBuff
     return {m_cache.LookupWith(key, [](const TEntry& entry) { return entry.listed; }).value_or(nullptr), generation};
 }
 
-void CAdjacencyCache::KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<const ElementList> elements,
+void CAdjacencyCache::KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<ElementBlock> elements,
                                  uint64_t generation)
 {
     std::lock_guard lock(m_mutex);

@@ -15,7 +15,7 @@
 
 namespace MapReader
 {
-class IGraphElement;
+class GraphElementImpl;
 
 // The junctions read last; a full cache evicts by the clock one not used lately. A read is stamped with the
 // generation its lookup saw: a clear (maps loaded or released) starts a new generation, and a read that began
@@ -23,9 +23,8 @@ class IGraphElement;
 // junction whose last read gave nothing; a junction read later replaces it.
 //
 // It holds kCapacity junctions at least, and grows with the graph files read from since the last clear, so that a
-// walk over a whole city does not evict the junctions it comes back to. Beside a junction it keeps the element list
-// the facade made of it for the same request, so that the facade's two queries of a walk's step find both in one
-// entry.
+// walk over a whole city does not evict the junctions it comes back to. Beside a junction it keeps the elements the
+// facade made of it for the same request, so that the facade's two queries of a walk's step find both in one entry.
 //
 //   const CAdjacencyCache::TLookup found = cache.Lookup(key);
 //   if (!found.buffer) cache.Insert(key, Read(key), found.generation);
@@ -45,11 +44,11 @@ public:
         uint64_t generation = 0;
     };
 
-    // The facade's elements of a junction, in junction order.
-    using ElementList = std::vector<std::shared_ptr<IGraphElement>>;
+    // The facade's elements of a junction, in junction order, in one block that each element handed out keeps.
+    using ElementBlock = std::vector<GraphElementImpl>;
     struct TListedLookup
     {
-        std::shared_ptr<const ElementList> elements;  // null unless kept for the key
+        std::shared_ptr<ElementBlock> elements;  // null unless kept for the key; never written to
         uint64_t generation = 0;
     };
 
@@ -60,9 +59,9 @@ public:
     // Stores what a read that started in generation gave, unless the cache was cleared since.
     void Insert(const CAdjacentBufferStart& key, const AdjacentBufferPtr& buffer, uint64_t generation);
     TListedLookup LookupListed(const CAdjacentBufferStart& key);
-    // Keeps the list made of the key's junction unless the cache was cleared since generation or holds the
+    // Keeps the elements made of the key's junction unless the cache was cleared since generation or holds the
     // junction no longer.
-    void KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<const ElementList> elements, uint64_t generation);
+    void KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<ElementBlock> elements, uint64_t generation);
     // Makes room for the junctions of the key's graph file of length bytes; each file counts once until the next
     // clear.
     void Fit(const CAdjacentBufferStart& key, uint64_t bytes);
@@ -75,7 +74,7 @@ private:
     struct TEntry
     {
         AdjacentBufferPtr buffer;
-        std::shared_ptr<const ElementList> listed;
+        std::shared_ptr<ElementBlock> listed;
     };
 
     mutable std::mutex m_mutex;  // orders insertions, clears and fits

@@ -19,7 +19,7 @@ ERoadDirection Reversed(ERoadDirection direction)
 
 GraphElementImpl::GraphElementImpl(MapServicesPtr services, const CGraphElement& element, ERoadDirection direction,
                                    int32_t toUpLevelOffset)
-    : m_pServices(std::move(services)), m_element(element), m_id(element.GetRoadId()), m_direction(direction),
+    : m_element(element), m_pServices(std::move(services)), m_id(element.GetRoadId()), m_direction(direction),
       m_nToUpLevelOffset(toUpLevelOffset)
 {
 }

@@ -34,8 +34,9 @@ public:
     Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
 
 private:
-    MapServicesPtr m_pServices;
+    // The element's leading fields, which a walk reads of every element, beside the object's first word.
     CGraphElement m_element;
+    MapServicesPtr m_pServices;
     CObjectId m_id;
     ERoadDirection m_direction;
     int32_t m_nToUpLevelOffset;

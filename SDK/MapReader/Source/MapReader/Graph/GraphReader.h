@@ -102,15 +102,14 @@ public:
 
     size_t GetCachedCount() const { return m_pCache->GetCount(); }
 
-    // The element lists the facade made of cached junctions, by request, while the junction stays cached: a walk
-    // that comes back to a junction by the same road gets the same elements without making them again.
-    using ElementList = CAdjacencyCache::ElementList;
+    // The elements the facade made of cached junctions, by request, while the junction stays cached: a walk that
+    // comes back to a junction by the same road gets the same elements without making them again.
     CAdjacencyCache::TListedLookup FindListedElements(const CAdjacentBufferStart& key)
     {
         return m_pCache->LookupListed(key);
     }
-    // Keeps the list unless maps changed since the lookup that saw generation.
-    void KeepListedElements(const CAdjacentBufferStart& key, std::shared_ptr<const ElementList> elements,
+    // Keeps the elements unless maps changed since the lookup that saw generation.
+    void KeepListedElements(const CAdjacentBufferStart& key, std::shared_ptr<CAdjacencyCache::ElementBlock> elements,
                             uint64_t generation)
     {
         m_pCache->KeepListed(key, std::move(elements), generation);
