@@ -267,25 +267,33 @@ TEST_F(CFileMapReaderMTTest, PartsOfARunOverACorruptBlockGetTheirOwnBytes)
     auto reader = OpenReader("corrupt.map");
     const std::pair<uint32_t, uint32_t> parts[] = {
         {kBlockLength - 20, 8}, {kBlockLength - 14, 10}, {kBlockLength - 6, 12}, {kBlockLength - 8, 4}};
-    CFile::MultiReadAsyncDesc request;
-    for (const auto& [offset, size] : parts)
+    const auto request = [&parts]
     {
-        CFile::ReadDescriptor part;
-        part.m_nOffset = offset;
-        part.m_nSize = size;
-        request.m_reads.push_back(part);
-    }
+        CFile::MultiReadAsyncDesc reads;
+        for (const auto& [offset, size] : parts)
+        {
+            CFile::ReadDescriptor part;
+            part.m_nOffset = offset;
+            part.m_nSize = size;
+            reads.m_reads.push_back(part);
+        }
+        return reads;
+    };
     CLogCapture log;
-    const CFile::MultiReadAsyncDesc result = reader->MultiReadAsync(std::move(request)).GetValue();
-    for (const size_t i : {0u, 1u, 3u})
+    // Also as views into the run: each part read on its own writes its bytes in its place.
+    for (const CFile::MultiReadAsyncDesc& result :
+         {reader->MultiReadAsync(request()).GetValue(), reader->MultiReadViewsAsync(request()).GetValue()})
     {
-        const CFile::ReadDescriptor& part = result.m_reads[i];
-        EXPECT_FALSE(part.m_bFailed) << i;
-        EXPECT_EQ(Bytes(part.m_pData, part.m_pData + part.m_nBytesRead),
-                  Slice(content, parts[i].first, parts[i].second))
-            << i;
+        for (const size_t i : {0u, 1u, 3u})
+        {
+            const CFile::ReadDescriptor& part = result.m_reads[i];
+            EXPECT_FALSE(part.m_bFailed) << i;
+            EXPECT_EQ(Bytes(part.m_pData, part.m_pData + part.m_nBytesRead),
+                      Slice(content, parts[i].first, parts[i].second))
+                << i;
+        }
+        EXPECT_TRUE(result.m_reads[2].m_bFailed);
     }
-    EXPECT_TRUE(result.m_reads[2].m_bFailed);
 }
 
 TEST_F(CFileMapReaderMTTest, CustomBlocksWaitForTheirDecoder)

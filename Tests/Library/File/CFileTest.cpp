@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -163,6 +165,39 @@ TEST_F(CFileTest, MultiReadLaysPartsIntoOneAlignedBuffer)
     EXPECT_THROW(result.m_reads[4].CheckResult(), CFile::read_error);
 
     auto none = file.MultiReadAsync({});
+    ASSERT_TRUE(none.IsReady());
+    EXPECT_TRUE(none.GetValue().m_reads.empty());
+}
+
+// Parts that follow one another are read once as a run and point into it; a part that starts before the run or
+// past its end starts another, and a run that lies past the end is read part by part.
+TEST_F(CFileTest, MultiReadViewsPointIntoTheirRuns)
+{
+    CFile file;
+    OpenDigits(file);
+    CFile::MultiReadAsyncDesc request;
+    for (auto [offset, size] : {std::pair{2u, 3u}, {4u, 2u}, {3u, 1u}, {6u, 2u}, {1u, 2u}, {8u, 4u}, {9u, 1u}})
+    {
+        request.m_reads.push_back({});
+        request.m_reads.back().m_nOffset = offset;
+        request.m_reads.back().m_nSize = size;
+    }
+    const CFile::MultiReadAsyncDesc result = file.MultiReadViewsAsync(std::move(request)).GetValue();
+    ASSERT_EQ(result.m_reads.size(), 7u);
+    const auto text = [](const CFile::ReadDescriptor& part)
+    { return std::string(reinterpret_cast<const char*>(part.m_pData), part.m_nBytesRead); };
+    const std::vector<std::string> expected = {"234", "45", "3", "67", "12", "89", "9"};
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_FALSE(result.m_reads[i].m_bFailed) << i;
+        EXPECT_EQ(text(result.m_reads[i]), expected[i]) << i;
+    }
+    // 2..8 is one run, 1..3 another, 8..12 a third past the end, whose parts came as far as the file goes.
+    EXPECT_EQ(result.m_reads[1].m_pData, result.m_reads[0].m_pData + 2);
+    EXPECT_EQ(result.m_reads[3].m_pData, result.m_reads[0].m_pData + 4);
+    EXPECT_EQ(result.m_buffer.m_nSize, 6u + 2u + 4u);
+
+    auto none = file.MultiReadViewsAsync({});
     ASSERT_TRUE(none.IsReady());
     EXPECT_TRUE(none.GetValue().m_reads.empty());
 }

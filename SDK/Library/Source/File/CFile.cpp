@@ -138,16 +138,36 @@ void CFile::ReadPart(ReadDescriptor& part)
     part.m_bFailed = !result.m_bSuccess;
 }
 
-bool CFile::ReadRun(ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end)
+namespace
 {
-    thread_local std::vector<unsigned char> run;
-    run.resize(end - start);
-    const AsyncReadResult read = ReadRange(run.data(), start, end - start);
+// The parts from first on that make one run: each part after the first starts inside the bytes of those before
+// it, or right after them. Gives one past the run's last part; end is where the run's bytes end.
+size_t RunFrom(const std::vector<CFile::ReadDescriptor>& parts, size_t first, uint64_t& end)
+{
+    end = uint64_t{parts[first].m_nOffset} + parts[first].m_nSize;
+    size_t next = first + 1;
+    for (; next < parts.size() && parts[next].m_nSize != 0 && parts[next].m_nOffset >= parts[first].m_nOffset &&
+           parts[next].m_nOffset <= end;
+         ++next)
+        end = std::max(end, uint64_t{parts[next].m_nOffset} + parts[next].m_nSize);
+    return next;
+}
+
+// A run read once: more than one part, the first not empty, all of it inside the file.
+bool ReadAsOneRun(const std::vector<CFile::ReadDescriptor>& parts, size_t first, size_t next, uint64_t end,
+                  uint64_t length)
+{
+    return next - first > 1 && parts[first].m_nSize != 0 && end <= length;
+}
+}  // namespace
+
+bool CFile::ReadRun(unsigned char* destination, ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end)
+{
+    const AsyncReadResult read = ReadRange(destination, start, end - start);
     if (!read.m_bSuccess || read.m_nBytesRead != end - start)
         return false;
     for (size_t i = 0; i < count; ++i)
     {
-        std::memcpy(parts[i].m_pData, run.data() + (parts[i].m_nOffset - start), parts[i].m_nSize);
         parts[i].m_nBytesRead = parts[i].m_nSize;
         parts[i].m_bFailed = false;
     }
@@ -163,19 +183,23 @@ CFile::MultiReadAsyncDesc CFile::ReadPartsAtOnce(MultiReadAsyncDesc&& request)
     reads.Prepare();
     std::vector<ReadDescriptor>& parts = reads.m_reads;
     const uint64_t length = parts.size() > 1 ? GetLength() : 0;
+    thread_local std::vector<unsigned char> run;
     for (size_t first = 0; first < parts.size();)
     {
-        // A run: parts in request order that each start inside the bytes of those before them, or right after,
-        // as the names of a tile do; read once when it lies inside the file.
-        uint64_t end = uint64_t{parts[first].m_nOffset} + parts[first].m_nSize;
-        size_t next = first + 1;
-        for (; next < parts.size() && parts[next].m_nSize != 0 && parts[next].m_nOffset >= parts[first].m_nOffset &&
-               parts[next].m_nOffset <= end;
-             ++next)
-            end = std::max(end, uint64_t{parts[next].m_nOffset} + parts[next].m_nSize);
-        const bool whole = next - first > 1 && parts[first].m_nSize != 0 && end <= length;
+        // A run, as the names of a tile make, read once and copied out.
+        uint64_t end = 0;
+        const size_t next = RunFrom(parts, first, end);
+        const uint32_t start = parts[first].m_nOffset;
+        const bool once = ReadAsOneRun(parts, first, next, end, length);
+        if (once)
+            run.resize(end - start);
         // A run that does not come whole, at a block that does not decode, is read part by part as before.
-        if (!whole || !ReadRun(&parts[first], next - first, parts[first].m_nOffset, static_cast<uint32_t>(end)))
+        if (once && ReadRun(run.data(), &parts[first], next - first, start, static_cast<uint32_t>(end)))
+        {
+            for (size_t i = first; i < next; ++i)
+                std::memcpy(parts[i].m_pData, run.data() + (parts[i].m_nOffset - start), parts[i].m_nSize);
+        }
+        else
         {
             for (size_t i = first; i < next; ++i)
                 ReadPart(parts[i]);
@@ -183,6 +207,49 @@ CFile::MultiReadAsyncDesc CFile::ReadPartsAtOnce(MultiReadAsyncDesc&& request)
         first = next;
     }
     return reads;
+}
+
+CFile::MultiReadAsyncDesc CFile::ReadPartsAsViews(MultiReadAsyncDesc&& request)
+{
+    MultiReadAsyncDesc reads(std::move(request));
+    std::vector<ReadDescriptor>& parts = reads.m_reads;
+    uint64_t total = 0;
+    uint64_t end = 0;
+    for (size_t first = 0; first < parts.size();)
+    {
+        const size_t next = RunFrom(parts, first, end);
+        total += end - parts[first].m_nOffset;
+        first = next;
+    }
+    reads.m_buffer.Resize(total);
+    const uint64_t length = parts.size() > 1 ? GetLength() : 0;
+    unsigned char* run = reads.m_buffer.m_pData;
+    for (size_t first = 0; first < parts.size();)
+    {
+        const size_t next = RunFrom(parts, first, end);
+        const uint32_t start = parts[first].m_nOffset;
+        // Every byte of the run has one place, so parts read one by one write the same bytes where they overlap.
+        for (size_t i = first; i < next; ++i)
+        {
+            parts[i].m_pData = run + (parts[i].m_nOffset - start);
+            parts[i].m_bFailed = true;
+            parts[i].m_nBytesRead = 0;
+        }
+        if (!ReadAsOneRun(parts, first, next, end, length) ||
+            !ReadRun(run, &parts[first], next - first, start, static_cast<uint32_t>(end)))
+        {
+            for (size_t i = first; i < next; ++i)
+                ReadPart(parts[i]);
+        }
+        run += end - start;
+        first = next;
+    }
+    return reads;
+}
+
+bool CFile::ReadsAtOnce() const
+{
+    return typeid(*this) == typeid(CFile);
 }
 
 CFuture<CFile::AsyncReadResult> CFile::ReadAsync(void* buffer, unsigned int offset, unsigned int size)
@@ -208,7 +275,7 @@ CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, un
 
 CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& request)
 {
-    if (typeid(*this) == typeid(CFile))
+    if (ReadsAtOnce())
         return MakeReadyFuture(ReadPartsAtOnce(std::move(request)));
     // Shared with the finishing step, which runs when the last part is read: at once for a local file.
     auto reads = std::make_shared<MultiReadAsyncDesc>(std::move(request));
@@ -218,6 +285,13 @@ CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& re
     for (ReadDescriptor& read : reads->m_reads)
         parts.push_back(ReadAsync(read.m_pData, read.m_nOffset, read.m_nSize));
     return JoinReads(std::move(reads), std::move(parts));
+}
+
+CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadViewsAsync(MultiReadAsyncDesc&& request)
+{
+    if (ReadsAtOnce())
+        return MakeReadyFuture(ReadPartsAsViews(std::move(request)));
+    return MultiReadAsync(std::move(request));
 }
 
 CFuture<CFile::MultiReadAsyncDesc> CFile::JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,

@@ -141,6 +141,11 @@ public:
     // count and failed flag, or with the exception of a part that threw. A plain CFile, whose reads complete at
     // once, reads the parts one after another and gives a ready future.
     virtual CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request);
+    // MultiReadAsync for readers of many small parts that lie close, as the names of a tile do: where the reads
+    // complete at once, parts that follow one another (each starting inside or right after those before it) are
+    // read as one run, and each part's m_pData points at its bytes inside the run, so parts may share bytes and
+    // their slices are not aligned. Elsewhere it is MultiReadAsync.
+    CFuture<MultiReadAsyncDesc> MultiReadViewsAsync(MultiReadAsyncDesc&& request);
     // A u16 little-endian count of UTF-16 units, then the units.
     virtual bool ReadString(Root::CString& text);
     // False, writing nothing, for a text of more than 65535 UTF-16 units.
@@ -198,6 +203,9 @@ protected:
     // and copied out. Only an object of the very class whose ReadAsync reads that way may take it, as a subclass
     // may read its parts otherwise.
     MultiReadAsyncDesc ReadPartsAtOnce(MultiReadAsyncDesc&& request);
+    // Whether the reads of this object complete at once on the calling thread, so that its multi-reads take
+    // ReadPartsAtOnce: true only for an object of the very class whose ReadAsync reads that way.
+    virtual bool ReadsAtOnce() const;
     // The prepared request once every part has resolved: each part's count and failed flag, or the exception
     // of a part that threw. At once when the parts are.
     static CFuture<MultiReadAsyncDesc> JoinReads(std::shared_ptr<MultiReadAsyncDesc> reads,
@@ -210,9 +218,11 @@ private:
 
     // One part through ReadRange, its count and failed flag set.
     void ReadPart(ReadDescriptor& part);
-    // Parts of one run of bytes from start to end, read once and copied to each part; false, changing no part,
-    // when the run does not come whole.
-    bool ReadRun(ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end);
+    // The bytes of one run of parts from start to end read once into destination, each part's count and failed
+    // flag set; false, changing no part, when the run does not come whole.
+    bool ReadRun(unsigned char* destination, ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end);
+    // The parts of MultiReadViewsAsync pointed into the runs they make and read at once.
+    MultiReadAsyncDesc ReadPartsAsViews(MultiReadAsyncDesc&& request);
 
     // Whether the open file may change under this object: opened for writing or appending.
     bool m_bMayChange = true;

@@ -88,6 +88,10 @@ public:
     void AttachStreamedSource(std::unique_ptr<IStreamedBlockSource> source);
     bool IsOnline() const { return m_pStreamedSource != nullptr; }
 
+protected:
+    // A local file of this very class.
+    bool ReadsAtOnce() const override;
+
 private:
     // Makes block index the state's block, from the block cache, the file or the block source: Error when it
     // is corrupt, Pending while a streamed block is on its way.

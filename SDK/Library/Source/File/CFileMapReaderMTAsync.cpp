@@ -110,9 +110,14 @@ CFuture<CFile::AsyncReadBufferedResult> CFileMapReaderMT::ReadAsync(unsigned int
             });
 }
 
+bool CFileMapReaderMT::ReadsAtOnce() const
+{
+    return !IsOnline() && typeid(*this) == typeid(CFileMapReaderMT);
+}
+
 CFuture<CFile::MultiReadAsyncDesc> CFileMapReaderMT::MultiReadAsync(MultiReadAsyncDesc&& request)
 {
-    if (!IsOnline() && typeid(*this) == typeid(CFileMapReaderMT))
+    if (ReadsAtOnce())
         return MakeReadyFuture(ReadPartsAtOnce(std::move(request)));
     if (!IsOnline())
         return CFile::MultiReadAsync(std::move(request));

@@ -126,6 +126,7 @@ Library::CFuture<Offsets> ResolveDirectNameOffsets(std::shared_ptr<Library::CFil
                                                    bool useSplit)
 {
     Library::CFile::MultiReadAsyncDesc request;
+    request.m_reads.reserve(indexes.size());
     for (const int32_t index : indexes)
     {
         const uint32_t entry = MultiLangIndexOf(index);
@@ -143,7 +144,7 @@ Library::CFuture<Offsets> ResolveDirectNameOffsets(std::shared_ptr<Library::CFil
         request.m_reads.push_back(read);
     }
     Library::CFile& reader = *file;
-    return ThenOnTheSpot(reader.MultiReadAsync(std::move(request)),
+    return ThenOnTheSpot(reader.MultiReadViewsAsync(std::move(request)),
                          [file](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
                          {
                              const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();

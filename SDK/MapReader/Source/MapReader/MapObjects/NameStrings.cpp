@@ -34,25 +34,20 @@ DecoratedString DecodeNameText(const uint8_t* bytes, size_t size, bool wide)
         throw Library::CFile::read_error();
     const uint8_t length = bytes[0];
     const uint8_t* text = bytes + 1;
-    DecoratedString decoded;
     if (wide && (length & 0x80) != 0)
     {
         const size_t units = length & 0x7F;
-        decoded.byteSize = 2 * units;
-        if (size - 1 < decoded.byteSize)
+        if (size - 1 < 2 * units)
             throw Library::CFile::read_error();
         std::u16string utf16(units, u'\0');
         for (size_t i = 0; i < units; ++i)
             utf16[i] = static_cast<char16_t>(text[2 * i] | text[2 * i + 1] << 8);
-        decoded.text = Root::CStringConversion::ToUtf8(utf16.data(), static_cast<int>(units));
-        return decoded;
+        return {Root::CStringConversion::ToUtf8(utf16.data(), static_cast<int>(units)), 2 * units};
     }
-    decoded.byteSize = length;
-    if (size - 1 < decoded.byteSize)
+    if (size - 1 < length)
         throw Library::CFile::read_error();
     const uint8_t* end = std::find(text, text + length, 0);
-    decoded.text = Root::CString(reinterpret_cast<const char*>(text), static_cast<int>(end - text));
-    return decoded;
+    return {Root::CString(reinterpret_cast<const char*>(text), static_cast<int>(end - text)), length};
 }
 
 const Library::CIso& GetNameLanguageIso(size_t index)
@@ -117,7 +112,7 @@ Library::CFuture<std::vector<Root::CString>> MultiReadString(std::shared_ptr<Lib
         return Library::MakeExceptionalFuture<std::vector<Root::CString>>(std::current_exception());
     }
     Library::CFile& reader = *file;
-    return ThenOnTheSpot(reader.MultiReadAsync(std::move(request)),
+    return ThenOnTheSpot(reader.MultiReadViewsAsync(std::move(request)),
                          [file, wide](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
                          {
                              const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();

@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiDetailReader.h"
+#include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 #include "MapReader/Source/MapReaderSettings.h"
 #include "Root/Source/Base/CSingleton.h"
 
@@ -20,6 +21,16 @@ CPoi::CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITIO
       m_id(CPoiIdImpl::Create(providerId, iso, offset, multilangTableOffset, deprecated)),
       m_iconId(CPoiIconIdImpl::Create(providerId, category)), m_bDeprecated(deprecated)
 {
+}
+
+CPoi::CPoi(MapServicesPtr services, const TPoiRecord& record, short providerId, int offset, int multilangTableOffset,
+           const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated)
+    : CPoi(std::move(services), providerId, {}, {}, record.category, offset, multilangTableOffset, record.nameOffset,
+           record.brandNameOffset, record.detailOffset, iso, deprecated)
+{
+    const TPoiPlaces places = PoiPlacesOf(record, entryPointAsMainPosition);
+    m_position = places.position;
+    m_entryPoint = places.entryPoint;
 }
 
 EPoiGroup CPoi::GetGroup() const

@@ -7,6 +7,8 @@
 
 namespace MapReader
 {
+struct TPoiRecord;
+
 // A POI of a map's POI tree file. It holds positions, category and file offsets only; name, brand name and detail
 // are read from the map, found through the services it was made with, when asked. deprecated marks a POI of the older
 // quad-tree format, whose names come from the POI name file.
@@ -21,6 +23,9 @@ public:
     CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position,
          const Library::LONGPOSITION& entryPoint, EPoiType category, int offset, int multilangTableOffset,
          int nameOffset, int brandNameOffset, int detailOffset, const Library::CIso& iso, bool deprecated);
+    // The map POI of a record at offset (PoiRecord.h), whose names go through the table at multilangTableOffset.
+    CPoi(MapServicesPtr services, const TPoiRecord& record, short providerId, int offset, int multilangTableOffset,
+         const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated);
 
     const Library::LONGPOSITION& GetPosition() const override { return m_position; }
     const Library::LONGPOSITION& GetEntryPoint() const override { return m_entryPoint; }

@@ -34,19 +34,11 @@ TPoiPlaces PoiPlacesOf(const TPoiRecord& record, bool entryPointAsMainPosition)
     return {stored, Library::LONGPOSITION(WrappingSum(record.x, -record.dx), WrappingSum(record.y, -record.dy))};
 }
 
-CPoi PoiOf(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset,
-           int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated)
-{
-    const TPoiPlaces places = PoiPlacesOf(record, entryPointAsMainPosition);
-    return CPoi(services, providerId, places.position, places.entryPoint, record.category, offset, multilangTableOffset,
-                record.nameOffset, record.brandNameOffset, record.detailOffset, iso, deprecated);
-}
-
 IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset,
                   int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition,
                   bool deprecated)
 {
-    return std::make_shared<CPoi>(
-        PoiOf(services, record, providerId, offset, multilangTableOffset, iso, entryPointAsMainPosition, deprecated));
+    return std::make_shared<CPoi>(services, record, providerId, offset, multilangTableOffset, iso,
+                                  entryPointAsMainPosition, deprecated);
 }
 }  // namespace MapReader

@@ -11,7 +11,7 @@
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 #include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
-#include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Root/Source/Containers/CAliasingEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ namespace MapReader
 {
 namespace
 {
-using Pois = std::vector<IPoi::Ptr>;
+using Pois = std::shared_ptr<std::vector<CPoi>>;
 using PoiEnumerator = Root::Enumerator<IPoi::Ptr>;
 
 // What the steps of one GetData share; copied from the tile, so that the tile may go while its data is read.
@@ -39,7 +39,7 @@ struct TRequest
 
 PoiEnumerator AsEnumerator(Pois pois)
 {
-    return std::make_unique<Root::CContainerEnumerator<Pois>>(std::move(pois));
+    return std::make_unique<Root::CAliasingEnumerator<std::vector<CPoi>, IPoi>>(std::move(pois));
 }
 
 // The records of every block, block by block; a part that did not come whole is a read error. The POIs of one
@@ -50,10 +50,8 @@ Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc&
     size_t records = 0;
     for (const Library::CFile::ReadDescriptor& block : read.m_reads)
         records += block.m_nSize / TPoiRecord::kSize;
-    auto made = std::make_shared<std::vector<CPoi>>();
-    made->reserve(records);
-    Pois pois;
-    pois.reserve(records);
+    auto pois = std::make_shared<std::vector<CPoi>>();
+    pois->reserve(records);
     for (const Library::CFile::ReadDescriptor& block : read.m_reads)
     {
         block.CheckResult();
@@ -62,12 +60,10 @@ Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc&
         Library::IStream<unsigned char> stream(block.m_pData, block.m_nSize);
         for (uint32_t at = 0; at < block.m_nSize; at += TPoiRecord::kSize)
         {
-            // Reserved: the vector never moves the POIs that pointers already hold.
-            made->push_back(PoiOf(request.services, ReadPoiRecord(stream), request.providerId,
-                                  static_cast<int32_t>(block.m_nOffset + at),
-                                  static_cast<int32_t>(request.header.multilangTableOffset), request.iso,
-                                  request.entryPointAsMainPosition, /*deprecated=*/false));
-            pois.emplace_back(made, &made->back());
+            pois->emplace_back(request.services, ReadPoiRecord(stream), request.providerId,
+                               static_cast<int32_t>(block.m_nOffset + at),
+                               static_cast<int32_t>(request.header.multilangTableOffset), request.iso,
+                               request.entryPointAsMainPosition, /*deprecated=*/false);
         }
     }
     return pois;
@@ -79,7 +75,7 @@ Library::CFuture<PoiEnumerator> ReadBlocks(const std::shared_ptr<TRequest>& requ
                                            const std::vector<PoiTileLayout::TBlock>& blocks)
 {
     if (blocks.empty())
-        return Library::MakeReadyFuture(AsEnumerator({}));
+        return Library::MakeReadyFuture(AsEnumerator(std::make_shared<std::vector<CPoi>>()));
     const uint64_t fileLength = request->file->GetLength();
     uint64_t total = 0;
     Library::CFile::MultiReadAsyncDesc read;

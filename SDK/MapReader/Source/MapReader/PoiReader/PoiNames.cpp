@@ -47,7 +47,11 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
     std::vector<bool> named;
     int32_t tableOffset = -1;
     if (pois)
+    {
         pois->Reset();
+        offsets.reserve(pois->GetCount());
+        named.reserve(pois->GetCount());
+    }
     while (const IPoi::Ptr poi = pois ? pois->GetNext() : nullptr)
     {
         CPoiNameVisitor visitor;
@@ -68,10 +72,14 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
     }
     Library::CFuture<Names> names = deprecated ? Name::MultiReadDeprecatedPoiName(services, iso, offsets)
                                                : Name::MultiReadPoiName(services, iso, tableOffset, offsets);
+    const bool everyNamed = offsets.size() == named.size();
     return ThenOnTheSpot(names,
-                         [named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
+                         [everyNamed, named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
                          {
                              Names found = read.GetValue();
+                             // Every POI named: the names are the list as they came.
+                             if (found.size() == named.size() && everyNamed)
+                                 return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(found));
                              Names all;
                              all.reserve(named.size());
                              auto next = found.begin();
