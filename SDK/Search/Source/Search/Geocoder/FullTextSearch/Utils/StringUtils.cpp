@@ -59,6 +59,19 @@ const Root::CString TOKEN_DELIMITERS_CSTRING =
 
 bool IsDelimiter(char32_t c)
 {
+    // Most text is ASCII: its delimiters are looked up in a table, the others searched.
+    static const std::array<bool, 128> ascii = []
+    {
+        std::array<bool, 128> table{};
+        for (const char32_t delimiter : kDelimiters)
+        {
+            if (delimiter < table.size())
+                table[delimiter] = true;
+        }
+        return table;
+    }();
+    if (c < ascii.size())
+        return ascii[c];
     const auto& sorted = SortedDelimiters();
     return std::binary_search(sorted.begin(), sorted.end(), c);
 }
