@@ -85,8 +85,15 @@ private:
     const CMapDataAccess m_mapData;
 };
 
-// One search pass over one map: the hits of every request word, and the joins of the pass, cached per type and
-// set of words.
+// The joins of one map's pass: the assignments of words to types, and the hits joined, cached per type and set of
+// words. CombineTokenSearchResults makes them for each map it joins; the steps of the join read and fill them.
+struct CTokenJoins
+{
+    CSearchTypesContinuousCombinator m_combinator;
+    std::array<std::map<TokenMask, CMergedTokenParentsCache>, SearchData::kTypeCount> m_parentsCaches;
+};
+
+// One search pass over one map: the hits of every request word, and the joins of the pass while they are made.
 class CTokenSearchResults
 {
 public:
@@ -95,8 +102,8 @@ public:
     std::shared_ptr<CFullTextSearch> m_search;
     std::vector<CTrieDataContainerUnion> m_wordHits;  // per word: every token record it reaches, per type
     std::vector<TrieResultMap> m_wordHitsByCost;      // per word: the same by cost
-    CSearchTypesContinuousCombinator m_combinator;
-    std::array<std::map<TokenMask, CMergedTokenParentsCache>, SearchData::kTypeCount> m_parentsCaches;
+    // Made while the map is joined: most maps of a pass have a word that reaches nothing and are never joined.
+    std::unique_ptr<CTokenJoins> m_joins;
     uint8_t m_languageIndex = 255;  // the request language in the map's language table
     LanguageUtils::KeyboardId m_keyboardId = LanguageUtils::kUnknownKeyboard;
 };

@@ -17,10 +17,14 @@ bool KeyLess(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b)
     return a.m_target != b.m_target ? a.m_target < b.m_target : a.m_nameVariant < b.m_nameVariant;
 }
 
-// The end of the range of hits with the key of *begin.
+// The end of the range of hits with the key of *begin. Walked rather than searched: most keys have one hit or a
+// few, and a search over the rest of the list for each of them costs more.
 const CReducedTokenAttributes* RangeEnd(const CReducedTokenAttributes* begin, const CReducedTokenAttributes* end)
 {
-    return std::upper_bound(begin, end, *begin, KeyLess);
+    const CReducedTokenAttributes* next = begin + 1;
+    while (next != end && !KeyLess(*begin, *next))
+        ++next;
+    return next;
 }
 
 const std::vector<MultiTargetTokenAttributes>& ListOf(const MultiTargetLists& lists, uint8_t language)

@@ -105,7 +105,8 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
         CFullTextSearch& search = *words->m_search;
         if (!EveryWordReachedSomething(*words))
             continue;
-        CSearchTypesContinuousCombinator& combinator = words->m_combinator;
+        words->m_joins = std::make_unique<CTokenJoins>();
+        CSearchTypesContinuousCombinator& combinator = words->m_joins->m_combinator;
         bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),
                                                 task.GetCanceled());
         while (more && !task.IsCanceled())
@@ -128,7 +129,7 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                 break;
             more = combinator.hasNextType(task.GetCanceled());
         }
-        words->m_parentsCaches = {};
+        words->m_joins.reset();
     }
 }
 
@@ -136,7 +137,8 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
                 std::list<CFullTextSearchResult>& list, uint32_t& languageLimit)
 {
     CFullTextSearch& search = *results->m_search;
-    const CSearchTypesContinuousCombinator& combinator = results->m_combinator;
+    CTokenJoins& joins = *results->m_joins;
+    const CSearchTypesContinuousCombinator& combinator = joins.m_combinator;
     const std::atomic<bool>& cancel = task.GetCanceled();
     HitLists lists;
     for (const SearchData::Type type : combinator.get())
@@ -146,7 +148,7 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     }
     for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
     {
-        const auto& caches = results->m_parentsCaches[type];
+        const auto& caches = joins.m_parentsCaches[type];
         const auto cached = caches.find(combinator.getCombinationMask(static_cast<SearchData::Type>(type)));
         // Joined or loaded before to nothing: nothing can come out.
         if (cached != caches.end() && cached->second.m_tokens.empty())
@@ -168,7 +170,7 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
             const SearchData::Type parent = node->parents[slot]->type;
             if (!lists[parent])
                 continue;
-            CMergedTokenParentsCache& entry = results->m_parentsCaches[type][combinator.getCombinationMask(type)];
+            CMergedTokenParentsCache& entry = joins.m_parentsCaches[type][combinator.getCombinationMask(type)];
             if (entry.m_parentIndices[parent].empty() && !LoadParentsCache(results, type, parent))
                 return false;
             if (cancel.load(std::memory_order_relaxed) ||
@@ -186,7 +188,8 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
 
 bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType)
 {
-    CMergedTokenParentsCache& entry = results->m_parentsCaches.at(type)[results->m_combinator.getCombinationMask(type)];
+    CTokenJoins& joins = *results->m_joins;
+    CMergedTokenParentsCache& entry = joins.m_parentsCaches.at(type)[joins.m_combinator.getCombinationMask(type)];
     return CTrieDataLoader::loadParents(type, parentType, *results->m_search, EntriesOf(entry.m_tokens), entry.m_tokens,
                                         entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType));
 }
@@ -372,8 +375,8 @@ bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResu
         if (place == list.end() && list.size() >= maxResults)
             break;
         const auto inserted =
-            list.emplace(place, results->m_search, std::move(entry), std::move(attributes), results->m_combinator.get(),
-                         results->m_languageIndex, results->m_keyboardId);
+            list.emplace(place, results->m_search, std::move(entry), std::move(attributes),
+                         results->m_joins->m_combinator.get(), results->m_languageIndex, results->m_keyboardId);
         if (list.size() > maxResults)
             list.pop_back();
         if (list.size() == maxResults && !list.empty() && std::next(inserted) == list.end())

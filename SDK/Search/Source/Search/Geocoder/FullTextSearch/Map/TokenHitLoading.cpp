@@ -214,8 +214,8 @@ std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchRes
 {
     if (type >= SearchData::kTypeCount)
         throw std::out_of_range("array::at");
-    const CSearchTypesContinuousCombinator::Assignment& assignment = results->m_combinator.get();
-    const auto& caches = results->m_parentsCaches[type];
+    const CSearchTypesContinuousCombinator::Assignment& assignment = results->m_joins->m_combinator.get();
+    const auto& caches = results->m_joins->m_parentsCaches[type];
     std::vector<std::pair<uint64_t, size_t>> keys;
     for (size_t word = 0; word < assignment.size(); ++word)
     {
@@ -238,8 +238,8 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
                              SearchData::Type type, std::vector<CExtendedTokenAttributes>& out,
                              const std::atomic<bool>& cancel)
 {
-    auto& caches = results->m_parentsCaches.at(type);
-    const TokenMask mask = results->m_combinator.getCombinationMask(type);
+    auto& caches = results->m_joins->m_parentsCaches.at(type);
+    const TokenMask mask = results->m_joins->m_combinator.getCombinationMask(type);
     const bool oneWord = std::popcount(mask) == 1;
     auto found = caches.find(mask);
     if (found == caches.end())

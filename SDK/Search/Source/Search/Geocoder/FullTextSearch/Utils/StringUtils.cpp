@@ -59,6 +59,19 @@ const Root::CString TOKEN_DELIMITERS_CSTRING =
 
 bool IsDelimiter(char32_t c)
 {
+    // Most text is ASCII: its delimiters are looked up in a table, the others searched.
+    static const std::array<bool, 128> ascii = []
+    {
+        std::array<bool, 128> table{};
+        for (const char32_t delimiter : kDelimiters)
+        {
+            if (delimiter < table.size())
+                table[delimiter] = true;
+        }
+        return table;
+    }();
+    if (c < ascii.size())
+        return ascii[c];
     const auto& sorted = SortedDelimiters();
     return std::binary_search(sorted.begin(), sorted.end(), c);
 }
@@ -157,10 +170,12 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
                                                    const std::vector<Root::CString>& queryTokens,
                                                    std::vector<bool>& matched, float limit)
 {
+    // Most of a result's labels are empty: nothing to fold, nor to decode the request words for.
+    if (text.IsEmpty())
+        return {};
     const Root::CString trie = toTrieIndex(text);
     std::vector<TokenPosition> words;
     getTokensPos(trie, words, TOKEN_DELIMITERS_CSTRING);
-    // Most of a result's labels are empty: nothing to decode the request words for.
     if (words.empty())
         return {};
     std::vector<std::pair<int, int>> highlights;
@@ -169,12 +184,14 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
         const Root::CString& query = queryTokens[k];
         const float ownLimit = std::min(limit, EditCost::GetMaxCost(Length(query), kTokenCostLimit));
         const bool exact = k + 1 < queryTokens.size();
-        // One decoding and one set of rows per query word, whatever the number of words of the text.
+        // One decoding, one set of rows and one start per query word, whatever the number of words of the text:
+        // a walk writes rows of its own and leaves those it starts from as they are.
         const std::u32string decoded = EditCost::Decode(query.begin(), query.end());
         EditCost::RowArena rows(decoded.size());
+        const EditCost::Alignment start = EditCost::StartAlignment(decoded, rows);
         for (const auto& [begin, end] : words)
         {
-            EditCost::Alignment alignment = EditCost::StartAlignment(decoded, rows);
+            EditCost::Alignment alignment = start;
             const auto [length, cost] =
                 EditCost::TraverseWord(alignment, rows, decoded, begin, end, exact, kTokenCostLimit);
             if (cost > ownLimit)
