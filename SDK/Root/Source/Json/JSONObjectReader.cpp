@@ -47,6 +47,19 @@ uint64_t KeyPrefix(const CString& key)
     return length == 0 ? 0 : prefix << (8 * (8 - length));
 }
 
+// How many of the eight bytes from p on are spaces, up to the first that is not.
+size_t LeadingSpaces(const char* p)
+{
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    const uint64_t others = bytes ^ 0x2020202020202020;
+    if (others == 0)
+    {
+        return sizeof bytes;
+    }
+    return size_t(std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others)) / 8;
+}
+
 constexpr auto kByKey = [](const auto& left, const auto& right) { return KeyBefore(left.first, right.first); };
 }  // namespace
 
@@ -73,9 +86,10 @@ public:
 
 private:
     static constexpr size_t kMaxNesting = 1000;
-    // The pending list a thread keeps between documents, up to this many entries: growing it anew for each
-    // document, and freeing it, cost a large part of reading a small one.
-    static constexpr size_t kKeptPending = 4096;
+    // The pending list a thread keeps between documents, up to this many entries (512 KiB, what the longest list
+    // of a 20 MiB document needs): growing it anew for each document, and freeing it, cost a large part of reading
+    // a small one, and in a large one each block past 1 KiB makes glibc gather every small block freed before.
+    static constexpr size_t kKeptPending = 1 << 16;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
     static constexpr std::ptrdiff_t kFewMembers = 16;
 
@@ -377,15 +391,8 @@ inline void JSONObject::CTextReader::SkipWhiteSpace()
     {
         if (*m_pNext == ' ' && m_pEnd - m_pNext >= 8)
         {
-            constexpr uint64_t kSpaces = 0x2020202020202020;
-            uint64_t bytes = 0;
-            std::memcpy(&bytes, m_pNext, sizeof bytes);
-            const uint64_t others = bytes ^ kSpaces;
-            if constexpr (std::endian::native == std::endian::little)
-            {
-                m_pNext += others == 0 ? sizeof bytes : size_t(std::countr_zero(others) / 8);
-                continue;
-            }
+            m_pNext += LeadingSpaces(m_pNext);
+            continue;
         }
         if (*m_pNext != ' ' && *m_pNext != '\n' && *m_pNext != '\r' && *m_pNext != '\t')
         {
