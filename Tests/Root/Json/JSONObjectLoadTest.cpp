@@ -231,6 +231,37 @@ TEST(JSONObjectLoad, LargeObjectsSortAndFoldLikeSmallOnes)
     }
 }
 
+TEST(JSONObjectLoad, SmallObjectsOrderKeysByEveryByte)
+{
+    // Keys that share their first eight bytes, are prefixes of each other or hold bytes above 0x7F; a key that
+    // comes again after others adds to the member it named.
+    struct Case
+    {
+        const char* json;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {R"({"coordinates9":1,"coordinates":2,"coordinatez":3,"coordinates1":4,"coordinates":[5]})",
+         R"({"coordinates" : ["5"],"coordinates1" : "4","coordinates9" : "1","coordinatez" : "3"})"},
+        {R"({"abcdefgha":1,"abcdefg":2,"abcdefgh":3,"":4,"abcdefgh":5})",
+         R"({"" : "4","abcdefg" : "2","abcdefgh" : "5","abcdefgha" : "1"})"},
+        {"{\"\\u00e9\":1,\"z\":2,\"\\u00e9t\\u00e9\":3,\"\\u00e9\":4}",
+         "{\"z\" : \"2\",\"\xC3\xA9\" : \"4\",\"\xC3\xA9t\xC3\xA9\" : \"3\"}"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        JSONObject root;
+        ASSERT_TRUE(root.Load(c.json));
+        EXPECT_EQ(Printed(root), c.printed);
+        for (const auto& [key, member] : root.GetMap())
+        {
+            EXPECT_EQ(root.GetNode(key), member.get());
+            EXPECT_EQ(member->GetKey(), key);
+        }
+    }
+}
+
 TEST(JSONObjectLoad, MembersMeetTheOnesTheNodeHeld)
 {
     JSONObject node;

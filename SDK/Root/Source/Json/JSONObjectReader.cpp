@@ -3,6 +3,9 @@
 #include "Root/Source/Json/Internal/JsonScalars.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -28,6 +31,33 @@ bool KeyBefore(const CString& left, const CString& right)
         }
     }
     return left.GetBufferSize() < right.GetBufferSize();
+}
+
+// The key's first eight bytes, the first the highest, as a number that orders like the keys whenever two of
+// them differ; missing bytes count as 0, below every byte a key holds.
+uint64_t KeyPrefix(const CString& key)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(key.GetBuffer());
+    const size_t length = std::min<size_t>(key.GetBufferSize(), 8);
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        prefix = prefix << 8 | bytes[i];
+    }
+    return length == 0 ? 0 : prefix << (8 * (8 - length));
+}
+
+// How many of the eight bytes from p on are spaces, up to the first that is not.
+size_t LeadingSpaces(const char* p)
+{
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    const uint64_t others = bytes ^ 0x2020202020202020;
+    if (others == 0)
+    {
+        return sizeof bytes;
+    }
+    return size_t(std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others)) / 8;
 }
 
 constexpr auto kByKey = [](const auto& left, const auto& right) { return KeyBefore(left.first, right.first); };
@@ -56,9 +86,10 @@ public:
 
 private:
     static constexpr size_t kMaxNesting = 1000;
-    // The pending list a thread keeps between documents, up to this many entries: growing it anew for each
-    // document, and freeing it, cost a large part of reading a small one.
-    static constexpr size_t kKeptPending = 4096;
+    // The pending list a thread keeps between documents, up to this many entries (512 KiB, what the longest list
+    // of a 20 MiB document needs): growing it anew for each document, and freeing it, cost a large part of reading
+    // a small one, and in a large one each block past 1 KiB makes glibc gather every small block freed before.
+    static constexpr size_t kKeptPending = 1 << 16;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
     static constexpr std::ptrdiff_t kFewMembers = 16;
 
@@ -83,8 +114,9 @@ private:
 
     // Gives node the content read.
     static void Adopt(JSONObject& node, JSONObject& read);
-    // Orders members read in document order by key; members with the same key keep that order.
-    static void SortByKey(ElementList::iterator first, ElementList::iterator last);
+    // Appends the members read, in document order, to members in order by key; members with the same key keep
+    // that order. False when no key among them comes twice.
+    static bool AppendByKey(ElementList::iterator first, ElementList::iterator last, MemberMap& members);
     // Merges the members from sorted on, in order by key too, in among the ones before; then folds the members
     // that repeat a key into the first one with that key.
     static void FoldMembers(MemberMap& members, size_t sorted);
@@ -248,13 +280,13 @@ bool JSONObject::CTextReader::Literal(std::string_view word)
     return true;
 }
 
-bool JSONObject::CTextReader::Broken()
+inline bool JSONObject::CTextReader::Broken()
 {
     m_bBroken = true;
     return false;
 }
 
-bool JSONObject::CTextReader::Enter()
+inline bool JSONObject::CTextReader::Enter()
 {
     if (m_nDepth == kMaxNesting)
     {
@@ -331,7 +363,6 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     }
 
     const auto read = m_pending.begin() + std::ptrdiff_t(first);
-    SortByKey(read, m_pending.end());
     MemberMap members;
     const size_t sorted = node.Members().size();
     members.reserve(sorted + size_t(m_pending.end() - read));
@@ -339,12 +370,12 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     {
         std::move(node.m_pMembers->begin(), node.m_pMembers->end(), std::back_inserter(members));
     }
-    for (auto member = read; member != m_pending.end(); ++member)
-    {
-        members.emplace_back((*member)->m_strKey, std::move(*member));
-    }
+    const bool repeats = AppendByKey(read, m_pending.end(), members);
     m_pending.erase(read, m_pending.end());
-    FoldMembers(members, sorted);
+    if (repeats || sorted != 0)
+    {
+        FoldMembers(members, sorted);
+    }
     // The list's bytes before the list: freed first, a large block never borders the heap's free end alone, which
     // would make the allocator gather every small block freed so far.
     node.m_pMembers = std::make_unique<MemberMap>(std::move(members));
@@ -353,15 +384,25 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     return stored;
 }
 
-void JSONObject::CTextReader::SkipWhiteSpace()
+inline void JSONObject::CTextReader::SkipWhiteSpace()
 {
-    while (m_pNext != m_pEnd && (*m_pNext == ' ' || *m_pNext == '\n' || *m_pNext == '\r' || *m_pNext == '\t'))
+    // Most tokens follow the one before without a blank; indented text has runs of spaces, passed eight at a time.
+    while (m_pNext != m_pEnd && static_cast<unsigned char>(*m_pNext) <= ' ')
     {
+        if (*m_pNext == ' ' && m_pEnd - m_pNext >= 8)
+        {
+            m_pNext += LeadingSpaces(m_pNext);
+            continue;
+        }
+        if (*m_pNext != ' ' && *m_pNext != '\n' && *m_pNext != '\r' && *m_pNext != '\t')
+        {
+            return;
+        }
         ++m_pNext;
     }
 }
 
-bool JSONObject::CTextReader::Take(char c)
+inline bool JSONObject::CTextReader::Take(char c)
 {
     if (m_pNext == m_pEnd || *m_pNext != c)
     {
@@ -371,7 +412,7 @@ bool JSONObject::CTextReader::Take(char c)
     return true;
 }
 
-bool JSONObject::CTextReader::NextItem(char closer)
+inline bool JSONObject::CTextReader::NextItem(char closer)
 {
     SkipWhiteSpace();
     if (Take(','))
@@ -413,33 +454,52 @@ void JSONObject::CTextReader::Adopt(JSONObject& node, JSONObject& read)
     node.m_bPlaceholder = node.m_bPlaceholder && read.m_bPlaceholder;
 }
 
-void JSONObject::CTextReader::SortByKey(ElementList::iterator first, ElementList::iterator last)
+bool JSONObject::CTextReader::AppendByKey(ElementList::iterator first, ElementList::iterator last, MemberMap& members)
 {
-    const auto byKey = [](const auto& left, const auto& right) { return KeyBefore(left->m_strKey, right->m_strKey); };
-    if (last - first > kFewMembers)
+    const auto count = last - first;
+    if (count > kFewMembers)
     {
-        std::stable_sort(first, last, byKey);
-        return;
-    }
-    if (last - first < 2)
-    {
-        return;
-    }
-    // Insertion from the back: members that came in order cost one comparison each.
-    for (auto next = first + 1; next < last; ++next)
-    {
-        if (!byKey(*next, *(next - 1)))
+        std::stable_sort(first, last,
+                         [](const auto& left, const auto& right) { return KeyBefore(left->m_strKey, right->m_strKey); });
+        for (auto member = first; member != last; ++member)
         {
-            continue;
+            members.emplace_back((*member)->m_strKey, std::move(*member));
         }
-        std::unique_ptr<JSONObject> moving = std::move(*next);
-        auto place = next;
-        for (; place != first && byKey(moving, *(place - 1)); --place)
-        {
-            *place = std::move(*(place - 1));
-        }
-        *place = std::move(moving);
+        return true;  // left for FoldMembers to find
     }
+    // Insertion from the back over the keys' leading bytes, kept beside the members' places: members that came
+    // in order cost one comparison each, and most keys differ within those bytes.
+    struct TPlace
+    {
+        uint64_t m_nPrefix;
+        std::ptrdiff_t m_nIndex;
+    };
+    std::array<TPlace, kFewMembers> order;
+    const auto before = [first](const TPlace& left, const TPlace& right)
+    {
+        return left.m_nPrefix != right.m_nPrefix
+                   ? left.m_nPrefix < right.m_nPrefix
+                   : KeyBefore(first[left.m_nIndex]->m_strKey, first[right.m_nIndex]->m_strKey);
+    };
+    for (std::ptrdiff_t next = 0; next < count; ++next)
+    {
+        const TPlace moving{KeyPrefix(first[next]->m_strKey), next};
+        std::ptrdiff_t place = next;
+        for (; place != 0 && before(moving, order[size_t(place - 1)]); --place)
+        {
+            order[size_t(place)] = order[size_t(place - 1)];
+        }
+        order[size_t(place)] = moving;
+    }
+    bool repeats = false;
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+    {
+        std::unique_ptr<JSONObject>& member = first[order[size_t(i)].m_nIndex];
+        repeats = repeats || (i != 0 && order[size_t(i - 1)].m_nPrefix == order[size_t(i)].m_nPrefix &&
+                              members.back().first == member->m_strKey);
+        members.emplace_back(member->m_strKey, std::move(member));
+    }
+    return repeats;
 }
 
 void JSONObject::CTextReader::FoldMembers(MemberMap& members, size_t sorted)

@@ -74,27 +74,7 @@ CString::CString(std::initializer_list<char32_t> codePoints)
 
 CString::CString(const std::string& s) : m_str(s) {}
 
-CString::CString(std::string&& s) noexcept : m_str(std::move(s))
-{
-    s.clear();
-}
-
 CString::CString(const std::vector<unsigned char>& bytes) : m_str(bytes.begin(), bytes.end()) {}
-
-CString::CString(CString&& other) noexcept : m_str(std::move(other.m_str))
-{
-    other.m_str.clear();
-}
-
-CString& CString::operator=(CString&& other) noexcept
-{
-    if (this != &other)
-    {
-        m_str = std::move(other.m_str);
-        other.m_str.clear();
-    }
-    return *this;
-}
 
 CString& CString::operator=(const char* s)
 {

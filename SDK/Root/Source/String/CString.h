@@ -38,13 +38,22 @@ public:
     CString(std::initializer_list<char> bytes);
     CString(std::initializer_list<char32_t> codePoints);
     CString(const std::string& s);
-    CString(std::string&& s) noexcept;
+    // Moves are inline: a parsed document moves every key and value into its node.
+    CString(std::string&& s) noexcept : m_str(std::move(s)) { s.clear(); }
     explicit CString(const std::vector<unsigned char>& bytes);
     CString(const CString& other) = default;
-    CString(CString&& other) noexcept;
+    CString(CString&& other) noexcept : m_str(std::move(other.m_str)) { other.m_str.clear(); }
 
     CString& operator=(const CString& other) = default;
-    CString& operator=(CString&& other) noexcept;
+    CString& operator=(CString&& other) noexcept
+    {
+        if (this != &other)
+        {
+            m_str = std::move(other.m_str);
+            other.m_str.clear();
+        }
+        return *this;
+    }
     // A null s leaves the string unchanged.
     CString& operator=(const char* s);
     CString& operator=(char c);

@@ -71,10 +71,16 @@ const char* PlainEnd(const char* p, const char* end)
         const uint64_t quotes = bytes ^ (kOnes * '"');
         const uint64_t backslashes = bytes ^ (kOnes * '\\');
         // A byte that is zero after the xor turns its high bit on; so does one below 0x20 after the subtraction.
-        const uint64_t stops = ((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes) |
-                               (bytes - kOnes * 0x20) | bytes;
-        if ((stops & kHighBits) != 0)
+        // A borrow may flag bytes after the first stop, never one before it.
+        const uint64_t stops = (((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes) |
+                                (bytes - kOnes * 0x20) | bytes) &
+                               kHighBits;
+        if (stops != 0)
+        {
+            if constexpr (std::endian::native == std::endian::little)
+                return p + std::countr_zero(stops) / 8;
             break;
+        }
         p += sizeof bytes;
     }
     while (p != end && kPlainStringBytes[static_cast<uint8_t>(*p)])
