@@ -85,10 +85,10 @@ function(morva_add_module)
 endfunction()
 
 #   morva_add_test_support(NAME Servers FOLDERS Servers DEPENDS Morva::TestEnvironment PRIVATE_DEPENDS OpenSSL::SSL)
-# A test-support library of Tests/Support: the module Morva::Test<NAME>, built like the tests' own code. It never
-# links into the engine.
+# A test-support library of Tests/Support: the module Morva::Test<NAME>, built like the tests' own code (OPTIMIZED:
+# like the engine, for the references that tests compute at length). It never links into the engine.
 function(morva_add_test_support)
-  cmake_parse_arguments(ARG "OBJECT" "NAME" "FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT;OPTIMIZED" "NAME" "FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   set(object "")
   if(ARG_OBJECT)
     set(object OBJECT)
@@ -96,7 +96,7 @@ function(morva_add_test_support)
   morva_add_module(NAME Test${ARG_NAME} ${object} FOLDERS ${ARG_FOLDERS} DEPENDS ${ARG_DEPENDS}
                    PRIVATE_DEPENDS ${ARG_PRIVATE_DEPENDS})
   get_target_property(type MorvaTest${ARG_NAME} TYPE)
-  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT ARG_OPTIMIZED)
     target_compile_options(MorvaTest${ARG_NAME} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_TEST_CODE_FLAGS}>)
   endif()
 endfunction()

@@ -53,13 +53,15 @@ if(MORVA_TSAN)
   set(MORVA_TEST_CODE_FLAGS -O0)
 endif()
 
-# libFuzzer targets live in the same tree: all code carries the coverage instrumentation, and only the fuzz
-# targets link the fuzzer's main.
+# libFuzzer targets live in the same tree, and only they link the fuzzer's main. The coverage instrumentation goes
+# into the code they link (Tests/Fuzz marks it MORVA_FUZZ_COVERAGE) and nowhere else: elsewhere (the test binaries'
+# own code, the tools, the engine topics no fuzzer links) it guides no fuzzer, and it costs a sixth of an engine
+# file's compile time and a third of a test file's.
 if(MORVA_BUILD_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT MORVA_SANITIZE)
     message(FATAL_ERROR "MORVA_BUILD_FUZZERS needs clang (CC=clang CXX=clang++) and MORVA_SANITIZE")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options($<$<BOOL:$<TARGET_PROPERTY:MORVA_FUZZ_COVERAGE>>:-fsanitize=fuzzer-no-link>)
 endif()
 
 if(MORVA_WERROR)

@@ -51,13 +51,17 @@ TEST_F(MonacoReferenceTest, PathsAreNoShorterThanTheAirAndBeatEveryDetour)
 {
     const std::vector<double> metres = Graph::EdgeMetres(m_graph);
     const auto pairs = Graph::RandomPairs(m_graph, 200, 2026);
+    // The costs from each pair's start, computed once: the pair before goes by way of it.
+    std::vector<std::vector<double>> fromStart;
+    for (const auto& pair : pairs)
+        fromStart.push_back(Graph::CostsFrom(m_graph, metres, pair.first));
     size_t reached = 0;
     for (size_t i = 0; i < pairs.size(); ++i)
     {
         const auto [from, to] = pairs[i];
         SCOPED_TRACE(testing::Message() << "pair " << i << ": " << from << " to " << to);
         const Graph::ReferencePath path = Graph::ShortestPath(m_graph, metres, from, to);
-        const std::vector<double> fromHere = Graph::CostsFrom(m_graph, metres, from);
+        const std::vector<double>& fromHere = fromStart[i];
         ASSERT_EQ(path.cost, fromHere[to]);
         if (!path.Reached())
             continue;
@@ -76,9 +80,9 @@ TEST_F(MonacoReferenceTest, PathsAreNoShorterThanTheAirAndBeatEveryDetour)
         }
         EXPECT_EQ(at, to);
         // By way of the next pair's start.
-        const uint32_t via = pairs[(i + 1) % pairs.size()].first;
-        const std::vector<double> fromVia = Graph::CostsFrom(m_graph, metres, via);
-        EXPECT_LE(path.cost, fromHere[via] + fromVia[to] + 1e-6);
+        const size_t next = (i + 1) % pairs.size();
+        const uint32_t via = pairs[next].first;
+        EXPECT_LE(path.cost, fromHere[via] + fromStart[next][to] + 1e-6);
     }
     // Most of the city is one network for cars (178 of these pairs when written); the rest start or end on roads
     // that the extract's edge cuts off, where a one-way leads out of it or in from beyond.

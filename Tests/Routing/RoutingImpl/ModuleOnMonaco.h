@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Routing/Support/CarSettings.h"
+#include "Routing/Support/MonacoPlaces.h"
 #include "Routing/Support/MonacoRouting.h"
 #include "Routing/Support/RoutingSignalRecorder.h"
 
@@ -18,10 +19,6 @@
 
 namespace RoutingTest
 {
-// From the casino square in Monte-Carlo to the stadium in Fontvieille, across the principality.
-const Library::LONGPOSITION kCasino(742790, 4373960);
-const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
-
 // The routing module on the built Monaco with a running dispatcher, its signals recorded, and a clock the test may
 // set (0: the engine's).
 class ModuleOnMonaco : public MonacoRouting

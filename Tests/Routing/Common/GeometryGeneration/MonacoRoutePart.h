@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
+#include "Routing/Support/MonacoPlaces.h"
 #include "Routing/Support/MonacoRouting.h"
 
 #include "Routing/Common/GeometryGeneration/RoutePartOfSearch.h"
@@ -12,8 +13,6 @@
 
 namespace RoutingTest
 {
-inline const Library::LONGPOSITION kCasino(742790, 4373960);
-inline const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
 inline const Library::LONGPOSITION kHarbour(742160, 4373470);
 
 // A route part of Monaco as route computation makes it: a real search between two requests, and one route element

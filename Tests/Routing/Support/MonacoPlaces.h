@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+
+namespace RoutingTest
+{
+// From the casino square in Monte-Carlo to the stadium in Fontvieille, across the principality.
+inline const Library::LONGPOSITION kCasino(742790, 4373960);
+inline const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
+}  // namespace RoutingTest
