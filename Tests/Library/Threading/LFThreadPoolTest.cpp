@@ -439,3 +439,28 @@ TEST(LFThreadPoolTest, WorkerThatCannotStartLeavesThePoolJoined)
     pool.Post("Pinned", 0, 0, 0, 2, [&ran] { ran.CountDown(); });
     EXPECT_TRUE(ran.WaitFor());
 }
+
+// A post wakes the first sleeping worker for a task queued behind a busy one; the next post lands on that worker
+// before it is up and notifies it again. Woken once, it takes one task and must wake another sleeper for the
+// task left queued, or that task waits for the busy worker.
+TEST(LFThreadPoolTest, TwoWakeUpsOfOneWorkerStillRunBothTasks)
+{
+    for (int round = 0; round < 20; ++round)
+    {
+        CGate gate;
+        LFThreadPool pool("Two wake-ups", 3);
+        pool.TryCreate();
+        BlockWorker(pool, gate, 2);
+        // The rotation passes workers 0 and 1 and comes to the busy worker 2 next.
+        CCountdown idle(2);
+        pool.Post("Idle", 0, 0, [&idle] { idle.CountDown(); });
+        pool.Post("Idle", 0, 0, [&idle] { idle.CountDown(); });
+        ASSERT_TRUE(idle.WaitFor());
+        auto behind = std::make_shared<CCountdown>();
+        pool.Post("Behind the busy worker", 0, 0, [behind] { behind->CountDown(); });
+        pool.Post("Hold", 0, 0, [&gate] { gate.Wait(); });
+        const bool ran = behind->WaitFor(std::chrono::seconds(5));
+        gate.Open();
+        ASSERT_TRUE(ran) << "round " << round;
+    }
+}

@@ -108,6 +108,12 @@ void LFThreadPool::RunOneStep(int index)
     {
         return;
     }
+    // One wake-up may stand for several posts (two that found this worker asleep, or a post to it while it held
+    // shared work already): pass one on for the shared work still queued, or it waits for a busy worker.
+    if (m_state.m_nWaitingWorkers.load() > 0 && AnySharedTaskQueued())
+    {
+        WakeOneWaitingWorker(m_vecStates[index].get());
+    }
 
     try
     {
