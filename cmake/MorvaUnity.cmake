@@ -11,6 +11,10 @@
 # MORVA_UNITY_ALONE (path below the project) or give it the source property SKIP_UNITY_BUILD_INCLUSION, and it is
 # compiled alone.
 #
+# The names a using directive at namespace scope brings in are not read, and a clash with them is silent: they
+# count as the global namespace's, so a same-named constant of an earlier file in the unit hides them. Test files
+# bring names in by using declarations, which the reading sees.
+#
 # The units include their files by paths relative to the tree's folder (SDK, Tools, Tests: an include directory of
 # every target there), never by absolute ones, so that ccache finds what another clone compiled.
 #

@@ -11,7 +11,10 @@
 
 namespace
 {
-using namespace MorvaTest::TmcSquare;
+using MorvaTest::TmcSquare::kAfterChain;
+using MorvaTest::TmcSquare::kChain;
+using MorvaTest::TmcSquare::kGermany;
+using MorvaTest::TmcSquare::kTile;
 using Traffic::CTrafficManager;
 using Records = std::vector<std::shared_ptr<Traffic::CTrafficData>>;
 

@@ -10,7 +10,8 @@
 
 namespace
 {
-using namespace MorvaTest::TmcSquare;
+using MorvaTest::TmcSquare::kChain;
+using MorvaTest::TmcSquare::kTile;
 
 const Library::LONGRECT kWorld(-18000000, 9000000, 18000000, -9000000);
 

@@ -31,7 +31,7 @@ A-------B
 )", .names = {}, .classes = {}, .bans = {}};
 
 const Library::CIso kDeu("deu");
-const Traffic::TileId kTile(7, kDeu);
+const Traffic::TileId kOpenLRTile(7, kDeu);
 
 class OpenLRInterfaceTest : public MorvaTest::TrafficMapFixture
 {
@@ -68,13 +68,13 @@ protected:
     {
         const MapWriter::Bytes bytes = MapWriter::EncodeLineLocation(MorvaTest::PointsAlong(kPicture, path, path));
         return std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(bytes.begin(), bytes.end()), kDeu,
-                                                          kTile, Traffic::ProviderHere, eventCode, 0);
+                                                          kOpenLRTile, Traffic::ProviderHere, eventCode, 0);
     }
 
     std::shared_ptr<Traffic::COpenLRData> Geo(const std::vector<Library::LONGPOSITION>& positions) const
     {
-        return std::make_shared<Traffic::CGeoCoordinatesTMCEvent>(positions, kDeu, kTile, Traffic::ProviderHere, 101,
-                                                                  0);
+        return std::make_shared<Traffic::CGeoCoordinatesTMCEvent>(positions, kDeu, kOpenLRTile, Traffic::ProviderHere,
+                                                                  101, 0);
     }
 
     std::vector<std::string> Roads(const EntryPtr& entry) const
@@ -92,8 +92,9 @@ TEST_F(OpenLRInterfaceTest, RecordsBecomeEntriesOnTheirRoads)
     const std::vector<uint8_t> reference(bytes.begin(), bytes.end());
     const std::vector<Traffic::COpenLRData::Ptr> records{
         Reference("CAB"),
-        std::make_shared<Traffic::COpenLRTrafficFlow>(reference, kDeu, kTile, Traffic::ProviderHere, 14, 0),
-        std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(), kDeu, kTile, Traffic::ProviderHere, 101, 0),
+        std::make_shared<Traffic::COpenLRTrafficFlow>(reference, kDeu, kOpenLRTile, Traffic::ProviderHere, 14, 0),
+        std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(), kDeu, kOpenLRTile, Traffic::ProviderHere,
+                                                   101, 0),
         Reference("AB", 999),  // an event the table does not know
     };
     const std::vector<EntryPtr> entries = Decode(records);
@@ -143,7 +144,7 @@ TEST_F(OpenLRInterfaceTest, AnEntryAlreadyHeldIsRefreshedWithoutMatchingAgain)
     held->m_nId = record->GetHashCode();
     held->m_vecPolyline = {{1, 1}, {2, 2}};
     held->m_dDelay = 10;
-    m_entries.Put(kTile, held);
+    m_entries.Put(kOpenLRTile, held);
 
     const EntryPtr entry = Decode({record}).at(0);
     ASSERT_NE(entry, nullptr);

@@ -14,7 +14,12 @@ namespace
 using Library::LONGPOSITION;
 using MapReader::OrientationClear;
 using MapReader::OrientationSet;
-using namespace MorvaTest::TmcSquare;
+using MorvaTest::TmcSquare::kAfterChain;
+using MorvaTest::TmcSquare::kChain;
+using MorvaTest::TmcSquare::kCorners;
+using MorvaTest::TmcSquare::kNowhere;
+using MorvaTest::TmcSquare::kRing;
+using MorvaTest::TmcSquare::kTile;
 
 using TmcProcessorTest = MorvaTest::TmcSquareFixture;
 
@@ -33,7 +38,7 @@ TEST_P(TmcProcessorTest, AMessageBecomesTheChainOfItsLocationRunFromItsEnd)
     ASSERT_EQ(entry->m_lstRoads.size(), 3u);
     EXPECT_EQ(entry->m_lstOrientations.size(), 3u);
     // Each junction point once, from D back to A.
-    EXPECT_EQ(entry->m_vecPolyline, (Points{kCorners[3], kCorners[2], kCorners[1], kCorners[0]}));
+    EXPECT_EQ(entry->m_vecPolyline, (MorvaTest::TmcSquare::Points{kCorners[3], kCorners[2], kCorners[1], kCorners[0]}));
     EXPECT_EQ(entry->m_rcBoundary, Library::LONGRECT(100000, 4100100, 100100, 4100000));
     // Stationary traffic (info type 5): ten km/h through the stretch.
     EXPECT_GT(entry->m_dDelay, 0);
@@ -155,7 +160,7 @@ TEST_P(TmcProcessorTest, ConnectRoadsTurnsARoadThatOnlyFitsTheOtherWay)
             orientation = OrientationSet;  // C-D stated backwards, after B-C took junction C
     auto entry = std::make_shared<Traffic::CTrafficEntry>();
     ASSERT_TRUE(TmcProcessor::ConnectRoads(entry, chain.m_vecRoads));
-    EXPECT_EQ(entry->m_vecPolyline, (Points{kCorners[3], kCorners[2], kCorners[1], kCorners[0]}));
+    EXPECT_EQ(entry->m_vecPolyline, (MorvaTest::TmcSquare::Points{kCorners[3], kCorners[2], kCorners[1], kCorners[0]}));
     EXPECT_EQ(
         std::vector<MapReader::ERoadOrientation>(entry->m_lstOrientations.begin(), entry->m_lstOrientations.end()),
         (std::vector<MapReader::ERoadOrientation>{OrientationClear, OrientationClear, OrientationClear}));
