@@ -5,7 +5,9 @@
 
 #include <memory>
 
-// A message below the configured level beside an empty loop: the difference is all a disabled message costs.
+// A message below the configured level beside an empty loop: the difference is all a disabled message costs. And a
+// message at the configured level to a screen appender no slot is connected to: a whole line built in the default
+// format for nobody, what every enabled line costs before it is written anywhere.
 namespace
 {
 void ConfigureErrorsOnly()
@@ -26,6 +28,17 @@ void DebugMessageBelowErrorLevel(benchmark::State& state)
     }
 }
 
+void ErrorMessageNobodyListensTo(benchmark::State& state)
+{
+    ConfigureErrorsOnly();
+    int tile = 0;
+    for (auto _ : state)
+    {
+        MORVA_LOG(Error) << "tile " << tile << " not loaded";
+        benchmark::DoNotOptimize(++tile);
+    }
+}
+
 void EmptyLoop(benchmark::State& state)
 {
     int tile = 0;
@@ -35,4 +48,5 @@ void EmptyLoop(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(DebugMessageBelowErrorLevel);
+BENCHMARK(ErrorMessageNobodyListensTo);
 BENCHMARK(EmptyLoop);

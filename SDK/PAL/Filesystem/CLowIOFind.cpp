@@ -26,6 +26,7 @@ struct LowIOSearch
     std::string m_strFolder;
     std::string m_strPattern;
     bool m_bWildcard = false;
+    PAL::Filesystem::TOwnership m_process = PAL::Filesystem::ProcessOwnership();
 
     ~LowIOSearch()
     {
@@ -91,7 +92,7 @@ LowIOHandle CLowIO::LowFileFindFirst(const char* path, LowIOFindData& data)
     if (!HasWildcard(path))
     {
         const std::string found = PAL::Filesystem::FindForReading(path);
-        if (!PAL::Filesystem::FillFindData(found, PAL::Filesystem::GetFileName(path), data))
+        if (!PAL::Filesystem::FillFindData(found, PAL::Filesystem::GetFileName(path), search->m_process, data))
             return LowIOInvalidHandle();
         return search.release();
     }
@@ -126,7 +127,7 @@ bool CLowIO::LowFileFindNext(LowIOHandle handle, LowIOFindData& data)
         const std::string name = entry->d_name;
         // An entry that vanished or is a dangling link is passed over, not taken for the end of the folder.
         if (PAL::Filesystem::MatchesWildcard(name, search.m_strPattern) &&
-            PAL::Filesystem::FillFindData(search.m_strFolder + FilePathDelimiter + name, name, data))
+            PAL::Filesystem::FillFindData(search.m_strFolder + FilePathDelimiter + name, name, search.m_process, data))
             return true;
     }
 }

@@ -66,7 +66,7 @@ void CLowIO::LowFileGetAttributes(const char* path, LowIOFindData& data)
         PAL::Filesystem::SetFindDataName(name, data);
         return;
     }
-    PAL::Filesystem::FillFindData(found, name, data);
+    PAL::Filesystem::FillFindData(found, name, PAL::Filesystem::ProcessOwnership(), data);
 }
 
 bool CLowIO::LowFileRename(const char* oldPath, const char* newPath)

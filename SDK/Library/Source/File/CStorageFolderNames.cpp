@@ -3,8 +3,9 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <dirent.h>
+#include <string_view>
 #include <vector>
 
 namespace Library
@@ -36,24 +37,30 @@ void CStorageFolderNames::List(const std::string& folder)
 {
     if (folder.empty())
         return;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(folder, error);
-    // A root without the folder holds none of its names.
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return;
-    for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error))
+    // The C listing: std::filesystem's iterator costs two more system calls per folder.
+    DIR* const stream = opendir(folder.c_str());
+    if (stream == nullptr)
     {
-        // The entry's type comes with the listing; only a link needs a look at what it leads to. A plain entry in
-        // any root is found, whatever the other roots hold.
-        std::error_code typeError;
-        const bool plain = !entry->is_symlink(typeError) && !typeError;
-        std::string name = entry->path().filename().string();
-        if (plain)
-            m_names.insert_or_assign(std::move(name), EListed::Present);
-        else
-            m_names.try_emplace(std::move(name), EListed::Unknown);
+        // A root without the folder holds none of its names.
+        if (errno != ENOENT && errno != ENOTDIR)
+            m_bComplete = false;
+        return;
     }
-    if (error)
+    errno = 0;
+    for (const dirent* entry = readdir(stream); entry != nullptr; entry = readdir(stream))
+    {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        // The entry's type comes with the listing; a link, or a type the file system does not tell, needs a look at
+        // the entry itself. A plain entry in any root is found, whatever the other roots hold.
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            m_names.insert_or_assign(std::string(name), EListed::Present);
+        else
+            m_names.try_emplace(std::string(name), EListed::Unknown);
+    }
+    if (errno != 0)
         m_bComplete = false;
+    closedir(stream);
 }
 }  // namespace Library

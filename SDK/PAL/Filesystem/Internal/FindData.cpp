@@ -36,7 +36,12 @@ uint32_t EngineTimeOf(int64_t unixSeconds)
     return static_cast<uint32_t>(std::clamp<int64_t>(engineTime, 0, UINT32_MAX));
 }
 
-bool FillFindData(const std::string& path, std::string_view name, LowIOFindData& data)
+TOwnership ProcessOwnership()
+{
+    return {geteuid(), getegid()};
+}
+
+bool FillFindData(const std::string& path, std::string_view name, TOwnership process, LowIOFindData& data)
 {
     struct statx status = {};
     if (path.empty() || statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
@@ -48,8 +53,8 @@ bool FillFindData(const std::string& path, std::string_view name, LowIOFindData&
     data.m_dwLastAccessTime = EngineTimeOf(status.stx_atime.tv_sec);
     data.m_dwLastWriteTime = EngineTimeOf(status.stx_mtime.tv_sec);
     data.m_dwSize = static_cast<uint32_t>(status.stx_size);
-    data.m_dwAttributes = AttributesOf(status.stx_mode, S_ISDIR(status.stx_mode), {status.stx_uid, status.stx_gid},
-                                       {geteuid(), getegid()}, name);
+    data.m_dwAttributes =
+        AttributesOf(status.stx_mode, S_ISDIR(status.stx_mode), {status.stx_uid, status.stx_gid}, process, name);
     SetFindDataName(name, data);
     return true;
 }

@@ -23,8 +23,12 @@ uint32_t AttributesOf(uint32_t permissions, bool isDirectory, TOwnership item, T
 // Engine time of a Unix time stamp, held to the range of engine time.
 uint32_t EngineTimeOf(int64_t unixSeconds);
 
-// Fills the record from the item's status; false (record untouched) when the status cannot be read.
-bool FillFindData(const std::string& path, std::string_view name, LowIOFindData& data);
+// The effective user and group of this process, read once per listing rather than once per entry.
+TOwnership ProcessOwnership();
+
+// Fills the record from the item's status, its attributes as seen by process; false (record untouched) when the
+// status cannot be read.
+bool FillFindData(const std::string& path, std::string_view name, TOwnership process, LowIOFindData& data);
 
 // Copies a name into the record, cut to fit.
 void SetFindDataName(std::string_view name, LowIOFindData& data);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ctime>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 namespace Root
 {
@@ -28,6 +30,14 @@ CString ThreadText()
     char text[2 + 2 * sizeof id] = {'0', 'x'};
     const char* const end = std::to_chars(text + 2, std::end(text), id, 16).ptr;
     return CString(text, static_cast<int>(end - text));
+}
+
+// Replaces every occurrence of a placeholder in the line built so far; the value is made only when the line holds
+// the placeholder, as a format uses few of them and some values (a function's signature) are long.
+template <class MakeValue> void ReplacePlaceholder(CString& built, const char* placeholder, const MakeValue& makeValue)
+{
+    if (std::string_view(built.GetBuffer(), built.GetBufferSize()).find(placeholder) != std::string_view::npos)
+        built.ReplaceAll(placeholder, makeValue());
 }
 }  // namespace
 
@@ -59,19 +69,20 @@ CString CLogAppender::BuildLine(const CString& text, ELogLevel level, const char
     const CLogLevel named(level);
     CString built = m_strFormat;
     built.ReplaceAll("%msg", text);
-    built.ReplaceAll("%level", named.toString());
-    built.ReplaceAll("%levshort", named.toShortString());
-    built.ReplaceAll("%file", file ? file : "");
-    built.ReplaceAll("%line", CString(std::to_string(line)));
-    built.ReplaceAll("%thread", ThreadText());
-    built.ReplaceAll("%logger", loggerName);
-    built.ReplaceAll("%func", function ? function : "");
-    if (built.Find("%datetime") != built.end())
-    {
-        char time[kTimeBufferSize];
-        const size_t length = GetLogTime(time, sizeof time);
-        built.ReplaceAll("%datetime", CString(time, static_cast<int>(length)));
-    }
+    ReplacePlaceholder(built, "%level", [&] { return named.toString(); });
+    ReplacePlaceholder(built, "%levshort", [&] { return named.toShortString(); });
+    ReplacePlaceholder(built, "%file", [file] { return CString(file ? file : ""); });
+    ReplacePlaceholder(built, "%line", [line] { return CString(std::to_string(line)); });
+    ReplacePlaceholder(built, "%thread", [] { return ThreadText(); });
+    ReplacePlaceholder(built, "%logger", [&]() -> const CString& { return loggerName; });
+    ReplacePlaceholder(built, "%func", [function] { return CString(function ? function : ""); });
+    ReplacePlaceholder(built, "%datetime",
+                       [this]
+                       {
+                           char time[kTimeBufferSize];
+                           const size_t length = GetLogTime(time, sizeof time);
+                           return CString(time, static_cast<int>(length));
+                       });
     return built;
 }
 }  // namespace Root

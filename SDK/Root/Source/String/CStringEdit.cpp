@@ -108,9 +108,11 @@ void CString::ReplaceAll(char32_t from, char32_t to)
 {
     if (from < 0x80 && to < 0x80)
     {
-        for (char& byte : m_str)
+        // Every path made is corrected this way, and most hold no byte to replace: the search is what runs.
+        for (size_t found = m_str.find(char(from)); found != std::string::npos;
+             found = m_str.find(char(from), found + 1))
         {
-            byte = byte == char(from) ? char(to) : byte;
+            m_str[found] = char(to);
         }
         return;
     }
@@ -179,6 +181,11 @@ void CString::ReplaceBytes(std::string_view from, std::string_view to)
     size_t copied = 0;
     for (size_t found = m_str.find(from); found != std::string::npos; found = m_str.find(from, copied))
     {
+        // Sized for one replacement, the usual case, so that the appends do not grow it step by step.
+        if (copied == 0)
+        {
+            out.reserve(m_str.size() - from.size() + to.size());
+        }
         out.append(m_str, copied, found - copied).append(to);
         copied = found + from.size();
     }

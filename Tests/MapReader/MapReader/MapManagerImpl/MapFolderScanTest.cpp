@@ -75,4 +75,29 @@ TEST_F(MapFolderScanTest, RegionalMapsLieInCountryFoldersWithoutCountryFiles)
                                                {"ita", "ita.x.2018.06 ita "},
                                            }));
 }
+
+TEST_F(MapFolderScanTest, OfTheFoldersOfACodeTheNewestVersionIsTheMap)
+{
+    struct TCase
+    {
+        const char* older;
+        const char* newer;
+    };
+    const TCase cases[] = {
+        {"aaa.x.2018.06", "aaa.x.2019.01"},
+        {"bbb.x", "bbb.x.2017.01"},            // a folder without version is older than any with one
+        {"ccc.x.2018.05", "ccc.x.2018.06.b"},  // parts after the month are not read
+        {"ddd.x.2018.06", "ddd..2018.07"},     // an empty part counts as one
+    };
+    std::map<std::string, std::string> expected;
+    for (const TCase& folders : cases)
+    {
+        const std::string code = std::string(folders.older).substr(0, 3);
+        Touch(std::string(folders.older) + "/" + code + ".l2g");
+        Touch(std::string(folders.newer) + "/" + code + ".l2g");
+        expected[code] = std::string(folders.newer) + " " + code + " ";
+    }
+
+    EXPECT_EQ(Found(EScanFilter::Offline), expected);
+}
 }  // namespace

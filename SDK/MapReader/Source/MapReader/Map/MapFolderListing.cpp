@@ -38,7 +38,7 @@ CScopedMapFolderListing::~CScopedMapFolderListing()
 Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::CFilePath& path) const
 {
     using EListed = Library::CStorageFolderNames::EListed;
-    const std::string_view text = path.GetBuffer();
+    const std::string_view text(path.GetBuffer(), path.GetBufferSize());
     if (!m_names || !text.starts_with(m_strFolder))
         return EListed::Unknown;
     const std::string_view below = text.substr(m_strFolder.size());

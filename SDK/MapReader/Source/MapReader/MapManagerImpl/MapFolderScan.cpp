@@ -4,13 +4,13 @@
 #include "PAL/Filesystem/CLowIO.h"
 #include "Root/Source/Log/Log.h"
 #include "Root/Source/String/CStringConversion.h"
-#include "Root/Source/String/CStringTokenizer.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -34,16 +34,22 @@ Root::CString CodeText(const Root::CString& name)
     return name.Left(name.Find(U'.'));
 }
 
-// "YYYY.MM" of parts 3 and 4 of a folder name; empty when it has no part 3.
+// "YYYY.MM" of parts 3 and 4 of a folder name ("deu.x.2018.06"), a missing or empty part empty; empty when it has
+// no part 3.
 Root::CString VersionText(const Root::CString& name)
 {
-    Root::CStringTokenizer parts(name, false, ".");
-    if (parts.CountTokens() < 3)
+    const std::string_view text(name.GetBuffer(), name.GetBufferSize());
+    const size_t first = text.find('.');
+    const size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
+    if (second == std::string_view::npos)
         return Root::CString();
-    parts.NextToken();
-    parts.NextToken();
-    const Root::CString year = parts.NextToken();
-    return year + "." + parts.NextToken();
+    const std::string_view parts = text.substr(second + 1);
+    const size_t dot = parts.find('.');
+    const std::string_view month =
+        dot == std::string_view::npos ? std::string_view() : parts.substr(dot + 1, parts.find('.', dot + 1) - dot - 1);
+    std::string version(parts.substr(0, dot));
+    version.append(".").append(month);
+    return Root::CString(std::move(version));
 }
 
 // Comparable as signed numbers; a folder without version is older than any with one.
