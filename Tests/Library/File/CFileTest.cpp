@@ -1,9 +1,11 @@
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/File/CFileMemoryMapped.h"
 
 #include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,6 +141,29 @@ TEST_F(CFileTest, AsynchronousReadsAreResolvedAtOnce)
     CFile::AsyncReadBufferedResult whole = file.ReadAsync(1, 3).GetValue();
     EXPECT_NO_THROW(whole.CheckResult());
     EXPECT_EQ(std::string(reinterpret_cast<char*>(whole.m_data.m_pData), whole.m_data.m_nSize), "123");
+}
+
+TEST_F(CFileTest, PlainFilesReadAtOnceWithoutAFuture)
+{
+    CFile file;
+    OpenDigits(file);
+    char buffer[4] = {};
+    const std::optional<CFile::AsyncReadResult> tail = file.ReadAtOnce(buffer, 8, 4);
+    ASSERT_TRUE(tail.has_value());
+    EXPECT_TRUE(tail->m_bSuccess);
+    EXPECT_EQ(tail->m_nBytesRead, 2u);
+    EXPECT_EQ(std::string(buffer, 2), "89");
+    const std::optional<CFile::AsyncReadResult> past = file.ReadAtOnce(buffer, 12, 2);
+    ASSERT_TRUE(past.has_value());
+    EXPECT_FALSE(past->m_bSuccess);
+    EXPECT_EQ(past->m_nBytesRead, 0u);
+
+    // A subclass may read otherwise: it leaves the read to ReadAsync and touches nothing.
+    Library::CFileMemoryMapped loaded;
+    ASSERT_TRUE(loaded.Open("digits.txt", Mode::Read).IsSuccess());
+    char untouched[2] = {'x', 'x'};
+    EXPECT_FALSE(loaded.ReadAtOnce(untouched, 0, 2).has_value());
+    EXPECT_EQ(std::string(untouched, 2), "xx");
 }
 
 TEST_F(CFileTest, MultiReadLaysPartsIntoOneAlignedBuffer)

@@ -273,6 +273,13 @@ CFuture<CFile::AsyncReadBufferedResult> CFile::ReadAsync(unsigned int offset, un
     return ReadAsync(offset, size, DataBuffer());
 }
 
+std::optional<CFile::AsyncReadResult> CFile::ReadAtOnce(void* buffer, unsigned int offset, unsigned int size)
+{
+    if (!ReadsAtOnce())
+        return std::nullopt;
+    return ReadRange(buffer, offset, size);
+}
+
 CFuture<CFile::MultiReadAsyncDesc> CFile::MultiReadAsync(MultiReadAsyncDesc&& request)
 {
     if (ReadsAtOnce())

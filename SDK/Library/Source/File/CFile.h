@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -146,6 +147,10 @@ public:
     // read as one run, and each part's m_pData points at its bytes inside the run, so parts may share bytes and
     // their slices are not aligned. Elsewhere it is MultiReadAsync.
     CFuture<MultiReadAsyncDesc> MultiReadViewsAsync(MultiReadAsyncDesc&& request);
+    // The read ReadAsync(buffer, offset, size) would resolve with, made on the calling thread without a future,
+    // where this object's reads complete at once (a local file); null elsewhere, reading nothing, for the caller to
+    // go through ReadAsync.
+    std::optional<AsyncReadResult> ReadAtOnce(void* buffer, unsigned int offset, unsigned int size);
     // A u16 little-endian count of UTF-16 units, then the units.
     virtual bool ReadString(Root::CString& text);
     // False, writing nothing, for a text of more than 65535 UTF-16 units.
@@ -204,7 +209,7 @@ protected:
     // may read its parts otherwise.
     MultiReadAsyncDesc ReadPartsAtOnce(MultiReadAsyncDesc&& request);
     // Whether the reads of this object complete at once on the calling thread, so that its multi-reads take
-    // ReadPartsAtOnce: true only for an object of the very class whose ReadAsync reads that way.
+    // ReadPartsAtOnce and ReadAtOnce reads: true only for an object of the very class whose ReadAsync reads that way.
     virtual bool ReadsAtOnce() const;
     // The prepared request once every part has resolved: each part's count and failed flag, or the exception
     // of a part that threw. At once when the parts are.

@@ -51,6 +51,8 @@ struct FanPoint
 struct ShortPoints
 {
     static constexpr size_t kMinSize = 4;
+    // Every point is kMinSize bytes.
+    static constexpr bool kFixedSize = true;
 
     static FanPoint Read(Stream& stream)
     {
@@ -65,6 +67,7 @@ struct ShortPoints
 struct LongPoints
 {
     static constexpr size_t kMinSize = 4;
+    static constexpr bool kFixedSize = false;
 
     static FanPoint Read(Stream& stream)
     {
@@ -141,6 +144,8 @@ public:
             MeshLists later;
             MeshLists& mesh =
                 found != m_meshes.end() && found->kind == kind ? later : m_meshes.insert(found, {kind, {}})->lists;
+            if constexpr (Points::kFixedSize)
+                ReserveFanGroups(mesh, end);
             while (m_stream.GetPosition() < end)
                 ReadFanGroup(mesh);
             if (m_stream.GetPosition() != end)
@@ -200,6 +205,29 @@ private:
     {
         return std::lower_bound(m_meshes.begin(), m_meshes.end(), kind,
                                 [](const KindLists& mesh, EAreaType key) { return mesh.kind < key; });
+    }
+
+    // Room for the fan groups from here to end, counted from their headers alone (the points' size is fixed), so
+    // that the lists grow once for a group of many: at most one vertex per point. The count stops at a header that
+    // does not fit, which the reading then finds.
+    void ReserveFanGroups(MeshLists& mesh, size_t end) const
+    {
+        Stream ahead(m_data.data(), end);
+        ahead.SetPosition(m_stream.GetPosition());
+        size_t points = 0;
+        size_t indices = 0;
+        while (ahead.GetRemaining() >= 2 * sizeof(uint16_t))
+        {
+            const size_t fans = ahead.Read<uint16_t>();
+            const size_t pointsPerFan = ahead.Read<uint16_t>() + size_t{3};
+            if (fans * pointsPerFan > ahead.GetRemaining() / Points::kMinSize)
+                break;
+            ahead.Skip(fans * pointsPerFan * Points::kMinSize);
+            points += fans * pointsPerFan;
+            indices += fans * (pointsPerFan - 2) * 3;
+        }
+        mesh.vertices.reserve(std::min(mesh.vertices.size() + points, CAreaGeometry::kMaxVertices));
+        mesh.indices.reserve(mesh.indices.size() + indices);
     }
 
     // Appends the triangles of a fan group as its points are read: per fan of P points, P - 2 triangles (centre,

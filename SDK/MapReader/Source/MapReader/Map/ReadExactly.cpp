@@ -14,26 +14,32 @@ bool InsideTheFile(Library::CFile& file, uint32_t offset, uint32_t size)
     return uint64_t{offset} + size <= file.GetLength();
 }
 
-// The step after the file's read: the bytes when it brought them all, else ReadFailure. It owns the buffer while
-// the read fills it: moving a vector keeps its bytes where they are.
+// The bytes when the read brought them all, else ReadFailure.
+std::vector<uint8_t> Whole(const Library::CFile& file, uint32_t offset, uint32_t size,
+                           const Library::CFile::AsyncReadResult& result, std::vector<uint8_t>&& bytes)
+{
+    if (!result.m_bSuccess || result.m_nBytesRead != size)
+        throw ReadFailure(file, offset, size);
+    return std::move(bytes);
+}
+
+// The step after the file's read: Whole, a failed read said again with the file and the place. It owns the buffer
+// while the read fills it: moving a vector keeps its bytes where they are.
 auto Finisher(std::shared_ptr<Library::CFile> file, uint32_t offset, uint32_t size, std::vector<uint8_t> buffer)
 {
     return [file = std::move(file), bytes = std::move(buffer), offset,
             size](Library::CFuture<Library::CFile::AsyncReadResult> read) mutable
     {
-        bool whole = false;
+        std::optional<Library::CFile::AsyncReadResult> result;
         try
         {
-            const Library::CFile::AsyncReadResult result = read.GetValue();
-            whole = result.m_bSuccess && result.m_nBytesRead == size;
+            result.emplace(read.GetValue());
         }
         catch (const Library::CFile::read_error&)
         {
-            // said again with the file and the place
-        }
-        if (!whole)
             throw ReadFailure(*file, offset, size);
-        return std::move(bytes);
+        }
+        return Whole(*file, offset, size, *result, std::move(bytes));
     };
 }
 
@@ -46,6 +52,9 @@ std::optional<std::vector<uint8_t>> StartInside(std::shared_ptr<Library::CFile> 
     if (size == 0)
         return buffer;
     uint8_t* const destination = buffer.data();
+    // A local file's read needs no future.
+    if (const std::optional<Library::CFile::AsyncReadResult> read = file->ReadAtOnce(destination, offset, size))
+        return Whole(*file, offset, size, *read, std::move(buffer));
     Library::CFile& reader = *file;
     auto finish = Finisher(std::move(file), offset, size, std::move(buffer));
     Library::CFuture<Library::CFile::AsyncReadResult> read = reader.ReadAsync(destination, offset, size);
