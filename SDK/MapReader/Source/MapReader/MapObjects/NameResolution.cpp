@@ -213,28 +213,31 @@ MultiReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library
             direct.push_back(nameOffsets[k]);
         }
     }
-    std::vector<Library::CFuture<Texts>> reads{MultiReadString(file, direct, wide)};
-    if (!multilingual.empty())
-    {
-        Library::CFuture<Offsets> resolved =
-            ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool);
-        const auto readTexts = [file, wide](Library::CFuture<Offsets> offsets)
-        { return MultiReadString(file, offsets.GetValue(), wide); };
-        // The indexes of a POI tile's table were resolved through the table's own reads, which continued where
-        // they finished: the texts follow on the spot as well. The names of the map's name file are read on the
-        // pool.
-        reads.push_back(wide ? resolved.Then("ReadResolvedNames", readTexts, pool)
-                             : ContinueAfterRead(resolved, readTexts, pool));
-    }
-    return ThenOnTheSpot(Library::WhenAll(reads.begin(), reads.end()),
-                         [iso = map->GetIso(),
-                          positions = std::move(positions)](Library::CFuture<std::vector<Library::CFuture<Texts>>> all)
-                         {
-                             std::vector<Library::CFuture<Texts>> results = all.GetValue();
-                             // The direct list's failure first: it is the one reported when both fail.
-                             Texts direct = results[0].GetValue();
-                             Texts multilingual = results.size() > 1 ? results[1].GetValue() : Texts();
-                             return JoinNames(std::move(direct), std::move(multilingual), positions, iso);
-                         });
+    const Library::CIso& iso = map->GetIso();
+    // A list of one kind, as a POI tile's names are, is read alone, its texts in order: no empty read of the
+    // other kind to join.
+    const auto inOrder = [iso](Library::CFuture<Texts> texts) { return JoinNames(texts.GetValue(), Texts(), {}, iso); };
+    if (multilingual.empty())
+        return ThenOnTheSpot(MultiReadString(file, direct, wide), inOrder);
+    Library::CFuture<Offsets> resolved =
+        ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool);
+    const auto readTexts = [file, wide](Library::CFuture<Offsets> offsets)
+    { return MultiReadString(file, offsets.GetValue(), wide); };
+    // The indexes of a POI tile's table were resolved through the table's own reads, which continued where they
+    // finished: the texts follow on the spot as well. The names of the map's name file are read on the pool.
+    const Library::CFuture<Texts> multilingualTexts =
+        wide ? resolved.Then("ReadResolvedNames", readTexts, pool) : ContinueAfterRead(resolved, readTexts, pool);
+    if (direct.empty())
+        return ThenOnTheSpot(multilingualTexts, inOrder);
+    std::vector<Library::CFuture<Texts>> reads{MultiReadString(file, direct, wide), multilingualTexts};
+    return ThenOnTheSpot(
+        Library::WhenAll(reads.begin(), reads.end()),
+        [iso, positions = std::move(positions)](Library::CFuture<std::vector<Library::CFuture<Texts>>> all)
+        {
+            std::vector<Library::CFuture<Texts>> results = all.GetValue();
+            // The direct list's failure first: it is the one reported when both fail.
+            Texts direct = results[0].GetValue();
+            return JoinNames(std::move(direct), results[1].GetValue(), positions, iso);
+        });
 }
 }  // namespace MapReader::Name::Detail
