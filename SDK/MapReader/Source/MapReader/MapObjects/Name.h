@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace MapReader
 {
@@ -53,4 +54,7 @@ private:
     const Root::CString m_text;
     const Library::CIso m_iso;
 };
+
+// The names of one batch read, in one allocation: they are made, handed out and let go together.
+using NameList = std::shared_ptr<std::vector<CNameImpl>>;
 }  // namespace MapReader

@@ -128,19 +128,27 @@ Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Libra
         });
 }
 
+Library::CFuture<NameList> ReadList(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,
+                                    int32_t poiTableOffset, const Offsets& nameOffsets, bool wide)
+{
+    if (nameOffsets.empty())
+        return Library::MakeReadyFuture(std::make_shared<std::vector<CNameImpl>>());
+    return Read<NameList>(*services, iso, reader, poiTableOffset,
+                          [services, nameOffsets, wide](const std::shared_ptr<const CMMFMap>& map,
+                                                        std::shared_ptr<Library::CFile> file,
+                                                        const TTableValues& values)
+                          {
+                              return Detail::MultiReadNameList(map, std::move(file), nameOffsets, values.tableOffset,
+                                                               values.defaultOffset, values.maxIndex, values.offsetKind,
+                                                               wide, services->GetReaderPool());
+                          });
+}
+
 Library::CFuture<Names> ReadMany(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,
                                  int32_t poiTableOffset, const Offsets& nameOffsets, bool wide)
 {
-    if (nameOffsets.empty())
-        return Library::MakeReadyFuture(Names());
-    return Read<Names>(*services, iso, reader, poiTableOffset,
-                       [services, nameOffsets, wide](const std::shared_ptr<const CMMFMap>& map,
-                                                     std::shared_ptr<Library::CFile> file, const TTableValues& values)
-                       {
-                           return Detail::MultiReadName(map, std::move(file), nameOffsets, values.tableOffset,
-                                                        values.defaultOffset, values.maxIndex, values.offsetKind, wide,
-                                                        services->GetReaderPool());
-                       });
+    return ThenOnTheSpot(ReadList(services, iso, reader, poiTableOffset, nameOffsets, wide),
+                         [](Library::CFuture<NameList> names) { return Detail::PointersInto(names.GetValue()); });
 }
 
 constexpr TReader kGlobal{MfpNameFile, ETableValues::All, ELogLevel::Warn, ELogLevel::Error, MfpNameFile};
@@ -197,6 +205,12 @@ Library::CFuture<Names> MultiReadPoiName(const MapServicesPtr& services, const L
     return ReadMany(services, iso, kPoi, poiTableOffset, nameOffsets, /*wide=*/false);
 }
 
+Library::CFuture<NameList> MultiReadPoiNameList(const MapServicesPtr& services, const Library::CIso& iso,
+                                                int32_t poiTableOffset, const Offsets& nameOffsets)
+{
+    return ReadList(services, iso, kPoi, poiTableOffset, nameOffsets, /*wide=*/false);
+}
+
 Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso,
                                                    int32_t nameOffset)
 {
@@ -207,6 +221,12 @@ Library::CFuture<Names> MultiReadDeprecatedPoiName(const MapServicesPtr& service
                                                    const Offsets& nameOffsets)
 {
     return ReadMany(services, iso, kDeprecatedPoiList, -1, nameOffsets, /*wide=*/true);
+}
+
+Library::CFuture<NameList> MultiReadDeprecatedPoiNameList(const MapServicesPtr& services, const Library::CIso& iso,
+                                                          const Offsets& nameOffsets)
+{
+    return ReadList(services, iso, kDeprecatedPoiList, -1, nameOffsets, /*wide=*/true);
 }
 
 Library::CFuture<IName::Ptr> ReadPhonem(const Library::CIso&, EMapFileType, int32_t)

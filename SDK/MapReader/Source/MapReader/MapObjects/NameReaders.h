@@ -43,12 +43,18 @@ Library::CFuture<IName::Ptr> ReadPoiName(const MapServicesPtr& services, const L
 Library::CFuture<std::vector<IName::Ptr>> MultiReadPoiName(const MapServicesPtr& services, const Library::CIso& iso,
                                                            int32_t poiTableOffset,
                                                            const std::vector<int32_t>& nameOffsets);
+// MultiReadPoiName, the names in the one list they share, for a caller that hands them out together.
+Library::CFuture<NameList> MultiReadPoiNameList(const MapServicesPtr& services, const Library::CIso& iso,
+                                                int32_t poiTableOffset, const std::vector<int32_t>& nameOffsets);
 // POIs of the older format, through the POI name file and its table.
 Library::CFuture<IName::Ptr> ReadDeprecatedPoiName(const MapServicesPtr& services, const Library::CIso& iso,
                                                    int32_t nameOffset);
 Library::CFuture<std::vector<IName::Ptr>> MultiReadDeprecatedPoiName(const MapServicesPtr& services,
                                                                      const Library::CIso& iso,
                                                                      const std::vector<int32_t>& nameOffsets);
+// MultiReadDeprecatedPoiName, the names in the one list they share.
+Library::CFuture<NameList> MultiReadDeprecatedPoiNameList(const MapServicesPtr& services, const Library::CIso& iso,
+                                                          const std::vector<int32_t>& nameOffsets);
 // Phonemes are not read: the empty name.
 Library::CFuture<IName::Ptr> ReadPhonem(const Library::CIso& iso, EMapFileType kind, int32_t nameOffset);
 }  // namespace MapReader::Name

@@ -98,25 +98,19 @@ IName::Ptr ToName(Library::CFuture<DecoratedString> read)
     return CNameImpl::Create(decoded.text, GetNameLanguageIso(decoded.languageIndex));
 }
 
-// Multilingual texts at their positions, the direct texts in order in the places left. The names of one batch
-// share one allocation, as they are read, handed out and let go together.
-std::vector<IName::Ptr> JoinNames(Texts direct, Texts multilingual, const Offsets& positions, const Library::CIso& iso)
+// Multilingual texts at their positions (ascending), the direct texts in order in the places left.
+NameList JoinNames(Texts direct, Texts multilingual, const Offsets& positions, const Library::CIso& iso)
 {
-    auto made = std::make_shared<std::vector<CNameImpl>>();
-    made->reserve(direct.size() + multilingual.size());
-    // Reserved: the vector never moves the names that pointers already hold.
-    const auto make = [&made, &iso](Root::CString& text)
-    {
-        made->emplace_back(std::move(text), iso);
-        return IName::Ptr(made, &made->back());
-    };
-    std::vector<IName::Ptr> names(direct.size() + multilingual.size());
-    for (size_t j = 0; j < multilingual.size(); ++j)
-        names[static_cast<size_t>(positions[j])] = make(multilingual[j]);
+    const size_t count = direct.size() + multilingual.size();
+    auto names = std::make_shared<std::vector<CNameImpl>>();
+    names->reserve(count);
+    size_t fromTable = 0;
     auto next = direct.begin();
-    for (IName::Ptr& name : names)
-        if (!name)
-            name = make(*next++);
+    for (size_t k = 0; k < count; ++k)
+    {
+        const bool multilingualHere = fromTable < positions.size() && static_cast<size_t>(positions[fromTable]) == k;
+        names->emplace_back(std::move(multilingualHere ? multilingual[fromTable++] : *next++), iso);
+    }
     return names;
 }
 }  // namespace
@@ -184,10 +178,10 @@ Library::CFuture<IName::Ptr> ReadName(const std::shared_ptr<const CMMFMap>& map,
         .Then(ToName);
 }
 
-Library::CFuture<std::vector<IName::Ptr>>
-MultiReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
-              const Offsets& nameOffsets, int32_t tableOffset, int32_t defaultOffset, int32_t maxIndex,
-              MultiTableOffsetType offsetKind, bool wide, Library::IExecutor& pool)
+Library::CFuture<NameList> MultiReadNameList(const std::shared_ptr<const CMMFMap>& map,
+                                             std::shared_ptr<Library::CFile> file, const Offsets& nameOffsets,
+                                             int32_t tableOffset, int32_t defaultOffset, int32_t maxIndex,
+                                             MultiTableOffsetType offsetKind, bool wide, Library::IExecutor& pool)
 {
     bool united = false;
     try
@@ -196,7 +190,7 @@ MultiReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library
     }
     catch (...)
     {
-        return Fail<std::vector<IName::Ptr>>(std::current_exception());
+        return Fail<NameList>(std::current_exception());
     }
     Offsets direct;
     Offsets multilingual;
@@ -213,28 +207,50 @@ MultiReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library
             direct.push_back(nameOffsets[k]);
         }
     }
-    std::vector<Library::CFuture<Texts>> reads{MultiReadString(file, direct, wide)};
-    if (!multilingual.empty())
-    {
-        Library::CFuture<Offsets> resolved =
-            ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool);
-        const auto readTexts = [file, wide](Library::CFuture<Offsets> offsets)
-        { return MultiReadString(file, offsets.GetValue(), wide); };
-        // The indexes of a POI tile's table were resolved through the table's own reads, which continued where
-        // they finished: the texts follow on the spot as well. The names of the map's name file are read on the
-        // pool.
-        reads.push_back(wide ? resolved.Then("ReadResolvedNames", readTexts, pool)
-                             : ContinueAfterRead(resolved, readTexts, pool));
-    }
-    return ThenOnTheSpot(Library::WhenAll(reads.begin(), reads.end()),
-                         [iso = map->GetIso(),
-                          positions = std::move(positions)](Library::CFuture<std::vector<Library::CFuture<Texts>>> all)
-                         {
-                             std::vector<Library::CFuture<Texts>> results = all.GetValue();
-                             // The direct list's failure first: it is the one reported when both fail.
-                             Texts direct = results[0].GetValue();
-                             Texts multilingual = results.size() > 1 ? results[1].GetValue() : Texts();
-                             return JoinNames(std::move(direct), std::move(multilingual), positions, iso);
-                         });
+    const Library::CIso& iso = map->GetIso();
+    // A list of one kind, as a POI tile's names are, is read alone, its texts in order: no empty read of the
+    // other kind to join.
+    const auto inOrder = [iso](Library::CFuture<Texts> texts) { return JoinNames(texts.GetValue(), Texts(), {}, iso); };
+    if (multilingual.empty())
+        return ThenOnTheSpot(MultiReadString(file, direct, wide), inOrder);
+    Library::CFuture<Offsets> resolved =
+        ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool);
+    const auto readTexts = [file, wide](Library::CFuture<Offsets> offsets)
+    { return MultiReadString(file, offsets.GetValue(), wide); };
+    // The indexes of a POI tile's table were resolved through the table's own reads, which continued where they
+    // finished: the texts follow on the spot as well. The names of the map's name file are read on the pool.
+    const Library::CFuture<Texts> multilingualTexts =
+        wide ? resolved.Then("ReadResolvedNames", readTexts, pool) : ContinueAfterRead(resolved, readTexts, pool);
+    if (direct.empty())
+        return ThenOnTheSpot(multilingualTexts, inOrder);
+    std::vector<Library::CFuture<Texts>> reads{MultiReadString(file, direct, wide), multilingualTexts};
+    return ThenOnTheSpot(
+        Library::WhenAll(reads.begin(), reads.end()),
+        [iso, positions = std::move(positions)](Library::CFuture<std::vector<Library::CFuture<Texts>>> all)
+        {
+            std::vector<Library::CFuture<Texts>> results = all.GetValue();
+            // The direct list's failure first: it is the one reported when both fail.
+            Texts direct = results[0].GetValue();
+            return JoinNames(std::move(direct), results[1].GetValue(), positions, iso);
+        });
+}
+
+Library::CFuture<std::vector<IName::Ptr>>
+MultiReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
+              const Offsets& nameOffsets, int32_t tableOffset, int32_t defaultOffset, int32_t maxIndex,
+              MultiTableOffsetType offsetKind, bool wide, Library::IExecutor& pool)
+{
+    return ThenOnTheSpot(MultiReadNameList(map, std::move(file), nameOffsets, tableOffset, defaultOffset, maxIndex,
+                                           offsetKind, wide, pool),
+                         [](Library::CFuture<NameList> names) { return PointersInto(names.GetValue()); });
+}
+
+std::vector<IName::Ptr> PointersInto(const NameList& names)
+{
+    std::vector<IName::Ptr> pointers;
+    pointers.reserve(names->size());
+    for (const CNameImpl& name : *names)
+        pointers.emplace_back(names, &name);
+    return pointers;
 }
 }  // namespace MapReader::Name::Detail

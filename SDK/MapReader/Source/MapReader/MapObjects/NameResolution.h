@@ -45,10 +45,16 @@ Library::CFuture<IName::Ptr> ReadName(const std::shared_ptr<const CMMFMap>& map,
                                       Library::IExecutor& pool);
 
 // One name per offset, in order, each with the map's code as its language; a failure of any fails all.
-Library::CFuture<std::vector<IName::Ptr>> MultiReadName(const std::shared_ptr<const CMMFMap>& map,
-                                                        std::shared_ptr<Library::CFile> file,
-                                                        const std::vector<int32_t>& nameOffsets, int32_t tableOffset,
-                                                        int32_t defaultOffset, int32_t maxIndex,
-                                                        MultiTableOffsetType offsetKind, bool wide,
-                                                        Library::IExecutor& pool);
+Library::CFuture<NameList> MultiReadNameList(const std::shared_ptr<const CMMFMap>& map,
+                                             std::shared_ptr<Library::CFile> file,
+                                             const std::vector<int32_t>& nameOffsets, int32_t tableOffset,
+                                             int32_t defaultOffset, int32_t maxIndex, MultiTableOffsetType offsetKind,
+                                             bool wide, Library::IExecutor& pool);
+// MultiReadNameList, each name a pointer of its own that keeps the list.
+Library::CFuture<std::vector<IName::Ptr>>
+MultiReadName(const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
+              const std::vector<int32_t>& nameOffsets, int32_t tableOffset, int32_t defaultOffset, int32_t maxIndex,
+              MultiTableOffsetType offsetKind, bool wide, Library::IExecutor& pool);
+// A pointer to each name of the list, each keeping the whole list.
+std::vector<IName::Ptr> PointersInto(const NameList& names);
 }  // namespace MapReader::Name::Detail

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
+#include "Root/Source/Containers/CAliasingEnumerator.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
@@ -70,23 +71,24 @@ Library::CFuture<NameEnumerator> GetPoiNames(const MapServicesPtr& services, Roo
         if (named.back())
             offsets.push_back(visitor.GetNameOffset());
     }
-    Library::CFuture<Names> names = deprecated ? Name::MultiReadDeprecatedPoiName(services, iso, offsets)
-                                               : Name::MultiReadPoiName(services, iso, tableOffset, offsets);
+    Library::CFuture<NameList> names = deprecated ? Name::MultiReadDeprecatedPoiNameList(services, iso, offsets)
+                                                  : Name::MultiReadPoiNameList(services, iso, tableOffset, offsets);
     const bool everyNamed = offsets.size() == named.size();
-    return ThenOnTheSpot(names,
-                         [everyNamed, named = std::move(named)](Library::CFuture<Names> read) -> NameEnumerator
-                         {
-                             Names found = read.GetValue();
-                             // Every POI named: the names are the list as they came.
-                             if (found.size() == named.size() && everyNamed)
-                                 return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(found));
-                             Names all;
-                             all.reserve(named.size());
-                             auto next = found.begin();
-                             for (const bool hasName : named)
-                                 all.push_back(hasName && next != found.end() ? std::move(*next++)
-                                                                              : CNameImpl::CreateEmpty());
-                             return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(all));
-                         });
+    return ThenOnTheSpot(
+        names,
+        [everyNamed, named = std::move(named)](Library::CFuture<NameList> read) -> NameEnumerator
+        {
+            NameList found = read.GetValue();
+            // Every POI named: the names are the list as they came, handed out from it.
+            if (found->size() == named.size() && everyNamed)
+                return std::make_unique<Root::CAliasingEnumerator<std::vector<CNameImpl>, const IName>>(
+                    std::move(found));
+            Names all;
+            all.reserve(named.size());
+            auto next = found->begin();
+            for (const bool hasName : named)
+                all.push_back(hasName && next != found->end() ? IName::Ptr(found, &*next++) : CNameImpl::CreateEmpty());
+            return std::make_unique<Root::CContainerEnumerator<Names>>(std::move(all));
+        });
 }
 }  // namespace MapReader::PoiReader
