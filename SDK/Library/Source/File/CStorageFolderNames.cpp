@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -38,17 +39,25 @@ void CStorageFolderNames::List(const std::string& folder)
     if (folder.empty())
         return;
     // The C listing: std::filesystem's iterator costs two more system calls per folder.
-    DIR* const stream = opendir(folder.c_str());
-    if (stream == nullptr)
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream(opendir(folder.c_str()), closedir);
+    if (!stream)
     {
         // A root without the folder holds none of its names.
         if (errno != ENOENT && errno != ENOTDIR)
             m_bComplete = false;
         return;
     }
-    errno = 0;
-    for (const dirent* entry = readdir(stream); entry != nullptr; entry = readdir(stream))
+    for (;;)
     {
+        // Only errno tells the end of the folder from a failed read.
+        errno = 0;
+        const dirent* const entry = readdir(stream.get());
+        if (entry == nullptr)
+        {
+            if (errno != 0)
+                m_bComplete = false;
+            return;
+        }
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
@@ -59,8 +68,5 @@ void CStorageFolderNames::List(const std::string& folder)
         else
             m_names.try_emplace(std::string(name), EListed::Unknown);
     }
-    if (errno != 0)
-        m_bComplete = false;
-    closedir(stream);
 }
 }  // namespace Library
