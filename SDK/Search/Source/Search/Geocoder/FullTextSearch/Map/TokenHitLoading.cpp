@@ -225,7 +225,7 @@ std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchRes
         if (cached != caches.end() && cached->second.m_bLoaded)
             keys.emplace_back(std::max(cached->second.m_tokens.size(), cached->second.m_multiTargets.size()), word);
         else
-            keys.emplace_back(results->m_wordHits.at(word)[type].size() + 1000, word);
+            keys.emplace_back(std::as_const(results->m_wordHits).at(word)[type].size() + 1000, word);
     }
     std::sort(keys.begin(), keys.end());
     std::vector<size_t> words;
