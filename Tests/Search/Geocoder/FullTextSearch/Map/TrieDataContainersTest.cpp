@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -124,6 +125,32 @@ TEST(CTrieDataContainerUnionTest, AddTakesOnlyRanges)
     EXPECT_EQ(all[Type::Postal].intervals(), (Intervals{{0xFFFFFFFF, 0xFFFFFFF0}}));
 }
 
+
+TEST(CTrieDataContainerUnionTest, ACopyChangesAlone)
+{
+    CTrieDataContainerUnion original;
+    original.add(Street(10, 20));
+    CTrieDataContainerUnion grown = original;
+    CTrieDataContainerUnion cut = original;
+    grown.add(Street(30, 10));
+    grown[Type::City].insert(1, 2);
+    cut[Type::Street].erase(15, 20);
+    EXPECT_EQ(original[Type::Street].intervals(), (Intervals{{30, 10}}));
+    EXPECT_TRUE(original[Type::City].empty());
+    EXPECT_EQ(grown[Type::Street].intervals(), (Intervals{{40, 10}}));
+    EXPECT_EQ(grown[Type::City].intervals(), (Intervals{{2, 1}}));
+    EXPECT_EQ(cut[Type::Street].intervals(), (Intervals{{15, 10}, {30, 20}}));
+
+    // Emptied or only looked into, a union equals one never filled.
+    cut[Type::Street].erase(0, 100);
+    EXPECT_TRUE(cut.empty());
+    EXPECT_EQ(cut, CTrieDataContainerUnion());
+    CTrieDataContainerUnion looked;
+    EXPECT_TRUE(looked[Type::Poi].empty());
+    EXPECT_EQ(looked, CTrieDataContainerUnion());
+    EXPECT_THROW(looked[Type::kTypeCount], std::out_of_range);
+    EXPECT_THROW(std::as_const(looked)[Type::kTypeCount], std::out_of_range);
+}
 TEST(KeepLowestCostsTest, EveryRecordStaysAtItsLowestCost)
 {
     Search::TrieResultMap results;

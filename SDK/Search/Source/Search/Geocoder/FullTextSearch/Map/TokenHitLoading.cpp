@@ -128,6 +128,8 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
         FilterBoundary(entry.m_tokens, boundary);
     const uint8_t defaults = search.nameCache().getDefaultLangCount();
     const TrieResultMap& byCost = results->m_wordHitsByCost.at(word);
+    // The word's records are those of its costs: found at one cost, as whole words mostly are, every hit has it.
+    const bool oneCost = byCost.size() == 1;
     for (CReducedTokenAttributes& hit : entry.m_tokens)
     {
         hit.m_wordMask = 1u << word;
@@ -138,7 +140,7 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
         hit.m_worstLanguageClass = languageClass;
         for (const auto& [cost, found] : byCost)
         {
-            if (found[type].contains(hit.m_tokenIndex))
+            if (oneCost || found[type].contains(hit.m_tokenIndex))
             {
                 hit.m_cost = cost;
                 hit.m_maxTokenCost = cost;
@@ -225,7 +227,7 @@ std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchRes
         if (cached != caches.end() && cached->second.m_bLoaded)
             keys.emplace_back(std::max(cached->second.m_tokens.size(), cached->second.m_multiTargets.size()), word);
         else
-            keys.emplace_back(results->m_wordHits.at(word)[type].size() + 1000, word);
+            keys.emplace_back(std::as_const(results->m_wordHits).at(word)[type].size() + 1000, word);
     }
     std::sort(keys.begin(), keys.end());
     std::vector<size_t> words;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <utility>
 
 namespace Search
 {
@@ -15,6 +16,19 @@ constexpr uint16_t kLabelFlag = 1u << 9;
 uint32_t End(uint32_t first, uint32_t count)
 {
     return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(first) + count, UINT32_MAX));
+}
+
+// The value held by owner alone: made when there is none, copied first when it is shared.
+template <class T> T& Unshared(std::shared_ptr<T>& owner)
+{
+    if (!owner)
+        owner = std::make_shared<T>();
+    else if (owner.use_count() > 1)
+        owner = std::make_shared<T>(*owner);
+    else
+        // The last other owner may have let go on another thread: its reads come before these writes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    return *owner;
 }
 }  // namespace
 
@@ -81,14 +95,7 @@ CTrieDataContainer PrefixTrieDataContainer::Get(bool exact) const
 
 CTrieDataIntervalUnion::Intervals& CTrieDataIntervalUnion::Writable()
 {
-    if (!m_intervals)
-        m_intervals = std::make_shared<Intervals>();
-    else if (m_intervals.use_count() > 1)
-        m_intervals = std::make_shared<Intervals>(*m_intervals);
-    else
-        // The last other owner may have let go on another thread: its reads come before these writes.
-        std::atomic_thread_fence(std::memory_order_acquire);
-    return *m_intervals;
+    return Unshared(m_intervals);
 }
 
 void CTrieDataIntervalUnion::insert(uint32_t start, uint32_t end)
@@ -145,19 +152,35 @@ uint64_t CTrieDataIntervalUnion::size() const
     return total;
 }
 
+CTrieDataContainerUnion::Types& CTrieDataContainerUnion::Writable()
+{
+    return Unshared(m_types);
+}
+
+bool CTrieDataContainerUnion::operator==(const CTrieDataContainerUnion& other) const
+{
+    for (size_t type = 0; type < SearchData::kTypeCount; ++type)
+    {
+        if (!((*this)[type] == other[type]))
+            return false;
+    }
+    return true;
+}
+
 void CTrieDataContainerUnion::add(const CTrieDataContainer& container)
 {
     for (size_t type = 0; type < SearchData::kTypeCount; ++type)
     {
         const TrieDataRange& range = container.m_ranges[type];
         if (range.IsRange())
-            m_types[type].insert(range.first, End(range.first, range.count));
+            (*this)[type].insert(range.first, End(range.first, range.count));
     }
 }
 
 bool CTrieDataContainerUnion::empty() const
 {
-    return std::all_of(m_types.begin(), m_types.end(), [](const CTrieDataIntervalUnion& u) { return u.empty(); });
+    return !m_types ||
+           std::all_of(m_types->begin(), m_types->end(), [](const CTrieDataIntervalUnion& u) { return u.empty(); });
 }
 
 void AddAtCost(TrieResultMap& results, float cost, const CTrieDataContainer& container)
@@ -180,7 +203,7 @@ void KeepLowestCosts(TrieResultMap& results)
         for (size_t type = 0; type < SearchData::kTypeCount; ++type)
         {
             CTrieDataIntervalUnion& found = it->second[type];
-            for (const auto& [end, start] : seen[type].intervals())
+            for (const auto& [end, start] : std::as_const(seen)[type].intervals())
                 found.erase(start, end);
             // What the last cost keeps is looked at by no later one.
             if (last)

@@ -89,7 +89,8 @@ private:
     std::shared_ptr<Intervals> m_intervals;  // null while nothing was inserted
 };
 
-// One interval union per type.
+// One interval union per type. Copies share the nine unions until one of them is changed: an answer of the
+// word store is copied out for every map of every query, and most copies are only read.
 class CTrieDataContainerUnion
 {
 public:
@@ -97,12 +98,24 @@ public:
     void add(const CTrieDataContainer& container);
     bool empty() const;
 
-    CTrieDataIntervalUnion& operator[](size_t type) { return m_types.at(type); }
-    const CTrieDataIntervalUnion& operator[](size_t type) const { return m_types.at(type); }
-    bool operator==(const CTrieDataContainerUnion&) const = default;
+    // std::out_of_range for a type of 9 or more.
+    CTrieDataIntervalUnion& operator[](size_t type) { return Writable().at(type); }
+    const CTrieDataIntervalUnion& operator[](size_t type) const { return (m_types ? *m_types : None()).at(type); }
+    bool operator==(const CTrieDataContainerUnion& other) const;
 
 private:
-    std::array<CTrieDataIntervalUnion, SearchData::kTypeCount> m_types;
+    using Types = std::array<CTrieDataIntervalUnion, SearchData::kTypeCount>;
+
+    // The unions held by this one alone, copied first when they are shared.
+    Types& Writable();
+
+    static const Types& None()
+    {
+        static const Types none;
+        return none;
+    }
+
+    std::shared_ptr<Types> m_types;  // null while nothing was inserted
 };
 
 // The records a word lookup found, by match cost, cheapest first.

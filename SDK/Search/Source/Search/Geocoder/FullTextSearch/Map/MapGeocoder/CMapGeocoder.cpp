@@ -138,6 +138,12 @@ SearchMaps CMapGeocoder::GetMaps() const
     return maps;
 }
 
+bool CMapGeocoder::HasMaps() const
+{
+    const std::lock_guard lock(m_mutex);
+    return !m_maps.empty();
+}
+
 std::vector<CMapGeocoder::OpenMap> CMapGeocoder::OpenMaps() const
 {
     const std::lock_guard lock(m_mutex);
@@ -161,7 +167,7 @@ Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailReq
 
 Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)
 {
-    if (GetMaps().empty())
+    if (!HasMaps())
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The pool work holds the task: a caller's reference may end before the last pass does.
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();

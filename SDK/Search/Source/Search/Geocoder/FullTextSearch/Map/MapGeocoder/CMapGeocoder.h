@@ -72,6 +72,7 @@ private:
     // Opens the packs of maps the manager holds, unless their release was announced meanwhile.
     void Open(const MapReader::MapList& maps);
     std::shared_ptr<const MapReader::CMMFMap> MapOf(const Library::CIso& iso) const;
+    bool HasMaps() const;
     std::vector<OpenMap> OpenMaps() const;
     bool IsAmerican(const Library::CIso& iso) const;
 
