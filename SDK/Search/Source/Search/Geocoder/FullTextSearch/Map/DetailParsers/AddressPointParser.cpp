@@ -66,13 +66,13 @@ std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<u
 }
 
 // The distance of a stored text, also without each of its apostrophes ("7 L'A" as "7 LA").
-uint64_t StoredDistance(const Root::CString& text, const std::vector<Root::CString>& words)
+uint64_t StoredDistance(const Root::CString& text, const std::vector<AddressToken>& wordTokens)
 {
-    uint64_t distance = ComputeNameDistance(text, words);
+    uint64_t distance = ComputeNameDistance(text, wordTokens);
     const std::string bytes = text.GetBuffer();
     for (size_t at = bytes.find('\''); at != std::string::npos; at = bytes.find('\'', at + 1))
-        distance =
-            std::min(distance, ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), words));
+        distance = std::min(distance,
+                            ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), wordTokens));
     return distance;
 }
 
@@ -225,7 +225,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     return Library::WhenAll(names.begin(), names.end())
         .Then(
             [points = std::move(points), nameOffsets = std::move(nameOffsets),
-             words](Library::CFuture<std::vector<Name>> all) -> Detail
+             wordTokens = tokenizeWords(words)](Library::CFuture<std::vector<Name>> all) -> Detail
             {
                 std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
                 std::vector<Name> read = all.GetValue();
@@ -241,7 +241,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
                     catch (const std::exception&)
                     {
                     }
-                    texts[nameOffsets[i]] = {text, StoredDistance(text, words)};
+                    texts[nameOffsets[i]] = {text, StoredDistance(text, wordTokens)};
                 }
                 auto detail = std::make_shared<CDetailAddressPoint>();
                 detail->m_nMatchOrder = UINT64_MAX;
