@@ -297,7 +297,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     if (id == nullptr)
         return DetailAnswers::Refused("no offline result id");
     const uint32_t streetIndex = id->m_parentIndex;
-    const std::vector<Root::CString> words = id->m_matchedWords;
+    // One copy of the words for every step.
+    const auto words = std::make_shared<const std::vector<Root::CString>>(id->m_matchedWords);
     using Stored = std::pair<std::shared_ptr<CSearchStreet>, Library::CFuture<Detail>>;
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
     // for by a search's own work, it runs there.
@@ -306,32 +307,30 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
                           {
                               auto street = std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
                                   fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
-                              Library::CFuture<Detail> point = ParseAddressPoints(fts, street, words);
+                              Library::CFuture<Detail> point = ParseAddressPoints(fts, street, *words);
                               return Stored(std::move(street), std::move(point));
                           })
         .Then(
-            [](Library::CFuture<Stored> read)
+            [fts, words](Library::CFuture<Stored> read)
             {
-                Stored stored = read.GetValue();
-                return stored.second.Then([street = stored.first](Library::CFuture<Detail> point)
-                                          { return std::make_pair(street, point.GetValue()); });
-            })
-        .Then(
-            [fts, words](Library::CFuture<std::pair<std::shared_ptr<CSearchStreet>, Detail>> read)
-                -> Library::CFuture<CGeocoderDetailResult>
-            {
-                auto [street, point] = read.GetValue();
-                if (point && point->m_nMatchOrder == 0)
-                    return DetailAnswers::Ready(Success, std::move(point));
-                return ParseAddressIntervals(fts, street, words)
-                    .Then(
-                        [point = point](Library::CFuture<Detail> placed)
-                        {
-                            Detail interpolated = placed.GetValue();
-                            const bool better =
-                                !point || (interpolated && interpolated->m_nMatchOrder < point->m_nMatchOrder);
-                            return DetailAnswers::Found(better ? interpolated : point);
-                        });
+                auto [street, stored] = read.GetValue();
+                return stored.Then(
+                    [fts, words,
+                     street = street](Library::CFuture<Detail> found) -> Library::CFuture<CGeocoderDetailResult>
+                    {
+                        Detail point = found.GetValue();
+                        if (point && point->m_nMatchOrder == 0)
+                            return DetailAnswers::Ready(Success, std::move(point));
+                        return ParseAddressIntervals(fts, street, *words)
+                            .Then(
+                                [point](Library::CFuture<Detail> placed)
+                                {
+                                    Detail interpolated = placed.GetValue();
+                                    const bool better =
+                                        !point || (interpolated && interpolated->m_nMatchOrder < point->m_nMatchOrder);
+                                    return DetailAnswers::Found(better ? interpolated : point);
+                                });
+                    });
             });
 }
 }  // namespace Search
