@@ -49,6 +49,21 @@ TEST(StringUtilsTest, FoldingToAsciiAndToTheTrieForm)
     EXPECT_EQ(StringUtils::toAscii(Text(U"\u00E9t\u00E9")), "ete");
 }
 
+TEST(StringUtilsTest, AsciiTextTakesTheTrieFormOfTheFoldingTables)
+{
+    // Every ASCII character but NUL, alone and in one text, against the folding every other text takes.
+    std::string all;
+    for (int c = 1; c < 0x80; ++c)
+    {
+        const Root::CString one(std::string(1, static_cast<char>(c)));
+        EXPECT_EQ(StringUtils::toTrieIndex(one), StringUtils::toUpperAscii(one)) << c;
+        all += static_cast<char>(c);
+    }
+    EXPECT_EQ(StringUtils::toTrieIndex(Root::CString(all)), StringUtils::toUpperAscii(Root::CString(all)));
+    EXPECT_EQ(StringUtils::toTrieIndex(Root::CString(std::string("ab\0cd", 5))).GetBufferSize(), 2u)
+        << "a NUL ends the folded text, as it ends the conversions of any other text";
+}
+
 TEST(StringUtilsTest, SplittingIntoTokens)
 {
     Tokens tokens{"kept"};
@@ -101,6 +116,24 @@ TEST(StringUtilsTest, HighlightsOfQueryWordsInAText)
     matched.assign(1, false);
     EXPECT_TRUE(StringUtils::ComputeHighlights("Monaco", {"XYZ"}, matched, 2.0f).empty());
     EXPECT_FALSE(matched[0]);
+}
+
+TEST(StringUtilsTest, AHighlighterGivesEachTextTheHighlightsItHasAlone)
+{
+    // One highlighter over many texts, its rows shared, against a fresh computation per text.
+    const Tokens words{"RUE", "GRIMALDI", "MONT"};
+    const Root::CString texts[] = {"", "Rue Grimaldi", "Monte-Carlo", ", -", Text(U"Gr\u00EEmaldi Forum"),
+                                   "Rue Grimaldi", "Boulevard du Larvotto"};
+    StringUtils::Highlighter highlighter(words);
+    std::vector<bool> shared(words.size(), false);
+    std::vector<bool> alone(words.size(), false);
+    for (const Root::CString& text : texts)
+    {
+        SCOPED_TRACE(text.GetBuffer());
+        EXPECT_EQ(highlighter.Compute(text, shared, 1.5f), StringUtils::ComputeHighlights(text, words, alone, 1.5f));
+        EXPECT_EQ(shared, alone);
+    }
+    EXPECT_EQ(shared, (std::vector<bool>{true, true, true}));
 }
 
 TEST(StringUtilsTest, FuzzyMatchesOfWordListsAndTexts)

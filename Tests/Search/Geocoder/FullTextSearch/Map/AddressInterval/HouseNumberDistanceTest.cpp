@@ -33,6 +33,8 @@ TEST(HouseNumberDistanceTest, EarlierTokensWeighFarMoreThanLaterOnes)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Search::ComputeNameDistance(Root::CString(c.name), c.words), c.distance);
+        // The words' tokens made once give the same distances.
+        EXPECT_EQ(Search::ComputeNameDistance(Root::CString(c.name), Search::tokenizeWords(c.words)), c.distance);
     }
     // A missing letter costs its weighted edit cost, scaled to at most half the cap, in the first token.
     const uint64_t missing = Search::ComputeNameDistance("MAIN", {"MAI"});

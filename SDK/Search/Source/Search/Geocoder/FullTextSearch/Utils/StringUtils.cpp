@@ -10,6 +10,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace Search::StringUtils
 {
@@ -46,6 +47,13 @@ bool InSet(char32_t c, const Root::CString& set)
     if (&set == &TOKEN_DELIMITERS_CSTRING)
         return IsDelimiter(c);
     return set.Find(c) != set.end();
+}
+
+// A byte of UTF-8 that is a whole character, not NUL.
+bool IsAsciiCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > 0 && byte < 0x80;
 }
 
 int Length(const Root::CString& s)
@@ -92,6 +100,16 @@ Root::CString toUpperAscii(const Root::CString& s)
 
 Root::CString toTrieIndex(const Root::CString& s)
 {
+    // Most labels are ASCII, which no trie character or folding changes: their upper case, without the conversions
+    // of the rest.
+    const std::string_view bytes(s.GetBuffer(), s.GetBufferSize());
+    if (std::all_of(bytes.begin(), bytes.end(), IsAsciiCharacter))
+    {
+        std::string upper(bytes);
+        for (char& c : upper)
+            c = static_cast<char>(UpperAscii(static_cast<unsigned char>(c)));
+        return Root::CString(std::move(upper));
+    }
     std::u32string mapped;
     mapped.reserve(s.GetBufferSize());
     for (const char32_t c : EditCost::Decode(s.begin(), s.end()))
@@ -170,6 +188,20 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
                                                    const std::vector<Root::CString>& queryTokens,
                                                    std::vector<bool>& matched, float limit)
 {
+    return Highlighter(queryTokens).Compute(text, matched, limit);
+}
+
+Highlighter::Word::Word(const Root::CString& token)
+    : decoded(EditCost::Decode(token.begin(), token.end())),
+      limit(EditCost::GetMaxCost(Length(token), kTokenCostLimit)),
+      rows(decoded.size()),
+      start(EditCost::StartAlignment(decoded, rows))
+{
+}
+
+std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text, std::vector<bool>& matched,
+                                                      float limit)
+{
     // Most of a result's labels are empty: nothing to fold, nor to decode the request words for.
     if (text.IsEmpty())
         return {};
@@ -178,22 +210,25 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
     getTokensPos(trie, words, TOKEN_DELIMITERS_CSTRING);
     if (words.empty())
         return {};
-    std::vector<std::pair<int, int>> highlights;
-    for (size_t k = 0; k < queryTokens.size(); ++k)
+    // One decoding, one set of rows and one start per query word, whatever the number of texts and of their
+    // words: a walk writes rows of its own and leaves those it starts from as they are.
+    if (m_words.empty())
     {
-        const Root::CString& query = queryTokens[k];
-        const float ownLimit = std::min(limit, EditCost::GetMaxCost(Length(query), kTokenCostLimit));
-        const bool exact = k + 1 < queryTokens.size();
-        // One decoding, one set of rows and one start per query word, whatever the number of words of the text:
-        // a walk writes rows of its own and leaves those it starts from as they are.
-        const std::u32string decoded = EditCost::Decode(query.begin(), query.end());
-        EditCost::RowArena rows(decoded.size());
-        const EditCost::Alignment start = EditCost::StartAlignment(decoded, rows);
+        m_words.reserve(m_tokens.size());
+        for (const Root::CString& token : m_tokens)
+            m_words.emplace_back(token);
+    }
+    std::vector<std::pair<int, int>> highlights;
+    for (size_t k = 0; k < m_words.size(); ++k)
+    {
+        Word& query = m_words[k];
+        const float ownLimit = std::min(limit, query.limit);
+        const bool exact = k + 1 < m_words.size();
         for (const auto& [begin, end] : words)
         {
-            EditCost::Alignment alignment = start;
+            EditCost::Alignment alignment = query.start;
             const auto [length, cost] =
-                EditCost::TraverseWord(alignment, rows, decoded, begin, end, exact, kTokenCostLimit);
+                EditCost::TraverseWord(alignment, query.rows, query.decoded, begin, end, exact, kTokenCostLimit);
             if (cost > ownLimit)
                 continue;
             highlights.emplace_back(begin - trie.begin(), static_cast<int>(length));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/EditCost.h"
+
 #include "Root/Source/String/CString.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,31 @@ bool endsWithDelimiter(const Root::CString& s);
 std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
                                                    const std::vector<Root::CString>& queryTokens,
                                                    std::vector<bool>& matched, float limit);
+
+// ComputeHighlights for many texts with the same query words (the labels of one result): each word is decoded and
+// its first rows made once, when a text first has words. Its walks write rows: one thread at a time.
+class Highlighter
+{
+public:
+    // The words must outlive the highlighter.
+    explicit Highlighter(const std::vector<Root::CString>& queryTokens) : m_tokens(queryTokens) {}
+
+    std::vector<std::pair<int, int>> Compute(const Root::CString& text, std::vector<bool>& matched, float limit);
+
+private:
+    struct Word
+    {
+        explicit Word(const Root::CString& token);
+
+        std::u32string decoded;
+        float limit;  // of its length, before the caller's
+        EditCost::RowArena rows;
+        EditCost::Alignment start;
+    };
+
+    const std::vector<Root::CString>& m_tokens;
+    std::vector<Word> m_words;
+};
 // Whether every query word matches some word within its limit; sum adds the best costs, high keeps the largest
 // sum reached.
 bool ComputeFuzzyMatch(const std::vector<Root::CString>& words, const std::vector<Root::CString>& queryTokens,

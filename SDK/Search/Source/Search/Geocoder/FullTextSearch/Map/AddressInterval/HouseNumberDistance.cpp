@@ -64,21 +64,31 @@ void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& token
     }
 }
 
+std::vector<AddressToken> tokenizeWords(const std::vector<Root::CString>& words)
+{
+    std::vector<AddressToken> tokens;
+    for (const Root::CString& word : words)
+        tokenizeAddress(word, tokens);
+    return tokens;
+}
+
 uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Root::CString>& words)
+{
+    return ComputeNameDistance(name, tokenizeWords(words));
+}
+
+uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<AddressToken>& wordTokens)
 {
     std::vector<AddressToken> nameTokens;
     tokenizeAddress(name, nameTokens);
-    std::vector<AddressToken> queryTokens;
-    for (const Root::CString& word : words)
-        tokenizeAddress(word, queryTokens);
     nameTokens.resize(std::min(nameTokens.size(), kMaxTokens));
-    queryTokens.resize(std::min(queryTokens.size(), kMaxTokens));
+    const size_t queryCount = std::min(wordTokens.size(), kMaxTokens);
 
     std::vector<uint64_t> previous(nameTokens.size() + 1, 0);
     std::vector<uint64_t> row(nameTokens.size() + 1);
-    for (size_t i = 0; i < queryTokens.size(); ++i)
+    for (size_t i = 0; i < queryCount; ++i)
     {
-        const AddressToken& q = queryTokens[i];
+        const AddressToken& q = wordTokens[i];
         const uint64_t weight = kTokenCostMultiplier[i];
         const uint64_t cap = kTokenMaxDistance[i];
         row[0] = kUnalignedDistance;

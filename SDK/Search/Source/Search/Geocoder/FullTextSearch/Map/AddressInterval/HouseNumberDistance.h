@@ -23,4 +23,7 @@ inline constexpr uint64_t kUnalignedDistance = std::numeric_limits<int64_t>::max
 void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& tokens);
 // At most eight tokens of each side count; a name without tokens is kUnalignedDistance from any word.
 uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Root::CString>& words);
+// The tokens of the words in order, made once for the distances of many names.
+std::vector<AddressToken> tokenizeWords(const std::vector<Root::CString>& words);
+uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<AddressToken>& wordTokens);
 }  // namespace Search

@@ -66,13 +66,13 @@ std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<u
 }
 
 // The distance of a stored text, also without each of its apostrophes ("7 L'A" as "7 LA").
-uint64_t StoredDistance(const Root::CString& text, const std::vector<Root::CString>& words)
+uint64_t StoredDistance(const Root::CString& text, const std::vector<AddressToken>& wordTokens)
 {
-    uint64_t distance = ComputeNameDistance(text, words);
+    uint64_t distance = ComputeNameDistance(text, wordTokens);
     const std::string bytes = text.GetBuffer();
     for (size_t at = bytes.find('\''); at != std::string::npos; at = bytes.find('\'', at + 1))
-        distance =
-            std::min(distance, ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), words));
+        distance = std::min(distance,
+                            ComputeNameDistance(Root::CString(bytes.substr(0, at) + bytes.substr(at + 1)), wordTokens));
     return distance;
 }
 
@@ -225,7 +225,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     return Library::WhenAll(names.begin(), names.end())
         .Then(
             [points = std::move(points), nameOffsets = std::move(nameOffsets),
-             words](Library::CFuture<std::vector<Name>> all) -> Detail
+             wordTokens = tokenizeWords(words)](Library::CFuture<std::vector<Name>> all) -> Detail
             {
                 std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
                 std::vector<Name> read = all.GetValue();
@@ -241,7 +241,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
                     catch (const std::exception&)
                     {
                     }
-                    texts[nameOffsets[i]] = {text, StoredDistance(text, words)};
+                    texts[nameOffsets[i]] = {text, StoredDistance(text, wordTokens)};
                 }
                 auto detail = std::make_shared<CDetailAddressPoint>();
                 detail->m_nMatchOrder = UINT64_MAX;
@@ -297,7 +297,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     if (id == nullptr)
         return DetailAnswers::Refused("no offline result id");
     const uint32_t streetIndex = id->m_parentIndex;
-    const std::vector<Root::CString> words = id->m_matchedWords;
+    // One copy of the words for every step.
+    const auto words = std::make_shared<const std::vector<Root::CString>>(id->m_matchedWords);
     using Stored = std::pair<std::shared_ptr<CSearchStreet>, Library::CFuture<Detail>>;
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
     // for by a search's own work, it runs there.
@@ -306,32 +307,30 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
                           {
                               auto street = std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
                                   fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
-                              Library::CFuture<Detail> point = ParseAddressPoints(fts, street, words);
+                              Library::CFuture<Detail> point = ParseAddressPoints(fts, street, *words);
                               return Stored(std::move(street), std::move(point));
                           })
         .Then(
-            [](Library::CFuture<Stored> read)
+            [fts, words](Library::CFuture<Stored> read)
             {
-                Stored stored = read.GetValue();
-                return stored.second.Then([street = stored.first](Library::CFuture<Detail> point)
-                                          { return std::make_pair(street, point.GetValue()); });
-            })
-        .Then(
-            [fts, words](Library::CFuture<std::pair<std::shared_ptr<CSearchStreet>, Detail>> read)
-                -> Library::CFuture<CGeocoderDetailResult>
-            {
-                auto [street, point] = read.GetValue();
-                if (point && point->m_nMatchOrder == 0)
-                    return DetailAnswers::Ready(Success, std::move(point));
-                return ParseAddressIntervals(fts, street, words)
-                    .Then(
-                        [point = point](Library::CFuture<Detail> placed)
-                        {
-                            Detail interpolated = placed.GetValue();
-                            const bool better =
-                                !point || (interpolated && interpolated->m_nMatchOrder < point->m_nMatchOrder);
-                            return DetailAnswers::Found(better ? interpolated : point);
-                        });
+                auto [street, stored] = read.GetValue();
+                return stored.Then(
+                    [fts, words,
+                     street = street](Library::CFuture<Detail> found) -> Library::CFuture<CGeocoderDetailResult>
+                    {
+                        Detail point = found.GetValue();
+                        if (point && point->m_nMatchOrder == 0)
+                            return DetailAnswers::Ready(Success, std::move(point));
+                        return ParseAddressIntervals(fts, street, *words)
+                            .Then(
+                                [point](Library::CFuture<Detail> placed)
+                                {
+                                    Detail interpolated = placed.GetValue();
+                                    const bool better =
+                                        !point || (interpolated && interpolated->m_nMatchOrder < point->m_nMatchOrder);
+                                    return DetailAnswers::Found(better ? interpolated : point);
+                                });
+                    });
             });
 }
 }  // namespace Search

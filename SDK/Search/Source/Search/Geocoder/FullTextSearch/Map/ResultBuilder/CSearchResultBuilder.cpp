@@ -38,18 +38,20 @@ const CExtendedTokenAttributes& OwnHit(const CFullTextSearchResult& fr)
 void ToSearchResult(const std::vector<Root::CString>& words, const CFullTextSearchResult& fr, CMapSearchResult& result)
 {
     const std::shared_ptr<CTrieSearchData>& entry = fr.m_data;
-    CDetailParser::CreateId(fr, entry, ResultNames::GetParent(fr, entry), IdOf(result));
+    // The id's parent is the first of the labels' ancestors.
+    std::shared_ptr<CTrieSearchData> parent = ResultNames::GetParent(fr, entry);
+    CDetailParser::CreateId(fr, entry, parent, IdOf(result));
     const CExtendedTokenAttributes& own = OwnHit(fr);
     for (size_t i = 0; i < words.size() && i < 32; ++i)
     {
         if ((own.m_wordMask >> i) & 1u)
             IdOf(result).m_matchedWords.push_back(words[i]);
     }
-    std::shared_ptr<CTrieSearchData> node = entry;
-    for (size_t depth = 0; node && depth < kMaxAncestors; ++depth)
+    ResultNames::AddToSearchResult(fr, entry, result);
+    for (size_t depth = 1; parent && depth < kMaxAncestors; ++depth)
     {
-        ResultNames::AddToSearchResult(fr, node, result);
-        node = ResultNames::GetParent(fr, node);
+        ResultNames::AddToSearchResult(fr, parent, result);
+        parent = ResultNames::GetParent(fr, parent);
     }
     result.m_position = DecodeCoarsePosition(own.m_coarsePosition);
     result.m_nPriority = GetPriorityFromData(own.m_tokenData);
@@ -87,8 +89,9 @@ void AddHighlightInfo(CMapSearchResult& result, const std::vector<Root::CString>
 {
     const float limit = OwnHit(fr).m_maxTokenCost;
     std::vector<bool> matched(words.size(), false);
+    StringUtils::Highlighter highlighter(words);
     for (size_t type = 0; type < CMapSearchResult::kLabels; ++type)
-        result.m_highlights[type] = StringUtils::ComputeHighlights(result.m_names[type], words, matched, limit);
+        result.m_highlights[type] = highlighter.Compute(result.m_names[type], matched, limit);
     for (size_t i = 0; i < words.size(); ++i)
     {
         if (!matched[i] && i < fr.m_wordTypes.size() && fr.m_wordTypes[i] == SearchData::AddressPoint)
@@ -117,15 +120,22 @@ void RecomputeSearchRank(CMapSearchResult& result, CFullTextSearchResult& fr)
     result.m_rank = own.m_rank;
 }
 
-Built Complete(Built result, Detail detail, const Library::LONGPOSITION& position,
-               const std::vector<Root::CString>& words, CFullTextSearchResult& fr, const ResultSources& sources)
+// What every result of one build reads, copied once for all their continuations.
+struct Request
 {
-    AddExactDistance(*result, detail, position, fr);
+    Library::LONGPOSITION position;
+    std::vector<Root::CString> words;
+    ResultSources sources;
+};
+
+Built Complete(Built result, Detail detail, const Request& request, CFullTextSearchResult& fr)
+{
+    AddExactDistance(*result, detail, request.position, fr);
     ResultNames::AddAddressName(*result, detail, fr);
     ResultNames::AddPostalCities(*result, detail, fr);
-    ResultNames::AddAddressCitiesAndPostal(*result, detail, fr, sources.m_isAmerican);
+    ResultNames::AddAddressCitiesAndPostal(*result, detail, fr, request.sources.m_isAmerican);
     ResultNames::AddPoiPostalAddress(*result, detail, fr);
-    AddHighlightInfo(*result, words, fr);
+    AddHighlightInfo(*result, request.words, fr);
     AddTravelId(*result, fr);
     RecomputeSearchRank(*result, fr);
     return result;
@@ -136,6 +146,7 @@ Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>>
 CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::vector<Root::CString>& words,
                             std::vector<CFullTextSearchResult>&& results, const ResultSources& sources)
 {
+    const auto request = std::make_shared<const Request>(Request{position, words, sources});
     std::vector<Library::CFuture<Built>> built;
     built.reserve(results.size());
     for (CFullTextSearchResult& fr : results)
@@ -144,9 +155,8 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
         result->m_id = std::make_shared<COfflineSearchResultId>();
         ToSearchResult(words, fr, *result);
         built.push_back(GetDetail(result, fr.m_data, position, sources)
-                            .Then(
-                                [result, fr = std::move(fr), words, position, sources](Library::CFuture<Detail> detail) mutable
-                                { return Complete(result, detail.GetValue(), position, words, fr, sources); }));
+                            .Then([result, fr = std::move(fr), request](Library::CFuture<Detail> detail) mutable
+                                  { return Complete(result, detail.GetValue(), *request, fr); }));
     }
     return Library::WhenAll(built.begin(), built.end())
         .Then(

@@ -8,6 +8,7 @@
 #include "Library/Source/Codes/LanguageCodes.h"
 #include "Library/Source/Geo/Geometry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Search::ResultNames
@@ -189,22 +190,18 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
         return;
     const CFullTextSearch& fts = *fr.m_search;
     SetPostalAddress(result, fr, GetClosestPostalAddress(fts, street, position));
-    std::shared_ptr<CSearchCity> city =
-        GetClosestCity(fts, street, position, american && american(fts.pack().GetIso()));
+    // The street's cities read once for the closest, the upper one and the first.
+    const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
+    const std::shared_ptr<CSearchCity> first = parents.empty() ? nullptr : parents.front();
+    std::shared_ptr<CSearchCity> city = GetClosestCity(parents, position, american && american(fts.pack().GetIso()));
     if (!city)
-    {
-        const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
-        city = parents.empty() ? nullptr : parents.front();
-    }
+        city = first;
     if (!city)
         return;
     Root::CString cityName = GetName(fr, city);
     std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
-    if (!upper || !IsParentCity(fts, street, upper))
-    {
-        const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
-        upper = parents.empty() ? nullptr : parents.front();
-    }
+    if (!upper || !IsParentCity(parents, *upper))
+        upper = first;
     Root::CString upperName = GetName(fr, upper);
     Root::CString extra;
     const uint32_t matched = AttributesOf(fr, SearchData::City).m_target;
@@ -256,16 +253,10 @@ std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch
     return cities;
 }
 
-bool IsParentCity(const CFullTextSearch& fts, const Entry& street, const Entry& city)
+bool IsParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, const CSearchCity& city)
 {
-    if (!street || !city)
-        return false;
-    for (const auto& parent : GetStreetParents(fts, *street))
-    {
-        if (parent->m_index == city->m_index)
-            return true;
-    }
-    return false;
+    return std::any_of(parents.begin(), parents.end(),
+                       [&city](const std::shared_ptr<CSearchCity>& parent) { return parent->m_index == city.m_index; });
 }
 
 std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city)
@@ -273,14 +264,14 @@ std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSea
     return city.getUpperCityIdx() == kNone ? nullptr : CityAt(fts, city.getUpperCityIdx());
 }
 
-std::shared_ptr<CSearchCity> GetClosestCity(const CFullTextSearch& fts, const Entry& street,
+std::shared_ptr<CSearchCity> GetClosestCity(const std::vector<std::shared_ptr<CSearchCity>>& parents,
                                             const Library::LONGPOSITION& position, bool american)
 {
-    if (!street || !position.IsValid())
+    if (!position.IsValid())
         return nullptr;
     int32_t best = INT32_MAX;
     std::shared_ptr<CSearchCity> pick;
-    for (const auto& city : GetStreetParents(fts, *street))
+    for (const auto& city : parents)
     {
         const auto distance = static_cast<int32_t>(Library::Geometry::HaversineDistance(position, city->getPosition()));
         bool better = distance < best;

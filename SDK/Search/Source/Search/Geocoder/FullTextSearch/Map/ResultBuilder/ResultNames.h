@@ -45,10 +45,12 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
 void AddPoiPostalAddress(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 
 std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street);
-bool IsParentCity(const CFullTextSearch& fts, const Entry& street, const Entry& city);
+// Whether the city is among a street's parent cities.
+bool IsParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, const CSearchCity& city);
 std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city);
-// The nearest parent city; in an American map a built-up area before any other.
-std::shared_ptr<CSearchCity> GetClosestCity(const CFullTextSearch& fts, const Entry& street,
+// The nearest of a street's parent cities, none for an invalid position; in an American map a built-up area before
+// any other.
+std::shared_ptr<CSearchCity> GetClosestCity(const std::vector<std::shared_ptr<CSearchCity>>& parents,
                                             const Library::LONGPOSITION& position, bool american);
 // The postal addresses a street names (version 11 and later), and the nearest of them; the first for an invalid
 // position.
