@@ -145,8 +145,7 @@ private:
     // The elements and the members of the containers being read, innermost last; the thread's own lists.
     ElementList& m_elements;
     MemberMap& m_members;
-    // The member's key and the scalar being read.
-    std::string m_key;
+    // The scalar being read.
     std::string m_text;
 };
 
@@ -354,7 +353,9 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     {
         do
         {
-            if (m_pNext == m_pEnd || *m_pNext != '"' || !Json::ReadString(m_pNext, m_pEnd, m_key))
+            // A key of its own: a value that is an object reads keys too.
+            std::string key;
+            if (m_pNext == m_pEnd || *m_pNext != '"' || !Json::ReadString(m_pNext, m_pEnd, key))
             {
                 return Broken();
             }
@@ -364,8 +365,6 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
                 return Broken();
             }
             SkipWhiteSpace();
-            // Taken first: a value that is an object reads keys of its own.
-            std::string key = std::move(m_key);
             std::unique_ptr<JSONObject> member;
             stored = Child(node, true, member) || stored;
             if (member != nullptr)
