@@ -316,3 +316,51 @@ TEST(JSONObject, PrintsValidJsonWhateverKeysNodesCarry)
     JSONObject reloaded;
     EXPECT_TRUE(reloaded.Load(Printed(arrayOnly).c_str()));
 }
+
+TEST(JSONObject, EachNodeKeepsItsKeyWhereverItMoves)
+{
+    JSONObject doc;
+    doc["m"] = 1;
+    JSONObject& m = doc["m"];
+    doc["a"] = 2;  // lands before m in the member list
+    doc["z"]["deep"] = 3;
+    EXPECT_EQ(m.GetKey(), "m");
+    EXPECT_EQ(doc["a"].GetKey(), "a");
+    EXPECT_EQ(doc["z"]["deep"].GetKey(), "deep");
+
+    // An assigned node takes the other's key and stays listed under its own.
+    doc["x"] = doc["a"];
+    EXPECT_EQ(doc["x"].GetKey(), "a");
+    EXPECT_EQ(Printed(doc), R"({"a" : "2","m" : "1","x" : "2","z" : {"deep" : "3"}})");
+    const JSONObject copy(doc);
+    EXPECT_EQ(copy.GetKey(), "");
+    EXPECT_EQ(copy.GetNode("x")->GetKey(), "a");
+    EXPECT_EQ(copy.GetNode("m")->GetKey(), "m");
+    doc["x"] = *copy.GetNode("x");
+    EXPECT_EQ(doc["x"].GetKey(), "a");
+    doc["x"] = doc["m"];
+    EXPECT_EQ(doc["x"].GetKey(), "m");
+    JSONObject named;
+    named["x"] = 4;
+    doc["x"] = named["x"];
+    EXPECT_EQ(doc["x"].GetKey(), "x");
+
+    const JSONObject root(doc["z"]);
+    EXPECT_EQ(root.GetKey(), "z");
+    EXPECT_EQ(root.GetNode("deep")->GetKey(), "deep");
+
+    // Keys of loaded members, repeated keys and members the node had before included.
+    JSONObject loaded;
+    loaded["k"]["b"] = 0;
+    ASSERT_TRUE(loaded.Load(R"({"k":{"z":1,"a":2},"k":{"m":3},"list":[{"e":1},2],"c":4})"));
+    for (const char* key : {"k", "list", "c"})
+    {
+        EXPECT_EQ(loaded[key].GetKey(), key);
+    }
+    for (const char* key : {"a", "b", "m", "z"})
+    {
+        EXPECT_EQ(loaded["k"][key].GetKey(), key);
+    }
+    EXPECT_EQ(loaded["list"].GetArray()[0]->GetKey(), "");
+    EXPECT_EQ(loaded["list"].GetArray()[0]->GetNode("e")->GetKey(), "e");
+}

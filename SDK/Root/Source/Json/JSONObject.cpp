@@ -24,6 +24,7 @@ JSONObject::JSONObject(const JSONObject& other)
 {
     other.ThrowIfPlaceholder();
     CopyContentFrom(other);
+    AssignKey(other.Key());
 }
 
 JSONObject& JSONObject::operator=(const JSONObject& other)
@@ -33,7 +34,10 @@ JSONObject& JSONObject::operator=(const JSONObject& other)
         return *this;
     }
     other.ThrowIfPlaceholder();
+    // Copied first: other may lie below this node.
+    const CString key = other.Key();
     CopyContentFrom(other);
+    AssignKey(key);
     MarkStored();
     return *this;
 }
@@ -41,14 +45,14 @@ JSONObject& JSONObject::operator=(const JSONObject& other)
 JSONObject::~JSONObject()
 {
     JSONObject* released = nullptr;
-    if (m_pMembers != nullptr && m_pMembers->size() >= kLargeList)
+    if (m_pBranch != nullptr && m_pBranch->m_members.size() >= kLargeList)
     {
-        for (auto member = m_pMembers->rbegin(); member != m_pMembers->rend(); ++member)
+        for (auto member = m_pBranch->m_members.rbegin(); member != m_pBranch->m_members.rend(); ++member)
         {
             released = Chain(member->second.release(), released);
         }
     }
-    m_pMembers.reset();
+    m_pBranch.reset();
     DeleteChain(released);
     released = nullptr;
     if (m_arrElements.size() >= kLargeList)
@@ -88,10 +92,12 @@ JSONObject& JSONObject::operator[](const CString& key)
         return *position->second;
     }
     auto member = std::make_unique<JSONObject>();
-    member->m_strKey = key;
     member->m_pParent = this;
+    member->m_bMember = true;
     member->m_bPlaceholder = true;
-    return *members.emplace(position, key, std::move(member))->second;
+    const auto added = members.emplace(position, key, std::move(member));
+    Renumber(members, size_t(added - members.begin()));
+    return *added->second;
 }
 
 JSONObject& JSONObject::operator[](unsigned long index)
@@ -109,16 +115,38 @@ JSONObject* JSONObject::GetNode(const CString& key) const
 const JSONObject::MemberMap& JSONObject::Members() const
 {
     static const MemberMap kNone;
-    return m_pMembers != nullptr ? *m_pMembers : kNone;
+    return m_pBranch != nullptr ? m_pBranch->m_members : kNone;
 }
 
 JSONObject::MemberMap& JSONObject::MembersToFill()
 {
-    if (m_pMembers == nullptr)
+    if (m_pBranch == nullptr)
     {
-        m_pMembers = std::make_unique<MemberMap>();
+        m_pBranch = std::make_unique<TBranch>();
     }
-    return *m_pMembers;
+    return m_pBranch->m_members;
+}
+
+void JSONObject::Renumber(MemberMap& members, size_t first)
+{
+    for (size_t i = first; i < members.size(); ++i)
+    {
+        members[i].second->m_nIndex = uint32_t(i);
+    }
+}
+
+void JSONObject::AssignKey(const CString& key)
+{
+    const bool listed = m_bMember ? m_pParent->Members()[m_nIndex].first == key : key.IsEmpty();
+    if (!listed)
+    {
+        MembersToFill();
+        m_pBranch->m_pKey = std::make_unique<CString>(key);
+    }
+    else if (m_pBranch != nullptr)
+    {
+        m_pBranch->m_pKey.reset();
+    }
 }
 
 JSONObject::MemberMap::const_iterator JSONObject::LowerBound(const MemberMap& members, const CString& key)
@@ -130,7 +158,17 @@ JSONObject::MemberMap::const_iterator JSONObject::LowerBound(const MemberMap& me
 const CString& JSONObject::GetKey() const
 {
     ThrowIfPlaceholder();
-    return m_strKey;
+    return Key();
+}
+
+const CString& JSONObject::Key() const
+{
+    static const CString kNoKey;
+    if (m_pBranch != nullptr && m_pBranch->m_pKey != nullptr)
+    {
+        return *m_pBranch->m_pKey;
+    }
+    return m_bMember ? m_pParent->Members()[m_nIndex].first : kNoKey;
 }
 
 const CString& JSONObject::GetValue() const
@@ -238,7 +276,10 @@ void JSONObject::AddToArray(const JSONObject& node)
 {
     node.ThrowIfPlaceholder();
     // Copied before anything is added: node may be this node or one of its ancestors.
-    AppendElement(DeepCopy(node, this));
+    auto copy = std::make_unique<JSONObject>();
+    copy->CopyContentFrom(node);
+    copy->AssignKey(node.Key());
+    AppendElement(std::move(copy));
 }
 
 JSONObject& JSONObject::SetValue(CString value)
@@ -283,6 +324,13 @@ std::unique_ptr<JSONObject> JSONObject::DeepCopy(const JSONObject& source, JSONO
     auto copy = std::make_unique<JSONObject>();
     copy->CopyContentFrom(source);
     copy->m_pParent = parent;
+    copy->m_bMember = source.m_bMember;
+    copy->m_nIndex = source.m_nIndex;
+    if (source.m_pBranch != nullptr && source.m_pBranch->m_pKey != nullptr)
+    {
+        copy->MembersToFill();
+        copy->m_pBranch->m_pKey = std::make_unique<CString>(*source.m_pBranch->m_pKey);
+    }
     return copy;
 }
 
@@ -295,26 +343,24 @@ void JSONObject::CopyContentFrom(const JSONObject& other)
     {
         elements.push_back(DeepCopy(*element, this));
     }
-    std::unique_ptr<MemberMap> members;
-    if (other.m_pMembers != nullptr)
+    std::unique_ptr<TBranch> branch;
+    if (!other.Members().empty())
     {
-        members = std::make_unique<MemberMap>();
-        members->reserve(other.m_pMembers->size());
-        for (const auto& [key, member] : *other.m_pMembers)
+        branch = std::make_unique<TBranch>();
+        branch->m_members.reserve(other.Members().size());
+        for (const auto& [key, member] : other.Members())
         {
-            members->emplace_back(key, DeepCopy(*member, this));
+            branch->m_members.emplace_back(key, DeepCopy(*member, this));
         }
     }
     CString value = other.m_strValue;
-    CString key = other.m_strKey;
     const bool placeholder = other.m_bPlaceholder;
     const bool parsedObject = other.m_bParsedObject;
     const bool loadedScalar = other.m_bLoadedScalar;
 
     m_arrElements = std::move(elements);
-    m_pMembers = std::move(members);
+    m_pBranch = std::move(branch);
     m_strValue = std::move(value);
-    m_strKey = std::move(key);
     m_bPlaceholder = placeholder;
     m_bParsedObject = parsedObject;
     m_bLoadedScalar = loadedScalar;

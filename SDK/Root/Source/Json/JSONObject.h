@@ -3,6 +3,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -82,15 +83,29 @@ private:
     // Builds nodes from text, checking it as it goes.
     class CTextReader;
 
-    // The nodes the reader builds below parent, under key (empty for an element): a container, a placeholder
-    // until something is stored in it when it is a member; or a scalar.
-    JSONObject(JSONObject* parent, std::string&& key, bool member);
-    JSONObject(JSONObject* parent, std::string&& key, std::string&& value);
+    // The nodes the reader builds below parent: a container, a placeholder until something is stored in it when
+    // it is a member; or a scalar. A member's key is the one its parent lists it under.
+    JSONObject(JSONObject* parent, bool member);
+    JSONObject(JSONObject* parent, bool member, std::string&& value);
+
+    // Members, and a key of the node's own, held apart, so that scalars and arrays stay small.
+    struct TBranch
+    {
+        MemberMap m_members;
+        // Set when the node's key is not the one it is listed under, or it has one but is no member.
+        std::unique_ptr<CString> m_pKey;
+    };
 
     // Empty when the node has no members.
     const MemberMap& Members() const;
     // Creates the member list when the node has none.
     MemberMap& MembersToFill();
+    // Tells the members from first on where they stand in the list.
+    static void Renumber(MemberMap& members, size_t first);
+    // What GetKey gives, placeholder or not.
+    const CString& Key() const;
+    // The key GetKey gives becomes key.
+    void AssignKey(const CString& key);
     // Where the member with this key is or would go.
     static MemberMap::const_iterator LowerBound(const MemberMap& members, const CString& key);
     JSONObject& SetValue(CString value);
@@ -108,19 +123,22 @@ private:
     // A stored member makes a node an object, and so does a parsed object whose members all parsed as
     // placeholders ({"a":{}}); members that lookups added do not.
     bool PrintsAsObject() const;
+    // A copy of a child of source's parent, standing where source does below parent.
     static std::unique_ptr<JSONObject> DeepCopy(const JSONObject& source, JSONObject* parent);
-    // Takes other's value, key, flag and deep copies of its children; the parent stays.
+    // Takes other's value, flags and deep copies of its children; the parent and the place stay, and the key is
+    // the caller's to give.
     void CopyContentFrom(const JSONObject& other);
 
     // A member prints behind its key; elements and the node printed at the top print without one.
     static void Print(const JSONObject& node, const CString* key, std::string& out);
 
     CString m_strValue;
-    CString m_strKey;
     ElementList m_arrElements;
-    // Only objects have members; held apart, they leave a node small enough for the allocator's fastest bins.
-    std::unique_ptr<MemberMap> m_pMembers;
+    std::unique_ptr<TBranch> m_pBranch;
     JSONObject* m_pParent = nullptr;
+    // A member's place in its parent's member list.
+    uint32_t m_nIndex = 0;
+    bool m_bMember = false;
     bool m_bPlaceholder = false;
     bool m_bParsedObject = false;
     // Load gave the node a scalar: only then does a later value under the same key replace the node's value.

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace Root
@@ -60,6 +62,12 @@ size_t LeadingSpaces(const char* p)
     return size_t(std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others)) / 8;
 }
 
+template <typename List> List& KeptList()
+{
+    static thread_local List list;
+    return list;
+}
+
 constexpr auto kByKey = [](const auto& left, const auto& right) { return KeyBefore(left.first, right.first); };
 }  // namespace
 
@@ -86,8 +94,8 @@ public:
 
 private:
     static constexpr size_t kMaxNesting = 1000;
-    // The pending list a thread keeps between documents, up to this many entries (512 KiB, what the longest list
-    // of a 20 MiB document needs): growing it anew for each document, and freeing it, cost a large part of reading
+    // The pending lists a thread keeps between documents, up to this many entries each (512 KiB of elements, what
+    // the longest list of a 20 MiB document needs): growing it anew for each document, and freeing it, cost a large part of reading
     // a small one, and in a large one each block past 1 KiB makes glibc gather every small block freed before.
     static constexpr size_t kKeptPending = 1 << 16;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
@@ -98,8 +106,8 @@ private:
     bool Value(JSONObject& node);
     bool Array(JSONObject& node);
     bool Object(JSONObject& node);
-    // Reads the value into a new node below parent, under key when it is a member, and adds it to the pending list.
-    bool Child(JSONObject& parent, std::string&& key, bool member);
+    // Reads the value into child, a new node below parent.
+    bool Child(JSONObject& parent, bool member, std::unique_ptr<JSONObject>& child);
     // Reads the scalar's text; false, breaking the read, when no scalar stands here.
     bool Scalar();
     bool Literal(std::string_view word);
@@ -111,12 +119,14 @@ private:
     // After an element or member: true when a comma takes the read on to the next one, false at the closing
     // bracket, which it passes; anything else breaks the read.
     bool NextItem(char closer);
+    // Empties a pending list, and gives its block back when it grew past kKeptPending entries.
+    template <typename List> static void Release(List& list);
 
     // Gives node the content read.
     static void Adopt(JSONObject& node, JSONObject& read);
     // Appends the members read, in document order, to members in order by key; members with the same key keep
     // that order. False when no key among them comes twice.
-    static bool AppendByKey(ElementList::iterator first, ElementList::iterator last, MemberMap& members);
+    static bool AppendByKey(MemberMap::iterator first, MemberMap::iterator last, MemberMap& members);
     // Merges the members from sorted on, in order by key too, in among the ones before; then folds the members
     // that repeat a key into the first one with that key.
     static void FoldMembers(MemberMap& members, size_t sorted);
@@ -132,10 +142,10 @@ private:
     const char* const m_pEnd;
     size_t m_nDepth = 0;
     bool m_bBroken = false;
-    // The elements or members of the containers being read, innermost last; the thread's own list.
-    ElementList& m_pending;
-    // The member's key and the scalar being read.
-    std::string m_key;
+    // The elements and the members of the containers being read, innermost last; the thread's own lists.
+    ElementList& m_elements;
+    MemberMap& m_members;
+    // The scalar being read.
     std::string m_text;
 };
 
@@ -150,10 +160,7 @@ bool JSONObject::Load(const char* text, size_t length)
 }
 
 JSONObject::CTextReader::CTextReader(const char* text, size_t length)
-    : m_pNext(text), m_pEnd(text + length), m_pending([]() -> ElementList& {
-          static thread_local ElementList pending;
-          return pending;
-      }())
+    : m_pNext(text), m_pEnd(text + length), m_elements(KeptList<ElementList>()), m_members(KeptList<MemberMap>())
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (std::string_view(text, length).starts_with(kByteOrderMark))
@@ -162,23 +169,29 @@ JSONObject::CTextReader::CTextReader(const char* text, size_t length)
     }
 }
 
-JSONObject::JSONObject(JSONObject* parent, std::string&& key, bool member)
-    : m_strKey(std::move(key)), m_pParent(parent), m_bPlaceholder(member)
+JSONObject::JSONObject(JSONObject* parent, bool member)
+    : m_pParent(parent), m_bMember(member), m_bPlaceholder(member)
 {
 }
 
-JSONObject::JSONObject(JSONObject* parent, std::string&& key, std::string&& value)
-    : m_strValue(std::move(value)), m_strKey(std::move(key)), m_pParent(parent), m_bLoadedScalar(true)
+JSONObject::JSONObject(JSONObject* parent, bool member, std::string&& value)
+    : m_strValue(std::move(value)), m_pParent(parent), m_bMember(member), m_bLoadedScalar(true)
 {
 }
 
 JSONObject::CTextReader::~CTextReader()
 {
     // A broken read leaves nodes behind.
-    m_pending.clear();
-    if (m_pending.capacity() > kKeptPending)
+    Release(m_elements);
+    Release(m_members);
+}
+
+template <typename List> void JSONObject::CTextReader::Release(List& list)
+{
+    list.clear();
+    if (list.capacity() > kKeptPending)
     {
-        ElementList().swap(m_pending);
+        List().swap(list);
     }
 }
 
@@ -226,22 +239,18 @@ bool JSONObject::CTextReader::Value(JSONObject& node)
     return true;
 }
 
-bool JSONObject::CTextReader::Child(JSONObject& parent, std::string&& key, bool member)
+bool JSONObject::CTextReader::Child(JSONObject& parent, bool member, std::unique_ptr<JSONObject>& child)
 {
-    std::unique_ptr<JSONObject> child;
     if (m_pNext != m_pEnd && (*m_pNext == '[' || *m_pNext == '{'))
     {
-        child.reset(new JSONObject(&parent, std::move(key), member));
-        JSONObject& container = *child;
-        m_pending.push_back(std::move(child));
-        return Value(container);
+        child.reset(new JSONObject(&parent, member));
+        return Value(*child);
     }
     if (!Scalar())
     {
         return false;
     }
-    child.reset(new JSONObject(&parent, std::move(key), std::move(m_text)));
-    m_pending.push_back(std::move(child));
+    child.reset(new JSONObject(&parent, member, std::move(m_text)));
     return true;
 }
 
@@ -306,12 +315,17 @@ bool JSONObject::CTextReader::Array(JSONObject& node)
     }
     // An array makes the node itself hold something even when it is empty; its ancestors need an element.
     node.m_bPlaceholder = false;
-    const size_t first = m_pending.size();
+    const size_t first = m_elements.size();
     if (!Take(']'))
     {
         do
         {
-            Child(node, std::string(), false);
+            std::unique_ptr<JSONObject> element;
+            Child(node, false, element);
+            if (element != nullptr)
+            {
+                m_elements.push_back(std::move(element));
+            }
         } while (!m_bBroken && NextItem(']'));
         if (m_bBroken)
         {
@@ -319,11 +333,11 @@ bool JSONObject::CTextReader::Array(JSONObject& node)
         }
     }
     --m_nDepth;
-    const auto elements = m_pending.begin() + std::ptrdiff_t(first);
-    const bool added = elements != m_pending.end();
+    const auto elements = m_elements.begin() + std::ptrdiff_t(first);
+    const bool added = elements != m_elements.end();
     node.m_arrElements.insert(node.m_arrElements.end(), std::make_move_iterator(elements),
-                              std::make_move_iterator(m_pending.end()));
-    m_pending.erase(elements, m_pending.end());
+                              std::make_move_iterator(m_elements.end()));
+    m_elements.erase(elements, m_elements.end());
     return added;
 }
 
@@ -333,13 +347,15 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     {
         return false;
     }
-    const size_t first = m_pending.size();
+    const size_t first = m_members.size();
     bool stored = false;
     if (!Take('}'))
     {
         do
         {
-            if (m_pNext == m_pEnd || *m_pNext != '"' || !Json::ReadString(m_pNext, m_pEnd, m_key))
+            // A key of its own: a value that is an object reads keys too.
+            std::string key;
+            if (m_pNext == m_pEnd || *m_pNext != '"' || !Json::ReadString(m_pNext, m_pEnd, key))
             {
                 return Broken();
             }
@@ -349,7 +365,13 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
                 return Broken();
             }
             SkipWhiteSpace();
-            stored = Child(node, std::move(m_key), true) || stored;
+            std::unique_ptr<JSONObject> member;
+            stored = Child(node, true, member) || stored;
+            if (member != nullptr)
+            {
+                m_members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                                       std::forward_as_tuple(std::move(member)));
+            }
         } while (!m_bBroken && NextItem('}'));
         if (m_bBroken)
         {
@@ -357,28 +379,32 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
         }
     }
     --m_nDepth;
-    if (m_pending.size() == first)
+    if (m_members.size() == first)
     {
         return false;  // an empty object adds nothing
     }
 
-    const auto read = m_pending.begin() + std::ptrdiff_t(first);
+    const auto read = m_members.begin() + std::ptrdiff_t(first);
     MemberMap members;
     const size_t sorted = node.Members().size();
-    members.reserve(sorted + size_t(m_pending.end() - read));
-    if (node.m_pMembers != nullptr)
+    members.reserve(sorted + size_t(m_members.end() - read));
+    if (node.m_pBranch != nullptr)
     {
-        std::move(node.m_pMembers->begin(), node.m_pMembers->end(), std::back_inserter(members));
+        std::move(node.m_pBranch->m_members.begin(), node.m_pBranch->m_members.end(), std::back_inserter(members));
     }
-    const bool repeats = AppendByKey(read, m_pending.end(), members);
-    m_pending.erase(read, m_pending.end());
+    const bool repeats = AppendByKey(read, m_members.end(), members);
+    m_members.erase(read, m_members.end());
     if (repeats || sorted != 0)
     {
         FoldMembers(members, sorted);
     }
-    // The list's bytes before the list: freed first, a large block never borders the heap's free end alone, which
+    else
+    {
+        Renumber(members, 0);
+    }
+    // The list's bytes before the branch: freed first, a large block never borders the heap's free end alone, which
     // would make the allocator gather every small block freed so far.
-    node.m_pMembers = std::make_unique<MemberMap>(std::move(members));
+    node.MembersToFill() = std::move(members);
     node.m_bParsedObject = true;
     node.m_bPlaceholder = node.m_bPlaceholder && !stored;
     return stored;
@@ -442,10 +468,12 @@ void JSONObject::CTextReader::Adopt(JSONObject& node, JSONObject& read)
     {
         element->m_pParent = &node;
     }
-    if (read.m_pMembers != nullptr)
+    if (read.m_pBranch != nullptr)
     {
-        node.m_pMembers = std::move(read.m_pMembers);
-        for (auto& [key, member] : *node.m_pMembers)
+        // Only the members: a key of node's own stays.
+        MemberMap& members = node.MembersToFill();
+        members = std::move(read.m_pBranch->m_members);
+        for (auto& [key, member] : members)
         {
             member->m_pParent = &node;
         }
@@ -454,17 +482,13 @@ void JSONObject::CTextReader::Adopt(JSONObject& node, JSONObject& read)
     node.m_bPlaceholder = node.m_bPlaceholder && read.m_bPlaceholder;
 }
 
-bool JSONObject::CTextReader::AppendByKey(ElementList::iterator first, ElementList::iterator last, MemberMap& members)
+bool JSONObject::CTextReader::AppendByKey(MemberMap::iterator first, MemberMap::iterator last, MemberMap& members)
 {
     const auto count = last - first;
     if (count > kFewMembers)
     {
-        std::stable_sort(first, last,
-                         [](const auto& left, const auto& right) { return KeyBefore(left->m_strKey, right->m_strKey); });
-        for (auto member = first; member != last; ++member)
-        {
-            members.emplace_back((*member)->m_strKey, std::move(*member));
-        }
+        std::stable_sort(first, last, kByKey);
+        std::move(first, last, std::back_inserter(members));
         return true;  // left for FoldMembers to find
     }
     // Insertion from the back over the keys' leading bytes, kept beside the members' places: members that came
@@ -479,11 +503,11 @@ bool JSONObject::CTextReader::AppendByKey(ElementList::iterator first, ElementLi
     {
         return left.m_nPrefix != right.m_nPrefix
                    ? left.m_nPrefix < right.m_nPrefix
-                   : KeyBefore(first[left.m_nIndex]->m_strKey, first[right.m_nIndex]->m_strKey);
+                   : KeyBefore(first[left.m_nIndex].first, first[right.m_nIndex].first);
     };
     for (std::ptrdiff_t next = 0; next < count; ++next)
     {
-        const TPlace moving{KeyPrefix(first[next]->m_strKey), next};
+        const TPlace moving{KeyPrefix(first[next].first), next};
         std::ptrdiff_t place = next;
         for (; place != 0 && before(moving, order[size_t(place - 1)]); --place)
         {
@@ -494,10 +518,10 @@ bool JSONObject::CTextReader::AppendByKey(ElementList::iterator first, ElementLi
     bool repeats = false;
     for (std::ptrdiff_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<JSONObject>& member = first[order[size_t(i)].m_nIndex];
+        auto& member = first[order[size_t(i)].m_nIndex];
         repeats = repeats || (i != 0 && order[size_t(i - 1)].m_nPrefix == order[size_t(i)].m_nPrefix &&
-                              members.back().first == member->m_strKey);
-        members.emplace_back(member->m_strKey, std::move(member));
+                              members.back().first == member.first);
+        members.push_back(std::move(member));
     }
     return repeats;
 }
@@ -523,6 +547,7 @@ void JSONObject::CTextReader::FoldMembers(MemberMap& members, size_t sorted)
         run = runEnd;
     }
     members.erase(kept, members.end());
+    Renumber(members, 0);
 }
 
 void JSONObject::CTextReader::Absorb(JSONObject& target, MemberMap::iterator first, MemberMap::iterator last)
@@ -548,10 +573,10 @@ void JSONObject::CTextReader::TakeContent(JSONObject& target, JSONObject& later)
         target.m_arrElements.push_back(std::move(element));
     }
     target.m_bPlaceholder = target.m_bPlaceholder && later.m_bPlaceholder;
-    if (later.m_pMembers != nullptr)
+    if (later.m_pBranch != nullptr)
     {
         MemberMap& members = target.MembersToFill();
-        for (auto& [key, laterMember] : *later.m_pMembers)
+        for (auto& [key, laterMember] : later.m_pBranch->m_members)
         {
             laterMember->m_pParent = &target;
             members.emplace_back(std::move(key), std::move(laterMember));
@@ -565,7 +590,7 @@ void JSONObject::CTextReader::FoldTaken(JSONObject& target, size_t sorted)
     if (target.Members().size() > sorted)
     {
         // The later members came as one sorted list after another.
-        MemberMap& members = *target.m_pMembers;
+        MemberMap& members = target.m_pBranch->m_members;
         std::stable_sort(members.begin() + std::ptrdiff_t(sorted), members.end(), kByKey);
         FoldMembers(members, sorted);
     }
