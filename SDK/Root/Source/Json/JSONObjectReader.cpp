@@ -95,8 +95,9 @@ public:
 private:
     static constexpr size_t kMaxNesting = 1000;
     // The pending lists a thread keeps between documents, up to this many entries each (512 KiB of elements, what
-    // the longest list of a 20 MiB document needs): growing it anew for each document, and freeing it, cost a large part of reading
-    // a small one, and in a large one each block past 1 KiB makes glibc gather every small block freed before.
+    // the longest list of a 20 MiB document needs): growing them anew for each document, and freeing them, cost a
+    // large part of reading a small one, and in a large one each block past 1 KiB makes glibc gather every small
+    // block freed before.
     static constexpr size_t kKeptPending = 1 << 16;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
     static constexpr std::ptrdiff_t kFewMembers = 16;
