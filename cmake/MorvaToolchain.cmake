@@ -1,15 +1,21 @@
 # Compiler launcher, warnings and sanitizers shared by every target.
 
 # ccache keys on paths relative to the checkout, so that clones in other folders share one cache. The sloppiness
-# lets it cache the files that use a precompiled header (the test binaries'): it then keys on the header's
-# contents, not on its time stamps.
+# lets it cache the files that use a precompiled header (the test binaries'), and ccache-compile.sh gives each
+# header a checksum of its contents that ccache keys them on instead of the header's bytes, which differ between
+# clones.
 find_program(MORVA_CCACHE ccache)
 if(MORVA_CCACHE)
   set(MORVA_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=true
                      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                     "${MORVA_CCACHE}")
+                     CCACHE_PCH_EXTSUM=true "${CMAKE_CURRENT_LIST_DIR}/ccache-compile.sh")
   set(CMAKE_C_COMPILER_LAUNCHER ${MORVA_LAUNCHER})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${MORVA_LAUNCHER})
+  # A file uses its precompiled header by a plain -include (clang takes the .pch beside the header), which ccache
+  # sees and rewrites relative to the checkout, rather than by the absolute paths behind -Xclang that CMake passes.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+  endif()
 endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)

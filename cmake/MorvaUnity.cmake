@@ -22,7 +22,7 @@
 # an unnamed namespace (-Wsubobject-linkage), so a g++ build compiles each file as written.
 
 option(MORVA_UNITY_BUILD "Compile files in units of several files (clang; the engine only with MORVA_SANITIZE)" ON)
-set(MORVA_UNITY_BATCH_SIZE 10 CACHE STRING "Most files in one unit of a unity build")
+set(MORVA_UNITY_BATCH_SIZE 20 CACHE STRING "Most files in one unit of a unity build")
 
 # A helper of these files has the name of one that a header of a neighbour declares.
 set(MORVA_UNITY_ALONE

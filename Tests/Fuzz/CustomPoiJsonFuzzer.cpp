@@ -11,7 +11,10 @@
 
 namespace
 {
-using namespace MapReader::CustomSparsePoi;
+using MapReader::CustomSparsePoi::CCustomPoi;
+using MapReader::CustomSparsePoi::CCustomSparsePoi;
+using MapReader::CustomSparsePoi::CCustomSparsePoiProvider;
+using MapReader::CustomSparsePoi::CJSONPoiDataSource;
 
 constexpr short kProviderId = 2;
 

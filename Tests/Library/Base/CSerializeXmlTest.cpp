@@ -15,7 +15,10 @@ namespace
 
 using Library::CSerializeXml;
 using Root::CString;
-using namespace TestReflection;
+using TestReflection::CBike;
+using TestReflection::CHooked;
+using TestReflection::CRouting;
+using TestReflection::ERoadKind;
 
 CSerializeXml::ElementPath const kRouting{CString("Routing")};
 

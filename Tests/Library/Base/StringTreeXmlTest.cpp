@@ -13,7 +13,8 @@ namespace
 
 using Library::CSerializeXml;
 using Root::CString;
-using namespace TestReflection;
+using TestReflection::CContainers;
+using TestReflection::ERoadKind;
 
 CSerializeXml::ElementPath const kSection{CString("Section")};
 

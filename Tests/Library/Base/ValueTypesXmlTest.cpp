@@ -75,7 +75,9 @@ namespace
 {
 using Library::CSerializeXml;
 using Root::CString;
-using namespace Library::Timestamp;
+using Library::Timestamp::MorvaLocal_t;
+using Library::Timestamp::MorvaUtc_t;
+using Library::Timestamp::Runtime_t;
 using ValueXmlTest::CValueTypes;
 
 const CSerializeXml::ElementPath kSection{CString("Values")};

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
-using namespace Library;
+using Library::DOUBLEPOSITION;
+using Library::Heading;
+using Library::LONGPOSITION;
+using Library::LONGPOSITION_XYZ;
+namespace Geometry = Library::Geometry;
 
 namespace
 {

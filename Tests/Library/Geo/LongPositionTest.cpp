@@ -9,7 +9,11 @@
 
 #include <cfloat>
 
-using namespace Library;
+using Library::DOUBLEPOSITION;
+using Library::LONGLINE;
+using Library::LONGPOSITION;
+using Library::LONGPOSITION_XYZ;
+using Library::SHORTPOSITION;
 
 TEST(LONGPOSITION, ValidityMarkers)
 {

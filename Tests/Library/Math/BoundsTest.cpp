@@ -10,7 +10,14 @@
 
 #include <cmath>
 
-using namespace Library;
+using Library::CBBox;
+using Library::CBSphere;
+using Library::CLineTemplate;
+using Library::CTriangle;
+using Library::Matrix4;
+using Library::Point3;
+using Library::Point3d;
+using Library::Point4;
 using LibraryTest::ExpectPointNear;
 
 namespace

@@ -5,7 +5,16 @@
 #include <memory>
 #include <vector>
 
-using namespace Library;
+using Library::AccelerateDecelerateInterpolator;
+using Library::AccelerateInterpolator;
+using Library::AnticipateInterpolator;
+using Library::AnticipateOvershootInterpolator;
+using Library::BounceInterpolator;
+using Library::CBaseInterpolator;
+using Library::CycleInterpolator;
+using Library::DecelerateInterpolator;
+using Library::LinearInterpolator;
+using Library::OvershootInterpolator;
 
 TEST(Interpolators, StartAtZeroAndEndAtOne)
 {

@@ -12,7 +12,11 @@
 #include <climits>
 #include <cmath>
 
-using namespace Library::Timestamp;
+using Library::Timestamp::Datetime_t;
+using Library::Timestamp::MorvaLocal_t;
+using Library::Timestamp::MorvaUtc_t;
+using Library::Timestamp::Runtime_t;
+using Library::Timestamp::Unix_t;
 
 namespace
 {

@@ -32,7 +32,30 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CBasePoiProvider;
+using MapReader::CMapContentManager;
+using MapReader::CObjectId;
+using MapReader::CPoi;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIdImpl;
+using MapReader::CPoiTileIdImpl;
+using MapReader::CProviderIdentificator;
+using MapReader::CRoadIdImpl;
+using MapReader::CSDKMapReader;
+using MapReader::EIdType;
+using MapReader::EPoiAttribute;
+using MapReader::EPoiGroup;
+using MapReader::EPoiType;
+using MapReader::ICanceler;
+using MapReader::IMapManager;
+using MapReader::IName;
+using MapReader::IPoi;
+using MapReader::IPoiContainer;
+using MapReader::IPoiProvider;
+using MapReader::IPoiTile;
+using MapReader::ISDKMapReader;
+using MapReader::IconImage;
+using MapReader::Lod;
 using MapWriter::KdNode;
 
 constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);

@@ -6,7 +6,13 @@
 
 namespace
 {
-using namespace PAL::Filesystem;
+using PAL::Filesystem::AddPath;
+using PAL::Filesystem::GetFileName;
+using PAL::Filesystem::GetPath;
+using PAL::Filesystem::GetRealPath;
+using PAL::Filesystem::ParsePath;
+using PAL::Filesystem::SimplifyPath;
+using PAL::Filesystem::getRealPath;
 using Parts = std::vector<std::string>;
 
 TEST(PathUtils, SplitsNameAndFolderAtTheLastSeparator)

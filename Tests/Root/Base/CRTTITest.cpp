@@ -23,7 +23,13 @@ using Root::CClassInfo;
 using Root::CEnumInfo;
 using Root::CRTTI;
 using Root::CString;
-using namespace TestReflection;
+using TestReflection::CCar;
+using TestReflection::CEarly;
+using TestReflection::CEngine;
+using TestReflection::CTruck;
+using TestReflection::CValues;
+using TestReflection::CVehicle;
+using TestReflection::IDrivable;
 
 CClassInfo const& BaseInfo()
 {

@@ -13,7 +13,10 @@ namespace
 
 using Root::CString;
 using Root::TMember;
-using namespace TestReflection;
+using TestReflection::CCar;
+using TestReflection::CValues;
+using TestReflection::CVehicle;
+using TestReflection::EColor;
 
 TMember const& MemberOf(Root::CClassInfo const& info, char const* name)
 {

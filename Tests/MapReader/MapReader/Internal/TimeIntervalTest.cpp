@@ -4,7 +4,9 @@
 
 #include <optional>
 
-using namespace MapReader::TimeDomain;
+using MapReader::TimeDomain::DayOfCode;
+using MapReader::TimeDomain::DaysInMonth;
+using MapReader::TimeDomain::WeekdayOf;
 
 TEST(TimeIntervalTest, CalendarOfOccurrenceCodes)
 {

@@ -15,7 +15,20 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CBasePoiProvider;
+using MapReader::CMapContentManager;
+using MapReader::CObjectId;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIdImpl;
+using MapReader::CProviderIdentificator;
+using MapReader::CRoadIdImpl;
+using MapReader::EIdType;
+using MapReader::EPoiType;
+using MapReader::ICanceler;
+using MapReader::IPoi;
+using MapReader::IPoiContainer;
+using MapReader::IPoiProvider;
+using MapReader::Lod;
 
 const Library::CIso kFra("fra");
 

@@ -9,7 +9,14 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::BorderTileIdImpl;
+using MapReader::C2DCityTileIdImpl;
+using MapReader::CAddressPointIdImpl;
+using MapReader::CAddressPointTileIdImpl;
+using MapReader::CLandMarkIdImpl;
+using MapReader::CLandMarkTileIdImpl;
+using MapReader::CObjectId;
+using MapReader::Lod;
 using MorvaTest::ExpectOrdered;
 using MorvaTest::ExpectSame;
 

@@ -9,7 +9,10 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CAreaRectIdImpl;
+using MapReader::CAreaTileIdImpl;
+using MapReader::CKindVisitor;
+using MapReader::CObjectId;
 using MorvaTest::ExpectOrdered;
 
 const Library::CIso kSvk("svk");

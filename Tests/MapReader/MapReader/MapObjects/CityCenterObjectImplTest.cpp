@@ -10,7 +10,13 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CCityCenterIdImpl;
+using MapReader::CCityCenterIdVisitor;
+using MapReader::CCityCenterTileIdImpl;
+using MapReader::CObjectId;
+using MapReader::CRoadIdImpl;
+using MapReader::ECityCentersType;
+using MapReader::Lod;
 using MorvaTest::ExpectOrdered;
 
 const Library::CIso kSvk("svk");

@@ -8,7 +8,20 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CMapContentProviderIdVisitor;
+using MapReader::CObjectId;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIdImpl;
+using MapReader::CPoiIdVisitor;
+using MapReader::CPoiTileIdImpl;
+using MapReader::CRoadIdImpl;
+using MapReader::CSparsePoiIconIdImpl;
+using MapReader::CSparsePoiIconIdVisitor;
+using MapReader::CSparsePoiIdImpl;
+using MapReader::CSparsePoiIdVisitor;
+using MapReader::CSparsePoiTileIdImpl;
+using MapReader::EPoiType;
+using MapReader::Lod;
 using MorvaTest::ExpectOrdered;
 
 const Library::CIso kFra("fra");

@@ -20,7 +20,9 @@
 
 namespace
 {
-using namespace MapReader::Name::Detail;
+using MapReader::Name::Detail::MultiReadName;
+using MapReader::Name::Detail::ReadName;
+using MapReader::Name::Detail::ResolveDirectNameOffsets;
 using MapReader::IName;
 using Offsets = std::vector<int32_t>;
 

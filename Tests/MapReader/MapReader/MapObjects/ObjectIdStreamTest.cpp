@@ -13,7 +13,37 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::BorderTileIdImpl;
+using MapReader::C2DCityTileIdImpl;
+using MapReader::CAddressPointIdImpl;
+using MapReader::CAddressPointTileIdImpl;
+using MapReader::CAreaRectIdImpl;
+using MapReader::CAreaTileIdImpl;
+using MapReader::CBrunnelIdImpl;
+using MapReader::CBrunnelTileIdImpl;
+using MapReader::CCityCenterIdImpl;
+using MapReader::CCityCenterTileIdImpl;
+using MapReader::CExitIdImpl;
+using MapReader::CExitTileIdImpl;
+using MapReader::CLandMarkIdImpl;
+using MapReader::CLandMarkTileIdImpl;
+using MapReader::CLogisticIdImpl;
+using MapReader::CNameIdImpl;
+using MapReader::CObjectId;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIdImpl;
+using MapReader::CPoiIdVisitor;
+using MapReader::CPoiTileIdImpl;
+using MapReader::CRoadIdImpl;
+using MapReader::CSparsePoiIconIdImpl;
+using MapReader::CSparsePoiIdImpl;
+using MapReader::CSparsePoiTileIdImpl;
+using MapReader::CSpeedCamIdImpl;
+using MapReader::CSpeedCamTileIdImpl;
+using MapReader::ECityCentersType;
+using MapReader::EIdType;
+using MapReader::EPoiType;
+using MapReader::Lod;
 using Bytes = std::vector<uint8_t>;
 
 // "0C 01 00 74" as bytes.

@@ -16,7 +16,23 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CAreaRectIdImpl;
+using MapReader::CAreaTileIdImpl;
+using MapReader::CCityCenterTileIdImpl;
+using MapReader::CExitIdImpl;
+using MapReader::CLogisticIdImpl;
+using MapReader::CNameIdImpl;
+using MapReader::CObjectId;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIdImpl;
+using MapReader::CPoiTileIdImpl;
+using MapReader::CRoadIdImpl;
+using MapReader::CSparsePoiIconIdImpl;
+using MapReader::CSparsePoiIdImpl;
+using MapReader::CSparsePoiTileIdImpl;
+using MapReader::EIdType;
+using MapReader::Lod;
+using MapReader::ObjectIdFamily;
 using MorvaTest::ExpectOrdered;
 using MorvaTest::ExpectSame;
 

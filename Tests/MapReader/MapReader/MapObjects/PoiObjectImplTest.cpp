@@ -6,7 +6,13 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CObjectId;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIconIdVisitor;
+using MapReader::CPoiIdImpl;
+using MapReader::CPoiIdVisitor;
+using MapReader::CPoiTileIdImpl;
+using MapReader::EPoiType;
 using MorvaTest::ExpectOrdered;
 using MorvaTest::ExpectSame;
 

@@ -11,7 +11,16 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CNameIdImpl;
+using MapReader::CNameIdVisitor;
+using MapReader::CObjectId;
+using MapReader::CRoadIdImpl;
+using MapReader::CRoadIdVisitor;
+using MapReader::CRoadTileIdImpl;
+using MapReader::CRoadTileIdVisitor;
+using MapReader::EIdType;
+using MapReader::Lod;
+using MapReader::TElementType;
 using MorvaTest::ExpectOrdered;
 
 const Library::CIso kAut("aut");

@@ -8,7 +8,14 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CBrunnelIdImpl;
+using MapReader::CBrunnelIdVisitor;
+using MapReader::CBrunnelTileIdImpl;
+using MapReader::CExitIdImpl;
+using MapReader::CExitIdVisitor;
+using MapReader::CExitTileIdImpl;
+using MapReader::CLogisticIdImpl;
+using MapReader::CObjectId;
 using MorvaTest::ExpectOrdered;
 
 const Library::CIso kAut("aut");

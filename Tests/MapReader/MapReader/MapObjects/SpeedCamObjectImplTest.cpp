@@ -7,7 +7,11 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CObjectId;
+using MapReader::CPoiIdImpl;
+using MapReader::CSpeedCamIdImpl;
+using MapReader::CSpeedCamIdVisitor;
+using MapReader::CSpeedCamTileIdImpl;
 using MorvaTest::ExpectOrdered;
 
 TEST(SpeedCamIdTest, CamerasOrderSignedAndHashByTheRule)

@@ -13,7 +13,11 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CPoiDetail;
+using MapReader::CPoiTile;
+using MapReader::EPoiAttribute;
+using MapReader::EPoiType;
+using MapReader::IPoi;
 using MapWriter::PoiDetailEntry;
 using Texts = std::vector<Root::CString>;
 

@@ -12,7 +12,11 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::EPoiType;
+using MapReader::ReadPoiRecord;
+using MapReader::TPoiPlaces;
+using MapReader::TPoiRecord;
+namespace PoiTileLayout = MapReader::PoiTileLayout;
 using Bytes = std::vector<uint8_t>;
 
 // Golden bytes as the format tables give them, so that reader and writer cannot share one misreading.

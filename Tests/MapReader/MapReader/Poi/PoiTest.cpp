@@ -12,7 +12,17 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CPoi;
+using MapReader::CPoiDetail;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIdImpl;
+using MapReader::CPoiIdVisitor;
+using MapReader::CPoiNameVisitor;
+using MapReader::EPoiGroup;
+using MapReader::EPoiType;
+using MapReader::IMapManager;
+using MapReader::IName;
+using MapReader::MapManagerImpl;
 
 const Library::CIso kFra("fra");
 

@@ -20,7 +20,15 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CPoi;
+using MapReader::CPoiIconIdImpl;
+using MapReader::CPoiIdImpl;
+using MapReader::CPoiTile;
+using MapReader::CPoiTileIdImpl;
+using MapReader::EPoiType;
+using MapReader::IMapManager;
+using MapReader::IName;
+using MapReader::IPoi;
 using MapWriter::PoiEntry;
 using MorvaTest::PoiBlock;
 using MorvaTest::PoiRecord;

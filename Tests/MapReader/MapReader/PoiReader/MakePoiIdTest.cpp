@@ -15,7 +15,11 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CObjectId;
+using MapReader::CPoiIdVisitor;
+using MapReader::EPoiType;
+using MapReader::IMapManager;
+namespace PoiReader = MapReader::PoiReader;
 using MapWriter::KdNode;
 
 constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);

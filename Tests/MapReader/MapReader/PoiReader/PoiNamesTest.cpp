@@ -17,7 +17,12 @@
 
 namespace
 {
-using namespace MapReader;
+using MapReader::CPoi;
+using MapReader::EPoiType;
+using MapReader::IMapManager;
+using MapReader::IName;
+using MapReader::IPoi;
+namespace PoiReader = MapReader::PoiReader;
 using Pois = std::vector<IPoi::Ptr>;
 
 constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);

@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
-using namespace TrajectoryTest;
+using TrajectoryTest::Chain;
+using TrajectoryTest::HeldAppender;
+using TrajectoryTest::RoadOfLength;
 using Position::IAppender;
 using Position::MatchedInfo;
 using Position::MatchedTrajectory;

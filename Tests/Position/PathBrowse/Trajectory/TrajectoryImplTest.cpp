@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
-using namespace TrajectoryTest;
+using TrajectoryTest::EastRoad;
+using TrajectoryTest::HeldAppender;
+using TrajectoryTest::RoadOfLength;
+using TrajectoryTest::TestRoad;
+using TrajectoryTest::Whole;
 using Position::IAppender;
 using Position::ITrajectory;
 using Position::MatchedInfo;

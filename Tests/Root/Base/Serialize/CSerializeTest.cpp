@@ -11,7 +11,12 @@ namespace
 {
 
 using Root::CSerialize;
-using namespace TestReflection;
+using TestReflection::CBike;
+using TestReflection::CCar;
+using TestReflection::CEngine;
+using TestReflection::CHiddenBase;
+using TestReflection::CTruck;
+using TestReflection::CValues;
 
 // Records the object it is handed and answers as told.
 class CProbeSerializer : public CSerialize

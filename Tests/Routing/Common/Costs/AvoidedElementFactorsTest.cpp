@@ -10,7 +10,14 @@
 
 namespace
 {
-using namespace RouteCompute;
+using RouteCompute::AvoidedCountry;
+using RouteCompute::AvoidedElementFactor;
+using RouteCompute::AvoidedFerry;
+using RouteCompute::AvoidedMotorway;
+using RouteCompute::AvoidedSpecialArea;
+using RouteCompute::AvoidedToll;
+using RouteCompute::AvoidedUnpaved;
+using RouteCompute::GetAvoidedElementFactor;
 using Routing::CAvoids;
 using Attributes = std::vector<std::pair<int, int>>;
 

@@ -14,7 +14,11 @@
 
 namespace
 {
-using namespace RouteCompute;
+using RouteCompute::CostFunctionAvoidedElement;
+using RouteCompute::CostFunctionBasicPenalization;
+using RouteCompute::CostFunctionDeviseFinalCostAndPriority;
+using RouteCompute::ElementCostManager;
+using RouteCompute::IFundamentalTypeBase;
 using RoutingTest::CostCandidate;
 using RoutingTest::ElementWith;
 

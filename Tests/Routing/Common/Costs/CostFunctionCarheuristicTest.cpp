@@ -12,7 +12,8 @@
 
 namespace
 {
-using namespace RouteCompute;
+using RouteCompute::CostFunctionCarheuristic;
+using RouteCompute::ElementCostContext;
 using RoutingTest::CostCandidate;
 
 // What the heuristic reads, set by name. The defaults make every factor 1: both ends 5 km away, the search 2 km

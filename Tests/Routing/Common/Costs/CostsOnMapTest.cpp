@@ -17,7 +17,9 @@
 
 namespace
 {
-using namespace RouteCompute;
+using RouteCompute::CostFunctionFerry;
+using RouteCompute::CostFunctionTurnPenalty;
+using RouteCompute::MapReaderServiceProvider;
 using RoutingTest::CostCandidate;
 using Messages = std::vector<std::string>;
 

@@ -20,7 +20,18 @@
 
 namespace
 {
-using namespace RouteCompute;
+using RouteCompute::CarAttributePenalizers;
+using RouteCompute::CostFunctionAttributePenalization;
+using RouteCompute::CostFunctionAvoidedElement;
+using RouteCompute::CostFunctionBadShortcutMitigationAvoids;
+using RouteCompute::CostFunctionBadShortcutMitigationRC4;
+using RouteCompute::CostFunctionClosedRoad;
+using RouteCompute::CostFunctionJunctions;
+using RouteCompute::CostFunctionProhibitedManoeuvre;
+using RouteCompute::CostFunctionTrafficAvoids;
+using RouteCompute::CostFunctionUTurn;
+using RouteCompute::IFundamentalTypeBase;
+using RouteCompute::PedestrianAttributePenalizers;
 using Attributes = RoutingTest::CostCandidate::Attributes;
 using Routing::CAvoids;
 using RoutingTest::CostCandidate;

@@ -17,7 +17,9 @@
 
 namespace
 {
-using namespace RouteCompute;
+using RouteCompute::CRoute;
+namespace PathUtils = RouteCompute::PathUtils;
+namespace Track = RouteCompute::Track;
 
 Routing::CRoutingSettings Fastest()
 {

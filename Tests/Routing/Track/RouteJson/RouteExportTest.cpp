@@ -21,7 +21,11 @@
 
 namespace
 {
-using namespace Routing::RouteSerialize;
+using Routing::RouteSerialize::AppendElementGeometryToRouteAndLegPolylines;
+using Routing::RouteSerialize::RawGeometryFormat;
+using Routing::RouteSerialize::RoutingTestApiJSONFormat;
+using Routing::RouteSerialize::getTextRepresentation;
+using Routing::RouteSerialize::routeToGooglePolyline;
 
 std::string Text(const Root::CString& text)
 {

@@ -20,7 +20,9 @@
 
 namespace
 {
-using namespace Routing::RouteSerialize;
+using Routing::RouteSerialize::BasicRouteFormat;
+using Routing::RouteSerialize::BasicRouteInfo;
+using Routing::RouteSerialize::DebugRouteInfo;
 
 //   A-------B-------C      a route A -> B -> C, each part one element with an end junction
 class RouteSerializeTest : public RoutingTest::PictureRouting

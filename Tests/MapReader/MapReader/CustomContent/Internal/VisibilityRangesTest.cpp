@@ -7,7 +7,8 @@
 
 namespace
 {
-using namespace MapReader::CustomSparsePoi;
+using MapReader::CustomSparsePoi::CVisibilityRanges;
+using MapReader::CustomSparsePoi::ParseVisibility;
 
 // The levels 0 to 3 a text shows at, as "0123" with "-" for a hidden level; nullopt for a corrupted text.
 std::optional<std::string> Levels(const char* text)

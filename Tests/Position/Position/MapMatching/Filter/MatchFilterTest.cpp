@@ -8,7 +8,7 @@
 
 namespace
 {
-using namespace Position::MapMatching;
+namespace Filter = Position::MapMatching::Filter;
 using units::length::meter_t;
 
 using MeridianPoints::Ms;

@@ -6,7 +6,7 @@
 
 namespace
 {
-using namespace Position::MapMatching;
+namespace Utils = Position::MapMatching::Utils;
 using units::length::meter_t;
 
 TEST(MatchingUtils, ExpandRadiusClampsTheScaledAccuracies)

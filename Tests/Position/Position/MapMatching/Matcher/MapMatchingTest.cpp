@@ -12,7 +12,12 @@
 
 namespace
 {
-using namespace Position::MapMatching;
+using Position::MapMatching::CandidateLists;
+using Position::MapMatching::EmissionLogProbability;
+using Position::MapMatching::MatchingConfidence;
+using Position::MapMatching::SubMatchingList;
+namespace Detail = Position::MapMatching::Detail;
+namespace Utils = Position::MapMatching::Utils;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
 using units::length::meter_t;

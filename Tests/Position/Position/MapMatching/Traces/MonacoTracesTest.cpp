@@ -19,7 +19,15 @@
 // offline Newson-Krumm reference over the same candidates.
 namespace
 {
-using namespace MorvaTest::Traces;
+using MorvaTest::Traces::DrivenStretch;
+using MorvaTest::Traces::ECondition;
+using MorvaTest::Traces::EPublishing;
+using MorvaTest::Traces::GroundTruthTrace;
+using MorvaTest::Traces::MetresBehind;
+using MorvaTest::Traces::MonacoRoadId;
+using MorvaTest::Traces::MonacoTraces;
+using MorvaTest::Traces::PublishedSnap;
+using MorvaTest::Traces::TraceFix;
 using Handle = Search::IReverseSearchResult::Handle;
 
 // The sanitizer build is slow; the time limit itself is tested with the scripted facade.

@@ -22,7 +22,11 @@
 
 namespace
 {
-using namespace Position::MapMatching;
+using Position::MapMatching::CRoadSnapping;
+using Position::MapMatching::LocationHistory;
+using Position::MapMatching::SnapFacade;
+using Position::MapMatching::road_snapping_timeout_error;
+namespace Detail = Position::MapMatching::Detail;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
 using MorvaTest::Traces::RoadSetTrajectory;

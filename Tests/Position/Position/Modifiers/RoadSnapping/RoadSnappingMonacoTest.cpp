@@ -21,7 +21,11 @@
 // trajectory ahead (road appender through the map reader and the search module), the data facade and the matcher.
 namespace
 {
-using namespace MorvaTest::Traces;
+using MorvaTest::Traces::ECondition;
+using MorvaTest::Traces::GroundTruthTrace;
+using MorvaTest::Traces::MonacoRoadId;
+using MorvaTest::Traces::MonacoTraces;
+using MorvaTest::Traces::TraceFix;
 using units::length::meter_t;
 
 // A published road agrees when the drive was on it within this many metres of the fix (noise moves a fix along

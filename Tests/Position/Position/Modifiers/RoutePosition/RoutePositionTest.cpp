@@ -12,7 +12,9 @@
 
 namespace
 {
-using namespace Position::MapMatching;
+using Position::MapMatching::ComputeSnapPointResult;
+using Position::MapMatching::ERoutePositionState;
+using Position::MapMatching::RoutePosition;
 using MeridianPoints::North;
 using Position::Orientation;
 

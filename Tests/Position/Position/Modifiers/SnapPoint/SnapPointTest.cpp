@@ -12,7 +12,10 @@
 
 namespace
 {
-using namespace Position::MapMatching;
+using Position::MapMatching::ComputeSnapPointResult;
+using Position::MapMatching::SnapFacade;
+using Position::MapMatching::road_snapping_timeout_error;
+namespace Filter = Position::MapMatching::Filter;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
 using MorvaTest::Traces::RoadSetTrajectory;
