@@ -91,29 +91,40 @@ struct KindLists
     MeshLists lists;
 };
 
-// Writes raster cells into lists sized for them, two triangles each, from the first free vertex and index on.
-struct CellWriter
-{
-    Library::LONGPOSITION* corner;
-    uint16_t* triangle;
-    size_t vertex;
+constexpr size_t kRasterCells = kRasterSize * kRasterSize;
+using CellCorners = std::array<Library::LONGPOSITION, 4>;
 
-    void Add(int column, int row)
-    {
-        const int32_t left = kRasterCell * column;
-        const int32_t right = left + kRasterCell;
-        const int32_t bottom = kRasterCell * row;
-        const int32_t top = bottom + kRasterCell;
-        *corner++ = {left, -top};
-        *corner++ = {right, -top};
-        *corner++ = {left, -bottom};
-        *corner++ = {right, -bottom};
-        constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
-        for (const uint16_t k : kCorners)
-            *triangle++ = static_cast<uint16_t>(vertex + k);
-        vertex += 4;
-    }
-};
+// The corners of every cell of a raster, row after row from the south, each row from the west: a filled cell's
+// vertices are copied rather than worked out.
+constexpr std::array<CellCorners, kRasterCells> MakeCellCorners()
+{
+    std::array<CellCorners, kRasterCells> cells{};
+    for (int32_t row = 0; row < kRasterSize; ++row)
+        for (int32_t column = 0; column < kRasterSize; ++column)
+        {
+            const int32_t left = kRasterCell * column;
+            const int32_t right = left + kRasterCell;
+            const int32_t bottom = kRasterCell * row;
+            const int32_t top = bottom + kRasterCell;
+            cells[static_cast<size_t>(row * kRasterSize + column)] = {
+                {{left, -top}, {right, -top}, {left, -bottom}, {right, -bottom}}};
+        }
+    return cells;
+}
+constexpr std::array<CellCorners, kRasterCells> kCellCorners = MakeCellCorners();
+
+// The two triangles of each of a raster's cells, as indices from its first vertex: 0 2 1, 1 2 3, 4 6 5, 5 6 7, ...
+// A raster's indices are these moved by its first vertex, a loop the compiler makes wide.
+constexpr std::array<uint16_t, 6 * kRasterCells> MakeCellTriangles()
+{
+    constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
+    std::array<uint16_t, 6 * kRasterCells> triangles{};
+    for (size_t cell = 0; cell < kRasterCells; ++cell)
+        for (size_t k = 0; k < kCorners.size(); ++k)
+            triangles[6 * cell + k] = static_cast<uint16_t>(4 * cell + kCorners[k]);
+    return triangles;
+}
+constexpr std::array<uint16_t, 6 * kRasterCells> kCellTriangles = MakeCellTriangles();
 
 template <class Points> class CBlockReader
 {
@@ -179,13 +190,20 @@ public:
             const size_t firstIndex = mesh.indices.size();
             mesh.vertices.resize(base + 4 * cells);
             mesh.indices.resize(firstIndex + 6 * cells);
-            CellWriter writer{mesh.vertices.data() + base, mesh.indices.data() + firstIndex, base};
-            for (int row = 0; row < kRasterSize; ++row)
+            Library::LONGPOSITION* corner = mesh.vertices.data() + base;
+            for (size_t row = 0; row < kRasterSize; ++row)
             {
                 // The cells of the row from column 0 on, lowest bit first.
-                for (unsigned bits = rows[static_cast<size_t>(row)]; bits != 0; bits &= bits - 1)
-                    writer.Add(std::countr_zero(bits), row);
+                for (unsigned bits = rows[row]; bits != 0; bits &= bits - 1)
+                {
+                    const CellCorners& cell =
+                        kCellCorners[row * kRasterSize + static_cast<size_t>(std::countr_zero(bits))];
+                    corner = std::copy(cell.begin(), cell.end(), corner);
+                }
             }
+            std::transform(kCellTriangles.begin(), kCellTriangles.begin() + static_cast<std::ptrdiff_t>(6 * cells),
+                           mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [base](uint16_t index) { return static_cast<uint16_t>(base + index); });
         }
     }
 
