@@ -21,8 +21,6 @@ constexpr uint32_t kTagRasterPoints = 0x41525432;  // "2TRA"
 
 constexpr int kRasterSize = 16;
 constexpr int32_t kRasterCell = 240;
-// Room for the kinds of most blocks at once.
-constexpr size_t kFewKinds = 4;
 
 using RasterRows = std::array<uint16_t, kRasterSize>;
 
@@ -78,18 +76,39 @@ struct LongPoints
     }
 };
 
-struct MeshLists
-{
-    std::vector<Library::LONGPOSITION> vertices;
-    std::vector<uint16_t> indices;
-};
+using MeshLists = AreaMeshLists;
 
-// The lists of one kind, built in place and made into a mesh once the block has been read.
-struct KindLists
+// The kinds of mask that the groups and raster entries of a block name, from their headers alone, so that their
+// meshes can be made at once. The count stops at a header or a group that does not fit, where the reading then
+// fails.
+EAreaType KindsIn(const std::vector<uint8_t>& data, EAreaType mask, bool raster)
 {
-    EAreaType kind;
-    MeshLists lists;
-};
+    Stream stream(data.data(), data.size());
+    EAreaType kinds = 0;
+    try
+    {
+        stream.SetPosition(4);
+        const uint8_t groups = stream.Read<uint8_t>();
+        for (uint8_t group = 0; group < groups; ++group)
+        {
+            kinds |= AreaTypeOfBit(stream.Read<uint8_t>()) & mask;
+            stream.Skip(stream.Read<uint32_t>());
+        }
+        if (!raster)
+            return kinds;
+        const uint8_t entries = stream.Read<uint8_t>();
+        for (uint8_t entry = 0; entry < entries; ++entry)
+        {
+            kinds |= AreaTypeOfBit(stream.Read<uint8_t>()) & mask;
+            stream.Skip(kRasterSize * sizeof(uint16_t));
+        }
+    }
+    catch (const Stream::out_of_range&)
+    {
+        // The kinds before it are all that the reading gets to.
+    }
+    return kinds;
+}
 
 constexpr size_t kRasterCells = kRasterSize * kRasterSize;
 using CellCorners = std::array<Library::LONGPOSITION, 4>;
@@ -129,10 +148,18 @@ constexpr std::array<uint16_t, 6 * kRasterCells> kCellTriangles = MakeCellTriang
 template <class Points> class CBlockReader
 {
 public:
-    explicit CBlockReader(std::vector<uint8_t>&& data) : m_data(std::move(data)), m_stream(m_data.data(), m_data.size())
+    CBlockReader(std::vector<uint8_t>&& data, EAreaType mask, bool raster)
+        : m_data(std::move(data)), m_stream(m_data.data(), m_data.size()), m_kinds(KindsIn(m_data, mask, raster)),
+          m_count(static_cast<size_t>(std::popcount(m_kinds)))
     {
         m_stream.SetPosition(4);
-        m_meshes.reserve(kFewKinds);
+        if (m_count == 0)
+            return;
+        // One allocation for the meshes of the block, ascending by kind as they go out.
+        m_meshes = std::make_shared<CAreaGeometry[]>(m_count);
+        EAreaType kinds = m_kinds;
+        for (size_t mesh = 0; mesh < m_count; ++mesh, kinds &= kinds - 1)
+            m_meshes[mesh] = CAreaGeometry(AreaTypeOfBit(static_cast<uint32_t>(std::countr_zero(kinds))));
     }
 
     void ReadGeometries(EAreaType mask)
@@ -151,10 +178,9 @@ public:
                 throw Stream::out_of_range();
             const size_t end = m_stream.GetPosition() + length;
             // A later group of a kind is read and checked like the first, then left out.
-            const auto found = Find(kind);
             MeshLists later;
-            MeshLists& mesh =
-                found != m_meshes.end() && found->kind == kind ? later : m_meshes.insert(found, {kind, {}})->lists;
+            MeshLists& mesh = (m_read & kind) != 0 ? later : MeshOf(kind);
+            m_read |= kind;
             if constexpr (Points::kFixedSize)
                 ReserveFanGroups(mesh, end);
             while (m_stream.GetPosition() < end)
@@ -179,10 +205,7 @@ public:
             for (uint16_t& row : rows)
                 row = m_stream.Read<uint16_t>();
             const size_t cells = CellsIn(rows);
-            auto found = Find(kind);
-            if (found == m_meshes.end() || found->kind != kind)
-                found = m_meshes.insert(found, {kind, {}});
-            MeshLists& mesh = found->lists;
+            MeshLists& mesh = MeshOf(kind);
             // Past this, the cells' indices would wrap onto other vertices.
             const size_t base = mesh.vertices.size();
             if (4 * cells > CAreaGeometry::kMaxVertices - base)
@@ -207,22 +230,22 @@ public:
         }
     }
 
-    std::vector<std::shared_ptr<IAreaGeometry>> TakeMeshes()
+    // Each mesh shares the ownership of them all.
+    std::vector<std::shared_ptr<IAreaGeometry>> TakeMeshes() const
     {
         std::vector<std::shared_ptr<IAreaGeometry>> meshes;
-        meshes.reserve(m_meshes.size());
-        for (KindLists& mesh : m_meshes)
-            meshes.push_back(std::make_shared<CAreaGeometry>(mesh.kind, std::move(mesh.lists.vertices),
-                                                             std::move(mesh.lists.indices)));
+        meshes.reserve(m_count);
+        for (size_t mesh = 0; mesh < m_count; ++mesh)
+            meshes.emplace_back(m_meshes, &m_meshes[mesh]);
         return meshes;
     }
 
 private:
-    // Where kind's lists are, or where they go to keep the kinds ascending.
-    typename std::vector<KindLists>::iterator Find(EAreaType kind)
+    // The lists of kind, one of m_kinds (the reading meets no other, stopping where KindsIn stopped): its mesh
+    // comes after those of the kinds below it.
+    MeshLists& MeshOf(EAreaType kind) const
     {
-        return std::lower_bound(m_meshes.begin(), m_meshes.end(), kind,
-                                [](const KindLists& mesh, EAreaType key) { return mesh.kind < key; });
+        return m_meshes[static_cast<size_t>(std::popcount(m_kinds & (kind - 1)))].Lists();
     }
 
     // Room for the fan groups from here to end, counted from their headers alone (the points' size is fixed), so
@@ -298,14 +321,17 @@ private:
 
     std::vector<uint8_t> m_data;
     Stream m_stream;
-    // Ascending by kind, as the meshes go out.
-    std::vector<KindLists> m_meshes;
+    // The kinds the block has meshes of, and those whose fan group has been read.
+    EAreaType m_kinds;
+    EAreaType m_read = 0;
+    size_t m_count;
+    std::shared_ptr<CAreaGeometry[]> m_meshes;
 };
 
 template <class Points>
 std::vector<std::shared_ptr<IAreaGeometry>> Load(std::vector<uint8_t>&& data, EAreaType mask, bool raster)
 {
-    CBlockReader<Points> reader(std::move(data));
+    CBlockReader<Points> reader(std::move(data), mask, raster);
     reader.ReadGeometries(mask);
     if (raster)
         reader.ReadRaster(mask);
