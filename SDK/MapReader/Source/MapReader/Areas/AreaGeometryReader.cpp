@@ -111,13 +111,12 @@ EAreaType KindsIn(const std::vector<uint8_t>& data, EAreaType mask, bool raster)
 }
 
 constexpr size_t kRasterCells = kRasterSize * kRasterSize;
-using CellCorners = std::array<Library::LONGPOSITION, 4>;
 
-// The corners of every cell of a raster, row after row from the south, each row from the west: a filled cell's
-// vertices are copied rather than worked out.
-constexpr std::array<CellCorners, kRasterCells> MakeCellCorners()
+// The four corners of every cell of a raster, row after row from the south, each row from the west: the vertices
+// of a run of filled cells in a row are copied at once rather than worked out.
+constexpr std::array<Library::LONGPOSITION, 4 * kRasterCells> MakeCellCorners()
 {
-    std::array<CellCorners, kRasterCells> cells{};
+    std::array<Library::LONGPOSITION, 4 * kRasterCells> corners{};
     for (int32_t row = 0; row < kRasterSize; ++row)
         for (int32_t column = 0; column < kRasterSize; ++column)
         {
@@ -125,12 +124,15 @@ constexpr std::array<CellCorners, kRasterCells> MakeCellCorners()
             const int32_t right = left + kRasterCell;
             const int32_t bottom = kRasterCell * row;
             const int32_t top = bottom + kRasterCell;
-            cells[static_cast<size_t>(row * kRasterSize + column)] = {
-                {{left, -top}, {right, -top}, {left, -bottom}, {right, -bottom}}};
+            const auto cell = static_cast<size_t>(row * kRasterSize + column);
+            corners[4 * cell] = {left, -top};
+            corners[4 * cell + 1] = {right, -top};
+            corners[4 * cell + 2] = {left, -bottom};
+            corners[4 * cell + 3] = {right, -bottom};
         }
-    return cells;
+    return corners;
 }
-constexpr std::array<CellCorners, kRasterCells> kCellCorners = MakeCellCorners();
+constexpr std::array<Library::LONGPOSITION, 4 * kRasterCells> kCellCorners = MakeCellCorners();
 
 // The two triangles of each of a raster's cells, as indices from its first vertex: 0 2 1, 1 2 3, 4 6 5, 5 6 7, ...
 // A raster's indices are these moved by its first vertex, a loop the compiler makes wide.
@@ -211,17 +213,19 @@ public:
             if (4 * cells > CAreaGeometry::kMaxVertices - base)
                 throw corrupt_mesh("area mesh: more vertices than a mesh can index");
             const size_t firstIndex = mesh.indices.size();
-            mesh.vertices.resize(base + 4 * cells);
+            mesh.vertices.reserve(base + 4 * cells);
             mesh.indices.resize(firstIndex + 6 * cells);
-            Library::LONGPOSITION* corner = mesh.vertices.data() + base;
             for (size_t row = 0; row < kRasterSize; ++row)
             {
-                // The cells of the row from column 0 on, lowest bit first.
-                for (unsigned bits = rows[row]; bits != 0; bits &= bits - 1)
+                // The runs of filled cells of the row from column 0 on, lowest bit first.
+                for (unsigned bits = rows[row]; bits != 0;)
                 {
-                    const CellCorners& cell =
-                        kCellCorners[row * kRasterSize + static_cast<size_t>(std::countr_zero(bits))];
-                    corner = std::copy(cell.begin(), cell.end(), corner);
+                    const int first = std::countr_zero(bits);
+                    const int count = std::countr_one(bits >> first);
+                    const auto corners =
+                        kCellCorners.begin() + 4 * (static_cast<std::ptrdiff_t>(row) * kRasterSize + first);
+                    mesh.vertices.insert(mesh.vertices.end(), corners, corners + 4 * count);
+                    bits &= ~(((1u << count) - 1) << first);
                 }
             }
             std::transform(kCellTriangles.begin(), kCellTriangles.begin() + static_cast<std::ptrdiff_t>(6 * cells),
