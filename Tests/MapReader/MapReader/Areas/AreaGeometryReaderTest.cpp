@@ -93,6 +93,30 @@ TEST(AreaGeometryReaderTest, RasterExtendsTheFanMeshOfItsKind)
     EXPECT_EQ(Indices(indices.end() - 6, indices.end()), (Indices{5, 7, 6, 6, 7, 8}));
 }
 
+// Cells go out row by row from the south, each row from the west, whatever runs the filled bits make.
+TEST(AreaGeometryReaderTest, RasterCellsOfWholeRowsAndRunsInRowOrder)
+{
+    AreaGeometryBlock block = Empty(EAreaPointFormat::ShortWithRaster);
+    block.rasters.push_back({3, {}});
+    block.rasters[0].rows[0] = 0xFFFF;
+    block.rasters[0].rows[1] = 0x8006;  // columns 1, 2 and 15
+    const auto meshes = Load(block);
+    ASSERT_EQ(meshes.size(), 1u);
+    const Positions& vertices = meshes[0]->GetVertices();
+    ASSERT_EQ(vertices.size(), 4u * 19);
+    EXPECT_EQ(Positions(vertices.begin() + 60, vertices.begin() + 64),
+              (Positions{{3600, -240}, {3840, -240}, {3600, 0}, {3840, 0}}));
+    EXPECT_EQ(
+        Positions(vertices.begin() + 64, vertices.begin() + 72),
+        (Positions{
+            {240, -480}, {480, -480}, {240, -240}, {480, -240}, {480, -480}, {720, -480}, {480, -240}, {720, -240}}));
+    EXPECT_EQ(Positions(vertices.end() - 4, vertices.end()),
+              (Positions{{3600, -480}, {3840, -480}, {3600, -240}, {3840, -240}}));
+    const Indices& indices = meshes[0]->GetIndices();
+    ASSERT_EQ(indices.size(), 6u * 19);
+    EXPECT_EQ(Indices(indices.end() - 6, indices.end()), (Indices{72, 74, 73, 73, 74, 75}));
+}
+
 TEST(AreaGeometryReaderTest, ReferenceFlagsAndKindsAsTheFormatsDefine)
 {
     // 16-bit: 0x8005 has only one flag bit and is a new vertex.

@@ -21,8 +21,6 @@ constexpr uint32_t kTagRasterPoints = 0x41525432;  // "2TRA"
 
 constexpr int kRasterSize = 16;
 constexpr int32_t kRasterCell = 240;
-// Room for the kinds of most blocks at once.
-constexpr size_t kFewKinds = 4;
 
 using RasterRows = std::array<uint16_t, kRasterSize>;
 
@@ -78,50 +76,92 @@ struct LongPoints
     }
 };
 
-struct MeshLists
-{
-    std::vector<Library::LONGPOSITION> vertices;
-    std::vector<uint16_t> indices;
-};
+using MeshLists = AreaMeshLists;
 
-// The lists of one kind, built in place and made into a mesh once the block has been read.
-struct KindLists
+// The kinds of mask that the groups and raster entries of a block name, from their headers alone, so that their
+// meshes can be made at once. The count stops at a header or a group that does not fit, where the reading then
+// fails.
+EAreaType KindsIn(const std::vector<uint8_t>& data, EAreaType mask, bool raster)
 {
-    EAreaType kind;
-    MeshLists lists;
-};
-
-// Writes raster cells into lists sized for them, two triangles each, from the first free vertex and index on.
-struct CellWriter
-{
-    Library::LONGPOSITION* corner;
-    uint16_t* triangle;
-    size_t vertex;
-
-    void Add(int column, int row)
+    Stream stream(data.data(), data.size());
+    EAreaType kinds = 0;
+    try
     {
-        const int32_t left = kRasterCell * column;
-        const int32_t right = left + kRasterCell;
-        const int32_t bottom = kRasterCell * row;
-        const int32_t top = bottom + kRasterCell;
-        *corner++ = {left, -top};
-        *corner++ = {right, -top};
-        *corner++ = {left, -bottom};
-        *corner++ = {right, -bottom};
-        constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
-        for (const uint16_t k : kCorners)
-            *triangle++ = static_cast<uint16_t>(vertex + k);
-        vertex += 4;
+        stream.SetPosition(4);
+        const uint8_t groups = stream.Read<uint8_t>();
+        for (uint8_t group = 0; group < groups; ++group)
+        {
+            kinds |= AreaTypeOfBit(stream.Read<uint8_t>()) & mask;
+            stream.Skip(stream.Read<uint32_t>());
+        }
+        if (!raster)
+            return kinds;
+        const uint8_t entries = stream.Read<uint8_t>();
+        for (uint8_t entry = 0; entry < entries; ++entry)
+        {
+            kinds |= AreaTypeOfBit(stream.Read<uint8_t>()) & mask;
+            stream.Skip(kRasterSize * sizeof(uint16_t));
+        }
     }
-};
+    catch (const Stream::out_of_range&)
+    {
+        // The kinds before it are all that the reading gets to.
+    }
+    return kinds;
+}
+
+constexpr size_t kRasterCells = kRasterSize * kRasterSize;
+
+// The four corners of every cell of a raster, row after row from the south, each row from the west: the vertices
+// of a run of filled cells in a row are copied at once rather than worked out.
+constexpr std::array<Library::LONGPOSITION, 4 * kRasterCells> MakeCellCorners()
+{
+    std::array<Library::LONGPOSITION, 4 * kRasterCells> corners{};
+    for (int32_t row = 0; row < kRasterSize; ++row)
+        for (int32_t column = 0; column < kRasterSize; ++column)
+        {
+            const int32_t left = kRasterCell * column;
+            const int32_t right = left + kRasterCell;
+            const int32_t bottom = kRasterCell * row;
+            const int32_t top = bottom + kRasterCell;
+            const auto cell = static_cast<size_t>(row * kRasterSize + column);
+            corners[4 * cell] = {left, -top};
+            corners[4 * cell + 1] = {right, -top};
+            corners[4 * cell + 2] = {left, -bottom};
+            corners[4 * cell + 3] = {right, -bottom};
+        }
+    return corners;
+}
+constexpr std::array<Library::LONGPOSITION, 4 * kRasterCells> kCellCorners = MakeCellCorners();
+
+// The two triangles of each of a raster's cells, as indices from its first vertex: 0 2 1, 1 2 3, 4 6 5, 5 6 7, ...
+// A raster's indices are these moved by its first vertex, a loop the compiler makes wide.
+constexpr std::array<uint16_t, 6 * kRasterCells> MakeCellTriangles()
+{
+    constexpr std::array<uint16_t, 6> kCorners{0, 2, 1, 1, 2, 3};
+    std::array<uint16_t, 6 * kRasterCells> triangles{};
+    for (size_t cell = 0; cell < kRasterCells; ++cell)
+        for (size_t k = 0; k < kCorners.size(); ++k)
+            triangles[6 * cell + k] = static_cast<uint16_t>(4 * cell + kCorners[k]);
+    return triangles;
+}
+constexpr std::array<uint16_t, 6 * kRasterCells> kCellTriangles = MakeCellTriangles();
 
 template <class Points> class CBlockReader
 {
 public:
-    explicit CBlockReader(std::vector<uint8_t>&& data) : m_data(std::move(data)), m_stream(m_data.data(), m_data.size())
+    CBlockReader(std::vector<uint8_t>&& data, EAreaType mask, bool raster)
+        : m_data(std::move(data)), m_stream(m_data.data(), m_data.size()), m_kinds(KindsIn(m_data, mask, raster)),
+          m_count(static_cast<size_t>(std::popcount(m_kinds)))
     {
         m_stream.SetPosition(4);
-        m_meshes.reserve(kFewKinds);
+        if (m_count == 0)
+            return;
+        // One allocation for the meshes of the block, ascending by kind as they go out.
+        m_meshes = std::make_shared<CAreaGeometry[]>(m_count);
+        EAreaType kinds = m_kinds;
+        for (size_t mesh = 0; mesh < m_count; ++mesh, kinds &= kinds - 1)
+            m_meshes[mesh] = CAreaGeometry(AreaTypeOfBit(static_cast<uint32_t>(std::countr_zero(kinds))));
     }
 
     void ReadGeometries(EAreaType mask)
@@ -140,10 +180,9 @@ public:
                 throw Stream::out_of_range();
             const size_t end = m_stream.GetPosition() + length;
             // A later group of a kind is read and checked like the first, then left out.
-            const auto found = Find(kind);
             MeshLists later;
-            MeshLists& mesh =
-                found != m_meshes.end() && found->kind == kind ? later : m_meshes.insert(found, {kind, {}})->lists;
+            MeshLists& mesh = (m_read & kind) != 0 ? later : MeshOf(kind);
+            m_read |= kind;
             if constexpr (Points::kFixedSize)
                 ReserveFanGroups(mesh, end);
             while (m_stream.GetPosition() < end)
@@ -168,43 +207,49 @@ public:
             for (uint16_t& row : rows)
                 row = m_stream.Read<uint16_t>();
             const size_t cells = CellsIn(rows);
-            auto found = Find(kind);
-            if (found == m_meshes.end() || found->kind != kind)
-                found = m_meshes.insert(found, {kind, {}});
-            MeshLists& mesh = found->lists;
+            MeshLists& mesh = MeshOf(kind);
             // Past this, the cells' indices would wrap onto other vertices.
             const size_t base = mesh.vertices.size();
             if (4 * cells > CAreaGeometry::kMaxVertices - base)
                 throw corrupt_mesh("area mesh: more vertices than a mesh can index");
             const size_t firstIndex = mesh.indices.size();
-            mesh.vertices.resize(base + 4 * cells);
+            mesh.vertices.reserve(base + 4 * cells);
             mesh.indices.resize(firstIndex + 6 * cells);
-            CellWriter writer{mesh.vertices.data() + base, mesh.indices.data() + firstIndex, base};
-            for (int row = 0; row < kRasterSize; ++row)
+            for (size_t row = 0; row < kRasterSize; ++row)
             {
-                // The cells of the row from column 0 on, lowest bit first.
-                for (unsigned bits = rows[static_cast<size_t>(row)]; bits != 0; bits &= bits - 1)
-                    writer.Add(std::countr_zero(bits), row);
+                // The runs of filled cells of the row from column 0 on, lowest bit first.
+                for (unsigned bits = rows[row]; bits != 0;)
+                {
+                    const int first = std::countr_zero(bits);
+                    const int count = std::countr_one(bits >> first);
+                    const auto corners =
+                        kCellCorners.begin() + 4 * (static_cast<std::ptrdiff_t>(row) * kRasterSize + first);
+                    mesh.vertices.insert(mesh.vertices.end(), corners, corners + 4 * count);
+                    bits &= ~(((1u << count) - 1) << first);
+                }
             }
+            std::transform(kCellTriangles.begin(), kCellTriangles.begin() + static_cast<std::ptrdiff_t>(6 * cells),
+                           mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [base](uint16_t index) { return static_cast<uint16_t>(base + index); });
         }
     }
 
-    std::vector<std::shared_ptr<IAreaGeometry>> TakeMeshes()
+    // Each mesh shares the ownership of them all.
+    std::vector<std::shared_ptr<IAreaGeometry>> TakeMeshes() const
     {
         std::vector<std::shared_ptr<IAreaGeometry>> meshes;
-        meshes.reserve(m_meshes.size());
-        for (KindLists& mesh : m_meshes)
-            meshes.push_back(std::make_shared<CAreaGeometry>(mesh.kind, std::move(mesh.lists.vertices),
-                                                             std::move(mesh.lists.indices)));
+        meshes.reserve(m_count);
+        for (size_t mesh = 0; mesh < m_count; ++mesh)
+            meshes.emplace_back(m_meshes, &m_meshes[mesh]);
         return meshes;
     }
 
 private:
-    // Where kind's lists are, or where they go to keep the kinds ascending.
-    typename std::vector<KindLists>::iterator Find(EAreaType kind)
+    // The lists of kind, one of m_kinds (the reading meets no other, stopping where KindsIn stopped): its mesh
+    // comes after those of the kinds below it.
+    MeshLists& MeshOf(EAreaType kind) const
     {
-        return std::lower_bound(m_meshes.begin(), m_meshes.end(), kind,
-                                [](const KindLists& mesh, EAreaType key) { return mesh.kind < key; });
+        return m_meshes[static_cast<size_t>(std::popcount(m_kinds & (kind - 1)))].Lists();
     }
 
     // Room for the fan groups from here to end, counted from their headers alone (the points' size is fixed), so
@@ -280,14 +325,17 @@ private:
 
     std::vector<uint8_t> m_data;
     Stream m_stream;
-    // Ascending by kind, as the meshes go out.
-    std::vector<KindLists> m_meshes;
+    // The kinds the block has meshes of, and those whose fan group has been read.
+    EAreaType m_kinds;
+    EAreaType m_read = 0;
+    size_t m_count;
+    std::shared_ptr<CAreaGeometry[]> m_meshes;
 };
 
 template <class Points>
 std::vector<std::shared_ptr<IAreaGeometry>> Load(std::vector<uint8_t>&& data, EAreaType mask, bool raster)
 {
-    CBlockReader<Points> reader(std::move(data));
+    CBlockReader<Points> reader(std::move(data), mask, raster);
     reader.ReadGeometries(mask);
     if (raster)
         reader.ReadRaster(mask);
