@@ -24,6 +24,9 @@ int ScaledThreadPriority(CLowThread::Priority priority, int lowest, int highest,
 
 void SetThreadPriority(std::thread& thread, CLowThread::Priority priority)
 {
+    // Normal keeps the priority the thread has: nothing to ask the host, which costs five calls per thread.
+    if (priority == CLowThread::Priority::Normal)
+        return;
     int policy = 0;
     sched_param param{};
     if (!thread.joinable() || pthread_getschedparam(thread.native_handle(), &policy, &param) != 0)

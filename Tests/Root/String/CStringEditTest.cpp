@@ -52,6 +52,19 @@ TEST(CStringSearch, FindNoCaseAcrossMultiByteCharacters)
     EXPECT_EQ(empty.FindNoCase("a"), empty.end());
 }
 
+TEST(CStringSearch, FindNoCaseInAsciiTextAndBesideCharactersThatLowerToAscii)
+{
+    const CString path("maps/Deu.PAK/deu.pak/x");
+    EXPECT_EQ(ByteOffset(path, path.FindNoCase(".pak/")), 8u);
+    EXPECT_EQ(ByteOffset(path, path.FindNoCase(".Pak/", path.begin() + 9)), 16u);
+    EXPECT_EQ(path.FindNoCase(".pak/x/"), path.end());
+    EXPECT_EQ(ByteOffset(path, path.FindNoCase("", path.begin() + 3)), 3u);
+    // U+0130 lowers to "i" and the Kelvin sign U+212A to "k": ASCII needles match them.
+    const CString dotted("D\xC4\xB0R.pa\xE2\x84\xAA/");
+    EXPECT_EQ(ByteOffset(dotted, dotted.FindNoCase("dir")), 0u);
+    EXPECT_EQ(ByteOffset(dotted, dotted.FindNoCase(".PAK/")), 4u);
+}
+
 TEST(CStringCase, MakeUpperAndLower)
 {
     struct Case

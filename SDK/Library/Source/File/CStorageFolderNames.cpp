@@ -3,6 +3,7 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <memory>
@@ -24,12 +25,20 @@ CStorageFolderNames::CStorageFolderNames(const Root::CFilePath& folder)
              {EPathDestination::Override, EPathDestination::Writable, EPathDestination::Bundle})
             List(CMorvaWritable::realMorvaPath(place.GetBuffer(), root));
     }
+    // A plain entry in any root is found, whatever the other roots hold: of a name's entries the Present one, which
+    // sorts before Unknown, is kept.
+    static_assert(EListed::Present < EListed::Unknown);
+    std::sort(m_names.begin(), m_names.end());
+    m_names.erase(std::unique(m_names.begin(), m_names.end(),
+                              [](const TEntry& a, const TEntry& b) { return a.first == b.first; }),
+                  m_names.end());
 }
 
 CStorageFolderNames::EListed CStorageFolderNames::Find(std::string_view name) const
 {
-    const auto found = m_names.find(name);
-    if (found != m_names.end())
+    const auto found = std::lower_bound(m_names.begin(), m_names.end(), name,
+                                        [](const TEntry& entry, std::string_view key) { return entry.first < key; });
+    if (found != m_names.end() && found->first == name)
         return found->second;
     return m_bComplete ? EListed::Absent : EListed::Unknown;
 }
@@ -62,11 +71,9 @@ void CStorageFolderNames::List(const std::string& folder)
         if (name == "." || name == "..")
             continue;
         // The entry's type comes with the listing; a link, or a type the file system does not tell, needs a look at
-        // the entry itself. A plain entry in any root is found, whatever the other roots hold.
-        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-            m_names.insert_or_assign(std::string(name), EListed::Present);
-        else
-            m_names.try_emplace(std::string(name), EListed::Unknown);
+        // the entry itself.
+        const bool plain = entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN;
+        m_names.emplace_back(name, plain ? EListed::Present : EListed::Unknown);
     }
 }
 }  // namespace Library

@@ -2,11 +2,10 @@
 
 #include "Root/Source/String/CFilePath.h"
 
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Library
 {
@@ -32,16 +31,13 @@ public:
     EListed Find(std::string_view name) const;
 
 private:
-    // Looked up by a part of a path, without a string made for each look-up.
-    struct TNameHash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
+    using TEntry = std::pair<std::string, EListed>;
 
     void List(const std::string& folder);
 
-    std::unordered_map<std::string, EListed, TNameHash, std::equal_to<>> m_names;
+    // Sorted by name, one entry a name once every root is listed: a folder of a map holds a few dozen names, which
+    // a binary search finds without hashing the part of the path asked about.
+    std::vector<TEntry> m_names;
     bool m_bComplete = true;
 };
 }  // namespace Library

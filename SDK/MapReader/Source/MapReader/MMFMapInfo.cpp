@@ -28,20 +28,6 @@ Library::CFuture<T> ReadError()
     return Library::MakeExceptionalFuture<T>(std::make_exception_ptr(Library::CFile::read_error()));
 }
 
-std::unique_ptr<CMapFile> MakeSlot(MapReader::IMapServices& services, EMapFileType type)
-{
-    switch (type)
-    {
-    case MfpMapHeader:
-        return std::make_unique<CMapHeaderFile>(services);
-    case MfpCamFile:
-        return std::make_unique<CCamMapFile>(services);
-    case MfpHeightmapFile:
-        return std::make_unique<CTerrainFile>(services);
-    default:
-        return MapReader::HasFileSlot(type) ? std::make_unique<CMapFile>(services) : nullptr;
-    }
-}
 }  // namespace
 
 CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIso& iso)
@@ -53,10 +39,30 @@ CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIs
                     AsyncHeader<AREAFILEHEADER>(MfpArea2File), AsyncHeader<AREAFILEHEADER>(MfpArea6File),
                     AsyncHeader<AREAFILEHEADER>(MfpArea7File), AsyncHeader<AREAFILEHEADER>(MfpArea8File),
                     AsyncHeader<AREAFILEHEADER>(MfpArea9File)},
+      m_headerSlot(services),
+      m_camSlot(services),
+      m_terrainSlot(services),
       m_ptFiles(services.GetDataBlockCache())
 {
     for (size_t type = 0; type < m_slots.size(); ++type)
-        m_slots[type] = MakeSlot(services, static_cast<EMapFileType>(type));
+    {
+        switch (const auto kind = static_cast<EMapFileType>(type))
+        {
+        case MfpMapHeader:
+            m_slots[type] = &m_headerSlot;
+            break;
+        case MfpCamFile:
+            m_slots[type] = &m_camSlot;
+            break;
+        case MfpHeightmapFile:
+            m_slots[type] = &m_terrainSlot;
+            break;
+        default:
+            if (MapReader::HasFileSlot(kind))
+                m_slots[type] = &m_plainSlots[type].emplace(services);
+            break;
+        }
+    }
 }
 
 CMapFileInfo::~CMapFileInfo() = default;
@@ -67,7 +73,7 @@ void CMapFileInfo::SetFileInfo(EMapFileType type, const Root::CString& packagePr
     if (type >= m_slots.size() || !m_slots[type])
         return;
     if (type == MfpCamFile)
-        static_cast<CCamMapFile&>(*m_slots[type]).SetIso(m_iso);
+        m_camSlot.SetIso(m_iso);
     m_slots[type]->SetInfo(packagePrefix, basePath, extension, filter);
     if (type == MfpHeightmapFile)
         GetTerrainFile().Init();
@@ -155,7 +161,7 @@ Root::CFilePath CMapFileInfo::GetFilePath(EMapFileType type) const
 
 CTerrainFile& CMapFileInfo::GetTerrainFile()
 {
-    return static_cast<CTerrainFile&>(*m_slots[MfpHeightmapFile]);
+    return m_terrainSlot;
 }
 
 EMapHeaderError CMapFileInfo::LoadMapHeader()

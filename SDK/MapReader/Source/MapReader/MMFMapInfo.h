@@ -12,6 +12,7 @@
 #include "MapReader/Source/MapReader/Map/Structures.h"
 #include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/PublicTransport/PTFiles.h"
+#include "MapReader/Source/MapReader/Terrain/TerrainFile.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <array>
@@ -19,11 +20,11 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CPTFile;
-class CTerrainFile;
 
 // The file table of one country map: a slot per kind of file, the map header record, and the level and area
 // headers read once and shared. Made by the map's LoadMap and shared: a read in flight holds the table, so a map
@@ -143,7 +144,12 @@ private:
     std::array<AsyncHeader<AREAFILEHEADER>, 7> m_areaHeaders;
     Library::CacheFutureData<MapReader::GraphHeaderPtr> m_graphHeader;
     Library::CacheFutureData<MapReader::PoiReader::PoiTreesPtr> m_poiTrees;
-    std::array<std::unique_ptr<CMapFile>, MfpFileLastIndex> m_slots;  // by kind
+    // The slots live in the table, which a load makes for every map: one allocation for all of them.
+    std::array<std::optional<CMapFile>, MfpFileLastIndex> m_plainSlots;  // set for the kinds of a plain slot
+    CMapHeaderFile m_headerSlot;
+    CCamMapFile m_camSlot;
+    CTerrainFile m_terrainSlot;
+    std::array<CMapFile*, MfpFileLastIndex> m_slots{};  // by kind; null for a kind without a slot
     CPTFiles m_ptFiles;
     MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
     MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;

@@ -5,6 +5,9 @@
 
 #include "PAL/System/CLowString.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace Root
 {
 namespace
@@ -19,6 +22,11 @@ bool Contains(const CString& set, char32_t c)
         }
     }
     return false;
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool IsSpace(char32_t c)
@@ -86,6 +94,18 @@ Utf8Iterator CString::FindNoCase(const CString& s) const
 
 Utf8Iterator CString::FindNoCase(const CString& s, Utf8Iterator from) const
 {
+    // Every path opened is searched for ".pak/" this way. In ASCII text each byte is a character whose simple lower
+    // case is its ASCII one, so a byte search answers as the character walk does; a non-ASCII character (U+0130,
+    // which lowers to "i") needs the walk.
+    const size_t start = OffsetOf(from);
+    const std::string_view tail = std::string_view(m_str).substr(start);
+    if (IsAscii(s.m_str) && IsAscii(tail))
+    {
+        const auto found =
+            std::search(tail.begin(), tail.end(), s.m_str.begin(), s.m_str.end(),
+                        [](char a, char b) { return CLowString::StrToLower(a) == CLowString::StrToLower(b); });
+        return found == tail.end() ? end() : At(start + size_t(found - tail.begin()));
+    }
     std::u32string needle;
     for (CCharacterWalk walk = Walk(s.m_str); !walk.AtEnd(); walk.Advance())
     {
