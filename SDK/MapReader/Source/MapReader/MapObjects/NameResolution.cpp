@@ -208,21 +208,21 @@ Library::CFuture<NameList> MultiReadNameList(const std::shared_ptr<const CMMFMap
         }
     }
     const Library::CIso& iso = map->GetIso();
-    // A list of one kind, as a POI tile's names are, is read alone, its texts in order: no empty read of the
-    // other kind to join.
-    const auto inOrder = [iso](Library::CFuture<Texts> texts) { return JoinNames(texts.GetValue(), Texts(), {}, iso); };
+    // A list of one kind, as a POI tile's names are, is read alone, its texts made names as they are decoded: no
+    // empty read of the other kind to join.
     if (multilingual.empty())
-        return ThenOnTheSpot(MultiReadString(file, direct, wide), inOrder);
+        return MultiReadNames(file, direct, wide, iso);
     Library::CFuture<Offsets> resolved =
         ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool);
-    const auto readTexts = [file, wide](Library::CFuture<Offsets> offsets)
-    { return MultiReadString(file, offsets.GetValue(), wide); };
     // The indexes of a POI tile's table were resolved through the table's own reads, which continued where they
     // finished: the texts follow on the spot as well. The names of the map's name file are read on the pool.
-    const Library::CFuture<Texts> multilingualTexts =
-        wide ? resolved.Then("ReadResolvedNames", readTexts, pool) : ContinueAfterRead(resolved, readTexts, pool);
+    const auto continueWith = [&resolved, wide, &pool](auto read)
+    { return wide ? resolved.Then("ReadResolvedNames", read, pool) : ContinueAfterRead(resolved, read, pool); };
     if (direct.empty())
-        return ThenOnTheSpot(multilingualTexts, inOrder);
+        return continueWith([file, wide, iso](Library::CFuture<Offsets> offsets)
+                            { return MultiReadNames(file, offsets.GetValue(), wide, iso); });
+    const Library::CFuture<Texts> multilingualTexts = continueWith(
+        [file, wide](Library::CFuture<Offsets> offsets) { return MultiReadString(file, offsets.GetValue(), wide); });
     std::vector<Library::CFuture<Texts>> reads{MultiReadString(file, direct, wide), multilingualTexts};
     return ThenOnTheSpot(
         Library::WhenAll(reads.begin(), reads.end()),
