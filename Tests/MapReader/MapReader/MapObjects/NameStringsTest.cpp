@@ -143,6 +143,25 @@ TEST_F(NameStringReadTest, BatchReadsTextsInOrder)
     EXPECT_EQ(texts, (std::vector<Root::CString>{"End", "Paris", "M\xC3\xBCnchen", "Paris"}));
 }
 
+// The batch made names at once: the same texts, each with the language given, and the same failures.
+TEST_F(NameStringReadTest, BatchOfNamesCarriesTheTextsAndTheLanguage)
+{
+    using MapReader::Name::Detail::MultiReadNames;
+    const Library::CIso iso("fra");
+    EXPECT_TRUE(MultiReadNames(m_file, {}, true, iso).GetValue()->empty());
+    const MapReader::NameList names = MultiReadNames(m_file, {At(2), At(0), At(1)}, true, iso).GetValue();
+    std::vector<Root::CString> texts;
+    for (const MapReader::CNameImpl& name : *names)
+    {
+        texts.push_back(name.ToString());
+        EXPECT_EQ(name.GetLangIso(), iso);
+    }
+    EXPECT_EQ(texts, (std::vector<Root::CString>{"End", "Paris", "M\xC3\xBCnchen"}));
+    EXPECT_THROW(MultiReadNames(m_file, {At(0), -1}, true, iso).GetValue(), MapReader::Name::negative_offset);
+    m_file->m_nFailAt = static_cast<uint32_t>(At(1)) + 1;
+    EXPECT_THROW(MultiReadNames(m_file, {At(0), At(1)}, true, iso).GetValue(), Library::CFile::read_error);
+}
+
 TEST_F(NameStringReadTest, BatchWithNoNameFailsWithoutReading)
 {
     CLogCapture log;

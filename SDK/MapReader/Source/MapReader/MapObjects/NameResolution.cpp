@@ -10,6 +10,8 @@
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
+
 namespace MapReader::Name::Detail
 {
 namespace
@@ -192,12 +194,20 @@ Library::CFuture<NameList> MultiReadNameList(const std::shared_ptr<const CMMFMap
     {
         return Fail<NameList>(std::current_exception());
     }
+    const Library::CIso& iso = map->GetIso();
+    const auto isIndex = [wide, united](int32_t offset) { return IsTableIndex(offset, wide, united); };
+    const auto indexes = static_cast<size_t>(std::count_if(nameOffsets.begin(), nameOffsets.end(), isIndex));
+    // A list of one kind, as a POI tile's names are, is read alone as it came, its texts made names as they are
+    // decoded: no copies of the offsets, no empty read of the other kind to join.
+    if (indexes == 0)
+        return MultiReadNames(file, nameOffsets, wide, iso);
+    const bool mixed = indexes < nameOffsets.size();
     Offsets direct;
     Offsets multilingual;
     Offsets positions;
-    for (size_t k = 0; k < nameOffsets.size(); ++k)
+    for (size_t k = 0; mixed && k < nameOffsets.size(); ++k)
     {
-        if (IsTableIndex(nameOffsets[k], wide, united))
+        if (isIndex(nameOffsets[k]))
         {
             multilingual.push_back(nameOffsets[k]);
             positions.push_back(static_cast<int32_t>(k));
@@ -207,22 +217,17 @@ Library::CFuture<NameList> MultiReadNameList(const std::shared_ptr<const CMMFMap
             direct.push_back(nameOffsets[k]);
         }
     }
-    const Library::CIso& iso = map->GetIso();
-    // A list of one kind, as a POI tile's names are, is read alone, its texts in order: no empty read of the
-    // other kind to join.
-    const auto inOrder = [iso](Library::CFuture<Texts> texts) { return JoinNames(texts.GetValue(), Texts(), {}, iso); };
-    if (multilingual.empty())
-        return ThenOnTheSpot(MultiReadString(file, direct, wide), inOrder);
-    Library::CFuture<Offsets> resolved =
-        ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind, multilingual, wide, pool);
-    const auto readTexts = [file, wide](Library::CFuture<Offsets> offsets)
-    { return MultiReadString(file, offsets.GetValue(), wide); };
+    Library::CFuture<Offsets> resolved = ResolveIndexes(file, tableOffset, defaultOffset, maxIndex, offsetKind,
+                                                        mixed ? multilingual : nameOffsets, wide, pool);
     // The indexes of a POI tile's table were resolved through the table's own reads, which continued where they
     // finished: the texts follow on the spot as well. The names of the map's name file are read on the pool.
-    const Library::CFuture<Texts> multilingualTexts =
-        wide ? resolved.Then("ReadResolvedNames", readTexts, pool) : ContinueAfterRead(resolved, readTexts, pool);
-    if (direct.empty())
-        return ThenOnTheSpot(multilingualTexts, inOrder);
+    const auto continueWith = [&resolved, wide, &pool](auto read)
+    { return wide ? resolved.Then("ReadResolvedNames", read, pool) : ContinueAfterRead(resolved, read, pool); };
+    if (!mixed)
+        return continueWith([file, wide, iso](Library::CFuture<Offsets> offsets)
+                            { return MultiReadNames(file, offsets.GetValue(), wide, iso); });
+    const Library::CFuture<Texts> multilingualTexts = continueWith(
+        [file, wide](Library::CFuture<Offsets> offsets) { return MultiReadString(file, offsets.GetValue(), wide); });
     std::vector<Library::CFuture<Texts>> reads{MultiReadString(file, direct, wide), multilingualTexts};
     return ThenOnTheSpot(
         Library::WhenAll(reads.begin(), reads.end()),

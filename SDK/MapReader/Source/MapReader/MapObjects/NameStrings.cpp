@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace MapReader::Name::Detail
 {
@@ -25,6 +26,59 @@ uint32_t WindowAt(uint32_t length, int32_t offset, uint32_t window)
     if (offset < 0 || static_cast<uint32_t>(offset) >= length)
         throw Library::CFile::read_error();
     return std::min(length - static_cast<uint32_t>(offset), window);
+}
+
+// The windows of the records' texts, the language bytes skipped: a batch gives texts only. Throws negative_offset
+// for an offset of -1 and read_error for one outside the file.
+Library::CFile::MultiReadAsyncDesc TextRequest(Library::CFile& file, const std::vector<int32_t>& nameOffsets)
+{
+    Library::CFile::MultiReadAsyncDesc request;
+    request.m_reads.reserve(nameOffsets.size());
+    const uint32_t length = file.GetLength();
+    for (const int32_t offset : nameOffsets)
+    {
+        if (offset == -1)
+        {
+            MORVA_LOG(Warn) << "Name Reader: invalid name offset: " << offset;
+            throw negative_offset();
+        }
+        Library::CFile::ReadDescriptor read;
+        read.m_nOffset = static_cast<uint32_t>(offset) + 1;
+        read.m_nSize = WindowAt(length, static_cast<int32_t>(read.m_nOffset), kTextWindow);
+        request.m_reads.push_back(read);
+    }
+    return request;
+}
+
+// Each part's text, in order, handed to take; read_error for a part that failed.
+template <class Take> void DecodeTexts(const Library::CFile::MultiReadAsyncDesc& reads, bool wide, Take take)
+{
+    for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
+    {
+        if (read.m_bFailed)
+            throw Library::CFile::read_error();
+        take(DecodeNameText(read.m_pData, read.m_nBytesRead, wide).text);
+    }
+}
+
+// The texts of the records at nameOffsets in one batch read, gathered by collect(reads) -> T.
+template <class T, class Collect>
+Library::CFuture<T> ReadTexts(std::shared_ptr<Library::CFile> file, const std::vector<int32_t>& nameOffsets,
+                              Collect collect)
+{
+    Library::CFile::MultiReadAsyncDesc request;
+    try
+    {
+        request = TextRequest(*file, nameOffsets);
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<T>(std::current_exception());
+    }
+    Library::CFile& reader = *file;
+    return ThenOnTheSpot(reader.MultiReadViewsAsync(std::move(request)),
+                         [file, collect](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
+                         { return collect(batch.GetValue()); });
 }
 }  // namespace
 
@@ -46,8 +100,9 @@ DecoratedString DecodeNameText(const uint8_t* bytes, size_t size, bool wide)
     }
     if (size - 1 < length)
         throw Library::CFile::read_error();
+    // The text ends at its first zero byte, found here once.
     const uint8_t* end = std::find(text, text + length, 0);
-    return {Root::CString(reinterpret_cast<const char*>(text), static_cast<int>(end - text)), length};
+    return {Root::CString(std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(end - text))), length};
 }
 
 const Library::CIso& GetNameLanguageIso(size_t index)
@@ -88,43 +143,29 @@ Library::CFuture<DecoratedString> ReadString(std::shared_ptr<Library::CFile> fil
 Library::CFuture<std::vector<Root::CString>> MultiReadString(std::shared_ptr<Library::CFile> file,
                                                              const std::vector<int32_t>& nameOffsets, bool wide)
 {
-    Library::CFile::MultiReadAsyncDesc request;
-    request.m_reads.reserve(nameOffsets.size());
-    try
-    {
-        const uint32_t length = file->GetLength();
-        for (const int32_t offset : nameOffsets)
+    return ReadTexts<std::vector<Root::CString>>(
+        std::move(file), nameOffsets,
+        [wide](const Library::CFile::MultiReadAsyncDesc& reads)
         {
-            if (offset == -1)
-            {
-                MORVA_LOG(Warn) << "Name Reader: invalid name offset: " << offset;
-                throw negative_offset();
-            }
-            // The language byte is skipped: a batch gives texts only.
-            Library::CFile::ReadDescriptor read;
-            read.m_nOffset = static_cast<uint32_t>(offset) + 1;
-            read.m_nSize = WindowAt(length, static_cast<int32_t>(read.m_nOffset), kTextWindow);
-            request.m_reads.push_back(read);
-        }
-    }
-    catch (...)
-    {
-        return Library::MakeExceptionalFuture<std::vector<Root::CString>>(std::current_exception());
-    }
-    Library::CFile& reader = *file;
-    return ThenOnTheSpot(reader.MultiReadViewsAsync(std::move(request)),
-                         [file, wide](Library::CFuture<Library::CFile::MultiReadAsyncDesc> batch)
-                         {
-                             const Library::CFile::MultiReadAsyncDesc reads = batch.GetValue();
-                             std::vector<Root::CString> texts;
-                             texts.reserve(reads.m_reads.size());
-                             for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
-                             {
-                                 if (read.m_bFailed)
-                                     throw Library::CFile::read_error();
-                                 texts.push_back(DecodeNameText(read.m_pData, read.m_nBytesRead, wide).text);
-                             }
-                             return texts;
-                         });
+            std::vector<Root::CString> texts;
+            texts.reserve(reads.m_reads.size());
+            DecodeTexts(reads, wide, [&texts](Root::CString&& text) { texts.push_back(std::move(text)); });
+            return texts;
+        });
+}
+
+Library::CFuture<NameList> MultiReadNames(std::shared_ptr<Library::CFile> file, const std::vector<int32_t>& nameOffsets,
+                                          bool wide, const Library::CIso& iso)
+{
+    return ReadTexts<NameList>(std::move(file), nameOffsets,
+                               [wide, iso](const Library::CFile::MultiReadAsyncDesc& reads)
+                               {
+                                   auto names = std::make_shared<std::vector<CNameImpl>>();
+                                   names->reserve(reads.m_reads.size());
+                                   DecodeTexts(reads, wide,
+                                               [&names, &iso](Root::CString&& text)
+                                               { names->emplace_back(std::move(text), iso); });
+                                   return names;
+                               });
 }
 }  // namespace MapReader::Name::Detail

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Codes/CIso.h"
+#include "MapReader/Source/MapReader/MapObjects/Name.h"
 #include "Root/Source/String/CString.h"
 
 #include <cstddef>
@@ -64,5 +65,8 @@ Library::CFuture<DecoratedString> ReadString(std::shared_ptr<Library::CFile> fil
 // comes short.
 Library::CFuture<std::vector<Root::CString>> MultiReadString(std::shared_ptr<Library::CFile> file,
                                                              const std::vector<int32_t>& nameOffsets, bool wide);
+// MultiReadString, each text made a name of language iso in one list as it is decoded.
+Library::CFuture<NameList> MultiReadNames(std::shared_ptr<Library::CFile> file, const std::vector<int32_t>& nameOffsets,
+                                          bool wide, const Library::CIso& iso);
 }  // namespace Detail
 }  // namespace MapReader::Name
