@@ -90,5 +90,24 @@ TEST_P(GraphQueriesTest, TheFacadeWalksALevelZeroRoadFromEitherJunction)
     EXPECT_FALSE(reader.LevelInterconnected(Library::CIso("fra"), 0));
 }
 
+// Two requests of a junction whose filters leave the same roads open are answered with the same elements.
+TEST_P(GraphQueriesTest, RequestsThatLeaveTheSameRoadsOpenShareTheJunctionsElements)
+{
+    uint32_t junctionJ = 0;
+    uint32_t junctionK = 0;
+    const uint32_t road = MorvaTest::RoadMaps::Level0RoadOffset(Map(0, junctionJ, junctionK), 0, 0);
+    Load(Map(road, junctionJ, junctionK));
+
+    const auto along = Adjacent(junctionJ, 1);
+    const auto anyWay = Adjacent(junctionJ, 0);
+    ASSERT_EQ(along.size(), 1u);
+    ASSERT_EQ(anyWay.size(), 1u);
+    EXPECT_EQ(anyWay[0], along[0]);
+    EXPECT_EQ(anyWay[0]->GetRoadDirection(), MapReader::BothWays);
+    const auto fromK = Adjacent(junctionK, 0);
+    ASSERT_EQ(fromK.size(), 1u);
+    EXPECT_NE(fromK[0], along[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(FileHandling, GraphQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
 }  // namespace

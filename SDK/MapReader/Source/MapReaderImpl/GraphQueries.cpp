@@ -8,7 +8,6 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -20,7 +19,7 @@ namespace
 {
 using GraphElements = std::vector<IGraphElement::Ptr>;
 // The direction code of each road of a junction, 0 for a road left out.
-using Directions = std::array<uint32_t, CAdjacentBuffer::kSlots>;
+using Directions = CAdjacencyCache::OpenRoads;
 
 // A road of the junction, left in its buffer, with the ways it is open.
 struct TRoad
@@ -126,11 +125,10 @@ using AskedRoads = std::vector<std::pair<size_t, Library::CFuture<GraphElmentWit
 
 // Takes the answers of the roads whose prohibited turns were read, in junction order, so that the first road that
 // failed fails the list.
-std::shared_ptr<ElementBlock> TakeChecked(Directions& directions, AskedRoads& asked, const CAdjacentBuffer& buffer)
+void TakeChecked(Directions& directions, AskedRoads& asked)
 {
     for (auto& [index, checked] : asked)
         directions[index] = checked.GetValue().m_nDirection;
-    return BlockOf(directions, buffer);
 }
 
 // The roads once the prohibited turns still being read for some of them are known.
@@ -143,11 +141,14 @@ Library::CFuture<GraphElements> WhenChecked(Directions directions, AskedRoads as
     return Library::WhenAll(checks.begin(), checks.end())
         .Then([directions = std::move(directions), asked = std::move(asked),
                buffer](Library::CFuture<std::vector<Library::CFuture<GraphElmentWithDir>>>) mutable
-              { return ElementsOf(TakeChecked(directions, asked, *buffer)); });
+              {
+                  TakeChecked(directions, asked);
+                  return ElementsOf(BlockOf(directions, *buffer));
+              });
 }
 
 // The junction's roads through the request's filters, in junction order. A list made at once is kept for the
-// request unless maps changed since generation.
+// request unless maps changed since generation, shared with the junction's requests that leave the same roads open.
 Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, const AdjacentBufferPtr& buffer,
                                           uint64_t generation)
 {
@@ -172,8 +173,11 @@ Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, con
     }
     if (!std::all_of(asked.begin(), asked.end(), [](const auto& road) { return road.second.IsReady(); }))
         return WhenChecked(std::move(directions), std::move(asked), buffer);
-    const std::shared_ptr<ElementBlock> block = TakeChecked(directions, asked, *buffer);
-    SharedGraphReader().KeepListedElements(start, block, generation);
+    TakeChecked(directions, asked);
+    std::shared_ptr<ElementBlock> block = SharedGraphReader().FindSharedElements(start, directions, generation);
+    if (!block)
+        block = BlockOf(directions, *buffer);
+    SharedGraphReader().KeepListedElements(start, directions, block, generation);
     return Library::MakeReadyFuture(ElementsOf(block));
 }
 

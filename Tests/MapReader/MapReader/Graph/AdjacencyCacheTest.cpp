@@ -1,5 +1,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacencyCache.h"
 
+#include "MapReader/Source/MapReader/Graph/GraphElementImpl.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -79,5 +81,57 @@ TEST(AdjacencyCacheTest, GrowsWithTheGraphFilesReadUntilCleared)
 
     cache.Clear();
     EXPECT_EQ(cache.GetCapacity(), CAdjacencyCache::kCapacity);
+}
+
+// A junction's requests that leave the same roads open share the elements one of them kept, while an entry keeps
+// them and until a clear; other open roads or another junction find nothing.
+TEST(AdjacencyCacheTest, ListedElementsAreSharedByTheJunctionsRequestsForTheSameOpenRoads)
+{
+    CAdjacencyCache cache;
+    const uint64_t generation = cache.Lookup(Key(5)).generation;
+    CAdjacencyCache::OpenRoads open{};
+    open[0] = 3;
+    open[2] = 1;
+    MapReader::CAdjacentBufferStart other = Key(5);
+    other.m_bIgnoreProhibited = true;
+    cache.Insert(Key(5), Junction(5), generation);
+    cache.Insert(other, Junction(5), generation);
+
+    auto elements = std::make_shared<CAdjacencyCache::ElementBlock>();
+    cache.KeepListed(Key(5), open, elements, generation);
+    EXPECT_EQ(cache.LookupListed(Key(5)).elements, elements);
+    EXPECT_EQ(cache.FindShared(other, open, generation), elements);
+    CAdjacencyCache::OpenRoads fewer = open;
+    fewer[2] = 0;
+    EXPECT_FALSE(cache.FindShared(other, fewer, generation));
+    EXPECT_FALSE(cache.FindShared(Key(6), open, generation));
+    EXPECT_FALSE(cache.FindShared(other, open, generation + 1));
+
+    // Not kept for a request the cache does not hold, so not offered either.
+    MapReader::CAdjacentBufferStart unheld = Key(5);
+    unheld.m_nDirectionFilter = 2;
+    CAdjacencyCache::OpenRoads along{};
+    along[0] = 1;
+    const auto unheldElements = std::make_shared<CAdjacencyCache::ElementBlock>();
+    cache.KeepListed(unheld, along, unheldElements, generation);
+    EXPECT_FALSE(cache.FindShared(other, along, generation));
+
+    cache.Clear();
+    EXPECT_FALSE(cache.FindShared(other, open, cache.Lookup(other).generation));
+    EXPECT_FALSE(cache.LookupListed(Key(5)).elements);
+}
+
+// A listing whose elements nobody keeps any longer is replaced by the next one kept for the same open roads.
+TEST(AdjacencyCacheTest, ListingWhoseElementsWentGivesWayToTheNext)
+{
+    CAdjacencyCache cache;
+    const uint64_t generation = cache.Lookup(Key(5)).generation;
+    const CAdjacencyCache::OpenRoads open{1};
+    cache.Insert(Key(5), Junction(5), generation);
+    cache.KeepListed(Key(5), open, std::make_shared<CAdjacencyCache::ElementBlock>(), generation);
+    auto later = std::make_shared<CAdjacencyCache::ElementBlock>();
+    cache.KeepListed(Key(5), open, later, generation);
+    EXPECT_EQ(cache.LookupListed(Key(5)).elements, later);
+    EXPECT_EQ(cache.FindShared(Key(5), open, generation), later);
 }
 }  // namespace

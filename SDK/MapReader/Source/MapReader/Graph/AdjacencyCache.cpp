@@ -16,18 +16,41 @@ CAdjacencyCache::TListedLookup CAdjacencyCache::LookupListed(const CAdjacentBuff
     return {m_cache.LookupWith(key, [](const TEntry& entry) { return entry.listed; }).value_or(nullptr), generation};
 }
 
-void CAdjacencyCache::KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<ElementBlock> elements,
-                                 uint64_t generation)
+std::shared_ptr<CAdjacencyCache::ElementBlock> CAdjacencyCache::FindShared(const CAdjacentBufferStart& key,
+                                                                          const OpenRoads& open, uint64_t generation)
 {
+    const TListing listing{TJunctionIdentity(key), open};
+    std::lock_guard lock(m_mutex);
+    if (generation != m_nGeneration.load(std::memory_order_relaxed))
+        return nullptr;
+    return m_listings.LookupWith(listing, [](const std::weak_ptr<ElementBlock>& block) { return block.lock(); })
+        .value_or(nullptr);
+}
+
+void CAdjacencyCache::KeepListed(const CAdjacentBufferStart& key, const OpenRoads& open,
+                                 std::shared_ptr<ElementBlock> elements, uint64_t generation)
+{
+    const TListing listing{TJunctionIdentity(key), open};
     std::lock_guard lock(m_mutex);
     if (generation != m_nGeneration.load(std::memory_order_relaxed))
         return;
+    bool kept = false;
     m_cache.Change(key,
-                   [&elements](TEntry& entry)
+                   [&elements, &kept](TEntry& entry)
                    {
-                       if (entry.buffer)
-                           entry.listed = std::move(elements);
+                       kept = entry.buffer != nullptr;
+                       if (kept)
+                           entry.listed = elements;
                    });
+    if (!kept)
+        return;
+    // A listing whose elements no entry keeps any longer gives way to these.
+    const auto live = [](const std::weak_ptr<ElementBlock>& block) { return !block.expired(); };
+    if (!m_listings.LookupWith(listing, live).value_or(false))
+    {
+        m_listings.Remove(listing);
+        m_listings.Insert(listing, elements);
+    }
 }
 
 void CAdjacencyCache::Insert(const CAdjacentBufferStart& key, const AdjacentBufferPtr& buffer, uint64_t generation)
@@ -47,10 +70,12 @@ void CAdjacencyCache::Clear()
 {
     std::lock_guard lock(m_mutex);
     m_cache.Clear();
+    m_listings.Clear();
     m_vecFitted.clear();
     m_nFittedBytes = 0;
     m_nCapacity = kCapacity;
     m_cache.SetCapacity(kCapacity);
+    m_listings.SetCapacity(kCapacity);
     m_nGeneration.fetch_add(1, std::memory_order_release);
 }
 
@@ -64,6 +89,16 @@ void CAdjacencyCache::Fit(const CAdjacentBufferStart& key, uint64_t bytes)
     m_nFittedBytes += bytes;
     m_nCapacity = static_cast<size_t>(std::clamp<uint64_t>(m_nFittedBytes / kGraphBytesPerEntry, kCapacity, kMaxCapacity));
     m_cache.SetCapacity(m_nCapacity);
+    m_listings.SetCapacity(m_nCapacity);
+}
+
+size_t CAdjacencyCache::TListingHash::operator()(const TListing& listing) const
+{
+    // Direction codes run from 0 to 4.
+    uint64_t open = 0;
+    for (const uint32_t code : listing.open)
+        open = open << 3 ^ code;
+    return std::hash<TJunctionIdentity>()(listing.junction) ^ static_cast<size_t>(open * 0x9E3779B97F4A7C15ULL);
 }
 
 size_t CAdjacencyCache::GetCapacity() const

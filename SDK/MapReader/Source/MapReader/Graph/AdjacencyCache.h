@@ -2,8 +2,10 @@
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/Internal/ClockCache.h"
+#include "MapReader/Source/MapReader/Graph/JunctionCache.h"
 #include "MapReader/Source/MapReader/Graph/JunctionReader.h"
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +27,8 @@ class GraphElementImpl;
 // It holds kCapacity junctions at least, and grows with the graph files read from since the last clear, so that a
 // walk over a whole city does not evict the junctions it comes back to. Beside a junction it keeps the elements the
 // facade made of it for the same request, so that the facade's two queries of a walk's step find both in one entry.
+// The requests of one junction that leave the same roads open share one block of elements, so that a walk that
+// enters a junction by each of its roads holds the junction's elements once.
 //
 //   const CAdjacencyCache::TLookup found = cache.Lookup(key);
 //   if (!found.buffer) cache.Insert(key, Read(key), found.generation);
@@ -51,17 +55,25 @@ public:
         std::shared_ptr<ElementBlock> elements;  // null unless kept for the key; never written to
         uint64_t generation = 0;
     };
+    // The direction code of each road of a junction as a request's filters leave it, 0 for a road left out.
+    using OpenRoads = std::array<uint32_t, CAdjacentBuffer::kSlots>;
 
-    CAdjacencyCache() : m_cache(kCapacity) {}
+    CAdjacencyCache() : m_cache(kCapacity), m_listings(kCapacity) {}
 
     // Takes no lock of its own: the generation is read before the entry, as a clear empties before it counts.
     TLookup Lookup(const CAdjacentBufferStart& key);
     // Stores what a read that started in generation gave, unless the cache was cleared since.
     void Insert(const CAdjacentBufferStart& key, const AdjacentBufferPtr& buffer, uint64_t generation);
     TListedLookup LookupListed(const CAdjacentBufferStart& key);
-    // Keeps the elements made of the key's junction unless the cache was cleared since generation or holds the
-    // junction no longer.
-    void KeepListed(const CAdjacentBufferStart& key, std::shared_ptr<ElementBlock> elements, uint64_t generation);
+    // The elements another request of the key's junction keeps for the same open roads; null when none does or
+    // the cache was cleared since generation.
+    std::shared_ptr<ElementBlock> FindShared(const CAdjacentBufferStart& key, const OpenRoads& open,
+                                             uint64_t generation);
+    // Keeps the elements made of the key's junction for its open roads unless the cache was cleared since
+    // generation or holds the junction no longer; from then on they are shared with the junction's other requests
+    // that leave the same roads open.
+    void KeepListed(const CAdjacentBufferStart& key, const OpenRoads& open, std::shared_ptr<ElementBlock> elements,
+                    uint64_t generation);
     // Makes room for the junctions of the key's graph file of length bytes; each file counts once until the next
     // clear.
     void Fit(const CAdjacentBufferStart& key, uint64_t bytes);
@@ -76,13 +88,26 @@ private:
         AdjacentBufferPtr buffer;
         std::shared_ptr<ElementBlock> listed;
     };
+    struct TListing
+    {
+        TJunctionIdentity junction;
+        OpenRoads open;
 
-    mutable std::mutex m_mutex;  // orders insertions, clears and fits
+        bool operator==(const TListing&) const = default;
+    };
+    struct TListingHash
+    {
+        size_t operator()(const TListing& listing) const;
+    };
+
+    mutable std::mutex m_mutex;  // orders insertions, listings, clears and fits
     std::atomic<uint64_t> m_nGeneration{0};
     std::vector<TFile> m_vecFitted;
     uint64_t m_nFittedBytes = 0;
     size_t m_nCapacity = kCapacity;
     Detail::CClockCache<CAdjacentBufferStart, TEntry> m_cache;
+    // The kept blocks by junction and open roads, found while an entry keeps them; no more than the entries.
+    Detail::CClockCache<TListing, std::weak_ptr<ElementBlock>, TListingHash> m_listings;
 };
 
 }  // namespace MapReader

@@ -108,11 +108,19 @@ public:
     {
         return m_pCache->LookupListed(key);
     }
-    // Keeps the elements unless maps changed since the lookup that saw generation.
-    void KeepListedElements(const CAdjacentBufferStart& key, std::shared_ptr<CAdjacencyCache::ElementBlock> elements,
-                            uint64_t generation)
+    // The elements kept for another request of the key's junction that leaves the same roads open; null when none
+    // are or maps changed since the lookup that saw generation.
+    std::shared_ptr<CAdjacencyCache::ElementBlock> FindSharedElements(const CAdjacentBufferStart& key,
+                                                                      const CAdjacencyCache::OpenRoads& open,
+                                                                      uint64_t generation)
     {
-        m_pCache->KeepListed(key, std::move(elements), generation);
+        return m_pCache->FindShared(key, open, generation);
+    }
+    // Keeps the elements made for the open roads unless maps changed since the lookup that saw generation.
+    void KeepListedElements(const CAdjacentBufferStart& key, const CAdjacencyCache::OpenRoads& open,
+                            std::shared_ptr<CAdjacencyCache::ElementBlock> elements, uint64_t generation)
+    {
+        m_pCache->KeepListed(key, open, std::move(elements), generation);
     }
 
 private:
