@@ -4,13 +4,12 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Search
 {
 namespace
 {
-const CSearchTypesContinuousCombinator::Assignment kNoAssignment;
-
 bool IsDirectParent(const CSearchHierarchyNode* node, uint32_t parent)
 {
     return node != nullptr && std::any_of(node->parents.begin(), node->parents.end(),
@@ -23,29 +22,39 @@ bool CSearchTypesContinuousCombinator::resetCombination(const std::vector<CTrieD
                                                         std::bitset<SearchData::kTypeCount> allowedTypes,
                                                         const std::atomic<bool>&)
 {
-    const size_t words = std::min(wordHits.size(), kMaxWords);
+    m_words = std::min(wordHits.size(), kMaxWords);
     m_allowedTypes = allowedTypes;
-    m_allWordsMask = static_cast<TokenMask>((1u << words) - 1);
-    m_wordHasType.assign(words, {});
-    for (size_t word = 0; word < words; ++word)
+    m_allWordsMask = static_cast<TokenMask>((1u << m_words) - 1);
+    m_typeWords.fill(0);
+    for (auto& lists : m_combinations)
+        lists.clear();
+    for (size_t word = 0; word < m_words; ++word)
     {
         for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
         {
-            if (wordHits[word][type].empty())
-                continue;
-            m_wordHasType[word][type] = true;
-            m_typeWords[type].push_back(static_cast<uint32_t>(word));
+            if (!wordHits[word][type].empty())
+                m_typeWords[type] |= 1u << word;
         }
     }
     m_currentType = 0;
-    return _initType(hierarchy);
+    const bool found = _initType(hierarchy);
+    Select();
+    return found;
 }
 
-void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask mask, Assignment assignment)
+void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask mask, const SearchData::Type* base,
+                                              size_t first, size_t last)
 {
-    std::vector<Assignment>& list = m_combinations[type][mask];
-    if (list.size() < kMaxAssignments)
-        list.push_back(std::move(assignment));
+    Assignments& list = m_combinations[type][mask];
+    if (Count(list) >= kMaxAssignments)
+        return;
+    const size_t at = list.size();
+    if (base != nullptr)
+        list.insert(list.end(), base, base + m_words);
+    else
+        list.resize(at + m_words, type);
+    std::fill(list.begin() + static_cast<ptrdiff_t>(at + first), list.begin() + static_cast<ptrdiff_t>(at + last + 1),
+              type);
 }
 
 bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarchy)
@@ -55,16 +64,17 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
         m_combinationIndex = 0;
         const auto type = static_cast<SearchData::Type>(m_currentType);
         const CSearchHierarchyNode* node = hierarchy.node(type);
-        const size_t words = m_wordHasType.size();
-        for (const uint32_t start : m_typeWords[type])
+        for (uint32_t start = 0; start < m_words; ++start)
         {
+            if (!Reaches(start, type))
+                continue;
             TokenMask mask = 0;
-            for (uint32_t end = start; end < words && m_wordHasType[end][type]; ++end)
+            for (uint32_t end = start; end < m_words && Reaches(end, type); ++end)
             {
                 mask |= 1u << end;
                 if (mask == m_allWordsMask && !m_allowedTypes.test(type))
                     continue;
-                Append(type, mask, Assignment(words, type));
+                Append(type, mask, nullptr, start, end);
                 for (uint32_t lower = 0; lower < type; ++lower)
                 {
                     for (const auto& [lowerMask, assignments] : m_combinations[lower])
@@ -77,11 +87,8 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
                                               : node != nullptr && !node->children.empty();
                         if (!fits)
                             continue;
-                        for (Assignment assignment : assignments)
-                        {
-                            std::fill(assignment.begin() + start, assignment.begin() + end + 1, type);
-                            Append(type, joined, std::move(assignment));
-                        }
+                        for (size_t i = 0; i < Count(assignments); ++i)
+                            Append(type, joined, assignments.data() + i * m_words, start, end);
                     }
                 }
             }
@@ -98,26 +105,33 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
                 {
                     const TokenMask joined = a | b;
                     if ((a & b) == 0 && joined != m_allWordsMask && !m_combinations[type].contains(joined))
-                        Append(type, joined, Assignment(words, type));
+                        Append(type, joined, nullptr, 0, m_words - 1);
                 }
             }
         }
         const auto complete = m_combinations[type].find(m_allWordsMask);
-        if (complete != m_combinations[type].end() && !complete->second.empty())
+        if (complete != m_combinations[type].end() && Count(complete->second) > 0)
             return true;
         if (++m_currentType == SearchData::kTypeCount)
             return false;
     }
 }
 
+void CSearchTypesContinuousCombinator::Select()
+{
+    m_current.clear();
+    if (m_currentType >= SearchData::kTypeCount)
+        return;
+    const auto found = m_combinations[m_currentType].find(m_allWordsMask);
+    if (found == m_combinations[m_currentType].end() || m_combinationIndex >= Count(found->second))
+        return;
+    const auto first = found->second.begin() + static_cast<ptrdiff_t>(m_combinationIndex * m_words);
+    m_current.assign(first, first + static_cast<ptrdiff_t>(m_words));
+}
+
 const CSearchTypesContinuousCombinator::Assignment& CSearchTypesContinuousCombinator::get() const
 {
-    if (m_currentType >= SearchData::kTypeCount)
-        return kNoAssignment;
-    const auto found = m_combinations[m_currentType].find(m_allWordsMask);
-    if (found == m_combinations[m_currentType].end() || m_combinationIndex >= found->second.size())
-        return kNoAssignment;
-    return found->second[m_combinationIndex];
+    return m_current;
 }
 
 bool CSearchTypesContinuousCombinator::nextCombination(const SearchHierarchy& hierarchy, const std::atomic<bool>&)
@@ -126,10 +140,11 @@ bool CSearchTypesContinuousCombinator::nextCombination(const SearchHierarchy& hi
         return false;
     ++m_combinationIndex;
     const auto found = m_combinations[m_currentType].find(m_allWordsMask);
-    if (found != m_combinations[m_currentType].end() && m_combinationIndex < found->second.size())
-        return true;
-    _nextType(hierarchy);
-    return false;
+    const bool more = found != m_combinations[m_currentType].end() && m_combinationIndex < Count(found->second);
+    if (!more)
+        _nextType(hierarchy);
+    Select();
+    return more;
 }
 
 void CSearchTypesContinuousCombinator::_nextType(const SearchHierarchy& hierarchy)

@@ -39,7 +39,8 @@ public:
     static constexpr size_t kMaxAssignments = 4096;
 
     // A word reaches a type when its hits of the type are not empty. True when some type has a complete
-    // assignment; the combinator then stands at the first one. Words beyond kMaxWords are not combined.
+    // assignment; the combinator then stands at the first one. Words beyond kMaxWords are not combined, and
+    // the assignments of an earlier reset are forgotten.
     bool resetCombination(const std::vector<CTrieDataContainerUnion>& wordHits, const SearchHierarchy& hierarchy,
                           std::bitset<SearchData::kTypeCount> allowedTypes, const std::atomic<bool>& cancel);
     const Assignment& get() const;
@@ -54,16 +55,26 @@ public:
     TokenMask getCombinationMask(SearchData::Type t) const;
 
 private:
+    // The assignments of one type and set of words, one after the other, a type per word each: a list grows by
+    // doubling, not by an allocation per assignment.
+    using Assignments = std::vector<SearchData::Type>;
+
     bool _initType(const SearchHierarchy& hierarchy);
     void _nextType(const SearchHierarchy& hierarchy);
-    void Append(SearchData::Type type, TokenMask mask, Assignment assignment);
+    size_t Count(const Assignments& list) const { return m_words == 0 ? 0 : list.size() / m_words; }
+    bool Reaches(uint32_t word, uint32_t type) const { return ((m_typeWords[type] >> word) & 1u) != 0; }
+    // Appends base (the type everywhere when null) with the words first to last given the type.
+    void Append(SearchData::Type type, TokenMask mask, const SearchData::Type* base, size_t first, size_t last);
+    // Copies the assignment the combinator stands at, or none, into m_current.
+    void Select();
 
     std::bitset<SearchData::kTypeCount> m_allowedTypes;
-    std::array<std::vector<uint32_t>, SearchData::kTypeCount> m_typeWords;
-    std::vector<std::array<bool, SearchData::kTypeCount>> m_wordHasType;
+    std::array<TokenMask, SearchData::kTypeCount> m_typeWords{};  // per type: the words that reach it
+    size_t m_words = 0;
     uint32_t m_currentType = SearchData::kTypeCount;
-    std::array<std::map<TokenMask, std::vector<Assignment>>, SearchData::kTypeCount> m_combinations;
+    std::array<std::map<TokenMask, Assignments>, SearchData::kTypeCount> m_combinations;
     uint64_t m_combinationIndex = 0;
     TokenMask m_allWordsMask = 0;
+    Assignment m_current;  // what get() answers
 };
 }  // namespace Search
