@@ -17,7 +17,7 @@ bool IsDirectParent(const CSearchHierarchyNode* node, uint32_t parent)
 }
 }  // namespace
 
-bool CSearchTypesContinuousCombinator::resetCombination(const std::vector<CTrieDataContainerUnion>& wordHits,
+bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDataContainerUnion> wordHits,
                                                         const SearchHierarchy& hierarchy,
                                                         std::bitset<SearchData::kTypeCount> allowedTypes,
                                                         const std::atomic<bool>&)

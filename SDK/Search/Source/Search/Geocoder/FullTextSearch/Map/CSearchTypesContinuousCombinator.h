@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace Search
@@ -41,7 +42,7 @@ public:
     // A word reaches a type when its hits of the type are not empty. True when some type has a complete
     // assignment; the combinator then stands at the first one. Words beyond kMaxWords are not combined, and
     // the assignments of an earlier reset are forgotten.
-    bool resetCombination(const std::vector<CTrieDataContainerUnion>& wordHits, const SearchHierarchy& hierarchy,
+    bool resetCombination(std::span<const CTrieDataContainerUnion> wordHits, const SearchHierarchy& hierarchy,
                           std::bitset<SearchData::kTypeCount> allowedTypes, const std::atomic<bool>& cancel);
     const Assignment& get() const;
     // True while the current type has another assignment. At the end of a type's list it moves on to the next
