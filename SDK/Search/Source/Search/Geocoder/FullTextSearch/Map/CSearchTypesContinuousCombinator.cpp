@@ -26,8 +26,9 @@ bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDat
     m_allowedTypes = allowedTypes;
     m_allWordsMask = static_cast<TokenMask>((1u << m_words) - 1);
     m_typeWords.fill(0);
-    for (auto& lists : m_combinations)
-        lists.clear();
+    for (std::vector<Entry>& entries : m_entries)
+        entries.clear();
+    m_counts = {};
     for (size_t word = 0; word < m_words; ++word)
     {
         for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
@@ -42,19 +43,21 @@ bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDat
     return found;
 }
 
-void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask mask, const SearchData::Type* base,
-                                              size_t first, size_t last)
+void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask mask, const Entry* base, size_t first,
+                                              size_t last)
 {
-    Assignments& list = m_combinations[type][mask];
-    if (Count(list) >= kMaxAssignments)
+    uint16_t& count = m_counts[type][mask];
+    if (count >= kMaxAssignments)
         return;
-    const size_t at = list.size();
+    ++count;
+    Entry& entry = m_entries[type].emplace_back();
+    entry.mask = mask;
     if (base != nullptr)
-        list.insert(list.end(), base, base + m_words);
+        entry.types = base->types;
     else
-        list.resize(at + m_words, type);
-    std::fill(list.begin() + static_cast<ptrdiff_t>(at + first), list.begin() + static_cast<ptrdiff_t>(at + last + 1),
-              type);
+        entry.types.fill(type);
+    std::fill(entry.types.begin() + static_cast<ptrdiff_t>(first),
+              entry.types.begin() + static_cast<ptrdiff_t>(last + 1), type);
 }
 
 bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarchy)
@@ -77,18 +80,16 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
                 Append(type, mask, nullptr, start, end);
                 for (uint32_t lower = 0; lower < type; ++lower)
                 {
-                    for (const auto& [lowerMask, assignments] : m_combinations[lower])
+                    for (const Entry& lowerEntry : m_entries[lower])
                     {
-                        if ((lowerMask & mask) != 0)
+                        if ((lowerEntry.mask & mask) != 0)
                             continue;
-                        const TokenMask joined = mask | lowerMask;
+                        const TokenMask joined = mask | lowerEntry.mask;
                         const bool fits = joined == m_allWordsMask
                                               ? IsDirectParent(node, lower) && m_allowedTypes.test(type)
                                               : node != nullptr && !node->children.empty();
-                        if (!fits)
-                            continue;
-                        for (size_t i = 0; i < Count(assignments); ++i)
-                            Append(type, joined, assignments.data() + i * m_words, start, end);
+                        if (fits)
+                            Append(type, joined, &lowerEntry, start, end);
                     }
                 }
             }
@@ -97,20 +98,24 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
         {
             // A country named by two separate runs of a longer request.
             std::vector<TokenMask> masks;
-            for (const auto& [mask, assignments] : m_combinations[type])
-                masks.push_back(mask);
+            for (TokenMask mask = 0; mask <= m_allWordsMask; ++mask)
+            {
+                if (m_counts[type][mask] > 0)
+                    masks.push_back(mask);
+            }
             for (const TokenMask a : masks)
             {
                 for (const TokenMask b : masks)
                 {
                     const TokenMask joined = a | b;
-                    if ((a & b) == 0 && joined != m_allWordsMask && !m_combinations[type].contains(joined))
+                    if ((a & b) == 0 && joined != m_allWordsMask && m_counts[type][joined] == 0)
                         Append(type, joined, nullptr, 0, m_words - 1);
                 }
             }
         }
-        const auto complete = m_combinations[type].find(m_allWordsMask);
-        if (complete != m_combinations[type].end() && Count(complete->second) > 0)
+        std::stable_sort(m_entries[type].begin(), m_entries[type].end(),
+                         [](const Entry& a, const Entry& b) { return a.mask < b.mask; });
+        if (m_counts[type][m_allWordsMask] > 0)
             return true;
         if (++m_currentType == SearchData::kTypeCount)
             return false;
@@ -122,11 +127,12 @@ void CSearchTypesContinuousCombinator::Select()
     m_current.clear();
     if (m_currentType >= SearchData::kTypeCount)
         return;
-    const auto found = m_combinations[m_currentType].find(m_allWordsMask);
-    if (found == m_combinations[m_currentType].end() || m_combinationIndex >= Count(found->second))
+    if (m_combinationIndex >= m_counts[m_currentType][m_allWordsMask])
         return;
-    const auto first = found->second.begin() + static_cast<ptrdiff_t>(m_combinationIndex * m_words);
-    m_current.assign(first, first + static_cast<ptrdiff_t>(m_words));
+    // The complete assignments come last: every other mask is a part of the complete one.
+    const std::vector<Entry>& entries = m_entries[m_currentType];
+    const Entry& entry = entries[entries.size() - m_counts[m_currentType][m_allWordsMask] + m_combinationIndex];
+    m_current.assign(entry.types.begin(), entry.types.begin() + static_cast<ptrdiff_t>(m_words));
 }
 
 const CSearchTypesContinuousCombinator::Assignment& CSearchTypesContinuousCombinator::get() const
@@ -139,8 +145,7 @@ bool CSearchTypesContinuousCombinator::nextCombination(const SearchHierarchy& hi
     if (m_currentType >= SearchData::kTypeCount)
         return false;
     ++m_combinationIndex;
-    const auto found = m_combinations[m_currentType].find(m_allWordsMask);
-    const bool more = found != m_combinations[m_currentType].end() && m_combinationIndex < Count(found->second);
+    const bool more = m_combinationIndex < m_counts[m_currentType][m_allWordsMask];
     if (!more)
         _nextType(hierarchy);
     Select();

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <bitset>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <vector>
 
@@ -56,16 +55,19 @@ public:
     TokenMask getCombinationMask(SearchData::Type t) const;
 
 private:
-    // The assignments of one type and set of words, one after the other, a type per word each: a list grows by
-    // doubling, not by an allocation per assignment.
-    using Assignments = std::vector<SearchData::Type>;
+    // One assignment of a type for the words of its mask (the types past the request's words unused). A type's
+    // are kept in the order they are made and, once the type is done, sorted by mask, each mask's in that order.
+    struct Entry
+    {
+        TokenMask mask = 0;
+        std::array<SearchData::Type, kMaxWords> types{};
+    };
 
     bool _initType(const SearchHierarchy& hierarchy);
     void _nextType(const SearchHierarchy& hierarchy);
-    size_t Count(const Assignments& list) const { return m_words == 0 ? 0 : list.size() / m_words; }
     bool Reaches(uint32_t word, uint32_t type) const { return ((m_typeWords[type] >> word) & 1u) != 0; }
     // Appends base (the type everywhere when null) with the words first to last given the type.
-    void Append(SearchData::Type type, TokenMask mask, const SearchData::Type* base, size_t first, size_t last);
+    void Append(SearchData::Type type, TokenMask mask, const Entry* base, size_t first, size_t last);
     // Copies the assignment the combinator stands at, or none, into m_current.
     void Select();
 
@@ -73,7 +75,9 @@ private:
     std::array<TokenMask, SearchData::kTypeCount> m_typeWords{};  // per type: the words that reach it
     size_t m_words = 0;
     uint32_t m_currentType = SearchData::kTypeCount;
-    std::array<std::map<TokenMask, Assignments>, SearchData::kTypeCount> m_combinations;
+    std::array<std::vector<Entry>, SearchData::kTypeCount> m_entries;
+    // Per type and mask: its number of entries.
+    std::array<std::array<uint16_t, size_t(1) << kMaxWords>, SearchData::kTypeCount> m_counts{};
     uint64_t m_combinationIndex = 0;
     TokenMask m_allWordsMask = 0;
     Assignment m_current;  // what get() answers
