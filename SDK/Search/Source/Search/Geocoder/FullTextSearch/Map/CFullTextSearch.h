@@ -11,9 +11,11 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenHitLoading.h"
 
 #include <array>
+#include <cstddef>
 #include <list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace Library
@@ -96,12 +98,25 @@ struct CTokenJoins
 // One search pass over one map: the hits of every request word, and the joins of the pass while they are made.
 class CTokenSearchResults
 {
+    // The words of a pass are cut to kMaxWords: their lists fit in the results' own bytes, and a pass over many
+    // maps takes no allocation per map for them.
+    static constexpr size_t kWordListBytes =
+        CSearchTypesContinuousCombinator::kMaxWords * (sizeof(CTrieDataContainerUnion) + sizeof(TrieResultMap));
+
 public:
     explicit CTokenSearchResults(std::shared_ptr<CFullTextSearch> search = nullptr) : m_search(std::move(search)) {}
+    CTokenSearchResults(const CTokenSearchResults&) = delete;
+    CTokenSearchResults& operator=(const CTokenSearchResults&) = delete;
 
     std::shared_ptr<CFullTextSearch> m_search;
-    std::vector<CTrieDataContainerUnion> m_wordHits;  // per word: every token record it reaches, per type
-    std::vector<TrieResultMap> m_wordHitsByCost;      // per word: the same by cost
+
+private:
+    alignas(std::max_align_t) std::array<std::byte, kWordListBytes> m_wordListBytes;
+    std::pmr::monotonic_buffer_resource m_wordLists{m_wordListBytes.data(), m_wordListBytes.size()};
+
+public:
+    std::pmr::vector<CTrieDataContainerUnion> m_wordHits{&m_wordLists};  // per word: every token record it reaches
+    std::pmr::vector<TrieResultMap> m_wordHitsByCost{&m_wordLists};      // per word: the same by cost
     // Made while the map is joined: most maps of a pass have a word that reaches nothing and are never joined.
     std::unique_ptr<CTokenJoins> m_joins;
     uint8_t m_languageIndex = 255;  // the request language in the map's language table

@@ -6,6 +6,7 @@ namespace
 {
 template <class Record> CSearchDataFactory::TypeMethods MethodsOf()
 {
+    static_assert(Record::size() <= CSearchDataFactory::kMaxSearchTypeSize);
     return {Record().getType(), [] { return std::unique_ptr<CTrieSearchData>(std::make_unique<Record>()); },
             &Record::size, &Record::parseParentIdx};
 }

@@ -30,6 +30,9 @@ public:
         uint32_t (*m_parseParentIdx)(const uint8_t*& cursor, SearchData::Type parentType) = nullptr;
     };
 
+    // Bytes of the largest entry record of any layout: a single record is read on the stack.
+    static constexpr uint32_t kMaxSearchTypeSize = 64;
+
     explicit CSearchDataFactory(uint32_t versionWord);
 
     // The calls take one of the nine types. A new, empty record of the type's layout.

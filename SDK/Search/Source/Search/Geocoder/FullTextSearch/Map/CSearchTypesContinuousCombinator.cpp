@@ -4,13 +4,12 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Search
 {
 namespace
 {
-const CSearchTypesContinuousCombinator::Assignment kNoAssignment;
-
 bool IsDirectParent(const CSearchHierarchyNode* node, uint32_t parent)
 {
     return node != nullptr && std::any_of(node->parents.begin(), node->parents.end(),
@@ -18,34 +17,47 @@ bool IsDirectParent(const CSearchHierarchyNode* node, uint32_t parent)
 }
 }  // namespace
 
-bool CSearchTypesContinuousCombinator::resetCombination(const std::vector<CTrieDataContainerUnion>& wordHits,
+bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDataContainerUnion> wordHits,
                                                         const SearchHierarchy& hierarchy,
                                                         std::bitset<SearchData::kTypeCount> allowedTypes,
                                                         const std::atomic<bool>&)
 {
-    const size_t words = std::min(wordHits.size(), kMaxWords);
+    m_words = std::min(wordHits.size(), kMaxWords);
     m_allowedTypes = allowedTypes;
-    m_allWordsMask = static_cast<TokenMask>((1u << words) - 1);
-    m_wordHasType.assign(words, {});
-    for (size_t word = 0; word < words; ++word)
+    m_allWordsMask = static_cast<TokenMask>((1u << m_words) - 1);
+    m_typeWords.fill(0);
+    for (std::vector<Entry>& entries : m_entries)
+        entries.clear();
+    m_counts = {};
+    for (size_t word = 0; word < m_words; ++word)
     {
         for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
         {
-            if (wordHits[word][type].empty())
-                continue;
-            m_wordHasType[word][type] = true;
-            m_typeWords[type].push_back(static_cast<uint32_t>(word));
+            if (!wordHits[word][type].empty())
+                m_typeWords[type] |= 1u << word;
         }
     }
     m_currentType = 0;
-    return _initType(hierarchy);
+    const bool found = _initType(hierarchy);
+    Select();
+    return found;
 }
 
-void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask mask, Assignment assignment)
+void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask mask, const Entry* base, size_t first,
+                                              size_t last)
 {
-    std::vector<Assignment>& list = m_combinations[type][mask];
-    if (list.size() < kMaxAssignments)
-        list.push_back(std::move(assignment));
+    uint16_t& count = m_counts[type][mask];
+    if (count >= kMaxAssignments)
+        return;
+    ++count;
+    Entry& entry = m_entries[type].emplace_back();
+    entry.mask = mask;
+    if (base != nullptr)
+        entry.types = base->types;
+    else
+        entry.types.fill(type);
+    std::fill(entry.types.begin() + static_cast<ptrdiff_t>(first),
+              entry.types.begin() + static_cast<ptrdiff_t>(last + 1), type);
 }
 
 bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarchy)
@@ -55,33 +67,29 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
         m_combinationIndex = 0;
         const auto type = static_cast<SearchData::Type>(m_currentType);
         const CSearchHierarchyNode* node = hierarchy.node(type);
-        const size_t words = m_wordHasType.size();
-        for (const uint32_t start : m_typeWords[type])
+        for (uint32_t start = 0; start < m_words; ++start)
         {
+            if (!Reaches(start, type))
+                continue;
             TokenMask mask = 0;
-            for (uint32_t end = start; end < words && m_wordHasType[end][type]; ++end)
+            for (uint32_t end = start; end < m_words && Reaches(end, type); ++end)
             {
                 mask |= 1u << end;
                 if (mask == m_allWordsMask && !m_allowedTypes.test(type))
                     continue;
-                Append(type, mask, Assignment(words, type));
+                Append(type, mask, nullptr, start, end);
                 for (uint32_t lower = 0; lower < type; ++lower)
                 {
-                    for (const auto& [lowerMask, assignments] : m_combinations[lower])
+                    for (const Entry& lowerEntry : m_entries[lower])
                     {
-                        if ((lowerMask & mask) != 0)
+                        if ((lowerEntry.mask & mask) != 0)
                             continue;
-                        const TokenMask joined = mask | lowerMask;
+                        const TokenMask joined = mask | lowerEntry.mask;
                         const bool fits = joined == m_allWordsMask
                                               ? IsDirectParent(node, lower) && m_allowedTypes.test(type)
                                               : node != nullptr && !node->children.empty();
-                        if (!fits)
-                            continue;
-                        for (Assignment assignment : assignments)
-                        {
-                            std::fill(assignment.begin() + start, assignment.begin() + end + 1, type);
-                            Append(type, joined, std::move(assignment));
-                        }
+                        if (fits)
+                            Append(type, joined, &lowerEntry, start, end);
                     }
                 }
             }
@@ -90,34 +98,46 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
         {
             // A country named by two separate runs of a longer request.
             std::vector<TokenMask> masks;
-            for (const auto& [mask, assignments] : m_combinations[type])
-                masks.push_back(mask);
+            for (TokenMask mask = 0; mask <= m_allWordsMask; ++mask)
+            {
+                if (m_counts[type][mask] > 0)
+                    masks.push_back(mask);
+            }
             for (const TokenMask a : masks)
             {
                 for (const TokenMask b : masks)
                 {
                     const TokenMask joined = a | b;
-                    if ((a & b) == 0 && joined != m_allWordsMask && !m_combinations[type].contains(joined))
-                        Append(type, joined, Assignment(words, type));
+                    if ((a & b) == 0 && joined != m_allWordsMask && m_counts[type][joined] == 0)
+                        Append(type, joined, nullptr, 0, m_words - 1);
                 }
             }
         }
-        const auto complete = m_combinations[type].find(m_allWordsMask);
-        if (complete != m_combinations[type].end() && !complete->second.empty())
+        std::stable_sort(m_entries[type].begin(), m_entries[type].end(),
+                         [](const Entry& a, const Entry& b) { return a.mask < b.mask; });
+        if (m_counts[type][m_allWordsMask] > 0)
             return true;
         if (++m_currentType == SearchData::kTypeCount)
             return false;
     }
 }
 
+void CSearchTypesContinuousCombinator::Select()
+{
+    m_current.clear();
+    if (m_currentType >= SearchData::kTypeCount)
+        return;
+    if (m_combinationIndex >= m_counts[m_currentType][m_allWordsMask])
+        return;
+    // The complete assignments come last: every other mask is a part of the complete one.
+    const std::vector<Entry>& entries = m_entries[m_currentType];
+    const Entry& entry = entries[entries.size() - m_counts[m_currentType][m_allWordsMask] + m_combinationIndex];
+    m_current.assign(entry.types.begin(), entry.types.begin() + static_cast<ptrdiff_t>(m_words));
+}
+
 const CSearchTypesContinuousCombinator::Assignment& CSearchTypesContinuousCombinator::get() const
 {
-    if (m_currentType >= SearchData::kTypeCount)
-        return kNoAssignment;
-    const auto found = m_combinations[m_currentType].find(m_allWordsMask);
-    if (found == m_combinations[m_currentType].end() || m_combinationIndex >= found->second.size())
-        return kNoAssignment;
-    return found->second[m_combinationIndex];
+    return m_current;
 }
 
 bool CSearchTypesContinuousCombinator::nextCombination(const SearchHierarchy& hierarchy, const std::atomic<bool>&)
@@ -125,11 +145,11 @@ bool CSearchTypesContinuousCombinator::nextCombination(const SearchHierarchy& hi
     if (m_currentType >= SearchData::kTypeCount)
         return false;
     ++m_combinationIndex;
-    const auto found = m_combinations[m_currentType].find(m_allWordsMask);
-    if (found != m_combinations[m_currentType].end() && m_combinationIndex < found->second.size())
-        return true;
-    _nextType(hierarchy);
-    return false;
+    const bool more = m_combinationIndex < m_counts[m_currentType][m_allWordsMask];
+    if (!more)
+        _nextType(hierarchy);
+    Select();
+    return more;
 }
 
 void CSearchTypesContinuousCombinator::_nextType(const SearchHierarchy& hierarchy)

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <bitset>
 #include <cstdint>
-#include <map>
+#include <span>
 #include <vector>
 
 namespace Search
@@ -39,8 +39,9 @@ public:
     static constexpr size_t kMaxAssignments = 4096;
 
     // A word reaches a type when its hits of the type are not empty. True when some type has a complete
-    // assignment; the combinator then stands at the first one. Words beyond kMaxWords are not combined.
-    bool resetCombination(const std::vector<CTrieDataContainerUnion>& wordHits, const SearchHierarchy& hierarchy,
+    // assignment; the combinator then stands at the first one. Words beyond kMaxWords are not combined, and
+    // the assignments of an earlier reset are forgotten.
+    bool resetCombination(std::span<const CTrieDataContainerUnion> wordHits, const SearchHierarchy& hierarchy,
                           std::bitset<SearchData::kTypeCount> allowedTypes, const std::atomic<bool>& cancel);
     const Assignment& get() const;
     // True while the current type has another assignment. At the end of a type's list it moves on to the next
@@ -54,16 +55,31 @@ public:
     TokenMask getCombinationMask(SearchData::Type t) const;
 
 private:
+    // One assignment of a type for the words of its mask (the types past the request's words unused). A type's
+    // are kept in the order they are made and, once the type is done, sorted by mask, each mask's in that order.
+    struct Entry
+    {
+        TokenMask mask = 0;
+        std::array<SearchData::Type, kMaxWords> types{};
+    };
+
     bool _initType(const SearchHierarchy& hierarchy);
     void _nextType(const SearchHierarchy& hierarchy);
-    void Append(SearchData::Type type, TokenMask mask, Assignment assignment);
+    bool Reaches(uint32_t word, uint32_t type) const { return ((m_typeWords[type] >> word) & 1u) != 0; }
+    // Appends base (the type everywhere when null) with the words first to last given the type.
+    void Append(SearchData::Type type, TokenMask mask, const Entry* base, size_t first, size_t last);
+    // Copies the assignment the combinator stands at, or none, into m_current.
+    void Select();
 
     std::bitset<SearchData::kTypeCount> m_allowedTypes;
-    std::array<std::vector<uint32_t>, SearchData::kTypeCount> m_typeWords;
-    std::vector<std::array<bool, SearchData::kTypeCount>> m_wordHasType;
+    std::array<TokenMask, SearchData::kTypeCount> m_typeWords{};  // per type: the words that reach it
+    size_t m_words = 0;
     uint32_t m_currentType = SearchData::kTypeCount;
-    std::array<std::map<TokenMask, std::vector<Assignment>>, SearchData::kTypeCount> m_combinations;
+    std::array<std::vector<Entry>, SearchData::kTypeCount> m_entries;
+    // Per type and mask: its number of entries.
+    std::array<std::array<uint16_t, size_t(1) << kMaxWords>, SearchData::kTypeCount> m_counts{};
     uint64_t m_combinationIndex = 0;
     TokenMask m_allWordsMask = 0;
+    Assignment m_current;  // what get() answers
 };
 }  // namespace Search

@@ -2,6 +2,8 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchPack.h"
 
+#include <array>
+
 namespace Search
 {
 namespace Layout = SearchPackLayout;
@@ -28,19 +30,19 @@ std::unique_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type 
 {
     if (index == kNone || type >= SearchData::kTypeCount)
         return nullptr;
-    std::vector<uint8_t> bytes;
-    if (!getSearchTypeByteBlock(type, index, 1, bytes))
+    std::array<uint8_t, CSearchDataFactory::kMaxSearchTypeSize> record;
+    if (!readRecords(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), index, 1, record.data()))
         return nullptr;
     std::unique_ptr<CTrieSearchData> entry = m_factory.createSearchType(type);
-    entry->parse(bytes.data());
+    entry->parse(record.data());
     entry->m_index = index;
     return entry;
 }
 
-bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
-                               std::vector<uint8_t>& out) const
+// In 64 bits: neither a record index nor a count from the file may wrap the product past the section.
+bool CTrieDataCache::readRecords(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
+                                 uint8_t* destination) const
 {
-    // In 64 bits: neither a record index nor a count from the file may wrap the product past the section.
     const uint64_t start = uint64_t(first) * recordSize;
     const uint64_t size = uint64_t(count) * recordSize;
     if (recordSize == 0 || start + size > m_pack.GetSectionSize(section))
@@ -48,8 +50,18 @@ bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, 
     auto reader = m_pack.getReader();
     if (!reader || (size > 0 && !reader->seek(section, static_cast<uint32_t>(start))))
         return false;
+    return reader->read(destination, static_cast<uint32_t>(size));
+}
+
+bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
+                               std::vector<uint8_t>& out) const
+{
+    // Sized only once the records are known to lie inside the section.
+    const uint64_t size = uint64_t(count) * recordSize;
+    if (recordSize == 0 || uint64_t(first) * recordSize + size > m_pack.GetSectionSize(section))
+        return false;
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!reader->read(bytes.data(), static_cast<uint32_t>(size)))
+    if (!readRecords(section, recordSize, first, count, bytes.data()))
         return false;
     out = std::move(bytes);
     return true;

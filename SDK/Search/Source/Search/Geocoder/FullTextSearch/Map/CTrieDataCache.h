@@ -58,6 +58,9 @@ public:
     static bool expandMultiparentIntervals(std::vector<uint32_t>& list, uint32_t entryCount);
 
 private:
+    // count records of recordSize bytes from record first on into destination, which holds them all.
+    bool readRecords(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
+                     uint8_t* destination) const;
     bool readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
                    std::vector<uint8_t>& out) const;
 

@@ -99,7 +99,7 @@ class CSearchPoi : public CTrieSearchData
 template <class Data, class Base> class CTrieSearchDataBase : public Base
 {
 public:
-    static uint32_t size() { return Data::kSize; }
+    static constexpr uint32_t size() { return Data::kSize; }
     // The parent field of a raw record at cursor; moves the cursor past the record.
     static uint32_t parseParentIdx(const uint8_t*& cursor, SearchData::Type parentType)
     {

@@ -89,7 +89,6 @@ template <class Hit> CTrieDataIntervalUnion EntriesOf(const std::vector<Hit>& hi
 }
 
 template CTrieDataIntervalUnion EntriesOf(const std::vector<CReducedTokenAttributes>&);
-template CTrieDataIntervalUnion EntriesOf(const std::vector<CExtendedTokenAttributes>&);
 
 void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                                                 std::vector<std::shared_ptr<CTokenSearchResults>>& perMap,
@@ -243,7 +242,6 @@ bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type par
             const std::vector<CExtendedTokenAttributes>& parents, const CMergedTokenParentsCache& entry,
             std::vector<CExtendedTokenAttributes>& hits, const std::atomic<bool>& cancel)
 {
-    const CTrieDataIntervalUnion parentEntries = EntriesOf(parents);
     const SearchDataInfo& info = search.dataCache().typeInfo(type);
     const bool chainEvery = ChainsEveryParent(search, type);
     const bool pickBest = IsCategoryType(type) && search.dataCache().typeInfo(parentType).m_reduceFlag != 0;
@@ -266,13 +264,14 @@ bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type par
         size_t chosen = parents.size();
         for (uint64_t at = first; at < uint64_t(first) + count && at < indices.size(); ++at)
         {
+            // The parents are sorted by entry: the first of the entry's hits, when it has one.
             const uint32_t q = indices[at];
-            if (!parentEntries.contains(q))
+            const auto found = std::lower_bound(parents.begin(), parents.end(), q,
+                                                [](const CExtendedTokenAttributes& p, uint32_t target)
+                                                { return p.m_target < target; });
+            if (q == kNone || found == parents.end() || found->m_target != q)
                 continue;
-            const auto y = static_cast<size_t>(std::lower_bound(parents.begin(), parents.end(), q,
-                                                                [](const CExtendedTokenAttributes& p, uint32_t target)
-                                                                { return p.m_target < target; }) -
-                                               parents.begin());
+            const auto y = static_cast<size_t>(found - parents.begin());
             if (x.m_chainCost + parents[y].m_chainCost > FuzzySearchMethod::maxCostSum)
                 continue;
             if (chainEvery)

@@ -29,8 +29,8 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
                 std::list<CFullTextSearchResult>& list, uint32_t& languageLimit);
 bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                       SearchData::Type parentType);
-// Keeps the hits of type whose parent of parentType (slot parentSlot of the type's node) is among parents,
-// chaining it in. False when none is left or the task was cancelled.
+// Keeps the hits of type whose parent of parentType (slot parentSlot of the type's node) is among parents (sorted
+// by entry), chaining it in. False when none is left or the task was cancelled.
 bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type parentType, uint8_t parentSlot,
             const std::vector<CExtendedTokenAttributes>& parents, const CMergedTokenParentsCache& entry,
             std::vector<CExtendedTokenAttributes>& hits, const std::atomic<bool>& cancel);

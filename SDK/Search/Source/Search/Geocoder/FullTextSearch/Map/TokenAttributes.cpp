@@ -26,41 +26,11 @@ bool SameGroup(const CReducedTokenAttributes& a, const CReducedTokenAttributes& 
 }
 }  // namespace
 
-uint32_t GetTokenMask(const CReducedTokenAttributes& hit)
-{
-    return GetTokenNumberFromData(hit.m_tokenData);
-}
-
-uint32_t TokenMaskOfNumber(uint32_t number)
-{
-    return number < 4 ? 8u >> number : 0u;
-}
-
 Library::LONGPOSITION DecodeCoarsePosition(uint32_t coarse)
 {
     if (coarse == kNone)
         return Library::LONGPOSITION::Invalid;
     return {static_cast<int16_t>(coarse >> 16) * 2048, static_cast<int16_t>(coarse & 0xFFFF) * 2048};
-}
-
-bool CTokenNumberLanguageFuzzyComparator::operator()(const CReducedTokenAttributes& a,
-                                                     const CReducedTokenAttributes& b) const
-{
-    if (GetTokenMask(a) != GetTokenMask(b))
-        return GetTokenMask(a) > GetTokenMask(b);
-    if (a.m_languageClass != b.m_languageClass)
-        return a.m_languageClass < b.m_languageClass;
-    return a.m_cost < b.m_cost;
-}
-
-bool CTokenTargetMultilangTokenMaskComparator::operator()(const CReducedTokenAttributes& a,
-                                                          const CReducedTokenAttributes& b) const
-{
-    if (a.m_target != b.m_target)
-        return a.m_target < b.m_target;
-    if (a.m_nameVariant != b.m_nameVariant)
-        return a.m_nameVariant < b.m_nameVariant;
-    return GetTokenMask(a) > GetTokenMask(b);
 }
 
 bool CanJoinTokens(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b)

@@ -57,20 +57,41 @@ struct MultiTargetTokenAttributes
     bool IsEveryEntry() const { return m_target == kNone; }
 };
 
-uint32_t GetTokenMask(const CReducedTokenAttributes& hit);
+// Inline, with the orderings below: the joins call them for every pair of hits they compare.
+inline uint32_t GetTokenMask(const CReducedTokenAttributes& hit)
+{
+    return GetTokenNumberFromData(hit.m_tokenData);
+}
 // The token mask of a token number as read: 8 >> number, 0 from position 4 on.
-uint32_t TokenMaskOfNumber(uint32_t number);
+inline uint32_t TokenMaskOfNumber(uint32_t number)
+{
+    return number < 4 ? 8u >> number : 0u;
+}
 // The coarse position as a LONGPOSITION: 16-bit halves times 2048; invalid for 0xFFFFFFFF.
 Library::LONGPOSITION DecodeCoarsePosition(uint32_t coarse);
 
 // Orderings, strict weak and used with unstable sorts.
 struct CTokenNumberLanguageFuzzyComparator  // greater mask, then lower language class, then lower cost
 {
-    bool operator()(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b) const;
+    bool operator()(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b) const
+    {
+        if (GetTokenMask(a) != GetTokenMask(b))
+            return GetTokenMask(a) > GetTokenMask(b);
+        if (a.m_languageClass != b.m_languageClass)
+            return a.m_languageClass < b.m_languageClass;
+        return a.m_cost < b.m_cost;
+    }
 };
 struct CTokenTargetMultilangTokenMaskComparator  // lower entry, then lower name variant, then greater mask
 {
-    bool operator()(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b) const;
+    bool operator()(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b) const
+    {
+        if (a.m_target != b.m_target)
+            return a.m_target < b.m_target;
+        if (a.m_nameVariant != b.m_nameVariant)
+            return a.m_nameVariant < b.m_nameVariant;
+        return GetTokenMask(a) > GetTokenMask(b);
+    }
 };
 struct CTokenSearchRankComparator  // higher rank
 {

@@ -219,6 +219,7 @@ std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchRes
     const CSearchTypesContinuousCombinator::Assignment& assignment = results->m_joins->m_combinator.get();
     const auto& caches = results->m_joins->m_parentsCaches[type];
     std::vector<std::pair<uint64_t, size_t>> keys;
+    keys.reserve(assignment.size());
     for (size_t word = 0; word < assignment.size(); ++word)
     {
         if (assignment[word] != type)
@@ -231,6 +232,7 @@ std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchRes
     }
     std::sort(keys.begin(), keys.end());
     std::vector<size_t> words;
+    words.reserve(keys.size());
     for (const auto& [key, word] : keys)
         words.push_back(word);
     return words;
@@ -273,6 +275,7 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
         }
         found = caches.find(mask);
     }
+    out.reserve(found->second.m_tokens.size());
     for (const CReducedTokenAttributes& hit : found->second.m_tokens)
         out.emplace_back(hit);
     if (oneWord)

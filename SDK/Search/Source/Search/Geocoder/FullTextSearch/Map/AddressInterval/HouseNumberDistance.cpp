@@ -84,8 +84,10 @@ uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Addres
     nameTokens.resize(std::min(nameTokens.size(), kMaxTokens));
     const size_t queryCount = std::min(wordTokens.size(), kMaxTokens);
 
-    std::vector<uint64_t> previous(nameTokens.size() + 1, 0);
-    std::vector<uint64_t> row(nameTokens.size() + 1);
+    // Two rows of at most kMaxTokens + 1 distances, on the stack: a detail computes one table per stored text.
+    std::array<std::array<uint64_t, kMaxTokens + 1>, 2> rows{};
+    uint64_t* previous = rows[0].data();
+    uint64_t* row = rows[1].data();
     for (size_t i = 0; i < queryCount; ++i)
     {
         const AddressToken& q = wordTokens[i];
@@ -118,6 +120,6 @@ uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Addres
         }
         std::swap(previous, row);
     }
-    return previous.back();
+    return previous[nameTokens.size()];
 }
 }  // namespace Search

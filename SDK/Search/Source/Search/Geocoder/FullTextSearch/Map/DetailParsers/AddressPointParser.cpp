@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <set>
 
 namespace Search
@@ -49,6 +48,7 @@ std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<u
         uint16_t count = 0;
         if (!StreamUtils::seekBinary(&file, offset) || !StreamUtils::readValue(&file, count))
             continue;
+        points.reserve(points.size() + count);
         for (uint16_t i = 0; i < count; ++i)
         {
             uint8_t record[14];
@@ -215,6 +215,8 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     using Name = Library::CFuture<std::shared_ptr<const MapReader::IName>>;
     std::vector<uint32_t> nameOffsets;
     std::vector<Name> names;
+    nameOffsets.reserve(points.size());
+    names.reserve(points.size());
     for (const StoredPoint& point : points)
     {
         if (std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset) != nameOffsets.end())
@@ -227,8 +229,10 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
             [points = std::move(points), nameOffsets = std::move(nameOffsets),
              wordTokens = tokenizeWords(words)](Library::CFuture<std::vector<Name>> all) -> Detail
             {
-                std::map<uint32_t, std::pair<Root::CString, uint64_t>> texts;
+                // The text and distance of nameOffsets[i].
+                std::vector<std::pair<Root::CString, uint64_t>> texts;
                 std::vector<Name> read = all.GetValue();
+                texts.reserve(read.size());
                 for (size_t i = 0; i < read.size(); ++i)
                 {
                     // An unreadable number is an empty text, as before: far from any typed number.
@@ -241,13 +245,14 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
                     catch (const std::exception&)
                     {
                     }
-                    texts[nameOffsets[i]] = {text, StoredDistance(text, wordTokens)};
+                    texts.emplace_back(text, StoredDistance(text, wordTokens));
                 }
                 auto detail = std::make_shared<CDetailAddressPoint>();
                 detail->m_nMatchOrder = UINT64_MAX;
                 for (const StoredPoint& point : points)
                 {
-                    const auto& [text, distance] = texts.at(point.nameOffset);
+                    const auto named = std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset);
+                    const auto& [text, distance] = texts.at(static_cast<size_t>(named - nameOffsets.begin()));
                     if (distance >= detail->m_nMatchOrder)
                         continue;
                     detail->m_nHouseNumberNameOffset = point.nameOffset;

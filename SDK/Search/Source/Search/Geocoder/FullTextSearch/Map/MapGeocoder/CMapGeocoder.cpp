@@ -133,6 +133,7 @@ SearchMaps CMapGeocoder::GetMaps() const
 {
     const std::lock_guard lock(m_mutex);
     SearchMaps maps;
+    maps.reserve(m_maps.size());
     for (const auto& [iso, open] : m_maps)
         maps.push_back(open.m_search);
     return maps;
@@ -148,6 +149,7 @@ std::vector<CMapGeocoder::OpenMap> CMapGeocoder::OpenMaps() const
 {
     const std::lock_guard lock(m_mutex);
     std::vector<OpenMap> maps;
+    maps.reserve(m_maps.size());
     for (const auto& [iso, open] : m_maps)
         maps.push_back(open);
     return maps;
@@ -198,12 +200,14 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
+    const std::vector<OpenMap> open = OpenMaps();
     SearchMaps searched;
-    for (const OpenMap& open : OpenMaps())
+    searched.reserve(open.size());
+    for (const OpenMap& map : open)
     {
-        if (CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
-            CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
-            searched.push_back(open.m_search);
+        if (CheckRequestRegion(request, map.m_search->pack().GetIso(), map.m_region) &&
+            CheckRequestBoundary(request, map.m_search->pack().GetBoundary()))
+            searched.push_back(map.m_search);
     }
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
