@@ -104,9 +104,15 @@ endfunction()
 #   morva_add_test(NAME Root DEPENDS Morva::Root Morva::TestLog)
 # builds Tests/<NAME>/**/*.cpp into <NAME>Tests and registers each of its test suites with CTest, so that suites
 # run in parallel. DEPENDS names the engine modules under test and the test-support libraries the tests use.
+# OPTIMIZED names files (below Tests/<NAME>) compiled like the engine rather than as test code: references that
+# tests compute at length, as OPTIMIZED does for a test-support library. Each is compiled alone, without the
+# binary's precompiled header, which is built as test code.
 function(morva_add_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;OPTIMIZED" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(MORVA_TEST_CODE_FLAGS AND ARG_OPTIMIZED)
+    set_source_files_properties(${ARG_OPTIMIZED} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   add_executable(${ARG_NAME}Tests ${sources})
   target_include_directories(${ARG_NAME}Tests PRIVATE "${PROJECT_SOURCE_DIR}/Tests")
   target_compile_options(${ARG_NAME}Tests PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
