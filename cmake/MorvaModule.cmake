@@ -104,16 +104,23 @@ endfunction()
 #   morva_add_test(NAME Root DEPENDS Morva::Root Morva::TestLog)
 # builds Tests/<NAME>/**/*.cpp into <NAME>Tests and registers each of its test suites with CTest, so that suites
 # run in parallel. DEPENDS names the engine modules under test and the test-support libraries the tests use.
+# OPTIMIZED names files (below Tests/<NAME>) compiled like the engine rather than as test code: references that
+# tests compute at length, as OPTIMIZED does for a test-support library. Each is compiled alone, without the
+# binary's precompiled header, which is built as test code. LONG_SUITES names suites given twice the time limit of
+# the others: those that share one long computation between their tests.
 function(morva_add_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;OPTIMIZED;LONG_SUITES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(MORVA_TEST_CODE_FLAGS AND ARG_OPTIMIZED)
+    set_source_files_properties(${ARG_OPTIMIZED} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   add_executable(${ARG_NAME}Tests ${sources})
   target_include_directories(${ARG_NAME}Tests PRIVATE "${PROJECT_SOURCE_DIR}/Tests")
   target_compile_options(${ARG_NAME}Tests PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
   target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   morva_precompile_test_headers(${ARG_NAME}Tests)
   morva_unity_build(${ARG_NAME}Tests)
-  morva_add_test_suites(${ARG_NAME}Tests "${sources}")
+  morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}")
 endfunction()
 
 # GoogleTest and the standard headers that most test files include, parsed once per test binary instead of once
@@ -140,10 +147,10 @@ endfunction()
 
 # Registers one CTest test per GoogleTest suite of a test binary. The suites are listed by the binary itself when
 # ctest starts, so a new suite can never be left out by a stale build file.
-function(morva_add_test_suites target)
+function(morva_add_test_suites target long_suites)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}Suites.cmake")
   file(GENERATE OUTPUT "${include_file}"
-       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
+       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 

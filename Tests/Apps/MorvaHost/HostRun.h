@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace AppsTest
 // empty when the build made none.
 inline std::filesystem::path CopyDefaultMap(const MorvaTest::TempFolder& data)
 {
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(MORVA_DEFAULT_MAPS))
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
     {
         if (entry.is_directory() && entry.path().filename().string().starts_with("mco.osm."))
         {
@@ -36,7 +37,7 @@ struct HostRun
 // The host with the command's words on the data folder, stdout and stderr together; killed after five minutes.
 inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {})
 {
-    std::string command = "timeout 300 '" + std::string(MORVA_HOST) + "'";
+    std::string command = "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
     for (const std::string& word : words)
         command += " '" + word + "'";
     command += " '" + data.Path("resources") + "' '" + data.Path() + "' 2>&1";

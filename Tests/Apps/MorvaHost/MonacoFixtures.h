@@ -2,6 +2,7 @@
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
     {
         MorvaTest::MapManagerFixture::SetUp();
         // The file layer reads below its roots only.
-        std::filesystem::copy(MORVA_DEFAULT_MAPS, m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
         Library::CThreadPoolManager::Initialize();
     }

@@ -4,6 +4,7 @@
 #include "Apps/MorvaHost/HostRefusals.h"
 #include "Apps/MorvaHost/HostRun.h"
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ double MetresBetween(double lat1, double lon1, double lat2, double lon2)
 TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
 {
     const MorvaTest::TempFolder data;
-    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MORVA_DEFAULT_MAPS;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea"});
     ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;

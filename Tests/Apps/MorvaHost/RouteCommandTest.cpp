@@ -6,6 +6,7 @@
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Geo/LongPosition.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ std::string LineAfter(const std::string& output, const std::string& key)
 TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
 {
     const MorvaTest::TempFolder data;
-    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MORVA_DEFAULT_MAPS;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
     const std::string svg = data.Path("route.svg");
     const AppsTest::HostRun run =
         AppsTest::RunHost(data, {"route", "Boulevard Albert 1er", "Avenue de la Costa", "shortest", "--svg", svg});

@@ -1,5 +1,6 @@
 #include "Apps/MorvaHost/HostRun.h"
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
         SCOPED_TRACE(std::string(c.extension) + (c.spoil == ESpoil::CutInHalf ? " cut in half" : " bytes flipped"));
         const MorvaTest::TempFolder data;
         const fs::path maps = AppsTest::CopyDefaultMap(data);
-        ASSERT_FALSE(maps.empty()) << "no default map in " << MORVA_DEFAULT_MAPS;
+        ASSERT_FALSE(maps.empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
         Spoil(maps / ("mco" + std::string(c.extension)), c.spoil);
 
         const HostRun run = RunHost(data);

@@ -4,11 +4,9 @@
 // leg starts at the pair's first junction and arrives at the second or, when the target road is two-way, at that
 // road's far end, whichever is nearer: pgRouting is asked the same, once per end. Lengths agree within 1% where the
 // graphs agree; every pair outside that is listed with the reason.
+#include "Routing/Reference/EngineOnMonaco.h"
 #include "Routing/Reference/EngineReferenceChecks.h"
-#include "Support/RoutingGraph/MonacoGraphFixture.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Support/RoutingGraph/JunctionPairs.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +22,7 @@
 namespace
 {
 namespace Graph = MorvaTest::RoutingGraph;
+using RoutingTest::EnginePlainShortestOnMonacoTest;
 
 // pgRouting's answers for one leg: one route per pair of its ends.
 struct PeerLeg
@@ -64,19 +63,10 @@ std::string Reason(const RoutingTest::LegComparison& engine, const PeerLeg& peer
     return "the graphs are cut differently between the junctions";
 }
 
-class PgRoutingMonacoEnginePeerTest : public MorvaTest::MonacoGraphFixture
+// In the suite of the plain search's legs beside the reference, whose legs it takes.
+TEST_F(EnginePlainShortestOnMonacoTest, LengthsAgreeWithPgRoutingWithin1PercentOrHaveAReason)
 {
-protected:
-    void SetUp() override
-    {
-        MorvaTest::MonacoGraphFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
-};
-
-TEST_F(PgRoutingMonacoEnginePeerTest, EngineLengthsAgreeWith1PercentOrHaveAReason)
-{
-    const auto pairs = Graph::RandomPairs(m_graph, 200, 2026);
+    const auto pairs = Pairs();
     // pgRouting's car roads have no ferries.
     std::vector<double> metres = Graph::EdgeMetres(m_graph);
     for (size_t e = 0; e < metres.size(); ++e)
@@ -85,8 +75,8 @@ TEST_F(PgRoutingMonacoEnginePeerTest, EngineLengthsAgreeWith1PercentOrHaveAReaso
             metres[e] = Graph::kUnreachable;
     }
     RoutingTest::EngineLegs legs(m_graph, RoutingTest::ReferenceCarSettings(Routing::Shortest));
-    const std::vector<RoutingTest::LegComparison> engine = RoutingTest::CompareLegs<RoutingTest::PlainSearch>(
-        legs, pairs, metres, RoutingTest::LegCost::Metres, RoutingTest::NoTrafficAvoids());
+    const std::vector<RoutingTest::LegComparison> engine =
+        RoutingTest::WithReference(legs, PlainShortestLegs(legs), metres);
     ASSERT_GE(engine.size(), 190u);
 
     std::vector<std::pair<Library::LONGPOSITION, Library::LONGPOSITION>> positions;

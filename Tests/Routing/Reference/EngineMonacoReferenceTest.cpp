@@ -9,13 +9,11 @@
 // shortest legs were exact on 169 (all 85 that stayed on level 0), the longest 35% longer; the fastest exact on
 // 175, the slowest 4.3% slower. The car set-up adds its fourteen cost functions, the car heuristic and the
 // multi-queue front: its route is never shorter than the reference's and stays near it.
+#include "Routing/Reference/EngineOnMonaco.h"
 #include "Routing/Reference/EngineReferenceChecks.h"
-#include "Support/RoutingGraph/MonacoGraphFixture.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
-#include "Support/RoutingGraph/JunctionPairs.h"
 #include "Support/RoutingGraph/ReferenceDijkstra.h"
 
 #include <gtest/gtest.h>
@@ -28,35 +26,16 @@
 namespace
 {
 namespace Graph = MorvaTest::RoutingGraph;
+using RoutingTest::EngineOnMonaco;
+using RoutingTest::EnginePlainShortestOnMonacoTest;
 using RoutingTest::LegComparison;
-
-class EngineOnMonaco : public MorvaTest::MonacoGraphFixture
-{
-protected:
-    void SetUp() override
-    {
-        MorvaTest::MonacoGraphFixture::SetUp();
-        Library::CThreadPoolManager::Initialize();
-    }
-
-    // The pairs the reference is held to pgRouting on.
-    std::vector<std::pair<uint32_t, uint32_t>> Pairs() const { return Graph::RandomPairs(m_graph, 200, 2026); }
-    // The first half of them: a car leg explores the whole city twice (forward, and backward from the target), and
-    // 200 of them would not run within a suite's time limit on a loaded machine.
-    std::vector<std::pair<uint32_t, uint32_t>> CarPairs() const
-    {
-        const auto pairs = Pairs();
-        return {pairs.begin(), pairs.begin() + 100};
-    }
-};
-
-class EnginePlainShortestOnMonacoTest : public EngineOnMonaco
-{
-};
 
 TEST_F(EnginePlainShortestOnMonacoTest, LengthsEqualTheReferenceOnTheFinestLevel)
 {
-    EXPECT_GE(RoutingTest::ExpectPlainSearchAgrees(m_graph, Pairs(), Routing::Shortest), 60u);
+    RoutingTest::EngineLegs legs(m_graph, RoutingTest::ReferenceCarSettings(Routing::Shortest));
+    const std::vector<LegComparison> comparisons =
+        RoutingTest::BesideReference(m_graph, legs, PlainShortestLegs(legs), Routing::Shortest);
+    EXPECT_GE(RoutingTest::ExpectPlainAgreement(comparisons, Pairs().size()), 60u);
 }
 
 class EnginePlainFastestOnMonacoTest : public EngineOnMonaco
@@ -96,7 +75,19 @@ void ExpectTheCarStaysNear(const std::vector<LegComparison>& comparisons, double
     EXPECT_LE(median, medianGap);
 }
 
-class EngineCarShortestOnMonacoTest : public EngineOnMonaco
+class EngineCarOnMonaco : public EngineOnMonaco
+{
+protected:
+    // The first half of the pairs: a car leg explores the whole city twice (forward, and backward from the target),
+    // and 200 of them would not run within a suite's time limit on a loaded machine.
+    std::vector<std::pair<uint32_t, uint32_t>> CarPairs() const
+    {
+        const auto pairs = Pairs();
+        return {pairs.begin(), pairs.begin() + 100};
+    }
+};
+
+class EngineCarShortestOnMonacoTest : public EngineCarOnMonaco
 {
 };
 
@@ -108,7 +99,7 @@ TEST_F(EngineCarShortestOnMonacoTest, RoutesAreNeverShorterAndStayNear)
                           0.03);
 }
 
-class EngineCarFastestOnMonacoTest : public EngineOnMonaco
+class EngineCarFastestOnMonacoTest : public EngineCarOnMonaco
 {
 };
 

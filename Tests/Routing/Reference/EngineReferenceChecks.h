@@ -41,6 +41,21 @@ inline std::vector<double> ReferenceCosts(const MorvaTest::RoutingGraph::Decoded
                : MorvaTest::RoutingGraph::EdgeHours(graph, ReferenceCarSettings(type).SpeedLevels());
 }
 
+inline LegCost CostOf(Routing::ERouteComputeType type)
+{
+    return type == Routing::Shortest ? LegCost::Metres : LegCost::Hours;
+}
+
+// Legs run for the compute type beside the reference, the agreement printed.
+inline std::vector<LegComparison> BesideReference(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+                                                  const EngineLegs& legs, std::vector<LegComparison> runs,
+                                                  Routing::ERouteComputeType type)
+{
+    std::vector<LegComparison> comparisons = WithReference(legs, std::move(runs), ReferenceCosts(graph, type));
+    PrintAgreement(std::cout, comparisons);
+    return comparisons;
+}
+
 // The engine's set-up Setup on every pair beside the reference, the agreement printed.
 template <class Setup, class... Arguments>
 std::vector<LegComparison> CompareWithReference(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
@@ -48,23 +63,15 @@ std::vector<LegComparison> CompareWithReference(const MorvaTest::RoutingGraph::D
                                                 Routing::ERouteComputeType type, const Arguments&... arguments)
 {
     EngineLegs legs(graph, ReferenceCarSettings(type));
-    std::vector<LegComparison> comparisons =
-        CompareLegs<Setup>(legs, pairs, ReferenceCosts(graph, type),
-                           type == Routing::Shortest ? LegCost::Metres : LegCost::Hours, arguments...);
-    PrintAgreement(std::cout, comparisons);
-    return comparisons;
+    return BesideReference(graph, legs, RunLegs<Setup>(legs, pairs, CostOf(type), arguments...), type);
 }
 
-// The plain search beside the reference: exact wherever the search stayed on level 0, where both find a path or
-// neither; where it climbed, never shorter, or no path (see PlainSearch::ClimbedAboveLevel0). Returns how many
-// legs stayed on level 0.
-inline size_t ExpectPlainSearchAgrees(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
-                                      const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
-                                      Routing::ERouteComputeType type)
+// The plain search's legs between pairCount pairs beside the reference: exact wherever the search stayed on level
+// 0, where both find a path or neither; where it climbed, never shorter, or no path (see
+// PlainSearch::ClimbedAboveLevel0). Returns how many legs stayed on level 0.
+inline size_t ExpectPlainAgreement(const std::vector<LegComparison>& comparisons, size_t pairCount)
 {
-    const std::vector<LegComparison> comparisons =
-        CompareWithReference<PlainSearch>(graph, pairs, type, NoTrafficAvoids());
-    EXPECT_GE(comparisons.size(), pairs.size() * 9 / 10) << "pairs the legs could ask";
+    EXPECT_GE(comparisons.size(), pairCount * 9 / 10) << "pairs the legs could ask";
     size_t onLevel0 = 0;
     for (const LegComparison& c : comparisons)
     {
@@ -87,5 +94,14 @@ inline size_t ExpectPlainSearchAgrees(const MorvaTest::RoutingGraph::DecodedRoad
     }
     std::cout << onLevel0 << " of them stayed on level 0\n";
     return onLevel0;
+}
+
+// The plain search of the compute type between the pairs, beside the reference (ExpectPlainAgreement).
+inline size_t ExpectPlainSearchAgrees(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph,
+                                      const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
+                                      Routing::ERouteComputeType type)
+{
+    return ExpectPlainAgreement(CompareWithReference<PlainSearch>(graph, pairs, type, NoTrafficAvoids()),
+                                pairs.size());
 }
 }  // namespace RoutingTest

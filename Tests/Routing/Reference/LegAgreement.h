@@ -40,12 +40,11 @@ enum class LegCost
     Hours
 };
 
-// The engine's legs for every pair the legs can ask, each beside the reference Dijkstra over edgeCosts between the
-// same ends. Setup is constructed with the arguments after the common ones (see EngineLegs::Run).
+// The engine's legs for every pair the legs can ask, with their cost but no reference yet. Setup is constructed
+// with the arguments after the common ones (see EngineLegs::Run).
 template <class Setup, class... Arguments>
-std::vector<LegComparison> CompareLegs(EngineLegs& legs, const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
-                                       const std::vector<double>& edgeCosts, LegCost cost,
-                                       const Arguments&... arguments)
+std::vector<LegComparison> RunLegs(EngineLegs& legs, const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
+                                   LegCost cost, const Arguments&... arguments)
 {
     std::vector<LegComparison> comparisons;
     for (size_t i = 0; i < pairs.size(); ++i)
@@ -55,9 +54,17 @@ std::vector<LegComparison> CompareLegs(EngineLegs& legs, const std::vector<std::
             continue;
         LegComparison comparison{.pair = i, .leg = legs.Run<Setup>(from, to, arguments...)};
         comparison.engine = cost == LegCost::Metres ? comparison.leg.metres : comparison.leg.hours;
-        comparison.reference = legs.ReferenceCost(comparison.leg, edgeCosts);
         comparisons.push_back(std::move(comparison));
     }
+    return comparisons;
+}
+
+// Each leg beside the reference Dijkstra over edgeCosts between the same ends.
+inline std::vector<LegComparison> WithReference(const EngineLegs& legs, std::vector<LegComparison> comparisons,
+                                                const std::vector<double>& edgeCosts)
+{
+    for (LegComparison& comparison : comparisons)
+        comparison.reference = legs.ReferenceCost(comparison.leg, edgeCosts);
     return comparisons;
 }
 

@@ -3,6 +3,7 @@
 #include "Routing/Support/LegSearch.h"
 
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Library/FutureTestHelpers.h"
 
 #include <filesystem>
@@ -19,7 +20,7 @@ protected:
     {
         LegSearch::SetUp();
         // The file layer reads below its roots only.
-        std::filesystem::copy(MORVA_DEFAULT_MAPS, m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         LoadStoredMap("mco");
         m_provider.emplace();
     }

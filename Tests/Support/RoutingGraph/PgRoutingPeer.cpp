@@ -1,5 +1,6 @@
 #include "Support/RoutingGraph/PgRoutingPeer.h"
 
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 
 #include <cstdio>
@@ -59,7 +60,8 @@ PeerAnswer AskPgRouting(const std::vector<std::pair<Library::LONGPOSITION, Libra
                 Degrees(to.lY) + "\n";
     }
     folder.WriteFile("pairs", text);
-    const auto [output, succeeded] = Run("'" MORVA_PGROUTING_PEER "' '" MORVA_DATA_DIR "/osm/monaco.osm.pbf' '" +
+    const auto [output, succeeded] = Run("'" + (SourceFolder() / "Tests/Routing/Peer/pgrouting.sh").string() + "' '" +
+                                         (SourceFolder() / "Data/osm/monaco.osm.pbf").string() + "' '" +
                                          folder.Path("pairs") + "' 2>'" + folder.Path("errors") + "'");
     PeerAnswer answer;
     if (!succeeded)

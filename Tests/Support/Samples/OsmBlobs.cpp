@@ -1,5 +1,7 @@
 #include "Support/Samples/OsmBlobs.h"
 
+#include "Support/Environment/BuildPaths.h"
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -154,8 +156,7 @@ std::vector<Bytes> ReadBlobs(ByteSpan file)
 
 Bytes ReadExtract()
 {
-    // Set by Tests/Support/CMakeLists.txt: the Data folder of the source tree.
-    std::ifstream input(std::string(MORVA_DATA_DIR) + "/osm/monaco.osm.pbf", std::ios::binary | std::ios::ate);
+    std::ifstream input(OsmExtractPath(), std::ios::binary | std::ios::ate);
     Require(input.good(), "cannot open Data/osm/monaco.osm.pbf");
     Bytes file(static_cast<size_t>(input.tellg()));
     input.seekg(0);
@@ -173,6 +174,6 @@ const std::vector<Bytes>& OsmBlobs()
 
 std::string OsmExtractPath()
 {
-    return std::string(MORVA_DATA_DIR) + "/osm/monaco.osm.pbf";
+    return (SourceFolder() / "Data/osm/monaco.osm.pbf").string();
 }
 }  // namespace MorvaTest

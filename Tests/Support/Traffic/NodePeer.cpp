@@ -1,5 +1,7 @@
 #include "Support/Traffic/NodePeer.h"
 
+#include "Support/Environment/BuildPaths.h"
+
 #include <cstdio>
 #include <iomanip>
 #include <memory>
@@ -11,7 +13,7 @@ namespace MorvaTest
 std::vector<std::string> RunOpenLRPeer(const std::string& script, const std::vector<std::string>& arguments)
 {
     // Arguments are hex or numbers with spaces and ";": quoting them whole is enough.
-    std::string command = "node '" MORVA_OPENLR_PEER_DIR "/" + script + "'";
+    std::string command = "node '" + (SourceFolder() / "Tests/Traffic/Peer" / script).string() + "'";
     for (const std::string& argument : arguments)
         command += " '" + argument + "'";
     command += " 2>&1";

@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
+#include "Support/Environment/BuildPaths.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
@@ -36,7 +37,7 @@ protected:
     {
         MapManagerFixture::SetUp();
         // The file layer reads below its roots only.
-        std::filesystem::copy(MORVA_DEFAULT_MAPS, m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kMonaco}));
         m_maps.emplace();
     }

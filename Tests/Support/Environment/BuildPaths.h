@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace MorvaTest
+{
+// Paths of the build a test binary belongs to, read at run time from MorvaTestPaths.txt, which configuring writes
+// at the top of the build folder (Tests/Support/CMakeLists.txt) and which is found upward from the running binary.
+// Compiled in, these absolute paths made every clone compile the files that use them anew. Each throws
+// std::runtime_error when no such file lies above the binary.
+
+// The checkout the build was configured from.
+std::filesystem::path SourceFolder();
+// The maps folder of the host program's default data, where the build writes the built Monaco (Apps/CMakeLists.txt).
+std::filesystem::path DefaultMapsFolder();
+// The host program the build made.
+std::filesystem::path HostProgram();
+}  // namespace MorvaTest
