@@ -218,6 +218,7 @@ TEST_F(OnlineRouteOnMonacoTest, RoadsBetweenFarApartPointsAreFilledIn)
     ASSERT_NE(offline, nullptr);
     // One step of the route's points, only one about every 150 m kept: most roads have no point of their own.
     const Points all = Position::Utils::GetGeometry(offline);
+    ASSERT_FALSE(all.empty());
     Points sparse{all.front()};
     for (const Library::LONGPOSITION& point : all)
     {
