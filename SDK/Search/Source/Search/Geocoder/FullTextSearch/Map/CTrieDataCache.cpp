@@ -40,13 +40,20 @@ std::unique_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type 
 }
 
 // In 64 bits: neither a record index nor a count from the file may wrap the product past the section.
+bool CTrieDataCache::fitsSection(ESearchPackSection section, uint32_t recordSize, uint32_t first,
+                                 uint32_t count) const
+{
+    return recordSize != 0 &&
+           uint64_t(first) * recordSize + uint64_t(count) * recordSize <= m_pack.GetSectionSize(section);
+}
+
 bool CTrieDataCache::readRecords(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
                                  uint8_t* destination) const
 {
+    if (!fitsSection(section, recordSize, first, count))
+        return false;
     const uint64_t start = uint64_t(first) * recordSize;
     const uint64_t size = uint64_t(count) * recordSize;
-    if (recordSize == 0 || start + size > m_pack.GetSectionSize(section))
-        return false;
     auto reader = m_pack.getReader();
     if (!reader || (size > 0 && !reader->seek(section, static_cast<uint32_t>(start))))
         return false;
@@ -57,10 +64,9 @@ bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, 
                                std::vector<uint8_t>& out) const
 {
     // Sized only once the records are known to lie inside the section.
-    const uint64_t size = uint64_t(count) * recordSize;
-    if (recordSize == 0 || uint64_t(first) * recordSize + size > m_pack.GetSectionSize(section))
+    if (!fitsSection(section, recordSize, first, count))
         return false;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    std::vector<uint8_t> bytes(static_cast<size_t>(uint64_t(count) * recordSize));
     if (!readRecords(section, recordSize, first, count, bytes.data()))
         return false;
     out = std::move(bytes);

@@ -58,6 +58,8 @@ public:
     static bool expandMultiparentIntervals(std::vector<uint32_t>& list, uint32_t entryCount);
 
 private:
+    // Whether count records of recordSize bytes from record first on lie inside the section.
+    bool fitsSection(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count) const;
     // count records of recordSize bytes from record first on into destination, which holds them all.
     bool readRecords(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
                      uint8_t* destination) const;
