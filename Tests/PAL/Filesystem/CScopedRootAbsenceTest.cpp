@@ -1,5 +1,5 @@
-#include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CScopedRootAbsence.h"
+#include "PAL/Filesystem/CLowIO.h"
 
 #include "Support/Roots/ScopedMorvaRoots.h"
 

@@ -50,8 +50,8 @@ public:
 
     // Sets the paths of the slot of a kind (CMapFile::SetInfo); the camera slot also takes the map's code, and the
     // height-map file opens at once and reads its header. Kinds without a slot are ignored.
-    void SetFileInfo(EMapFileType type, const std::shared_ptr<const TMapFileStems>& stems,
-                     std::string_view extension, CMapFile::ELoadFilter filter);
+    void SetFileInfo(EMapFileType type, const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension,
+                     CMapFile::ELoadFilter filter);
     // The public-transport files are those ending in extension in the folder of basePath; nothing is touched yet.
     void LoadPTFiles(const Root::CString& basePath, const Root::CString& extension);
     void SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath);

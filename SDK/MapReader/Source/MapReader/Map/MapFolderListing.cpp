@@ -61,8 +61,7 @@ Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::
 
 bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view extension)
 {
-    return t_pListing != nullptr &&
-           t_pListing->Find(path, extension) == Library::CStorageFolderNames::EListed::Absent;
+    return t_pListing != nullptr && t_pListing->Find(path, extension) == Library::CStorageFolderNames::EListed::Absent;
 }
 
 bool MapFileExists(const Root::CFilePath& path, std::string_view extension)
