@@ -53,8 +53,7 @@ Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::
     }
     // An entry of a package in the folder: the package is what the listing can show absent.
     const std::string_view package = below.substr(0, slash);
-    if (!Library::CFile::NamesPackage(package) || !package.ends_with(kPackage) ||
-        below.find('/', slash + 1) != std::string_view::npos)
+    if (!package.ends_with(kPackage) || below.find('/', slash + 1) != std::string_view::npos)
         return EListed::Unknown;
     return m_names->Find(package) == EListed::Absent ? EListed::Absent : EListed::Unknown;
 }
