@@ -24,6 +24,42 @@ char g_osVersion[64];
 
 std::mutex g_applicationIdMutex;
 std::string g_applicationId;
+
+// One line of debug output: short lines on the stack, longer ones on the heap, per call: a buffer kept per thread
+// would already be gone when a thread's last destructors log (at exit, the main thread's run before the static
+// destructors).
+class CLineBuffer
+{
+public:
+    // Room for length bytes of text, and a line end or terminating zero after them.
+    explicit CLineBuffer(size_t length) : m_nLength(length)
+    {
+        if (length + 2 > m_onStack.size())
+            m_onHeap.resize(length + 2);
+    }
+    CLineBuffer(const CLineBuffer&) = delete;
+    CLineBuffer& operator=(const CLineBuffer&) = delete;
+
+    char* Data() { return m_onHeap.empty() ? m_onStack.data() : m_onHeap.data(); }
+
+    // Drops a text starting with "$"; ends the line unless the text does. One write per line, so that lines of
+    // different threads do not interleave.
+    void Write()
+    {
+        char* const text = Data();
+        if (m_nLength > 0 && text[0] == '$')
+            return;
+        size_t size = m_nLength;
+        if (size == 0 || text[size - 1] != '\n')
+            text[size++] = '\n';
+        std::fwrite(text, 1, size, stderr);
+    }
+
+private:
+    std::array<char, 512> m_onStack;
+    std::vector<char> m_onHeap;
+    const size_t m_nLength;
+};
 }  // namespace
 
 int CLowSystem::SysGetPlatformInfo()
@@ -78,28 +114,19 @@ void CLowSystem::SysDbgV(const char* format, va_list arguments)
     if (length < 0)
         return;
 
-    // Short lines on the stack, longer ones on the heap, per call: a buffer kept per thread would already be gone
-    // when a thread's last destructors log (at exit, the main thread's run before the static destructors).
-    std::array<char, 512> onStack;
-    std::vector<char> onHeap;
-    char* buffer = onStack.data();
-    if (static_cast<size_t>(length) + 2 > onStack.size())
-    {
-        onHeap.resize(static_cast<size_t>(length) + 2);
-        buffer = onHeap.data();
-    }
+    CLineBuffer line(static_cast<size_t>(length));
     va_list formatting;
     va_copy(formatting, arguments);
-    std::vsnprintf(buffer, static_cast<size_t>(length) + 1, format, formatting);
+    std::vsnprintf(line.Data(), static_cast<size_t>(length) + 1, format, formatting);
     va_end(formatting);
-    if (buffer[0] == '$')
-        return;
+    line.Write();
+}
 
-    // One write per line, so that lines of different threads do not interleave.
-    size_t size = static_cast<size_t>(length);
-    if (size == 0 || buffer[size - 1] != '\n')
-        buffer[size++] = '\n';
-    std::fwrite(buffer, 1, size, stderr);
+void CLowSystem::SysDbgText(std::string_view text)
+{
+    CLineBuffer line(text.size());
+    std::memcpy(line.Data(), text.data(), text.size());
+    line.Write();
 }
 
 bool CLowSystem::SysIsRemoteSession()

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <string_view>
 
 // Facts about the host, the running-in-background flag, debug output and values kept across launches.
 //
@@ -29,6 +30,8 @@ public:
     // printf-style text to the system log (stderr); a text starting with "$" is dropped.
     static void SysDbg(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void SysDbgV(const char* format, va_list arguments) __attribute__((format(printf, 1, 0)));
+    // The text as it is, as SysDbg("%s", text) writes it without formatting it twice.
+    static void SysDbgText(std::string_view text);
 
     static bool SysIsRemoteSession();
 

@@ -83,6 +83,18 @@ TEST(CLowSystem, DebugOutput)
     EXPECT_EQ(GetCapturedStderr(), "plain 42\n100% sure\ntext with %s and %d inside\n" + longText + "\nshort again\n");
 }
 
+TEST(CLowSystem, DebugTextIsWrittenAsItIs)
+{
+    const std::string longText(5000, 'y');
+    CaptureStderr();
+    CLowSystem::SysDbgText("100% of %s");
+    CLowSystem::SysDbgText("$ dropped");
+    CLowSystem::SysDbgText(longText);
+    CLowSystem::SysDbgText("ends\n");
+    CLowSystem::SysDbgText("");
+    EXPECT_EQ(GetCapturedStderr(), "100% of %s\n" + longText + "\nends\n\n");
+}
+
 // Made before a thread's first line, so destroyed after whatever the first line left behind on that thread.
 struct LogsWhenDestroyed
 {

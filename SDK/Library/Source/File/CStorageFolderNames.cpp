@@ -1,6 +1,7 @@
 #include "Library/Source/File/CStorageFolderNames.h"
 
 #include "PAL/Filesystem/CMorvaWritable.h"
+#include "PAL/Filesystem/CScopedRootAbsence.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ CStorageFolderNames::EListed CStorageFolderNames::Find(std::string_view name) co
 
 void CStorageFolderNames::List(const std::string& folder)
 {
-    if (folder.empty())
+    if (folder.empty() || CScopedRootAbsence::KnownAbsent(folder))
         return;
     // The C listing: std::filesystem's iterator costs two more system calls per folder.
     const std::unique_ptr<DIR, int (*)(DIR*)> stream(opendir(folder.c_str()), closedir);

@@ -75,20 +75,22 @@ bool CMMFMap::LoadMap(const Root::CFilePath& path, const Library::CIso& iso, CMa
     const Root::CFilePath packagePath(base + ".pak");
     const Root::CString prefix = Root::CFilePath(packagePath).AddPath(Root::CFilePath(base).GetFileName());
 
+    const auto stems = std::make_shared<const TMapFileStems>(TMapFileStems{base, prefix});
+
     auto info = std::make_shared<CMapFileInfo>(m_services, iso);
     m_iso = iso;
     m_bWorld = iso == Library::CIso("wcl");
-    info->SetFileInfo(MfpLevel2File, prefix, base, ".l2g", filter);
+    info->SetFileInfo(MfpLevel2File, stems, ".l2g", filter);
     if (filter == CMapFile::ELoadFilter::OfflineOnly && !info->ExistsOffline(MfpLevel2File))
     {
         m_iso = Library::CIso();
         return false;
     }
     for (EMapFileType type : kBoundBeforeTransport)
-        info->SetFileInfo(type, prefix, base, GetMapFileExtension(type), filter);
+        info->SetFileInfo(type, stems, GetMapFileExtension(type), filter);
     info->LoadPTFiles(base, ".pt");
     for (EMapFileType type : kBoundAfterTransport)
-        info->SetFileInfo(type, prefix, base, GetMapFileExtension(type), filter);
+        info->SetFileInfo(type, stems, GetMapFileExtension(type), filter);
     info->SetPaths(base, packagePath.GetPath());
     m_pFileInfo = std::move(info);
     return true;

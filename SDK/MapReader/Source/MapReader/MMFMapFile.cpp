@@ -11,12 +11,34 @@ CMapFile::CMapFile(MapReader::IMapServices& services) : m_services(services) {}
 
 CMapFile::~CMapFile() = default;
 
+void CMapFile::SetInfo(std::shared_ptr<const TMapFileStems> stems, std::string_view extension, ELoadFilter filter)
+{
+    m_pStems = std::move(stems);
+    m_strExtension = extension;
+    m_eFilter = filter;
+}
+
 void CMapFile::SetInfo(const Root::CString& packagePrefix, const Root::CString& basePath,
                        const Root::CString& extension, ELoadFilter filter)
 {
-    m_firstPath = basePath + extension;
-    m_secondPath = packagePrefix + extension;
-    m_eFilter = filter;
+    SetInfo(std::make_shared<const TMapFileStems>(TMapFileStems{basePath, packagePrefix}),
+            std::string_view(extension.GetBuffer(), extension.GetBufferSize()), filter);
+}
+
+const TMapFileStems& CMapFile::Stems() const
+{
+    static const TMapFileStems kNone;
+    return m_pStems ? *m_pStems : kNone;
+}
+
+Root::CFilePath CMapFile::LoosePath() const
+{
+    return Stems().loose + m_strExtension.c_str();
+}
+
+Root::CFilePath CMapFile::PackagedPath() const
+{
+    return Stems().packaged + m_strExtension.c_str();
 }
 
 std::shared_ptr<Library::CFile> CMapFile::GetFileHandle()
@@ -39,7 +61,8 @@ Library::CReadState CMapFile::GetFileState()
 
 bool CMapFile::ExistsOffline() const
 {
-    return MapReader::MapFileExists(m_secondPath) || MapReader::MapFileExists(m_firstPath);
+    return MapReader::MapFileExists(Stems().packaged, m_strExtension) ||
+           MapReader::MapFileExists(Stems().loose, m_strExtension);
 }
 
 std::string CMapFile::GetRefusal() const
@@ -65,13 +88,14 @@ std::shared_ptr<Library::CFile> CMapFile::Open()
 {
     if (m_eFilter != ELoadFilter::OnlineOnly)
     {
-        for (const Root::CFilePath* path : {&m_firstPath, &m_secondPath})
+        for (const Root::CFilePath* stem : {&Stems().loose, &Stems().packaged})
         {
-            if (!MapReader::MapFileExists(*path))
+            if (!MapReader::MapFileExists(*stem, m_strExtension))
                 continue;
-            MapReader::OpenedMapFile opened = m_services.OpenMapFile(*path, /*online=*/false);
+            const Root::CFilePath path = *stem + m_strExtension.c_str();
+            MapReader::OpenedMapFile opened = m_services.OpenMapFile(path, /*online=*/false);
             if (!opened.file)
-                MORVA_LOG(Error) << "ERROR::CMMFMap::LoadMap::Open input file " << path->GetBuffer();
+                MORVA_LOG(Error) << "ERROR::CMMFMap::LoadMap::Open input file " << path.GetBuffer();
             return Settle(std::move(opened));
         }
         if (m_eFilter == ELoadFilter::OfflineOnly)
@@ -84,7 +108,7 @@ std::shared_ptr<Library::CFile> CMapFile::OpenOnline()
 {
     Library::COnlineMapCache::TOnlineFile record;
     Root::CFilePath cachePath;
-    const Library::CReadState state = Library::COnlineMapCache::CreateOnlineMap(m_firstPath, cachePath, record);
+    const Library::CReadState state = Library::COnlineMapCache::CreateOnlineMap(LoosePath(), cachePath, record);
     if (state.IsPending())
         return nullptr;
     MapReader::OpenedMapFile opened{nullptr, "is not in the online map cache"};
@@ -108,17 +132,18 @@ std::shared_ptr<Library::CFile> CMapHeaderFile::GetFileHandle()
     if (IsLoaded())
         return LoadedFile();
     MapReader::OpenedMapFile found;
-    for (const Root::CFilePath* path : {&m_firstPath, &m_secondPath})
+    for (const Root::CFilePath* stem : {&Stems().loose, &Stems().packaged})
     {
-        if (MapReader::KnownAbsentWhileBinding(*path))
+        if (MapReader::KnownAbsentWhileBinding(*stem, m_strExtension))
             continue;
+        const Root::CFilePath path = *stem + m_strExtension.c_str();
         auto file = std::make_shared<Library::CFile>();
-        if (file->Open(*path, Library::CFile::EAccessMode::Read).IsSuccess())
+        if (file->Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
         {
             found.file = std::move(file);
             break;
         }
-        if (Library::CFile::Exists(*path))
+        if (Library::CFile::Exists(path))
             found.refusal = "does not open";
     }
     return Settle(std::move(found));

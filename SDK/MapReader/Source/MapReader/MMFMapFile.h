@@ -10,11 +10,20 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace Library
 {
 class CFile;
 }  // namespace Library
+
+// Where the files of one map lie but for their extension, shared by the map's slots: "{folder}/deu" for the loose
+// files, "{folder}/deu.pak/deu" for the entries of its package.
+struct TMapFileStems
+{
+    Root::CFilePath loose;
+    Root::CFilePath packaged;
+};
 
 // One file of one map, opened on its first request. Readers share the file object: one that holds it keeps it
 // open after the map has let it go (Reset, unload), so a read in flight never meets a closed file.
@@ -38,8 +47,11 @@ public:
     CMapFile& operator=(const CMapFile&) = delete;
     virtual ~CMapFile();
 
-    // First path basePath + extension, the loose sibling file; second path packagePrefix + extension, the entry
-    // of the package ({base}.pak/{iso}). Set once, before the first request.
+    // First path stems->loose + extension, the loose sibling file; second path stems->packaged + extension, the
+    // entry of the package ({base}.pak/{iso}). A load sets some fifty slots of a map, most of whose files are
+    // absent: a path is made only when its file is looked for. Set once, before the first request.
+    void SetInfo(std::shared_ptr<const TMapFileStems> stems, std::string_view extension, ELoadFilter filter);
+    // The same with stems of the slot's own: basePath loose, packagePrefix packaged.
     void SetInfo(const Root::CString& packagePrefix, const Root::CString& basePath, const Root::CString& extension,
                  ELoadFilter filter);
 
@@ -64,9 +76,14 @@ protected:
     std::shared_ptr<Library::CFile> LoadedFile() const { return m_pFile.load(std::memory_order_acquire); }
     bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
 
+    // The first and the second path.
+    Root::CFilePath LoosePath() const;
+    Root::CFilePath PackagedPath() const;
+    const TMapFileStems& Stems() const;
+
     MapReader::IMapServices& m_services;
-    Root::CFilePath m_firstPath;
-    Root::CFilePath m_secondPath;
+    std::shared_ptr<const TMapFileStems> m_pStems;  // none before SetInfo: both paths empty
+    std::string m_strExtension;
     ELoadFilter m_eFilter = ELoadFilter::Any;
     std::mutex m_mutex;
 

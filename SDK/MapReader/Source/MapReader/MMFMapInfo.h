@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPTFile;
@@ -31,7 +32,7 @@ class CPTFile;
 // unloaded meanwhile frees it only when that read has ended.
 //
 //   auto info = std::make_shared<CMapFileInfo>(services, Library::CIso("deu"));
-//   info->SetFileInfo(MfpLevel2File, prefix, base, ".l2g", CMapFile::ELoadFilter::OfflineOnly);
+//   info->SetFileInfo(MfpLevel2File, stems, ".l2g", CMapFile::ELoadFilter::OfflineOnly);
 //   info->GetLvlHeader(MapReader::Lod(0)).Then(...);
 class CMapFileInfo : public std::enable_shared_from_this<CMapFileInfo>
 {
@@ -47,10 +48,10 @@ public:
     CMapFileInfo& operator=(const CMapFileInfo&) = delete;
     ~CMapFileInfo();
 
-    // Sets the paths of the slot of a kind; the camera slot also takes the map's code, and the height-map file
-    // opens at once and reads its header. Kinds without a slot are ignored.
-    void SetFileInfo(EMapFileType type, const Root::CString& packagePrefix, const Root::CString& basePath,
-                     const Root::CString& extension, CMapFile::ELoadFilter filter);
+    // Sets the paths of the slot of a kind (CMapFile::SetInfo); the camera slot also takes the map's code, and the
+    // height-map file opens at once and reads its header. Kinds without a slot are ignored.
+    void SetFileInfo(EMapFileType type, const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension,
+                     CMapFile::ELoadFilter filter);
     // The public-transport files are those ending in extension in the folder of basePath; nothing is touched yet.
     void LoadPTFiles(const Root::CString& basePath, const Root::CString& extension);
     void SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath);

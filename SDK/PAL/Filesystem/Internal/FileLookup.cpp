@@ -1,6 +1,7 @@
 #include "PAL/Filesystem/Internal/FileLookup.h"
 
 #include "PAL/Filesystem/CMorvaWritable.h"
+#include "PAL/Filesystem/CScopedRootAbsence.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -13,7 +14,7 @@ std::string FirstExisting(std::initializer_list<std::string> candidates)
 {
     for (const std::string& candidate : candidates)
     {
-        if (ItemExists(candidate))
+        if (!CScopedRootAbsence::KnownAbsent(candidate) && ItemExists(candidate))
             return candidate;
     }
     return {};

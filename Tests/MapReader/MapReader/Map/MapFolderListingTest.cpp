@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -45,6 +46,32 @@ TEST_F(MapFolderListingTest, AnswersAsTheFileLayerDoes)
         SCOPED_TRACE(c.path);
         EXPECT_EQ(listing.Find(c.path), c.listed);
         EXPECT_EQ(MapReader::MapFileExists(c.path), Library::CFile::Exists(c.path));
+    }
+}
+
+TEST_F(MapFolderListingTest, AStemAndAnExtensionAnswerAsTheJoinedPath)
+{
+    const struct
+    {
+        const char* stem;
+        const char* extension;
+    } cases[] = {
+        {"maps/deu/deu", ".nam"},         {"maps/deu/deu", ".sig"}, {"maps/deu/deu", ".lv1"},
+        {"maps/deu/deu.pak/deu", ".nam"}, {"maps/deu/", "deu.lv0"}, {"maps/deu/deu", ""},
+        {"maps/deu/sub/deu", ".nam"},     {"maps/deu", "/deu.g0"},  {"maps/deu/deu", ".pak/deu.nam"},
+    };
+    const MapReader::CScopedMapFolderListing listing("maps/deu");
+    for (const auto& c : cases)
+    {
+        const std::string joined = std::string(c.stem) + c.extension;
+        SCOPED_TRACE(joined);
+        // An extension that holds a folder is left to the system.
+        const bool folderInExtension = std::string_view(c.extension).find('/') != std::string_view::npos;
+        EXPECT_EQ(listing.Find(c.stem, c.extension),
+                  folderInExtension ? EListed::Unknown : listing.Find(joined.c_str()));
+        EXPECT_EQ(MapReader::MapFileExists(c.stem, c.extension), Library::CFile::Exists(joined.c_str()));
+        EXPECT_EQ(MapReader::KnownAbsentWhileBinding(c.stem, c.extension),
+                  !folderInExtension && MapReader::KnownAbsentWhileBinding(joined.c_str()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 
+#include <string>
 #include <string_view>
 
 namespace MapReader
@@ -35,33 +36,37 @@ CScopedMapFolderListing::~CScopedMapFolderListing()
     t_pListing = m_pOuter;
 }
 
-Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::CFilePath& path) const
+Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::CFilePath& path,
+                                                                    std::string_view extension) const
 {
     using EListed = Library::CStorageFolderNames::EListed;
     const std::string_view text(path.GetBuffer(), path.GetBufferSize());
-    if (!m_names || !text.starts_with(m_strFolder))
+    if (!m_names || !text.starts_with(m_strFolder) || extension.find('/') != std::string_view::npos)
         return EListed::Unknown;
     const std::string_view below = text.substr(m_strFolder.size());
     const size_t slash = below.find('/');
-    const std::string_view name = below.substr(0, slash);
-    if (name.empty() || Library::CFile::NamesPackage(name) != (slash != std::string_view::npos))
-        return EListed::Unknown;
     if (slash == std::string_view::npos)
-        return m_names->Find(name);
+    {
+        std::string name(below);
+        name += extension;
+        return name.empty() || Library::CFile::NamesPackage(name) ? EListed::Unknown : m_names->Find(name);
+    }
     // An entry of a package in the folder: the package is what the listing can show absent.
-    const bool packageEntry = name.ends_with(kPackage) && below.find('/', slash + 1) == std::string_view::npos;
-    return packageEntry && m_names->Find(name) == EListed::Absent ? EListed::Absent : EListed::Unknown;
+    const std::string_view package = below.substr(0, slash);
+    if (!package.ends_with(kPackage) || below.find('/', slash + 1) != std::string_view::npos)
+        return EListed::Unknown;
+    return m_names->Find(package) == EListed::Absent ? EListed::Absent : EListed::Unknown;
 }
 
-bool KnownAbsentWhileBinding(const Root::CFilePath& path)
+bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view extension)
 {
-    return t_pListing != nullptr && t_pListing->Find(path) == Library::CStorageFolderNames::EListed::Absent;
+    return t_pListing != nullptr && t_pListing->Find(path, extension) == Library::CStorageFolderNames::EListed::Absent;
 }
 
-bool MapFileExists(const Root::CFilePath& path)
+bool MapFileExists(const Root::CFilePath& path, std::string_view extension)
 {
     using EListed = Library::CStorageFolderNames::EListed;
-    switch (t_pListing ? t_pListing->Find(path) : EListed::Unknown)
+    switch (t_pListing ? t_pListing->Find(path, extension) : EListed::Unknown)
     {
     case EListed::Absent:
         return false;
@@ -70,6 +75,10 @@ bool MapFileExists(const Root::CFilePath& path)
     case EListed::Unknown:
         break;
     }
-    return Library::CFile::Exists(path);
+    if (extension.empty())
+        return Library::CFile::Exists(path);
+    std::string whole(path.GetBuffer(), path.GetBufferSize());
+    whole += extension;
+    return Library::CFile::Exists(Root::CFilePath(Root::CString(std::move(whole))));
 }
 }  // namespace MapReader

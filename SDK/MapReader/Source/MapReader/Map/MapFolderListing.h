@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace MapReader
 {
@@ -23,9 +24,10 @@ public:
     CScopedMapFolderListing(const CScopedMapFolderListing&) = delete;
     CScopedMapFolderListing& operator=(const CScopedMapFolderListing&) = delete;
 
-    // What the listing tells of the path: of a loose file of the folder whether a look-up finds it, of a package
-    // entry only that its package is absent; of paths elsewhere nothing.
-    Library::CStorageFolderNames::EListed Find(const Root::CFilePath& path) const;
+    // What the listing tells of the path path + extension: of a loose file of the folder whether a look-up finds
+    // it, of a package entry only that its package is absent; of paths elsewhere, or an extension with a "/",
+    // nothing.
+    Library::CStorageFolderNames::EListed Find(const Root::CFilePath& path, std::string_view extension = {}) const;
 
 private:
     std::string m_strFolder;                              // with a trailing "/"
@@ -33,9 +35,11 @@ private:
     const CScopedMapFolderListing* m_pOuter;
 };
 
-// Whether the path names no file the binding thread's listing could hold; false without a listing.
-bool KnownAbsentWhileBinding(const Root::CFilePath& path);
+// Whether the path path + extension names no file the binding thread's listing could hold; false without a
+// listing.
+bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view extension = {});
 
-// Library::CFile::Exists, answered without the system where the binding thread's listing can.
-bool MapFileExists(const Root::CFilePath& path);
+// Library::CFile::Exists of path + extension, answered without the system, and without making the path, where the
+// binding thread's listing can.
+bool MapFileExists(const Root::CFilePath& path, std::string_view extension = {});
 }  // namespace MapReader

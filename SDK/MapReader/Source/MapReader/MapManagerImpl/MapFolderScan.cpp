@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -147,7 +148,14 @@ public:
 private:
     void Add(const Library::CIso& iso, TFoundMap found, const Root::CString& version)
     {
-        m_candidates.push_back({iso, std::move(found), Version(version), m_candidates.size()});
+        m_candidates.push_back({iso, std::move(found), VersionOf(version), m_candidates.size()});
+    }
+
+    // The maps of one release share their version, whose conversion reads the time zone: once a text a scan.
+    int32_t VersionOf(const Root::CString& text)
+    {
+        const auto known = m_versions.find(text);
+        return known != m_versions.end() ? known->second : m_versions.emplace(text, Version(text)).first->second;
     }
 
     void AddRegionalMaps(const Library::CIso& country, const Root::CFilePath& countryFolder,
@@ -223,6 +231,7 @@ private:
     const Root::CFilePath m_folder;
     const EScanFilter m_eFilter;
     std::vector<TCandidate> m_candidates;
+    std::map<Root::CString, int32_t> m_versions;
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Map/MapFolderListing.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/ScopedThreadPoolLock.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/MapFolderScan.h"
+#include "PAL/Filesystem/CScopedRootAbsence.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
     MapLoadStatuses fileRefusals;
     {
         const CScopedThreadPoolLock pools;
+        // Every file the load looks for lies below the folder: a read-only root without it is asked only once.
+        const CScopedRootAbsence absence(folder.GetBuffer());
         const TScanResult scan = ScanMapFiles(folder, EScanFilter::Offline);
         if (!scan.m_supersededRegions.empty())
             m_signals.MapsLoadFailed.emit(scan.m_supersededRegions);
