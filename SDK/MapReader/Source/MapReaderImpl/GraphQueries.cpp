@@ -111,13 +111,18 @@ std::shared_ptr<ElementBlock> BlockOf(const Directions& directions, const CAdjac
     return block;
 }
 
-// The block's elements, each of which keeps the whole block; reserved above, so none moves once handed out.
-GraphElements ElementsOf(const std::shared_ptr<ElementBlock>& block)
+// The block's elements, each of which keeps the whole block, the last one with the hold given here; reserved
+// above, so none moves once handed out.
+GraphElements ElementsOf(std::shared_ptr<ElementBlock> block)
 {
+    const size_t count = block->size();
+    GraphElementImpl* const first = block->data();
     GraphElements elements;
-    elements.reserve(block->size());
-    for (GraphElementImpl& element : *block)
-        elements.emplace_back(block, &element);
+    elements.reserve(count);
+    for (size_t i = 0; i + 1 < count; ++i)
+        elements.emplace_back(block, first + i);
+    if (count > 0)
+        elements.emplace_back(std::move(block), first + count - 1);
     return elements;
 }
 
@@ -178,7 +183,7 @@ Library::CFuture<GraphElements> ListRoads(const CAdjacentBufferStart& start, con
     if (!block)
         block = BlockOf(directions, *buffer);
     SharedGraphReader().KeepListedElements(start, directions, block, generation);
-    return Library::MakeReadyFuture(ElementsOf(block));
+    return Library::MakeReadyFuture(ElementsOf(std::move(block)));
 }
 
 // The graph level's record of a loaded map with a usable graph; null otherwise. Waits for the graph header.
@@ -213,9 +218,9 @@ CSDKMapReader::GetGraphElement(const CAdjacentBufferStart& start, const Adjacent
 
 Library::CFuture<GraphElements> CSDKMapReader::GetAdjacentElements(const CAdjacentBufferStart& start)
 {
-    const CAdjacencyCache::TListedLookup listed = SharedGraphReader().FindListedElements(start);
+    CAdjacencyCache::TListedLookup listed = SharedGraphReader().FindListedElements(start);
     if (listed.elements)
-        return Library::MakeReadyFuture(ElementsOf(listed.elements));
+        return Library::MakeReadyFuture(ElementsOf(std::move(listed.elements)));
     AdjacentBufferPtr cached = SharedGraphReader().FindCachedJunction(start);
     Library::CFuture<AdjacentBufferPtr> read;
     if (!cached)

@@ -83,6 +83,28 @@ TEST(AdjacentBufferTest, AppendStopsBeforeTwentyRoads)
     EXPECT_EQ(empty->GetPosition(), Library::LONGPOSITION_XYZ());
 }
 
+TEST(AdjacentBufferTest, CopiesShareTheRoadsUntilOneStoresMore)
+{
+    // Either side of a copy stores more roads; the other keeps the three it had.
+    for (const bool intoCopy : {false, true})
+    {
+        const std::shared_ptr<CAdjacentBuffer> original = Junction(1, 3);
+        CAdjacentBuffer copy(*original);
+        EXPECT_EQ(copy.GetRawElements(), original->GetRawElements());
+        CAdjacentBuffer& grown = intoCopy ? copy : *original;
+        const CAdjacentBuffer& kept = intoCopy ? *original : copy;
+        grown.Append(Junction(101, 2));
+        ASSERT_EQ(grown.GetRoadsCount(), 5);
+        EXPECT_EQ(grown.GetRawElements()[4].m_nRoadOffset, 102u);
+        ASSERT_EQ(kept.GetRoadsCount(), 3);
+        for (uint32_t i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(kept.GetRawElements()[i].m_nRoadOffset, 1 + i);
+            EXPECT_EQ(grown.GetRawElements()[i].m_nRoadOffset, 1 + i);
+        }
+    }
+}
+
 TEST(AdjacentBufferStartTest, FlagsExcludedRoadsAndFilterMakeDistinctKeysThatMayShareAHash)
 {
     MapReader::CAdjacentBufferStart key;

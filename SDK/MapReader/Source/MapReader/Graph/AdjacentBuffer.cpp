@@ -1,5 +1,9 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 CAdjacentBuffer::CAdjacentBuffer(const Library::CIso& iso, int startPointOffset, unsigned char level)
     : m_nStartPointOffset(startPointOffset), m_nGraphLevel(level), m_iso(iso)
 {
@@ -10,7 +14,7 @@ bool CAdjacentBuffer::GetGraphElement(unsigned char index, bool& forward, bool& 
 {
     if (!GetDirections(index, ignoreDirection, forward, backward))
         return false;
-    element = m_vecElements[index];
+    element = GetRawElements()[index];
     return true;
 }
 
@@ -34,7 +38,8 @@ void CAdjacentBuffer::Append(const std::shared_ptr<CAdjacentBuffer>& other)
     if (!other || m_nRoadsCount + other->m_nRoadsCount > kMaxRoads)
         return;
     for (uint8_t j = 0; j < other->m_nRoadsCount; ++j)
-        Store(other->m_vecElements[j], other->m_arrForward[j], other->m_arrBackward[j], other->m_arrLogisticOffset[j]);
+        Store(other->GetRawElements()[j], other->m_arrForward[j], other->m_arrBackward[j],
+              other->m_arrLogisticOffset[j]);
 }
 
 void CAdjacentBuffer::SetRecordFlags(bool connected, bool prohibited, bool upLevelSaved, bool downLevelSaved)
@@ -63,9 +68,14 @@ void CAdjacentBuffer::Store(const CGraphElement& element, uint8_t forward, uint8
 {
     if (m_nRoadsCount >= kMaxRoads)
         return;
+    // New elements, as copies of the junction may share the present ones.
+    auto elements = std::make_shared<std::vector<CGraphElement>>();
+    elements->reserve(m_nRoadsCount + 1u);
+    if (m_pElements)
+        elements->assign(m_pElements->begin(), m_pElements->end());
+    elements->push_back(element);
+    m_pElements = std::move(elements);
     const uint8_t slot = m_nRoadsCount++;
-    m_vecElements.resize(m_nRoadsCount);
-    m_vecElements[slot] = element;
     m_arrForward[slot] = forward;
     m_arrBackward[slot] = backward;
     m_arrLogisticOffset[slot] = logisticOffset;

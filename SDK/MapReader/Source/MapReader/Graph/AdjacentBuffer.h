@@ -16,7 +16,8 @@ enum class EMapDrivingSide : uint32_t;
 
 // One decoded junction of the routing graph: its flags and offsets and its roads as graph elements, at most 19
 // after the roads of neighbouring maps were appended. Built by one reader, possibly extended by the border
-// handling, then published; afterwards only the traversal classification writes to it (its penalty slots).
+// handling, then published; afterwards only the traversal classification writes to it (its penalty slots). Copies
+// share the elements, which are never written once stored: a copy costs no copy of its roads.
 //
 //   bool forward = false, backward = false;
 //   CGraphElement element;
@@ -37,7 +38,7 @@ public:
     // The same with the two flags exchanged, for searches against the direction of travel.
     bool GetGraphElementWithInverseDirectionFlag(unsigned char index, bool& forward, bool& backward,
                                                  bool ignoreDirection, CGraphElement& element) const;
-    const CGraphElement* GetRawElements() const { return m_vecElements.data(); }
+    const CGraphElement* GetRawElements() const { return m_pElements ? m_pElements->data() : nullptr; }
 
     const Library::CIso& GetMapIso() const { return m_iso; }
     const Library::LONGPOSITION_XYZ& GetPosition() const { return m_position; }
@@ -74,7 +75,7 @@ private:
     void Store(const CGraphElement& element, uint8_t forward, uint8_t backward, uint32_t logisticOffset);
 
     // The fields a walk reads at every junction first, the per-road arrays it needs less often last.
-    std::vector<CGraphElement> m_vecElements;
+    std::shared_ptr<const std::vector<CGraphElement>> m_pElements;  // storing a road makes new ones
     int32_t m_nProhibitedOffset = -1;
     int32_t m_nUpLevelOffset = -1;
     int32_t m_nDownLevelOffset = -1;

@@ -50,12 +50,12 @@ bool CAdjacentBuffer::ClassifyJunctionTraversing(unsigned int incomingRoad, cons
     int incoming = -1;
     for (int i = 0; i < m_nRoadsCount; ++i)
     {
-        if (m_vecElements[i].m_nRoadOffset == incomingRoad)
+        if (GetRawElements()[i].m_nRoadOffset == incomingRoad)
             incoming = i;
     }
     if (incoming < 0)
         return false;
-    const CGraphElement& arrival = m_vecElements[incoming];
+    const CGraphElement& arrival = GetRawElements()[incoming];
     if (PassesFreely(arrival))
         return true;
 
@@ -67,7 +67,7 @@ bool CAdjacentBuffer::ClassifyJunctionTraversing(unsigned int incomingRoad, cons
     const float freeTo = left ? 315.0f : 200.0f;
     for (int i = 0; i < m_nRoadsCount; ++i)
     {
-        const CGraphElement& road = m_vecElements[i];
+        const CGraphElement& road = GetRawElements()[i];
         if (i == incoming || PassesFreely(road) || (IsOneWay(arrival) && IsOneWay(road)))
             continue;
         const float angle = GraphGeometry::ComputeAngle({0, 0}, junction, plane.Image(road.GetToPosition())).Get();
