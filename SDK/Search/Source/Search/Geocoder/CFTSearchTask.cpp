@@ -81,9 +81,11 @@ Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_
                     return Library::MakeReadyFuture(std::move(found));
                 // The map geocoder is asked last, as it may do its lookups on the spot: the others are under way
                 // by then. Their answers keep the order map, contacts, history, favourites, custom POIs.
+                const auto others = {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
+                                     &geocoders->m_customPois};
                 std::vector<Answer> answers(1);
-                for (const auto* geocoder :
-                     {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites, &geocoders->m_customPois})
+                answers.reserve(1 + others.size());
+                for (const auto* geocoder : others)
                     answers.push_back(Ask(*geocoder, *self, tokens));
                 answers.front() = Ask(geocoders->m_map, *self, tokens);
                 // The others mostly answer at once (no client data to search): then only the map geocoder's
