@@ -16,7 +16,8 @@ namespace
 {
 using Answer = Library::CFuture<CGeocoderSearchResult>;
 
-Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task, const std::vector<Root::CString>& tokens)
+Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task,
+           const std::vector<Root::CString>& tokens)
 {
     if (!geocoder)
         return Library::MakeReadyFuture(CGeocoderSearchResult());
@@ -80,11 +81,27 @@ Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_
                     return Library::MakeReadyFuture(std::move(found));
                 // The map geocoder is asked last, as it may do its lookups on the spot: the others are under way
                 // by then. Their answers keep the order map, contacts, history, favourites, custom POIs.
+                const auto others = {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
+                                     &geocoders->m_customPois};
                 std::vector<Answer> answers(1);
-                for (const auto* geocoder :
-                     {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites, &geocoders->m_customPois})
+                answers.reserve(1 + others.size());
+                for (const auto* geocoder : others)
                     answers.push_back(Ask(*geocoder, *self, tokens));
                 answers.front() = Ask(geocoders->m_map, *self, tokens);
+                // The others mostly answer at once (no client data to search): then only the map geocoder's
+                // answer is waited for, which fails the merge first when it fails.
+                if (std::all_of(answers.begin() + 1, answers.end(),
+                                [](const Answer& answer) { return answer.IsReady(); }))
+                {
+                    // The work held by the map's answer holds the others alone, not that answer itself.
+                    Answer map = std::move(answers.front());
+                    return map.Then(
+                        [geocoders, answers = std::move(answers)](Answer done) mutable
+                        {
+                            answers.front() = std::move(done);
+                            return Merge(std::move(answers));
+                        });
+                }
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.end())
                     .Then([geocoders](Library::CFuture<std::vector<Answer>> all) { return Merge(all.GetValue()); });

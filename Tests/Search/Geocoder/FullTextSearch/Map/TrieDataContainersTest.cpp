@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <map>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -194,6 +197,36 @@ TEST(CTrieResultStorageTest, KeepsAnswersOfRecentLookups)
     Search::TrieResultMap untouched = second;
     EXPECT_FALSE(storage.find("NICE", true, untouched, foundAll));
     EXPECT_EQ(untouched, second);
+}
+
+// A pass's word list takes its nodes from the pass's bytes (an arena that cannot grow here), and neither the
+// answer stored from it nor one copied into it shares memory with the other side: the stored answer outlives the
+// arena.
+TEST(CTrieResultStorageTest, AnArenasWordListAndTheStoredAnswerKeepTheirOwnMemory)
+{
+    Search::CTrieResultStorage storage;
+    CTrieDataContainerUnion all;
+    all.add(Street(1, 1));
+    Search::TrieResultMap stored;
+    Search::AddAtCost(stored, 0.0f, Street(1, 1));
+    storage.store("MONACO", true, stored, all);
+    {
+        std::array<std::byte, 1024> bytes;
+        std::pmr::monotonic_buffer_resource arena(bytes.data(), bytes.size(), std::pmr::null_memory_resource());
+        std::pmr::vector<Search::TrieResultMap> lists(2, &arena);
+        EXPECT_EQ(lists[0].get_allocator().Arena(), &arena);
+        CTrieDataContainerUnion foundAll;
+        ASSERT_TRUE(storage.find("MONACO", true, lists[0], foundAll));
+        EXPECT_EQ(lists[0], stored);
+        Search::AddAtCost(lists[1], 0.4f, Street(2, 1));
+        storage.store("NICE", false, lists[1], foundAll);
+        EXPECT_EQ(Search::TrieResultMap(lists[1]).get_allocator().Arena(), nullptr);
+    }
+    Search::TrieResultMap found;
+    CTrieDataContainerUnion foundAll;
+    ASSERT_TRUE(storage.find("NICE", false, found, foundAll));
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.at(0.4f)[Type::Street].intervals(), (Intervals{{3, 2}}));
 }
 
 TEST(CTrieResultStorageTest, TheLeastRecentlyUsedAnswersGoFirst)

@@ -3,15 +3,27 @@
 #include "Search/Source/Search/Geocoder/Coordinate/GridNotations.h"
 #include "Search/Source/Search/Geocoder/Coordinate/Internal/LatLonNotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace Search
 {
 namespace
 {
+// Every notation but the position code needs two ASCII digits (a latitude and a longitude, or the digits of a
+// grid reference), and the position code starts with "@": most search text is refused here, before any pattern
+// runs.
+bool MayBeCoordinate(std::string_view text)
+{
+    if (text.find('@') != std::string_view::npos)
+        return true;
+    return std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) >= 2;
+}
+
 // "N 48°08'24\"": hemisphere, degrees, minutes and seconds of |units| (1e-5 degree), rounded to the second.
 std::string Sexagesimal(int32_t units, char positive, char negative)
 {
@@ -25,7 +37,7 @@ std::string Sexagesimal(int32_t units, char positive, char negative)
 
 Library::LONGPOSITION CCoordinate::Convert(const Root::CString& text)
 {
-    if (text.GetLength() > kMaxTextLength)
+    if (text.GetLength() > kMaxTextLength || !MayBeCoordinate({text.GetBuffer(), text.GetBufferSize()}))
         return Library::LONGPOSITION::Invalid;
     Root::CString trimmed(text);
     trimmed.Trim();

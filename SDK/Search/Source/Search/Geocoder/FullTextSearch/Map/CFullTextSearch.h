@@ -98,10 +98,13 @@ struct CTokenJoins
 // One search pass over one map: the hits of every request word, and the joins of the pass while they are made.
 class CTokenSearchResults
 {
-    // The words of a pass are cut to kMaxWords: their lists fit in the results' own bytes, and a pass over many
-    // maps takes no allocation per map for them.
+    // The words of a pass are cut to kMaxWords: their lists, and the nodes of the two costs an exact lookup finds
+    // at most (a value and the tree's links), fit in the results' own bytes, and a pass over many maps takes no
+    // allocation per map for them.
+    static constexpr size_t kCostNodeBytes = sizeof(TrieResultMap::value_type) + 4 * sizeof(void*);
     static constexpr size_t kWordListBytes =
-        CSearchTypesContinuousCombinator::kMaxWords * (sizeof(CTrieDataContainerUnion) + sizeof(TrieResultMap));
+        CSearchTypesContinuousCombinator::kMaxWords *
+        (sizeof(CTrieDataContainerUnion) + sizeof(TrieResultMap) + 2 * kCostNodeBytes);
 
 public:
     explicit CTokenSearchResults(std::shared_ptr<CFullTextSearch> search = nullptr) : m_search(std::move(search)) {}

@@ -50,7 +50,12 @@ void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask m
     if (count >= kMaxAssignments)
         return;
     ++count;
-    Entry& entry = m_entries[type].emplace_back();
+    std::vector<Entry>& entries = m_entries[type];
+    // Most types take a few assignments: room for them at once rather than by doubling.
+    constexpr size_t kFirstEntries = 16;
+    if (entries.capacity() == 0)
+        entries.reserve(kFirstEntries);
+    Entry& entry = entries.emplace_back();
     entry.mask = mask;
     if (base != nullptr)
         entry.types = base->types;

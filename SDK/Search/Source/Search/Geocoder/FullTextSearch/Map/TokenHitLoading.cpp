@@ -154,7 +154,9 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
         ExpandAddressTokens(results, entry);
     else
         ProcessMultitargetTokens(results, type, entry);
-    std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
+    // The records of a word mostly lie in this order already: sorting them anyway took more than reading them.
+    if (!std::is_sorted(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator()))
+        std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
     FilterUniqueTargets(entry.m_tokens, /*byTarget=*/false);
     entry.m_tokens.shrink_to_fit();
     return !entry.m_tokens.empty() ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ArenaOrHeapAllocator.h"
 
 #include <array>
 #include <cstdint>
@@ -118,8 +119,11 @@ private:
     std::shared_ptr<Types> m_types;  // null while nothing was inserted
 };
 
-// The records a word lookup found, by match cost, cheapest first.
-using TrieResultMap = std::map<float, CTrieDataContainerUnion>;
+// The records a word lookup found, by match cost, cheapest first. The word lists of a search pass take its nodes
+// from the pass's own bytes, as the answers of the word store are copied out for every map of every query; other
+// maps take them from the heap.
+using TrieResultMap = std::map<float, CTrieDataContainerUnion, std::less<float>,
+                               ArenaOrHeapAllocator<std::pair<const float, CTrieDataContainerUnion>>>;
 
 // Adds the container's ranges to the entry of that cost.
 void AddAtCost(TrieResultMap& results, float cost, const CTrieDataContainer& container);

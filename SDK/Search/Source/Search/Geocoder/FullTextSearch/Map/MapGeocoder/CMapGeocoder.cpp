@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <iterator>
 #include <list>
 
@@ -23,6 +24,22 @@ namespace
 {
 using Results = std::vector<std::shared_ptr<CSearchResult>>;
 using TokenResults = std::shared_ptr<CTokenSearchResults>;
+
+// The word hits of every map of a pass in one block: each lookup takes the next slot, and keeps the block.
+struct PassHits : std::enable_shared_from_this<PassHits>
+{
+    explicit PassHits(size_t maps) : slots(maps) {}
+
+    TokenResults Next(std::shared_ptr<CFullTextSearch> search)
+    {
+        TokenResults hits(shared_from_this(), &slots[next++]);
+        hits->m_search = std::move(search);
+        return hits;
+    }
+
+    std::vector<CTokenSearchResults> slots;
+    std::atomic<size_t> next{0};
+};
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
 {
@@ -173,14 +190,15 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The pool work holds the task: a caller's reference may end before the last pass does.
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
-    return Launch(task, tokens, CFullTextSearch::Exact)
+    auto words = std::make_shared<const std::vector<Root::CString>>(tokens);
+    return Launch(task, words, CFullTextSearch::Exact)
         .Then(
-            [this, running, tokens](Library::CFuture<Results> exact)
+            [this, running, words](Library::CFuture<Results> exact)
             {
                 Results found = exact.GetValue();
                 if (!found.empty())
                     return Library::MakeReadyFuture(std::move(found));
-                return Launch(*running, tokens, CFullTextSearch::Fuzzy);
+                return Launch(*running, words, CFullTextSearch::Fuzzy);
             })
         .Then(
             [running](Library::CFuture<Results> pass)
@@ -192,8 +210,7 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
             });
 }
 
-Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::vector<Root::CString>& tokens,
-                                               CFullTextSearch::Method method)
+Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words, CFullTextSearch::Method method)
 {
     const CSearchRequest& request = task.GetRequest();
     if (!CheckRequestMethod(request, method))
@@ -211,19 +228,20 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
     }
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
+    auto passHits = std::make_shared<PassHits>(searched.size());
     Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
         std::move(searched),
-        [running, tokens, method, language](const std::shared_ptr<CFullTextSearch>& search)
+        [running, words, method, language, passHits](const std::shared_ptr<CFullTextSearch>& search)
         {
-            auto hits = std::make_shared<CTokenSearchResults>(search);
+            TokenResults hits = passHits->Next(search);
             hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
             hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
-            search->SearchTrie(*running, tokens, method, *hits);
+            search->SearchTrie(*running, *words, method, *hits);
             return hits;
         },
         SearchWork::Here(), SearchWork::Posted());
     return looked.Then(
-        [this, running, tokens](Library::CFuture<std::vector<TokenResults>> all)
+        [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
         {
             CFTSearchTask& task = *running;
             std::vector<TokenResults> hits = all.GetValue();
@@ -239,7 +257,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, const std::v
             Rank(results);
             if (results.size() > task.GetRequest().GetMaxResults())
                 results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
-            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), tokens, std::move(results), m_sources)
+            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), *words, std::move(results), m_sources)
                 .Then(
                     [](Library::CFuture<Results> built)
                     {

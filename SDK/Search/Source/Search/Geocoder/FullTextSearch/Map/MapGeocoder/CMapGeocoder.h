@@ -46,9 +46,10 @@ public:
 
     // The task is held by a shared pointer; the search keeps it until its last pass ends.
     Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens) override;
-    // One pass of one method: the map results, best first.
-    Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>> Launch(CFTSearchTask& task,
-                                                                         const std::vector<Root::CString>& tokens,
+    using Words = std::shared_ptr<const std::vector<Root::CString>>;
+
+    // One pass of one method: the map results, best first. The words are shared by the pass's steps.
+    Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>> Launch(CFTSearchTask& task, Words words,
                                                                          CFullTextSearch::Method method);
 
     // Opens the pack of each map; a map without one is skipped, one whose pack is refused is skipped with its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,12 @@ template <class T> T LoadLittleEndian(const uint8_t* bytes)
 {
     static_assert(std::is_integral_v<T>);
     std::make_unsigned_t<T> value = 0;
+    // One load on a little-endian machine rather than a shift per byte: every token record is read here.
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        std::memcpy(&value, bytes, sizeof(T));
+        return static_cast<T>(value);
+    }
     for (size_t i = sizeof(T); i-- > 0;)
         value = static_cast<std::make_unsigned_t<T>>((value << 8) | bytes[i]);
     return static_cast<T>(value);

@@ -1,0 +1,109 @@
+#include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+
+#include "Search/Source/Search/Geocoder/CGeocoderBase.h"
+#include "Search/Source/Search/Geocoder/CGeocoderSet.h"
+#include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/CPromise.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// The merge of the geocoders' answers, whether the map geocoder answers after the others or before one of them.
+namespace
+{
+using namespace std::chrono_literals;
+using Search::CGeocoderSearchResult;
+using Answer = Library::CFuture<CGeocoderSearchResult>;
+
+// Answers what its promise is given, or at once with one result titled by its name.
+class FakeGeocoder final : public Search::CGeocoderBase
+{
+public:
+    explicit FakeGeocoder(const char* title, bool later = false) : m_title(title), m_later(later) {}
+
+    Answer Search(Search::CFTSearchTask&, const std::vector<Root::CString>&) override
+    {
+        return m_later ? m_promise.GetFuture() : Library::MakeReadyFuture(Found(m_title));
+    }
+
+    static CGeocoderSearchResult Found(const char* title, Search::ESearchResultState state = Search::Success)
+    {
+        auto result = std::make_shared<Search::CCoordinateSearchResult>();
+        result->m_title = title;
+        return {state, {result}};
+    }
+
+    Library::CPromise<CGeocoderSearchResult> m_promise;
+
+private:
+    const char* m_title;
+    const bool m_later;
+};
+
+struct Searched
+{
+    std::shared_ptr<Search::CGeocoderSet> geocoders = std::make_shared<Search::CGeocoderSet>();
+    std::shared_ptr<Search::CFTSearchTask> task =
+        std::make_shared<Search::CFTSearchTask>(Search::CSearchRequest(Root::CString("Monte Carlo")));
+};
+
+std::string Titles(const CGeocoderSearchResult& result)
+{
+    std::string titles;
+    for (const auto& found : result.m_results)
+        titles += std::string(found->m_title.GetBuffer()) + ";";
+    return titles;
+}
+
+CGeocoderSearchResult Await(Answer answer)
+{
+    if (answer.WaitFor(5s) != Library::EFutureStatus::Ready)
+        throw std::runtime_error("no answer within 5 s");
+    return answer.GetValue();
+}
+
+TEST(CFTSearchTaskTest, AMapAnswerAfterTheOthersIsMergedWithThemAndItsFailureFailsTheSearch)
+{
+    Searched searched;
+    auto map = std::make_shared<FakeGeocoder>("map", true);
+    searched.geocoders->m_map = map;
+    searched.geocoders->m_history = std::make_shared<FakeGeocoder>("history");
+    searched.geocoders->m_contacts = std::make_shared<FakeGeocoder>("contacts");
+    Answer answer = searched.task->ExecuteAsync(searched.geocoders);
+    EXPECT_FALSE(answer.IsReady());
+    map->m_promise.SetValue(FakeGeocoder::Found("map", Search::Error));
+    const CGeocoderSearchResult merged = Await(answer);
+    EXPECT_EQ(merged.m_state, Search::Error);
+    // All ranks are equal: the order of the merge is not asked for.
+    EXPECT_EQ(merged.m_results.size(), 3u);
+
+    Searched failing;
+    auto broken = std::make_shared<FakeGeocoder>("map", true);
+    failing.geocoders->m_map = broken;
+    failing.geocoders->m_favorites = std::make_shared<FakeGeocoder>("favorites");
+    Answer failed = failing.task->ExecuteAsync(failing.geocoders);
+    broken->m_promise.SetException(std::make_exception_ptr(std::runtime_error("pack lies")));
+    EXPECT_THROW(Await(failed), std::runtime_error);
+}
+
+TEST(CFTSearchTaskTest, AGeocoderAnsweringAfterTheMapIsWaitedFor)
+{
+    Searched searched;
+    auto history = std::make_shared<FakeGeocoder>("history", true);
+    searched.geocoders->m_map = std::make_shared<FakeGeocoder>("map");
+    searched.geocoders->m_history = history;
+    Answer answer = searched.task->ExecuteAsync(searched.geocoders);
+    EXPECT_FALSE(answer.IsReady());
+    history->m_promise.SetValue(FakeGeocoder::Found("history"));
+    const CGeocoderSearchResult merged = Await(answer);
+    EXPECT_EQ(merged.m_state, Search::Success);
+    EXPECT_EQ(merged.m_results.size(), 2u);
+    EXPECT_NE(Titles(merged).find("history;"), std::string::npos);
+}
+}  // namespace
