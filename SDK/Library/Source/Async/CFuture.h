@@ -118,6 +118,37 @@ private:
     template <class F>
     auto OnFailureImpl(const char* name, F&& handler, IExecutor* executor) const;
 
+    // What passes a source's outcome on without the continuation (Internal::PassOnFunction): a failure past
+    // Then, a success past OnFailure. Functions of the two value types rather than lambdas of each continuation,
+    // so that a file compiles each once.
+    template <class U>
+    static bool PassOnFailure(Internal::CSharedState<T>& source, CPromise<U>& promise)
+    {
+        if (!source.HasException())
+        {
+            return false;
+        }
+        promise.SetException(source.GetException());
+        return true;
+    }
+    template <class U>
+    static bool PassOnSuccess(Internal::CSharedState<T>& source, CPromise<U>& promise)
+    {
+        if (source.HasException())
+        {
+            return false;
+        }
+        if constexpr (std::is_same_v<U, CVoid>)
+        {
+            promise.SetValue(CVoid{});
+        }
+        else
+        {
+            Internal::SettleFrom(source, promise);
+        }
+        return true;
+    }
+
     Internal::SharedStatePtr<T> m_pState;
 };
 
@@ -130,16 +161,7 @@ auto CFuture<T>::ThenImpl(const char* name, F&& continuation, IExecutor* executo
     using U = Internal::FutureValueT<std::invoke_result_t<Continuation&, CFuture<T>>>;
 
     return Internal::AttachContinuation<U>(
-        StatePtr(), executor, name,
-        [](Internal::CSharedState<T>& source, CPromise<U>& promise)
-        {
-            if (!source.HasException())
-            {
-                return false;
-            }
-            promise.SetException(source.GetException());
-            return true;
-        },
+        StatePtr(), executor, name, &PassOnFailure<U>,
         [function = Continuation(std::forward<F>(continuation))](CPromise<U>& promise, CFuture<T> source) mutable
         { Internal::ResolveWithCall(promise, function, std::move(source)); });
 }
@@ -158,23 +180,7 @@ auto CFuture<T>::OnFailureImpl(const char* name, F&& handler, IExecutor* executo
                   "a failure handler returns nothing or a replacement value");
 
     return Internal::AttachContinuation<U>(
-        StatePtr(), executor, name,
-        [](Internal::CSharedState<T>& source, CPromise<U>& promise)
-        {
-            if (source.HasException())
-            {
-                return false;
-            }
-            if constexpr (std::is_same_v<U, CVoid>)
-            {
-                promise.SetValue(CVoid{});
-            }
-            else
-            {
-                Internal::SettleFrom(source, promise);
-            }
-            return true;
-        },
+        StatePtr(), executor, name, &PassOnSuccess<U>,
         [function = Handler(std::forward<F>(handler))](CPromise<U>& promise, CFuture<T> source) mutable
         {
             if constexpr (kTakesFuture)
