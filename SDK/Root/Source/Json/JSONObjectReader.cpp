@@ -1,5 +1,6 @@
 #include "Root/Source/Json/JSONObject.h"
 
+#include "Root/Source/Json/Internal/JsonNodeBlock.h"
 #include "Root/Source/Json/Internal/JsonScalars.h"
 
 #include <algorithm>
@@ -79,7 +80,8 @@ constexpr auto kByKey = [](const auto& left, const auto& right) { return KeyBefo
 // The result is that of walking the document in order: a key that comes again applies its value to the member
 // it named before (the later scalar wins, arrays concatenate, objects merge). Members are read in document order
 // into new nodes and sorted once when their object closes; a key that came before is then folded into the earlier
-// member by Absorb, which does what the later value would have done to it.
+// member by Absorb, which does what the later value would have done to it. The nodes are built in blocks of several,
+// in the order they come.
 class JSONObject::CTextReader
 {
 public:
@@ -101,6 +103,10 @@ private:
     static constexpr size_t kKeptPending = 1 << 16;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
     static constexpr std::ptrdiff_t kFewMembers = 16;
+    // The nodes of the first block, a small document's, and of the largest, which later ones double up to: few and
+    // alike, the blocks stay cheap to allocate and free.
+    static constexpr size_t kFirstBlock = 8;
+    static constexpr size_t kLargestBlock = 64;
 
     // Each returns true when a scalar or an array element was stored, which makes node and its ancestors hold
     // something, and marks the read broken when the text is no JSON.
@@ -108,7 +114,9 @@ private:
     bool Array(JSONObject& node);
     bool Object(JSONObject& node);
     // Reads the value into child, a new node below parent.
-    bool Child(JSONObject& parent, bool member, std::unique_ptr<JSONObject>& child);
+    bool Child(JSONObject& parent, bool member, NodePtr& child);
+    // Where the next node is built.
+    TNodeBlock* Room(void*& slot);
     // Reads the scalar's text; false, breaking the read, when no scalar stands here.
     bool Scalar();
     bool Literal(std::string_view word);
@@ -146,6 +154,10 @@ private:
     // The elements and the members of the containers being read, innermost last; the thread's own lists.
     ElementList& m_elements;
     MemberMap& m_members;
+    // The block nodes are built in, held by the reader, and its next slot.
+    TNodeBlock* m_pBlock = nullptr;
+    size_t m_nNextSlot = 0;
+    size_t m_nSlots = 0;
     // The scalar being read.
     std::string m_text;
 };
@@ -170,13 +182,13 @@ JSONObject::CTextReader::CTextReader(const char* text, size_t length)
     }
 }
 
-JSONObject::JSONObject(JSONObject* parent, bool member)
-    : m_pParent(parent), m_bMember(member), m_bPlaceholder(member)
+JSONObject::JSONObject(JSONObject* parent, bool member, TNodeBlock* block)
+    : m_pParent(parent), m_pBlock(block), m_bMember(member), m_bPlaceholder(member)
 {
 }
 
-JSONObject::JSONObject(JSONObject* parent, bool member, std::string&& value)
-    : m_strValue(std::move(value)), m_pParent(parent), m_bMember(member), m_bLoadedScalar(true)
+JSONObject::JSONObject(JSONObject* parent, bool member, TNodeBlock* block, std::string&& value)
+    : m_strValue(std::move(value)), m_pParent(parent), m_pBlock(block), m_bMember(member), m_bLoadedScalar(true)
 {
 }
 
@@ -185,6 +197,10 @@ JSONObject::CTextReader::~CTextReader()
     // A broken read leaves nodes behind.
     Release(m_elements);
     Release(m_members);
+    if (m_pBlock != nullptr)
+    {
+        m_pBlock->Release();
+    }
 }
 
 template <typename List> void JSONObject::CTextReader::Release(List& list)
@@ -240,19 +256,40 @@ bool JSONObject::CTextReader::Value(JSONObject& node)
     return true;
 }
 
-bool JSONObject::CTextReader::Child(JSONObject& parent, bool member, std::unique_ptr<JSONObject>& child)
+bool JSONObject::CTextReader::Child(JSONObject& parent, bool member, NodePtr& child)
 {
+    void* slot = nullptr;
     if (m_pNext != m_pEnd && (*m_pNext == '[' || *m_pNext == '{'))
     {
-        child.reset(new JSONObject(&parent, member));
+        TNodeBlock* const block = Room(slot);
+        child.reset(new (slot) JSONObject(&parent, member, block));
         return Value(*child);
     }
     if (!Scalar())
     {
         return false;
     }
-    child.reset(new JSONObject(&parent, member, std::move(m_text)));
+    TNodeBlock* const block = Room(slot);
+    child.reset(new (slot) JSONObject(&parent, member, block, std::move(m_text)));
     return true;
+}
+
+JSONObject::TNodeBlock* JSONObject::CTextReader::Room(void*& slot)
+{
+    if (m_nNextSlot == m_nSlots)
+    {
+        const size_t slots = m_pBlock == nullptr ? kFirstBlock : std::min(2 * m_nSlots, kLargestBlock);
+        TNodeBlock* const full = m_pBlock;
+        m_pBlock = TNodeBlock::Create(slots);
+        if (full != nullptr)
+        {
+            full->Release();
+        }
+        m_nSlots = slots;
+        m_nNextSlot = 0;
+    }
+    slot = m_pBlock->Take(m_nNextSlot++);
+    return m_pBlock;
 }
 
 bool JSONObject::CTextReader::Scalar()
@@ -321,7 +358,7 @@ bool JSONObject::CTextReader::Array(JSONObject& node)
     {
         do
         {
-            std::unique_ptr<JSONObject> element;
+            NodePtr element;
             Child(node, false, element);
             if (element != nullptr)
             {
@@ -366,7 +403,7 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
                 return Broken();
             }
             SkipWhiteSpace();
-            std::unique_ptr<JSONObject> member;
+            NodePtr member;
             stored = Child(node, true, member) || stored;
             if (member != nullptr)
             {
