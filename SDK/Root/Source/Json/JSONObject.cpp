@@ -78,7 +78,7 @@ void JSONObject::DeleteChain(JSONObject* first)
     while (first != nullptr)
     {
         JSONObject* next = first->m_pParent;
-        TNodeDeleter()(first);
+        TBlockDeleter<JSONObject>()(first);
         first = next;
     }
 }
@@ -122,7 +122,7 @@ JSONObject::MemberMap& JSONObject::MembersToFill()
 {
     if (m_pBranch == nullptr)
     {
-        m_pBranch = std::make_unique<TBranch>();
+        m_pBranch.reset(new TBranch());
     }
     return m_pBranch->m_members;
 }
@@ -343,10 +343,10 @@ void JSONObject::CopyContentFrom(const JSONObject& other)
     {
         elements.push_back(DeepCopy(*element, this));
     }
-    std::unique_ptr<TBranch> branch;
+    decltype(m_pBranch) branch;
     if (!other.Members().empty())
     {
-        branch = std::make_unique<TBranch>();
+        branch.reset(new TBranch());
         branch->m_members.reserve(other.Members().size());
         for (const auto& [key, member] : other.Members())
         {

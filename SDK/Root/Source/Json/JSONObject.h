@@ -24,12 +24,12 @@ namespace Root
 //   Root::CString text = doc.ToCString();
 class JSONObject
 {
-    // Destroys a node; one the reader built frees its block once the block's last node is gone.
-    struct TNodeDeleter
+    // Destroys a node or a branch; one the reader built frees its block once the block holds nothing else.
+    template <typename T> struct TBlockDeleter
     {
-        void operator()(JSONObject* node) const;
+        void operator()(T* item) const;
     };
-    using NodePtr = std::unique_ptr<JSONObject, TNodeDeleter>;
+    using NodePtr = std::unique_ptr<JSONObject, TBlockDeleter<JSONObject>>;
 
 public:
     using ElementList = std::vector<NodePtr>;
@@ -90,13 +90,13 @@ private:
     // Builds nodes from text, checking it as it goes.
     class CTextReader;
 
-    // Room for nodes the reader builds, several to a heap block.
+    // Room for the nodes and branches the reader builds, several to a heap block.
     struct TNodeBlock;
 
     // The nodes the reader builds below parent, in block: a container, a placeholder until something is stored in
     // it when it is a member; or a scalar. A member's key is the one its parent lists it under.
     JSONObject(JSONObject* parent, bool member, TNodeBlock* block);
-    JSONObject(JSONObject* parent, bool member, TNodeBlock* block, std::string&& value);
+    JSONObject(JSONObject* parent, bool member, std::string&& value, TNodeBlock* block);
 
     // Members, and a key of the node's own, held apart, so that scalars and arrays stay small.
     struct TBranch
@@ -104,6 +104,8 @@ private:
         MemberMap m_members;
         // Set when the node's key is not the one it is listed under, or it has one but is no member.
         std::unique_ptr<CString> m_pKey;
+        // Set for a branch the reader built.
+        TNodeBlock* m_pBlock = nullptr;
     };
 
     // Empty when the node has no members.
@@ -144,7 +146,7 @@ private:
 
     CString m_strValue;
     ElementList m_arrElements;
-    std::unique_ptr<TBranch> m_pBranch;
+    std::unique_ptr<TBranch, TBlockDeleter<TBranch>> m_pBranch;
     JSONObject* m_pParent = nullptr;
     // Set for a node the reader built.
     TNodeBlock* m_pBlock = nullptr;

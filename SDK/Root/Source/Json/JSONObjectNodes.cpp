@@ -7,22 +7,22 @@
 // The heap blocks of the nodes a document is read into.
 namespace Root
 {
-JSONObject::TNodeBlock* JSONObject::TNodeBlock::Create(size_t count)
+JSONObject::TNodeBlock* JSONObject::TNodeBlock::Create(size_t size)
 {
-    static_assert(sizeof(TNodeBlock) % alignof(JSONObject) == 0, "the slots follow the count");
-    void* memory = ::operator new(sizeof(TNodeBlock) + count * sizeof(JSONObject));
+    static_assert(sizeof(TNodeBlock) % kAlignment == 0, "the room follows the count");
+    void* memory = ::operator new(sizeof(TNodeBlock) + size);
     auto* block = new (memory) TNodeBlock{1};
-    // Slots are not to be read before a node is built in them, nor after it is given back.
-    ASAN_POISON_MEMORY_REGION(block + 1, count * sizeof(JSONObject));
+    // The room is not to be read before something is built in it, nor after that is given back.
+    ASAN_POISON_MEMORY_REGION(block + 1, size);
     return block;
 }
 
-void* JSONObject::TNodeBlock::Take(size_t index)
+void* JSONObject::TNodeBlock::Take(size_t offset, size_t size)
 {
     ++m_nHolders;
-    JSONObject* slot = reinterpret_cast<JSONObject*>(this + 1) + index;
-    ASAN_UNPOISON_MEMORY_REGION(slot, sizeof *slot);
-    return slot;
+    unsigned char* room = reinterpret_cast<unsigned char*>(this + 1) + offset;
+    ASAN_UNPOISON_MEMORY_REGION(room, size);
+    return room;
 }
 
 void JSONObject::TNodeBlock::Release()
@@ -33,16 +33,19 @@ void JSONObject::TNodeBlock::Release()
     }
 }
 
-void JSONObject::TNodeDeleter::operator()(JSONObject* node) const
+template <typename T> void JSONObject::TBlockDeleter<T>::operator()(T* item) const
 {
-    TNodeBlock* const block = node->m_pBlock;
+    TNodeBlock* const block = item->m_pBlock;
     if (block == nullptr)
     {
-        delete node;
+        delete item;
         return;
     }
-    node->~JSONObject();
-    ASAN_POISON_MEMORY_REGION(node, sizeof *node);
+    item->~T();
+    ASAN_POISON_MEMORY_REGION(item, sizeof *item);
     block->Release();
 }
+
+template struct JSONObject::TBlockDeleter<JSONObject>;
+template struct JSONObject::TBlockDeleter<JSONObject::TBranch>;
 }  // namespace Root

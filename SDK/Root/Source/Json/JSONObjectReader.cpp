@@ -80,8 +80,8 @@ constexpr auto kByKey = [](const auto& left, const auto& right) { return KeyBefo
 // The result is that of walking the document in order: a key that comes again applies its value to the member
 // it named before (the later scalar wins, arrays concatenate, objects merge). Members are read in document order
 // into new nodes and sorted once when their object closes; a key that came before is then folded into the earlier
-// member by Absorb, which does what the later value would have done to it. The nodes are built in blocks of several,
-// in the order they come.
+// member by Absorb, which does what the later value would have done to it. The nodes, and the branches of objects,
+// are built in blocks of several, in the order they come.
 class JSONObject::CTextReader
 {
 public:
@@ -103,10 +103,10 @@ private:
     static constexpr size_t kKeptPending = 1 << 16;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
     static constexpr std::ptrdiff_t kFewMembers = 16;
-    // The nodes of the first block, a small document's, and of the largest, which later ones double up to: few and
+    // The room of the first block, a small document's, and of the largest, which later ones double up to: few and
     // alike, the blocks stay cheap to allocate and free.
-    static constexpr size_t kFirstBlock = 8;
-    static constexpr size_t kLargestBlock = 64;
+    static constexpr size_t kFirstBlock = 8 * sizeof(JSONObject);
+    static constexpr size_t kLargestBlock = 64 * sizeof(JSONObject);
 
     // Each returns true when a scalar or an array element was stored, which makes node and its ancestors hold
     // something, and marks the read broken when the text is no JSON.
@@ -115,8 +115,8 @@ private:
     bool Object(JSONObject& node);
     // Reads the value into child, a new node below parent.
     bool Child(JSONObject& parent, bool member, NodePtr& child);
-    // Where the next node is built.
-    TNodeBlock* Room(void*& slot);
+    // Builds an item the reader's blocks hold, from args and the block it stands in.
+    template <typename T, typename... Args> T* Build(Args&&... args);
     // Reads the scalar's text; false, breaking the read, when no scalar stands here.
     bool Scalar();
     bool Literal(std::string_view word);
@@ -154,10 +154,10 @@ private:
     // The elements and the members of the containers being read, innermost last; the thread's own lists.
     ElementList& m_elements;
     MemberMap& m_members;
-    // The block nodes are built in, held by the reader, and its next slot.
+    // The block the reader builds in and holds, its room and how much of it is taken.
     TNodeBlock* m_pBlock = nullptr;
-    size_t m_nNextSlot = 0;
-    size_t m_nSlots = 0;
+    size_t m_nRoom = 0;
+    size_t m_nTaken = 0;
     // The scalar being read.
     std::string m_text;
 };
@@ -187,7 +187,7 @@ JSONObject::JSONObject(JSONObject* parent, bool member, TNodeBlock* block)
 {
 }
 
-JSONObject::JSONObject(JSONObject* parent, bool member, TNodeBlock* block, std::string&& value)
+JSONObject::JSONObject(JSONObject* parent, bool member, std::string&& value, TNodeBlock* block)
     : m_strValue(std::move(value)), m_pParent(parent), m_pBlock(block), m_bMember(member), m_bLoadedScalar(true)
 {
 }
@@ -258,38 +258,37 @@ bool JSONObject::CTextReader::Value(JSONObject& node)
 
 bool JSONObject::CTextReader::Child(JSONObject& parent, bool member, NodePtr& child)
 {
-    void* slot = nullptr;
     if (m_pNext != m_pEnd && (*m_pNext == '[' || *m_pNext == '{'))
     {
-        TNodeBlock* const block = Room(slot);
-        child.reset(new (slot) JSONObject(&parent, member, block));
+        child.reset(Build<JSONObject>(&parent, member));
         return Value(*child);
     }
     if (!Scalar())
     {
         return false;
     }
-    TNodeBlock* const block = Room(slot);
-    child.reset(new (slot) JSONObject(&parent, member, block, std::move(m_text)));
+    child.reset(Build<JSONObject>(&parent, member, std::move(m_text)));
     return true;
 }
 
-JSONObject::TNodeBlock* JSONObject::CTextReader::Room(void*& slot)
+template <typename T, typename... Args> T* JSONObject::CTextReader::Build(Args&&... args)
 {
-    if (m_nNextSlot == m_nSlots)
+    static_assert(sizeof(T) % TNodeBlock::kAlignment == 0 && alignof(T) <= TNodeBlock::kAlignment);
+    if (m_nRoom - m_nTaken < sizeof(T))
     {
-        const size_t slots = m_pBlock == nullptr ? kFirstBlock : std::min(2 * m_nSlots, kLargestBlock);
+        const size_t room = m_pBlock == nullptr ? kFirstBlock : std::min(2 * m_nRoom, kLargestBlock);
         TNodeBlock* const full = m_pBlock;
-        m_pBlock = TNodeBlock::Create(slots);
+        m_pBlock = TNodeBlock::Create(room);
         if (full != nullptr)
         {
             full->Release();
         }
-        m_nSlots = slots;
-        m_nNextSlot = 0;
+        m_nRoom = room;
+        m_nTaken = 0;
     }
-    slot = m_pBlock->Take(m_nNextSlot++);
-    return m_pBlock;
+    void* place = m_pBlock->Take(m_nTaken, sizeof(T));
+    m_nTaken += sizeof(T);
+    return new (place) T{std::forward<Args>(args)..., m_pBlock};
 }
 
 bool JSONObject::CTextReader::Scalar()
@@ -440,9 +439,14 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     {
         Renumber(members, 0);
     }
-    // The list's bytes before the branch: freed first, a large block never borders the heap's free end alone, which
-    // would make the allocator gather every small block freed so far.
-    node.MembersToFill() = std::move(members);
+    if (node.m_pBranch == nullptr)
+    {
+        node.m_pBranch.reset(Build<TBranch>(std::move(members), nullptr));
+    }
+    else
+    {
+        node.m_pBranch->m_members = std::move(members);
+    }
     node.m_bParsedObject = true;
     node.m_bPlaceholder = node.m_bPlaceholder && !stored;
     return stored;
