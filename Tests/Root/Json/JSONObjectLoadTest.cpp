@@ -193,6 +193,29 @@ TEST(JSONObjectLoad, ARepeatedKeyActsOnTheMemberItNamedBefore)
     EXPECT_EQ(Printed(empty), "{}");
 }
 
+TEST(JSONObjectLoad, FoldedMembersLeaveTheNodesReadAfterThemWhole)
+{
+    // The folded member and its child are given back wherever the document puts them, among the first nodes or
+    // far down, before more values are read.
+    for (int leading = 0; leading < 200; ++leading)
+    {
+        SCOPED_TRACE(leading);
+        std::string json = "[";
+        for (int i = 0; i < leading; ++i)
+        {
+            json += "1,";
+        }
+        json += R"({"a":{"b":1},"a":{"b":2}},"after",[3]])";
+        JSONObject root;
+        ASSERT_TRUE(root.Load(json.c_str()));
+        const JSONObject::ElementList& elements = root.GetArray();
+        ASSERT_EQ(elements.size(), size_t(leading) + 3);
+        EXPECT_EQ(Printed(*elements[size_t(leading)]), R"({"a" : {"b" : "2"}})");
+        EXPECT_EQ(elements[size_t(leading) + 1]->GetValue(), "after");
+        EXPECT_EQ(Printed(*elements[size_t(leading) + 2]), R"(["3"])");
+    }
+}
+
 TEST(JSONObjectLoad, LargeObjectsSortAndFoldLikeSmallOnes)
 {
     // Every key twice, in descending order: the later array adds to the earlier one. The members stand in one

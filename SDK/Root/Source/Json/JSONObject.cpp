@@ -78,7 +78,7 @@ void JSONObject::DeleteChain(JSONObject* first)
     while (first != nullptr)
     {
         JSONObject* next = first->m_pParent;
-        delete first;
+        TBlockDeleter<JSONObject>()(first);
         first = next;
     }
 }
@@ -91,7 +91,7 @@ JSONObject& JSONObject::operator[](const CString& key)
     {
         return *position->second;
     }
-    auto member = std::make_unique<JSONObject>();
+    NodePtr member(new JSONObject());
     member->m_pParent = this;
     member->m_bMember = true;
     member->m_bPlaceholder = true;
@@ -122,7 +122,7 @@ JSONObject::MemberMap& JSONObject::MembersToFill()
 {
     if (m_pBranch == nullptr)
     {
-        m_pBranch = std::make_unique<TBranch>();
+        m_pBranch.reset(new TBranch());
     }
     return m_pBranch->m_members;
 }
@@ -269,14 +269,14 @@ JSONObject& JSONObject::operator=(bool value)
 
 void JSONObject::AddToArray(const CString& value)
 {
-    AppendElement(std::make_unique<JSONObject>()).m_strValue = value;
+    AppendElement(NodePtr(new JSONObject())).m_strValue = value;
 }
 
 void JSONObject::AddToArray(const JSONObject& node)
 {
     node.ThrowIfPlaceholder();
     // Copied before anything is added: node may be this node or one of its ancestors.
-    auto copy = std::make_unique<JSONObject>();
+    NodePtr copy(new JSONObject());
     copy->CopyContentFrom(node);
     copy->AssignKey(node.Key());
     AppendElement(std::move(copy));
@@ -297,7 +297,7 @@ void JSONObject::MarkStored()
     }
 }
 
-JSONObject& JSONObject::AppendElement(std::unique_ptr<JSONObject> element)
+JSONObject& JSONObject::AppendElement(NodePtr element)
 {
     element->m_pParent = this;
     m_arrElements.push_back(std::move(element));
@@ -319,9 +319,9 @@ bool JSONObject::PrintsAsObject() const
                                           [](const auto& member) { return !member.second->m_bPlaceholder; });
 }
 
-std::unique_ptr<JSONObject> JSONObject::DeepCopy(const JSONObject& source, JSONObject* parent)
+JSONObject::NodePtr JSONObject::DeepCopy(const JSONObject& source, JSONObject* parent)
 {
-    auto copy = std::make_unique<JSONObject>();
+    NodePtr copy(new JSONObject());
     copy->CopyContentFrom(source);
     copy->m_pParent = parent;
     copy->m_bMember = source.m_bMember;
@@ -343,10 +343,10 @@ void JSONObject::CopyContentFrom(const JSONObject& other)
     {
         elements.push_back(DeepCopy(*element, this));
     }
-    std::unique_ptr<TBranch> branch;
+    decltype(m_pBranch) branch;
     if (!other.Members().empty())
     {
-        branch = std::make_unique<TBranch>();
+        branch.reset(new TBranch());
         branch->m_members.reserve(other.Members().size());
         for (const auto& [key, member] : other.Members())
         {

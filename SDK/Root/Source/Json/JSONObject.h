@@ -24,10 +24,17 @@ namespace Root
 //   Root::CString text = doc.ToCString();
 class JSONObject
 {
+    // Destroys a node or a branch; one the reader built frees its block once the block holds nothing else.
+    template <typename T> struct TBlockDeleter
+    {
+        void operator()(T* item) const;
+    };
+    using NodePtr = std::unique_ptr<JSONObject, TBlockDeleter<JSONObject>>;
+
 public:
-    using ElementList = std::vector<std::unique_ptr<JSONObject>>;
+    using ElementList = std::vector<NodePtr>;
     // Ordered by key (byte-wise), each key once.
-    using MemberMap = std::vector<std::pair<CString, std::unique_ptr<JSONObject>>>;
+    using MemberMap = std::vector<std::pair<CString, NodePtr>>;
 
     JSONObject() = default;
     // A deep copy that is a root of its own; throws when other is a placeholder.
@@ -83,10 +90,13 @@ private:
     // Builds nodes from text, checking it as it goes.
     class CTextReader;
 
-    // The nodes the reader builds below parent: a container, a placeholder until something is stored in it when
-    // it is a member; or a scalar. A member's key is the one its parent lists it under.
-    JSONObject(JSONObject* parent, bool member);
-    JSONObject(JSONObject* parent, bool member, std::string&& value);
+    // Room for the nodes and branches the reader builds, several to a heap block.
+    struct TNodeBlock;
+
+    // The nodes the reader builds below parent, in block: a container, a placeholder until something is stored in
+    // it when it is a member; or a scalar. A member's key is the one its parent lists it under.
+    JSONObject(JSONObject* parent, bool member, TNodeBlock* block);
+    JSONObject(JSONObject* parent, bool member, std::string&& value, TNodeBlock* block);
 
     // Members, and a key of the node's own, held apart, so that scalars and arrays stay small.
     struct TBranch
@@ -94,6 +104,8 @@ private:
         MemberMap m_members;
         // Set when the node's key is not the one it is listed under, or it has one but is no member.
         std::unique_ptr<CString> m_pKey;
+        // Set for a branch the reader built.
+        TNodeBlock* m_pBlock = nullptr;
     };
 
     // Empty when the node has no members.
@@ -111,7 +123,7 @@ private:
     JSONObject& SetValue(CString value);
     // The node and every ancestor now hold something.
     void MarkStored();
-    JSONObject& AppendElement(std::unique_ptr<JSONObject> element);
+    JSONObject& AppendElement(NodePtr element);
     void ThrowIfPlaceholder() const;
     // A large list gives its block back before the nodes it held are destroyed. Destroyed first, the nodes would
     // leave thousands of small blocks in the allocator's fast lists, which glibc gathers all at once when a block
@@ -124,7 +136,7 @@ private:
     // placeholders ({"a":{}}); members that lookups added do not.
     bool PrintsAsObject() const;
     // A copy of a child of source's parent, standing where source does below parent.
-    static std::unique_ptr<JSONObject> DeepCopy(const JSONObject& source, JSONObject* parent);
+    static NodePtr DeepCopy(const JSONObject& source, JSONObject* parent);
     // Takes other's value, flags and deep copies of its children; the parent and the place stay, and the key is
     // the caller's to give.
     void CopyContentFrom(const JSONObject& other);
@@ -134,8 +146,10 @@ private:
 
     CString m_strValue;
     ElementList m_arrElements;
-    std::unique_ptr<TBranch> m_pBranch;
+    std::unique_ptr<TBranch, TBlockDeleter<TBranch>> m_pBranch;
     JSONObject* m_pParent = nullptr;
+    // Set for a node the reader built.
+    TNodeBlock* m_pBlock = nullptr;
     // A member's place in its parent's member list.
     uint32_t m_nIndex = 0;
     bool m_bMember = false;

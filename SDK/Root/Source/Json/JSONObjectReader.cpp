@@ -1,5 +1,6 @@
 #include "Root/Source/Json/JSONObject.h"
 
+#include "Root/Source/Json/Internal/JsonNodeBlock.h"
 #include "Root/Source/Json/Internal/JsonScalars.h"
 
 #include <algorithm>
@@ -79,7 +80,8 @@ constexpr auto kByKey = [](const auto& left, const auto& right) { return KeyBefo
 // The result is that of walking the document in order: a key that comes again applies its value to the member
 // it named before (the later scalar wins, arrays concatenate, objects merge). Members are read in document order
 // into new nodes and sorted once when their object closes; a key that came before is then folded into the earlier
-// member by Absorb, which does what the later value would have done to it.
+// member by Absorb, which does what the later value would have done to it. The nodes, and the branches of objects,
+// are built in blocks of several, in the order they come.
 class JSONObject::CTextReader
 {
 public:
@@ -101,6 +103,10 @@ private:
     static constexpr size_t kKeptPending = 1 << 16;
     // Objects up to this size, the usual ones, are sorted without the buffer std::stable_sort allocates.
     static constexpr std::ptrdiff_t kFewMembers = 16;
+    // The room of the first block, a small document's, and of the largest, which later ones double up to: few and
+    // alike, the blocks stay cheap to allocate and free.
+    static constexpr size_t kFirstBlock = 8 * sizeof(JSONObject);
+    static constexpr size_t kLargestBlock = 64 * sizeof(JSONObject);
 
     // Each returns true when a scalar or an array element was stored, which makes node and its ancestors hold
     // something, and marks the read broken when the text is no JSON.
@@ -108,7 +114,9 @@ private:
     bool Array(JSONObject& node);
     bool Object(JSONObject& node);
     // Reads the value into child, a new node below parent.
-    bool Child(JSONObject& parent, bool member, std::unique_ptr<JSONObject>& child);
+    bool Child(JSONObject& parent, bool member, NodePtr& child);
+    // Builds an item the reader's blocks hold, from args and the block it stands in.
+    template <typename T, typename... Args> T* Build(Args&&... args);
     // Reads the scalar's text; false, breaking the read, when no scalar stands here.
     bool Scalar();
     bool Literal(std::string_view word);
@@ -146,6 +154,10 @@ private:
     // The elements and the members of the containers being read, innermost last; the thread's own lists.
     ElementList& m_elements;
     MemberMap& m_members;
+    // The block the reader builds in and holds, its room and how much of it is taken.
+    TNodeBlock* m_pBlock = nullptr;
+    size_t m_nRoom = 0;
+    size_t m_nTaken = 0;
     // The scalar being read.
     std::string m_text;
 };
@@ -170,13 +182,13 @@ JSONObject::CTextReader::CTextReader(const char* text, size_t length)
     }
 }
 
-JSONObject::JSONObject(JSONObject* parent, bool member)
-    : m_pParent(parent), m_bMember(member), m_bPlaceholder(member)
+JSONObject::JSONObject(JSONObject* parent, bool member, TNodeBlock* block)
+    : m_pParent(parent), m_pBlock(block), m_bMember(member), m_bPlaceholder(member)
 {
 }
 
-JSONObject::JSONObject(JSONObject* parent, bool member, std::string&& value)
-    : m_strValue(std::move(value)), m_pParent(parent), m_bMember(member), m_bLoadedScalar(true)
+JSONObject::JSONObject(JSONObject* parent, bool member, std::string&& value, TNodeBlock* block)
+    : m_strValue(std::move(value)), m_pParent(parent), m_pBlock(block), m_bMember(member), m_bLoadedScalar(true)
 {
 }
 
@@ -185,6 +197,10 @@ JSONObject::CTextReader::~CTextReader()
     // A broken read leaves nodes behind.
     Release(m_elements);
     Release(m_members);
+    if (m_pBlock != nullptr)
+    {
+        m_pBlock->Release();
+    }
 }
 
 template <typename List> void JSONObject::CTextReader::Release(List& list)
@@ -240,19 +256,39 @@ bool JSONObject::CTextReader::Value(JSONObject& node)
     return true;
 }
 
-bool JSONObject::CTextReader::Child(JSONObject& parent, bool member, std::unique_ptr<JSONObject>& child)
+bool JSONObject::CTextReader::Child(JSONObject& parent, bool member, NodePtr& child)
 {
     if (m_pNext != m_pEnd && (*m_pNext == '[' || *m_pNext == '{'))
     {
-        child.reset(new JSONObject(&parent, member));
+        child.reset(Build<JSONObject>(&parent, member));
         return Value(*child);
     }
     if (!Scalar())
     {
         return false;
     }
-    child.reset(new JSONObject(&parent, member, std::move(m_text)));
+    child.reset(Build<JSONObject>(&parent, member, std::move(m_text)));
     return true;
+}
+
+template <typename T, typename... Args> T* JSONObject::CTextReader::Build(Args&&... args)
+{
+    static_assert(sizeof(T) % TNodeBlock::kAlignment == 0 && alignof(T) <= TNodeBlock::kAlignment);
+    if (m_nRoom - m_nTaken < sizeof(T))
+    {
+        const size_t room = m_pBlock == nullptr ? kFirstBlock : std::min(2 * m_nRoom, kLargestBlock);
+        TNodeBlock* const full = m_pBlock;
+        m_pBlock = TNodeBlock::Create(room);
+        if (full != nullptr)
+        {
+            full->Release();
+        }
+        m_nRoom = room;
+        m_nTaken = 0;
+    }
+    void* place = m_pBlock->Take(m_nTaken, sizeof(T));
+    m_nTaken += sizeof(T);
+    return new (place) T{std::forward<Args>(args)..., m_pBlock};
 }
 
 bool JSONObject::CTextReader::Scalar()
@@ -321,7 +357,7 @@ bool JSONObject::CTextReader::Array(JSONObject& node)
     {
         do
         {
-            std::unique_ptr<JSONObject> element;
+            NodePtr element;
             Child(node, false, element);
             if (element != nullptr)
             {
@@ -366,7 +402,7 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
                 return Broken();
             }
             SkipWhiteSpace();
-            std::unique_ptr<JSONObject> member;
+            NodePtr member;
             stored = Child(node, true, member) || stored;
             if (member != nullptr)
             {
@@ -403,9 +439,14 @@ bool JSONObject::CTextReader::Object(JSONObject& node)
     {
         Renumber(members, 0);
     }
-    // The list's bytes before the branch: freed first, a large block never borders the heap's free end alone, which
-    // would make the allocator gather every small block freed so far.
-    node.MembersToFill() = std::move(members);
+    if (node.m_pBranch == nullptr)
+    {
+        node.m_pBranch.reset(Build<TBranch>(std::move(members), nullptr));
+    }
+    else
+    {
+        node.m_pBranch->m_members = std::move(members);
+    }
     node.m_bParsedObject = true;
     node.m_bPlaceholder = node.m_bPlaceholder && !stored;
     return stored;

@@ -265,9 +265,13 @@ bool ReadString(const char*& cursor, const char* end, std::string& text)
         text.append(run, p);
         text.resize(std::strlen(text.c_str()));  // up to a decoded NUL
     }
+    else if (size_t(p - run) <= text.capacity())
+    {
+        text.assign(run, p);
+    }
     else
     {
-        text = std::string(run, p);
+        text = std::string(run, p);  // at its size: assign would leave room to grow
     }
     cursor = p + 1;
     return true;
