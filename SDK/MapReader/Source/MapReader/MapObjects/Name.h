@@ -39,7 +39,9 @@ public:
 class CNameImpl : public IName
 {
 public:
-    CNameImpl(Root::CString text, const Library::CIso& iso) : m_text(std::move(text)), m_iso(iso) {}
+    CNameImpl(const Root::CString& text, const Library::CIso& iso) : m_text(text), m_iso(iso) {}
+    // A decoded text moved in, as batch readers make names: no copy of the text on the way.
+    CNameImpl(Root::CString&& text, const Library::CIso& iso) : m_text(std::move(text)), m_iso(iso) {}
 
     const Root::CString& ToString() const override { return m_text; }
     const Library::CIso& GetLangIso() const override { return m_iso; }

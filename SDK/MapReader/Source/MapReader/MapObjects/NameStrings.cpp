@@ -102,7 +102,7 @@ DecoratedString DecodeNameText(const uint8_t* bytes, size_t size, bool wide)
         throw Library::CFile::read_error();
     // The text ends at its first zero byte, found here once.
     const uint8_t* end = std::find(text, text + length, 0);
-    return {Root::CString(std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(end - text))), length};
+    return {Root::CString(reinterpret_cast<const char*>(text), static_cast<int>(end - text)), length};
 }
 
 const Library::CIso& GetNameLanguageIso(size_t index)
