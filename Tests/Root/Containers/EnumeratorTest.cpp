@@ -99,6 +99,19 @@ TEST(Enumerator, AliasingItemsKeepTheWholeVectorAlive)
     EXPECT_EQ(second->GetName(), "station");
 }
 
+TEST(Enumerator, AliasingWalkToEndGivesTheObjectsAndLeavesTheEnd)
+{
+    Root::CAliasingEnumerator<std::vector<CPlace>, IPlace> places(
+        std::make_shared<std::vector<CPlace>>(std::vector<CPlace>{CPlace("harbour"), CPlace("station")}));
+    places.GetNext();
+    const std::vector<CPlace>& all = places.WalkToEnd();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].m_name, "harbour");
+    EXPECT_EQ(places.GetNext(), nullptr);
+    places.Reset();
+    EXPECT_EQ(places.GetNext()->GetName(), "harbour");
+}
+
 TEST(Enumerator, LambdaDecoratorMapsEveryItem)
 {
     auto toLength = [](const std::shared_ptr<IPlace>& place)

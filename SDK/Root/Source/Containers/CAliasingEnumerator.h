@@ -29,6 +29,14 @@ public:
 
     void Reset() override { m_nPosition = 0; }
 
+    // Every object, the enumerator left at its end as a walk to the end leaves it: for a reader of the objects
+    // themselves, which needs no shared pointer for each.
+    const C& WalkToEnd()
+    {
+        m_nPosition = m_pVector->size();
+        return *m_pVector;
+    }
+
 private:
     std::shared_ptr<C> m_pVector;
     size_t m_nPosition = 0;

@@ -158,6 +158,10 @@ TEST_F(PoiTileTest, NamesComeOnePerPoiWithEmptyNamesForPoisWithoutOne)
     for (const IName::Ptr& name : MorvaTest::Items(Value(Tile().GetNameData(pois))))
         names.push_back(name->ToString().GetBuffer());
     EXPECT_EQ(names, (std::vector<std::string>{"Louvre", "", "BNP"}));
+    // The walk of the names leaves the POIs at their end, where a caller resets them.
+    EXPECT_EQ(pois->GetNext(), nullptr);
+    pois->Reset();
+    EXPECT_EQ(pois->GetNext()->GetCategory(), EPoiType::Museum);
 
     const IPoi::Ptr bank = MorvaTest::Items(Value(Tile().GetData({EPoiType::Bank}))).at(0);
     EXPECT_EQ(std::string(Value(bank->GetBrandName())->ToString().GetBuffer()), "BNP Paribas");

@@ -11,6 +11,8 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace MapReader::Name::Detail
 {
@@ -50,14 +52,45 @@ Library::CFile::MultiReadAsyncDesc TextRequest(Library::CFile& file, const std::
     return request;
 }
 
-// Each part's text, in order, handed to take; read_error for a part that failed.
+// Whether a record's text, by its length byte, is UTF-16 units rather than 8-bit text.
+bool IsUtf16(uint8_t length, bool wide)
+{
+    return wide && (length & 0x80) != 0;
+}
+
+// The 8-bit text of the record whose length byte is bytes[0] (size > 0), up to its first zero byte; read_error
+// when the announced text goes beyond size.
+std::string_view NarrowText(const uint8_t* bytes, size_t size)
+{
+    const uint8_t length = bytes[0];
+    if (size - 1 < length)
+        throw Library::CFile::read_error();
+    const auto* text = reinterpret_cast<const char*>(bytes + 1);
+    return {text, static_cast<size_t>(std::find(text, text + length, 0) - text)};
+}
+
+// A text of DecodeTexts as a string of its own.
+Root::CString TextOf(std::string_view text)
+{
+    return Root::CString(text.data(), static_cast<int>(text.size()));
+}
+Root::CString TextOf(Root::CString&& text)
+{
+    return std::move(text);
+}
+
+// Each part's text, in order, handed to take: an 8-bit text as a view into the part, where take makes its string
+// in place, any other decoded. read_error for a part that failed.
 template <class Take> void DecodeTexts(const Library::CFile::MultiReadAsyncDesc& reads, bool wide, Take take)
 {
     for (const Library::CFile::ReadDescriptor& read : reads.m_reads)
     {
-        if (read.m_bFailed)
+        if (read.m_bFailed || read.m_nBytesRead == 0)
             throw Library::CFile::read_error();
-        take(DecodeNameText(read.m_pData, read.m_nBytesRead, wide).text);
+        if (IsUtf16(read.m_pData[0], wide))
+            take(DecodeNameText(read.m_pData, read.m_nBytesRead, wide).text);
+        else
+            take(NarrowText(read.m_pData, read.m_nBytesRead));
     }
 }
 
@@ -87,22 +120,16 @@ DecoratedString DecodeNameText(const uint8_t* bytes, size_t size, bool wide)
     if (size == 0)
         throw Library::CFile::read_error();
     const uint8_t length = bytes[0];
+    if (!IsUtf16(length, wide))
+        return {TextOf(NarrowText(bytes, size)), length};
     const uint8_t* text = bytes + 1;
-    if (wide && (length & 0x80) != 0)
-    {
-        const size_t units = length & 0x7F;
-        if (size - 1 < 2 * units)
-            throw Library::CFile::read_error();
-        std::u16string utf16(units, u'\0');
-        for (size_t i = 0; i < units; ++i)
-            utf16[i] = static_cast<char16_t>(text[2 * i] | text[2 * i + 1] << 8);
-        return {Root::CStringConversion::ToUtf8(utf16.data(), static_cast<int>(units)), 2 * units};
-    }
-    if (size - 1 < length)
+    const size_t units = length & 0x7F;
+    if (size - 1 < 2 * units)
         throw Library::CFile::read_error();
-    // The text ends at its first zero byte, found here once.
-    const uint8_t* end = std::find(text, text + length, 0);
-    return {Root::CString(std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(end - text))), length};
+    std::u16string utf16(units, u'\0');
+    for (size_t i = 0; i < units; ++i)
+        utf16[i] = static_cast<char16_t>(text[2 * i] | text[2 * i + 1] << 8);
+    return {Root::CStringConversion::ToUtf8(utf16.data(), static_cast<int>(units)), 2 * units};
 }
 
 const Library::CIso& GetNameLanguageIso(size_t index)
@@ -149,7 +176,7 @@ Library::CFuture<std::vector<Root::CString>> MultiReadString(std::shared_ptr<Lib
         {
             std::vector<Root::CString> texts;
             texts.reserve(reads.m_reads.size());
-            DecodeTexts(reads, wide, [&texts](Root::CString&& text) { texts.push_back(std::move(text)); });
+            DecodeTexts(reads, wide, [&texts](auto&& text) { texts.push_back(TextOf(std::move(text))); });
             return texts;
         });
 }
@@ -163,7 +190,7 @@ Library::CFuture<NameList> MultiReadNames(std::shared_ptr<Library::CFile> file, 
                                    auto names = std::make_shared<std::vector<CNameImpl>>();
                                    names->reserve(reads.m_reads.size());
                                    DecodeTexts(reads, wide,
-                                               [&names, &iso](Root::CString&& text)
+                                               [&names, &iso](auto&& text)
                                                { names->emplace_back(std::move(text), iso); });
                                    return names;
                                });

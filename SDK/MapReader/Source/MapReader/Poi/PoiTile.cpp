@@ -8,10 +8,10 @@
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
+#include "MapReader/Source/MapReader/Poi/PoiList.h"
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 #include "MapReader/Source/MapReader/Poi/PoiTileLayout.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
-#include "Root/Source/Containers/CAliasingEnumerator.h"
 #include "Root/Source/Log/Log.h"
 
 #include <memory>
@@ -39,7 +39,7 @@ struct TRequest
 
 PoiEnumerator AsEnumerator(Pois pois)
 {
-    return std::make_unique<Root::CAliasingEnumerator<std::vector<CPoi>, IPoi>>(std::move(pois));
+    return std::make_unique<CPoiListEnumerator>(std::move(pois));
 }
 
 // The records of every block, block by block; a part that did not come whole is a read error. The POIs of one
