@@ -2,11 +2,13 @@
 #include "Library/Source/Async/CPromise.h"
 
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Threads/SpinGaps.h"
 #include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -159,6 +161,35 @@ TEST(CPromiseTest, FulfilledPromiseKeepsItsValueWhenDestroyed)
         promise.SetValue(1);
     }
     EXPECT_EQ(1, future.GetValue());
+}
+
+// A waiter spins briefly before it blocks. Values set a gap after the wait began, while it spins, as it stops
+// spinning and once it blocks, must all end the wait; a lost wake-up leaves it waiting until its deadline.
+TEST(CPromiseTest, ValueSetAroundTheEndOfTheWaitersSpinEndsTheWait)
+{
+    constexpr int kRounds = 10;
+    for (const std::chrono::nanoseconds gap : GapsAroundTheBriefSpin())
+    {
+        for (int round = 0; round < kRounds; ++round)
+        {
+            CPromise<int> promise;
+            CFuture<int> future = promise.GetFuture();
+            std::atomic<bool> waiting{false};
+            std::thread resolver(
+                [&]
+                {
+                    WaitUntil([&waiting] { return waiting.load(); }, std::chrono::seconds(20),
+                              std::chrono::nanoseconds(0));
+                    BusyFor(gap);
+                    promise.SetValue(round);
+                });
+            waiting.store(true);
+            const bool resolved = ResolvesInTime(future, std::chrono::seconds(5));
+            resolver.join();
+            ASSERT_TRUE(resolved) << "gap " << gap.count() << " ns, round " << round;
+            EXPECT_EQ(round, future.GetValue());
+        }
+    }
 }
 
 // The first thread to block makes the wait state; threads that block just as the promise is fulfilled on

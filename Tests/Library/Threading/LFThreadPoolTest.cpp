@@ -8,6 +8,7 @@
 #include "Support/Threads/CGate.h"
 #include "Support/Threads/CTaskProbe.h"
 #include "Support/Threads/ScopedThreadStartRefusal.h"
+#include "Support/Threads/SpinGaps.h"
 #include "Support/Threads/WaitUntil.h"
 
 #include "PAL/System/CLowThread.h"
@@ -377,6 +378,47 @@ TEST(LFThreadPoolTest, EveryTaskRunsWhileWorkersSleepAndWake)
     }
     EXPECT_TRUE(WaitUntil([&] { return ran == kPosters * kRounds * kBurst; }))
         << ran << " of " << kPosters * kRounds * kBurst << " tasks ran";
+}
+
+// A worker spins briefly for the next task before it sleeps. Each task here is posted a gap after the one before
+// ran, so that posts land while a worker spins, as it stops spinning and once it sleeps, shared or pinned to it,
+// from two threads at once; one that no worker takes and none is woken for leaves its poster waiting in vain.
+TEST(LFThreadPoolTest, TasksPostedAroundTheEndOfAWorkersSpinRun)
+{
+    constexpr int kPosters = 2;
+    constexpr int kRounds = 50;
+    LFThreadPool pool("Spin end", 3);
+    pool.TryCreate();
+    std::atomic<int> lost{0};
+    std::vector<std::thread> posters;
+    for (int p = 0; p < kPosters; ++p)
+    {
+        posters.emplace_back(
+            [&, p]
+            {
+                for (const std::chrono::nanoseconds gap : GapsAroundTheBriefSpin())
+                {
+                    for (int round = 0; round < kRounds; ++round)
+                    {
+                        auto ran = std::make_shared<std::atomic<bool>>(false);
+                        // Shared tasks and tasks pinned to worker 1 or 2 by turns.
+                        pool.Post("After a gap", 0, 0, 0, (round + p) % 3, [ran] { ran->store(true); });
+                        if (!WaitUntil([&ran] { return ran->load(); }, std::chrono::seconds(5),
+                                       std::chrono::nanoseconds(0)))
+                        {
+                            ++lost;
+                            return;
+                        }
+                        BusyFor(gap);
+                    }
+                }
+            });
+    }
+    for (std::thread& poster : posters)
+    {
+        poster.join();
+    }
+    EXPECT_EQ(0, lost.load());
 }
 
 // The rotation queues every other task behind the worker held on the gate; the sleeping worker must be woken for

@@ -1,6 +1,7 @@
 #include "Root/Source/Containers/CQueue.h"
 #include "Root/Source/Containers/CSynchronizedQueue.h"
 
+#include "Support/Threads/SpinGaps.h"
 #include "Support/Threads/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,43 @@ TEST(CQueueTest, StopHandsOverTheItemsAndResetTakesPushesAgain)
     EXPECT_EQ(4, item);
 }
 
+namespace
+{
+// Workers that take the items of a queue and count them; the queue stops and they are joined when it goes.
+class CCountingWorkers
+{
+public:
+    CCountingWorkers(Root::Concurrency::CQueue<int>& queue, int count) : m_queue(queue)
+    {
+        for (int w = 0; w < count; ++w)
+        {
+            m_vecWorkers.emplace_back(
+                [this]
+                {
+                    int item = 0;
+                    while (m_queue.WaitPop(item))
+                        ++m_nTaken;
+                });
+        }
+    }
+    CCountingWorkers(const CCountingWorkers&) = delete;
+    CCountingWorkers& operator=(const CCountingWorkers&) = delete;
+    ~CCountingWorkers()
+    {
+        m_queue.Stop();
+        for (std::thread& worker : m_vecWorkers)
+            worker.join();
+    }
+
+    int Taken() const { return m_nTaken.load(); }
+
+private:
+    Root::Concurrency::CQueue<int>& m_queue;
+    std::atomic<int> m_nTaken{0};
+    std::vector<std::thread> m_vecWorkers;
+};
+}  // namespace
+
 // A push wakes a worker only when one sleeps; workers that fall asleep between pushes must each be woken.
 TEST(CQueueTest, EveryItemReachesAWorkerWhileWorkersSleepBetweenPushes)
 {
@@ -113,18 +151,7 @@ TEST(CQueueTest, EveryItemReachesAWorkerWhileWorkersSleepBetweenPushes)
     {
         SCOPED_TRACE(std::to_string(workerCount) + " workers");
         Root::Concurrency::CQueue<int> queue;
-        std::atomic<int> taken{0};
-        std::vector<std::thread> workers;
-        for (int w = 0; w < workerCount; ++w)
-        {
-            workers.emplace_back(
-                [&]
-                {
-                    int item = 0;
-                    while (queue.WaitPop(item))
-                        ++taken;
-                });
-        }
+        const CCountingWorkers workers(queue, workerCount);
         constexpr int kItems = 300;
         for (int i = 0; i < kItems; ++i)
         {
@@ -132,9 +159,34 @@ TEST(CQueueTest, EveryItemReachesAWorkerWhileWorkersSleepBetweenPushes)
             if (i % 3 == 0)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        EXPECT_TRUE(WaitUntil([&] { return taken == kItems; })) << taken << " of " << kItems << " items taken";
-        queue.Stop();
-        for (std::thread& worker : workers)
-            worker.join();
+        EXPECT_TRUE(WaitUntil([&] { return workers.Taken() == kItems; }))
+            << workers.Taken() << " of " << kItems << " items taken";
+    }
+}
+
+// A worker spins briefly for the next item before it sleeps, and a push wakes only a sleeping one. Items pushed a
+// gap after the one before was taken land while a worker spins, as it stops spinning and once it sleeps; one that
+// no worker sees stays queued, and the wait for it runs out.
+TEST(CQueueTest, EveryItemPushedAroundTheEndOfAWorkersSpinIsTaken)
+{
+    constexpr int kRounds = 30;
+    for (int workerCount : {1, 3})
+    {
+        SCOPED_TRACE(std::to_string(workerCount) + " workers");
+        Root::Concurrency::CQueue<int> queue;
+        const CCountingWorkers workers(queue, workerCount);
+        int pushed = 0;
+        bool allTaken = true;
+        for (const std::chrono::nanoseconds gap : GapsAroundTheBriefSpin())
+        {
+            for (int round = 0; round < kRounds && allTaken; ++round)
+            {
+                queue.Push(++pushed);
+                allTaken = WaitUntil([&] { return workers.Taken() == pushed; }, std::chrono::seconds(5),
+                                     std::chrono::nanoseconds(0));
+                BusyFor(gap);
+            }
+        }
+        EXPECT_TRUE(allTaken) << workers.Taken() << " of " << pushed << " items taken";
     }
 }

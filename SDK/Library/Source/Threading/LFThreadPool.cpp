@@ -126,13 +126,18 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     task.m_nSequence = target->m_nSequence++;
     if (pinned)
     {
-        target->m_pinnedQueue.Push(std::move(task));
+        target->PushPinned(std::move(task));
     }
     else
     {
         target->PushShared(std::move(task));
     }
     workerLock.unlock();
+    // A worker spinning for work takes shared work from any queue: it costs no wake.
+    if (!pinned && ClaimSpinningWorker())
+    {
+        return;
+    }
     if (targetWaiting)
     {
         target->m_cvWork.notify_one();
@@ -142,6 +147,15 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     {
         WakeOneWaitingWorker(target);
     }
+}
+
+bool LFThreadPool::ClaimSpinningWorker()
+{
+    size_t spinning = m_state.m_nSpinningWorkers.load();
+    while (spinning > 0 && !m_state.m_nSpinningWorkers.compare_exchange_weak(spinning, spinning - 1))
+    {
+    }
+    return spinning > 0;
 }
 
 void LFThreadPool::WakeOneWaitingWorker(const ThreadState* except)

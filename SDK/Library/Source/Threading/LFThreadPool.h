@@ -103,6 +103,8 @@ private:
         Root::CString m_strName;
         // Workers asleep on their own queue.
         alignas(64) std::atomic<size_t> m_nWaitingWorkers{0};
+        // Workers spinning for work that no post has claimed yet.
+        std::atomic<size_t> m_nSpinningWorkers{0};
     };
     struct TThreadTask;
 
@@ -110,6 +112,8 @@ private:
     // Under the pool lock: marks the queues done, moves every queued task to dropped and wakes every worker.
     void StopQueuesLocked(std::vector<TThreadTask>& dropped);
     void WakeOneWaitingWorker(const ThreadState* except);
+    // Takes one from the count of spinning workers; false when there is none.
+    bool ClaimSpinningWorker();
     bool AnySharedTaskQueued() const;
     // The calling thread's worker index in this pool, -1 elsewhere.
     int CurrentWorkerIndex() const;
@@ -118,6 +122,8 @@ private:
     // The next task for worker index from any queue it may take from, without blocking; none when there is none
     // or their locks were busy.
     std::optional<TThreadTask> TakeQueuedTask(int index);
+    // Spins briefly for a task worker index could take, or for the stop; true when one may have come.
+    bool SpinForTask(int index);
     // Sleeps until worker index has a task of its own, shared work appears anywhere or the pool stops; the task
     // when it is one of its own.
     std::optional<TThreadTask> WaitForTask(int index);

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Threading/Internal/LFThreadState.h"
 
+#include "PAL/System/BriefSpin.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/Log/Log.h"
 
@@ -72,7 +73,7 @@ void LFThreadPool::CollectAllOutLock(const StateVisitor& fn) const
             continue;
         }
         const bool waiting = state.m_bWaiting.load(std::memory_order_relaxed);
-        state.m_pinnedQueue.Push(std::move(task));
+        state.PushPinned(std::move(task));
         workerLock.unlock();
         if (waiting)
         {
@@ -100,6 +101,10 @@ void LFThreadPool::Worker(int index)
 void LFThreadPool::RunOneStep(int index)
 {
     std::optional<TThreadTask> task = TakeQueuedTask(index);
+    if (!task && SpinForTask(index))
+    {
+        task = TakeQueuedTask(index);
+    }
     if (!task)
     {
         task = WaitForTask(index);
@@ -109,8 +114,9 @@ void LFThreadPool::RunOneStep(int index)
         return;
     }
     // One wake-up may stand for several posts (two that found this worker asleep, or a post to it while it held
-    // shared work already): pass one on for the shared work still queued, or it waits for a busy worker.
-    if (m_state.m_nWaitingWorkers.load() > 0 && AnySharedTaskQueued())
+    // shared work already): pass one on for the shared work still queued, or it waits for a busy worker. A
+    // spinning worker takes it without a wake.
+    if (m_state.m_nWaitingWorkers.load() > 0 && AnySharedTaskQueued() && !ClaimSpinningWorker())
     {
         WakeOneWaitingWorker(m_vecStates[index].get());
     }
@@ -149,7 +155,7 @@ std::optional<LFThreadPool::TThreadTask> LFThreadPool::TakeQueuedTask(int index)
         }
         if (j == index && !state.m_pinnedQueue.IsEmpty())
         {
-            return state.m_pinnedQueue.Pop();
+            return state.PopPinned();
         }
         if (!state.m_sharedQueue.IsEmpty())
         {
@@ -157,6 +163,27 @@ std::optional<LFThreadPool::TThreadTask> LFThreadPool::TakeQueuedTask(int index)
         }
     }
     return std::nullopt;
+}
+
+bool LFThreadPool::SpinForTask(int index)
+{
+    if (!PAL::OtherCoresCanRun())
+    {
+        return false;
+    }
+    const ThreadState& own = *m_vecStates[index];
+    // Counted before the spin looks at the queues: a post that claims this count has queued its task already,
+    // and this worker looks at the queues again after the spin, whatever it saw.
+    m_state.m_nSpinningWorkers.fetch_add(1);
+    const bool found = PAL::SpinBriefly(
+        [&]
+        {
+            return own.m_nPinnedQueued.load(std::memory_order_relaxed) > 0 ||
+                   m_state.m_bQueueDone.load(std::memory_order_relaxed) || AnySharedTaskQueued();
+        });
+    // Back unless a post claimed it; either way the queues are looked at next.
+    ClaimSpinningWorker();
+    return found;
 }
 
 std::optional<LFThreadPool::TThreadTask> LFThreadPool::WaitForTask(int index)
@@ -176,7 +203,7 @@ std::optional<LFThreadPool::TThreadTask> LFThreadPool::WaitForTask(int index)
     }
     if (!own.m_pinnedQueue.IsEmpty())
     {
-        return own.m_pinnedQueue.Pop();
+        return own.PopPinned();
     }
     return own.PopShared();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PAL/System/BriefSpin.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -7,9 +9,9 @@
 
 namespace Library::Internal
 {
-// Wakes the threads that block until a state resolves. The mutex and condition variable are made by the
-// first thread that has to block, so a state that nobody blocks on never has them and resolving it costs
-// one load here.
+// Wakes the threads that block until a state resolves. A waiter spins briefly before it blocks; the mutex and
+// condition variable are made by the first thread that has to block, so a state that nobody blocks on never has
+// them and resolving it costs one load here.
 //
 // A blocking thread publishes the signal and then tests isReady under its mutex; the resolving thread makes
 // isReady true and then looks for the signal. Both steps are sequentially consistent, so at least one of the
@@ -24,7 +26,7 @@ public:
 
     template <class Ready> void Wait(Ready isReady) const
     {
-        if (isReady())
+        if (PAL::SpinBriefly(isReady))
         {
             return;
         }
@@ -40,9 +42,14 @@ public:
         {
             return true;
         }
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        if (PAL::SpinBriefly(isReady, deadline))
+        {
+            return true;
+        }
         CSleep& sleep = Sleep();
         std::unique_lock lock(sleep.m_mutex);
-        return sleep.m_cvWoken.wait_for(lock, timeout, isReady);
+        return sleep.m_cvWoken.wait_until(lock, deadline, isReady);
     }
 
     // After isReady has become true.

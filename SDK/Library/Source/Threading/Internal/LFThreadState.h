@@ -47,6 +47,8 @@ struct alignas(64) LFThreadPool::ThreadState
     TaskQueue m_pinnedQueue;  // only this worker runs these
     // The size of the shared queue, so that workers looking for work pass over empty queues without their lock.
     std::atomic<size_t> m_nSharedQueued{0};
+    // The size of the pinned queue, which the worker watches while it spins for work.
+    std::atomic<size_t> m_nPinnedQueued{0};
     // Asleep on m_cvWork, so that a post finds a worker to wake without taking every worker's lock.
     std::atomic<bool> m_bWaiting{false};
 
@@ -74,12 +76,27 @@ struct alignas(64) LFThreadPool::ThreadState
         return top;
     }
 
+    // Under the mutex, as the shared ones.
+    void PushPinned(TThreadTask&& task)
+    {
+        m_pinnedQueue.Push(std::move(task));
+        m_nPinnedQueued.store(m_pinnedQueue.Size(), std::memory_order_relaxed);
+    }
+
+    TThreadTask PopPinned()
+    {
+        TThreadTask top = m_pinnedQueue.Pop();
+        m_nPinnedQueued.store(m_pinnedQueue.Size(), std::memory_order_relaxed);
+        return top;
+    }
+
     // Moves both queues' tasks out, pinned ones first.
     void DropAll(std::vector<TThreadTask>& dropped)
     {
         m_pinnedQueue.MoveAllTo(dropped);
         m_sharedQueue.MoveAllTo(dropped);
         m_nSharedQueued.store(0, std::memory_order_relaxed);
+        m_nPinnedQueued.store(0, std::memory_order_relaxed);
     }
 };
 }  // namespace Library

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PAL/System/BriefSpin.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -10,7 +12,8 @@
 namespace Root::Concurrency::Internal
 {
 // The core the engine's blocking queues share: items under one lock, a running flag, and a wait that ends
-// when an item arrives or the queue stops. Dropped items are destroyed after the lock is given up, because
+// when an item arrives or the queue stops. A consumer spins briefly for the next item before it sleeps, since a
+// producer that is awake often posts again at once. Dropped items are destroyed after the lock is given up, because
 // what they captured may take locks of its own or queue new work.
 template <class T> class CBlockingDeque
 {
@@ -32,6 +35,8 @@ public:
     // Waits while the queue is empty and running; false once it stops (items may still be queued).
     bool WaitPop(T& out)
     {
+        // Only a hint: what is queued is looked at again under the lock.
+        PAL::SpinBriefly([this] { return m_nQueued.load(std::memory_order_relaxed) > 0 || !m_bRunning.load(); });
         std::unique_lock lock(m_mutex);
         while (m_items.empty() && m_bRunning.load())
         {
@@ -43,6 +48,7 @@ public:
             return false;
         out = std::move(m_items.front());
         m_items.pop_front();
+        m_nQueued.store(m_items.size(), std::memory_order_relaxed);
         return true;
     }
 
@@ -63,6 +69,7 @@ public:
         {
             std::lock_guard lock(m_mutex);
             dropped.swap(m_items);
+            m_nQueued.store(0, std::memory_order_relaxed);
         }
         m_cvWakeup.notify_all();
     }
@@ -76,6 +83,7 @@ public:
             std::lock_guard lock(m_mutex);
             m_bRunning = false;
             taken.swap(m_items);
+            m_nQueued.store(0, std::memory_order_relaxed);
         }
         m_cvWakeup.notify_all();
         return taken;
@@ -88,6 +96,7 @@ public:
         std::lock_guard lock(m_mutex);
         m_bRunning = true;
         dropped.swap(m_items);
+        m_nQueued.store(0, std::memory_order_relaxed);
     }
 
 protected:
@@ -111,6 +120,7 @@ protected:
                 m_items.push_front(std::move(item));
             else
                 m_items.push_back(std::move(item));
+            m_nQueued.store(m_items.size(), std::memory_order_relaxed);
             wake = m_nWaiters > 0;
         }
         if (wake)
@@ -121,6 +131,8 @@ protected:
     mutable std::mutex m_mutex;
     std::condition_variable m_cvWakeup;
     std::deque<T> m_items;
+    // The size of m_items, written under the lock, for a spinning consumer to watch without it.
+    std::atomic<size_t> m_nQueued{0};
     std::atomic<bool> m_bRunning{true};
     // Threads asleep in WaitPop, counted under the lock: a push signals only when one sleeps.
     size_t m_nWaiters = 0;
