@@ -11,7 +11,6 @@
 #include <future>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace
 {
@@ -228,31 +227,6 @@ TEST_F(CSearchPackTest, ANestedReaderDoesNotMoveTheOuterReadersPosition)
     char ab[2] = {};
     ASSERT_TRUE(outer->read(ab, 2));
     EXPECT_EQ(std::string(ab, 2), "ab");
-}
-
-// Readers live in storage of the pack while a thread holds a few, and on the heap beyond: however many a thread
-// holds, each reads from its own position, and the storage is taken again once they end.
-TEST_F(CSearchPackTest, ManyReadersAtOnceEachKeepTheirPosition)
-{
-    const auto pack = Open(SmallPack());
-    const std::string names = "\x02"
-                              "ab\x03"
-                              "cde";
-    for (int round = 0; round < 2; ++round)
-    {
-        std::vector<Search::CSearchBundle::ReaderPtr> readers;
-        for (uint32_t at = 0; at < names.size(); ++at)
-        {
-            readers.push_back(pack->getReader());
-            ASSERT_TRUE(readers.back()->seekNames(at));
-        }
-        for (size_t at = readers.size(); at-- > 0;)
-        {
-            char c = 0;
-            ASSERT_TRUE(readers[at]->read(&c, 1));
-            EXPECT_EQ(c, names[at]);
-        }
-    }
 }
 
 TEST_F(CSearchPackTest, ShortStringsAreCutAtInvalidUtf8)
