@@ -11,6 +11,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -229,6 +230,31 @@ TEST_F(CSearchPackTest, ANestedReaderDoesNotMoveTheOuterReadersPosition)
     EXPECT_EQ(std::string(ab, 2), "ab");
 }
 
+// Readers live in storage of the pack while a thread holds a few, and on the heap beyond: however many a thread
+// holds, each reads from its own position, and the storage is taken again once they end.
+TEST_F(CSearchPackTest, ManyReadersAtOnceEachKeepTheirPosition)
+{
+    const auto pack = Open(SmallPack());
+    const std::string names = "\x02"
+                              "ab\x03"
+                              "cde";
+    for (int round = 0; round < 2; ++round)
+    {
+        std::vector<Search::CSearchBundle::ReaderPtr> readers;
+        for (uint32_t at = 0; at < names.size(); ++at)
+        {
+            readers.push_back(pack->getReader());
+            ASSERT_TRUE(readers.back()->seekNames(at));
+        }
+        for (size_t at = readers.size(); at-- > 0;)
+        {
+            char c = 0;
+            ASSERT_TRUE(readers[at]->read(&c, 1));
+            EXPECT_EQ(c, names[at]);
+        }
+    }
+}
+
 TEST_F(CSearchPackTest, ShortStringsAreCutAtInvalidUtf8)
 {
     MapWriter::SearchPackFile written = SmallPack();
@@ -262,6 +288,29 @@ TEST_F(CSearchPackTest, AnUnloadedPackGivesNoReaderAndWaitsForTheReadersOfOtherT
     ASSERT_EQ(unload.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_TRUE(pack->IsUnloaded());
     EXPECT_EQ(pack->getReader(), nullptr);
+}
+
+// The next thread builds its reader where the last one lived as soon as the lock is given up: a reader that
+// touched its storage after that would cancel the next one's hold, whose thread then ends holding the lock.
+TEST_F(CSearchPackTest, ReadersTakenInTurnOnSeveralThreadsAllGiveTheLockBack)
+{
+    const auto pack = Open(SmallPack());
+    const auto readInTurns = [&pack]()
+    {
+        for (int turn = 0; turn < 2000; ++turn)
+        {
+            auto reader = pack->getReader();
+            char length = 0;
+            ASSERT_TRUE(reader->seekNames(0) && reader->read(&length, 1));
+        }
+    };
+    std::vector<std::future<void>> threads;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.push_back(std::async(std::launch::async, readInTurns));
+    for (auto& thread : threads)
+        ASSERT_EQ(thread.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    std::future<void> unload = std::async(std::launch::async, [&pack] { pack->Unload(); });
+    ASSERT_EQ(unload.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 TEST_F(CSearchPackTest, ANullFileIsRefused)

@@ -27,6 +27,9 @@ public:
     public:
         virtual ~Reader() = default;
 
+        // Ends the reader: a bundle may keep its readers in storage of its own.
+        virtual void Release() { delete this; }
+
         // False, the position unchanged, when pos does not lie inside the section.
         virtual bool seek(ESearchPackSection section, uint32_t pos) = 0;
         // Exactly size bytes from the position on; false when the section or the file does not hold them.
@@ -64,10 +67,16 @@ public:
         bool seekTokenType(SearchData::Type type, uint32_t pos);
     };
 
+    struct ReaderRelease
+    {
+        void operator()(Reader* reader) const { reader->Release(); }
+    };
+    using ReaderPtr = std::unique_ptr<Reader, ReaderRelease>;
+
     virtual ~CSearchBundle() = default;
 
     // Nothing once the pack is unloaded.
-    virtual std::unique_ptr<Reader> getReader() = 0;
+    virtual ReaderPtr getReader() = 0;
     // Forgets the file, waiting for the readers of other threads; later readers are refused.
     virtual void Unload() = 0;
     virtual bool IsUnloaded() = 0;

@@ -6,7 +6,12 @@
 
 #include "Library/Source/File/CFile.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Search
@@ -18,12 +23,19 @@ namespace Layout = SearchPackLayout;
 class CSearchPack::SearchPackReader final : public CSearchBundle::Reader
 {
 public:
-    explicit SearchPackReader(CSearchPack& pack) : m_pack(pack), m_lock(pack.m_mutex) {}
+    static constexpr size_t kOnHeap = SIZE_MAX;
+
+    SearchPackReader(CSearchPack& pack, std::unique_lock<std::recursive_mutex> lock, size_t slot)
+        : m_pack(pack), m_lock(std::move(lock)), m_slot(slot)
+    {
+    }
     ~SearchPackReader() override
     {
         if (m_pack.m_pPositioned == this)
             m_pack.m_pPositioned = nullptr;
     }
+
+    void Release() override;
 
     bool seek(ESearchPackSection section, uint32_t pos) override
     {
@@ -68,12 +80,42 @@ public:
 private:
     CSearchPack& m_pack;
     std::unique_lock<std::recursive_mutex> m_lock;
+    const size_t m_slot;  // in the pack's slots, or kOnHeap
     uint32_t m_nPosition = 0;
     uint32_t m_nSectionEnd = 0;
 };
 
+// The storage of a few readers: the readers of a lookup, taken one after another, allocate nothing. A thread that
+// holds more at once than there are slots takes the others from the heap.
+struct CSearchPack::ReaderSlots
+{
+    static constexpr size_t kCount = 4;
+
+    struct Slot
+    {
+        alignas(SearchPackReader) std::byte bytes[sizeof(SearchPackReader)];
+    };
+    std::array<Slot, kCount> slots;
+    std::array<bool, kCount> used{};
+};
+
+void CSearchPack::SearchPackReader::Release()
+{
+    if (m_slot == kOnHeap)
+    {
+        delete this;
+        return;
+    }
+    // Once the lock is given up, another thread may build its reader in this slot: the lock outlives the reader,
+    // and the slot is given back while it is still held.
+    const std::unique_lock<std::recursive_mutex> lock = std::move(m_lock);
+    bool& used = m_pack.m_readerSlots->used[m_slot];
+    this->~SearchPackReader();
+    used = false;
+}
+
 CSearchPack::CSearchPack(std::shared_ptr<Library::CFile> file, const Library::CIso& iso)
-    : m_pFile(std::move(file)), m_iso(iso)
+    : m_pFile(std::move(file)), m_readerSlots(std::make_unique<ReaderSlots>()), m_iso(iso)
 {
 }
 
@@ -206,12 +248,20 @@ void CSearchPack::checkTypeInfos() const
     }
 }
 
-std::unique_ptr<CSearchBundle::Reader> CSearchPack::getReader()
+CSearchBundle::ReaderPtr CSearchPack::getReader()
 {
-    auto reader = std::make_unique<SearchPackReader>(*this);
+    std::unique_lock lock(m_mutex);
     if (!m_pFile)
         return nullptr;
-    return reader;
+    ReaderSlots& storage = *m_readerSlots;
+    for (size_t slot = 0; slot < ReaderSlots::kCount; ++slot)
+    {
+        if (storage.used[slot])
+            continue;
+        storage.used[slot] = true;
+        return ReaderPtr(new (storage.slots[slot].bytes) SearchPackReader(*this, std::move(lock), slot));
+    }
+    return ReaderPtr(new SearchPackReader(*this, std::move(lock), SearchPackReader::kOnHeap));
 }
 
 void CSearchPack::Unload()

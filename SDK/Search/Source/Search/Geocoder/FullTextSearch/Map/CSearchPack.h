@@ -33,7 +33,7 @@ public:
     static std::unique_ptr<CSearchPack> Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso);
     ~CSearchPack() override;
 
-    std::unique_ptr<Reader> getReader() override;
+    ReaderPtr getReader() override;
     void Unload() override;
     bool IsUnloaded() override;
 
@@ -49,6 +49,7 @@ public:
 
 private:
     class SearchPackReader;
+    struct ReaderSlots;
 
     CSearchPack(std::shared_ptr<Library::CFile> file, const Library::CIso& iso);
     void readFooter();
@@ -61,6 +62,8 @@ private:
     std::shared_ptr<Library::CFile> m_pFile;
     // The reader whose position the calling thread's file position is; only the lock's holder looks at it.
     const SearchPackReader* m_pPositioned = nullptr;
+    // Where the lock's holder keeps its readers, which a lookup takes one after another; only it looks at them.
+    const std::unique_ptr<ReaderSlots> m_readerSlots;
 
     uint32_t m_nVersion = 0xFFFFFFFF;
     std::array<uint8_t, SearchPackLayout::kInfoValueSize> m_infoValue{};
