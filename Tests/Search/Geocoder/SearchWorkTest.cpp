@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include <gtest/gtest.h>
@@ -74,5 +75,42 @@ Library::CFuture<bool> PostAndGoOn()
 TEST_F(SearchWorkTest, WorkPostedFromSearchWorkIsATaskOfItsOwn)
 {
     EXPECT_TRUE(Await(Library::Async("Work", Search::SearchWork::Posted(), PostAndGoOn)));
+}
+
+// A step attached to held work used to run on the caller whenever the work ended before the step was attached.
+TEST_F(SearchWorkTest, HeldWorkRunsOnReleaseAndTheStepsAttachedMeanwhileRunOnItsWorker)
+{
+    Search::SearchWork::HeldPosts held;
+    Library::CFuture<std::thread::id> work =
+        Library::Async("Work", Search::SearchWork::Here(), [] { return std::this_thread::get_id(); });
+    Library::CFuture<Threads> step = work.Then([](Library::CFuture<std::thread::id> done)
+                                               { return Threads(done.GetValue(), std::this_thread::get_id()); });
+    EXPECT_FALSE(work.IsReady());
+    held.Release();
+    const auto [worker, stepThread] = Await(step);
+    EXPECT_EQ(stepThread, worker);
+    EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST_F(SearchWorkTest, WorkReleasedInsideAnotherHoldStaysHeldAndWorkNeverReleasedBreaksItsPromise)
+{
+    Library::CFuture<int> dropped;
+    {
+        Search::SearchWork::HeldPosts outer;
+        Search::SearchWork::HeldPosts inner;
+        dropped = Library::Async("Work", Search::SearchWork::Posted(), [] { return 1; });
+        inner.Release();
+    }
+    ASSERT_TRUE(dropped.IsReady());
+    try
+    {
+        dropped.GetValue();
+        ADD_FAILURE() << "dropped work delivered a value";
+    }
+    catch (const Library::CFutureError& error)
+    {
+        EXPECT_EQ(error.Code(), Library::EFutureError::BrokenPromise);
+    }
+    EXPECT_EQ(Await(Library::Async("Work", Search::SearchWork::Posted(), [] { return 2; })), 2);
 }
 }  // namespace

@@ -16,8 +16,12 @@ void CReadySignal::WakeAll() const
     {
         return;
     }
-    // Under the mutex: a thread that found the state pending holds it until it sleeps.
-    std::lock_guard lock(sleep->m_mutex);
+    // A thread that found the state pending holds the mutex until it sleeps: once the mutex was ours, it sleeps
+    // and the wake reaches it. Woken after the mutex is let go, it does not block on it at once, which costs two
+    // more context switches where both threads share a core.
+    {
+        const std::lock_guard lock(sleep->m_mutex);
+    }
     sleep->m_cvWoken.notify_all();
 }
 

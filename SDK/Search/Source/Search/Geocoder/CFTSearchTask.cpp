@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/CGeocoderBase.h"
 #include "Search/Source/Search/Geocoder/CGeocoderSet.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/WhenAll.h"
@@ -45,34 +46,11 @@ CGeocoderSearchResult Merge(std::vector<Answer> answers)
     }
     return merged;
 }
-}  // namespace
-
-CFTSearchTask::CFTSearchTask(CSearchRequest request, std::shared_ptr<IOnlineSearchProvider> provider)
-    : m_request(std::move(request)), m_provider(std::move(provider))
+// Asks the coordinate geocoder and then, unless it found something, the others; orders the results.
+Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<const CGeocoderSet>& geocoders,
+           const std::vector<Root::CString>& tokens)
 {
-}
-
-std::vector<Root::CString> CFTSearchTask::Tokens(const Root::CString& input)
-{
-    std::vector<Root::CString> tokens;
-    StringUtils::getTokens(StringUtils::toUpperAscii(input), tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
-    return tokens;
-}
-
-ESearchResultState CFTSearchTask::MergeState(ESearchResultState merged, ESearchResultState state)
-{
-    if (merged == Success || (merged == Cancelled && state != Success))
-        return state;
-    return merged;
-}
-
-Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_ptr<const CGeocoderSet> geocoders)
-{
-    std::vector<Root::CString> tokens = Tokens(m_request.GetInput());
-    if (tokens.empty())
-        return Library::MakeReadyFuture(CGeocoderSearchResult());
-    std::shared_ptr<CFTSearchTask> self = shared_from_this();
-    return Ask(geocoders->m_coordinate, *this, tokens)
+    return Ask(geocoders->m_coordinate, *self, tokens)
         .Then(
             [self, geocoders, tokens](Answer coordinate) -> Answer
             {
@@ -119,5 +97,45 @@ Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_
                 }
                 return result;
             });
+}
+}  // namespace
+
+CFTSearchTask::CFTSearchTask(CSearchRequest request, std::shared_ptr<IOnlineSearchProvider> provider)
+    : m_request(std::move(request)), m_provider(std::move(provider))
+{
+}
+
+std::vector<Root::CString> CFTSearchTask::Tokens(const Root::CString& input)
+{
+    std::vector<Root::CString> tokens;
+    StringUtils::getTokens(StringUtils::toUpperAscii(input), tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
+    return tokens;
+}
+
+ESearchResultState CFTSearchTask::MergeState(ESearchResultState merged, ESearchResultState state)
+{
+    if (merged == Success || (merged == Cancelled && state != Success))
+        return state;
+    return merged;
+}
+
+Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_ptr<const CGeocoderSet> geocoders)
+{
+    std::vector<Root::CString> tokens = Tokens(m_request.GetInput());
+    if (tokens.empty())
+        return Library::MakeReadyFuture(CGeocoderSearchResult());
+    // The coordinate work item is posted once the steps after it are attached: they then run on its worker, never
+    // on the caller's thread when the item ends before they are attached.
+    SearchWork::HeldPosts held;
+    Answer answer = Run(shared_from_this(), geocoders, tokens);
+    try
+    {
+        held.Release();
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
+    }
+    return answer;
 }
 }  // namespace Search

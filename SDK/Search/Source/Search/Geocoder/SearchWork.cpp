@@ -12,6 +12,8 @@ namespace
 {
 // Set while a worker runs a task posted here, and so every step that task runs on the spot.
 thread_local bool t_bRunsSearchWork = false;
+// The tasks held back on this thread, while a HeldPosts holds them.
+thread_local std::vector<HeldPosts::Task>* t_pHeld = nullptr;
 
 class RunsSearchWork
 {
@@ -30,6 +32,11 @@ class PostedExecutor final : public Library::IExecutor
 public:
     void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& work) override
     {
+        if (t_pHeld != nullptr)
+        {
+            t_pHeld->push_back({name, taskId, taskData, std::move(work)});
+            return;
+        }
         Library::CThreadPoolManager::CommonThreadPool().Post(name, taskId, taskData,
                                                              [work = std::move(work)]
                                                              {
@@ -62,5 +69,27 @@ Library::IExecutor& Posted()
 {
     static PostedExecutor posted;
     return posted;
+}
+
+HeldPosts::HeldPosts() : m_pOuter(t_pHeld)
+{
+    t_pHeld = &m_tasks;
+}
+
+HeldPosts::~HeldPosts()
+{
+    if (m_bHolding)
+        t_pHeld = m_pOuter;
+}
+
+void HeldPosts::Release()
+{
+    if (!m_bHolding)
+        return;
+    m_bHolding = false;
+    t_pHeld = m_pOuter;
+    std::vector<Task> tasks = std::move(m_tasks);
+    for (Task& task : tasks)
+        Posted().Post(task.name, task.taskId, task.taskData, std::move(task.work));
 }
 }  // namespace Search::SearchWork

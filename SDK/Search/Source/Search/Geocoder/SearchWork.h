@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace Library
 {
 class IExecutor;
@@ -18,4 +21,38 @@ namespace Search::SearchWork
 Library::IExecutor& Here();
 // Always a task of the common pool.
 Library::IExecutor& Posted();
+
+// Holds back the tasks that Posted() is given on this thread, also through Here(), until Release posts them in
+// order. A search attaches its later steps to its first task before the task is posted: they then run on the
+// worker that ends the task, and not on the caller when the task ends before the caller has attached them. Nothing
+// on this thread may wait for a held task. Tasks never released are dropped unrun, which breaks their promises.
+//
+//   Search::SearchWork::HeldPosts held;
+//   Library::CFuture<int> ranked = Library::Async("Find", Search::SearchWork::Posted(), Find).Then(Rank);
+//   held.Release();
+class HeldPosts
+{
+public:
+    struct Task
+    {
+        const char* name;
+        unsigned long taskId;
+        unsigned long taskData;
+        std::function<void()> work;
+    };
+
+    HeldPosts();
+    ~HeldPosts();
+    HeldPosts(const HeldPosts&) = delete;
+    HeldPosts& operator=(const HeldPosts&) = delete;
+
+    // Posts the tasks held so far and holds no more; throws what the pool throws, dropping the tasks not posted.
+    void Release();
+
+private:
+    std::vector<Task> m_tasks;
+    // The holder this one nests in, which holds again once this one ends.
+    std::vector<Task>* const m_pOuter;
+    bool m_bHolding = true;
+};
 }  // namespace Search::SearchWork
