@@ -41,7 +41,16 @@ CStorageFolderNames::EListed CStorageFolderNames::Find(std::string_view name) co
                                         [](const TEntry& entry, std::string_view key) { return entry.first < key; });
     if (found != m_names.end() && found->first == name)
         return found->second;
-    return m_bComplete ? EListed::Absent : EListed::Unknown;
+    return Unlisted();
+}
+
+std::span<const CStorageFolderNames::TEntry> CStorageFolderNames::StartingWith(std::string_view prefix) const
+{
+    const auto first = std::lower_bound(m_names.begin(), m_names.end(), prefix,
+                                        [](const TEntry& entry, std::string_view key) { return entry.first < key; });
+    const auto last = std::partition_point(first, m_names.end(),
+                                           [prefix](const TEntry& entry) { return entry.first.starts_with(prefix); });
+    return {first, last};
 }
 
 void CStorageFolderNames::List(const std::string& folder)

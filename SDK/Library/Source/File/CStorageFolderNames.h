@@ -2,6 +2,7 @@
 
 #include "Root/Source/String/CFilePath.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,13 +27,17 @@ public:
         Unknown,  // a link, which may lead nowhere, or a listing failed part way: ask the system
     };
 
+    using TEntry = std::pair<std::string, EListed>;
+
     explicit CStorageFolderNames(const Root::CFilePath& folder);
 
     EListed Find(std::string_view name) const;
+    // The entries whose names begin with prefix, in the order of their names.
+    std::span<const TEntry> StartingWith(std::string_view prefix) const;
+    // What Find answers of a name that no entry has.
+    EListed Unlisted() const { return m_bComplete ? EListed::Absent : EListed::Unknown; }
 
 private:
-    using TEntry = std::pair<std::string, EListed>;
-
     void List(const std::string& folder);
 
     // Sorted by name, one entry a name once every root is listed: a folder of a map holds a few dozen names, which

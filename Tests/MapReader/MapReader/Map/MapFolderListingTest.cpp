@@ -59,6 +59,7 @@ TEST_F(MapFolderListingTest, AStemAndAnExtensionAnswerAsTheJoinedPath)
         {"maps/deu/deu", ".nam"},         {"maps/deu/deu", ".sig"}, {"maps/deu/deu", ".lv1"},
         {"maps/deu/deu.pak/deu", ".nam"}, {"maps/deu/", "deu.lv0"}, {"maps/deu/deu", ""},
         {"maps/deu/sub/deu", ".nam"},     {"maps/deu", "/deu.g0"},  {"maps/deu/deu", ".pak/deu.nam"},
+        {"maps/deu/deu.", "nam"},         {"maps/deu/deu.pa", "k"}, {"maps/deu/deu.P", "AK"},
     };
     const MapReader::CScopedMapFolderListing listing("maps/deu");
     for (const auto& c : cases)

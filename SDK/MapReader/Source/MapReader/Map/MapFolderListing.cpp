@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ std::string PrefixOf(std::string folder)
         folder.pop_back();
     return folder.empty() || Library::CFile::NamesPackage(folder) ? std::string() : folder + "/";
 }
+
+// Whether the last characters of name may begin a ".pak" that what is joined to it completes.
+bool MayBeginPackage(std::string_view name)
+{
+    const size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && name.size() - dot < kPackage.size();
+}
 }  // namespace
 
 CScopedMapFolderListing::CScopedMapFolderListing(const Root::CFilePath& folder)
@@ -39,23 +47,55 @@ CScopedMapFolderListing::~CScopedMapFolderListing()
 Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::CFilePath& path,
                                                                     std::string_view extension) const
 {
-    using EListed = Library::CStorageFolderNames::EListed;
-    const std::string_view text(path.GetBuffer(), path.GetBufferSize());
-    if (!m_names || !text.starts_with(m_strFolder) || extension.find('/') != std::string_view::npos)
+    if (!m_names || std::find(extension.begin(), extension.end(), '/') != extension.end())
         return EListed::Unknown;
-    const std::string_view below = text.substr(m_strFolder.size());
+    const TStem& stem = StemOf(std::string_view(path.GetBuffer(), path.GetBufferSize()));
+    return stem.loose ? FindLoose(stem, extension) : stem.whole;
+}
+
+const CScopedMapFolderListing::TStem& CScopedMapFolderListing::StemOf(std::string_view path) const
+{
+    for (const TStem& known : m_stems)
+    {
+        if (known.path == path)
+            return known;
+    }
+    constexpr size_t kRemembered = 4;
+    TStem& stem = m_stems.size() < kRemembered ? m_stems.emplace_back() : (m_stems[m_nNextStem] = TStem());
+    m_nNextStem = (m_nNextStem + 1) % kRemembered;
+    stem.path = path;
+    if (!path.starts_with(m_strFolder))
+        return stem;
+    const std::string_view below = path.substr(m_strFolder.size());
+    stem.below = below;
     const size_t slash = below.find('/');
     if (slash == std::string_view::npos)
     {
-        std::string name(below);
-        name += extension;
-        return name.empty() || Library::CFile::NamesPackage(name) ? EListed::Unknown : m_names->Find(name);
+        if (Library::CFile::NamesPackage(below))
+            return stem;
+        stem.loose = true;
+        stem.seam = MayBeginPackage(below);
+        for (const auto& [name, listed] : m_names->StartingWith(below))
+            stem.endings.emplace_back(std::string_view(name).substr(below.size()), listed);
+        return stem;
     }
     // An entry of a package in the folder: the package is what the listing can show absent.
     const std::string_view package = below.substr(0, slash);
-    if (!package.ends_with(kPackage) || below.find('/', slash + 1) != std::string_view::npos)
+    if (package.ends_with(kPackage) && below.find('/', slash + 1) == std::string_view::npos &&
+        m_names->Find(package) == EListed::Absent)
+        stem.whole = EListed::Absent;
+    return stem;
+}
+
+Library::CStorageFolderNames::EListed CScopedMapFolderListing::FindLoose(const TStem& stem,
+                                                                         std::string_view extension) const
+{
+    if ((stem.below.empty() && extension.empty()) || Library::CFile::NamesPackage(extension) ||
+        (stem.seam && Library::CFile::NamesPackage(stem.below + std::string(extension))))
         return EListed::Unknown;
-    return m_names->Find(package) == EListed::Absent ? EListed::Absent : EListed::Unknown;
+    const auto found = std::lower_bound(stem.endings.begin(), stem.endings.end(), extension,
+                                        [](const auto& ending, std::string_view key) { return ending.first < key; });
+    return found != stem.endings.end() && found->first == extension ? found->second : m_names->Unlisted();
 }
 
 bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view extension)

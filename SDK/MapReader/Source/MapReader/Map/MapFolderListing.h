@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace MapReader
 {
@@ -30,9 +32,32 @@ public:
     Library::CStorageFolderNames::EListed Find(const Root::CFilePath& path, std::string_view extension = {}) const;
 
 private:
+    using EListed = Library::CStorageFolderNames::EListed;
+
+    // What the listing tells of the paths stem + extension of one stem, worked out when the stem is first asked
+    // about: a binding asks about each of the map's two stems, loose and packaged, some fifty times.
+    struct TStem
+    {
+        std::string path;
+        std::string below;  // the part of path below the folder
+        // Of a stem in a package, or one the listing cannot answer for: the answer for every extension.
+        EListed whole = EListed::Unknown;
+        // Of a loose file name: the listed names that go on from it, by what follows it.
+        bool loose = false;
+        std::vector<std::pair<std::string_view, EListed>> endings;
+        // It ends in what may begin a ".pak" that the extension completes.
+        bool seam = false;
+    };
+
+    const TStem& StemOf(std::string_view path) const;
+    EListed FindLoose(const TStem& stem, std::string_view extension) const;
+
     std::string m_strFolder;                              // with a trailing "/"
     std::optional<Library::CStorageFolderNames> m_names;  // none when nothing in the folder can be known absent
     const CScopedMapFolderListing* m_pOuter;
+    // The stems asked about last, at most four, the oldest replaced first; only the binding thread asks.
+    mutable std::vector<TStem> m_stems;
+    mutable size_t m_nNextStem = 0;
 };
 
 // Whether the path path + extension names no file the binding thread's listing could hold; false without a
