@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,15 @@ TEST_F(MapFolderListingTest, AFileCopiedInAfterTheListingIsFoundOnceItsScopeHasE
     }
     EXPECT_FALSE(MapReader::KnownAbsentWhileBinding("maps/deu/deu.sig"));
     EXPECT_TRUE(MapReader::MapFileExists("maps/deu/deu.sig"));
+}
+
+TEST_F(MapFolderListingTest, AListingMadeBeforeIsAskedAsItWasMade)
+{
+    const auto names = std::make_shared<const Library::CStorageFolderNames>("maps/deu");
+    roots.Folder().WriteFile("data/maps/deu/deu.sig", "s");
+    const MapReader::CScopedMapFolderListing listing("maps/deu", names);
+    EXPECT_EQ(listing.Find("maps/deu/deu.sig"), EListed::Absent);
+    EXPECT_EQ(listing.Find("maps/deu/deu", ".lv0"), EListed::Present);
 }
 
 TEST_F(MapFolderListingTest, AFolderNamingAPackageIsNotListed)

@@ -3,8 +3,10 @@
 #include "Library/Source/File/CFile.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace MapReader
 {
@@ -31,11 +33,12 @@ bool MayBeginPackage(std::string_view name)
 }
 }  // namespace
 
-CScopedMapFolderListing::CScopedMapFolderListing(const Root::CFilePath& folder)
+CScopedMapFolderListing::CScopedMapFolderListing(const Root::CFilePath& folder,
+                                                 std::shared_ptr<const Library::CStorageFolderNames> names)
     : m_strFolder(PrefixOf(folder.GetBuffer())), m_pOuter(t_pListing)
 {
     if (!m_strFolder.empty())
-        m_names.emplace(folder);
+        m_names = names ? std::move(names) : std::make_shared<const Library::CStorageFolderNames>(folder);
     t_pListing = this;
 }
 

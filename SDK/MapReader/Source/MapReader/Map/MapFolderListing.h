@@ -3,7 +3,7 @@
 #include "Library/Source/File/CStorageFolderNames.h"
 #include "Root/Source/String/CFilePath.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +21,9 @@ namespace MapReader
 class CScopedMapFolderListing
 {
 public:
-    explicit CScopedMapFolderListing(const Root::CFilePath& folder);
+    // names: the listing of the folder made already (by the folder scan of the load), or null to list it now.
+    explicit CScopedMapFolderListing(const Root::CFilePath& folder,
+                                     std::shared_ptr<const Library::CStorageFolderNames> names = nullptr);
     ~CScopedMapFolderListing();
     CScopedMapFolderListing(const CScopedMapFolderListing&) = delete;
     CScopedMapFolderListing& operator=(const CScopedMapFolderListing&) = delete;
@@ -52,8 +54,8 @@ private:
     const TStem& StemOf(std::string_view path) const;
     EListed FindLoose(const TStem& stem, std::string_view extension) const;
 
-    std::string m_strFolder;                              // with a trailing "/"
-    std::optional<Library::CStorageFolderNames> m_names;  // none when nothing in the folder can be known absent
+    std::string m_strFolder;                                      // with a trailing "/"
+    std::shared_ptr<const Library::CStorageFolderNames> m_names;  // none when nothing in it can be known absent
     const CScopedMapFolderListing* m_pOuter;
     // The stems asked about last, at most four, the oldest replaced first; only the binding thread asks.
     mutable std::vector<TStem> m_stems;
