@@ -61,8 +61,9 @@ Library::CReadState CMapFile::GetFileState()
 
 bool CMapFile::ExistsOffline() const
 {
-    return MapReader::MapFileExists(Stems().packaged, m_strExtension) ||
-           MapReader::MapFileExists(Stems().loose, m_strExtension);
+    const TMapFileStems& stems = Stems();
+    return MapReader::MapFileExists(stems.packaged, m_strExtension) ||
+           MapReader::MapFileExists(stems.loose, m_strExtension);
 }
 
 std::string CMapFile::GetRefusal() const
