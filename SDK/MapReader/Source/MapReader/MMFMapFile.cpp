@@ -61,9 +61,7 @@ Library::CReadState CMapFile::GetFileState()
 
 bool CMapFile::ExistsOffline() const
 {
-    const TMapFileStems& stems = Stems();
-    return MapReader::MapFileExists(stems.packaged, m_strExtension) ||
-           MapReader::MapFileExists(stems.loose, m_strExtension);
+    return MapReader::MapFileExists(m_pStems, m_strExtension);
 }
 
 std::string CMapFile::GetRefusal() const

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Map/MapFolderListing.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/MMFMapFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +24,27 @@ std::string PrefixOf(std::string folder)
     while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
     return folder.empty() || Library::CFile::NamesPackage(folder) ? std::string() : folder + "/";
+}
+
+using EListed = Library::CStorageFolderNames::EListed;
+
+// Library::CFile::Exists of path + extension, after what the listing told of it.
+bool Exists(EListed listed, const Root::CFilePath& path, std::string_view extension)
+{
+    switch (listed)
+    {
+    case EListed::Absent:
+        return false;
+    case EListed::Present:
+        return true;
+    case EListed::Unknown:
+        break;
+    }
+    if (extension.empty())
+        return Library::CFile::Exists(path);
+    std::string whole(path.GetBuffer(), path.GetBufferSize());
+    whole += extension;
+    return Library::CFile::Exists(Root::CFilePath(Root::CString(std::move(whole))));
 }
 
 // Whether the last characters of name may begin a ".pak" that what is joined to it completes.
@@ -52,8 +74,21 @@ Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::
 {
     if (!m_names || std::find(extension.begin(), extension.end(), '/') != extension.end())
         return EListed::Unknown;
-    const TStem& stem = StemOf(std::string_view(path.GetBuffer(), path.GetBufferSize()));
-    return stem.loose ? FindLoose(stem, extension) : stem.whole;
+    return Answer(StemOf(std::string_view(path.GetBuffer(), path.GetBufferSize())), extension);
+}
+
+std::pair<Library::CStorageFolderNames::EListed, Library::CStorageFolderNames::EListed>
+CScopedMapFolderListing::Find(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension) const
+{
+    if (!m_names || std::find(extension.begin(), extension.end(), '/') != extension.end())
+        return {EListed::Unknown, EListed::Unknown};
+    if (m_pSharedStems != stems)
+    {
+        m_packaged = StemOf(std::string_view(stems->packaged.GetBuffer(), stems->packaged.GetBufferSize()));
+        m_loose = StemOf(std::string_view(stems->loose.GetBuffer(), stems->loose.GetBufferSize()));
+        m_pSharedStems = stems;
+    }
+    return {Answer(m_packaged, extension), Answer(m_loose, extension)};
 }
 
 const CScopedMapFolderListing::TStem& CScopedMapFolderListing::StemOf(std::string_view path) const
@@ -90,6 +125,12 @@ const CScopedMapFolderListing::TStem& CScopedMapFolderListing::StemOf(std::strin
     return stem;
 }
 
+Library::CStorageFolderNames::EListed CScopedMapFolderListing::Answer(const TStem& stem,
+                                                                      std::string_view extension) const
+{
+    return stem.loose ? FindLoose(stem, extension) : stem.whole;
+}
+
 Library::CStorageFolderNames::EListed CScopedMapFolderListing::FindLoose(const TStem& stem,
                                                                          std::string_view extension) const
 {
@@ -103,25 +144,20 @@ Library::CStorageFolderNames::EListed CScopedMapFolderListing::FindLoose(const T
 
 bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view extension)
 {
-    return t_pListing != nullptr && t_pListing->Find(path, extension) == Library::CStorageFolderNames::EListed::Absent;
+    return t_pListing != nullptr && t_pListing->Find(path, extension) == EListed::Absent;
 }
 
 bool MapFileExists(const Root::CFilePath& path, std::string_view extension)
 {
-    using EListed = Library::CStorageFolderNames::EListed;
-    switch (t_pListing ? t_pListing->Find(path, extension) : EListed::Unknown)
-    {
-    case EListed::Absent:
-        return false;
-    case EListed::Present:
-        return true;
-    case EListed::Unknown:
-        break;
-    }
-    if (extension.empty())
-        return Library::CFile::Exists(path);
-    std::string whole(path.GetBuffer(), path.GetBufferSize());
-    whole += extension;
-    return Library::CFile::Exists(Root::CFilePath(Root::CString(std::move(whole))));
+    return Exists(t_pListing ? t_pListing->Find(path, extension) : EListed::Unknown, path, extension);
+}
+
+bool MapFileExists(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension)
+{
+    static const TMapFileStems kNone;
+    const auto [packaged, loose] =
+        stems && t_pListing ? t_pListing->Find(stems, extension) : std::pair(EListed::Unknown, EListed::Unknown);
+    const TMapFileStems& paths = stems ? *stems : kNone;
+    return Exists(packaged, paths.packaged, extension) || Exists(loose, paths.loose, extension);
 }
 }  // namespace MapReader

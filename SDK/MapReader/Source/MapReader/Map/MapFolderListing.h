@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+struct TMapFileStems;
+
 namespace MapReader
 {
 // While a map is bound, its folder listed once for the binding thread: the slots' look-ups of files in that folder
@@ -32,6 +34,9 @@ public:
     // it, of a package entry only that its package is absent; of paths elsewhere, or an extension with a "/",
     // nothing.
     Library::CStorageFolderNames::EListed Find(const Root::CFilePath& path, std::string_view extension = {}) const;
+    // The same of stems.packaged + extension and of stems.loose + extension.
+    std::pair<Library::CStorageFolderNames::EListed, Library::CStorageFolderNames::EListed>
+    Find(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension) const;
 
 private:
     using EListed = Library::CStorageFolderNames::EListed;
@@ -52,6 +57,7 @@ private:
     };
 
     const TStem& StemOf(std::string_view path) const;
+    EListed Answer(const TStem& stem, std::string_view extension) const;
     EListed FindLoose(const TStem& stem, std::string_view extension) const;
 
     std::string m_strFolder;                                      // with a trailing "/"
@@ -60,6 +66,11 @@ private:
     // The stems asked about last, at most four, the oldest replaced first; only the binding thread asks.
     mutable std::vector<TStem> m_stems;
     mutable size_t m_nNextStem = 0;
+    // The stems that a map's slots share, asked about last, and what they are: the object is held, so that the same
+    // object means the same stems.
+    mutable std::shared_ptr<const TMapFileStems> m_pSharedStems;
+    mutable TStem m_packaged;
+    mutable TStem m_loose;
 };
 
 // Whether the path path + extension names no file the binding thread's listing could hold; false without a
@@ -69,4 +80,8 @@ bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view exten
 // Library::CFile::Exists of path + extension, answered without the system, and without making the path, where the
 // binding thread's listing can.
 bool MapFileExists(const Root::CFilePath& path, std::string_view extension = {});
+
+// MapFileExists of stems.packaged + extension, else of stems.loose + extension; no stems are two empty paths. The
+// slots of a map share its stems, which the binding thread's listing then works out once for all of them.
+bool MapFileExists(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension);
 }  // namespace MapReader
