@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -88,8 +89,11 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
         const CScopedThreadPoolLock pools;
         // Every file the load looks for lies below the folder: a read-only root without it is asked only once.
         const CScopedRootAbsence absence(folder.GetBuffer());
-        // The scan lists the folders of the maps to load, whose binding then asks that listing.
-        const TScanResult scan = ScanMapFiles(folder, EScanFilter::Offline, codes);
+        // The scan lists the folders of the maps to bind, whose binding then asks that listing.
+        std::vector<Library::CIso> unloaded;
+        std::copy_if(codes.begin(), codes.end(), std::back_inserter(unloaded),
+                     [this](const Library::CIso& iso) { return !IsLoaded(iso); });
+        const TScanResult scan = ScanMapFiles(folder, EScanFilter::Offline, unloaded);
         if (!scan.m_supersededRegions.empty())
             m_signals.MapsLoadFailed.emit(scan.m_supersededRegions);
         if (!scan.m_strSuperseded.IsEmpty())
