@@ -3,7 +3,6 @@
 #include "PAL/Filesystem/CLowIO.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -52,9 +51,13 @@ char LowerAscii(char c)
 
 bool CFile::NamesPackage(std::string_view path)
 {
-    constexpr std::string_view kPackage = ".pak";
-    return std::search(path.begin(), path.end(), kPackage.begin(), kPackage.end(),
-                       [](char a, char b) { return LowerAscii(a) == b; }) != path.end();
+    for (size_t at = 0; at + 4 <= path.size(); ++at)
+    {
+        if (path[at] == '.' && LowerAscii(path[at + 1]) == 'p' && LowerAscii(path[at + 2]) == 'a' &&
+            LowerAscii(path[at + 3]) == 'k')
+            return true;
+    }
+    return false;
 }
 
 bool CFile::Exists(const Root::CFilePath& path)

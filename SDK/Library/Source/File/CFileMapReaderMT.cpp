@@ -98,12 +98,11 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
 
     m_strPath = path;
     m_pathHash = FilePathHash(path);
-    const Root::CString name = path.GetFileName();
     m_pDictionary = std::make_shared<ZSTDObjectHolder>();
     if (GetMode() != ModeZstd)
         m_pDictionaryProvider.reset();
     else if (m_pDictionaryProvider)
-        RequestDictionary(*m_pDictionaryProvider, name, m_pDictionary);
+        RequestDictionary(*m_pDictionaryProvider, path.GetFileName(), m_pDictionary);
     m_table.Reset(m_layout);
     m_nOpenId = g_nextOpenId++;
     return EReadState::Success;

@@ -5,10 +5,12 @@
 #include "Root/Source/FileSystem/Filesystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <dirent.h>
-#include <memory>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace Library
@@ -18,7 +20,9 @@ CStorageFolderNames::CStorageFolderNames(const Root::CFilePath& folder)
     std::vector<Root::CFilePath> listed{folder};
     // A file below the engine's root may be overridden by one in the same place below the application's root.
     const Root::CFilePath pattern = Root::CFilePath(folder) / "*";
-    if (!Filesystem::GetAppRootPath().IsEmpty() && !pattern.Extract(Filesystem::GetSdkRootPath()).IsEmpty())
+    m_bAppOverride =
+        !Filesystem::GetAppRootPath().IsEmpty() && !pattern.Extract(Filesystem::GetSdkRootPath()).IsEmpty();
+    if (m_bAppOverride)
         listed.push_back(Filesystem::FindOverride(pattern, Filesystem::GetAppRootPath()).GetPath());
     for (const Root::CFilePath& place : listed)
     {
@@ -41,40 +45,56 @@ CStorageFolderNames::EListed CStorageFolderNames::Find(std::string_view name) co
                                         [](const TEntry& entry, std::string_view key) { return entry.first < key; });
     if (found != m_names.end() && found->first == name)
         return found->second;
-    return m_bComplete ? EListed::Absent : EListed::Unknown;
+    return Unlisted();
+}
+
+std::span<const CStorageFolderNames::TEntry> CStorageFolderNames::StartingWith(std::string_view prefix) const
+{
+    const auto first = std::lower_bound(m_names.begin(), m_names.end(), prefix,
+                                        [](const TEntry& entry, std::string_view key) { return entry.first < key; });
+    const auto last = std::partition_point(first, m_names.end(),
+                                           [prefix](const TEntry& entry) { return entry.first.starts_with(prefix); });
+    return {first, last};
 }
 
 void CStorageFolderNames::List(const std::string& folder)
 {
     if (folder.empty() || CScopedRootAbsence::KnownAbsent(folder))
         return;
-    // The C listing: std::filesystem's iterator costs two more system calls per folder.
-    const std::unique_ptr<DIR, int (*)(DIR*)> stream(opendir(folder.c_str()), closedir);
-    if (!stream)
+    // The system's listing itself: opendir asks for the folder's status too and gives every folder a 32 KiB buffer.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
     {
         // A root without the folder holds none of its names.
         if (errno != ENOENT && errno != ENOTDIR)
             m_bComplete = false;
         return;
     }
+    if (!AddEntries(descriptor))
+        m_bComplete = false;
+    close(descriptor);
+}
+
+bool CStorageFolderNames::AddEntries(int descriptor)
+{
+    alignas(dirent64) std::array<char, 4096> records;
     for (;;)
     {
-        // Only errno tells the end of the folder from a failed read.
-        errno = 0;
-        const dirent* const entry = readdir(stream.get());
-        if (entry == nullptr)
+        const ssize_t got = getdents64(descriptor, records.data(), records.size());
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t at = 0; at < got;)
         {
-            if (errno != 0)
-                m_bComplete = false;
-            return;
+            const auto* entry = reinterpret_cast<const dirent64*>(records.data() + at);
+            at += entry->d_reclen;
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            // The entry's type comes with the listing; a link, or a type the file system does not tell, needs a look
+            // at the entry itself.
+            const bool plain = entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN;
+            m_names.emplace_back(name, plain ? EListed::Present : EListed::Unknown);
         }
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        // The entry's type comes with the listing; a link, or a type the file system does not tell, needs a look at
-        // the entry itself.
-        const bool plain = entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN;
-        m_names.emplace_back(name, plain ? EListed::Present : EListed::Unknown);
     }
 }
 }  // namespace Library

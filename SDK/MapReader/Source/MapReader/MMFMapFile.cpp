@@ -61,8 +61,7 @@ Library::CReadState CMapFile::GetFileState()
 
 bool CMapFile::ExistsOffline() const
 {
-    return MapReader::MapFileExists(Stems().packaged, m_strExtension) ||
-           MapReader::MapFileExists(Stems().loose, m_strExtension);
+    return MapReader::MapFileExists(m_pStems, m_strExtension);
 }
 
 std::string CMapFile::GetRefusal() const

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -38,12 +39,13 @@ namespace MapReader
 {
 Root::CString GetNextHeaderToken(Root::CString& text)
 {
-    const std::string all = text.GetBuffer();
+    const std::string_view all(text.GetBuffer(), text.GetBufferSize());
     const size_t separator = all.find(';');
-    if (separator == std::string::npos)
+    if (separator == std::string_view::npos)
         return text;
-    text = Root::CString(all.substr(separator + 1));
-    return Root::CString(all.substr(0, separator));
+    Root::CString token(all.data(), static_cast<int>(separator));
+    text = Root::CString(all.data() + separator + 1, static_cast<int>(all.size() - separator - 1));
+    return token;
 }
 
 EMapHeaderError CMMFMap::ParseMapInfo()

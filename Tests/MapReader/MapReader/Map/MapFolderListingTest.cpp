@@ -1,11 +1,13 @@
 #include "MapReader/Source/MapReader/Map/MapFolderListing.h"
 
 #include "Library/Source/File/CFile.h"
+#include "MapReader/Source/MapReader/MMFMapFile.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,7 @@ TEST_F(MapFolderListingTest, AStemAndAnExtensionAnswerAsTheJoinedPath)
         {"maps/deu/deu", ".nam"},         {"maps/deu/deu", ".sig"}, {"maps/deu/deu", ".lv1"},
         {"maps/deu/deu.pak/deu", ".nam"}, {"maps/deu/", "deu.lv0"}, {"maps/deu/deu", ""},
         {"maps/deu/sub/deu", ".nam"},     {"maps/deu", "/deu.g0"},  {"maps/deu/deu", ".pak/deu.nam"},
+        {"maps/deu/deu.", "nam"},         {"maps/deu/deu.pa", "k"}, {"maps/deu/deu.P", "AK"},
     };
     const MapReader::CScopedMapFolderListing listing("maps/deu");
     for (const auto& c : cases)
@@ -89,6 +92,37 @@ TEST_F(MapFolderListingTest, AFileCopiedInAfterTheListingIsFoundOnceItsScopeHasE
     }
     EXPECT_FALSE(MapReader::KnownAbsentWhileBinding("maps/deu/deu.sig"));
     EXPECT_TRUE(MapReader::MapFileExists("maps/deu/deu.sig"));
+}
+
+TEST_F(MapFolderListingTest, TheStemsOfASlotAnswerAsItsTwoPathsDo)
+{
+    roots.Folder().WriteFile("data/maps/deu/fra.lv0", "0");
+    const auto stems = [](const char* code)
+    {
+        const std::string loose = std::string("maps/deu/") + code;
+        return std::make_shared<const TMapFileStems>(TMapFileStems{loose.c_str(), (loose + ".pak/" + code).c_str()});
+    };
+    const std::shared_ptr<const TMapFileStems> maps[] = {stems("deu"), stems("fra"), stems("deu"), nullptr};
+    const MapReader::CScopedMapFolderListing listing("maps/deu");
+    for (const char* extension : {".nam", ".lv0", ".sig", ".lv1", ".g0", ".pak/deu.nam", ""})
+    {
+        for (const std::shared_ptr<const TMapFileStems>& map : maps)
+        {
+            const TMapFileStems paths = map ? *map : TMapFileStems{};
+            SCOPED_TRACE(std::string(paths.loose.GetBuffer()) + extension);
+            EXPECT_EQ(MapReader::MapFileExists(map, extension), MapReader::MapFileExists(paths.packaged, extension) ||
+                                                                    MapReader::MapFileExists(paths.loose, extension));
+        }
+    }
+}
+
+TEST_F(MapFolderListingTest, AListingMadeBeforeIsAskedAsItWasMade)
+{
+    const auto names = std::make_shared<const Library::CStorageFolderNames>("maps/deu");
+    roots.Folder().WriteFile("data/maps/deu/deu.sig", "s");
+    const MapReader::CScopedMapFolderListing listing("maps/deu", names);
+    EXPECT_EQ(listing.Find("maps/deu/deu.sig"), EListed::Absent);
+    EXPECT_EQ(listing.Find("maps/deu/deu", ".lv0"), EListed::Present);
 }
 
 TEST_F(MapFolderListingTest, AFolderNamingAPackageIsNotListed)

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -18,10 +19,14 @@ protected:
     void Touch(const std::string& path) const { WriteWritable("maps/" + path, "x"); }
 
     // Code: relative folder, file code and country of every map found.
-    static std::map<std::string, std::string> Found(EScanFilter filter)
+    static std::map<std::string, std::string> Found(EScanFilter filter, const char* folder = "maps")
+    {
+        return Described(MapReader::ScanMapFiles(folder, filter));
+    }
+    static std::map<std::string, std::string> Described(const MapReader::TScanResult& scan)
     {
         std::map<std::string, std::string> found;
-        for (const auto& [iso, map] : MapReader::ScanMapFiles("maps", filter).m_maps)
+        for (const auto& [iso, map] : scan.m_maps)
             found[iso.GetText()] = std::string(map.m_relativeFolder.GetBuffer()) + " " + map.m_strFileCode.GetBuffer() +
                                    " " + map.m_countryIso.GetText();
         return found;
@@ -56,9 +61,9 @@ TEST_F(MapFolderScanTest, AFolderWithoutAValidCodeIsLoggedAndPassedOver)
 
     EXPECT_EQ(Found(EScanFilter::Offline).size(), 1u);
 
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                               "E Read invalid iso \"1x!\" from map folder \"maps/*.*\", map will be ignored, "
-                               "exception: INVALID ISO '1x!'"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"E Read invalid iso \"1x!\" from map folder \"maps/*.*\", map will be ignored, "
+                                        "exception: INVALID ISO '1x!'"}));
 }
 
 TEST_F(MapFolderScanTest, RegionalMapsLieInCountryFoldersWithoutCountryFiles)
@@ -99,5 +104,37 @@ TEST_F(MapFolderScanTest, OfTheFoldersOfACodeTheNewestVersionIsTheMap)
     }
 
     EXPECT_EQ(Found(EScanFilter::Offline), expected);
+}
+// The folders of the maps to load are listed whole: they are found as the system finds them, and country maps and
+// the world map keep their listing for the binding of their files.
+TEST_F(MapFolderScanTest, ListedFoldersAreFoundAsWithoutListing)
+{
+    Touch("wcl/wcl.l2g");
+    Touch("abc.def/abc.pak");
+    Touch("aut.x.2018.06/aut.l2g.online");
+    Touch("che.x.2018.06/che.nam");
+    Touch("deu.x.2018.06/deu01.x.2018.06/deu01.l2g");
+    Touch("fra.x.2018.06/fra.l2g");
+    const std::vector<Library::CIso> codes{Library::CIso("wcl"), Library::CIso("abc"), Library::CIso("aut"),
+                                           Library::CIso("che"), Library::CIso("deu"), Library::CIso("deu01")};
+    for (const EScanFilter filter : {EScanFilter::All, EScanFilter::Offline, EScanFilter::Online})
+    {
+        const MapReader::TScanResult scan = MapReader::ScanMapFiles("maps", filter, codes);
+        EXPECT_EQ(Described(scan), Found(filter));
+        for (const auto& [iso, map] : scan.m_maps)
+            EXPECT_EQ(map.m_names != nullptr, iso != Library::CIso("fra") && map.m_countryIso.IsEmpty())
+                << iso.GetText();
+    }
+}
+
+// The listing of a folder below the engine's root also holds the application's override of it, which the file
+// tests of the scan do not see.
+TEST_F(MapFolderScanTest, AListedFolderAnswersNotForItsOverride)
+{
+    WriteWritable("res/maps/deu.x.2018.06/deu.nam", "x");
+    WriteWritable("app/maps/deu.x.2018.06/deu.l2g", "x");
+
+    EXPECT_EQ(Described(MapReader::ScanMapFiles("res/maps", EScanFilter::Offline, {Library::CIso("deu")})),
+              Found(EScanFilter::Offline, "res/maps"));
 }
 }  // namespace

@@ -3,9 +3,13 @@
 #include "Library/Source/File/CStorageFolderNames.h"
 #include "Root/Source/String/CFilePath.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+struct TMapFileStems;
 
 namespace MapReader
 {
@@ -19,7 +23,9 @@ namespace MapReader
 class CScopedMapFolderListing
 {
 public:
-    explicit CScopedMapFolderListing(const Root::CFilePath& folder);
+    // names: the listing of the folder made already (by the folder scan of the load), or null to list it now.
+    explicit CScopedMapFolderListing(const Root::CFilePath& folder,
+                                     std::shared_ptr<const Library::CStorageFolderNames> names = nullptr);
     ~CScopedMapFolderListing();
     CScopedMapFolderListing(const CScopedMapFolderListing&) = delete;
     CScopedMapFolderListing& operator=(const CScopedMapFolderListing&) = delete;
@@ -28,11 +34,43 @@ public:
     // it, of a package entry only that its package is absent; of paths elsewhere, or an extension with a "/",
     // nothing.
     Library::CStorageFolderNames::EListed Find(const Root::CFilePath& path, std::string_view extension = {}) const;
+    // The same of stems.packaged + extension and of stems.loose + extension.
+    std::pair<Library::CStorageFolderNames::EListed, Library::CStorageFolderNames::EListed>
+    Find(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension) const;
 
 private:
-    std::string m_strFolder;                              // with a trailing "/"
-    std::optional<Library::CStorageFolderNames> m_names;  // none when nothing in the folder can be known absent
+    using EListed = Library::CStorageFolderNames::EListed;
+
+    // What the listing tells of the paths stem + extension of one stem, worked out when the stem is first asked
+    // about: a binding asks about each of the map's two stems, loose and packaged, some fifty times.
+    struct TStem
+    {
+        std::string path;
+        std::string below;  // the part of path below the folder
+        // Of a stem in a package, or one the listing cannot answer for: the answer for every extension.
+        EListed whole = EListed::Unknown;
+        // Of a loose file name: the listed names that go on from it, by what follows it.
+        bool loose = false;
+        std::vector<std::pair<std::string_view, EListed>> endings;
+        // It ends in what may begin a ".pak" that the extension completes.
+        bool seam = false;
+    };
+
+    const TStem& StemOf(std::string_view path) const;
+    EListed Answer(const TStem& stem, std::string_view extension) const;
+    EListed FindLoose(const TStem& stem, std::string_view extension) const;
+
+    std::string m_strFolder;                                      // with a trailing "/"
+    std::shared_ptr<const Library::CStorageFolderNames> m_names;  // none when nothing in it can be known absent
     const CScopedMapFolderListing* m_pOuter;
+    // The stems asked about last, at most four, the oldest replaced first; only the binding thread asks.
+    mutable std::vector<TStem> m_stems;
+    mutable size_t m_nNextStem = 0;
+    // The stems that a map's slots share, asked about last, and what they are: the object is held, so that the same
+    // object means the same stems.
+    mutable std::shared_ptr<const TMapFileStems> m_pSharedStems;
+    mutable TStem m_packaged;
+    mutable TStem m_loose;
 };
 
 // Whether the path path + extension names no file the binding thread's listing could hold; false without a
@@ -42,4 +80,8 @@ bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view exten
 // Library::CFile::Exists of path + extension, answered without the system, and without making the path, where the
 // binding thread's listing can.
 bool MapFileExists(const Root::CFilePath& path, std::string_view extension = {});
+
+// MapFileExists of stems.packaged + extension, else of stems.loose + extension; no stems are two empty paths. The
+// slots of a map share its stems, which the binding thread's listing then works out once for all of them.
+bool MapFileExists(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension);
 }  // namespace MapReader

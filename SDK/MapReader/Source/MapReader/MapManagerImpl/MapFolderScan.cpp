@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,12 +67,24 @@ bool Exists(const Root::CFilePath& path)
     return CLowIO::LowFileExists(path.GetBuffer());
 }
 
-bool Accepts(EScanFilter filter, const Root::CFilePath& folder, const Root::CString& code)
+// The file name of the folder exists, as the folder's listing tells where there is one that can, else as the system
+// tells.
+bool Exists(const Root::CFilePath& folder, const Root::CString& name, const Library::CStorageFolderNames* names)
+{
+    using EListed = Library::CStorageFolderNames::EListed;
+    const EListed listed = names && !names->HasAppOverride()
+                               ? names->Find(std::string_view(name.GetBuffer(), name.GetBufferSize()))
+                               : EListed::Unknown;
+    return listed == EListed::Unknown ? Exists(Root::CFilePath(folder).AddPath(name)) : listed == EListed::Present;
+}
+
+bool Accepts(EScanFilter filter, const Root::CFilePath& folder, const Root::CString& code,
+             const Library::CStorageFolderNames* names = nullptr)
 {
     // Each look-up asks every storage root: only the ones the filter needs are made.
-    const Root::CFilePath level2 = MapReader::GetPathToISO(folder, code);
-    const auto offline = [&] { return Exists(level2) || Exists(Root::CFilePath(folder).AddPath(code + ".pak")); };
-    const auto online = [&] { return Exists(level2 + ".online"); };
+    const Root::CString level2 = code + ".l2g";
+    const auto offline = [&] { return Exists(folder, level2, names) || Exists(folder, code + ".pak", names); };
+    const auto online = [&] { return Exists(folder, level2 + ".online", names); };
     switch (filter)
     {
     case EScanFilter::Offline:
@@ -113,7 +126,10 @@ std::vector<Root::CString> SubFolderNames(const Root::CFilePath& folder)
 class CMapFolderScan
 {
 public:
-    CMapFolderScan(const Root::CFilePath& folder, EScanFilter filter) : m_folder(folder), m_eFilter(filter) {}
+    CMapFolderScan(const Root::CFilePath& folder, EScanFilter filter, const std::vector<Library::CIso>& listed)
+        : m_folder(folder), m_eFilter(filter), m_listed(listed)
+    {
+    }
 
     void AddMapFolder(const Root::CString& name)
     {
@@ -124,8 +140,11 @@ public:
         if (!iso)
             return;
         const Root::CFilePath mapFolder = Root::CFilePath(m_folder).AddPath(name);
-        if (Accepts(m_eFilter, mapFolder, code))
-            Add(*iso, {name, code, Library::CIso()}, VersionText(name));
+        std::shared_ptr<const Library::CStorageFolderNames> names;
+        if (std::find(m_listed.begin(), m_listed.end(), *iso) != m_listed.end())
+            names = std::make_shared<const Library::CStorageFolderNames>(mapFolder);
+        if (Accepts(m_eFilter, mapFolder, code, names.get()))
+            Add(*iso, {name, code, Library::CIso(), std::move(names)}, VersionText(name));
         else
             AddRegionalMaps(*iso, mapFolder, name);
     }
@@ -170,7 +189,7 @@ private:
             if (!iso)
                 continue;
             const Root::CString own = VersionText(name);
-            Add(*iso, {Root::CFilePath(countryName).AddPath(name), code, country},
+            Add(*iso, {Root::CFilePath(countryName).AddPath(name), code, country, nullptr},
                 own.IsEmpty() ? VersionText(countryName) : own);
         }
     }
@@ -194,8 +213,7 @@ private:
 
     // A country map stays only when it is newer than every regional map of its country; else they stay. The losers
     // are marked by an empty code; the country comes by value, as it may be one of them.
-    static void SettleWithRegions(TCandidate country, std::vector<TCandidate>& newest,
-                                  MapReader::TScanResult& result)
+    static void SettleWithRegions(TCandidate country, std::vector<TCandidate>& newest, MapReader::TScanResult& result)
     {
         const auto ofCountry = [&country](const TCandidate& map)
         { return !map.iso.IsEmpty() && map.found.m_countryIso == country.iso; };
@@ -230,6 +248,7 @@ private:
 
     const Root::CFilePath m_folder;
     const EScanFilter m_eFilter;
+    const std::vector<Library::CIso>& m_listed;
     std::vector<TCandidate> m_candidates;
     std::map<Root::CString, int32_t> m_versions;
 };
@@ -242,9 +261,9 @@ Root::CFilePath GetPathToISO(const Root::CFilePath& folder, const Root::CString&
     return Root::CFilePath(folder).AddPath(code + ".l2g");
 }
 
-TScanResult ScanMapFiles(const Root::CFilePath& folder, EScanFilter filter)
+TScanResult ScanMapFiles(const Root::CFilePath& folder, EScanFilter filter, const std::vector<Library::CIso>& listed)
 {
-    CMapFolderScan scan(folder, filter);
+    CMapFolderScan scan(folder, filter, listed);
     for (const Root::CString& name : SubFolderNames(folder))
         scan.AddMapFolder(name);
     return scan.Resolve();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Library/Source/Codes/CIso.h"
+#include "Library/Source/File/CStorageFolderNames.h"
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 // The layout of a maps storage folder, and the scan that finds the maps in it:
 //
@@ -42,6 +45,8 @@ struct TFoundMap
     Root::CString m_strFileCode;
     // The country of a regional map; empty for any other.
     Library::CIso m_countryIso;
+    // The listing of the map's folder, when the scan was asked to keep it; null else.
+    std::shared_ptr<const Library::CStorageFolderNames> m_names;
 };
 
 struct TScanResult
@@ -58,5 +63,8 @@ Root::CFilePath GetPathToISO(const Root::CFilePath& folder, const Root::CString&
 
 // The maps of a storage folder; nothing when it cannot be listed. A map folder whose name does not begin with a
 // valid code is logged and passed over; hidden folders and folders without "." but "wcl" are passed over silently.
-TScanResult ScanMapFiles(const Root::CFilePath& folder, EScanFilter filter);
+// The folders of the country maps and world map of the codes in listed are listed whole, which answers the tests
+// of their files, and each found map keeps its listing for the binding of its files.
+TScanResult ScanMapFiles(const Root::CFilePath& folder, EScanFilter filter,
+                         const std::vector<Library::CIso>& listed = {});
 }  // namespace MapReader

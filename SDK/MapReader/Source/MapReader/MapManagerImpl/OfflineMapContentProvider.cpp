@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,11 +32,12 @@ struct TBoundMap
     std::vector<std::string> fileProblems;
 };
 
-TBoundMap Bind(MapReader::IMapServices& services, const Root::CFilePath& folder, const Root::CFilePath& level2,
+TBoundMap Bind(MapReader::IMapServices& services, const MapReader::TFoundMap& found, const Root::CFilePath& folder,
                const Library::CIso& iso, const Library::CIso& nameLanguage)
 {
     // Binding looks for every kind of file the map may have, most of them absent.
-    const MapReader::CScopedMapFolderListing listing(folder);
+    const MapReader::CScopedMapFolderListing listing(folder, found.m_names);
+    const Root::CFilePath level2 = MapReader::GetPathToISO(folder, found.m_strFileCode);
     auto map = std::make_shared<MapReader::CMMFMap>(services);
     EMapReaderLoadStatus step = EMapReaderLoadStatus::FilesUnbound;
     try
@@ -87,7 +89,11 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
         const CScopedThreadPoolLock pools;
         // Every file the load looks for lies below the folder: a read-only root without it is asked only once.
         const CScopedRootAbsence absence(folder.GetBuffer());
-        const TScanResult scan = ScanMapFiles(folder, EScanFilter::Offline);
+        // The scan lists the folders of the maps to bind, whose binding then asks that listing.
+        std::vector<Library::CIso> unloaded;
+        std::copy_if(codes.begin(), codes.end(), std::back_inserter(unloaded),
+                     [this](const Library::CIso& iso) { return !IsLoaded(iso); });
+        const TScanResult scan = ScanMapFiles(folder, EScanFilter::Offline, unloaded);
         if (!scan.m_supersededRegions.empty())
             m_signals.MapsLoadFailed.emit(scan.m_supersededRegions);
         if (!scan.m_strSuperseded.IsEmpty())
@@ -104,8 +110,7 @@ bool OfflineMapContentProvider::LoadMaps(const Root::CFilePath& folder, const st
             if (IsLoaded(iso))
                 continue;
             const Root::CFilePath mapFolder = Root::CFilePath(folder).AddPath(found->second.m_relativeFolder);
-            const TBoundMap bound =
-                Bind(m_services, mapFolder, GetPathToISO(mapFolder, found->second.m_strFileCode), iso, m_nameLanguage);
+            const TBoundMap bound = Bind(m_services, found->second, mapFolder, iso, m_nameLanguage);
             if (!bound.map)
             {
                 MORVA_LOG(Error) << "Map " << iso << " not loaded: " << bound.reason.GetBuffer();
