@@ -2,6 +2,7 @@
 
 #include "Root/Source/Containers/IEnumerator.h"
 
+#include <memory>
 #include <utility>
 
 namespace Root
@@ -22,6 +23,11 @@ public:
     size_t GetCount() const override { return m_container.size(); }
 
     Item GetNext() override { return m_position == m_container.end() ? Item{} : *m_position++; }
+
+    typename IEnumerator<Item>::Lent* GetNextLent() override
+    {
+        return m_position == m_container.end() ? nullptr : std::to_address(*m_position++);
+    }
 
     void Reset() override { m_position = m_container.begin(); }
 

@@ -2,6 +2,7 @@
 
 #include "Root/Source/Containers/IEnumerator.h"
 
+#include <memory>
 #include <utility>
 
 namespace Root
@@ -26,8 +27,16 @@ public:
 
     void Reset() override { m_inner->Reset(); }
 
+    // The item made is kept until the next step, so that the object lent stays valid.
+    typename IEnumerator<T>::Lent* GetNextLent() override
+    {
+        m_lent = GetNext();
+        return std::to_address(m_lent);
+    }
+
 private:
     E m_inner;
     F m_function;
+    T m_lent{};
 };
 }  // namespace Root
