@@ -183,3 +183,12 @@ TEST(Enumerator, LambdaDecoratorKeepsTheLentItemUntilTheNextStep)
     EXPECT_EQ(*second, 6u);
     EXPECT_EQ(lengths.GetNextLent(), nullptr);
 }
+
+// An empty item that a container holds is lent as null, as GetNext gives it empty.
+TEST(Enumerator, EmptyItemOfAContainerIsLentAsNull)
+{
+    const auto place = std::make_shared<CPlace>("a");
+    Root::CContainerEnumerator<std::vector<std::shared_ptr<IPlace>>> places({nullptr, place});
+    EXPECT_EQ(places.GetNextLent(), nullptr);
+    EXPECT_EQ(places.GetNextLent(), place.get());
+}

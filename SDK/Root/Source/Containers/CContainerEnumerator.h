@@ -2,7 +2,6 @@
 
 #include "Root/Source/Containers/IEnumerator.h"
 
-#include <memory>
 #include <utility>
 
 namespace Root
@@ -26,7 +25,7 @@ public:
 
     typename IEnumerator<Item>::Lent* GetNextLent() override
     {
-        return m_position == m_container.end() ? nullptr : std::to_address(*m_position++);
+        return m_position == m_container.end() ? nullptr : LentObject(*m_position++);
     }
 
     void Reset() override { m_position = m_container.begin(); }

@@ -2,7 +2,6 @@
 
 #include "Root/Source/Containers/IEnumerator.h"
 
-#include <memory>
 #include <utility>
 
 namespace Root
@@ -31,7 +30,7 @@ public:
     typename IEnumerator<T>::Lent* GetNextLent() override
     {
         m_lent = GetNext();
-        return std::to_address(m_lent);
+        return LentObject(m_lent);
     }
 
 private:

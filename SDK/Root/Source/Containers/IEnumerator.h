@@ -27,6 +27,12 @@ public:
     virtual Lent* GetNextLent() = 0;
 };
 
+// The object an item points at, null for the empty item: what the lending step hands out for it.
+template <class T> typename IEnumerator<T>::Lent* LentObject(const T& item)
+{
+    return item ? std::to_address(item) : nullptr;
+}
+
 // An enumerator handed to its caller, who owns it.
 template <class T> using Enumerator = std::unique_ptr<IEnumerator<T>>;
 }  // namespace Root
