@@ -165,10 +165,11 @@ size_t FacadeNames(std::vector<std::string>& names, size_t& failures)
             ++failures;
             continue;
         }
+        // Each POI and its name read in turn and kept by none: lent by the enumerators, not shared.
         pois->Reset();
-        for (auto poi = pois->GetNext(); poi; poi = pois->GetNext())
+        for (const MapReader::IPoi* poi = pois->GetNextLent(); poi; poi = pois->GetNextLent())
         {
-            const MapReader::IName::Ptr name = tileNames->GetNext();
+            const MapReader::IName* const name = tileNames->GetNextLent();
             if (name && kCityBox.IsPointInside(poi->GetPosition().lX, poi->GetPosition().lY))
                 names.emplace_back(name->ToString().GetBuffer());
         }

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -225,6 +227,56 @@ TEST_F(CFileTest, MultiReadViewsPointIntoTheirRuns)
     auto none = file.MultiReadViewsAsync({});
     ASSERT_TRUE(none.IsReady());
     EXPECT_TRUE(none.GetValue().m_reads.empty());
+}
+
+// Parts that lie close, in any order, are read as one range that covers them all, each pointing at its bytes in
+// it; parts with an empty one among them, or whose range runs past the end, are not.
+TEST_F(CFileTest, MultiReadViewsReadPartsThatLieCloseAsOneRange)
+{
+    CFile file;
+    OpenDigits(file);
+    const auto request = [](std::initializer_list<std::pair<uint32_t, uint32_t>> parts)
+    {
+        CFile::MultiReadAsyncDesc reads;
+        for (const auto& [offset, size] : parts)
+        {
+            reads.m_reads.push_back({});
+            reads.m_reads.back().m_nOffset = offset;
+            reads.m_reads.back().m_nSize = size;
+        }
+        return reads;
+    };
+    const auto text = [](const CFile::ReadDescriptor& part)
+    { return std::string(reinterpret_cast<const char*>(part.m_pData), part.m_nBytesRead); };
+
+    const CFile::MultiReadAsyncDesc close =
+        file.MultiReadViewsAsync(request({{6u, 2u}, {1u, 2u}, {4u, 3u}, {2u, 1u}})).GetValue();
+    const std::vector<std::string> expected = {"67", "12", "456", "2"};
+    ASSERT_EQ(close.m_reads.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_FALSE(close.m_reads[i].m_bFailed) << i;
+        EXPECT_EQ(text(close.m_reads[i]), expected[i]) << i;
+        EXPECT_EQ(close.m_reads[i].m_pData, close.m_buffer.m_pData + close.m_reads[i].m_nOffset - 1) << i;
+    }
+    EXPECT_EQ(close.m_buffer.m_nSize, 7u);  // bytes 1 to 8
+
+    // Out of order, these are read as runs: each run has its own bytes, the empty part fails.
+    const CFile::MultiReadAsyncDesc withEmpty =
+        file.MultiReadViewsAsync(request({{6u, 2u}, {1u, 2u}, {5u, 0u}})).GetValue();
+    EXPECT_EQ(text(withEmpty.m_reads[0]), "67");
+    EXPECT_EQ(text(withEmpty.m_reads[1]), "12");
+    EXPECT_TRUE(withEmpty.m_reads[2].m_bFailed);
+    EXPECT_EQ(withEmpty.m_buffer.m_nSize, 4u);
+
+    // More than a page between two parts: the bytes between are not read, each part is a run of its own.
+    CFile wide;
+    WriteFile("wide.txt", "ab" + std::string(5000, '.') + "yz");
+    ASSERT_TRUE(wide.Open("wide.txt", Mode::Read).IsSuccess());
+    const CFile::MultiReadAsyncDesc apart = wide.MultiReadViewsAsync(request({{5002u, 2u}, {0u, 2u}})).GetValue();
+    EXPECT_EQ(text(apart.m_reads[0]), "yz");
+    EXPECT_EQ(text(apart.m_reads[1]), "ab");
+    EXPECT_EQ(apart.m_buffer.m_nSize, 4u);
 }
 
 TEST_F(CFileTest, StringsAreCountedUtf16)

@@ -128,3 +128,67 @@ TEST(Enumerator, LambdaDecoratorMapsEveryItem)
     lengths.Reset();
     EXPECT_EQ(*lengths.GetNext(), 1u);
 }
+
+// Each implementation's lent step walks the objects GetNext shares, ends with null every time and starts again
+// after Reset.
+TEST(Enumerator, LentStepsWalkTheObjectsThatGetNextShares)
+{
+    std::vector<std::shared_ptr<IPlace>> vector = {std::make_shared<CPlace>("a"), std::make_shared<CPlace>("b")};
+    auto identity = [](std::shared_ptr<IPlace> place) { return place; };
+    Root::CContainerEnumerator<std::vector<std::shared_ptr<IPlace>>> container(vector);
+    const std::shared_ptr<CPlaces> aliasing = MakePlaces({"a", "b"});
+    Root::CEnumeratorLambdaDecorator<std::shared_ptr<IPlace>, std::shared_ptr<CPlaces>, decltype(identity)> decorator(
+        MakePlaces({"a", "b"}), identity);
+    const struct
+    {
+        const char* kind;
+        CPlaces* places;
+    } cases[] = {{"container", &container}, {"aliasing", aliasing.get()}, {"decorator", &decorator}};
+    for (const auto& [kind, places] : cases)
+    {
+        SCOPED_TRACE(kind);
+        const std::vector<std::string> shared = Drain(*places);
+        places->Reset();
+        std::vector<const IPlace*> lent;
+        std::vector<std::string> names;
+        for (const IPlace* place = places->GetNextLent(); place; place = places->GetNextLent())
+        {
+            lent.push_back(place);
+            names.push_back(place->GetName());
+        }
+        EXPECT_EQ(names, shared);
+        EXPECT_EQ(places->GetNextLent(), nullptr);
+        EXPECT_EQ(places->GetNextLent(), nullptr);
+        EXPECT_EQ(places->GetNext(), nullptr);
+
+        places->Reset();
+        EXPECT_EQ(places->GetNext().get(), lent[0]);
+        EXPECT_EQ(places->GetNextLent(), lent[1]);
+    }
+}
+
+// A decorator's item lives only in the decorator: the object lent stays valid until the next step.
+TEST(Enumerator, LambdaDecoratorKeepsTheLentItemUntilTheNextStep)
+{
+    auto toLength = [](const std::shared_ptr<IPlace>& place)
+    { return std::make_shared<size_t>(place->GetName().size()); };
+    Root::CEnumeratorLambdaDecorator<std::shared_ptr<size_t>, std::shared_ptr<CPlaces>, decltype(toLength)> lengths(
+        MakePlaces({"abc", "abcdef"}), toLength);
+
+    const size_t* first = lengths.GetNextLent();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, 3u);
+    const size_t* second = lengths.GetNextLent();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(*second, 6u);
+    EXPECT_EQ(lengths.GetNextLent(), nullptr);
+}
+
+// An empty item that a container holds is lent as null, as GetNext gives it empty.
+TEST(Enumerator, EmptyItemOfAContainerIsLentAsNull)
+{
+    const auto place = std::make_shared<CPlace>("a");
+    Root::CContainerEnumerator<std::vector<std::shared_ptr<IPlace>>> places({nullptr, place});
+    EXPECT_EQ(places.GetNextLent(), nullptr);
+    EXPECT_EQ(places.GetNextLent(), place.get());
+}

@@ -159,6 +159,35 @@ bool ReadAsOneRun(const std::vector<CFile::ReadDescriptor>& parts, size_t first,
 {
     return next - first > 1 && parts[first].m_nSize != 0 && end <= length;
 }
+
+// A range covering every part is read once when it holds at most a page more than the parts' sizes together and
+// is no longer than this: parts that overlap count their shared bytes more than once.
+constexpr uint64_t kCoveringSlack = 4096;
+constexpr uint64_t kCoveringLongest = 64 * 1024;
+
+// The range from the first byte any part asks for to the last, when it is worth one read: more than one part, none
+// empty, the range inside the file and within the bounds above.
+bool CoveringRange(const std::vector<CFile::ReadDescriptor>& parts, uint64_t length, uint32_t& start, uint64_t& end)
+{
+    if (parts.size() < 2)
+        return false;
+    uint64_t first = UINT64_MAX;
+    uint64_t last = 0;
+    uint64_t asked = 0;
+    for (const CFile::ReadDescriptor& part : parts)
+    {
+        if (part.m_nSize == 0)
+            return false;
+        first = std::min<uint64_t>(first, part.m_nOffset);
+        last = std::max(last, uint64_t{part.m_nOffset} + part.m_nSize);
+        asked += part.m_nSize;
+    }
+    if (last > length || last - first > std::min(asked + kCoveringSlack, kCoveringLongest))
+        return false;
+    start = static_cast<uint32_t>(first);
+    end = last;
+    return true;
+}
 }  // namespace
 
 bool CFile::ReadRun(unsigned char* destination, ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end)
@@ -209,9 +238,25 @@ CFile::MultiReadAsyncDesc CFile::ReadPartsAtOnce(MultiReadAsyncDesc&& request)
     return reads;
 }
 
+bool CFile::ReadCoveringRange(MultiReadAsyncDesc& reads)
+{
+    std::vector<ReadDescriptor>& parts = reads.m_reads;
+    uint32_t start = 0;
+    uint64_t end = 0;
+    if (!CoveringRange(parts, parts.size() > 1 ? GetLength() : 0, start, end))
+        return false;
+    reads.m_buffer.Resize(end - start);
+    for (ReadDescriptor& part : parts)
+        part.m_pData = reads.m_buffer.m_pData + (part.m_nOffset - start);
+    return ReadRun(reads.m_buffer.m_pData, parts.data(), parts.size(), start, static_cast<uint32_t>(end));
+}
+
 CFile::MultiReadAsyncDesc CFile::ReadPartsAsViews(MultiReadAsyncDesc&& request)
 {
     MultiReadAsyncDesc reads(std::move(request));
+    // The parts of a tile's names and their table entries lie close: one read for all of them.
+    if (ReadCoveringRange(reads))
+        return reads;
     std::vector<ReadDescriptor>& parts = reads.m_reads;
     uint64_t total = 0;
     uint64_t end = 0;

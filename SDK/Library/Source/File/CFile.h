@@ -143,9 +143,10 @@ public:
     // once, reads the parts one after another and gives a ready future.
     virtual CFuture<MultiReadAsyncDesc> MultiReadAsync(MultiReadAsyncDesc&& request);
     // MultiReadAsync for readers of many small parts that lie close, as the names of a tile do: where the reads
-    // complete at once, parts that follow one another (each starting inside or right after those before it) are
-    // read as one run, and each part's m_pData points at its bytes inside the run, so parts may share bytes and
-    // their slices are not aligned. Elsewhere it is MultiReadAsync.
+    // complete at once, parts that lie close in any order (a range of at most 64 KiB that holds at most a page
+    // more than they ask for) are read as one range that covers them all, else parts that follow one another (each starting inside or right after those before it)
+    // as one run, and each part's m_pData points at its bytes inside the range or run, so parts may share bytes
+    // and their slices are not aligned. Elsewhere it is MultiReadAsync.
     CFuture<MultiReadAsyncDesc> MultiReadViewsAsync(MultiReadAsyncDesc&& request);
     // The read ReadAsync(buffer, offset, size) would resolve with, made on the calling thread without a future,
     // where this object's reads complete at once (a local file); null elsewhere, reading nothing, for the caller to
@@ -228,6 +229,10 @@ private:
     bool ReadRun(unsigned char* destination, ReadDescriptor* parts, size_t count, uint32_t start, uint32_t end);
     // The parts of MultiReadViewsAsync pointed into the runs they make and read at once.
     MultiReadAsyncDesc ReadPartsAsViews(MultiReadAsyncDesc&& request);
+    // Every part pointed into one range that covers them all and read with it, where they lie as close as
+    // MultiReadViewsAsync says; false, the parts left to be read otherwise, elsewhere and when the range does not
+    // come whole.
+    bool ReadCoveringRange(MultiReadAsyncDesc& reads);
 
     // Whether the open file may change under this object: opened for writing or appending.
     bool m_bMayChange = true;

@@ -27,6 +27,8 @@ public:
         return std::shared_ptr<I>(m_pVector, &(*m_pVector)[m_nPosition++]);
     }
 
+    I* GetNextLent() override { return m_nPosition == m_pVector->size() ? nullptr : &(*m_pVector)[m_nPosition++]; }
+
     void Reset() override { m_nPosition = 0; }
 
     // Every object, the enumerator left at its end as a walk to the end leaves it: for a reader of the objects

@@ -23,6 +23,11 @@ public:
 
     Item GetNext() override { return m_position == m_container.end() ? Item{} : *m_position++; }
 
+    typename IEnumerator<Item>::Lent* GetNextLent() override
+    {
+        return m_position == m_container.end() ? nullptr : LentObject(*m_position++);
+    }
+
     void Reset() override { m_position = m_container.begin(); }
 
 private:

@@ -26,8 +26,16 @@ public:
 
     void Reset() override { m_inner->Reset(); }
 
+    // The item made is kept until the next step, so that the object lent stays valid.
+    typename IEnumerator<T>::Lent* GetNextLent() override
+    {
+        m_lent = GetNext();
+        return LentObject(m_lent);
+    }
+
 private:
     E m_inner;
     F m_function;
+    T m_lent{};
 };
 }  // namespace Root

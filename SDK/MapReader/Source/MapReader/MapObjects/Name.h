@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -43,11 +44,9 @@ public:
     CNameImpl(const Root::CString& text, const Library::CIso& iso) : m_text(text), m_iso(iso) {}
     // A decoded text moved in, as batch readers make names: no copy of the text on the way.
     CNameImpl(Root::CString&& text, const Library::CIso& iso) : m_text(std::move(text)), m_iso(iso) {}
-    // An 8-bit text in place in a read, made the name's string at once.
-    CNameImpl(std::string_view text, const Library::CIso& iso)
-        : m_text(text.data(), static_cast<int>(text.size())), m_iso(iso)
-    {
-    }
+    // An 8-bit text in place in a read, made the name's string at once; the view ends where the text does, so its
+    // bytes are taken as they are, not searched for a zero again.
+    CNameImpl(std::string_view text, const Library::CIso& iso) : m_text(std::string(text)), m_iso(iso) {}
 
     const Root::CString& ToString() const override { return m_text; }
     const Library::CIso& GetLangIso() const override { return m_iso; }

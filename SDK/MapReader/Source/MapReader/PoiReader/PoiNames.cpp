@@ -79,7 +79,7 @@ bool Collect(Root::IEnumerator<IPoi::Ptr>& pois, CNameOffsets& offsets)
         return true;
     }
     pois.Reset();
-    while (const IPoi::Ptr poi = pois.GetNext())
+    while (const IPoi* const poi = pois.GetNextLent())
     {
         CPoiNameVisitor visitor;
         poi->Accept(visitor);

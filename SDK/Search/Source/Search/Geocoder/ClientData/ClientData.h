@@ -72,6 +72,7 @@ private:
         explicit Snapshot(std::shared_ptr<const Records> records) : m_records(std::move(records)) {}
         size_t GetCount() const override { return m_records->size(); }
         const T* GetNext() override { return m_next < m_records->size() ? &(*m_records)[m_next++] : nullptr; }
+        const T* GetNextLent() override { return GetNext(); }
         void Reset() override { m_next = 0; }
 
     private:
