@@ -60,6 +60,37 @@ TEST(TokenAttributesDataTest, WriterAndReaderAgreeOnEveryField)
     EXPECT_EQ(attributes.m_parentIndex, 99u);
 }
 
+// A layout is worked out once for a block: a target width outside 1-4 or fields past the record read nothing.
+TEST(TokenAttributesDataTest, ALayoutReadsOnlyRecordsThatHoldTheirFields)
+{
+    const struct
+    {
+        uint8_t recordSize;
+        uint8_t targetSize;
+        bool readable;
+    } cases[] = {{9, 4, true}, {9, 1, true}, {9, 0, false}, {9, 5, false}, {8, 4, true}, {7, 4, false}};
+    for (const auto& c : cases)
+    {
+        Search::SearchDataInfo info;
+        info.m_tokenDataSize = c.recordSize;
+        info.m_targetSize = c.targetSize;
+        info.m_hasCoarsePosition = 1;
+        EXPECT_EQ(Search::CTokenRecordLayout(info).Readable(), c.readable) << int(c.recordSize) << int(c.targetSize);
+    }
+    Search::SearchDataInfo info;
+    info.m_tokenDataSize = 9;
+    info.m_targetSize = 4;
+    info.m_hasCoarsePosition = 1;
+    const uint8_t record[] = {0x01, 0x02, 0x03, 0x84, 0x05, 0x06, 0x07, 0x08, 0xEE};
+    TokenAttributesData attributes;
+    attributes.m_nameVariant = 3;
+    Search::CTokenRecordLayout(info).Read(record, attributes);
+    EXPECT_EQ(attributes.m_target, 0x84030201u);
+    EXPECT_EQ(attributes.m_coarsePosition, 0x08070605u);
+    EXPECT_EQ(attributes.m_nameVariant, 0);
+    EXPECT_EQ(attributes.m_parentIndex, 0xFFFFFFFFu);
+}
+
 TEST(CTrieDataCacheTest, IntervalsOfAMultiParentListAreExpanded)
 {
     const uint32_t interval = 0x80000000u;

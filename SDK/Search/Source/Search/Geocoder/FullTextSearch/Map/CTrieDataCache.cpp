@@ -63,14 +63,14 @@ bool CTrieDataCache::readRecords(ESearchPackSection section, uint32_t recordSize
 bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
                                std::vector<uint8_t>& out) const
 {
-    // Sized only once the records are known to lie inside the section.
+    // Sized only once the records are known to lie inside the section; out's own storage is reused.
     if (!fitsSection(section, recordSize, first, count))
         return false;
-    std::vector<uint8_t> bytes(static_cast<size_t>(uint64_t(count) * recordSize));
-    if (!readRecords(section, recordSize, first, count, bytes.data()))
-        return false;
-    out = std::move(bytes);
-    return true;
+    out.resize(static_cast<size_t>(uint64_t(count) * recordSize));
+    if (readRecords(section, recordSize, first, count, out.data()))
+        return true;
+    out.clear();
+    return false;
 }
 
 bool CTrieDataCache::getSearchTypeByteBlock(SearchData::Type type, uint32_t first, uint32_t count,

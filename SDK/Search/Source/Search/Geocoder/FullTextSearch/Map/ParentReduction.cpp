@@ -208,9 +208,9 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
         return false;
     };
     size_t hit = 0;
+    std::vector<uint8_t> block;  // one buffer for every interval
     for (const auto& [end, first] : entries.intervals())
     {
-        std::vector<uint8_t> block;
         if (!fromTokens && !cache.getSearchTypeByteBlock(type, first, end - first, block))
             return fail();
         const uint8_t* record = block.data();

@@ -9,28 +9,54 @@ bool TokenAttributesData::parse(StreamUtils::CByteCursor& cursor, TokenAttribute
 {
     if (cursor.Remaining() < info.m_tokenDataSize || info.m_tokenDataSize < info.FieldBytes())
         return false;
-    StreamUtils::CByteCursor record(cursor.Position(), cursor.Position() + info.m_tokenDataSize);
+    const uint8_t* record = cursor.Position();
     cursor.Skip(info.m_tokenDataSize);
-    if (!record.ReadUnsigned(attributes.m_target, info.m_targetSize))
+    const CTokenRecordLayout layout(info);
+    if (!layout.Readable())
         return false;
-    if (info.m_hasTokenData != 0)
-        record.Read(attributes.m_tokenData);
-    if (info.m_hasLanguage != 0)
-    {
-        record.Read(attributes.m_nameVariant);
-        record.Read(attributes.m_language);
-    }
-    else
-    {
-        attributes.m_nameVariant = 0;
-        attributes.m_language = 0;
-    }
-    if (info.m_hasCoarsePosition != 0)
-        record.Read(attributes.m_coarsePosition);
-    else
-        attributes.m_coarsePosition = kNone;
-    if (info.m_hasParentIndex != 0)
-        record.Read(attributes.m_parentIndex);
+    layout.Read(record, attributes);
     return true;
+}
+
+CTokenRecordLayout::CTokenRecordLayout(const SearchDataInfo& info)
+    : m_readable(info.m_targetSize >= 1 && info.m_targetSize <= 4 && info.m_tokenDataSize >= info.FieldBytes()),
+      m_targetSize(info.m_targetSize)
+{
+    // The fields take at most 15 bytes: no offset is taken for kAbsent.
+    uint8_t at = m_targetSize;
+    const auto place = [&at](uint8_t stored, uint8_t& offset, uint8_t size)
+    {
+        if (stored == 0)
+            return;
+        offset = at;
+        at = static_cast<uint8_t>(at + size);
+    };
+    if (!m_readable)
+        return;
+    place(info.m_hasTokenData, m_tokenDataAt, 1);
+    place(info.m_hasLanguage, m_languageAt, 2);
+    place(info.m_hasCoarsePosition, m_coarsePositionAt, 4);
+    place(info.m_hasParentIndex, m_parentIndexAt, 4);
+}
+
+void CTokenRecordLayout::Read(const uint8_t* record, TokenAttributesData& attributes) const
+{
+    // Most types store whole 32-bit targets: one load rather than a shift per byte.
+    uint32_t target = 0;
+    if (m_targetSize == 4)
+        target = StreamUtils::LoadLittleEndian<uint32_t>(record);
+    else
+        for (uint32_t i = m_targetSize; i-- > 0;)
+            target = (target << 8) | record[i];
+    attributes.m_target = target;
+    if (m_tokenDataAt != kAbsent)
+        attributes.m_tokenData = record[m_tokenDataAt];
+    attributes.m_nameVariant = m_languageAt != kAbsent ? record[m_languageAt] : 0;
+    attributes.m_language = m_languageAt != kAbsent ? record[m_languageAt + 1] : 0;
+    attributes.m_coarsePosition = m_coarsePositionAt != kAbsent
+                                      ? StreamUtils::LoadLittleEndian<uint32_t>(record + m_coarsePositionAt)
+                                      : kNone;
+    if (m_parentIndexAt != kAbsent)
+        attributes.m_parentIndex = StreamUtils::LoadLittleEndian<uint32_t>(record + m_parentIndexAt);
 }
 }  // namespace Search

@@ -30,4 +30,26 @@ struct TokenAttributesData
     // variant and language become 0 and the coarse position 0xFFFFFFFF.
     static bool parse(StreamUtils::CByteCursor& cursor, TokenAttributesData& attributes, const SearchDataInfo& info);
 };
+
+// Where a type's announced fields lie in its token records, worked out once for a whole block of them.
+class CTokenRecordLayout
+{
+public:
+    explicit CTokenRecordLayout(const SearchDataInfo& info);
+
+    // Whether the records hold their fields: a target of 1 to 4 bytes and every field inside the record.
+    bool Readable() const { return m_readable; }
+    // Decodes one record of a readable layout, as TokenAttributesData::parse does.
+    void Read(const uint8_t* record, TokenAttributesData& attributes) const;
+
+private:
+    static constexpr uint8_t kAbsent = 0xFF;
+
+    bool m_readable = false;
+    uint8_t m_targetSize = 0;
+    uint8_t m_tokenDataAt = kAbsent;
+    uint8_t m_languageAt = kAbsent;
+    uint8_t m_coarsePositionAt = kAbsent;
+    uint8_t m_parentIndexAt = kAbsent;
+};
 }  // namespace Search

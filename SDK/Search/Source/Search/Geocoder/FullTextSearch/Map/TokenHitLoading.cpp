@@ -2,7 +2,6 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/HitListJoin.h"
-#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ByteCursor.h"
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 
@@ -88,24 +87,28 @@ bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
             return false;
     }
     out.resize(static_cast<size_t>(Size(intervals)));
+    // Records that do not hold their fields leave their hits as they were.
+    const CTokenRecordLayout layout(info);
+    const bool parsed = records && layout.Readable();
     size_t next = 0;
+    std::vector<uint8_t> block;  // one buffer for every interval
     for (const auto& [end, start] : intervals.intervals())
     {
-        std::vector<uint8_t> block;
         if (records && !cache.getTokenAttributesByteBlock(type, start, end - start, block))
         {
             out.clear();
             return false;
         }
-        StreamUtils::CByteCursor cursor(block.data(), block.data() + block.size());
+        const uint8_t* record = block.data();
         for (uint32_t token = start; token < end; ++token)
         {
             CReducedTokenAttributes& hit = out[next++];
-            if (records)
+            if (parsed)
             {
-                TokenAttributesData::parse(cursor, hit, info);
+                layout.Read(record, hit);
+                record += info.m_tokenDataSize;
             }
-            else
+            else if (!records)
             {
                 hit.m_target = token;
             }

@@ -206,7 +206,8 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     if (text.IsEmpty())
         return {};
     const Root::CString trie = toTrieIndex(text);
-    std::vector<TokenPosition> words;
+    std::vector<TokenPosition>& words = m_textWords;
+    words.clear();
     getTokensPos(trie, words, TOKEN_DELIMITERS_CSTRING);
     if (words.empty())
         return {};
@@ -218,7 +219,8 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
         for (const Root::CString& token : m_tokens)
             m_words.emplace_back(token);
     }
-    std::vector<std::pair<int, int>> highlights;
+    std::vector<std::pair<int, int>>& highlights = m_found;
+    highlights.clear();
     for (size_t k = 0; k < m_words.size(); ++k)
     {
         Word& query = m_words[k];
@@ -241,8 +243,8 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     highlights.erase(std::unique(highlights.begin(), highlights.end(),
                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
                      highlights.end());
-    highlights.shrink_to_fit();
-    return highlights;
+    // Returned at its own size, as the result keeps it.
+    return {highlights.begin(), highlights.end()};
 }
 
 bool ComputeFuzzyMatch(const std::vector<Root::CString>& words, const std::vector<Root::CString>& queryTokens,

@@ -84,6 +84,9 @@ private:
 
     const std::vector<Root::CString>& m_tokens;
     std::vector<Word> m_words;
+    // Scratch of one text, kept for the next: a result's labels are highlighted one after another.
+    std::vector<TokenPosition> m_textWords;
+    std::vector<std::pair<int, int>> m_found;
 };
 // Whether every query word matches some word within its limit; sum adds the best costs, high keeps the largest
 // sum reached.
