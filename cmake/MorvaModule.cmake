@@ -73,6 +73,9 @@ function(morva_add_module)
     endif()
     target_include_directories(${target} PUBLIC "${include_dir}")
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_WARNINGS}>)
+    if(tree STREQUAL "SDK" AND MORVA_ENGINE_CODE_FLAGS AND NOT ARG_NAME IN_LIST MORVA_OPTIMIZED_MODULES)
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_ENGINE_CODE_FLAGS}>)
+    endif()
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
     # The engine's own files in units only in the sanitizer tree, whose build CI pays; other builds compile them as
     # written.
