@@ -73,12 +73,16 @@ function(morva_add_module)
     endif()
     target_include_directories(${target} PUBLIC "${include_dir}")
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_WARNINGS}>)
+    if(tree STREQUAL "SDK" AND MORVA_ENGINE_CODE_FLAGS AND NOT ARG_NAME IN_LIST MORVA_OPTIMIZED_MODULES)
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${MORVA_ENGINE_CODE_FLAGS}>)
+    endif()
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
     # The engine's own files in units only in the sanitizer tree, whose build CI pays; other builds compile them as
     # written.
     if(tree STREQUAL "Tests" OR MORVA_SANITIZE)
       morva_unity_build(${target})
     endif()
+    morva_use_shared_headers(${target})
   endif()
   add_library(Morva::${ARG_NAME} ALIAS ${target})
   morva_record_layer(${ARG_NAME} "${folders}" "${ARG_DEPENDS}")
@@ -133,6 +137,52 @@ function(morva_precompile_test_headers target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
   endif()
+endfunction()
+
+# The standard headers that most files include, parsed once in the sanitizer tree for the libraries without a
+# precompiled header of their own (the engine's, the tools', the test-support and fuzz-support ones, the host's
+# commands) instead of once per unit: those targets are many and small, so that a header of each would save little.
+# A precompiled header needs the flags of the files that use it, so each set of flags (optimised or not, with the
+# fuzzers' coverage instrumentation or not) has one, made when every library and its coverage are known
+# (morva_precompile_shared_headers at the end of the top CMakeLists.txt). Executables are compiled position
+# independent in another way, and keep to their own headers.
+set(MORVA_SHARED_PRECOMPILED_HEADERS <algorithm> <atomic> <chrono> <cmath> <functional> <map> <memory> <mutex>
+    <optional> <sstream> <string> <unordered_map> <vector> <units.h>)
+function(morva_use_shared_headers target)
+  if(MORVA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set_property(GLOBAL APPEND PROPERTY MORVA_SHARED_HEADER_TARGETS ${target})
+  endif()
+endfunction()
+
+function(morva_precompile_shared_headers)
+  get_property(targets GLOBAL PROPERTY MORVA_SHARED_HEADER_TARGETS)
+  set(empty_source "${CMAKE_BINARY_DIR}/MorvaSharedHeaders.cpp")
+  if(targets AND NOT EXISTS "${empty_source}")
+    file(WRITE "${empty_source}" "")
+  endif()
+  set(kinds "")
+  foreach(target IN LISTS targets)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    get_target_property(covered ${target} MORVA_FUZZ_COVERAGE)
+    string(REPLACE ";" " " kind "${options} ${covered}")
+    list(FIND kinds "${kind}" number)
+    if(number EQUAL -1)
+      list(LENGTH kinds number)
+      list(APPEND kinds "${kind}")
+      add_library(MorvaSharedHeaders${number} OBJECT "${empty_source}")
+      target_compile_options(MorvaSharedHeaders${number} PRIVATE ${options} -Xclang -fno-pch-timestamp)
+      target_link_libraries(MorvaSharedHeaders${number} PRIVATE units::units)
+      target_precompile_headers(MorvaSharedHeaders${number} PRIVATE ${MORVA_SHARED_PRECOMPILED_HEADERS})
+      set_property(TARGET MorvaSharedHeaders${number} PROPERTY MORVA_FUZZ_COVERAGE ${covered})
+    endif()
+    # The header is C++: the few C files go without.
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.c$")
+    if(sources)
+      set_property(SOURCE ${sources} TARGET_DIRECTORY ${target} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM MorvaSharedHeaders${number})
+  endforeach()
 endfunction()
 
 #   morva_add_benchmark(NAME Root DEPENDS Morva::Root)

@@ -39,14 +39,20 @@ if(MORVA_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_link_options(-fuse-ld=lld)
 endif()
 
-# The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, with line tables for the reports. The engine is
-# optimised a little so that tests and fuzzers run at a useful speed; the tests' own code is not, as it compiles in
-# about half the time that way and runs little.
+# The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, with line tables for the reports. Code is
+# optimised a little where tests and fuzzers spend their time, so that they run at a useful speed; the tests' own
+# code and most of the engine are not, as they compile in about half the time that way and run little. The engine
+# modules below stay optimised: the map reading and the route search that the long tests over whole maps run
+# (three quarters of the engine's share of their samples), the most costly to run unoptimised.
 if(MORVA_SANITIZE)
   set(MORVA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${MORVA_SANITIZER_FLAGS} -O1 $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
   add_link_options(${MORVA_SANITIZER_FLAGS})
   set(MORVA_TEST_CODE_FLAGS -O0)
+  set(MORVA_ENGINE_CODE_FLAGS -O0)
+  set(MORVA_OPTIMIZED_MODULES LibraryConcurrency LibraryFiles MapReaderFiles MapReaderObjects MapReaderRoads
+      MapReaderGraph MapReaderService RoutingMapAccess RoutingAvoids RoutingPriorityFront RoutingCosts
+      RoutingAdjacency RoutingSearch RoutingSetups PositionMatchingFacade)
 endif()
 
 # The ThreadSanitizer tree (scripts/dev.sh tsan), apart from the one above: the two sanitizers do not mix.

@@ -6,7 +6,8 @@
 # Files of one unit share one unnamed namespace, so two of them may not define the same helper or constant. Each
 # file's names at namespace scope (what its lines in the first column define: constants, helpers, types, aliases,
 # macros, and the enumerators of unscoped enumerations) are read at configure time, and a file joins the first unit
-# that defines none of them. What that reading cannot see (a name a header of another file defines, an overload
+# that defines none of them; a type or namespace alias may repeat, word for word, one of the unit's, as C++ allows
+# the same alias twice in a scope. What that reading cannot see (a name a header of another file defines, an overload
 # made ambiguous by another file's using directive) shows as a compile error of the unit: list the file in
 # MORVA_UNITY_ALONE (path below the project) or give it the source property SKIP_UNITY_BUILD_INCLUSION, and it is
 # compiled alone.
@@ -31,13 +32,18 @@ set(MORVA_UNITY_ALONE
   Tests/Support/BuiltMaps/GridMap.cpp
 )
 
-# The names a test file defines at namespace scope, as far as its lines in the first column show them, and those it
-# brings in by using declarations (which another file may repeat, but not define).
-function(morva_unity_names path out_defined out_used)
+# The names a test file defines at namespace scope, as far as its lines in the first column show them, those it
+# brings in by using declarations (which another file may repeat, but not define), and its type and namespace
+# aliases as name=digest of the line (which another file may repeat word for word, but not define otherwise).
+function(morva_unity_names path out_defined out_used out_aliases)
   # Lines in the first column, and the enumerators of an unscoped enumeration (one a line, indented once).
   file(STRINGS "${path}" lines REGEX "^[A-Za-z#[}]|^    [A-Za-z_][A-Za-z0-9_]* *(=[^=]*)?,?$")
+  # A square bracket would hold the lines up to the next closing one together as one list element.
+  string(REPLACE "[" "@<@" lines "${lines}")
+  string(REPLACE "]" "@>@" lines "${lines}")
   set(names "")
   set(used "")
+  set(aliases "")
   set(in_enum FALSE)
   foreach(line IN LISTS lines)
     if(in_enum AND line MATCHES "^    ([A-Za-z_][A-Za-z0-9_]*)")
@@ -50,13 +56,14 @@ function(morva_unity_names path out_defined out_used)
       if(CMAKE_MATCH_1 STREQUAL "enum")
         set(in_enum TRUE)
       endif()
-    elseif(line MATCHES "^using ([A-Za-z_][A-Za-z0-9_]*) *=")
-      list(APPEND names "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^(using|namespace) ([A-Za-z_][A-Za-z0-9_]*) *=")
+      string(MD5 digest "${line}")
+      list(APPEND aliases "${CMAKE_MATCH_2}=${digest}")
     elseif(line MATCHES "^using [A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
       list(APPEND used "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^#define ([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND names "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~]([A-Za-z_][A-Za-z0-9_]*) *[(={[]")
+    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~]([A-Za-z_][A-Za-z0-9_]*) *([(={]|@<@)")
       # A variable or a function: the name before its first bracket or initializer (not a member, not an operator).
       if(NOT CMAKE_MATCH_1 STREQUAL "operator")
         list(APPEND names "${CMAKE_MATCH_1}")
@@ -65,8 +72,37 @@ function(morva_unity_names path out_defined out_used)
   endforeach()
   list(REMOVE_DUPLICATES names)
   list(REMOVE_DUPLICATES used)
+  list(REMOVE_DUPLICATES aliases)
   set(${out_defined} "${names}" PARENT_SCOPE)
   set(${out_used} "${used}" PARENT_SCOPE)
+  set(${out_aliases} "${aliases}" PARENT_SCOPE)
+endfunction()
+
+# Whether a file of these names may not join unit number index: a name it defines clashes with every name of the
+# unit, a using declaration with a definition or an alias, and an alias with all but the same alias.
+function(morva_unity_clash index names used aliases out_clash)
+  set(defined ${unit_${index}_names})
+  set(declared ${unit_${index}_used})
+  set(aliased ${unit_${index}_aliases})
+  string(REGEX REPLACE "=[0-9a-f]+" "" aliased_names "${aliased}")
+  set(clash FALSE)
+  foreach(name IN LISTS names)
+    if(name IN_LIST defined OR name IN_LIST declared OR name IN_LIST aliased_names)
+      set(clash TRUE)
+    endif()
+  endforeach()
+  foreach(name IN LISTS used)
+    if(name IN_LIST defined OR name IN_LIST aliased_names)
+      set(clash TRUE)
+    endif()
+  endforeach()
+  foreach(alias IN LISTS aliases)
+    string(REGEX REPLACE "=.*" "" name "${alias}")
+    if(name IN_LIST defined OR name IN_LIST declared OR (name IN_LIST aliased_names AND NOT alias IN_LIST aliased))
+      set(clash TRUE)
+    endif()
+  endforeach()
+  set(${out_clash} ${clash} PARENT_SCOPE)
 endfunction()
 
 # Replaces the C++ sources of a target by generated units. The target's files lie in one top folder (SDK, Tools or
@@ -91,26 +127,14 @@ function(morva_unity_build target)
       continue()
     endif()
     set_source_files_properties("${source}" PROPERTIES HEADER_FILE_ONLY ON)
-    morva_unity_names("${path}" names used)
+    morva_unity_names("${path}" names used aliases)
     # The first unit with room that defines none of the file's names.
     set(chosen "")
     set(index 0)
     while(index LESS unit_count AND chosen STREQUAL "")
       list(LENGTH unit_${index}_files in_unit)
       if(in_unit LESS MORVA_UNITY_BATCH_SIZE)
-        set(clash FALSE)
-        foreach(name IN LISTS names)
-          if(name IN_LIST unit_${index}_names OR name IN_LIST unit_${index}_used)
-            set(clash TRUE)
-            break()
-          endif()
-        endforeach()
-        foreach(name IN LISTS used)
-          if(name IN_LIST unit_${index}_names)
-            set(clash TRUE)
-            break()
-          endif()
-        endforeach()
+        morva_unity_clash(${index} "${names}" "${used}" "${aliases}" clash)
         if(NOT clash)
           set(chosen ${index})
         endif()
@@ -124,6 +148,7 @@ function(morva_unity_build target)
     list(APPEND unit_${chosen}_files "${path}")
     list(APPEND unit_${chosen}_names ${names})
     list(APPEND unit_${chosen}_used ${used})
+    list(APPEND unit_${chosen}_aliases ${aliases})
   endforeach()
 
   set(number 0)
