@@ -130,7 +130,10 @@ std::string_view CLogAppender::ValueOf(size_t placeholder, const TLineFields& fi
     case EPlaceholder::File:
         return fields.file ? fields.file : "";
     case EPlaceholder::Line:
-        return {buffer, static_cast<size_t>(std::to_chars(buffer, buffer + kValueBufferSize, fields.line).ptr - buffer)};
+    {
+        const char* const end = std::to_chars(buffer, buffer + kValueBufferSize, fields.line).ptr;
+        return {buffer, static_cast<size_t>(end - buffer)};
+    }
     case EPlaceholder::Thread:
         return ThreadText(buffer);
     case EPlaceholder::Logger:
