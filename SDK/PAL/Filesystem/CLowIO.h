@@ -87,8 +87,18 @@ public:
     static bool LowFileDeleteDir(const char* path);
     static bool LowFileCreateFolder(const char* path);
 
-    // "folder/*.ext" lists the writable folder, then the bundle folder; a path without wildcards queries one item.
-    static LowIOHandle LowFileFindFirst(const char* path, LowIOFindData& data);
+    // What a listing's records hold: everything, or for a caller that asks only names and kinds, the name and the
+    // directory and hidden bits, the rest zero. The kind comes with the folder's listing, so only a link, or an entry
+    // of a kind the file system does not tell, needs a look at the entry itself.
+    enum class EFindDetail
+    {
+        Full,
+        KindOnly,
+    };
+
+    // "folder/*.ext" lists the writable folder, then the bundle folder; a path without wildcards queries one item,
+    // in full.
+    static LowIOHandle LowFileFindFirst(const char* path, LowIOFindData& data, EFindDetail detail = EFindDetail::Full);
     static bool LowFileFindNext(LowIOHandle search, LowIOFindData& data);
     static bool LowFileFindClose(LowIOHandle search);
 

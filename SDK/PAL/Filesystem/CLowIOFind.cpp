@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -26,6 +27,7 @@ struct LowIOSearch
     std::string m_strFolder;
     std::string m_strPattern;
     bool m_bWildcard = false;
+    CLowIO::EFindDetail m_eDetail = CLowIO::EFindDetail::Full;
     PAL::Filesystem::TOwnership m_process = PAL::Filesystem::ProcessOwnership();
 
     ~LowIOSearch()
@@ -66,6 +68,23 @@ bool IsSameFolder(const std::string& first, const std::string& second)
            && a.st_ino == b.st_ino;
 }
 
+// The listing's kind of an entry, else that of what it leads to; false for an entry that vanished or a link to nothing.
+bool FillKindOnly(const std::string& path, std::string_view name, unsigned char listedType, LowIOFindData& data)
+{
+    bool isDirectory = listedType == DT_DIR;
+    if (listedType == DT_LNK || listedType == DT_UNKNOWN)
+    {
+        struct stat status{};
+        if (stat(path.c_str(), &status) != 0)
+            return false;
+        isDirectory = S_ISDIR(status.st_mode);
+    }
+    data = {};
+    data.m_dwAttributes = PAL::Filesystem::KindAttributesOf(isDirectory, name);
+    PAL::Filesystem::SetFindDataName(name, data);
+    return true;
+}
+
 // Moves to the next folder that opens; false when none is left.
 bool OpenNextFolder(LowIOSearch& search)
 {
@@ -84,7 +103,7 @@ bool OpenNextFolder(LowIOSearch& search)
 }
 }  // namespace
 
-LowIOHandle CLowIO::LowFileFindFirst(const char* path, LowIOFindData& data)
+LowIOHandle CLowIO::LowFileFindFirst(const char* path, LowIOFindData& data, EFindDetail detail)
 {
     if (path == nullptr)
         return LowIOInvalidHandle();
@@ -98,6 +117,7 @@ LowIOHandle CLowIO::LowFileFindFirst(const char* path, LowIOFindData& data)
     }
 
     search->m_bWildcard = true;
+    search->m_eDetail = detail;
     search->m_strPattern = PatternOf(path);
     search->m_folders = {FolderOf(path, EPathDestination::Writable), FolderOf(path, EPathDestination::Bundle)};
     if (IsSameFolder(search->m_folders[0], search->m_folders[1]))
@@ -125,9 +145,14 @@ bool CLowIO::LowFileFindNext(LowIOHandle handle, LowIOFindData& data)
             continue;
         }
         const std::string name = entry->d_name;
+        if (!PAL::Filesystem::MatchesWildcard(name, search.m_strPattern))
+            continue;
         // An entry that vanished or is a dangling link is passed over, not taken for the end of the folder.
-        if (PAL::Filesystem::MatchesWildcard(name, search.m_strPattern) &&
-            PAL::Filesystem::FillFindData(search.m_strFolder + FilePathDelimiter + name, name, search.m_process, data))
+        const std::string path = search.m_strFolder + FilePathDelimiter + name;
+        const bool filled = search.m_eDetail == EFindDetail::KindOnly
+                                ? FillKindOnly(path, name, entry->d_type, data)
+                                : PAL::Filesystem::FillFindData(path, name, search.m_process, data);
+        if (filled)
             return true;
     }
 }

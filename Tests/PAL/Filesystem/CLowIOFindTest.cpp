@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -141,6 +142,32 @@ TEST_F(CLowIOFindTest, UnreadableEntriesDoNotEndTheSearch)
     Files().WriteFile("bundle/maps/b.mwm", "x");
     std::filesystem::create_symlink(m_roots.Writable("nowhere"), m_roots.Writable("maps/dangling.mwm"));
     EXPECT_EQ(Search("maps/*.mwm"), (Names{"a.mwm", "b.mwm"}));
+}
+
+// Names and kinds from the listing; a link takes the kind of what it leads to, and one leading nowhere is passed over.
+TEST_F(CLowIOFindTest, KindOnlyRecordsTellFoldersFromFiles)
+{
+    Files().WriteFile("data/maps/a.mwm", "12345");
+    Files().WriteFile("data/maps/deu/d.mwm", "x");
+    std::filesystem::create_symlink(m_roots.Writable("maps/deu"), m_roots.Writable("maps/linked"));
+    std::filesystem::create_symlink(m_roots.Writable("nowhere"), m_roots.Writable("maps/dangling"));
+
+    std::vector<std::pair<std::string, uint32_t>> records;
+    LowIOFindData data{};
+    const LowIOHandle search = CLowIO::LowFileFindFirst("maps/*", data, CLowIO::EFindDetail::KindOnly);
+    ASSERT_NE(search, LowIOInvalidHandle());
+    do
+    {
+        EXPECT_EQ(data.m_dwSize, 0u);
+        records.emplace_back(data.m_szName, data.m_dwAttributes);
+    } while (CLowIO::LowFileFindNext(search, data));
+    EXPECT_TRUE(CLowIO::LowFileFindClose(search));
+
+    std::sort(records.begin(), records.end());
+    const uint32_t folder = CLowIO::AttributeDirectory;
+    const std::vector<std::pair<std::string, uint32_t>> expected{
+        {".", folder | CLowIO::AttributeHidden}, {"..", folder}, {"a.mwm", 0}, {"deu", folder}, {"linked", folder}};
+    EXPECT_EQ(records, expected);
 }
 
 TEST_F(CLowIOFindTest, SingleItemQuery)

@@ -66,6 +66,8 @@ TEST(LogAppenderTest, PlaceholdersAreReplacedInTheirOrder)
         {"[%level] %logger: %msg", "x", ELogLevel::Debug, "[Debug] global: x"},
         {"%levshort|%file|%line|%func", "x", ELogLevel::Error, "E|SDK/Map/Tile.cpp|42|void Map::Load(int)"},
         {"%msg", "%file at %line", ELogLevel::Info, "SDK/Map/Tile.cpp at 42"},
+        {"%lev%msg", "short", ELogLevel::Error, "E"},
+        {"%%msg", "line", ELogLevel::Info, "42"},
         {"%thread", "x", ELogLevel::Info, ThisThread()},
         {"no placeholder", "x", ELogLevel::Warn, "no placeholder"},
         {"%level %levshort", "x", static_cast<ELogLevel>(9), "Unknown ?"},

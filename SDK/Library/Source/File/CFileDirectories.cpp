@@ -18,12 +18,14 @@ bool IsDirectory(const LowIOFindData& data)
     return (data.m_dwAttributes & CLowIO::AttributeDirectory) != 0;
 }
 
-// Calls visit(data) for every entry of folder not beginning with '.'; true when the enumeration started.
+// Calls visit(data) for every entry of folder not beginning with '.', the records holding names and kinds only;
+// true when the enumeration started.
 template <class Visit>
 bool ForEachEntry(const Root::CFilePath& folder, Visit&& visit)
 {
     LowIOFindData data{};
-    const LowIOHandle search = CLowIO::LowFileFindFirst((folder / kSearchAny).GetBuffer(), data);
+    const LowIOHandle search =
+        CLowIO::LowFileFindFirst((folder / kSearchAny).GetBuffer(), data, CLowIO::EFindDetail::KindOnly);
     if (search == LowIOInvalidHandle())
         return false;
     do

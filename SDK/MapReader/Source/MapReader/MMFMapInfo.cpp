@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -20,6 +21,12 @@ constexpr uint32_t kAreaHeaderRead = 8 + sizeof(AREAFILEHEADER);
 size_t AreaSlot(int legacyLevel)
 {
     return legacyLevel <= 2 ? static_cast<size_t>(legacyLevel) : static_cast<size_t>(legacyLevel - 3);
+}
+
+template <size_t... Kind>
+std::array<CMapFile, sizeof...(Kind)> MakePlainSlots(MapReader::IMapServices& services, std::index_sequence<Kind...>)
+{
+    return {((void)Kind, CMapFile(services))...};
 }
 
 template <class T>
@@ -39,6 +46,7 @@ CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIs
                     AsyncHeader<AREAFILEHEADER>(MfpArea2File), AsyncHeader<AREAFILEHEADER>(MfpArea6File),
                     AsyncHeader<AREAFILEHEADER>(MfpArea7File), AsyncHeader<AREAFILEHEADER>(MfpArea8File),
                     AsyncHeader<AREAFILEHEADER>(MfpArea9File)},
+      m_plainSlots(MakePlainSlots(services, std::make_index_sequence<MfpFileLastIndex>())),
       m_headerSlot(services),
       m_camSlot(services),
       m_terrainSlot(services),
@@ -59,7 +67,7 @@ CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIs
             break;
         default:
             if (MapReader::HasFileSlot(kind))
-                m_slots[type] = &m_plainSlots[type].emplace(services);
+                m_slots[type] = &m_plainSlots[type];
             break;
         }
     }

@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,7 +145,9 @@ private:
     Library::CacheFutureData<MapReader::GraphHeaderPtr> m_graphHeader;
     Library::CacheFutureData<MapReader::PoiReader::PoiTreesPtr> m_poiTrees;
     // The slots live in the table, which a load makes for every map: one allocation for all of them.
-    std::array<std::optional<CMapFile>, MfpFileLastIndex> m_plainSlots;  // set for the kinds of a plain slot
+    // By kind, used by the kinds of a plain slot. Made whole: an array of optional slots, most of them set, is zeroed
+    // first, which costs more than the few slots left unused.
+    std::array<CMapFile, MfpFileLastIndex> m_plainSlots;
     CMapHeaderFile m_headerSlot;
     CCamMapFile m_camSlot;
     CTerrainFile m_terrainSlot;

@@ -23,6 +23,12 @@ uint32_t AttributesOf(uint32_t permissions, bool isDirectory, TOwnership item, T
                                                                     : S_IWOTH;
         attributes |= (permissions & writeBit) ? CLowIO::AttributeWritable : CLowIO::AttributeReadOnly;
     }
+    return attributes | KindAttributesOf(isDirectory, name);
+}
+
+uint32_t KindAttributesOf(bool isDirectory, std::string_view name)
+{
+    uint32_t attributes = 0;
     if (name.starts_with('.') && name != "..")
         attributes |= CLowIO::AttributeHidden;
     if (isDirectory)

@@ -20,6 +20,9 @@ struct TOwnership
 uint32_t AttributesOf(uint32_t permissions, bool isDirectory, TOwnership item, TOwnership process,
                       std::string_view name);
 
+// The hidden and directory bits of LowIOFindData of an item of this kind and name.
+uint32_t KindAttributesOf(bool isDirectory, std::string_view name);
+
 // Engine time of a Unix time stamp, held to the range of engine time.
 uint32_t EngineTimeOf(int64_t unixSeconds);
 

@@ -111,6 +111,8 @@ public:
     {
         std::vector<VALUE> evicted;
         std::lock_guard lock(m_mutex);
+        if (capacity == m_nCapacity && LeaveBare())
+            return;
         while (m_nCount > capacity)
         {
             const uint32_t victim = ClockVictim();
@@ -133,6 +135,8 @@ public:
     {
         std::vector<TEntry> entries;
         std::lock_guard lock(m_mutex);
+        if (LeaveBare())
+            return;
         entries.swap(m_entries);
         m_nCount = 0;
         Resize(m_nCapacity);
@@ -216,6 +220,16 @@ private:
                 return static_cast<uint32_t>(m_nHand - 1);
             entry.referenced = false;
         }
+    }
+
+    // A cache without entries, not even free ones, has every bucket empty already: it stays as it is, its hand
+    // back at the start as a resize leaves it. Every load of maps clears caches that mostly hold nothing.
+    bool LeaveBare()
+    {
+        if (!m_entries.empty())
+            return false;
+        m_nHand = 0;
+        return true;
     }
 
     // Buckets for capacity, the chains of the used entries rebuilt and the free list made anew.
