@@ -9,13 +9,6 @@
 
 namespace MapReader
 {
-CPoi::CPoi(const TPoiSource& source, const Library::LONGPOSITION& position, const Library::LONGPOSITION& entryPoint,
-           EPoiType category, int offset, int nameOffset, int brandNameOffset, int detailOffset)
-    : m_pSource(&source), m_position(position), m_entryPoint(entryPoint), m_nOffset(offset), m_nNameOffset(nameOffset),
-      m_nBrandNameOffset(brandNameOffset), m_nDetailOffset(detailOffset), m_eCategory(category)
-{
-}
-
 CPoi::CPoi(const TPoiSource& source, const TPoiRecord& record, int offset, bool entryPointAsMainPosition)
     : CPoi(source, {}, {}, record.category, offset, record.nameOffset, record.brandNameOffset, record.detailOffset)
 {

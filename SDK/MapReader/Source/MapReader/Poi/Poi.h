@@ -34,7 +34,12 @@ class CPoi final : public IPoi
 {
 public:
     CPoi(const TPoiSource& source, const Library::LONGPOSITION& position, const Library::LONGPOSITION& entryPoint,
-         EPoiType category, int offset, int nameOffset, int brandNameOffset, int detailOffset);
+         EPoiType category, int offset, int nameOffset, int brandNameOffset, int detailOffset)
+        : m_pSource(&source), m_position(position), m_entryPoint(entryPoint), m_nOffset(offset),
+          m_nNameOffset(nameOffset), m_nBrandNameOffset(brandNameOffset), m_nDetailOffset(detailOffset),
+          m_eCategory(category)
+    {
+    }
     // The map POI of a record at offset (PoiRecord.h).
     CPoi(const TPoiSource& source, const TPoiRecord& record, int offset, bool entryPointAsMainPosition);
     // A copy would refer to the source of a list it does not keep.
