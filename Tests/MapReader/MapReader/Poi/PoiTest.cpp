@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Source/MapReader/Poi/PoiList.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
@@ -26,23 +27,24 @@ using MapReader::MapManagerImpl;
 
 const Library::CIso kFra("fra");
 
-CPoi MakePoi(EPoiType category, int nameOffset, int detailOffset, bool deprecated)
+std::shared_ptr<const CPoi> MakePoi(EPoiType category, int nameOffset, int detailOffset, bool deprecated)
 {
-    return CPoi(MapManagerImpl::SharedPrivateInstance(), 3, {500, 700}, {490, 720}, category, 5052, 40, nameOffset, -1,
-                detailOffset, kFra, deprecated);
+    return MapReader::MakeSharedPoi(
+        MapReader::TPoiSource{MapManagerImpl::SharedPrivateInstance(), kFra, 40, 3, deprecated},
+        Library::LONGPOSITION{500, 700}, Library::LONGPOSITION{490, 720}, category, 5052, nameOffset, -1, detailOffset);
 }
 
 TEST(PoiTest, IdsCarryTheProviderTheMapAndTheRecord)
 {
-    const CPoi poi = MakePoi(EPoiType::Museum, 12, 0, false);
-    EXPECT_EQ(poi.GetId(), CPoiIdImpl::Create(3, kFra, 5052, 40, false));
-    EXPECT_EQ(poi.IconId(), CPoiIconIdImpl::Create(3, EPoiType::Museum));
-    EXPECT_EQ(poi.GetPosition(), Library::LONGPOSITION(500, 700));
-    EXPECT_EQ(poi.GetEntryPoint(), Library::LONGPOSITION(490, 720));
-    EXPECT_EQ(poi.GetMapIso(), kFra);
+    const auto poi = MakePoi(EPoiType::Museum, 12, 0, false);
+    EXPECT_EQ(poi->GetId(), CPoiIdImpl::Create(3, kFra, 5052, 40, false));
+    EXPECT_EQ(poi->IconId(), CPoiIconIdImpl::Create(3, EPoiType::Museum));
+    EXPECT_EQ(poi->GetPosition(), Library::LONGPOSITION(500, 700));
+    EXPECT_EQ(poi->GetEntryPoint(), Library::LONGPOSITION(490, 720));
+    EXPECT_EQ(poi->GetMapIso(), kFra);
 
     CPoiIdVisitor fields;
-    ASSERT_TRUE(MakePoi(EPoiType::Museum, 12, 0, true).GetId().Accept(fields));
+    ASSERT_TRUE(MakePoi(EPoiType::Museum, 12, 0, true)->GetId().Accept(fields));
     EXPECT_TRUE(fields.Get()->IsDeprecated());
 }
 
@@ -61,7 +63,7 @@ TEST(PoiTest, GroupComesFromTheCategoryTable)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.category));
-        EXPECT_EQ(MakePoi(c.category, -1, 0, false).GetGroup(), c.group);
+        EXPECT_EQ(MakePoi(c.category, -1, 0, false)->GetGroup(), c.group);
     }
 }
 
@@ -70,7 +72,7 @@ TEST(PoiTest, NameVisitorTakesTheOffsetsOfAMapPoi)
     CPoiNameVisitor visitor;
     EXPECT_EQ(visitor.GetNameOffset(), -1);
     EXPECT_EQ(visitor.GetMultilangTableOffset(), -1);
-    MakePoi(EPoiType::Museum, 12, 0, false).Accept(visitor);
+    MakePoi(EPoiType::Museum, 12, 0, false)->Accept(visitor);
     EXPECT_EQ(visitor.GetNameOffset(), 12);
     EXPECT_EQ(visitor.GetMultilangTableOffset(), 40);
 }
@@ -84,22 +86,22 @@ TEST_F(PoiWithoutMapTest, NoDetailAndNoNameNeedNoMap)
     for (const int detailOffset : {0, -1})
     {
         SCOPED_TRACE(detailOffset);
-        Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, -1, detailOffset, false).GetDetail();
+        Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, -1, detailOffset, false)->GetDetail();
         ASSERT_TRUE(detail.IsReady());
         EXPECT_TRUE(detail.GetValue().IsEmpty());
     }
-    Library::CFuture<IName::Ptr> name = MakePoi(EPoiType::Museum, -1, 0, false).GetName();
+    Library::CFuture<IName::Ptr> name = MakePoi(EPoiType::Museum, -1, 0, false)->GetName();
     ASSERT_TRUE(name.IsReady());
     EXPECT_TRUE(name.GetValue()->ToString().IsEmpty());
 }
 
 TEST_F(PoiWithoutMapTest, ReadsOfAMapThatIsNotLoadedFailWithNoMap)
 {
-    Library::CFuture<IName::Ptr> deprecatedName = MakePoi(EPoiType::Museum, 12, 0, true).GetName();
+    Library::CFuture<IName::Ptr> deprecatedName = MakePoi(EPoiType::Museum, 12, 0, true)->GetName();
     ASSERT_TRUE(ResolvesInTime(deprecatedName));
     EXPECT_THROW(deprecatedName.GetValue(), IMapManager::no_map);
 
-    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false).GetDetail();
+    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false)->GetDetail();
     ASSERT_TRUE(ResolvesInTime(detail));
     EXPECT_THROW(detail.GetValue(), IMapManager::no_map);
 }
@@ -108,7 +110,7 @@ TEST_F(PoiWithoutMapTest, ADetailOfAMapWithoutPoiFileFailsWithNoFileHandle)
 {
     Write(MorvaTest::CountryMapFolder("fra"));
     ASSERT_TRUE(m_manager->LoadMaps({kFra}));
-    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false).GetDetail();
+    Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false)->GetDetail();
     ASSERT_TRUE(ResolvesInTime(detail));
     EXPECT_THROW(detail.GetValue(), IMapManager::no_file_handle);
 }

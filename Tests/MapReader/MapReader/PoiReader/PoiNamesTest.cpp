@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
-#include "MapReader/Source/MapReader/Poi/Poi.h"
+#include "MapReader/Source/MapReader/Poi/PoiList.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Support/Library/EnumeratorItems.h"
@@ -35,8 +35,9 @@ Root::Enumerator<IPoi::Ptr> Enumerate(Pois pois)
 
 IPoi::Ptr PoiOf(const Library::CIso& iso, int tableOffset, int nameOffset, bool deprecated)
 {
-    return std::make_shared<CPoi>(MapReader::MapManagerImpl::SharedPrivateInstance(), 1, Library::LONGPOSITION(), Library::LONGPOSITION(), EPoiType::Museum, 100,
-                                  tableOffset, nameOffset, -1, 0, iso, deprecated);
+    return MapReader::MakeSharedPoi(
+        MapReader::TPoiSource{MapReader::MapManagerImpl::SharedPrivateInstance(), iso, tableOffset, 1, deprecated},
+        Library::LONGPOSITION(), Library::LONGPOSITION(), EPoiType::Museum, 100, nameOffset, -1, 0);
 }
 
 class PoiNamesTest : public MorvaTest::PoiMapFixture

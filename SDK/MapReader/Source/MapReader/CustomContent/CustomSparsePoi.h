@@ -35,9 +35,9 @@ public:
     Library::CFuture<IName::Ptr> GetBrandName() const override;
     Library::CFuture<CPoiDetail> GetDetail() const override;
     // Empty ids until the provider is registered.
-    const CObjectId& GetId() const override { return m_id; }
+    CObjectId GetId() const override { return m_id; }
     const Library::CIso& GetMapIso() const override { return m_iso; }
-    const CObjectId& IconId() const override { return m_iconId; }
+    CObjectId IconId() const override { return m_iconId; }
     void Accept(IPoiVisitor& visitor) const override { visitor.Visit(*this); }
 
     bool IsVisible(const Lod& lod) const { return m_pTables->IsVisible(m_indices.visibility, lod); }

@@ -4,47 +4,22 @@ namespace MapReader
 {
 namespace
 {
-constexpr int kLeaf = 2;
-constexpr int kLongitudeSplit = 1;
-constexpr int kLatitudeSplit = 0;
-
 // The parent's rectangle with the edge that the split moves: the left child's east (or north) edge, the right
 // child's west (or south) edge.
-Library::LONGRECT CutLeft(Library::LONGRECT rect, bool latitude, int32_t edge)
+Library::LONGRECT Cut(Library::LONGRECT rect, bool latitude, bool right, int32_t edge)
 {
-    (latitude ? rect.lTop : rect.lRight) = edge;
-    return rect;
-}
-
-Library::LONGRECT CutRight(Library::LONGRECT rect, bool latitude, int32_t edge)
-{
-    (latitude ? rect.lBottom : rect.lLeft) = edge;
+    if (right)
+        (latitude ? rect.lBottom : rect.lLeft) = edge;
+    else
+        (latitude ? rect.lTop : rect.lRight) = edge;
     return rect;
 }
 }  // namespace
 
-int32_t CKdTreeNodeWrapper::GetSplitValue() const
+Library::LONGRECT CKdTreeNodeWrapper::CutChildRect(const Library::LONGRECT& rect, uint32_t word, bool right) const
 {
-    const auto magnitude = static_cast<int32_t>(GetMagnitude(GetWord()));
-    return (GetWord() & 1u) != 0 ? -magnitude : magnitude;
-}
-
-int CKdTreeNodeWrapper::GetDistribution(int& value) const
-{
-    if (IsLeaf())
-        return kLeaf;
-    value = GetSplitValue();
-    return IsLatitudeSplit(GetWord()) ? kLatitudeSplit : kLongitudeSplit;
-}
-
-Library::LONGRECT CKdTreeNodeWrapper::CalcLeftRect() const
-{
-    return IsLeaf() ? m_rect : CutLeft(m_rect, IsLatitudeSplit(GetWord()), GetSplitValue());
-}
-
-Library::LONGRECT CKdTreeNodeWrapper::CalcRightRect() const
-{
-    return IsLeaf() ? m_rect : CutRight(m_rect, IsLatitudeSplit(GetWord()), GetSplitValue());
+    const auto magnitude = static_cast<int32_t>(GetMagnitude(word));
+    return Cut(rect, IsLatitudeSplit(word), right, (word & 1u) != 0 ? -magnitude : magnitude);
 }
 
 std::shared_ptr<IKdTreeNodeWrapper> CKdTreeNodeWrapper::GetLeft() const
@@ -52,7 +27,7 @@ std::shared_ptr<IKdTreeNodeWrapper> CKdTreeNodeWrapper::GetLeft() const
     const uint32_t* word = GetChildWord(GetNextIndex());
     if (word == nullptr)
         return nullptr;
-    return std::make_shared<CKdTreeNodeWrapper>(CalcLeftRect(), m_pTreeBegin, word, m_iNodeCount);
+    return std::make_shared<CKdTreeNodeWrapper>(ChildRect(/*right=*/false), m_pTreeBegin, word, m_iNodeCount);
 }
 
 std::shared_ptr<IKdTreeNodeWrapper> CKdTreeNodeWrapper::GetRight() const
@@ -60,36 +35,15 @@ std::shared_ptr<IKdTreeNodeWrapper> CKdTreeNodeWrapper::GetRight() const
     const uint32_t* word = GetChildWord(GetNextIndex() + 1);
     if (word == nullptr)
         return nullptr;
-    return std::make_shared<CKdTreeNodeWrapper>(CalcRightRect(), m_pTreeBegin, word, m_iNodeCount);
+    return std::make_shared<CKdTreeNodeWrapper>(ChildRect(/*right=*/true), m_pTreeBegin, word, m_iNodeCount);
 }
 
-int CAreaKdTreeNodeWrapper::GetDistribution(int& leftEdge, int& rightEdge) const
+Library::LONGRECT CAreaKdTreeNodeWrapper::CutChildRect(const Library::LONGRECT& rect, uint32_t word, bool right) const
 {
-    if (IsLeaf())
-        return kLeaf;
-    const uint32_t word = GetWord();
     const bool latitude = IsLatitudeSplit(word);
     const auto origin = static_cast<uint32_t>(latitude ? m_origin.lY : m_origin.lX);
-    const uint32_t magnitude = GetMagnitude(word);
-    leftEdge = static_cast<int32_t>(magnitude * m_dwStep + origin);
-    rightEdge = static_cast<int32_t>((magnitude - (word & 1u)) * m_dwStep + origin);
-    return latitude ? kLatitudeSplit : kLongitudeSplit;
-}
-
-Library::LONGRECT CAreaKdTreeNodeWrapper::CalcLeftRect() const
-{
-    int leftEdge = 0;
-    int rightEdge = 0;
-    const int distribution = GetDistribution(leftEdge, rightEdge);
-    return distribution == kLeaf ? m_rect : CutLeft(m_rect, distribution == kLatitudeSplit, leftEdge);
-}
-
-Library::LONGRECT CAreaKdTreeNodeWrapper::CalcRightRect() const
-{
-    int leftEdge = 0;
-    int rightEdge = 0;
-    const int distribution = GetDistribution(leftEdge, rightEdge);
-    return distribution == kLeaf ? m_rect : CutRight(m_rect, distribution == kLatitudeSplit, rightEdge);
+    const uint32_t steps = GetMagnitude(word) - (right ? word & 1u : 0u);
+    return Cut(rect, latitude, right, static_cast<int32_t>(steps * m_dwStep + origin));
 }
 
 std::shared_ptr<IKdTreeNodeWrapper> CAreaKdTreeNodeWrapper::GetLeft() const
@@ -97,7 +51,7 @@ std::shared_ptr<IKdTreeNodeWrapper> CAreaKdTreeNodeWrapper::GetLeft() const
     const uint32_t* word = GetChildWord(GetNextIndex());
     if (word == nullptr)
         return nullptr;
-    return std::make_shared<CAreaKdTreeNodeWrapper>(m_origin, m_dwStep, CalcLeftRect(), m_pTreeBegin, word,
+    return std::make_shared<CAreaKdTreeNodeWrapper>(m_origin, m_dwStep, ChildRect(/*right=*/false), m_pTreeBegin, word,
                                                     m_iNodeCount);
 }
 
@@ -106,7 +60,7 @@ std::shared_ptr<IKdTreeNodeWrapper> CAreaKdTreeNodeWrapper::GetRight() const
     const uint32_t* word = GetChildWord(GetNextIndex() + 1);
     if (word == nullptr)
         return nullptr;
-    return std::make_shared<CAreaKdTreeNodeWrapper>(m_origin, m_dwStep, CalcRightRect(), m_pTreeBegin, word,
+    return std::make_shared<CAreaKdTreeNodeWrapper>(m_origin, m_dwStep, ChildRect(/*right=*/true), m_pTreeBegin, word,
                                                     m_iNodeCount);
 }
 }  // namespace MapReader

@@ -35,18 +35,28 @@ public:
     // Null when the child lies at or past the word count.
     virtual std::shared_ptr<IKdTreeNodeWrapper> GetLeft() const = 0;
     virtual std::shared_ptr<IKdTreeNodeWrapper> GetRight() const = 0;
+    // The rectangle of the left (or right) child of any inner node of this tree, cut from the node's rectangle at
+    // the split of its word: a walk by index needs no node object per child.
+    virtual Library::LONGRECT CutChildRect(const Library::LONGRECT& rect, uint32_t word, bool right) const = 0;
 
-    bool IsLeaf() const { return GetIndex() >= m_iNodeCount / 2; }
-    uint32_t GetData() const { return *m_pNode & 0x7FFFFFFFu; }
+    bool IsLeaf() const { return IsLeafIndex(GetIndex()); }
+    uint32_t GetData() const { return PayloadOf(*m_pNode); }
     const Library::LONGRECT& GetRect() const { return m_rect; }
     // The left child's index; the right child's is one more.
     int64_t GetNextIndex() const { return 2 * GetIndex() + 1; }
     // A positive, odd word count: every inner node has both children inside the array.
     bool IsWellFormed() const { return m_iNodeCount > 0 && m_iNodeCount % 2 == 1; }
 
-protected:
+    // The tree by index, for a walk: this node's index, the word at an index below the count, the leaves'.
     int64_t GetIndex() const { return m_pNode - m_pTreeBegin; }
+    uint32_t WordAt(int64_t index) const { return m_pTreeBegin[index]; }
+    bool IsLeafIndex(int64_t index) const { return index >= m_iNodeCount / 2; }
+    static uint32_t PayloadOf(uint32_t word) { return word & 0x7FFFFFFFu; }
+
+protected:
     uint32_t GetWord() const { return *m_pNode; }
+    // A child's rectangle; a leaf gives its own.
+    Library::LONGRECT ChildRect(bool right) const { return IsLeaf() ? m_rect : CutChildRect(m_rect, GetWord(), right); }
     // The word of the child at index, or null when index lies at or past the count.
     const uint32_t* GetChildWord(int64_t index) const { return index < m_iNodeCount ? m_pTreeBegin + index : nullptr; }
     static bool IsLatitudeSplit(uint32_t word) { return (word >> 31) != 0; }
@@ -67,15 +77,7 @@ public:
 
     std::shared_ptr<IKdTreeNodeWrapper> GetLeft() const override;
     std::shared_ptr<IKdTreeNodeWrapper> GetRight() const override;
-
-    // 2 for a leaf (value untouched); else 1 for a longitude split, 0 for a latitude split, with its value.
-    int GetDistribution(int& value) const;
-    // A leaf gives its own rectangle.
-    Library::LONGRECT CalcLeftRect() const;
-    Library::LONGRECT CalcRightRect() const;
-
-private:
-    int32_t GetSplitValue() const;
+    Library::LONGRECT CutChildRect(const Library::LONGRECT& rect, uint32_t word, bool right) const override;
 };
 
 // The area tree: the split is m grid steps from an origin (the longitude or latitude of origin, by axis), in
@@ -92,11 +94,7 @@ public:
 
     std::shared_ptr<IKdTreeNodeWrapper> GetLeft() const override;
     std::shared_ptr<IKdTreeNodeWrapper> GetRight() const override;
-
-    // The codes of CKdTreeNodeWrapper::GetDistribution, with the edges a and b.
-    int GetDistribution(int& leftEdge, int& rightEdge) const;
-    Library::LONGRECT CalcLeftRect() const;
-    Library::LONGRECT CalcRightRect() const;
+    Library::LONGRECT CutChildRect(const Library::LONGRECT& rect, uint32_t word, bool right) const override;
 
 private:
     uint32_t m_dwStep;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,7 +67,8 @@ std::string_view NarrowText(const uint8_t* bytes, size_t size)
     if (size - 1 < length)
         throw Library::CFile::read_error();
     const auto* text = reinterpret_cast<const char*>(bytes + 1);
-    return {text, static_cast<size_t>(std::find(text, text + length, 0) - text)};
+    const auto* zero = static_cast<const char*>(std::memchr(text, 0, length));
+    return {text, zero ? static_cast<size_t>(zero - text) : length};
 }
 
 // A text of DecodeTexts as a string of its own.

@@ -47,9 +47,10 @@ public:
     virtual Library::CFuture<IName::Ptr> GetName() const = 0;
     virtual Library::CFuture<IName::Ptr> GetBrandName() const = 0;
     virtual Library::CFuture<CPoiDetail> GetDetail() const = 0;
-    virtual const CObjectId& GetId() const = 0;
+    // Ids are values made on request: a POI need not hold them.
+    virtual CObjectId GetId() const = 0;
     virtual const Library::CIso& GetMapIso() const = 0;
-    virtual const CObjectId& IconId() const = 0;
+    virtual CObjectId IconId() const = 0;
     virtual void Accept(IPoiVisitor& visitor) const = 0;
 };
 }  // namespace MapReader

@@ -7,26 +7,10 @@
 #include "MapReader/Source/MapReaderSettings.h"
 #include "Root/Source/Base/CSingleton.h"
 
-#include <utility>
-#include <vector>
-
 namespace MapReader
 {
-CPoi::CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position,
-           const Library::LONGPOSITION& entryPoint, EPoiType category, int offset, int multilangTableOffset,
-           int nameOffset, int brandNameOffset, int detailOffset, const Library::CIso& iso, bool deprecated)
-    : m_pServices(std::move(services)), m_position(position), m_entryPoint(entryPoint), m_eCategory(category),
-      m_nOffset(offset), m_nMultilangTableOffset(multilangTableOffset), m_nNameOffset(nameOffset),
-      m_nBrandNameOffset(brandNameOffset), m_nDetailOffset(detailOffset), m_iso(iso),
-      m_id(CPoiIdImpl::Create(providerId, iso, offset, multilangTableOffset, deprecated)),
-      m_iconId(CPoiIconIdImpl::Create(providerId, category)), m_bDeprecated(deprecated)
-{
-}
-
-CPoi::CPoi(MapServicesPtr services, const TPoiRecord& record, short providerId, int offset, int multilangTableOffset,
-           const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated)
-    : CPoi(std::move(services), providerId, {}, {}, record.category, offset, multilangTableOffset, record.nameOffset,
-           record.brandNameOffset, record.detailOffset, iso, deprecated)
+CPoi::CPoi(const TPoiSource& source, const TPoiRecord& record, int offset, bool entryPointAsMainPosition)
+    : CPoi(source, {}, {}, record.category, offset, record.nameOffset, record.brandNameOffset, record.detailOffset)
 {
     const TPoiPlaces places = PoiPlacesOf(record, entryPointAsMainPosition);
     m_position = places.position;
@@ -52,13 +36,26 @@ Library::CFuture<IName::Ptr> CPoi::GetBrandName() const
 
 Library::CFuture<IName::Ptr> CPoi::ReadName(int nameOffset) const
 {
-    if (!m_bDeprecated)
-        return Name::ReadPoiName(m_pServices, m_iso, m_nMultilangTableOffset, nameOffset);
-    return ReadDeprecatedPoiName(m_pServices, m_iso, nameOffset);
+    const TPoiSource& source = *m_pSource;
+    if (!source.deprecated)
+        return Name::ReadPoiName(source.services, source.iso, source.multilangTableOffset, nameOffset);
+    return ReadDeprecatedPoiName(source.services, source.iso, nameOffset);
 }
 
 Library::CFuture<CPoiDetail> CPoi::GetDetail() const
 {
-    return ReadPoiDetail(m_pServices, m_iso, m_nDetailOffset, m_nMultilangTableOffset, m_bDeprecated);
+    const TPoiSource& source = *m_pSource;
+    return ReadPoiDetail(source.services, source.iso, m_nDetailOffset, source.multilangTableOffset, source.deprecated);
+}
+
+CObjectId CPoi::GetId() const
+{
+    const TPoiSource& source = *m_pSource;
+    return CPoiIdImpl::Create(source.providerId, source.iso, m_nOffset, source.multilangTableOffset, source.deprecated);
+}
+
+CObjectId CPoi::IconId() const
+{
+    return CPoiIconIdImpl::Create(m_pSource->providerId, m_eCategory);
 }
 }  // namespace MapReader

@@ -9,23 +9,44 @@ namespace MapReader
 {
 struct TPoiRecord;
 
-// A POI of a map's POI tree file. It holds positions, category and file offsets only; name, brand name and detail
-// are read from the map, found through the services it was made with, when asked. deprecated marks a POI of the older
-// quad-tree format, whose names come from the POI name file.
+// What the map POIs of one read share: the services their names and detail are read through, their map, the
+// provider that issues their ids, the multilingual table their names go through (-1 where there is none), and
+// deprecated for the older quad-tree format, whose names come from the POI name file.
+struct TPoiSource
+{
+    MapServicesPtr services;
+    Library::CIso iso;
+    int32_t multilangTableOffset = -1;
+    short providerId = 0;
+    bool deprecated = false;
+};
+
+// A POI of a map's POI tree file. It holds positions, category and file offsets only, and refers to the source it
+// shares with the POIs read with it, which must outlive it: POIs live in a CPoiList (PoiList.h), which holds the
+// source and hands them out. Name, brand name and detail are read from the map, found through the source's
+// services, when asked; the ids are made when asked.
 //
-//   MapReader::CPoi poi(services, providerId, position, entryPoint, MapReader::EPoiType::Museum, recordOffset,
-//                       tileTableOffset, nameOffset, /*brandNameOffset=*/-1, /*detailOffset=*/0, iso,
-//                       /*deprecated=*/false);
-//   poi.GetDetail().Then([](auto detail) { ... detail.GetValue().GetAttribute(EPoiAttribute::Phone) ... });
+//   const auto pois = std::make_shared<MapReader::CPoiList>(MapReader::TPoiSource{services, iso, tableOffset, 1});
+//   pois->Add(position, entryPoint, MapReader::EPoiType::Museum, recordOffset, nameOffset,
+//             /*brandNameOffset=*/-1, /*detailOffset=*/0);
+//   (*pois)[0].GetDetail().Then([](auto detail) { ... detail.GetValue().GetAttribute(EPoiAttribute::Phone) ... });
 class CPoi final : public IPoi
 {
 public:
-    CPoi(MapServicesPtr services, short providerId, const Library::LONGPOSITION& position,
-         const Library::LONGPOSITION& entryPoint, EPoiType category, int offset, int multilangTableOffset,
-         int nameOffset, int brandNameOffset, int detailOffset, const Library::CIso& iso, bool deprecated);
-    // The map POI of a record at offset (PoiRecord.h), whose names go through the table at multilangTableOffset.
-    CPoi(MapServicesPtr services, const TPoiRecord& record, short providerId, int offset, int multilangTableOffset,
-         const Library::CIso& iso, bool entryPointAsMainPosition, bool deprecated);
+    CPoi(const TPoiSource& source, const Library::LONGPOSITION& position, const Library::LONGPOSITION& entryPoint,
+         EPoiType category, int offset, int nameOffset, int brandNameOffset, int detailOffset)
+        : m_pSource(&source), m_position(position), m_entryPoint(entryPoint), m_nOffset(offset),
+          m_nNameOffset(nameOffset), m_nBrandNameOffset(brandNameOffset), m_nDetailOffset(detailOffset),
+          m_eCategory(category)
+    {
+    }
+    // The map POI of a record at offset (PoiRecord.h).
+    CPoi(const TPoiSource& source, const TPoiRecord& record, int offset, bool entryPointAsMainPosition);
+    // A copy would refer to the source of a list it does not keep.
+    CPoi(const CPoi&) = delete;
+    CPoi& operator=(const CPoi&) = delete;
+    CPoi(CPoi&&) noexcept = default;
+    CPoi& operator=(CPoi&&) noexcept = default;
 
     const Library::LONGPOSITION& GetPosition() const override { return m_position; }
     const Library::LONGPOSITION& GetEntryPoint() const override { return m_entryPoint; }
@@ -38,33 +59,28 @@ public:
     Library::CFuture<IName::Ptr> GetBrandName() const override;
     // The detail record (PoiDetailReader.h); a detail offset of 0 or -1 gives the empty detail at once.
     Library::CFuture<CPoiDetail> GetDetail() const override;
-    const CObjectId& GetId() const override { return m_id; }
-    const Library::CIso& GetMapIso() const override { return m_iso; }
-    const CObjectId& IconId() const override { return m_iconId; }
+    CObjectId GetId() const override;
+    const Library::CIso& GetMapIso() const override { return m_pSource->iso; }
+    CObjectId IconId() const override;
     void Accept(IPoiVisitor& visitor) const override { visitor.Visit(*this); }
 
     int GetOffset() const { return m_nOffset; }
     int GetNameOffset() const { return m_nNameOffset; }
     int GetBrandNameOffset() const { return m_nBrandNameOffset; }
-    int GetMultilangTableOffset() const { return m_nMultilangTableOffset; }
+    int GetMultilangTableOffset() const { return m_pSource->multilangTableOffset; }
     int GetDetailOffset() const { return m_nDetailOffset; }
-    bool IsDeprecated() const { return m_bDeprecated; }
+    bool IsDeprecated() const { return m_pSource->deprecated; }
 
 private:
     Library::CFuture<IName::Ptr> ReadName(int nameOffset) const;
 
-    MapServicesPtr m_pServices;
+    const TPoiSource* m_pSource;
     Library::LONGPOSITION m_position;
     Library::LONGPOSITION m_entryPoint;
-    EPoiType m_eCategory;
     int m_nOffset;
-    int m_nMultilangTableOffset;
     int m_nNameOffset;
     int m_nBrandNameOffset;
     int m_nDetailOffset;
-    Library::CIso m_iso;
-    CObjectId m_id;
-    CObjectId m_iconId;
-    bool m_bDeprecated;
+    EPoiType m_eCategory;
 };
 }  // namespace MapReader

@@ -1,6 +1,6 @@
 #include "MapReader/Source/MapReader/Poi/PoiRecord.h"
 
-#include <memory>
+#include "MapReader/Source/MapReader/Poi/PoiList.h"
 
 namespace MapReader
 {
@@ -38,7 +38,7 @@ IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, shor
                   int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition,
                   bool deprecated)
 {
-    return std::make_shared<CPoi>(services, record, providerId, offset, multilangTableOffset, iso,
-                                  entryPointAsMainPosition, deprecated);
+    return MakeSharedPoi(TPoiSource{services, iso, multilangTableOffset, providerId, deprecated}, record, offset,
+                         entryPointAsMainPosition);
 }
 }  // namespace MapReader

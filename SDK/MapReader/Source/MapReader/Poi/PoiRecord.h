@@ -46,7 +46,7 @@ struct TPoiPlaces
 };
 TPoiPlaces PoiPlacesOf(const TPoiRecord& record, bool entryPointAsMainPosition);
 
-// The map POI of a record (CPoi's record constructor) in an allocation of its own.
+// The map POI of a record (CPoi's record constructor) in a list of its own.
 IPoi::Ptr MakePoi(const MapServicesPtr& services, const TPoiRecord& record, short providerId, int32_t offset,
                   int32_t multilangTableOffset, const Library::CIso& iso, bool entryPointAsMainPosition,
                   bool deprecated);

@@ -7,7 +7,7 @@
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
-#include "MapReader/Source/MapReader/Poi/Poi.h"
+#include "MapReader/Source/MapReader/Poi/PoiList.h"
 #include "MapReader/Source/MapReader/PoiReader/PoiNames.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Root/Source/Log/Log.h"
@@ -60,27 +60,33 @@ struct TBlockReader
                            [category](EPoiType taken) { return taken == EPoiType::Unknown || taken == category; });
     }
 
-    IPoi::Ptr MakePoi(const uint8_t* record, uint32_t position) const
+    static void AddPoi(CPoiList& pois, const uint8_t* record, uint32_t position)
     {
         const auto x = U32At(record + 14);
         const auto y = U32At(record + 18);
         // dx and dy are signed 16-bit; the entry point wraps as 32-bit arithmetic does.
         const auto dx = static_cast<uint32_t>(static_cast<int16_t>(U16At(record + 22)));
         const auto dy = static_cast<uint32_t>(static_cast<int16_t>(U16At(record + 24)));
-        return std::make_shared<CPoi>(services, providerId,
-                                      Library::LONGPOSITION(static_cast<int32_t>(x), static_cast<int32_t>(y)),
-                                      Library::LONGPOSITION(static_cast<int32_t>(x - dx), static_cast<int32_t>(y - dy)),
-                                      static_cast<EPoiType>(U16At(record)), static_cast<int>(position), -1,
-                                      static_cast<int32_t>(U32At(record + 6)), static_cast<int32_t>(U32At(record + 2)),
-                                      static_cast<int32_t>(U32At(record + 10)), iso, true);
+        pois.Add(Library::LONGPOSITION(static_cast<int32_t>(x), static_cast<int32_t>(y)),
+                 Library::LONGPOSITION(static_cast<int32_t>(x - dx), static_cast<int32_t>(y - dy)),
+                 static_cast<EPoiType>(U16At(record)), static_cast<int>(position),
+                 static_cast<int32_t>(U32At(record + 6)), static_cast<int32_t>(U32At(record + 2)),
+                 static_cast<int32_t>(U32At(record + 10)));
     }
 
+    // The POIs of one block share their source in one list.
     Pois MakePois(const Bytes& records, uint32_t position) const
     {
-        Pois pois;
+        auto list = std::make_shared<CPoiList>(
+            TPoiSource{services, iso, /*multilangTableOffset=*/-1, providerId, /*deprecated=*/true});
+        list->Reserve(records.size() / kRecordSize);
         for (size_t at = 0; at < records.size(); at += kRecordSize, position += kRecordSize)
             if (Takes(static_cast<EPoiType>(U16At(records.data() + at))))
-                pois.push_back(MakePoi(records.data() + at, position));
+                AddPoi(*list, records.data() + at, position);
+        Pois pois;
+        pois.reserve(list->size());
+        for (size_t i = 0; i < list->size(); ++i)
+            pois.emplace_back(list, &(*list)[i]);
         return pois;
     }
 

@@ -22,7 +22,7 @@ namespace MapReader
 {
 namespace
 {
-using Pois = std::shared_ptr<std::vector<CPoi>>;
+using Pois = std::shared_ptr<CPoiList>;
 using PoiEnumerator = Root::Enumerator<IPoi::Ptr>;
 
 // What the steps of one GetData share; copied from the tile, so that the tile may go while its data is read.
@@ -37,21 +37,27 @@ struct TRequest
     PoiTileLayout::THeader header;
 };
 
+TPoiSource SourceOf(const TRequest& request)
+{
+    return {request.services, request.iso, static_cast<int32_t>(request.header.multilangTableOffset),
+            request.providerId, /*deprecated=*/false};
+}
+
 PoiEnumerator AsEnumerator(Pois pois)
 {
     return std::make_unique<CPoiListEnumerator>(std::move(pois));
 }
 
 // The records of every block, block by block; a part that did not come whole is a read error. The POIs of one
-// read share one allocation, as they are made, handed out and let go together: a POI kept alone keeps its
-// tile's records with it.
+// read share one allocation and their source, as they are made, handed out and let go together: a POI kept alone
+// keeps its tile's records with it.
 Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc& read)
 {
     size_t records = 0;
     for (const Library::CFile::ReadDescriptor& block : read.m_reads)
         records += block.m_nSize / TPoiRecord::kSize;
-    auto pois = std::make_shared<std::vector<CPoi>>();
-    pois->reserve(records);
+    auto pois = std::make_shared<CPoiList>(SourceOf(request));
+    pois->Reserve(records);
     for (const Library::CFile::ReadDescriptor& block : read.m_reads)
     {
         block.CheckResult();
@@ -59,12 +65,8 @@ Pois MakePois(const TRequest& request, const Library::CFile::MultiReadAsyncDesc&
             throw Library::CFile::read_error();
         Library::IStream<unsigned char> stream(block.m_pData, block.m_nSize);
         for (uint32_t at = 0; at < block.m_nSize; at += TPoiRecord::kSize)
-        {
-            pois->emplace_back(request.services, ReadPoiRecord(stream), request.providerId,
-                               static_cast<int32_t>(block.m_nOffset + at),
-                               static_cast<int32_t>(request.header.multilangTableOffset), request.iso,
-                               request.entryPointAsMainPosition, /*deprecated=*/false);
-        }
+            pois->Add(ReadPoiRecord(stream), static_cast<int32_t>(block.m_nOffset + at),
+                      request.entryPointAsMainPosition);
     }
     return pois;
 }
@@ -75,7 +77,7 @@ Library::CFuture<PoiEnumerator> ReadBlocks(const std::shared_ptr<TRequest>& requ
                                            const std::vector<PoiTileLayout::TBlock>& blocks)
 {
     if (blocks.empty())
-        return Library::MakeReadyFuture(AsEnumerator(std::make_shared<std::vector<CPoi>>()));
+        return Library::MakeReadyFuture(AsEnumerator(std::make_shared<CPoiList>(SourceOf(*request))));
     const uint64_t fileLength = request->file->GetLength();
     uint64_t total = 0;
     Library::CFile::MultiReadAsyncDesc read;
