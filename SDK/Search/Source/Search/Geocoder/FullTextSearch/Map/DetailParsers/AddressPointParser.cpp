@@ -65,6 +65,71 @@ std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<u
     return points;
 }
 
+int NameOffsetOf(const StoredPoint& point)
+{
+    return static_cast<int>(point.nameOffset);
+}
+
+using HouseNumberTexts = std::vector<Root::CString>;
+using NameRead = Library::CFuture<std::shared_ptr<const MapReader::IName>>;
+
+// An unreadable number is an empty text: far from any typed number.
+Root::CString HouseNumberText(NameRead& read)
+{
+    try
+    {
+        if (const std::shared_ptr<const MapReader::IName> name = read.GetValue())
+            return name->ToString();
+    }
+    catch (const std::exception&)
+    {
+    }
+    return {};
+}
+
+// The house numbers at the offsets, one read each.
+Library::CFuture<HouseNumberTexts> ReadEachHouseNumber(MapReader::ISDKMapReader& reader, const Library::CIso& iso,
+                                                       const std::vector<int>& offsets)
+{
+    std::vector<NameRead> names;
+    names.reserve(offsets.size());
+    for (const int offset : offsets)
+        names.push_back(reader.GetName(iso, offset));
+    return Library::WhenAll(names.begin(), names.end())
+        .Then(
+            [](Library::CFuture<std::vector<NameRead>> all)
+            {
+                std::vector<NameRead> read = all.GetValue();
+                HouseNumberTexts texts;
+                texts.reserve(read.size());
+                for (NameRead& name : read)
+                    texts.push_back(HouseNumberText(name));
+                return texts;
+            });
+}
+
+// The house numbers at the offsets, in their order: in one batch read, or where the batch fails one read each, so
+// that an unreadable number leaves only its own text empty.
+Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullTextSearch>& fts,
+                                                    const std::vector<int>& offsets)
+{
+    return fts->mapData()
+        .Reader()
+        .GetNames(fts->pack().GetIso(), offsets)
+        .Then(
+            [](Library::CFuture<std::vector<std::shared_ptr<const MapReader::IName>>> read)
+            {
+                const std::vector<std::shared_ptr<const MapReader::IName>> names = read.GetValue();
+                HouseNumberTexts texts;
+                texts.reserve(names.size());
+                for (const std::shared_ptr<const MapReader::IName>& name : names)
+                    texts.push_back(name ? name->ToString() : Root::CString());
+                return texts;
+            })
+        .OnFailure([fts, offsets](std::exception_ptr)
+                   { return ReadEachHouseNumber(fts->mapData().Reader(), fts->pack().GetIso(), offsets); });
+}
+
 // The distance of a stored text, also without each of its apostrophes ("7 L'A" as "7 LA").
 uint64_t StoredDistance(const Root::CString& text, const std::vector<AddressToken>& wordTokens)
 {
@@ -212,58 +277,41 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     if (points.empty())
         return Library::MakeReadyFuture(Detail());
     // Each house number's text once, read through the map reader without waiting for it.
-    using Name = Library::CFuture<std::shared_ptr<const MapReader::IName>>;
-    std::vector<uint32_t> nameOffsets;
-    std::vector<Name> names;
+    std::vector<int> nameOffsets;
     nameOffsets.reserve(points.size());
-    names.reserve(points.size());
     for (const StoredPoint& point : points)
     {
-        if (std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset) != nameOffsets.end())
-            continue;
-        nameOffsets.push_back(point.nameOffset);
-        names.push_back(fts->mapData().Reader().GetName(fts->pack().GetIso(), static_cast<int32_t>(point.nameOffset)));
+        if (std::find(nameOffsets.begin(), nameOffsets.end(), NameOffsetOf(point)) == nameOffsets.end())
+            nameOffsets.push_back(NameOffsetOf(point));
     }
-    return Library::WhenAll(names.begin(), names.end())
-        .Then(
-            [points = std::move(points), nameOffsets = std::move(nameOffsets),
-             wordTokens = tokenizeWords(words)](Library::CFuture<std::vector<Name>> all) -> Detail
+    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, nameOffsets);
+    return texts.Then(
+        [points = std::move(points), nameOffsets = std::move(nameOffsets),
+         wordTokens = tokenizeWords(words)](Library::CFuture<HouseNumberTexts> read) -> Detail
+        {
+            // The texts of nameOffsets and their distances, in the same order.
+            const HouseNumberTexts texts = read.GetValue();
+            std::vector<uint64_t> distances;
+            distances.reserve(texts.size());
+            for (const Root::CString& text : texts)
+                distances.push_back(StoredDistance(text, wordTokens));
+            auto detail = std::make_shared<CDetailAddressPoint>();
+            detail->m_nMatchOrder = UINT64_MAX;
+            for (const StoredPoint& point : points)
             {
-                // The text and distance of nameOffsets[i].
-                std::vector<std::pair<Root::CString, uint64_t>> texts;
-                std::vector<Name> read = all.GetValue();
-                texts.reserve(read.size());
-                for (size_t i = 0; i < read.size(); ++i)
-                {
-                    // An unreadable number is an empty text, as before: far from any typed number.
-                    Root::CString text;
-                    try
-                    {
-                        if (const std::shared_ptr<const MapReader::IName> name = read[i].GetValue())
-                            text = name->ToString();
-                    }
-                    catch (const std::exception&)
-                    {
-                    }
-                    texts.emplace_back(text, StoredDistance(text, wordTokens));
-                }
-                auto detail = std::make_shared<CDetailAddressPoint>();
-                detail->m_nMatchOrder = UINT64_MAX;
-                for (const StoredPoint& point : points)
-                {
-                    const auto named = std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset);
-                    const auto& [text, distance] = texts.at(static_cast<size_t>(named - nameOffsets.begin()));
-                    if (distance >= detail->m_nMatchOrder)
-                        continue;
-                    detail->m_nHouseNumberNameOffset = point.nameOffset;
-                    detail->m_houseNumber = text;
-                    detail->setPosition(point.position);
-                    detail->m_entryOffset[0] = point.entryOffset[0];
-                    detail->m_entryOffset[1] = point.entryOffset[1];
-                    detail->m_nMatchOrder = distance;
-                }
-                return detail;
-            });
+                const auto named = std::find(nameOffsets.begin(), nameOffsets.end(), NameOffsetOf(point));
+                const auto at = static_cast<size_t>(named - nameOffsets.begin());
+                if (distances.at(at) >= detail->m_nMatchOrder)
+                    continue;
+                detail->m_nHouseNumberNameOffset = point.nameOffset;
+                detail->m_houseNumber = texts[at];
+                detail->setPosition(point.position);
+                detail->m_entryOffset[0] = point.entryOffset[0];
+                detail->m_entryOffset[1] = point.entryOffset[1];
+                detail->m_nMatchOrder = distances[at];
+            }
+            return detail;
+        });
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
