@@ -39,27 +39,46 @@ struct StoredPoint
     int8_t entryOffset[2] = {0, 0};
 };
 
-// The records of the blocks at the offsets, in file order; a block or record cut short ends its block.
+constexpr uint32_t kRecordSize = 14;
+
+StoredPoint StoredPointAt(const uint8_t* record)
+{
+    StoredPoint point;
+    point.position = {StreamUtils::LoadLittleEndian<int32_t>(record),
+                      StreamUtils::LoadLittleEndian<int32_t>(record + 4)};
+    point.nameOffset = StreamUtils::LoadLittleEndian<uint32_t>(record + 8);
+    point.entryOffset[0] = static_cast<int8_t>(record[12]);
+    point.entryOffset[1] = static_cast<int8_t>(record[13]);
+    return point;
+}
+
+// The records of the blocks at the offsets, in file order; a block or record cut short ends its block. A block
+// comes in one read, record by record only where that read fails.
 std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<uint32_t>& offsets)
 {
     std::vector<StoredPoint> points;
+    std::vector<uint8_t> block;
     for (const uint32_t offset : offsets)
     {
         uint16_t count = 0;
         if (!StreamUtils::seekBinary(&file, offset) || !StreamUtils::readValue(&file, count))
             continue;
         points.reserve(points.size() + count);
+        block.resize(size_t(count) * kRecordSize);
+        if (StreamUtils::readBinary(&file, block.data(), static_cast<uint32_t>(block.size())))
+        {
+            for (size_t at = 0; at < block.size(); at += kRecordSize)
+                points.push_back(StoredPointAt(block.data() + at));
+            continue;
+        }
+        if (!StreamUtils::seekBinary(&file, offset + sizeof(count)))
+            continue;
         for (uint16_t i = 0; i < count; ++i)
         {
-            uint8_t record[14];
+            uint8_t record[kRecordSize];
             if (!StreamUtils::readBinary(&file, record, sizeof(record)))
                 break;
-            StoredPoint& point = points.emplace_back();
-            point.position = {StreamUtils::LoadLittleEndian<int32_t>(record),
-                              StreamUtils::LoadLittleEndian<int32_t>(record + 4)};
-            point.nameOffset = StreamUtils::LoadLittleEndian<uint32_t>(record + 8);
-            point.entryOffset[0] = static_cast<int8_t>(record[12]);
-            point.entryOffset[1] = static_cast<int8_t>(record[13]);
+            points.push_back(StoredPointAt(record));
         }
     }
     return points;

@@ -202,7 +202,8 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
     if (!upper || !IsParentCity(parents, *upper))
         upper = first;
-    Root::CString upperName = GetName(fr, upper);
+    // Often the city itself, for a street of one city: its name is read once.
+    Root::CString upperName = upper && upper->m_index == city->m_index ? cityName : GetName(fr, upper);
     Root::CString extra;
     const uint32_t matched = AttributesOf(fr, SearchData::City).m_target;
     if (matched != kNone)
