@@ -371,24 +371,17 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     const uint32_t streetIndex = id->m_parentIndex;
     // One copy of the words for every step.
     const auto words = std::make_shared<const std::vector<Root::CString>>(id->m_matchedWords);
-    using Stored = std::pair<std::shared_ptr<CSearchStreet>, Library::CFuture<Detail>>;
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
     // for by a search's own work, it runs there.
-    return Library::Async("AddressPoints", SearchWork::Here(),
-                          [fts, streetIndex, words]
-                          {
-                              auto street = std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
-                                  fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
-                              Library::CFuture<Detail> point = ParseAddressPoints(fts, street, *words);
-                              return Stored(std::move(street), std::move(point));
-                          })
-        .Then(
-            [fts, words](Library::CFuture<Stored> read)
-            {
-                auto [street, stored] = read.GetValue();
-                return stored.Then(
-                    [fts, words,
-                     street = street](Library::CFuture<Detail> found) -> Library::CFuture<CGeocoderDetailResult>
+    return Library::Async(
+        "AddressPoints", SearchWork::Here(),
+        [fts, streetIndex, words]
+        {
+            std::shared_ptr<CSearchStreet> street = std::dynamic_pointer_cast<CSearchStreet>(
+                std::shared_ptr<CTrieSearchData>(fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
+            return ParseAddressPoints(fts, street, *words)
+                .Then(
+                    [fts, words, street](Library::CFuture<Detail> found) -> Library::CFuture<CGeocoderDetailResult>
                     {
                         Detail point = found.GetValue();
                         if (point && point->m_nMatchOrder == 0)
@@ -403,6 +396,6 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
                                     return DetailAnswers::Found(better ? interpolated : point);
                                 });
                     });
-            });
+        });
 }
 }  // namespace Search

@@ -170,7 +170,7 @@ void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFull
 }
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const IsAmericanMap& american)
+                               const Entry& parent, const IsAmericanMap& american)
 {
     Entry street;
     Library::LONGPOSITION position;
@@ -178,7 +178,7 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     {
         if (!detail)
             return;
-        street = GetParent(fr, fr.m_data);
+        street = parent;
         position = detail->getPosition();
     }
     else if (fr.m_data->getType() == SearchData::Street)
