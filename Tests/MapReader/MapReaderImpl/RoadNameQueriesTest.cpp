@@ -304,5 +304,39 @@ TEST_P(RoadNameQueriesTest, ANameRecordReadsWithItsLanguageAndAMapNotLoadedFails
     EXPECT_THROW(elsewhere.GetValue(), MapReader::IMapManager::no_map);
 }
 
+TEST_P(RoadNameQueriesTest, NameRecordsReadInOneBatchInTheirOrderAndOneUnreadableFailsAll)
+{
+    const MapWriter::WrittenNameFile written = MapWriter::EncodeNameFile(Names());
+    Load(NamedRoadsMap({}, written));
+    MapReader::CSDKMapReader& reader = *MapReader::CSDKMapReader::SharedPrivateInstance();
+    const Library::CIso iso("deu");
+
+    auto names = reader.GetNames(iso, {static_cast<int>(Offset(written, StationStreet)),
+                                       static_cast<int>(Offset(written, Vienna)),
+                                       static_cast<int>(Offset(written, StationStreet))});
+    ASSERT_TRUE(ResolvesInTime(names));
+    std::vector<std::string> texts;
+    for (const IName::Ptr& name : names.GetValue())
+    {
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->GetLangIso(), iso);
+        texts.emplace_back(name->ToString().GetBuffer());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Bahnhofstraße", "Wien", "Bahnhofstraße"}));
+
+    auto none = reader.GetNames(iso, {});
+    ASSERT_TRUE(ResolvesInTime(none));
+    EXPECT_TRUE(none.GetValue().empty());
+
+    const int beyond = static_cast<int>(written.content.size()) + 10;
+    auto cut = reader.GetNames(iso, {static_cast<int>(Offset(written, Vienna)), beyond});
+    ASSERT_TRUE(ResolvesInTime(cut));
+    EXPECT_THROW(cut.GetValue(), Library::CFile::read_error);
+
+    auto elsewhere = reader.GetNames(Library::CIso("fra"), {12});
+    ASSERT_TRUE(ResolvesInTime(elsewhere));
+    EXPECT_THROW(elsewhere.GetValue(), MapReader::IMapManager::no_map);
+}
+
 INSTANTIATE_TEST_SUITE_P(FileHandling, RoadNameQueriesTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);
 }  // namespace

@@ -108,6 +108,8 @@ public:
                                                const std::set<unsigned int>& nameOffsets) override;
     void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) override;
     Library::CFuture<std::shared_ptr<const IName>> GetName(const Library::CIso& iso, int nameOffset) override;
+    Library::CFuture<std::vector<std::shared_ptr<const IName>>> GetNames(const Library::CIso& iso,
+                                                                         const std::vector<int>& nameOffsets) override;
 
     CObjectId RoadIdFromTmc(const Library::CIso& iso, uint32_t locationId) override;
     Library::CFuture<CTmcRoads> GetRoadsForTmcFast(const CObjectId& tmcRoadId) override;

@@ -121,4 +121,10 @@ Library::CFuture<IName::Ptr> CSDKMapReader::GetName(const Library::CIso& iso, in
 {
     return Name::ReadGlobalMultilangName(Services(), iso, nameOffset, /*wide=*/true);
 }
+
+Library::CFuture<std::vector<IName::Ptr>> CSDKMapReader::GetNames(const Library::CIso& iso,
+                                                                  const std::vector<int>& nameOffsets)
+{
+    return Name::MultiReadGlobalMultilangName(Services(), iso, nameOffsets, /*wide=*/true);
+}
 }  // namespace MapReader

@@ -162,6 +162,11 @@ public:
     // included), with the record's language; the empty name for the offset -1. Fails with no_map for a map that is
     // not loaded, no_file_handle for one without name file and CFile::read_error for a record that cannot be read.
     virtual Library::CFuture<std::shared_ptr<const IName>> GetName(const Library::CIso& iso, int nameOffset) = 0;
+    // The name records at the offsets, in their order, read as GetName reads one but in one batch, each with the
+    // map's code as its language; empty for no offsets. Fails as GetName does, the whole list for one record that
+    // cannot be read (the offset -1 among others).
+    virtual Library::CFuture<std::vector<std::shared_ptr<const IName>>>
+    GetNames(const Library::CIso& iso, const std::vector<int>& nameOffsets) = 0;
 
     // TMC locations of the maps' traffic files. A location id (packed as CTrafficElement::EncodeId does) travels
     // as a road id of its map that names no real road: RoadIdFromTmc makes it, the two queries take it back.

@@ -35,9 +35,9 @@ uint64_t Add(uint64_t a, uint64_t b)
 {
     return a > kUnalignedDistance - b ? kUnalignedDistance : a + b;
 }
-}  // namespace
 
-void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& tokens)
+// Hands each token of the text in order to take(AddressToken&&), until take returns false.
+template <class Take> void ForEachAddressToken(const Root::CString& text, Take take)
 {
     const Root::Utf8Iterator end = text.end();
     for (Root::Utf8Iterator at = text.begin(); at != end;)
@@ -51,7 +51,8 @@ void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& token
         const unsigned int number = StringUtils::getNumber(at, end, next);
         if (next != at)
         {
-            tokens.emplace_back(static_cast<int32_t>(std::min<unsigned int>(number, INT32_MAX)), Root::CString());
+            if (!take(AddressToken(static_cast<int32_t>(std::min<unsigned int>(number, INT32_MAX)), Root::CString())))
+                return;
             at = next;
             continue;
         }
@@ -59,9 +60,21 @@ void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& token
             ++next;
         Root::CString word(at, next);
         word.MakeUpper();
-        tokens.emplace_back(-1, std::move(word));
+        if (!take(AddressToken(-1, std::move(word))))
+            return;
         at = next;
     }
+}
+}  // namespace
+
+void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& tokens)
+{
+    ForEachAddressToken(text,
+                        [&tokens](AddressToken&& token)
+                        {
+                            tokens.push_back(std::move(token));
+                            return true;
+                        });
 }
 
 std::vector<AddressToken> tokenizeWords(const std::vector<Root::CString>& words)
@@ -79,9 +92,15 @@ uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Root::
 
 uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<AddressToken>& wordTokens)
 {
-    std::vector<AddressToken> nameTokens;
-    tokenizeAddress(name, nameTokens);
-    nameTokens.resize(std::min(nameTokens.size(), kMaxTokens));
+    // The name's first kMaxTokens tokens, on the stack as the rows below.
+    std::array<AddressToken, kMaxTokens> nameTokens;
+    size_t nameCount = 0;
+    ForEachAddressToken(name,
+                        [&nameTokens, &nameCount](AddressToken&& token)
+                        {
+                            nameTokens[nameCount++] = std::move(token);
+                            return nameCount < kMaxTokens;
+                        });
     const size_t queryCount = std::min(wordTokens.size(), kMaxTokens);
 
     // Two rows of at most kMaxTokens + 1 distances, on the stack: a detail computes one table per stored text.
@@ -94,7 +113,7 @@ uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Addres
         const uint64_t weight = kTokenCostMultiplier[i];
         const uint64_t cap = kTokenMaxDistance[i];
         row[0] = kUnalignedDistance;
-        for (size_t j = 0; j < nameTokens.size(); ++j)
+        for (size_t j = 0; j < nameCount; ++j)
         {
             const AddressToken& a = nameTokens[j];
             row[j + 1] = row[j];
@@ -120,6 +139,6 @@ uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Addres
         }
         std::swap(previous, row);
     }
-    return previous[nameTokens.size()];
+    return previous[nameCount];
 }
 }  // namespace Search

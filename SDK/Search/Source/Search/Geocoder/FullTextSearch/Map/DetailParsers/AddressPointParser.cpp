@@ -39,30 +39,114 @@ struct StoredPoint
     int8_t entryOffset[2] = {0, 0};
 };
 
-// The records of the blocks at the offsets, in file order; a block or record cut short ends its block.
+constexpr uint32_t kRecordSize = 14;
+
+StoredPoint StoredPointAt(const uint8_t* record)
+{
+    StoredPoint point;
+    point.position = {StreamUtils::LoadLittleEndian<int32_t>(record),
+                      StreamUtils::LoadLittleEndian<int32_t>(record + 4)};
+    point.nameOffset = StreamUtils::LoadLittleEndian<uint32_t>(record + 8);
+    point.entryOffset[0] = static_cast<int8_t>(record[12]);
+    point.entryOffset[1] = static_cast<int8_t>(record[13]);
+    return point;
+}
+
+// The records of the blocks at the offsets, in file order; a block or record cut short ends its block. A block
+// comes in one read, record by record only where that read fails.
 std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<uint32_t>& offsets)
 {
     std::vector<StoredPoint> points;
+    std::vector<uint8_t> block;
     for (const uint32_t offset : offsets)
     {
         uint16_t count = 0;
         if (!StreamUtils::seekBinary(&file, offset) || !StreamUtils::readValue(&file, count))
             continue;
         points.reserve(points.size() + count);
+        block.resize(size_t(count) * kRecordSize);
+        if (StreamUtils::readBinary(&file, block.data(), static_cast<uint32_t>(block.size())))
+        {
+            for (size_t at = 0; at < block.size(); at += kRecordSize)
+                points.push_back(StoredPointAt(block.data() + at));
+            continue;
+        }
+        if (!StreamUtils::seekBinary(&file, offset + sizeof(count)))
+            continue;
         for (uint16_t i = 0; i < count; ++i)
         {
-            uint8_t record[14];
+            uint8_t record[kRecordSize];
             if (!StreamUtils::readBinary(&file, record, sizeof(record)))
                 break;
-            StoredPoint& point = points.emplace_back();
-            point.position = {StreamUtils::LoadLittleEndian<int32_t>(record),
-                              StreamUtils::LoadLittleEndian<int32_t>(record + 4)};
-            point.nameOffset = StreamUtils::LoadLittleEndian<uint32_t>(record + 8);
-            point.entryOffset[0] = static_cast<int8_t>(record[12]);
-            point.entryOffset[1] = static_cast<int8_t>(record[13]);
+            points.push_back(StoredPointAt(record));
         }
     }
     return points;
+}
+
+int NameOffsetOf(const StoredPoint& point)
+{
+    return static_cast<int>(point.nameOffset);
+}
+
+using HouseNumberTexts = std::vector<Root::CString>;
+using NameRead = Library::CFuture<std::shared_ptr<const MapReader::IName>>;
+
+// An unreadable number is an empty text: far from any typed number.
+Root::CString HouseNumberText(NameRead& read)
+{
+    try
+    {
+        if (const std::shared_ptr<const MapReader::IName> name = read.GetValue())
+            return name->ToString();
+    }
+    catch (const std::exception&)
+    {
+    }
+    return {};
+}
+
+// The house numbers at the offsets, one read each.
+Library::CFuture<HouseNumberTexts> ReadEachHouseNumber(MapReader::ISDKMapReader& reader, const Library::CIso& iso,
+                                                       const std::vector<int>& offsets)
+{
+    std::vector<NameRead> names;
+    names.reserve(offsets.size());
+    for (const int offset : offsets)
+        names.push_back(reader.GetName(iso, offset));
+    return Library::WhenAll(names.begin(), names.end())
+        .Then(
+            [](Library::CFuture<std::vector<NameRead>> all)
+            {
+                std::vector<NameRead> read = all.GetValue();
+                HouseNumberTexts texts;
+                texts.reserve(read.size());
+                for (NameRead& name : read)
+                    texts.push_back(HouseNumberText(name));
+                return texts;
+            });
+}
+
+// The house numbers at the offsets, in their order: in one batch read, or where the batch fails one read each, so
+// that an unreadable number leaves only its own text empty.
+Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullTextSearch>& fts,
+                                                    const std::vector<int>& offsets)
+{
+    return fts->mapData()
+        .Reader()
+        .GetNames(fts->pack().GetIso(), offsets)
+        .Then(
+            [](Library::CFuture<std::vector<std::shared_ptr<const MapReader::IName>>> read)
+            {
+                const std::vector<std::shared_ptr<const MapReader::IName>> names = read.GetValue();
+                HouseNumberTexts texts;
+                texts.reserve(names.size());
+                for (const std::shared_ptr<const MapReader::IName>& name : names)
+                    texts.push_back(name ? name->ToString() : Root::CString());
+                return texts;
+            })
+        .OnFailure([fts, offsets](std::exception_ptr)
+                   { return ReadEachHouseNumber(fts->mapData().Reader(), fts->pack().GetIso(), offsets); });
 }
 
 // The distance of a stored text, also without each of its apostrophes ("7 L'A" as "7 LA").
@@ -212,58 +296,41 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     if (points.empty())
         return Library::MakeReadyFuture(Detail());
     // Each house number's text once, read through the map reader without waiting for it.
-    using Name = Library::CFuture<std::shared_ptr<const MapReader::IName>>;
-    std::vector<uint32_t> nameOffsets;
-    std::vector<Name> names;
+    std::vector<int> nameOffsets;
     nameOffsets.reserve(points.size());
-    names.reserve(points.size());
     for (const StoredPoint& point : points)
     {
-        if (std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset) != nameOffsets.end())
-            continue;
-        nameOffsets.push_back(point.nameOffset);
-        names.push_back(fts->mapData().Reader().GetName(fts->pack().GetIso(), static_cast<int32_t>(point.nameOffset)));
+        if (std::find(nameOffsets.begin(), nameOffsets.end(), NameOffsetOf(point)) == nameOffsets.end())
+            nameOffsets.push_back(NameOffsetOf(point));
     }
-    return Library::WhenAll(names.begin(), names.end())
-        .Then(
-            [points = std::move(points), nameOffsets = std::move(nameOffsets),
-             wordTokens = tokenizeWords(words)](Library::CFuture<std::vector<Name>> all) -> Detail
+    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, nameOffsets);
+    return texts.Then(
+        [points = std::move(points), nameOffsets = std::move(nameOffsets),
+         wordTokens = tokenizeWords(words)](Library::CFuture<HouseNumberTexts> read) -> Detail
+        {
+            // The texts of nameOffsets and their distances, in the same order.
+            const HouseNumberTexts texts = read.GetValue();
+            std::vector<uint64_t> distances;
+            distances.reserve(texts.size());
+            for (const Root::CString& text : texts)
+                distances.push_back(StoredDistance(text, wordTokens));
+            auto detail = std::make_shared<CDetailAddressPoint>();
+            detail->m_nMatchOrder = UINT64_MAX;
+            for (const StoredPoint& point : points)
             {
-                // The text and distance of nameOffsets[i].
-                std::vector<std::pair<Root::CString, uint64_t>> texts;
-                std::vector<Name> read = all.GetValue();
-                texts.reserve(read.size());
-                for (size_t i = 0; i < read.size(); ++i)
-                {
-                    // An unreadable number is an empty text, as before: far from any typed number.
-                    Root::CString text;
-                    try
-                    {
-                        if (const std::shared_ptr<const MapReader::IName> name = read[i].GetValue())
-                            text = name->ToString();
-                    }
-                    catch (const std::exception&)
-                    {
-                    }
-                    texts.emplace_back(text, StoredDistance(text, wordTokens));
-                }
-                auto detail = std::make_shared<CDetailAddressPoint>();
-                detail->m_nMatchOrder = UINT64_MAX;
-                for (const StoredPoint& point : points)
-                {
-                    const auto named = std::find(nameOffsets.begin(), nameOffsets.end(), point.nameOffset);
-                    const auto& [text, distance] = texts.at(static_cast<size_t>(named - nameOffsets.begin()));
-                    if (distance >= detail->m_nMatchOrder)
-                        continue;
-                    detail->m_nHouseNumberNameOffset = point.nameOffset;
-                    detail->m_houseNumber = text;
-                    detail->setPosition(point.position);
-                    detail->m_entryOffset[0] = point.entryOffset[0];
-                    detail->m_entryOffset[1] = point.entryOffset[1];
-                    detail->m_nMatchOrder = distance;
-                }
-                return detail;
-            });
+                const auto named = std::find(nameOffsets.begin(), nameOffsets.end(), NameOffsetOf(point));
+                const auto at = static_cast<size_t>(named - nameOffsets.begin());
+                if (distances.at(at) >= detail->m_nMatchOrder)
+                    continue;
+                detail->m_nHouseNumberNameOffset = point.nameOffset;
+                detail->m_houseNumber = texts[at];
+                detail->setPosition(point.position);
+                detail->m_entryOffset[0] = point.entryOffset[0];
+                detail->m_entryOffset[1] = point.entryOffset[1];
+                detail->m_nMatchOrder = distances[at];
+            }
+            return detail;
+        });
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
@@ -304,24 +371,17 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     const uint32_t streetIndex = id->m_parentIndex;
     // One copy of the words for every step.
     const auto words = std::make_shared<const std::vector<Root::CString>>(id->m_matchedWords);
-    using Stored = std::pair<std::shared_ptr<CSearchStreet>, Library::CFuture<Detail>>;
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
     // for by a search's own work, it runs there.
-    return Library::Async("AddressPoints", SearchWork::Here(),
-                          [fts, streetIndex, words]
-                          {
-                              auto street = std::dynamic_pointer_cast<CSearchStreet>(std::shared_ptr<CTrieSearchData>(
-                                  fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
-                              Library::CFuture<Detail> point = ParseAddressPoints(fts, street, *words);
-                              return Stored(std::move(street), std::move(point));
-                          })
-        .Then(
-            [fts, words](Library::CFuture<Stored> read)
-            {
-                auto [street, stored] = read.GetValue();
-                return stored.Then(
-                    [fts, words,
-                     street = street](Library::CFuture<Detail> found) -> Library::CFuture<CGeocoderDetailResult>
+    return Library::Async(
+        "AddressPoints", SearchWork::Here(),
+        [fts, streetIndex, words]
+        {
+            std::shared_ptr<CSearchStreet> street = std::dynamic_pointer_cast<CSearchStreet>(
+                std::shared_ptr<CTrieSearchData>(fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
+            return ParseAddressPoints(fts, street, *words)
+                .Then(
+                    [fts, words, street](Library::CFuture<Detail> found) -> Library::CFuture<CGeocoderDetailResult>
                     {
                         Detail point = found.GetValue();
                         if (point && point->m_nMatchOrder == 0)
@@ -336,6 +396,6 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
                                     return DetailAnswers::Found(better ? interpolated : point);
                                 });
                     });
-            });
+        });
 }
 }  // namespace Search

@@ -35,12 +35,14 @@ const CExtendedTokenAttributes& OwnHit(const CFullTextSearchResult& fr)
     return fr.m_attributes->at(fr.m_data->getType());
 }
 
-void ToSearchResult(const std::vector<Root::CString>& words, const CFullTextSearchResult& fr, CMapSearchResult& result)
+// The entry's first parent, the id's.
+std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>& words,
+                                                const CFullTextSearchResult& fr, CMapSearchResult& result)
 {
     const std::shared_ptr<CTrieSearchData>& entry = fr.m_data;
     // The id's parent is the first of the labels' ancestors.
-    std::shared_ptr<CTrieSearchData> parent = ResultNames::GetParent(fr, entry);
-    CDetailParser::CreateId(fr, entry, parent, IdOf(result));
+    const std::shared_ptr<CTrieSearchData> first = ResultNames::GetParent(fr, entry);
+    CDetailParser::CreateId(fr, entry, first, IdOf(result));
     const CExtendedTokenAttributes& own = OwnHit(fr);
     for (size_t i = 0; i < words.size() && i < 32; ++i)
     {
@@ -48,6 +50,7 @@ void ToSearchResult(const std::vector<Root::CString>& words, const CFullTextSear
             IdOf(result).m_matchedWords.push_back(words[i]);
     }
     ResultNames::AddToSearchResult(fr, entry, result);
+    std::shared_ptr<CTrieSearchData> parent = first;
     for (size_t depth = 1; parent && depth < kMaxAncestors; ++depth)
     {
         ResultNames::AddToSearchResult(fr, parent, result);
@@ -58,6 +61,7 @@ void ToSearchResult(const std::vector<Root::CString>& words, const CFullTextSear
     result.m_nLanguageClass = own.m_languageClass;
     result.m_chainCost = own.m_chainCost;
     result.m_nTokenNumber = GetTokenNumberFromData(own.m_tokenData);
+    return first;
 }
 
 Library::CFuture<Detail> GetDetail(const Built& result, const std::shared_ptr<CTrieSearchData>& entry,
@@ -128,12 +132,13 @@ struct Request
     ResultSources sources;
 };
 
-Built Complete(Built result, Detail detail, const Request& request, CFullTextSearchResult& fr)
+Built Complete(Built result, Detail detail, const Request& request, CFullTextSearchResult& fr,
+               const std::shared_ptr<CTrieSearchData>& parent)
 {
     AddExactDistance(*result, detail, request.position, fr);
     ResultNames::AddAddressName(*result, detail, fr);
     ResultNames::AddPostalCities(*result, detail, fr);
-    ResultNames::AddAddressCitiesAndPostal(*result, detail, fr, request.sources.m_isAmerican);
+    ResultNames::AddAddressCitiesAndPostal(*result, detail, fr, parent, request.sources.m_isAmerican);
     ResultNames::AddPoiPostalAddress(*result, detail, fr);
     AddHighlightInfo(*result, request.words, fr);
     AddTravelId(*result, fr);
@@ -153,10 +158,11 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
     {
         auto result = std::make_shared<CMapSearchResult>();
         result->m_id = std::make_shared<COfflineSearchResultId>();
-        ToSearchResult(words, fr, *result);
+        std::shared_ptr<CTrieSearchData> parent = ToSearchResult(words, fr, *result);
         built.push_back(GetDetail(result, fr.m_data, position, sources)
-                            .Then([result, fr = std::move(fr), request](Library::CFuture<Detail> detail) mutable
-                                  { return Complete(result, detail.GetValue(), *request, fr); }));
+                            .Then([result, fr = std::move(fr), request,
+                                   parent = std::move(parent)](Library::CFuture<Detail> detail) mutable
+                                  { return Complete(result, detail.GetValue(), *request, fr, parent); }));
     }
     return Library::WhenAll(built.begin(), built.end())
         .Then(

@@ -170,7 +170,7 @@ void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFull
 }
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const IsAmericanMap& american)
+                               const Entry& parent, const IsAmericanMap& american)
 {
     Entry street;
     Library::LONGPOSITION position;
@@ -178,7 +178,7 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     {
         if (!detail)
             return;
-        street = GetParent(fr, fr.m_data);
+        street = parent;
         position = detail->getPosition();
     }
     else if (fr.m_data->getType() == SearchData::Street)
@@ -202,7 +202,8 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
     if (!upper || !IsParentCity(parents, *upper))
         upper = first;
-    Root::CString upperName = GetName(fr, upper);
+    // Often the city itself, for a street of one city: its name is read once.
+    Root::CString upperName = upper && upper->m_index == city->m_index ? cityName : GetName(fr, upper);
     Root::CString extra;
     const uint32_t matched = AttributesOf(fr, SearchData::City).m_target;
     if (matched != kNone)

@@ -40,8 +40,9 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
 
 void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
+// parent: the entry's first parent (GetParent), as the caller read it; an address point's street.
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const IsAmericanMap& american);
+                               const Entry& parent, const IsAmericanMap& american);
 void AddPoiPostalAddress(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 
 std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street);
