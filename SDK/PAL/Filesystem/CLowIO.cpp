@@ -14,6 +14,7 @@ namespace
 struct LowIOFile
 {
     int m_iDescriptor;
+    uint32_t m_nOpenedSize;
 };
 
 int DescriptorOf(LowIOHandle file)
@@ -50,7 +51,7 @@ LowIOHandle OpenExisting(const std::string& path, uint32_t mode)
         close(descriptor);
         return LowIOInvalidHandle();
     }
-    return new LowIOFile{descriptor};
+    return new LowIOFile{descriptor, static_cast<uint32_t>(status.st_size)};
 }
 
 // Transfers until count bytes moved, the end of the file or an error.
@@ -103,6 +104,11 @@ LowIOHandle CLowIO::LowFileCreate(const char* path, uint32_t mode)
     close(descriptor);
     // Open what was just made, not whatever the lookup order would find first.
     return OpenExisting(target, mode);
+}
+
+uint32_t CLowIO::LowFileOpenedSize(LowIOHandle file)
+{
+    return DescriptorOf(file) < 0 ? 0 : static_cast<LowIOFile*>(file)->m_nOpenedSize;
 }
 
 void CLowIO::LowFileClose(LowIOHandle file)

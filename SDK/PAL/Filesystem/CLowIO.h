@@ -62,6 +62,8 @@ public:
     static void LowFileDeinitialize();
 
     static LowIOHandle LowFileOpen(const char* path, uint32_t mode);
+    // The size the file had when it was opened, which the open looks at anyway; 0 for no file.
+    static uint32_t LowFileOpenedSize(LowIOHandle file);
     // Creates (or empties) the file under the writable root, with its missing folders, and opens it.
     static LowIOHandle LowFileCreate(const char* path, uint32_t mode);
     static void LowFileClose(LowIOHandle file);

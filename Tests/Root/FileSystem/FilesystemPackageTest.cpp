@@ -321,3 +321,31 @@ TEST_F(FilesystemTest, CorruptPackageTablesFailToOpen)
     Fs::FileDeinitialize();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
+
+TEST_F(FilesystemTest, OpenTellsTheSizeFileGetSizeWould)
+{
+    PakWriter pak(PakWriter::EFormat::ByteNames);
+    pak.Add("digits", "0123456789");
+    WriteFile("res/a.pak", pak.Build());
+    WriteFile("notes.txt", "four");
+
+    uint32_t size = 99;
+    const Fs::FileHandle entry = Fs::FileOpen("res/a.pak/digits", 1, size);
+    EXPECT_EQ(size, 10u);
+    const Fs::FileHandle first = Fs::FileOpen("notes.txt", 1 | 2, size);
+    EXPECT_EQ(size, 4u);
+    // A second open shares the file, which grew since the first one opened it.
+    ASSERT_TRUE(Fs::FileWrite(first, "four more", 9, nullptr));
+    const Fs::FileHandle second = Fs::FileOpen("notes.txt", 1, size);
+    EXPECT_EQ(size, 9u);
+    EXPECT_EQ(size, Fs::FileGetSize(second));
+
+    size = 99;
+    EXPECT_EQ(Fs::FileOpen("missing.txt", 1, size), Fs::InvalidFileHandle());
+    EXPECT_EQ(size, 0u);
+    size = 99;
+    EXPECT_EQ(Fs::FileOpen("res/a.pak/none", 1, size), Fs::InvalidFileHandle());
+    EXPECT_EQ(size, 0u);
+    for (const Fs::FileHandle file : {entry, first, second})
+        Fs::FileClose(file);
+}

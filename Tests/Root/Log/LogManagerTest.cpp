@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Root::CLogger;
@@ -22,6 +25,22 @@ std::unique_ptr<CLogger> LoggerAt(const char* name, ELogLevel level)
     logger->InsertAppender(std::make_unique<Root::CScreenAppender>("%logger %levshort %msg", "", level));
     return logger;
 }
+
+// A value that logs a message of its own while it is printed into another.
+struct LogsWhilePrinted
+{
+};
+std::ostream& operator<<(std::ostream& stream, LogsWhilePrinted)
+{
+    MORVA_LOG(Info) << "inner " << 1.5;
+    return stream << "outer value";
+}
+
+// Made before a thread's first message, so destroyed after whatever that message left behind on the thread.
+struct LogsWhenDestroyed
+{
+    ~LogsWhenDestroyed() { MORVA_LOG(Info) << "last words " << 4; }
+};
 
 std::string NameOf(const std::shared_ptr<CLogger>& logger)
 {
@@ -171,4 +190,30 @@ TEST_F(CGlobalLogTest, MessageCarriesItsSourceFileLineAndFunction)
     const std::vector<std::string> written = lines.Take();
     ASSERT_EQ(1u, written.size());
     EXPECT_EQ(std::string(__FILE__) + ":" + std::to_string(line) + " " + __PRETTY_FUNCTION__, written[0]);
+}
+
+TEST_F(CGlobalLogTest, EachMessageStartsFromAFreshFormat)
+{
+    Manager().SetGlobalLogger(LoggerAt("global", ELogLevel::Debug));
+    MorvaTest::ScreenLogLines lines;
+    MORVA_LOG(Info) << std::hex << std::uppercase << std::showpos << std::setprecision(2) << std::setfill('*') << 255
+                    << ' ' << 1.0 << ' ' << std::setw(4) << 7 << std::boolalpha << true;
+    MORVA_LOG(Info) << 255 << ' ' << 1.0 << ' ' << std::setw(4) << 7 << ' ' << true;
+    MORVA_LOG(Info) << "before " << LogsWhilePrinted() << " after " << 2.0;
+    const std::string longText(5000, 'x');
+    MORVA_LOG(Info) << longText;
+    MORVA_LOG(Info) << "next";
+    std::thread(
+        []
+        {
+            thread_local LogsWhenDestroyed lastWords;
+            static_cast<void>(lastWords);
+            MORVA_LOG(Warn) << "other thread " << 3;
+        })
+        .join();
+    EXPECT_EQ((std::vector<std::string>{"global I FF +1.00 ***7true", "global I 255 1.000000    7 1",
+                                        "global I inner 1.500000", "global I before outer value after 2.000000",
+                                        "global I " + longText, "global I next", "global W other thread 3",
+                                        "global I last words 4"}),
+              lines.Take());
 }

@@ -4,13 +4,12 @@
 
 namespace Library
 {
-CMapFileLayout::EHeaderError CFileMapReaderBase::ReadLayout()
+CMapFileLayout::EHeaderError CFileMapReaderBase::ReadLayout(uint32_t fileSize)
 {
     unsigned char bytes[CMapFileLayout::kHeaderSize] = {};
     uint32_t got = 0;
     Filesystem::FileReadAt(m_hFile, 0, bytes, sizeof(bytes), &got);
-    const uint64_t fileSize = got == sizeof(bytes) ? Filesystem::FileGetSize(m_hFile) : got;
     m_layout = CMapFileLayout();
-    return CMapFileLayout::Make(CMapFileLayout::ParseHeader(bytes), fileSize, m_layout);
+    return CMapFileLayout::Make(CMapFileLayout::ParseHeader(bytes), got == sizeof(bytes) ? fileSize : got, m_layout);
 }
 }  // namespace Library

@@ -15,8 +15,9 @@ public:
     CMapFileLayout::EHeaderError GetHeaderError() const { return m_eHeaderError; }
 
 protected:
-    // Reads and checks the header through the open handle: None for a container that fits its file, else why not.
-    CMapFileLayout::EHeaderError ReadLayout();
+    // Reads and checks the header through the open handle, of a file of fileSize bytes: None for a container that
+    // fits its file, else why not.
+    CMapFileLayout::EHeaderError ReadLayout(uint32_t fileSize);
 
     CMapFileLayout m_layout;
     CMapFileLayout::EHeaderError m_eHeaderError = CMapFileLayout::EHeaderError::None;

@@ -82,10 +82,11 @@ CReadState CFileMapReaderMT::Open(const Root::CFilePath& path, EAccessMode mode)
 {
     Close();
     m_eHeaderError = CMapFileLayout::EHeaderError::None;
-    m_hFile = Filesystem::FileOpen(path, static_cast<uint32_t>(mode));
+    uint32_t fileSize = 0;
+    m_hFile = Filesystem::FileOpen(path, static_cast<uint32_t>(mode), fileSize);
     if (m_hFile == InvalidHandle())
         return EReadState::Error;
-    m_eHeaderError = ReadLayout();
+    m_eHeaderError = ReadLayout(fileSize);
     if (m_eHeaderError != CMapFileLayout::EHeaderError::None)
     {
         MORVA_LOG(Error).Format("CFileMapReaderMT: header of %s %s", path.GetBuffer(),

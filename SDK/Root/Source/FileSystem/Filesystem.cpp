@@ -31,20 +31,29 @@ FilesystemState& State()
     return s_state;
 }
 
-// The open file registered under key, opened and registered when there is none. Null when it does not open.
-std::shared_ptr<OpenFile> SharedFile(FilesystemState& state, const Root::CFilePath& key, uint32_t mode)
+// The open file registered under key, opened and registered when there is none. Null when it does not open. size,
+// when asked for, gets the file's size: as the open found it, or asked now of a file opened before.
+std::shared_ptr<OpenFile> SharedFile(FilesystemState& state, const Root::CFilePath& key, uint32_t mode, uint32_t* size)
 {
     std::shared_ptr<OpenFile>& registered = state.m_openFiles[key];
-    if (registered == nullptr)
+    if (registered != nullptr)
     {
-        const LowIOHandle file = CLowIO::LowFileOpen(key.GetBuffer(), mode);
-        if (file == LowIOInvalidHandle())
+        if (size != nullptr)
         {
-            state.m_openFiles.erase(key);
-            return nullptr;
+            const std::lock_guard fileLock(registered->m_lock);
+            *size = CLowIO::LowFileGetSize(registered->m_hFile);
         }
-        registered = std::make_shared<OpenFile>(key, file);
+        return registered;
     }
+    const LowIOHandle file = CLowIO::LowFileOpen(key.GetBuffer(), mode);
+    if (file == LowIOInvalidHandle())
+    {
+        state.m_openFiles.erase(key);
+        return nullptr;
+    }
+    if (size != nullptr)
+        *size = CLowIO::LowFileOpenedSize(file);
+    registered = std::make_shared<OpenFile>(key, file);
     return registered;
 }
 
@@ -70,9 +79,9 @@ void ReleaseHandle(FilesystemState& state, FileHandleRecord* record)
     delete record;
 }
 
-FileHandle OpenPlainFile(FilesystemState& state, const Root::CFilePath& path, uint32_t mode)
+FileHandle OpenPlainFile(FilesystemState& state, const Root::CFilePath& path, uint32_t mode, uint32_t* size)
 {
-    std::shared_ptr<OpenFile> file = SharedFile(state, FindOverride(path, state.m_strAppRoot), mode);
+    std::shared_ptr<OpenFile> file = SharedFile(state, FindOverride(path, state.m_strAppRoot), mode, size);
     if (file == nullptr)
     {
         return InvalidFileHandle();
@@ -86,11 +95,12 @@ FileHandle OpenPlainFile(FilesystemState& state, const Root::CFilePath& path, ui
     return NewHandle(std::move(file), /*entry=*/false, 0, 0, position);
 }
 
-FileHandle OpenPackageEntry(FilesystemState& state, const Root::CFilePath& package, const Root::CFilePath& entry)
+FileHandle OpenPackageEntry(FilesystemState& state, const Root::CFilePath& package, const Root::CFilePath& entry,
+                            uint32_t* size)
 {
     const Root::CFilePath key = FindOverride(package, state.m_strAppRoot);
     // Entries are only read: the package never opens for writing.
-    std::shared_ptr<OpenFile> file = SharedFile(state, key, CLowIO::ModeRead);
+    std::shared_ptr<OpenFile> file = SharedFile(state, key, CLowIO::ModeRead, nullptr);
     if (file == nullptr)
     {
         return InvalidFileHandle();
@@ -111,7 +121,31 @@ FileHandle OpenPackageEntry(FilesystemState& state, const Root::CFilePath& packa
         ReleaseHandle(state, new FileHandleRecord(std::move(file), /*entry=*/true, 0, 0));
         return InvalidFileHandle();
     }
+    if (size != nullptr)
+        *size = found->m_dwSize;
     return NewHandle(std::move(file), /*entry=*/true, found->m_dwOffset, found->m_dwSize, 0);
+}
+
+FileHandle OpenFileOrEntry(const Root::CFilePath& path, uint32_t mode, uint32_t* size)
+{
+    if (path.IsEmpty())
+    {
+        return InvalidFileHandle();
+    }
+    const Root::CFilePath corrected = Root::CFilePath(path).CorrectPath();
+    Root::CFilePath package;
+    Root::CFilePath entry;
+    FilesystemState& state = State();
+    const std::lock_guard lock(state.m_ioLock);
+    if (!corrected.ParsePakPath(package, entry))
+    {
+        return OpenPlainFile(state, corrected, mode, size);
+    }
+    if (mode & CLowIO::ModeWrite)
+    {
+        return InvalidFileHandle();
+    }
+    return OpenPackageEntry(state, package, entry, size);
 }
 }  // namespace
 
@@ -178,24 +212,13 @@ Root::CFilePath FindOverride(const Root::CFilePath& path, const Root::CFilePath&
 
 FileHandle FileOpen(const Root::CFilePath& path, uint32_t mode)
 {
-    if (path.IsEmpty())
-    {
-        return InvalidFileHandle();
-    }
-    const Root::CFilePath corrected = Root::CFilePath(path).CorrectPath();
-    Root::CFilePath package;
-    Root::CFilePath entry;
-    FilesystemState& state = State();
-    const std::lock_guard lock(state.m_ioLock);
-    if (!corrected.ParsePakPath(package, entry))
-    {
-        return OpenPlainFile(state, corrected, mode);
-    }
-    if (mode & CLowIO::ModeWrite)
-    {
-        return InvalidFileHandle();
-    }
-    return OpenPackageEntry(state, package, entry);
+    return OpenFileOrEntry(path, mode, nullptr);
+}
+
+FileHandle FileOpen(const Root::CFilePath& path, uint32_t mode, uint32_t& size)
+{
+    size = 0;
+    return OpenFileOrEntry(path, mode, &size);
 }
 
 FileHandle FileCreate(const Root::CFilePath& path, uint32_t mode)

@@ -37,6 +37,9 @@ bool FileExists(const Root::CFilePath& path);
 // A package entry opens read-only: a write mode fails, append starts at 0. A package whose table is truncated or
 // points past its end has no entries.
 FileHandle FileOpen(const Root::CFilePath& path, uint32_t mode);
+// The same, with the size FileGetSize would tell: for a file this call opened, the size the open found, which spares
+// asking the system again; 0 when nothing opens.
+FileHandle FileOpen(const Root::CFilePath& path, uint32_t mode, uint32_t& size);
 // Creates or empties a plain file; neither packages nor overrides take part.
 FileHandle FileCreate(const Root::CFilePath& path, uint32_t mode);
 // Reads at the calling thread's position, never past the end of a package entry. True when a byte was read.

@@ -3,6 +3,7 @@
 #include "Root/Source/Log/CLogLevel.h"
 #include "Root/Source/String/CString.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -45,7 +46,12 @@ public:
 
 private:
     CLogger& m_logger;
-    std::ostringstream m_stream;
+    // Made only when the thread's stream cannot serve: while another message of the thread is being built (a value
+    // whose printing logs), or once the thread's stream is gone at its end.
+    std::optional<std::ostringstream> m_ownStream;
+    // The thread's stream, set up once and emptied for each message, as setting one up costs more than the rest of
+    // a short message; or the message's own.
+    std::ostringstream& m_stream;
     ELogLevel m_eLevel;
     const char* m_szFile;
     int m_nLine;
