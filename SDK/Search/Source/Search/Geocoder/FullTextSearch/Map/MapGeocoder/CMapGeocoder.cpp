@@ -216,6 +216,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     if (!CheckRequestMethod(request, method))
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
+    const LanguageUtils::KeyboardId keyboard = LanguageUtils::GetLanguageKeyboardId(language);
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     const std::vector<OpenMap> open = OpenMaps();
     SearchMaps searched;
@@ -231,11 +232,11 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     auto passHits = std::make_shared<PassHits>(searched.size());
     Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
         std::move(searched),
-        [running, words, method, language, passHits](const std::shared_ptr<CFullTextSearch>& search)
+        [running, words, method, language, keyboard, passHits](const std::shared_ptr<CFullTextSearch>& search)
         {
             TokenResults hits = passHits->Next(search);
             hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
-            hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
+            hits->m_keyboardId = keyboard;
             search->SearchTrie(*running, *words, method, *hits);
             return hits;
         },
