@@ -75,6 +75,14 @@ bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vec
     std::vector<CReducedTokenAttributes> joined;
     // Mostly a hit of one side joins one of the other or none: the shorter side's size is room enough.
     joined.reserve(std::min(hits.size(), otherHits.size()));
+    // A range without a partner joins the other side's list of its language; most languages have none.
+    const auto joinAlone =
+        [&joined](const CReducedTokenAttributes* begin, const CReducedTokenAttributes* end, const MultiTargetLists& lists)
+    {
+        const std::vector<MultiTargetTokenAttributes>& list = ListOf(lists, begin->m_language);
+        if (!list.empty())
+            JoinTokenRange(begin, end, list, joined);
+    };
     const CReducedTokenAttributes* a = hits.data();
     const CReducedTokenAttributes* aEnd = a + hits.size();
     const CReducedTokenAttributes* b = otherHits.data();
@@ -95,13 +103,13 @@ bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vec
         else if (order > 0)
         {
             const CReducedTokenAttributes* bNext = RangeEnd(b, bEnd);
-            JoinTokenRange(b, bNext, ListOf(multiTargets, b->m_language), joined);
+            joinAlone(b, bNext, multiTargets);
             b = bNext;
         }
         else
         {
             const CReducedTokenAttributes* aNext = RangeEnd(a, aEnd);
-            JoinTokenRange(a, aNext, ListOf(otherMultiTargets, a->m_language), joined);
+            joinAlone(a, aNext, otherMultiTargets);
             a = aNext;
         }
     }

@@ -142,23 +142,31 @@ Root::Utf8Iterator findFirstNotOf(Root::Utf8Iterator begin, Root::Utf8Iterator e
     return begin;
 }
 
-void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters)
+namespace
+{
+// Hands each token of s, in order, to take as its begin and end.
+template <class Take> void ForEachToken(const Root::CString& s, const Root::CString& delimiters, Take take)
 {
     Root::Utf8Iterator it = findFirstNotOf(s.begin(), s.end(), delimiters);
     while (it != s.end())
     {
         const Root::Utf8Iterator end = findFirstOf(it, s.end(), delimiters);
-        positions.emplace_back(it, end);
+        take(it, end);
         it = findFirstNotOf(end, s.end(), delimiters);
     }
+}
+}  // namespace
+
+void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters)
+{
+    ForEachToken(s, delimiters,
+                 [&positions](Root::Utf8Iterator begin, Root::Utf8Iterator end) { positions.emplace_back(begin, end); });
 }
 
 void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters)
 {
-    std::vector<TokenPosition> positions;
-    getTokensPos(s, positions, delimiters);
-    for (const auto& [begin, end] : positions)
-        tokens.emplace_back(begin, end);
+    ForEachToken(s, delimiters,
+                 [&tokens](Root::Utf8Iterator begin, Root::Utf8Iterator end) { tokens.emplace_back(begin, end); });
 }
 
 Root::CString getToken(const Root::CString& s, unsigned char index, const Root::CString& delimiters)
