@@ -38,6 +38,11 @@ void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<Ro
     const size_t count = std::min(words.size(), CSearchTypesContinuousCombinator::kMaxWords);
     results.m_wordHits.resize(count);
     results.m_wordHitsByCost.resize(count);
+    const auto lookUp = method == Fuzzy   ? FuzzySearchMethod::LookUp
+                        : method == Exact ? ExactSearchMethod::LookUp
+                                          : nullptr;
+    if (lookUp == nullptr)
+        return;
     const bool inputEnds = StringUtils::endsWithDelimiter(task.GetRequest().GetInput());
     for (size_t i = 0; i < count; ++i)
     {
@@ -45,12 +50,10 @@ void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<Ro
             return;
         const Root::CString& word = words[i];
         const bool whole = i + 1 < words.size() || inputEnds || word.GetLength() < kMinPrefixLength;
-        if (method == Fuzzy)
-            FuzzySearchMethod::GetWordsStartingWith(*this, word, whole, task.GetCanceled(), results.m_wordHitsByCost[i],
-                                                    results.m_wordHits[i]);
-        else if (method == Exact)
-            ExactSearchMethod::GetWordsStartingWith(*this, word, whole, task.GetCanceled(), results.m_wordHitsByCost[i],
-                                                    results.m_wordHits[i]);
+        // The stored answer itself, shared: many maps and queries look the same words up.
+        const SharedTrieLookupAnswer answer = lookUp(*this, word, whole, task.GetCanceled());
+        results.m_wordHits[i] = answer->m_all;
+        results.m_wordHitsByCost[i] = WordCostHits(answer);
         if (results.m_wordHitsByCost[i].empty())
             return;
     }

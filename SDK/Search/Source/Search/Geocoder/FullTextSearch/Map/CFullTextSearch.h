@@ -98,13 +98,10 @@ struct CTokenJoins
 // One search pass over one map: the hits of every request word, and the joins of the pass while they are made.
 class CTokenSearchResults
 {
-    // The words of a pass are cut to kMaxWords: their lists, and the nodes of the two costs an exact lookup finds
-    // at most (a value and the tree's links), fit in the results' own bytes, and a pass over many maps takes no
-    // allocation per map for them.
-    static constexpr size_t kCostNodeBytes = sizeof(TrieResultMap::value_type) + 4 * sizeof(void*);
+    // The words of a pass are cut to kMaxWords: their lists fit in the results' own bytes, and a pass over many
+    // maps takes no allocation per map for them.
     static constexpr size_t kWordListBytes =
-        CSearchTypesContinuousCombinator::kMaxWords *
-        (sizeof(CTrieDataContainerUnion) + sizeof(TrieResultMap) + 2 * kCostNodeBytes);
+        CSearchTypesContinuousCombinator::kMaxWords * (sizeof(CTrieDataContainerUnion) + sizeof(WordCostHits));
 
 public:
     explicit CTokenSearchResults(std::shared_ptr<CFullTextSearch> search = nullptr) : m_search(std::move(search)) {}
@@ -119,7 +116,7 @@ private:
 
 public:
     std::pmr::vector<CTrieDataContainerUnion> m_wordHits{&m_wordLists};  // per word: every token record it reaches
-    std::pmr::vector<TrieResultMap> m_wordHitsByCost{&m_wordLists};      // per word: the same by cost
+    std::pmr::vector<WordCostHits> m_wordHitsByCost{&m_wordLists};       // per word: the same by cost
     // Made while the map is joined: most maps of a pass have a word that reaches nothing and are never joined.
     std::unique_ptr<CTokenJoins> m_joins;
     uint8_t m_languageIndex = 255;  // the request language in the map's language table

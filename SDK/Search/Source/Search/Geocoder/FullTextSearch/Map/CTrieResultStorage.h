@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieLookupAnswer.h"
 
 #include "Root/Source/Containers/CLRUCache.h"
 #include "Root/Source/String/CString.h"
@@ -33,28 +34,26 @@ template <> struct std::hash<Search::TrieDataCacheKey>
 namespace Search
 {
 // The answers of the recent word lookups of one map, the least recently used dropped beyond kCapacity: a
-// repeated word is answered without walking the trie. Answers are copied in and out, the copies sharing their
-// interval maps until one is changed; an answer stored for a key that is already there does not replace it.
+// repeated word is answered without walking the trie. Answers are shared, never changed once stored; an answer
+// stored for a key that is already there does not replace it.
 //
-//   if (!storage.find(token, exact, results, all)) { ... walk ...; storage.store(token, exact, results, all); }
+//   SharedTrieLookupAnswer answer = storage.find(token, exact);
+//   if (!answer) { ... walk ...; storage.store(token, exact, answer); }
 class CTrieResultStorage
 {
 public:
     static constexpr size_t kCapacity = 200;
 
-    // On a hit, replaces results and all by the stored copies and makes the key the most recently used.
+    // The stored answer, made the most recently used; null when there is none.
+    SharedTrieLookupAnswer find(const Root::CString& token, bool exact);
+    void store(const Root::CString& token, bool exact, SharedTrieLookupAnswer answer);
+    // The same with copies: on a hit, results and all are replaced by the stored answer's.
     bool find(const Root::CString& token, bool exact, TrieResultMap& results, CTrieDataContainerUnion& all);
     void store(const Root::CString& token, bool exact, const TrieResultMap& results,
                const CTrieDataContainerUnion& all);
     size_t size() const { return m_cache.GetCount(); }
 
 private:
-    struct ValueStorage
-    {
-        TrieResultMap m_results;
-        CTrieDataContainerUnion m_all;
-    };
-
-    Root::Concurrency::CLRUCache<TrieDataCacheKey, std::shared_ptr<const ValueStorage>> m_cache{kCapacity};
+    Root::Concurrency::CLRUCache<TrieDataCacheKey, SharedTrieLookupAnswer> m_cache{kCapacity};
 };
 }  // namespace Search

@@ -76,8 +76,8 @@ bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vec
     // Mostly a hit of one side joins one of the other or none: the shorter side's size is room enough.
     joined.reserve(std::min(hits.size(), otherHits.size()));
     // A range without a partner joins the other side's list of its language; most languages have none.
-    const auto joinAlone =
-        [&joined](const CReducedTokenAttributes* begin, const CReducedTokenAttributes* end, const MultiTargetLists& lists)
+    const auto joinAlone = [&joined](const CReducedTokenAttributes* begin, const CReducedTokenAttributes* end,
+                                     const MultiTargetLists& lists)
     {
         const std::vector<MultiTargetTokenAttributes>& list = ListOf(lists, begin->m_language);
         if (!list.empty())

@@ -54,7 +54,7 @@ float OwnRank(const CFullTextSearchResult& result)
 bool EveryWordReachedSomething(const CTokenSearchResults& words)
 {
     return std::none_of(words.m_wordHitsByCost.begin(), words.m_wordHitsByCost.end(),
-                        [](const TrieResultMap& byCost) { return byCost.empty(); });
+                        [](const WordCostHits& byCost) { return byCost.empty(); });
 }
 
 // Drops the category results of the search whose worst language class is above the limit.

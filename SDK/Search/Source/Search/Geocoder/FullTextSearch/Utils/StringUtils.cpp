@@ -160,7 +160,8 @@ template <class Take> void ForEachToken(const Root::CString& s, const Root::CStr
 void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters)
 {
     ForEachToken(s, delimiters,
-                 [&positions](Root::Utf8Iterator begin, Root::Utf8Iterator end) { positions.emplace_back(begin, end); });
+                 [&positions](Root::Utf8Iterator begin, Root::Utf8Iterator end)
+                 { positions.emplace_back(begin, end); });
 }
 
 void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters)
