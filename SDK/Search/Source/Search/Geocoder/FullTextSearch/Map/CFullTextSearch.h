@@ -70,6 +70,11 @@ public:
     // CSearchTypesContinuousCombinator::kMaxWords are not looked up.
     void SearchTrie(const CFTSearchTask& task, const std::vector<Root::CString>& words, Method method,
                     CTokenSearchResults& results);
+    // The same with the words' keys (LookupKeys), which a pass over many maps makes once.
+    void SearchTrie(const CFTSearchTask& task, const std::vector<TrieDataCacheKey>& keys, Method method,
+                    CTokenSearchResults& results);
+    // The keys of the words a search looks up, whole or as a prefix as SearchTrie says.
+    static std::vector<TrieDataCacheKey> LookupKeys(const CFTSearchTask& task, const std::vector<Root::CString>& words);
 
     // Joins the word hits of each map along its hierarchy into ranked results of that map: element i of results
     // for map i, best first, at most the request's maximum.

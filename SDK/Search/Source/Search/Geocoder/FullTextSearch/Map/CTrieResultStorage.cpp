@@ -2,21 +2,21 @@
 
 namespace Search
 {
-SharedTrieLookupAnswer CTrieResultStorage::find(const Root::CString& token, bool exact)
+SharedTrieLookupAnswer CTrieResultStorage::find(const TrieDataCacheKey& key)
 {
-    std::optional<SharedTrieLookupAnswer> found = m_cache.Lookup({token, exact});
+    std::optional<SharedTrieLookupAnswer> found = m_cache.Lookup(key);
     return found ? std::move(*found) : nullptr;
 }
 
-void CTrieResultStorage::store(const Root::CString& token, bool exact, SharedTrieLookupAnswer answer)
+void CTrieResultStorage::store(const TrieDataCacheKey& key, SharedTrieLookupAnswer answer)
 {
-    m_cache.Insert({token, exact}, std::move(answer));
+    m_cache.Insert(key, std::move(answer));
 }
 
 bool CTrieResultStorage::find(const Root::CString& token, bool exact, TrieResultMap& results,
                               CTrieDataContainerUnion& all)
 {
-    const SharedTrieLookupAnswer found = find(token, exact);
+    const SharedTrieLookupAnswer found = find({token, exact});
     if (!found)
         return false;
     results = found->m_results;
@@ -27,6 +27,6 @@ bool CTrieResultStorage::find(const Root::CString& token, bool exact, TrieResult
 void CTrieResultStorage::store(const Root::CString& token, bool exact, const TrieResultMap& results,
                                const CTrieDataContainerUnion& all)
 {
-    store(token, exact, std::make_shared<const TrieLookupAnswer>(TrieLookupAnswer{results, all}));
+    store({token, exact}, std::make_shared<const TrieLookupAnswer>(TrieLookupAnswer{results, all}));
 }
 }  // namespace Search

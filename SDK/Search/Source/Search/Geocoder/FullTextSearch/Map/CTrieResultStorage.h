@@ -7,29 +7,6 @@
 #include "Root/Source/String/CString.h"
 
 #include <cstddef>
-#include <functional>
-#include <memory>
-
-namespace Search
-{
-// A looked-up word and whether it was matched as a whole word.
-struct TrieDataCacheKey
-{
-    Root::CString m_token;
-    bool m_exact = false;
-
-    bool operator==(const TrieDataCacheKey&) const = default;
-};
-}  // namespace Search
-
-template <> struct std::hash<Search::TrieDataCacheKey>
-{
-    size_t operator()(const Search::TrieDataCacheKey& key) const noexcept
-    {
-        const auto hash = static_cast<size_t>(static_cast<int64_t>(static_cast<int32_t>(key.m_token.GetIntHash())));
-        return (hash >> 1) ^ (size_t(key.m_exact) << 1);
-    }
-};
 
 namespace Search
 {
@@ -37,16 +14,16 @@ namespace Search
 // repeated word is answered without walking the trie. Answers are shared, never changed once stored; an answer
 // stored for a key that is already there does not replace it.
 //
-//   SharedTrieLookupAnswer answer = storage.find(token, exact);
-//   if (!answer) { ... walk ...; storage.store(token, exact, answer); }
+//   SharedTrieLookupAnswer answer = storage.find(key);
+//   if (!answer) { ... walk ...; storage.store(key, answer); }
 class CTrieResultStorage
 {
 public:
     static constexpr size_t kCapacity = 200;
 
     // The stored answer, made the most recently used; null when there is none.
-    SharedTrieLookupAnswer find(const Root::CString& token, bool exact);
-    void store(const Root::CString& token, bool exact, SharedTrieLookupAnswer answer);
+    SharedTrieLookupAnswer find(const TrieDataCacheKey& key);
+    void store(const TrieDataCacheKey& key, SharedTrieLookupAnswer answer);
     // The same with copies: on a hit, results and all are replaced by the stored answer's.
     bool find(const Root::CString& token, bool exact, TrieResultMap& results, CTrieDataContainerUnion& all);
     void store(const Root::CString& token, bool exact, const TrieResultMap& results,

@@ -2,8 +2,42 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
+#include "Root/Source/String/CString.h"
+
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
+
+namespace Search
+{
+// A looked-up word and whether it was matched as a whole word, with its hash: a pass makes the keys of its words
+// once and looks them up in every map.
+struct TrieDataCacheKey
+{
+    TrieDataCacheKey(Root::CString token, bool exact)
+        : m_token(std::move(token)), m_exact(exact),
+          m_hash((static_cast<size_t>(static_cast<int64_t>(static_cast<int32_t>(m_token.GetIntHash()))) >> 1) ^
+                 (size_t(exact) << 1))
+    {
+    }
+
+    bool operator==(const TrieDataCacheKey& other) const
+    {
+        return m_exact == other.m_exact && m_token == other.m_token;
+    }
+
+    Root::CString m_token;
+    bool m_exact;
+    size_t m_hash;
+};
+}  // namespace Search
+
+template <> struct std::hash<Search::TrieDataCacheKey>
+{
+    size_t operator()(const Search::TrieDataCacheKey& key) const noexcept { return key.m_hash; }
+};
 
 namespace Search
 {

@@ -230,14 +230,15 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
     auto passHits = std::make_shared<PassHits>(searched.size());
+    auto keys = std::make_shared<const std::vector<TrieDataCacheKey>>(CFullTextSearch::LookupKeys(task, *words));
     Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
         std::move(searched),
-        [running, words, method, language, keyboard, passHits](const std::shared_ptr<CFullTextSearch>& search)
+        [running, keys, method, language, keyboard, passHits](const std::shared_ptr<CFullTextSearch>& search)
         {
             TokenResults hits = passHits->Next(search);
             hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
             hits->m_keyboardId = keyboard;
-            search->SearchTrie(*running, *words, method, *hits);
+            search->SearchTrie(*running, *keys, method, *hits);
             return hits;
         },
         SearchWork::Here(), SearchWork::Posted());

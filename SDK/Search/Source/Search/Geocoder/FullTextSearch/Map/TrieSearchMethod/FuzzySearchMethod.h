@@ -43,8 +43,7 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CStrin
                           const std::atomic<bool>& cancel, TrieResultMap& results);
 // Through the search object's store of fuzzy answers, the answer shared with the store. A cancelled lookup is
 // not stored.
-SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const Root::CString& token, bool exact,
-                              const std::atomic<bool>& cancel);
+SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& key, const std::atomic<bool>& cancel);
 // LookUp into copies; all receives every record found.
 void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
                           const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all);
