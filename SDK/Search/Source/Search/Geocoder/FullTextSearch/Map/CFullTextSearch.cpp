@@ -9,6 +9,7 @@
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Search
 {
@@ -68,9 +69,9 @@ void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<Tr
         if (task.IsCanceled())
             return;
         // The stored answer itself, shared: many maps and queries look the same words up.
-        const SharedTrieLookupAnswer answer = lookUp(*this, keys[i], task.GetCanceled());
+        SharedTrieLookupAnswer answer = lookUp(*this, keys[i], task.GetCanceled());
         results.m_wordHits[i] = answer->m_all;
-        results.m_wordHitsByCost[i] = WordCostHits(answer);
+        results.m_wordHitsByCost[i] = WordCostHits(std::move(answer));
         if (results.m_wordHitsByCost[i].empty())
             return;
     }

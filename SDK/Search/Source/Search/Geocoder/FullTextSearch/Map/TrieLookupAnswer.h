@@ -55,7 +55,11 @@ class WordCostHits
 {
 public:
     WordCostHits() = default;
-    explicit WordCostHits(const SharedTrieLookupAnswer& answer) : m_costs(answer, &answer->m_results) {}
+    explicit WordCostHits(SharedTrieLookupAnswer answer)
+    {
+        const TrieResultMap* costs = &answer->m_results;
+        m_costs = std::shared_ptr<const TrieResultMap>(std::move(answer), costs);
+    }
 
     const TrieResultMap& costs() const { return m_costs ? *m_costs : None(); }
     bool empty() const { return costs().empty(); }
