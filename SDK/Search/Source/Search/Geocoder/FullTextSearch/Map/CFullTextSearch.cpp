@@ -9,6 +9,7 @@
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Search
 {
@@ -32,25 +33,45 @@ CFullTextSearch::CFullTextSearch(std::unique_ptr<CSearchPack>&& pack, CMapDataAc
 
 CFullTextSearch::~CFullTextSearch() = default;
 
+std::vector<TrieDataCacheKey> CFullTextSearch::LookupKeys(const CFTSearchTask& task,
+                                                          const std::vector<Root::CString>& words)
+{
+    const size_t count = std::min(words.size(), CSearchTypesContinuousCombinator::kMaxWords);
+    const bool inputEnds = StringUtils::endsWithDelimiter(task.GetRequest().GetInput());
+    std::vector<TrieDataCacheKey> keys;
+    keys.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Root::CString& word = words[i];
+        keys.emplace_back(word, i + 1 < words.size() || inputEnds || word.GetLength() < kMinPrefixLength);
+    }
+    return keys;
+}
+
 void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<Root::CString>& words, Method method,
                                  CTokenSearchResults& results)
 {
-    const size_t count = std::min(words.size(), CSearchTypesContinuousCombinator::kMaxWords);
-    results.m_wordHits.resize(count);
-    results.m_wordHitsByCost.resize(count);
-    const bool inputEnds = StringUtils::endsWithDelimiter(task.GetRequest().GetInput());
-    for (size_t i = 0; i < count; ++i)
+    SearchTrie(task, LookupKeys(task, words), method, results);
+}
+
+void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<TrieDataCacheKey>& keys, Method method,
+                                 CTokenSearchResults& results)
+{
+    results.m_wordHits.resize(keys.size());
+    results.m_wordHitsByCost.resize(keys.size());
+    const auto lookUp = method == Fuzzy   ? FuzzySearchMethod::LookUp
+                        : method == Exact ? ExactSearchMethod::LookUp
+                                          : nullptr;
+    if (lookUp == nullptr)
+        return;
+    for (size_t i = 0; i < keys.size(); ++i)
     {
         if (task.IsCanceled())
             return;
-        const Root::CString& word = words[i];
-        const bool whole = i + 1 < words.size() || inputEnds || word.GetLength() < kMinPrefixLength;
-        if (method == Fuzzy)
-            FuzzySearchMethod::GetWordsStartingWith(*this, word, whole, task.GetCanceled(), results.m_wordHitsByCost[i],
-                                                    results.m_wordHits[i]);
-        else if (method == Exact)
-            ExactSearchMethod::GetWordsStartingWith(*this, word, whole, task.GetCanceled(), results.m_wordHitsByCost[i],
-                                                    results.m_wordHits[i]);
+        // The stored answer itself, shared: many maps and queries look the same words up.
+        SharedTrieLookupAnswer answer = lookUp(*this, keys[i], task.GetCanceled());
+        results.m_wordHits[i] = answer->m_all;
+        results.m_wordHitsByCost[i] = WordCostHits(std::move(answer));
         if (results.m_wordHitsByCost[i].empty())
             return;
     }

@@ -70,6 +70,11 @@ public:
     // CSearchTypesContinuousCombinator::kMaxWords are not looked up.
     void SearchTrie(const CFTSearchTask& task, const std::vector<Root::CString>& words, Method method,
                     CTokenSearchResults& results);
+    // The same with the words' keys (LookupKeys), which a pass over many maps makes once.
+    void SearchTrie(const CFTSearchTask& task, const std::vector<TrieDataCacheKey>& keys, Method method,
+                    CTokenSearchResults& results);
+    // The keys of the words a search looks up, whole or as a prefix as SearchTrie says.
+    static std::vector<TrieDataCacheKey> LookupKeys(const CFTSearchTask& task, const std::vector<Root::CString>& words);
 
     // Joins the word hits of each map along its hierarchy into ranked results of that map: element i of results
     // for map i, best first, at most the request's maximum.
@@ -98,13 +103,10 @@ struct CTokenJoins
 // One search pass over one map: the hits of every request word, and the joins of the pass while they are made.
 class CTokenSearchResults
 {
-    // The words of a pass are cut to kMaxWords: their lists, and the nodes of the two costs an exact lookup finds
-    // at most (a value and the tree's links), fit in the results' own bytes, and a pass over many maps takes no
-    // allocation per map for them.
-    static constexpr size_t kCostNodeBytes = sizeof(TrieResultMap::value_type) + 4 * sizeof(void*);
+    // The words of a pass are cut to kMaxWords: their lists fit in the results' own bytes, and a pass over many
+    // maps takes no allocation per map for them.
     static constexpr size_t kWordListBytes =
-        CSearchTypesContinuousCombinator::kMaxWords *
-        (sizeof(CTrieDataContainerUnion) + sizeof(TrieResultMap) + 2 * kCostNodeBytes);
+        CSearchTypesContinuousCombinator::kMaxWords * (sizeof(CTrieDataContainerUnion) + sizeof(WordCostHits));
 
 public:
     explicit CTokenSearchResults(std::shared_ptr<CFullTextSearch> search = nullptr) : m_search(std::move(search)) {}
@@ -119,7 +121,7 @@ private:
 
 public:
     std::pmr::vector<CTrieDataContainerUnion> m_wordHits{&m_wordLists};  // per word: every token record it reaches
-    std::pmr::vector<TrieResultMap> m_wordHitsByCost{&m_wordLists};      // per word: the same by cost
+    std::pmr::vector<WordCostHits> m_wordHitsByCost{&m_wordLists};       // per word: the same by cost
     // Made while the map is joined: most maps of a pass have a word that reaches nothing and are never joined.
     std::unique_ptr<CTokenJoins> m_joins;
     uint8_t m_languageIndex = 255;  // the request language in the map's language table

@@ -4,6 +4,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
 
 #include <algorithm>
+#include <compare>
 #include <utility>
 
 namespace Search
@@ -12,9 +13,9 @@ namespace
 {
 const std::vector<MultiTargetTokenAttributes> kNoList;
 
-bool KeyLess(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b)
+std::strong_ordering KeyOrder(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b)
 {
-    return a.m_target != b.m_target ? a.m_target < b.m_target : a.m_nameVariant < b.m_nameVariant;
+    return a.m_target != b.m_target ? a.m_target <=> b.m_target : a.m_nameVariant <=> b.m_nameVariant;
 }
 
 // The end of the range of hits with the key of *begin. Walked rather than searched: most keys have one hit or a
@@ -22,7 +23,7 @@ bool KeyLess(const CReducedTokenAttributes& a, const CReducedTokenAttributes& b)
 const CReducedTokenAttributes* RangeEnd(const CReducedTokenAttributes* begin, const CReducedTokenAttributes* end)
 {
     const CReducedTokenAttributes* next = begin + 1;
-    while (next != end && !KeyLess(*begin, *next))
+    while (next != end && KeyOrder(*begin, *next) == 0)
         ++next;
     return next;
 }
@@ -59,7 +60,12 @@ bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParen
     }
     bool left = JoinTokenResults(into.m_tokens, other.m_tokens, into.m_multiTargets, other.m_multiTargets);
     for (size_t language = 0; language < into.m_multiTargets.size(); ++language)
-        left = JoinMultiTargets(into.m_multiTargets[language], ListOf(other.m_multiTargets, uint8_t(language))) || left;
+    {
+        // An empty list stays empty, whatever the other holds; most languages have none.
+        if (!into.m_multiTargets[language].empty())
+            left = JoinMultiTargets(into.m_multiTargets[language], ListOf(other.m_multiTargets, uint8_t(language))) ||
+                   left;
+    }
     return left;
 }
 
@@ -67,13 +73,26 @@ bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vec
                       const MultiTargetLists& multiTargets, const MultiTargetLists& otherMultiTargets)
 {
     std::vector<CReducedTokenAttributes> joined;
+    // Mostly a hit of one side joins one of the other or none: the shorter side's size is room enough.
+    joined.reserve(std::min(hits.size(), otherHits.size()));
+    // A range without a partner joins the other side's list of its language; most languages have none.
+    const auto joinAlone = [&joined](const CReducedTokenAttributes* begin, const CReducedTokenAttributes* end,
+                                     const MultiTargetLists& lists)
+    {
+        const std::vector<MultiTargetTokenAttributes>& list = ListOf(lists, begin->m_language);
+        if (!list.empty())
+            JoinTokenRange(begin, end, list, joined);
+    };
     const CReducedTokenAttributes* a = hits.data();
     const CReducedTokenAttributes* aEnd = a + hits.size();
     const CReducedTokenAttributes* b = otherHits.data();
     const CReducedTokenAttributes* bEnd = b + otherHits.size();
     while (a != aEnd || b != bEnd)
     {
-        if (a != aEnd && b != bEnd && !KeyLess(*a, *b) && !KeyLess(*b, *a))
+        const std::strong_ordering order = a == aEnd   ? std::strong_ordering::greater
+                                           : b == bEnd ? std::strong_ordering::less
+                                                       : KeyOrder(*a, *b);
+        if (order == 0)
         {
             const CReducedTokenAttributes* aNext = RangeEnd(a, aEnd);
             const CReducedTokenAttributes* bNext = RangeEnd(b, bEnd);
@@ -81,16 +100,16 @@ bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vec
             a = aNext;
             b = bNext;
         }
-        else if (b != bEnd && (a == aEnd || KeyLess(*b, *a)))
+        else if (order > 0)
         {
             const CReducedTokenAttributes* bNext = RangeEnd(b, bEnd);
-            JoinTokenRange(b, bNext, ListOf(multiTargets, b->m_language), joined);
+            joinAlone(b, bNext, multiTargets);
             b = bNext;
         }
         else
         {
             const CReducedTokenAttributes* aNext = RangeEnd(a, aEnd);
-            JoinTokenRange(a, aNext, ListOf(otherMultiTargets, a->m_language), joined);
+            joinAlone(a, aNext, otherMultiTargets);
             a = aNext;
         }
     }

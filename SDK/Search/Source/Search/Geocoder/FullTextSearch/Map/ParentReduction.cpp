@@ -49,23 +49,15 @@ float OwnRank(const CFullTextSearchResult& result)
     return result.GetAttributes().m_rank;
 }
 
-// Drops the category results of the search whose worst language class is above the limit.
 // Every word takes a type in a result: a map where one of them reached nothing has none, and its partial
-// assignments need not be made.
+// assignments need not be made. A lookup keeps no cost that reaches nothing.
 bool EveryWordReachedSomething(const CTokenSearchResults& words)
 {
-    return std::all_of(words.m_wordHits.begin(), words.m_wordHits.end(),
-                       [](const CTrieDataContainerUnion& hits)
-                       {
-                           for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
-                           {
-                               if (!hits[type].empty())
-                                   return true;
-                           }
-                           return false;
-                       });
+    return std::none_of(words.m_wordHitsByCost.begin(), words.m_wordHitsByCost.end(),
+                        [](const WordCostHits& byCost) { return byCost.empty(); });
 }
 
+// Drops the category results of the search whose worst language class is above the limit.
 void DropCategoriesOver(std::list<CFullTextSearchResult>& results, const CFullTextSearch& search, uint32_t limit)
 {
     std::erase_if(results,

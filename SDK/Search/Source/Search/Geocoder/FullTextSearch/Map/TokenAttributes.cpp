@@ -97,7 +97,10 @@ template <class Hit> void FilterUniqueTargets(std::vector<Hit>& hits, bool byTar
             if (Better(hits[next], hits[best]))
                 best = next;
         }
-        hits[out++] = hits[best];
+        // Mostly each hit is a group of its own, already in its place.
+        if (best != out)
+            hits[out] = hits[best];
+        ++out;
         i = next;
     }
     hits.resize(out);

@@ -130,7 +130,7 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
     if (boundary.IsValid() && info.m_hasCoarsePosition != 0)
         FilterBoundary(entry.m_tokens, boundary);
     const uint8_t defaults = search.nameCache().getDefaultLangCount();
-    const TrieResultMap& byCost = results->m_wordHitsByCost.at(word);
+    const TrieResultMap& byCost = results->m_wordHitsByCost.at(word).costs();
     // The word's records are those of its costs: found at one cost, as whole words mostly are, every hit has it.
     const bool oneCost = byCost.size() == 1;
     for (CReducedTokenAttributes& hit : entry.m_tokens)

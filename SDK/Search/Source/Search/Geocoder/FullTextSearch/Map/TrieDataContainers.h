@@ -119,9 +119,8 @@ private:
     std::shared_ptr<Types> m_types;  // null while nothing was inserted
 };
 
-// The records a word lookup found, by match cost, cheapest first. The word lists of a search pass take its nodes
-// from the pass's own bytes, as the answers of the word store are copied out for every map of every query; other
-// maps take them from the heap.
+// The records a word lookup found, by match cost, cheapest first. A map made with an arena takes its nodes from
+// it; other maps take them from the heap.
 using TrieResultMap = std::map<float, CTrieDataContainerUnion, std::less<float>,
                                ArenaOrHeapAllocator<std::pair<const float, CTrieDataContainerUnion>>>;
 

@@ -28,6 +28,45 @@ const std::array<float, kCostTableSize>& CostTable()
     }();
     return costs;
 }
+
+// The row's cells; edit(j) is the cost of its edits at query position j. A plain word character (8 and above)
+// matches a query character by equality and never two of them: most are, and their cells are made without the
+// class tests.
+template <bool kPlain, class Edit>
+float FillRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+              char32_t c, Edit edit)
+{
+    const auto matches = [c](char32_t q) { return kPlain ? c == q : TrieCharacters::charMatch(c, q); };
+    const size_t n = query.size();
+    current[0] = previous[0] + edit(0);
+    float minimum = current[0];
+    for (size_t j = 1; j <= n; ++j)
+    {
+        const float cost = edit(j);
+        const float deletion = previous[j] + cost;
+        const float insertion = current[j - 1] + cost;
+        float substitution = previous[j - 1] + (matches(query[j - 1]) ? 0.0f : cost);
+        float swap = kInfinity;
+        if (j >= 2)
+        {
+            if (matches(query[j - 2]) && TrieCharacters::charMatch(last, query[j - 1]))
+                swap = older[j - 2] + cost;
+            if (!kPlain && TrieCharacters::charMatch(c, query[j - 2], query[j - 1]))
+                substitution = std::min(substitution, previous[j - 2]);
+        }
+        current[j] = std::min({substitution, swap, deletion, insertion});
+        minimum = std::min(minimum, current[j]);
+    }
+    return minimum;
+}
+
+template <class Edit>
+float FillRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+              char32_t c, Edit edit)
+{
+    return c >= TrieCharacters::kFirstPlain ? FillRow<true>(older, previous, current, query, last, c, edit)
+                                            : FillRow<false>(older, previous, current, query, last, c, edit);
+}
 }  // namespace
 
 float GetEditCost(int i, int j)
@@ -58,30 +97,14 @@ float UpdateRow(const float* older, const float* previous, float* current, const
                 char32_t c, int depth)
 {
     // The costs of this row's edits, e(depth, j) for j = 0 to n, from the table where it reaches.
-    const size_t n = query.size();
     const size_t first = static_cast<size_t>(std::max(depth - 1, 0));
-    const float* edits = first + n < kCostTableSize ? CostTable().data() + first : nullptr;
-    const auto edit = [&](size_t j) { return edits != nullptr ? edits[j] : GetEditCost(depth, static_cast<int>(j)); };
-    current[0] = previous[0] + edit(0);
-    float minimum = current[0];
-    for (size_t j = 1; j <= n; ++j)
+    if (first + query.size() < kCostTableSize)
     {
-        const float cost = edit(j);
-        const float deletion = previous[j] + cost;
-        const float insertion = current[j - 1] + cost;
-        float substitution = previous[j - 1] + (TrieCharacters::charMatch(c, query[j - 1]) ? 0.0f : cost);
-        float swap = kInfinity;
-        if (j >= 2)
-        {
-            if (TrieCharacters::charMatch(last, query[j - 1]) && TrieCharacters::charMatch(c, query[j - 2]))
-                swap = older[j - 2] + cost;
-            if (TrieCharacters::charMatch(c, query[j - 2], query[j - 1]))
-                substitution = std::min(substitution, previous[j - 2]);
-        }
-        current[j] = std::min({substitution, swap, deletion, insertion});
-        minimum = std::min(minimum, current[j]);
+        const float* edits = CostTable().data() + first;
+        return FillRow(older, previous, current, query, last, c, [edits](size_t j) { return edits[j]; });
     }
-    return minimum;
+    return FillRow(older, previous, current, query, last, c,
+                   [depth](size_t j) { return GetEditCost(depth, static_cast<int>(j)); });
 }
 
 Alignment StartAlignment(const std::u32string& query, RowArena& rows)

@@ -56,6 +56,21 @@ bool IsAsciiCharacter(char c)
     return byte > 0 && byte < 0x80;
 }
 
+bool IsAscii(const Root::CString& s)
+{
+    const std::string_view bytes(s.GetBuffer(), s.GetBufferSize());
+    return std::all_of(bytes.begin(), bytes.end(), IsAsciiCharacter);
+}
+
+// ASCII text as no folding changes it: its upper case alone.
+Root::CString UpperOfAscii(const Root::CString& s)
+{
+    std::string upper(s.GetBuffer(), s.GetBufferSize());
+    for (char& c : upper)
+        c = static_cast<char>(UpperAscii(static_cast<unsigned char>(c)));
+    return Root::CString(std::move(upper));
+}
+
 int Length(const Root::CString& s)
 {
     return static_cast<int>(s.GetLength());
@@ -93,6 +108,9 @@ Root::CString toAscii(const Root::CString& s)
 
 Root::CString toUpperAscii(const Root::CString& s)
 {
+    // Most queries and labels are ASCII: their upper case, without the conversions of the rest.
+    if (IsAscii(s))
+        return UpperOfAscii(s);
     Root::CString folded = toAscii(s);
     folded.MakeUpper();
     return folded;
@@ -100,16 +118,9 @@ Root::CString toUpperAscii(const Root::CString& s)
 
 Root::CString toTrieIndex(const Root::CString& s)
 {
-    // Most labels are ASCII, which no trie character or folding changes: their upper case, without the conversions
-    // of the rest.
-    const std::string_view bytes(s.GetBuffer(), s.GetBufferSize());
-    if (std::all_of(bytes.begin(), bytes.end(), IsAsciiCharacter))
-    {
-        std::string upper(bytes);
-        for (char& c : upper)
-            c = static_cast<char>(UpperAscii(static_cast<unsigned char>(c)));
-        return Root::CString(std::move(upper));
-    }
+    // No trie character is ASCII.
+    if (IsAscii(s))
+        return UpperOfAscii(s);
     std::u32string mapped;
     mapped.reserve(s.GetBufferSize());
     for (const char32_t c : EditCost::Decode(s.begin(), s.end()))
@@ -131,23 +142,32 @@ Root::Utf8Iterator findFirstNotOf(Root::Utf8Iterator begin, Root::Utf8Iterator e
     return begin;
 }
 
-void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters)
+namespace
+{
+// Hands each token of s, in order, to take as its begin and end.
+template <class Take> void ForEachToken(const Root::CString& s, const Root::CString& delimiters, Take take)
 {
     Root::Utf8Iterator it = findFirstNotOf(s.begin(), s.end(), delimiters);
     while (it != s.end())
     {
         const Root::Utf8Iterator end = findFirstOf(it, s.end(), delimiters);
-        positions.emplace_back(it, end);
+        take(it, end);
         it = findFirstNotOf(end, s.end(), delimiters);
     }
+}
+}  // namespace
+
+void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters)
+{
+    ForEachToken(s, delimiters,
+                 [&positions](Root::Utf8Iterator begin, Root::Utf8Iterator end)
+                 { positions.emplace_back(begin, end); });
 }
 
 void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters)
 {
-    std::vector<TokenPosition> positions;
-    getTokensPos(s, positions, delimiters);
-    for (const auto& [begin, end] : positions)
-        tokens.emplace_back(begin, end);
+    ForEachToken(s, delimiters,
+                 [&tokens](Root::Utf8Iterator begin, Root::Utf8Iterator end) { tokens.emplace_back(begin, end); });
 }
 
 Root::CString getToken(const Root::CString& s, unsigned char index, const Root::CString& delimiters)

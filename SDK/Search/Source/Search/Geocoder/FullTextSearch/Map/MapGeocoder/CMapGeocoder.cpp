@@ -162,14 +162,18 @@ bool CMapGeocoder::HasMaps() const
     return !m_maps.empty();
 }
 
-std::vector<CMapGeocoder::OpenMap> CMapGeocoder::OpenMaps() const
+SearchMaps CMapGeocoder::MapsFor(const CSearchRequest& request) const
 {
     const std::lock_guard lock(m_mutex);
-    std::vector<OpenMap> maps;
-    maps.reserve(m_maps.size());
+    SearchMaps searched;
+    searched.reserve(m_maps.size());
     for (const auto& [iso, open] : m_maps)
-        maps.push_back(open);
-    return maps;
+    {
+        if (CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
+            CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
+            searched.push_back(open.m_search);
+    }
+    return searched;
 }
 
 bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
@@ -216,27 +220,21 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     if (!CheckRequestMethod(request, method))
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
+    const LanguageUtils::KeyboardId keyboard = LanguageUtils::GetLanguageKeyboardId(language);
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
-    const std::vector<OpenMap> open = OpenMaps();
-    SearchMaps searched;
-    searched.reserve(open.size());
-    for (const OpenMap& map : open)
-    {
-        if (CheckRequestRegion(request, map.m_search->pack().GetIso(), map.m_region) &&
-            CheckRequestBoundary(request, map.m_search->pack().GetBoundary()))
-            searched.push_back(map.m_search);
-    }
+    SearchMaps searched = MapsFor(request);
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
     auto passHits = std::make_shared<PassHits>(searched.size());
+    auto keys = std::make_shared<const std::vector<TrieDataCacheKey>>(CFullTextSearch::LookupKeys(task, *words));
     Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
         std::move(searched),
-        [running, words, method, language, passHits](const std::shared_ptr<CFullTextSearch>& search)
+        [running, keys, method, language, keyboard, passHits](const std::shared_ptr<CFullTextSearch>& search)
         {
             TokenResults hits = passHits->Next(search);
             hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
-            hits->m_keyboardId = LanguageUtils::GetLanguageKeyboardId(language);
-            search->SearchTrie(*running, *words, method, *hits);
+            hits->m_keyboardId = keyboard;
+            search->SearchTrie(*running, *keys, method, *hits);
             return hits;
         },
         SearchWork::Here(), SearchWork::Posted());

@@ -74,7 +74,8 @@ private:
     void Open(const MapReader::MapList& maps);
     std::shared_ptr<const MapReader::CMMFMap> MapOf(const Library::CIso& iso) const;
     bool HasMaps() const;
-    std::vector<OpenMap> OpenMaps() const;
+    // The maps that pass the request's region and boundary filters, in code order.
+    SearchMaps MapsFor(const CSearchRequest& request) const;
     bool IsAmerican(const Library::CIso& iso) const;
 
     MapReader::IMapManager& m_manager;

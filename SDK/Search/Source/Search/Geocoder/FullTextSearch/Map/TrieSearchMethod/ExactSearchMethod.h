@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieLookupAnswer.h"
 
 #include "Root/Source/String/CString.h"
 
@@ -25,8 +26,10 @@ namespace ExactSearchMethod
 // Walks the trie over the whole token, then leaves every record at its lowest cost.
 void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CString& token, bool exact,
                           const std::atomic<bool>& cancel, TrieResultMap& results);
-// The same through the search object's store of exact answers; all receives every record found. A cancelled
+// The same through the search object's store of exact answers, the answer shared with the store. A cancelled
 // lookup is not stored.
+SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& key, const std::atomic<bool>& cancel);
+// LookUp into copies; all receives every record found.
 void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
                           const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all);
 }  // namespace ExactSearchMethod

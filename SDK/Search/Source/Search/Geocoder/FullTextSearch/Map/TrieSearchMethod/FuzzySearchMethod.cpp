@@ -126,10 +126,17 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CStrin
     KeepLowestCosts(results);
 }
 
+SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& key, const std::atomic<bool>& cancel)
+{
+    return LookUpThroughStorage(
+        search.dataCache().fuzzyStorage(), key, cancel,
+        [&](TrieResultMap& results)
+        { GetWordsStartingWith(search.trie(), search.pack(), key.m_token, key.m_exact, cancel, results); });
+}
+
 void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
                           const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all)
 {
-    LookUpThroughStorage(search.dataCache().fuzzyStorage(), token, exact, cancel, results, all,
-                         [&] { GetWordsStartingWith(search.trie(), search.pack(), token, exact, cancel, results); });
+    CopyAnswer(*LookUp(search, {token, exact}, cancel), results, all);
 }
 }  // namespace Search::FuzzySearchMethod

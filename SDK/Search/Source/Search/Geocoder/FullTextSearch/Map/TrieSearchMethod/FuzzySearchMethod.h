@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieLookupAnswer.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/EditCost.h"
 
 #include "Root/Source/String/CString.h"
@@ -40,8 +41,10 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, Root::Utf8Iterator
 // The whole token, then every record at its lowest cost.
 void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CString& token, bool exact,
                           const std::atomic<bool>& cancel, TrieResultMap& results);
-// Through the search object's store of fuzzy answers; all receives every record found. A cancelled lookup is
+// Through the search object's store of fuzzy answers, the answer shared with the store. A cancelled lookup is
 // not stored.
+SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& key, const std::atomic<bool>& cancel);
+// LookUp into copies; all receives every record found.
 void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
                           const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all);
 }  // namespace FuzzySearchMethod

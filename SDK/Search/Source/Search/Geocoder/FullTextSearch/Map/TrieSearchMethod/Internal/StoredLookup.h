@@ -3,21 +3,30 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieResultStorage.h"
 
 #include <atomic>
+#include <memory>
 
 namespace Search
 {
-// A word lookup through a store of answers: the stored answer when there is one, else the walk's, stored unless
-// the lookup was cancelled; all receives every record found.
+// A word lookup through a store of answers: the stored answer when there is one, else the walk's (into the
+// results it is given), stored unless the lookup was cancelled.
 template <class Walk>
-void LookUpThroughStorage(CTrieResultStorage& storage, const Root::CString& token, bool exact,
-                          const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all,
-                          Walk walk)
+SharedTrieLookupAnswer LookUpThroughStorage(CTrieResultStorage& storage, const TrieDataCacheKey& key,
+                                            const std::atomic<bool>& cancel, Walk walk)
 {
-    if (storage.find(token, exact, results, all))
-        return;
-    walk();
-    UniteResults(results, all);
+    if (SharedTrieLookupAnswer stored = storage.find(key))
+        return stored;
+    auto answer = std::make_shared<TrieLookupAnswer>();
+    walk(answer->m_results);
+    UniteResults(answer->m_results, answer->m_all);
     if (!cancel.load(std::memory_order_relaxed))
-        storage.store(token, exact, results, all);
+        storage.store(key, answer);
+    return answer;
+}
+
+// The same with copies: results and all receive the answer's.
+inline void CopyAnswer(const TrieLookupAnswer& answer, TrieResultMap& results, CTrieDataContainerUnion& all)
+{
+    results = answer.m_results;
+    all = answer.m_all;
 }
 }  // namespace Search
