@@ -17,6 +17,19 @@ Bytes EncodeAddressPointBlock(const AddressPointBlock& block)
     return out;
 }
 
+WrittenAddressPointFile EncodeAddressPointFile(const AddressPointFile& file)
+{
+    WrittenAddressPointFile written;
+    for (const AddressPointBlock& block : file.blocks)
+    {
+        written.blockPositions.push_back(static_cast<uint32_t>(written.content.size()));
+        AppendBytes(written.content, EncodeAddressPointBlock(block));
+    }
+    if (file.truncateTo && *file.truncateTo < written.content.size())
+        written.content.resize(*file.truncateTo);
+    return written;
+}
+
 Bytes EncodeAddressPointSection(const AddressPointSection& section, uint32_t position)
 {
     Bytes out;

@@ -3,6 +3,7 @@
 #include "MapWriter/Bytes.h"
 #include "MapWriter/Objects/Polyline.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +32,20 @@ struct AddressPointBlock
     std::optional<uint16_t> recordCount;
 };
 
+// The ".anh" file: the blocks one after the other.
+struct AddressPointFile
+{
+    std::vector<AddressPointBlock> blocks;
+    // Cut to this size after writing, e.g. inside a block.
+    std::optional<size_t> truncateTo;
+};
+
+struct WrittenAddressPointFile
+{
+    Bytes content;
+    std::vector<uint32_t> blockPositions;  // by block, as written before any cut
+};
+
 struct AddressPointSection
 {
     std::vector<uint32_t> blockPositions;
@@ -40,6 +55,7 @@ struct AddressPointSection
 };
 
 Bytes EncodeAddressPointBlock(const AddressPointBlock& block);
+WrittenAddressPointFile EncodeAddressPointFile(const AddressPointFile& file);
 // The section as it lies at position in its file.
 Bytes EncodeAddressPointSection(const AddressPointSection& section, uint32_t position);
 }  // namespace MapWriter

@@ -1,0 +1,191 @@
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/AddressPointParser.h"
+
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieSearchData.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
+#include "MapWriter/Container/MapFileWriter.h"
+#include "MapWriter/Names/NameFile.h"
+#include "MapWriter/Objects/AddressPoints.h"
+#include "MapWriter/Search/SearchPackFile.h"
+#include "MapWriter/Search/StreetRecords.h"
+
+#include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/RoadMapFixture.h"
+#include "Support/Search/SearchSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The stored address points of a street of two ".anh" blocks, read back as the house number nearest the typed one,
+// from a map whose files are whole or lie: a house number's text past the names file, the points file cut short.
+namespace
+{
+using Detail = Search::CDetailParserAddressPoint::Detail;
+
+const std::vector<std::string> kNumbers = {"12", "14", "16", "18", "20"};
+constexpr size_t kFirstBlockPoints = 2;  // "12" and "14"; the second block holds the rest
+constexpr size_t kRecordSize = 14;
+constexpr size_t kCountSize = 2;
+constexpr int32_t kFirstX = 742000;
+constexpr int32_t kY = 4373000;
+
+// What the map lies about.
+struct Damage
+{
+    std::optional<size_t> unreadableNumber;    // the point whose number's text lies past the names file
+    std::optional<size_t> cutIntoSecondBlock;  // bytes of the second block kept
+};
+
+class AddressPointParserTest : public MorvaTest::RoadMapFixture
+{
+protected:
+    void SetUp() override
+    {
+        MorvaTest::RoadMapFixture::SetUp();
+        Library::CThreadPoolManager::Initialize();
+    }
+
+    // The map "mco" with the sample index, whose added street names the two blocks, loaded and opened for search.
+    void Open(const Damage& damage)
+    {
+        MapWriter::NameFile names;
+        for (const std::string& number : kNumbers)
+            names.records.push_back({7, number});
+        const MapWriter::WrittenNameFile writtenNames = MapWriter::EncodeNameFile(names);
+
+        MapWriter::AddressPointFile points;
+        points.blocks.resize(2);
+        for (size_t i = 0; i < kNumbers.size(); ++i)
+        {
+            const bool unreadable = damage.unreadableNumber == i;
+            const uint32_t name =
+                unreadable ? static_cast<uint32_t>(writtenNames.content.size() + 10) : writtenNames.recordOffsets[i];
+            points.blocks[i < kFirstBlockPoints ? 0 : 1].points.push_back(
+                {{kFirstX + static_cast<int32_t>(i) * 10, kY}, name});
+        }
+        const size_t secondBlock = kCountSize + kFirstBlockPoints * kRecordSize;
+        if (damage.cutIntoSecondBlock)
+            points.truncateTo = secondBlock + *damage.cutIntoSecondBlock;
+        const MapWriter::WrittenAddressPointFile writtenPoints = MapWriter::EncodeAddressPointFile(points);
+
+        const MapWriter::WrittenStreetRecords streets = MapWriter::EncodeStreetRecords(
+            {{0, {0}, writtenPoints.blockPositions[0]}, {0, {0}, writtenPoints.blockPositions[1]}});
+        MapWriter::Bytes streetOffsets;
+        MapWriter::SearchRecord street;
+        street.rectangles = MapWriter::AppendStreetOffsets(streetOffsets, streets.recordPositions);
+        MapWriter::SearchIndexBuilder index = MorvaTest::SampleMonacoIndex();
+        m_street = index.Add(3, {street, {{0, "Avenue Albert II", {U"AVENUE", U"ALBERT", U"II"}}}});
+        MapWriter::SearchPackFile pack = index.LayOut().pack;
+        pack.sections[MapWriter::kSearchStreetOffsetsSection] = streetOffsets;
+
+        MorvaTest::RoadMaps::RoadMap map;
+        map.code = "mco";
+        map.united = false;
+        map.names = writtenNames.content;
+        map.graph = MapWriter::EncodeGraphNode({kFirstX, kY}, 0);
+        MapWriter::Level0Block block;
+        block.unitedRectangles = false;
+        block.positions = MorvaTest::RoadMaps::AttributePositions();
+        map.level0[1] = block;
+        MapWriter::MapFolder folder = MorvaTest::RoadMaps::Folder(map, IsCompressed());
+        folder.files.files[MapWriter::EMapFileKind::Fts] = Stored(MapWriter::EncodeSearchPack(pack));
+        folder.files.files[MapWriter::EMapFileKind::NHName] = Stored(streets.content);
+        folder.files.files[MapWriter::EMapFileKind::Anh] = Stored(writtenPoints.content);
+        Write(folder);
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
+
+        const Library::CIso iso("mco");
+        auto loaded = std::dynamic_pointer_cast<const MapReader::CMMFMap>(m_manager->GetMap(iso));
+        ASSERT_TRUE(loaded);
+        std::shared_ptr<Library::CFile> file = loaded->GetFileHandle(MfpFtsFile);
+        m_search = Search::CFullTextSearch::Open(
+            std::move(file), iso,
+            Search::CMapDataAccess(*MapReader::CSDKMapReader::SharedPrivateInstance(), std::move(loaded)));
+    }
+
+    // The file as the road maps store theirs: block-compressed or plain.
+    static MapWriter::Bytes Stored(MapWriter::Bytes content)
+    {
+        return IsCompressed()
+                   ? MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096).SetContent(std::move(content)).Build()
+                   : content;
+    }
+
+    Library::CFuture<Detail> Parse(const std::string& typed)
+    {
+        std::shared_ptr<Search::CSearchStreet> street =
+            std::dynamic_pointer_cast<Search::CSearchStreet>(std::shared_ptr<Search::CTrieSearchData>(
+                m_search->dataCache().getSearchType(Search::SearchData::Street, m_street)));
+        return Search::CDetailParserAddressPoint::ParseAddressPoints(m_search, street, {Root::CString(typed.c_str())});
+    }
+
+    // "number at x, order n", or "none".
+    static std::string Shown(const Detail& detail)
+    {
+        if (!detail)
+            return "none";
+        return std::string(detail->m_houseNumber.GetBuffer()) + " at " + std::to_string(detail->getPosition().lX) +
+               ", order " + std::to_string(detail->m_nMatchOrder);
+    }
+
+    std::shared_ptr<Search::CFullTextSearch> m_search;
+    uint32_t m_street = 0;
+};
+
+TEST_P(AddressPointParserTest, TheNearestStoredNumberComesAlsoWhereTheMapLiesAboutOthers)
+{
+    const struct
+    {
+        const char* what;
+        Damage damage;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"a whole map", {}, "18", "18 at 742030, order 0"},
+        // The batch read of the texts fails; read one at a time, the others still come.
+        {"one text past the names file, another typed", {1, std::nullopt}, "18", "18 at 742030, order 0"},
+        {"one text past the names file, that one typed", {1, std::nullopt}, "14", "12 at 742000, order 2000000"},
+        // The block read whole fails; record by record, those before the cut stay.
+        {"the second block cut inside its second record",
+         {std::nullopt, kCountSize + kRecordSize + 5},
+         "16",
+         "16 at 742020, order 0"},
+        {"the second block cut inside its second record, a lost one typed",
+         {std::nullopt, kCountSize + kRecordSize + 5},
+         "18",
+         "16 at 742020, order 2000000"},
+        {"the second block cut inside its count", {std::nullopt, 1}, "14", "14 at 742010, order 0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open(c.damage));
+        EXPECT_EQ(Shown(TakeInTime(Parse(c.typed))), c.shown);
+        m_search.reset();
+        ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
+    }
+}
+
+// The search object holds its map: a release waits for the reads already asked for, and the reads asked for after
+// it find no map, which leaves every number's text empty.
+TEST_P(AddressPointParserTest, AMapReleasedBeforeOrAfterTheReadsAreAskedForStillAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(Open({}));
+    Library::CFuture<Detail> asked = Parse("18");
+    ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
+    EXPECT_EQ(Shown(TakeInTime(asked)), "18 at 742030, order 0");
+    EXPECT_EQ(Shown(TakeInTime(Parse("18"))), " at 742000, order 9223372036854775807");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileHandling, AddressPointParserTest, MorvaTest::kBothFileHandlings,
+                         MorvaTest::FileHandlingName);
+}  // namespace
