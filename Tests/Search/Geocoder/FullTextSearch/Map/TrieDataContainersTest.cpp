@@ -128,7 +128,6 @@ TEST(CTrieDataContainerUnionTest, AddTakesOnlyRanges)
     EXPECT_EQ(all[Type::Postal].intervals(), (Intervals{{0xFFFFFFFF, 0xFFFFFFF0}}));
 }
 
-
 TEST(CTrieDataContainerUnionTest, ACopyChangesAlone)
 {
     CTrieDataContainerUnion original;
@@ -172,31 +171,29 @@ TEST(KeepLowestCostsTest, EveryRecordStaysAtItsLowestCost)
     EXPECT_EQ(results.count(0.4f), 0u);
 }
 
+Search::SharedTrieLookupAnswer Answer(const Search::TrieResultMap& results, const CTrieDataContainerUnion& all)
+{
+    return std::make_shared<const Search::TrieLookupAnswer>(Search::TrieLookupAnswer{results, all});
+}
+
 TEST(CTrieResultStorageTest, KeepsAnswersOfRecentLookups)
 {
     Search::CTrieResultStorage storage;
-    Search::TrieResultMap first;
-    Search::AddAtCost(first, 0.0f, Street(1, 1));
+    Search::TrieResultMap results;
+    Search::AddAtCost(results, 0.0f, Street(1, 1));
     CTrieDataContainerUnion all;
     all.add(Street(1, 1));
-    storage.store("MONACO", true, first, all);
+    const Search::SharedTrieLookupAnswer first = Answer(results, all);
+    storage.store({"MONACO", true}, first);
 
-    Search::TrieResultMap second;
-    Search::AddAtCost(second, 0.4f, Street(2, 1));
-    storage.store("MONACO", true, second, all);   // a key that is there keeps its older answer
-    storage.store("MONACO", false, second, all);  // the other flag is another key
+    Search::AddAtCost(results, 0.4f, Street(2, 1));
+    const Search::SharedTrieLookupAnswer second = Answer(results, all);
+    storage.store({"MONACO", true}, second);   // a key that is there keeps its older answer
+    storage.store({"MONACO", false}, second);  // the other flag is another key
 
-    Search::TrieResultMap found;
-    CTrieDataContainerUnion foundAll;
-    ASSERT_TRUE(storage.find("MONACO", true, found, foundAll));
-    EXPECT_EQ(found, first);
-    EXPECT_EQ(foundAll, all);
-    ASSERT_TRUE(storage.find("MONACO", false, found, foundAll));
-    EXPECT_EQ(found, second);
-
-    Search::TrieResultMap untouched = second;
-    EXPECT_FALSE(storage.find("NICE", true, untouched, foundAll));
-    EXPECT_EQ(untouched, second);
+    EXPECT_EQ(storage.find({"MONACO", true}), first);
+    EXPECT_EQ(storage.find({"MONACO", false}), second);
+    EXPECT_EQ(storage.find({"NICE", true}), nullptr);
 }
 
 // A pass's word list takes its nodes from the pass's bytes (an arena that cannot grow here), and neither the
@@ -209,38 +206,35 @@ TEST(CTrieResultStorageTest, AnArenasWordListAndTheStoredAnswerKeepTheirOwnMemor
     all.add(Street(1, 1));
     Search::TrieResultMap stored;
     Search::AddAtCost(stored, 0.0f, Street(1, 1));
-    storage.store("MONACO", true, stored, all);
+    storage.store({"MONACO", true}, Answer(stored, all));
     {
         std::array<std::byte, 1024> bytes;
         std::pmr::monotonic_buffer_resource arena(bytes.data(), bytes.size(), std::pmr::null_memory_resource());
         std::pmr::vector<Search::TrieResultMap> lists(2, &arena);
         EXPECT_EQ(lists[0].get_allocator().Arena(), &arena);
-        CTrieDataContainerUnion foundAll;
-        ASSERT_TRUE(storage.find("MONACO", true, lists[0], foundAll));
+        lists[0] = storage.find({"MONACO", true})->m_results;
         EXPECT_EQ(lists[0], stored);
         Search::AddAtCost(lists[1], 0.4f, Street(2, 1));
-        storage.store("NICE", false, lists[1], foundAll);
+        storage.store({"NICE", false}, Answer(lists[1], all));
         EXPECT_EQ(Search::TrieResultMap(lists[1]).get_allocator().Arena(), nullptr);
     }
-    Search::TrieResultMap found;
-    CTrieDataContainerUnion foundAll;
-    ASSERT_TRUE(storage.find("NICE", false, found, foundAll));
-    EXPECT_EQ(found.size(), 1u);
-    EXPECT_EQ(found.at(0.4f)[Type::Street].intervals(), (Intervals{{3, 2}}));
+    const Search::SharedTrieLookupAnswer found = storage.find({"NICE", false});
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_results.size(), 1u);
+    EXPECT_EQ(found->m_results.at(0.4f)[Type::Street].intervals(), (Intervals{{3, 2}}));
 }
 
 TEST(CTrieResultStorageTest, TheLeastRecentlyUsedAnswersGoFirst)
 {
     Search::CTrieResultStorage storage;
+    const Search::SharedTrieLookupAnswer empty = Answer({}, {});
     for (int i = 0; i < 200; ++i)
-        storage.store(Root::CString(std::to_string(i)), true, {}, {});
-    Search::TrieResultMap results;
-    CTrieDataContainerUnion all;
-    ASSERT_TRUE(storage.find("0", true, results, all));  // now the most recently used
-    storage.store("new", true, {}, {});
+        storage.store({Root::CString(std::to_string(i)), true}, empty);
+    ASSERT_NE(storage.find({"0", true}), nullptr);  // now the most recently used
+    storage.store({"new", true}, empty);
     EXPECT_EQ(storage.size(), Search::CTrieResultStorage::kCapacity);
-    EXPECT_TRUE(storage.find("0", true, results, all));
-    EXPECT_FALSE(storage.find("1", true, results, all));
-    EXPECT_TRUE(storage.find("new", true, results, all));
+    EXPECT_NE(storage.find({"0", true}), nullptr);
+    EXPECT_EQ(storage.find({"1", true}), nullptr);
+    EXPECT_NE(storage.find({"new", true}), nullptr);
 }
 }  // namespace

@@ -108,26 +108,18 @@ TEST_P(ExactSearchMethodTest, APrefixFindsTheLongerWordsAtTheAddedCost)
 
 TEST_P(ExactSearchMethodTest, TheCachedFormAnswersARepeatedWordWithoutReading)
 {
-    Search::TrieResultMap results;
-    Search::CTrieDataContainerUnion all;
-    Search::ExactSearchMethod::GetWordsStartingWith(*m_search, "HAUPT", false, m_cancel, results, all);
-    EXPECT_EQ(all[Type::Street].size(), 3u);
+    const Search::SharedTrieLookupAnswer answer =
+        Search::ExactSearchMethod::LookUp(*m_search, {"HAUPT", false}, m_cancel);
+    EXPECT_EQ(answer->m_all[Type::Street].size(), 3u);
     m_file->TakeReads();
-    Search::TrieResultMap again;
-    Search::CTrieDataContainerUnion againAll;
-    Search::ExactSearchMethod::GetWordsStartingWith(*m_search, "HAUPT", false, m_cancel, again, againAll);
-    EXPECT_EQ(again, results);
-    EXPECT_EQ(againAll, all);
+    EXPECT_EQ(Search::ExactSearchMethod::LookUp(*m_search, {"HAUPT", false}, m_cancel), answer);
     EXPECT_TRUE(m_file->TakeReads().empty());
 }
 
 TEST_P(ExactSearchMethodTest, ACancelledLookupIsNotStored)
 {
     m_cancel = true;
-    Search::TrieResultMap results;
-    Search::CTrieDataContainerUnion all;
-    Search::ExactSearchMethod::GetWordsStartingWith(*m_search, "HAUPT", true, m_cancel, results, all);
-    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(Search::ExactSearchMethod::LookUp(*m_search, {"HAUPT", true}, m_cancel)->m_results.empty());
     EXPECT_EQ(m_search->dataCache().exactStorage().size(), 0u);
 }
 

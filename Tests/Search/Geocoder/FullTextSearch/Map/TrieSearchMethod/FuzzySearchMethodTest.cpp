@@ -95,16 +95,13 @@ TEST_P(FuzzySearchMethodTest, AShortWordAllowsLess)
 
 TEST_P(FuzzySearchMethodTest, AStoredAnswerIsReusedAndACancelledOneNotStored)
 {
-    Search::TrieResultMap results;
-    Search::CTrieDataContainerUnion all;
-    Search::FuzzySearchMethod::GetWordsStartingWith(*m_search, "BERLN", true, m_cancel, results, all);
+    const Search::SharedTrieLookupAnswer answer =
+        Search::FuzzySearchMethod::LookUp(*m_search, {"BERLN", true}, m_cancel);
     EXPECT_EQ(m_search->dataCache().fuzzyStorage().size(), 1u);
-    EXPECT_EQ(all[Type::Street].size(), 2u);
+    EXPECT_EQ(answer->m_all[Type::Street].size(), 2u);
+    EXPECT_EQ(Search::FuzzySearchMethod::LookUp(*m_search, {"BERLN", true}, m_cancel), answer);
     m_cancel = true;
-    Search::TrieResultMap cancelled;
-    Search::CTrieDataContainerUnion none;
-    Search::FuzzySearchMethod::GetWordsStartingWith(*m_search, "BREMN", true, m_cancel, cancelled, none);
-    EXPECT_TRUE(cancelled.empty());
+    EXPECT_TRUE(Search::FuzzySearchMethod::LookUp(*m_search, {"BREMN", true}, m_cancel)->m_results.empty());
     EXPECT_EQ(m_search->dataCache().fuzzyStorage().size(), 1u);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieLookupAnswer.h"
 
 #include "Root/Source/Containers/CLRUCache.h"
-#include "Root/Source/String/CString.h"
 
 #include <cstddef>
 
@@ -24,10 +22,6 @@ public:
     // The stored answer, made the most recently used; null when there is none.
     SharedTrieLookupAnswer find(const TrieDataCacheKey& key);
     void store(const TrieDataCacheKey& key, SharedTrieLookupAnswer answer);
-    // The same with copies: on a hit, results and all are replaced by the stored answer's.
-    bool find(const Root::CString& token, bool exact, TrieResultMap& results, CTrieDataContainerUnion& all);
-    void store(const Root::CString& token, bool exact, const TrieResultMap& results,
-               const CTrieDataContainerUnion& all);
     size_t size() const { return m_cache.GetCount(); }
 
 private:

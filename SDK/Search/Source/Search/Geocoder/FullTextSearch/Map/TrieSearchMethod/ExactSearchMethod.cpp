@@ -122,10 +122,4 @@ SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& k
         [&](TrieResultMap& results)
         { GetWordsStartingWith(search.trie(), search.pack(), key.m_token, key.m_exact, cancel, results); });
 }
-
-void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
-                          const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all)
-{
-    CopyAnswer(*LookUp(search, {token, exact}, cancel), results, all);
-}
 }  // namespace Search::ExactSearchMethod

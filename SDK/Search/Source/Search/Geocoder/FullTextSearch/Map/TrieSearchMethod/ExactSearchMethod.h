@@ -17,10 +17,8 @@ class CTrie;
 // in trie characters (masks match their class; sharp s, umlauts and thorn one letter or two) at cost 0, and with
 // exact clear those of the words that start with it at cost 0.4.
 //
-//   TrieResultMap results;
-//   CTrieDataContainerUnion all;
-//   ExactSearchMethod::GetWordsStartingWith(search, StringUtils::toUpperAscii(word), /*exact=*/false, cancel,
-//                                           results, all);
+//   SharedTrieLookupAnswer answer =
+//       ExactSearchMethod::LookUp(search, {StringUtils::toUpperAscii(word), /*exact=*/false}, cancel);
 namespace ExactSearchMethod
 {
 // Walks the trie over the whole token, then leaves every record at its lowest cost.
@@ -29,8 +27,5 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CStrin
 // The same through the search object's store of exact answers, the answer shared with the store. A cancelled
 // lookup is not stored.
 SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& key, const std::atomic<bool>& cancel);
-// LookUp into copies; all receives every record found.
-void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
-                          const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all);
 }  // namespace ExactSearchMethod
 }  // namespace Search

@@ -19,7 +19,7 @@ class CTrie;
 // costs least so far first, then the one with the lower bound, then the node with more records below it. Entries
 // more than maxCostSpread above the best cost found are not expanded, and at most maxBranchCount are taken.
 //
-//   FuzzySearchMethod::GetWordsStartingWith(search, U"BERLN", /*exact=*/true, cancel, results, all);  // BERLIN
+//   SharedTrieLookupAnswer answer = FuzzySearchMethod::LookUp(search, {"BERLN", /*exact=*/true}, cancel);  // BERLIN
 namespace FuzzySearchMethod
 {
 inline constexpr int maxBranchCount = 5000;
@@ -44,8 +44,5 @@ void GetWordsStartingWith(CTrie* root, CSearchBundle& bundle, const Root::CStrin
 // Through the search object's store of fuzzy answers, the answer shared with the store. A cancelled lookup is
 // not stored.
 SharedTrieLookupAnswer LookUp(CFullTextSearch& search, const TrieDataCacheKey& key, const std::atomic<bool>& cancel);
-// LookUp into copies; all receives every record found.
-void GetWordsStartingWith(CFullTextSearch& search, const Root::CString& token, bool exact,
-                          const std::atomic<bool>& cancel, TrieResultMap& results, CTrieDataContainerUnion& all);
 }  // namespace FuzzySearchMethod
 }  // namespace Search

@@ -22,11 +22,4 @@ SharedTrieLookupAnswer LookUpThroughStorage(CTrieResultStorage& storage, const T
         storage.store(key, answer);
     return answer;
 }
-
-// The same with copies: results and all receive the answer's.
-inline void CopyAnswer(const TrieLookupAnswer& answer, TrieResultMap& results, CTrieDataContainerUnion& all)
-{
-    results = answer.m_results;
-    all = answer.m_all;
-}
 }  // namespace Search
