@@ -43,7 +43,8 @@ endif()
 # optimised a little where tests and fuzzers spend their time, so that they run at a useful speed; the tests' own
 # code and most of the engine are not, as they compile in about half the time that way and run little. The engine
 # modules below stay optimised: the map reading and the route search that the long tests over whole maps run
-# (three quarters of the engine's share of their samples), the most costly to run unoptimised.
+# (three quarters of the engine's share of their samples), the most costly to run unoptimised, and the level trees
+# that the map verifier queries once per road of every level.
 if(MORVA_SANITIZE)
   set(MORVA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${MORVA_SANITIZER_FLAGS} -O1 $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
@@ -52,7 +53,7 @@ if(MORVA_SANITIZE)
   set(MORVA_ENGINE_CODE_FLAGS -O0)
   set(MORVA_OPTIMIZED_MODULES LibraryConcurrency LibraryFiles MapReaderFiles MapReaderObjects MapReaderRoads
       MapReaderGraph MapReaderService RoutingMapAccess RoutingAvoids RoutingPriorityFront RoutingCosts
-      RoutingAdjacency RoutingSearch RoutingSetups PositionMatchingFacade)
+      MapReaderTrees RoutingAdjacency RoutingSearch RoutingSetups PositionMatchingFacade)
 endif()
 
 # The ThreadSanitizer tree (scripts/dev.sh tsan), apart from the one above: the two sanitizers do not mix.

@@ -71,18 +71,26 @@ public:
 
     std::unordered_set<CObjectId> In(const MapWriter::Bounds& box)
     {
-        const Library::LONGRECT rect(box.left, box.top, box.right, box.bottom);
-        MapReader::ISDKMapReader::RoadTiles tiles = Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(
-            rect, MapReader::Lod(m_lod), MapReader::TElementType::Ferry));
+        MapReader::ISDKMapReader::RoadTiles tiles = TilesOf(box);
         std::unordered_set<CObjectId> found;
-        for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
+        for (MapReader::IRoadTile::Ptr tile = NextOfMap(tiles); tile; tile = NextOfMap(tiles))
         {
-            if (!(tile->GetIso() == m_iso))
-                continue;
-            const std::vector<CObjectId>& roads = RoadsOf(*tile);
+            const std::unordered_set<CObjectId>& roads = RoadsOf(*tile);
             found.insert(roads.begin(), roads.end());
         }
         return found;
+    }
+
+    // Whether the road is in a tile of the box: the tiles' own sets asked, no union of them built.
+    bool Finds(const MapWriter::Bounds& box, const CObjectId& id)
+    {
+        MapReader::ISDKMapReader::RoadTiles tiles = TilesOf(box);
+        for (MapReader::IRoadTile::Ptr tile = NextOfMap(tiles); tile; tile = NextOfMap(tiles))
+        {
+            if (RoadsOf(*tile).contains(id))
+                return true;
+        }
+        return false;
     }
 
     const ReadRoad* Find(const CObjectId& id) const
@@ -92,7 +100,23 @@ public:
     }
 
 private:
-    const std::vector<CObjectId>& RoadsOf(MapReader::IRoadTile& tile)
+    MapReader::ISDKMapReader::RoadTiles TilesOf(const MapWriter::Bounds& box) const
+    {
+        const Library::LONGRECT rect(box.left, box.top, box.right, box.bottom);
+        return Take(MapReader::ISDKMapReader::SharedInstance()->GetRoads(rect, MapReader::Lod(m_lod),
+                                                                          MapReader::TElementType::Ferry));
+    }
+
+    // The next tile of this map, or none.
+    MapReader::IRoadTile::Ptr NextOfMap(MapReader::ISDKMapReader::RoadTiles& tiles) const
+    {
+        MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr;
+        while (tile && !(tile->GetIso() == m_iso))
+            tile = tiles->GetNext();
+        return tile;
+    }
+
+    const std::unordered_set<CObjectId>& RoadsOf(MapReader::IRoadTile& tile)
     {
         const auto [cached, added] = m_roadsOfTile.try_emplace(tile.GetId());
         if (!added)
@@ -105,14 +129,14 @@ private:
                 read.geometry.push_back({point.lX, point.lY});
             read.length = road->GetRoadLength();
             read.attributes = road->GetAttribute();
-            cached->second.push_back(road->GetId());
+            cached->second.insert(road->GetId());
         }
         return cached->second;
     }
 
     Library::CIso m_iso;
     int m_lod = 0;
-    std::unordered_map<CObjectId, std::vector<CObjectId>> m_roadsOfTile;
+    std::unordered_map<CObjectId, std::unordered_set<CObjectId>> m_roadsOfTile;
     std::unordered_map<CObjectId, ReadRoad> m_roads;
 };
 
@@ -159,7 +183,7 @@ void CheckLevel(Verification& verification, int lod, const std::vector<ExpectedR
             verification.Describe(road.road) + level,
             [&]
             {
-                if (!roads.In(BoundsOf(road.points)).contains(road.id))
+                if (!roads.Finds(BoundsOf(road.points), road.id))
                     verification.Fail(verification.Describe(road.road) + " is not found by a box around it" + level);
                 else if (roads.Find(road.id)->geometry != road.points)
                     verification.Fail(verification.Describe(road.road) + " reads back with other points" + level);
