@@ -123,7 +123,7 @@ function(morva_add_test)
   target_compile_options(${ARG_NAME}Tests PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
   target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   morva_precompile_test_headers(${ARG_NAME}Tests)
-  morva_unity_build(${ARG_NAME}Tests)
+  morva_unity_build(${ARG_NAME}Tests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
   morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}")
 endfunction()
 
