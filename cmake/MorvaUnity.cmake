@@ -31,6 +31,7 @@ set(MORVA_UNITY_TEST_BATCH_SIZE 40 CACHE STRING "Most files in one unit of a tes
 
 # A helper of these files has the name of one that a header of a neighbour declares.
 set(MORVA_UNITY_ALONE
+  Apps/MorvaHost/MapTour.cpp
   Tests/Fuzz/Seeds/CountriesInfoSeeds.cpp
   Tests/Library/Codecs/CGooglePolylineTest.cpp
   Tests/Support/BuiltMaps/GridMap.cpp
@@ -110,7 +111,8 @@ function(morva_unity_clash index names used aliases out_clash)
 endfunction()
 
 # Replaces the C++ sources of a target by generated units of at most BATCH_SIZE files (MORVA_UNITY_BATCH_SIZE by
-# default). The target's files lie in one top folder (SDK, Tools or Tests), an include directory of the target.
+# default). The target's files lie in one top folder (SDK, Tools, Tests or Apps), an include directory of the
+# target.
 #
 #   morva_unity_build(RootTests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
 function(morva_unity_build target)
