@@ -123,15 +123,17 @@ function(morva_add_test)
   target_compile_options(${ARG_NAME}Tests PRIVATE ${MORVA_WARNINGS} ${MORVA_TEST_CODE_FLAGS})
   target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   morva_precompile_test_headers(${ARG_NAME}Tests)
-  morva_unity_build(${ARG_NAME}Tests)
+  morva_unity_build(${ARG_NAME}Tests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
   morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}")
 endfunction()
 
 # GoogleTest and the standard headers that most test files include, parsed once per test binary instead of once
-# per file: they are most of what a test file costs to compile. Clang leaves the time stamp out of the header so
-# that ccache can reuse what was compiled with it.
-set(MORVA_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> <algorithm> <atomic> <chrono> <filesystem> <functional> <map>
-    <memory> <mutex> <optional> <stdexcept> <string> <thread> <vector>)
+# per file: they are most of what a test file costs to compile. The units library too in the binaries that link it
+# (the speeds of the map records bring it into most test files), with the definitions that select its units. Clang
+# leaves the time stamp out of the header so that ccache can reuse what was compiled with it.
+set(MORVA_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> <algorithm> <atomic> <chrono> <cmath> <filesystem> <functional>
+    <map> <memory> <mutex> <optional> <sstream> <stdexcept> <string> <thread> <unordered_map> <vector>
+    "$<$<IN_LIST:DISABLE_PREDEFINED_UNITS,$<TARGET_PROPERTY:COMPILE_DEFINITIONS>>:<units.h$<ANGLE-R>>")
 function(morva_precompile_test_headers target)
   target_precompile_headers(${target} PRIVATE ${MORVA_TEST_PRECOMPILED_HEADERS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -144,8 +146,8 @@ endfunction()
 # commands) instead of once per unit: those targets are many and small, so that a header of each would save little.
 # A precompiled header needs the flags of the files that use it, so each set of flags (optimised or not, with the
 # fuzzers' coverage instrumentation or not) has one, made when every library and its coverage are known
-# (morva_precompile_shared_headers at the end of the top CMakeLists.txt). Executables are compiled position
-# independent in another way, and keep to their own headers.
+# (morva_precompile_shared_headers at the end of the top CMakeLists.txt). Executables (the fuzz targets, one file
+# each) are compiled position independent in another way (-fPIE), and so have headers of their own kind.
 set(MORVA_SHARED_PRECOMPILED_HEADERS <algorithm> <atomic> <chrono> <cmath> <functional> <map> <memory> <mutex>
     <optional> <sstream> <string> <unordered_map> <vector> <units.h>)
 function(morva_use_shared_headers target)
@@ -164,12 +166,21 @@ function(morva_precompile_shared_headers)
   foreach(target IN LISTS targets)
     get_target_property(options ${target} COMPILE_OPTIONS)
     get_target_property(covered ${target} MORVA_FUZZ_COVERAGE)
-    string(REPLACE ";" " " kind "${options} ${covered}")
+    get_target_property(type ${target} TYPE)
+    set(program OFF)
+    if(type STREQUAL "EXECUTABLE")
+      set(program ON)
+    endif()
+    string(REPLACE ";" " " kind "${options} ${covered} ${program}")
     list(FIND kinds "${kind}" number)
     if(number EQUAL -1)
       list(LENGTH kinds number)
       list(APPEND kinds "${kind}")
       add_library(MorvaSharedHeaders${number} OBJECT "${empty_source}")
+      if(program)
+        set_property(TARGET MorvaSharedHeaders${number} PROPERTY POSITION_INDEPENDENT_CODE OFF)
+        target_compile_options(MorvaSharedHeaders${number} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+      endif()
       target_compile_options(MorvaSharedHeaders${number} PRIVATE ${options} -Xclang -fno-pch-timestamp)
       target_link_libraries(MorvaSharedHeaders${number} PRIVATE units::units)
       target_precompile_headers(MorvaSharedHeaders${number} PRIVATE ${MORVA_SHARED_PRECOMPILED_HEADERS})

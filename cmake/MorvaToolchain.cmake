@@ -33,10 +33,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
        -Wno-maybe-uninitialized)
 endif()
 
-# lld links the many test and fuzz binaries several times faster than the default linker.
+# lld links the many test and fuzz binaries several times faster than the default linker. On one thread: the build
+# runs links beside other steps, and lld's threads cost a third more processor time than one (1.4 s against 1.0 s
+# for a fuzz target) for a link that is already short.
 find_program(MORVA_LLD ld.lld)
 if(MORVA_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_link_options(-fuse-ld=lld)
+  add_link_options(-fuse-ld=lld LINKER:--threads=1)
 endif()
 
 # The test tree: AddressSanitizer and UndefinedBehaviorSanitizer, with line tables for the reports. Code is

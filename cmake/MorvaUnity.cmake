@@ -1,7 +1,7 @@
 # Unity builds of the tests' own code, and of the engine's in the sanitizer tree: a file costs mostly the headers it
 # parses and the templates it instantiates, which a unit of several files pays once. Files stay where they are; the
 # build compiles generated units that include them, in the order of their folders, at most MORVA_UNITY_BATCH_SIZE
-# per unit.
+# per unit (MORVA_UNITY_TEST_BATCH_SIZE in a test binary).
 #
 # Files of one unit share one unnamed namespace, so two of them may not define the same helper or constant. Each
 # file's names at namespace scope (what its lines in the first column define: constants, helpers, types, aliases,
@@ -24,9 +24,14 @@
 
 option(MORVA_UNITY_BUILD "Compile files in units of several files (clang; the engine only with MORVA_SANITIZE)" ON)
 set(MORVA_UNITY_BATCH_SIZE 20 CACHE STRING "Most files in one unit of a unity build")
+# A test binary's files are compiled unoptimised, and what a unit of them costs is mostly the code of the library
+# templates they instantiate (containers, smart pointers, strings), most of which its files share: units of twice
+# as many files compile the test binaries in an eighth less time. The engine's optimised units gain nothing so.
+set(MORVA_UNITY_TEST_BATCH_SIZE 40 CACHE STRING "Most files in one unit of a test binary's unity build")
 
 # A helper of these files has the name of one that a header of a neighbour declares.
 set(MORVA_UNITY_ALONE
+  Apps/MorvaHost/MapTour.cpp
   Tests/Fuzz/Seeds/CountriesInfoSeeds.cpp
   Tests/Library/Codecs/CGooglePolylineTest.cpp
   Tests/Support/BuiltMaps/GridMap.cpp
@@ -105,11 +110,19 @@ function(morva_unity_clash index names used aliases out_clash)
   set(${out_clash} ${clash} PARENT_SCOPE)
 endfunction()
 
-# Replaces the C++ sources of a target by generated units. The target's files lie in one top folder (SDK, Tools or
-# Tests), an include directory of the target.
+# Replaces the C++ sources of a target by generated units of at most BATCH_SIZE files (MORVA_UNITY_BATCH_SIZE by
+# default). The target's files lie in one top folder (SDK, Tools, Tests or Apps), an include directory of the
+# target.
+#
+#   morva_unity_build(RootTests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
 function(morva_unity_build target)
+  cmake_parse_arguments(ARG "" "BATCH_SIZE" "" ${ARGN})
   if(NOT MORVA_UNITY_BUILD OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
+  endif()
+  set(batch_size ${MORVA_UNITY_BATCH_SIZE})
+  if(ARG_BATCH_SIZE)
+    set(batch_size ${ARG_BATCH_SIZE})
   endif()
   file(RELATIVE_PATH below_project "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REGEX REPLACE "/.*" "" tree "${below_project}")
@@ -133,7 +146,7 @@ function(morva_unity_build target)
     set(index 0)
     while(index LESS unit_count AND chosen STREQUAL "")
       list(LENGTH unit_${index}_files in_unit)
-      if(in_unit LESS MORVA_UNITY_BATCH_SIZE)
+      if(in_unit LESS batch_size)
         morva_unity_clash(${index} "${names}" "${used}" "${aliases}" clash)
         if(NOT clash)
           set(chosen ${index})
