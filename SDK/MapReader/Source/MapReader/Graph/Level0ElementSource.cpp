@@ -112,13 +112,13 @@ Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std
     if (!roads || !graph || offset == 0 || offset == 0xFFFFFFFF || offset >= roads->GetLength())
         return Library::MakeReadyFuture(GraphElementInfoPtr());
 
-    const Level0RecordFiles files{map, roads, std::make_shared<RoadReader::CGraphNodesFile>(std::move(graph))};
+    const Level0RecordFiles files{map, roads, std::move(graph)};
     return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(files, offset),
                          [files, reversed, infoPool](Library::CFuture<RoadRecord> read)
                          {
                              RoadRecord record = read.GetValue();
-                             GraphElementInfoPtr element =
-                                 ElementOf(record, *files.nodes, *files.map->GetMapFileInfo(), reversed, infoPool);
+                             GraphElementInfoPtr element = ElementOf(record, RoadReader::CGraphNodesFile(files.graph),
+                                                                     *files.map->GetMapFileInfo(), reversed, infoPool);
                              return WithLogistics(std::move(element), files, std::move(record));
                          });
 }

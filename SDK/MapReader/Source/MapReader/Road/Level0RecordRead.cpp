@@ -11,6 +11,8 @@
 #include "MapReader/Source/MapReader/Road/Level0RoadRecord.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,13 +29,14 @@ Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t
 
 // The record in the bytes read, or a read twice as long when it runs past them.
 Library::CFuture<RoadRecord> DecodeOrReadLonger(const Level0RecordFiles& files, uint32_t offset, uint32_t size,
-                                                Library::CFuture<std::vector<uint8_t>> read)
+                                                const uint8_t* bytes)
 {
-    const std::vector<uint8_t> bytes = read.GetValue();
     const std::shared_ptr<CMapFileInfo>& info = files.map->GetMapFileInfo();
+    const std::optional<CGraphNodesFile> nodes =
+        files.graph ? std::optional<CGraphNodesFile>(files.graph) : std::nullopt;
     const Level0Context context{info->HasUnitedRectangles(), info->GetRoadAttributeMask(), TElementType::None,
-                                files.nodes.get()};
-    Library::IStream<unsigned char> stream(bytes.data(), bytes.size());
+                                nodes ? &*nodes : nullptr};
+    Library::IStream<unsigned char> stream(bytes, size);
     try
     {
         return Library::MakeReadyFuture(ReadLevel0Road(stream, context, static_cast<int32_t>(offset)));
@@ -52,11 +55,34 @@ Library::CFuture<RoadRecord> DecodeOrReadLonger(const Level0RecordFiles& files, 
     }
 }
 
+// Decoded on the spot when the read completes at once, as a local file's does: the first read of a record on the
+// stack, a longer one without a future of the bytes.
 Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t offset, uint32_t size)
 {
-    return ThenOnTheSpot(ReadExactly(files.roads, offset, size),
-                         [files, offset, size](Library::CFuture<std::vector<uint8_t>> bytes)
-                         { return DecodeOrReadLonger(files, offset, size, std::move(bytes)); });
+    Library::CFuture<std::vector<uint8_t>> pending;
+    std::optional<std::vector<uint8_t>> bytes;
+    try
+    {
+        if (size <= kFirstReadLength)
+        {
+            std::array<uint8_t, kFirstReadLength> first;
+            if (ReadExactlyAtOnce(*files.roads, offset, size, first.data()))
+                return OnTheSpot([&] { return DecodeOrReadLonger(files, offset, size, first.data()); });
+        }
+        bytes = StartReadExactly(files.roads, offset, size, pending);
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<RoadRecord>(std::current_exception());
+    }
+    if (bytes)
+        return OnTheSpot([&] { return DecodeOrReadLonger(files, offset, size, bytes->data()); });
+    return pending.Then(
+        [files, offset, size](Library::CFuture<std::vector<uint8_t>> read)
+        {
+            const std::vector<uint8_t> record = read.GetValue();
+            return DecodeOrReadLonger(files, offset, size, record.data());
+        });
 }
 }  // namespace
 

@@ -18,15 +18,13 @@ class CMMFMap;
 
 namespace MapReader::RoadReader
 {
-class CGraphNodesFile;
-
 // The files one level-0 record is read from: the map's ".l2g" road file and, for a map without united rectangles,
-// its ".g0" graph file (null otherwise).
+// its ".g0" graph file (null otherwise), whose nodes (CGraphNodesFile) a read looks up where the record points.
 struct Level0RecordFiles
 {
     std::shared_ptr<const CMMFMap> map;
     std::shared_ptr<Library::CFile> roads;
-    std::shared_ptr<CGraphNodesFile> nodes;
+    std::shared_ptr<Library::CFile> graph;
 };
 
 // The level-0 record at offset (below the road file's length), read whole and decoded with the road class as
