@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -113,13 +114,19 @@ Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std
         return Library::MakeReadyFuture(GraphElementInfoPtr());
 
     const Level0RecordFiles files{map, roads, std::move(graph)};
-    return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(files, offset),
-                         [files, reversed, infoPool](Library::CFuture<RoadRecord> read)
-                         {
-                             RoadRecord record = read.GetValue();
-                             GraphElementInfoPtr element = ElementOf(record, RoadReader::CGraphNodesFile(files.graph),
-                                                                     *files.map->GetMapFileInfo(), reversed, infoPool);
-                             return WithLogistics(std::move(element), files, std::move(record));
-                         });
+    const auto toElement = [files, reversed, infoPool](RoadRecord record)
+    {
+        GraphElementInfoPtr element = ElementOf(record, RoadReader::CGraphNodesFile(files.graph),
+                                                *files.map->GetMapFileInfo(), reversed, infoPool);
+        return WithLogistics(std::move(element), files, std::move(record));
+    };
+    return OnTheSpot(
+        [&]
+        {
+            if (std::optional<RoadRecord> record = RoadReader::ReadLevel0RecordAtOnce(files, offset))
+                return toElement(std::move(*record));
+            return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(files, offset),
+                                 [toElement](Library::CFuture<RoadRecord> read) { return toElement(read.GetValue()); });
+        });
 }
 }  // namespace MapReader

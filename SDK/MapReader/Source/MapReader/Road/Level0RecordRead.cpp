@@ -27,9 +27,14 @@ constexpr uint32_t kFirstReadLength = 1024;
 
 Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t offset, uint32_t size);
 
-// The record in the bytes read, or a read twice as long when it runs past them.
-Library::CFuture<RoadRecord> DecodeOrReadLonger(const Level0RecordFiles& files, uint32_t offset, uint32_t size,
-                                                const uint8_t* bytes)
+uint32_t FirstReadLength(const Level0RecordFiles& files, uint32_t offset)
+{
+    return std::min(kFirstReadLength, files.roads->GetLength() - offset);
+}
+
+// The record whole in the size bytes, or nothing when it runs past them.
+std::optional<RoadRecord> DecodeWhole(const Level0RecordFiles& files, uint32_t offset, const uint8_t* bytes,
+                                      uint32_t size)
 {
     const std::shared_ptr<CMapFileInfo>& info = files.map->GetMapFileInfo();
     const std::optional<CGraphNodesFile> nodes =
@@ -39,20 +44,29 @@ Library::CFuture<RoadRecord> DecodeOrReadLonger(const Level0RecordFiles& files, 
     Library::IStream<unsigned char> stream(bytes, size);
     try
     {
-        return Library::MakeReadyFuture(ReadLevel0Road(stream, context, static_cast<int32_t>(offset)));
+        return ReadLevel0Road(stream, context, static_cast<int32_t>(offset));
     }
     catch (const Library::IStream<unsigned char>::out_of_range&)
     {
-        const uint32_t remaining = files.roads->GetLength() - offset;
-        if (size == remaining)
-            throw Library::CFile::read_error(
-                DescribeInMapFile(*files.roads, "the road record at " + std::to_string(offset) + " runs past the end"));
-        return ReadRecord(files, offset, size > remaining / 2 ? remaining : size * 2);
+        return std::nullopt;
     }
     catch (const std::logic_error& error)
     {
         throw Library::CFile::read_error(error.what());  // an end node the graph file does not hold
     }
+}
+
+// The record in the bytes read, or a read twice as long when it runs past them.
+Library::CFuture<RoadRecord> DecodeOrReadLonger(const Level0RecordFiles& files, uint32_t offset, uint32_t size,
+                                                const uint8_t* bytes)
+{
+    if (std::optional<RoadRecord> record = DecodeWhole(files, offset, bytes, size))
+        return Library::MakeReadyFuture(std::move(*record));
+    const uint32_t remaining = files.roads->GetLength() - offset;
+    if (size == remaining)
+        throw Library::CFile::read_error(
+            DescribeInMapFile(*files.roads, "the road record at " + std::to_string(offset) + " runs past the end"));
+    return ReadRecord(files, offset, size > remaining / 2 ? remaining : size * 2);
 }
 
 // Decoded on the spot when the read completes at once, as a local file's does: the first read of a record on the
@@ -88,6 +102,15 @@ Library::CFuture<RoadRecord> ReadRecord(const Level0RecordFiles& files, uint32_t
 
 Library::CFuture<RoadRecord> ReadWholeLevel0Record(const Level0RecordFiles& files, uint32_t offset)
 {
-    return ReadRecord(files, offset, std::min(kFirstReadLength, files.roads->GetLength() - offset));
+    return ReadRecord(files, offset, FirstReadLength(files, offset));
+}
+
+std::optional<RoadRecord> ReadLevel0RecordAtOnce(const Level0RecordFiles& files, uint32_t offset)
+{
+    const uint32_t size = FirstReadLength(files, offset);
+    std::array<uint8_t, kFirstReadLength> first;
+    if (!ReadExactlyAtOnce(*files.roads, offset, size, first.data()))
+        return std::nullopt;
+    return DecodeWhole(files, offset, first.data(), size);
 }
 }  // namespace MapReader::RoadReader

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Library
 {
@@ -35,4 +36,9 @@ struct Level0RecordFiles
 // ("Could not read road geometry from graph: deu: no node at 96 of the level-0 graph file (.g0)"). The request
 // holds the files.
 Library::CFuture<RoadRecord> ReadWholeLevel0Record(const Level0RecordFiles& files, uint32_t offset);
+
+// The same record decoded on the calling thread, without a future, when the road file reads at once (as a local
+// file does) and the first read holds the record whole; nothing otherwise, for ReadWholeLevel0Record to read.
+// Throws the failures that ReadWholeLevel0Record gives.
+std::optional<RoadRecord> ReadLevel0RecordAtOnce(const Level0RecordFiles& files, uint32_t offset);
 }  // namespace MapReader::RoadReader
