@@ -1,5 +1,6 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@ void CAdjacentBuffer::Append(const std::shared_ptr<CAdjacentBuffer>& other)
 {
     if (!other || m_nRoadsCount + other->m_nRoadsCount > kMaxRoads)
         return;
+    ReserveRoads(other->m_nRoadsCount);
     for (uint8_t j = 0; j < other->m_nRoadsCount; ++j)
         Store(other->GetRawElements()[j], other->m_arrForward[j], other->m_arrBackward[j],
               other->m_arrLogisticOffset[j]);
@@ -64,17 +66,30 @@ void CAdjacentBuffer::AddRoad(const CGraphElement& element, uint8_t forward, uin
     Store(element, forward, backward, logisticOffset);
 }
 
+void CAdjacentBuffer::ReserveRoads(size_t roads)
+{
+    if (roads > 0)
+        OwnElements(std::min<size_t>(m_nRoadsCount + roads, kMaxRoads));
+}
+
+std::vector<CGraphElement>& CAdjacentBuffer::OwnElements(size_t capacity)
+{
+    if (!m_pElements || m_pElements.use_count() > 1 || m_pElements->capacity() < capacity)
+    {
+        auto elements = std::make_shared<std::vector<CGraphElement>>();
+        elements->reserve(capacity);
+        if (m_pElements)
+            elements->assign(m_pElements->begin(), m_pElements->end());
+        m_pElements = std::move(elements);
+    }
+    return *m_pElements;
+}
+
 void CAdjacentBuffer::Store(const CGraphElement& element, uint8_t forward, uint8_t backward, uint32_t logisticOffset)
 {
     if (m_nRoadsCount >= kMaxRoads)
         return;
-    // New elements, as copies of the junction may share the present ones.
-    auto elements = std::make_shared<std::vector<CGraphElement>>();
-    elements->reserve(m_nRoadsCount + 1u);
-    if (m_pElements)
-        elements->assign(m_pElements->begin(), m_pElements->end());
-    elements->push_back(element);
-    m_pElements = std::move(elements);
+    OwnElements(m_nRoadsCount + 1u).push_back(element);
     const uint8_t slot = m_nRoadsCount++;
     m_arrForward[slot] = forward;
     m_arrBackward[slot] = backward;

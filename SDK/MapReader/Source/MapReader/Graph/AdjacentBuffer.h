@@ -17,7 +17,7 @@ enum class EMapDrivingSide : uint32_t;
 // One decoded junction of the routing graph: its flags and offsets and its roads as graph elements, at most 19
 // after the roads of neighbouring maps were appended. Built by one reader, possibly extended by the border
 // handling, then published; afterwards only the traversal classification writes to it (its penalty slots). Copies
-// share the elements, which are never written once stored: a copy costs no copy of its roads.
+// share the elements, which are never written once shared: a copy costs no copy of its roads.
 //
 //   bool forward = false, backward = false;
 //   CGraphElement element;
@@ -70,12 +70,17 @@ public:
     // Stores a road in the next slot with its direction bytes (1: open); the from position of the first road
     // becomes the junction's.
     void AddRoad(const CGraphElement& element, uint8_t forward, uint8_t backward, uint32_t logisticOffset);
+    // Room for roads more, so that storing them makes no new elements.
+    void ReserveRoads(size_t roads);
 
 private:
     void Store(const CGraphElement& element, uint8_t forward, uint8_t backward, uint32_t logisticOffset);
+    // The elements this junction alone holds, with room for capacity: new ones when a copy shares the present ones
+    // or they are too short.
+    std::vector<CGraphElement>& OwnElements(size_t capacity);
 
     // The fields a walk reads at every junction first, the per-road arrays it needs less often last.
-    std::shared_ptr<const std::vector<CGraphElement>> m_pElements;  // storing a road makes new ones
+    std::shared_ptr<std::vector<CGraphElement>> m_pElements;  // written only while no copy shares them
     int32_t m_nProhibitedOffset = -1;
     int32_t m_nUpLevelOffset = -1;
     int32_t m_nDownLevelOffset = -1;

@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Graph/GraphElementSource.h"
 #include "MapReader/Source/MapReader/Graph/OfflineMapConnectivity.h"
 #include "MapReader/Source/MapReader/IMapServices.h"
+#include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 
@@ -132,18 +133,18 @@ Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElements(const CAdj
         }
         return buffer;
     };
-    return ReadJunction(key, map, m_pElements, cached ? nullptr : context)
-        .Then(
-            [maps = m_pMaps.load(), elements = m_pElements,
-             keep](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<AdjacentBufferPtr>
-            {
-                AdjacentBufferPtr buffer = read.GetValue();
-                if (!buffer || !buffer->IsConnectedToOtherMap() || buffer->GetRoadsCount() == 0 ||
-                    !buffer->GetPosition().IsValidGeo())
-                    return Library::MakeReadyFuture(keep(std::move(buffer)));
-                return JoinNeighbours(maps, elements, std::move(buffer))
-                    .Then([keep](Library::CFuture<AdjacentBufferPtr> joined) { return keep(joined.GetValue()); });
-            });
+    return ThenOnTheSpot(ReadJunction(key, map, m_pElements, cached ? nullptr : context),
+                         [maps = m_pMaps.load(), elements = m_pElements,
+                          keep](Library::CFuture<AdjacentBufferPtr> read) -> Library::CFuture<AdjacentBufferPtr>
+                         {
+                             AdjacentBufferPtr buffer = read.GetValue();
+                             if (!buffer || !buffer->IsConnectedToOtherMap() || buffer->GetRoadsCount() == 0 ||
+                                 !buffer->GetPosition().IsValidGeo())
+                                 return Library::MakeReadyFuture(keep(std::move(buffer)));
+                             return JoinNeighbours(maps, elements, std::move(buffer))
+                                 .Then([keep](Library::CFuture<AdjacentBufferPtr> joined)
+                                       { return keep(joined.GetValue()); });
+                         });
 }
 
 Library::CFuture<AdjacentBufferPtr> CGraphReader::GetAdjacentElementsForMap(const CAdjacentBufferStart& key,

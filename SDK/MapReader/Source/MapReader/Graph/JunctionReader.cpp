@@ -44,6 +44,7 @@ bool IsDroppedWalkway(const CAdjacentBufferStart& key, const CMMFMap& map, const
 AdjacentBufferPtr StoreRoads(const CAdjacentBufferStart& key, const CMMFMap& map, AdjacentBufferPtr buffer,
                              ElementFutures decoded)
 {
+    buffer->ReserveRoads(decoded.size());
     for (Library::CFuture<GraphElementInfoPtr>& future : decoded)
     {
         const GraphElementInfoPtr info = future.GetValue();
@@ -80,6 +81,7 @@ Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key
     buffer->SetRecordFlags(record.continuesInOtherMap, record.prohibited, record.upLevelSaved, record.downLevelSaved);
     buffer->SetLevelOffsets(record.downLevelOffset, record.prohibitedOffset, record.upLevelOffset);
     ElementFutures futures;
+    futures.reserve(record.entries.size());
     for (const AdjacencyRecordBytes::TEntry& entry : record.entries)
         futures.push_back(read.elements->GetElement(read.map, key.m_nGraphLevel, entry.offset, entry.reversed,
                                                     extraByte, InfoPool(read.context)));

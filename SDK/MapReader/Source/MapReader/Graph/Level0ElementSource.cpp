@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -112,14 +113,20 @@ Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std
     if (!roads || !graph || offset == 0 || offset == 0xFFFFFFFF || offset >= roads->GetLength())
         return Library::MakeReadyFuture(GraphElementInfoPtr());
 
-    const Level0RecordFiles files{map, roads, std::make_shared<RoadReader::CGraphNodesFile>(std::move(graph))};
-    return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(files, offset),
-                         [files, reversed, infoPool](Library::CFuture<RoadRecord> read)
-                         {
-                             RoadRecord record = read.GetValue();
-                             GraphElementInfoPtr element =
-                                 ElementOf(record, *files.nodes, *files.map->GetMapFileInfo(), reversed, infoPool);
-                             return WithLogistics(std::move(element), files, std::move(record));
-                         });
+    const Level0RecordFiles files{map, roads, std::move(graph)};
+    const auto toElement = [files, reversed, infoPool](RoadRecord record)
+    {
+        GraphElementInfoPtr element = ElementOf(record, RoadReader::CGraphNodesFile(files.graph),
+                                                *files.map->GetMapFileInfo(), reversed, infoPool);
+        return WithLogistics(std::move(element), files, std::move(record));
+    };
+    return OnTheSpot(
+        [&]
+        {
+            if (std::optional<RoadRecord> record = RoadReader::ReadLevel0RecordAtOnce(files, offset))
+                return toElement(std::move(*record));
+            return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(files, offset),
+                                 [toElement](Library::CFuture<RoadRecord> read) { return toElement(read.GetValue()); });
+        });
 }
 }  // namespace MapReader

@@ -102,6 +102,18 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
     }
 }
 
+bool ReadExactlyAtOnce(Library::CFile& file, uint32_t offset, uint32_t size, uint8_t* destination)
+{
+    if (!InsideTheFile(file, offset, size))
+        throw ReadFailure(file, offset, size);
+    if (size == 0)
+        return true;
+    const std::optional<Library::CFile::AsyncReadResult> read = file.ReadAtOnce(destination, offset, size);
+    if (read && (!read->m_bSuccess || read->m_nBytesRead != size))
+        throw ReadFailure(file, offset, size);
+    return read.has_value();
+}
+
 std::optional<std::vector<uint8_t>> StartReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
                                                      uint32_t size, Library::CFuture<std::vector<uint8_t>>& pending)
 {

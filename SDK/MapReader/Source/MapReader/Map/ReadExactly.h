@@ -34,6 +34,10 @@ Library::CFuture<std::vector<uint8_t>> ReadExactlyInto(std::shared_ptr<Library::
 std::optional<std::vector<uint8_t>> StartReadExactly(std::shared_ptr<Library::CFile> file, uint32_t offset,
                                                      uint32_t size, Library::CFuture<std::vector<uint8_t>>& pending);
 
+// The read of ReadExactly into destination (size bytes long) when the file reads at once, as a local file does:
+// true with the bytes there, false, reading nothing, for a file that does not; its failures thrown as ReadFailure.
+bool ReadExactlyAtOnce(Library::CFile& file, uint32_t offset, uint32_t size, uint8_t* destination);
+
 // ContinueAfterRead(ReadExactly(file, offset, size), step, pool) with step given the bytes themselves: on the spot
 // when the read completes at once, as a local file's does, without a future of the bytes between the two.
 //

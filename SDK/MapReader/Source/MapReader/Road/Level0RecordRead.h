@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Library
 {
@@ -18,15 +19,13 @@ class CMMFMap;
 
 namespace MapReader::RoadReader
 {
-class CGraphNodesFile;
-
 // The files one level-0 record is read from: the map's ".l2g" road file and, for a map without united rectangles,
-// its ".g0" graph file (null otherwise).
+// its ".g0" graph file (null otherwise), whose nodes (CGraphNodesFile) a read looks up where the record points.
 struct Level0RecordFiles
 {
     std::shared_ptr<const CMMFMap> map;
     std::shared_ptr<Library::CFile> roads;
-    std::shared_ptr<CGraphNodesFile> nodes;
+    std::shared_ptr<Library::CFile> graph;
 };
 
 // The level-0 record at offset (below the road file's length), read whole and decoded with the road class as
@@ -37,4 +36,9 @@ struct Level0RecordFiles
 // ("Could not read road geometry from graph: deu: no node at 96 of the level-0 graph file (.g0)"). The request
 // holds the files.
 Library::CFuture<RoadRecord> ReadWholeLevel0Record(const Level0RecordFiles& files, uint32_t offset);
+
+// The same record decoded on the calling thread, without a future, when the road file reads at once (as a local
+// file does) and the first read holds the record whole; nothing otherwise, for ReadWholeLevel0Record to read.
+// Throws the failures that ReadWholeLevel0Record gives.
+std::optional<RoadRecord> ReadLevel0RecordAtOnce(const Level0RecordFiles& files, uint32_t offset);
 }  // namespace MapReader::RoadReader

@@ -120,6 +120,8 @@ RoadRecord ReadLevel0Road(ByteStream& stream, const Level0Context& context, int3
     const bool countStored = !(endFromGraph && layout.optionalPointCount);
     const uint64_t count = countStored ? ReadPointCount(stream, layout) : 0;
     const uint64_t stored = count + (united ? 1 : 0);
+    // The first point, those stored and the end from the graph in one allocation, sized by the bytes ahead.
+    road.m_geometry.reserve(PlausibleRecordCount(stream, stored, 2 * sizeof(int8_t)) + 2);
 
     if (united)
     {

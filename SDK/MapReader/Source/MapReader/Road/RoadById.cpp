@@ -5,7 +5,6 @@
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/MapReadErrors.h"
-#include "MapReader/Source/MapReader/Road/GraphNodesFile.h"
 #include "MapReader/Source/MapReader/Road/Level0RecordRead.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadOffsetsReader.h"
@@ -37,7 +36,7 @@ Level0RecordFiles FilesOf(std::shared_ptr<const CMMFMap> map)
         std::shared_ptr<Library::CFile> graph = info->GetGraphFile(0);
         if (!graph)
             std::rethrow_exception(map->NoFileHandle(MfpGraph0));
-        files.nodes = std::make_shared<CGraphNodesFile>(std::move(graph));
+        files.graph = std::move(graph);
     }
     files.roads = map->GetFileHandle(MfpLevel2File);
     if (!files.roads)

@@ -3,7 +3,8 @@
 
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 
-#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -20,17 +21,11 @@ namespace RouteCompute
 {
 namespace
 {
-std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> OptionsOf(const ElementCostContext& follower)
+PriorityFrontEntry::Options OptionsOf(const ElementCostContext& follower)
 {
-    std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> options;
-    if (!follower.m_bPositiveDirection && !follower.m_bNegativeDirection)
-    {
-        options.push_back(PriorityFrontFactory::Closed);
-    }
-    if (follower.m_bMeetsBackwardSearch)
-    {
-        options.push_back(PriorityFrontFactory::ConnectedToBackCompute);
-    }
+    PriorityFrontEntry::Options options;
+    options.closed = !follower.m_bPositiveDirection && !follower.m_bNegativeDirection;
+    options.connectedToBackCompute = follower.m_bMeetsBackwardSearch;
     return options;
 }
 
@@ -103,12 +98,13 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             m_dClosestDistance = follower.m_dDistanceToTarget;
             m_nClosestETA = follower.m_nTimeAtEnd;
         }
-        PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
-            LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
-            follower.m_dDistanceSinceAvoidedArea,
-            {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance}, OptionsOf(follower), m_pFront,
-            follower.m_pBackwardEntry);
+        PriorityFrontEntry* const next =
+            &m_entries.emplace_back(priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
+                                    LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
+                                    follower.m_dDistanceSinceAvoidedArea,
+                                    PriorityFrontEntry::RC4EntryRecord{static_cast<int>(follower.m_nRC4EntryNameOffset),
+                                                                       follower.m_dRC4Distance},
+                                    OptionsOf(follower), m_pFront, follower.m_pBackwardEntry);
         if (keepDebugLog)
         {
             next->SetRoutingDebugCostLog(std::move(follower.m_debugMessages));
