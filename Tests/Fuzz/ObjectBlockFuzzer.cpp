@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/MapObjects/BrunnelElement.h"
 #include "MapReader/Source/MapReader/MapObjects/CityCenterBlock.h"
 #include "MapReader/Source/MapReader/MapObjects/ExitElement.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/MapFixtures/TestMapServices.h"
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ namespace
 {
 constexpr uint32_t kPosition = 1000;
 const Library::LONGRECT kEverywhere(-18000000, 9000000, 18000000, -9000000);
-const Library::CIso kIso("deu");
+using MorvaTest::kGermany;
 
 void Require(bool holds)
 {
@@ -29,19 +30,19 @@ void ParseAs(uint8_t kind, const std::vector<uint8_t>& block)
     switch (kind % 4)
     {
     case 0:
-        for (const auto& brunnel : MapReader::CBrunnelElement::Parse(block, kPosition, kEverywhere, kIso))
+        for (const auto& brunnel : MapReader::CBrunnelElement::Parse(block, kPosition, kEverywhere, kGermany))
             Require(!brunnel->GetPoints().empty() && 22 + 4 * brunnel->GetPoints().size() <= block.size());
         break;
     case 1:
         Require(MapReader::ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kPosition,
-                                              kEverywhere, kIso)
+                                              kEverywhere, kGermany)
                         .size() *
                     17 <=
                 block.size());
         break;
     case 3:
     {
-        const auto centres = MapReader::CityCenterDataWrapper::Parse(block, kPosition, kIso, MapReader::Lod(0));
+        const auto centres = MapReader::CityCenterDataWrapper::Parse(block, kPosition, kGermany, MapReader::Lod(0));
         Require(centres.centers.size() == centres.nameOffsets.size() &&
                 1 + 12 * centres.centers.size() <= block.size());
         break;

@@ -3,6 +3,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Areas/IAreaTile.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
 #include "Support/WriterFixtures/AreaMaps.h"
@@ -20,8 +21,8 @@ using MapWriter::EMapFileKind;
 namespace AreaMaps = MorvaTest::AreaMaps;
 using Tiles = Root::Enumerator<std::shared_ptr<MapReader::IAreaTile>>;
 
-const Library::CIso kGermany("deu");
-const Library::CIso kWorld("wcl");
+using MorvaTest::kGermany;
+using MorvaTest::kWorld;
 
 // Germany (x 700000..800000, y 4700000..4750000) and the world map, each with AreaMaps::TwoTiles of its box:
 //

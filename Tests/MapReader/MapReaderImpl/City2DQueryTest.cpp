@@ -9,6 +9,7 @@
 #include "MapReader/Source/MapReader/MapObjects/CorruptMesh.h"
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Trees/TreeFile.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
 #include "Support/WriterFixtures/AreaMaps.h"
@@ -25,7 +26,7 @@ using MapWriter::KdNode;
 using Tiles = Root::Enumerator<std::shared_ptr<MapReader::I2DCityTile>>;
 using Buildings = Root::Enumerator<std::shared_ptr<MapReader::I2DCity>>;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 
 // Germany's ".2dc": three records, their leaves naming blocks 0 to 3.
 //

@@ -9,6 +9,7 @@
 #include "MapReader/Source/MapReader/MapObjects/LandmarkObjectImpl.h"
 #include "MapWriter/Landmarks/LandmarkModel.h"
 #include "MapWriter/Trees/TreeFile.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
 #include "Support/WriterFixtures/AreaMaps.h"
@@ -27,7 +28,7 @@ using MapWriter::LandmarkModel;
 using Tiles = Root::Enumerator<std::shared_ptr<MapReader::ILandMarkTile>>;
 using LandMarks = Root::Enumerator<std::shared_ptr<MapReader::ILandMark>>;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 const std::vector<MapWriter::ModelVertex> kTriangle{{0, 0, 0, 0, 0}, {10, 0, 0, 255, 0}, {0, 10, 100, 0, 255}};
 
 // Germany's ".lma": one record per block, each over the whole map box except record 0 (the western half):

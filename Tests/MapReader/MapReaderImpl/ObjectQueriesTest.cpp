@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/BrunnelObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapWriter/Objects/CityCenterBlock.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GeoPrinters.h"
@@ -18,7 +19,7 @@ namespace
 namespace RectangleMaps = MorvaTest::RectangleMaps;
 using MapWriter::EMapFileKind;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 // Meets the level-0 rectangle WS0 and the area cell c0r0 of Germany alone.
 const Library::LONGRECT kBox(210000, 4240000, 240000, 4210000);
 const Library::LONGRECT kWs0(200000, 4500000, 400000, 4100000);

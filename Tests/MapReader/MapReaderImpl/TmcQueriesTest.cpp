@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/SpeedCamObjectImpl.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Traffic/TrafficFile.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
@@ -25,7 +26,7 @@ using MapReader::OrientationSet;
 using MorvaTest::RoadMaps::RoadMap;
 using Ids = std::vector<uint32_t>;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 constexpr uint32_t kThreeRoads = 0x1D013039;   // D01+12345, its next location kNoRoads
 constexpr uint32_t kNoRoads = 0x1D01303A;      // D01+12346: a rectangle and points, no roads
 constexpr uint32_t kNoDetail = 0x1D01303B;     // D01+12347: no detail block

@@ -11,9 +11,9 @@
 
 namespace
 {
+using MorvaTest::kGermany;
 using MorvaTest::TmcSquare::kAfterChain;
 using MorvaTest::TmcSquare::kChain;
-using MorvaTest::TmcSquare::kGermany;
 using MorvaTest::TmcSquare::kTile;
 using Traffic::CTrafficManager;
 using Records = std::vector<std::shared_ptr<Traffic::CTrafficData>>;

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "Support/Library/CountryCodes.h"
 #include "Traffic/Source/Struct/GeoCoordinatesData.h"
 #include "Traffic/Support/PictureReferences.h"
 #include "Traffic/Support/TrafficMapFixture.h"
@@ -30,8 +31,8 @@ C
 A-------B
 )", .names = {}, .classes = {}, .bans = {}};
 
-const Library::CIso kDeu("deu");
-const Traffic::TileId kOpenLRTile(7, kDeu);
+using MorvaTest::kGermany;
+const Traffic::TileId kOpenLRTile(7, kGermany);
 
 class OpenLRInterfaceTest : public MorvaTest::TrafficMapFixture
 {
@@ -67,14 +68,14 @@ protected:
     std::shared_ptr<Traffic::COpenLRData> Reference(const std::string& path, uint16_t eventCode = 101) const
     {
         const MapWriter::Bytes bytes = MapWriter::EncodeLineLocation(MorvaTest::PointsAlong(kPicture, path, path));
-        return std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(bytes.begin(), bytes.end()), kDeu,
+        return std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(bytes.begin(), bytes.end()), kGermany,
                                                           kOpenLRTile, Traffic::ProviderHere, eventCode, 0);
     }
 
     std::shared_ptr<Traffic::COpenLRData> Geo(const std::vector<Library::LONGPOSITION>& positions) const
     {
-        return std::make_shared<Traffic::CGeoCoordinatesTMCEvent>(positions, kDeu, kOpenLRTile, Traffic::ProviderHere,
-                                                                  101, 0);
+        return std::make_shared<Traffic::CGeoCoordinatesTMCEvent>(positions, kGermany, kOpenLRTile,
+                                                                  Traffic::ProviderHere, 101, 0);
     }
 
     std::vector<std::string> Roads(const EntryPtr& entry) const
@@ -92,8 +93,8 @@ TEST_F(OpenLRInterfaceTest, RecordsBecomeEntriesOnTheirRoads)
     const std::vector<uint8_t> reference(bytes.begin(), bytes.end());
     const std::vector<Traffic::COpenLRData::Ptr> records{
         Reference("CAB"),
-        std::make_shared<Traffic::COpenLRTrafficFlow>(reference, kDeu, kOpenLRTile, Traffic::ProviderHere, 14, 0),
-        std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(), kDeu, kOpenLRTile, Traffic::ProviderHere,
+        std::make_shared<Traffic::COpenLRTrafficFlow>(reference, kGermany, kOpenLRTile, Traffic::ProviderHere, 14, 0),
+        std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(), kGermany, kOpenLRTile, Traffic::ProviderHere,
                                                    101, 0),
         Reference("AB", 999),  // an event the table does not know
     };
@@ -106,7 +107,7 @@ TEST_F(OpenLRInterfaceTest, RecordsBecomeEntriesOnTheirRoads)
     EXPECT_GE(entries[0]->m_vecPolyline.size(), 2u);
     EXPECT_EQ(entries[0]->m_nEventCode, 101);
     EXPECT_EQ(entries[0]->m_vecInfoTypes, std::vector<int>{5});
-    EXPECT_EQ(entries[0]->m_iso, kDeu);
+    EXPECT_EQ(entries[0]->m_iso, kGermany);
     EXPECT_EQ(entries[0]->m_eProvider, Traffic::ProviderHere);
     EXPECT_FALSE(entries[0]->m_bFlow);
     EXPECT_GE(entries[0]->GetDelay(), 0.0);

@@ -3,6 +3,7 @@
 #include "MapWriter/City2D/BuildingBlock.h"
 #include "MapWriter/Traffic/TrafficData.h"
 #include "PAL/System/CLowTime.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Traffic/Source/Parser/ByteCursor.h"
 #include "Traffic/Source/Struct/GeoCoordinatesData.h"
@@ -20,7 +21,7 @@ using Records = std::vector<std::shared_ptr<Traffic::CTrafficData>>;
 using Points = std::vector<Library::LONGPOSITION>;
 using Traffic::CTrafficParser;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 
 Bytes Header(const std::string& provider = "HERE", const std::string& iso = "deu", int32_t tile = 7)
 {

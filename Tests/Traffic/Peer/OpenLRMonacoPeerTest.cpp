@@ -2,6 +2,7 @@
 // along real paths of the Monaco map: each decodes through the engine to the roads of its path. The peer is
 // installed by scripts/install-deps.sh; without node or the package the test fails.
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Traffic/MonacoReferences.h"
 #include "Support/Traffic/NodePeer.h"
 #include "Traffic/Source/OpenLR/Data/Location.h"
@@ -15,7 +16,7 @@
 
 namespace
 {
-const Library::CIso kMonaco("mco");
+using MorvaTest::kMonaco;
 
 class OpenLRMonacoPeerTest : public MorvaTest::TrafficMapFixture
 {

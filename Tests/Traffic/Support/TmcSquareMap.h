@@ -4,6 +4,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapWriter/Traffic/TmcEventTable.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
 #include "Traffic/Source/Struct/TmcMessageParser.h"
@@ -20,7 +21,6 @@ namespace TmcSquare
 {
 using Points = std::vector<Library::LONGPOSITION>;
 
-inline const Library::CIso kGermany("deu");
 // D01+12345 with direction bit: TMC country 13, table 1, location 12345.
 constexpr uint32_t kChain = 0x1D013039;
 constexpr uint32_t kAfterChain = 0x1D01303A;  // the chain's next location: its last road only
@@ -65,7 +65,7 @@ protected:
     static TmcProcessor::MessagePtr Message(uint32_t location, uint16_t event = 101,
                                             const Traffic::TileId& tile = TmcSquare::kTile)
     {
-        auto message = std::make_shared<Traffic::CTmcMessage>(tile, TmcSquare::kGermany);
+        auto message = std::make_shared<Traffic::CTmcMessage>(tile, kGermany);
         Traffic::CTmcMessageParser::SetLocation(*message, location);
         message->m_nEventCode = event;
         message->m_nExtent = 1;
@@ -80,7 +80,7 @@ protected:
     MapReader::CTmcRoads Roads(uint32_t location)
     {
         MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
-        return TakeInTime(reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(TmcSquare::kGermany, location)));
+        return TakeInTime(reader.GetRoadsForTmcFast(reader.RoadIdFromTmc(kGermany, location)));
     }
 
 

@@ -3,6 +3,7 @@
 #include "MapBuilder/Output/TmcLocations.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "MapReader/Source/MapReader/MapObjects/TmcRoads.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Traffic/MonacoReferences.h"
 #include "Traffic/Source/Struct/TrafficEntry.h"
 #include "Traffic/Source/Tmc/TmcProcessor.h"
@@ -18,7 +19,7 @@ namespace
 {
 using MapBuilder::SyntheticTmcLocationId;
 
-const Library::CIso kMonaco("mco");
+using MorvaTest::kMonaco;
 
 class MonacoTmcTest : public MorvaTest::TrafficMapFixture
 {

@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
 #include "Support/WriterFixtures/AreaMaps.h"
@@ -22,8 +23,8 @@ using MapWriter::EMapFileKind;
 namespace AreaMaps = MorvaTest::AreaMaps;
 using Rects = Root::Enumerator<std::shared_ptr<MapReader::IAreaRect>>;
 
-const Library::CIso kGermany("deu");
-const Library::CIso kWorld("wcl");
+using MorvaTest::kGermany;
+using MorvaTest::kWorld;
 constexpr EAreaType kAll = ~EAreaType{0};
 
 // Germany's ".ne0" holds AreaMaps::TwoTiles of its box, and a third tile with rectangles that lie: a record over

@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Log/CLogCapture.h"
@@ -25,8 +26,8 @@ namespace
 using namespace MapReader;
 using namespace MapReader::CustomSparsePoi;
 
-const Library::CIso kAut("aut");
-const Library::CIso kCze("cze");
+using MorvaTest::kAustria;
+using MorvaTest::kCzechia;
 const Library::LONGRECT kEurope(-1000000, 7000000, 4000000, 3500000);
 
 // POIs handed over as they are.
@@ -66,13 +67,13 @@ CPoiDetail PhoneDetail(const char* phone)
 // Vienna, Brno and Prague cafes, one of them hidden below level 2, and a POI whose id repeats.
 std::vector<CCustomPoi> Cafes()
 {
-    CCustomPoi vienna = Poi(7, "Sacher", kAut, {1637000, 4820000});
+    CCustomPoi vienna = Poi(7, "Sacher", kAustria, {1637000, 4820000});
     vienna.detail = PhoneDetail("+43 1 514");
-    CCustomPoi brno = Poi(3, "Spolek", kCze, {1660800, 4919500});
+    CCustomPoi brno = Poi(3, "Spolek", kCzechia, {1660800, 4919500});
     brno.visibility = "2-";
     brno.entryPoint = Library::LONGPOSITION(1660810, 4919490);
-    CCustomPoi prague = Poi(5, "Slavia", kCze, {1441300, 5008100}, "star");
-    CCustomPoi again = Poi(5, "Louvre", kCze, {1441900, 5008200});
+    CCustomPoi prague = Poi(5, "Slavia", kCzechia, {1441300, 5008100}, "star");
+    CCustomPoi again = Poi(5, "Louvre", kCzechia, {1441900, 5008200});
     again.detail = PhoneDetail("+420 224");
     return {vienna, brno, prague, again};
 }
@@ -142,8 +143,8 @@ TEST_F(CustomSparsePoiProviderTest, ARectangleGivesOneTileOfVisiblePoisPerCountr
 
     const std::vector<IPoiTile::Ptr> detailed = TilesOf(*provider, kEurope, 0);
     ASSERT_EQ(detailed.size(), 2u);
-    EXPECT_EQ(detailed[0]->GetIso(), kAut);
-    EXPECT_EQ(detailed[1]->GetIso(), kCze);
+    EXPECT_EQ(detailed[0]->GetIso(), kAustria);
+    EXPECT_EQ(detailed[1]->GetIso(), kCzechia);
     EXPECT_EQ(detailed[1]->GetArea(), kEurope);
     EXPECT_EQ(detailed[1]->GetId(), CSparsePoiTileIdImpl::Create(id, kEurope, Lod(0)));
     // A category filter does not apply: the set has no categories. The repeated id kept its first POI.
@@ -197,7 +198,7 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     EXPECT_TRUE(before->IconId().IsEmpty());
 
     // The data is taken once.
-    EXPECT_FALSE(provider->InsertData(CListSource({Poi(99, "Demel", kAut, {1636700, 4820800})})));
+    EXPECT_FALSE(provider->InsertData(CListSource({Poi(99, "Demel", kAustria, {1636700, 4820800})})));
 
     const short id = m_content.Register(std::make_shared<CCustomSparsePoiContainer>(std::move(provider)));
     EXPECT_EQ(before->GetId(), CSparsePoiIdImpl::Create(id, 7));
@@ -205,7 +206,7 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     const IPoi::Ptr vienna = registered->RequestPoi(CSparsePoiIdImpl::Create(id, 7)).GetValue();
     ASSERT_TRUE(vienna);
     EXPECT_EQ(NameOf(*vienna), "Sacher");
-    EXPECT_EQ(vienna->GetMapIso(), kAut);
+    EXPECT_EQ(vienna->GetMapIso(), kAustria);
     EXPECT_EQ(vienna->GetPosition(), Library::LONGPOSITION(1637000, 4820000));
     // Without an entry point of its own a POI is reached at its position.
     EXPECT_EQ(vienna->GetEntryPoint(), vienna->GetPosition());
@@ -223,7 +224,7 @@ TEST_F(CustomSparsePoiProviderTest, PoisAreFoundByTheirIdsWhichTheyGetAtRegistra
     EXPECT_EQ(prague->IconId(), CSparsePoiIconIdImpl::Create(id, 1));
 
     for (const CObjectId& other :
-         {CSparsePoiIdImpl::Create(id, 99), CRoadIdImpl::Create(kAut, 100, Lod(0)), CObjectId()})
+         {CSparsePoiIdImpl::Create(id, 99), CRoadIdImpl::Create(kAustria, 100, Lod(0)), CObjectId()})
     {
         SCOPED_TRACE(other.IsValid() ? other.Dump().GetBuffer() : "invalid");
         EXPECT_FALSE(registered->RequestPoi(other).GetValue());
@@ -234,7 +235,7 @@ TEST_F(CustomSparsePoiProviderTest, NamesAndVisibilitiesAreHeldOnceAndACorrupted
 {
     std::vector<CCustomPoi> pois;
     for (int32_t id = 1; id <= 4; ++id)
-        pois.push_back(Poi(id, "Cafe", kAut, {1637000 + id, 4820000}));
+        pois.push_back(Poi(id, "Cafe", kAustria, {1637000 + id, 4820000}));
     pois[0].visibility = pois[1].visibility = "3";
     pois[2].visibility = pois[3].visibility = "1,,2";
     const short id = Register(pois);
@@ -286,7 +287,7 @@ TEST_F(CustomSparsePoiProviderTest, IconsComeFromTheApplicationUnderTheirIconIds
     const auto provider = Provider(id);
 
     auto icons = provider->RequestIcons({CSparsePoiIconIdImpl::Create(id, 1), CSparsePoiIconIdImpl::Create(id, 9),
-                                         CRoadIdImpl::Create(kAut, 100, Lod(0))});
+                                         CRoadIdImpl::Create(kAustria, 100, Lod(0))});
     ASSERT_TRUE(ResolvesInTime(icons));
     const IPoiProvider::Icons delivered = icons.GetValue();
     ASSERT_EQ(delivered.size(), 1u);

@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/CustomContent/CustomSparsePoiContainer.h"
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
 #include "MapReader/Source/MapReader/MapObjects/CustomPoiObjectIdImpl.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Samples/CustomPoiJson.h"
 
@@ -15,11 +16,17 @@ namespace
 {
 using namespace MapReader;
 using namespace MapReader::CustomSparsePoi;
-using namespace MorvaTest::CustomPoiJson;
 using LoadResult = CJSONPoiDataSource::LoadResult;
 
-const Library::CIso kAut("aut");
-const Library::CIso kCze("cze");
+using MorvaTest::kAustria;
+using MorvaTest::kCzechia;
+using MorvaTest::CustomPoiJson::Array;
+using MorvaTest::CustomPoiJson::CObject;
+using MorvaTest::CustomPoiJson::Country;
+using MorvaTest::CustomPoiJson::Detail;
+using MorvaTest::CustomPoiJson::Document;
+using MorvaTest::CustomPoiJson::Poi;
+using MorvaTest::CustomPoiJson::Text;
 
 // Vienna with details, and two POIs in Czechia.
 std::vector<CObject> Countries()
@@ -44,7 +51,7 @@ TEST(JSONPoiDataSourceTest, ADocumentLoadsEveryPoiWithItsCountryAndDetails)
     EXPECT_EQ(sacher.id, 7);
     EXPECT_EQ(sacher.name, "Sacher");
     EXPECT_EQ(sacher.icon, "cup");
-    EXPECT_EQ(sacher.iso, kAut);
+    EXPECT_EQ(sacher.iso, kAustria);
     EXPECT_EQ(sacher.visibility, "0-2");
     // Truncated toward zero; no entry point in the format.
     EXPECT_EQ(sacher.position, Library::LONGPOSITION(1712345, -1));
@@ -55,7 +62,7 @@ TEST(JSONPoiDataSourceTest, ADocumentLoadsEveryPoiWithItsCountryAndDetails)
 
     const CCustomPoi slavia = source.GetPoiAt(2);
     EXPECT_EQ(slavia.id, 15);
-    EXPECT_EQ(slavia.iso, kCze);
+    EXPECT_EQ(slavia.iso, kCzechia);
     EXPECT_EQ(slavia.visibility, "");
     EXPECT_TRUE(slavia.detail.IsEmpty());
 

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Logistic/LogisticInfo.h"
 
 #include "Support/Environment/ScopedTimeZone.h"
+#include "Support/Library/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace Attribute = MapReader::LogisticAttribute;
 
 constexpr uint16_t kTruck = 0x400;
 constexpr uint16_t kBus = 0x100;
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 
 // value word of an entry: direction in bits 30-31.
 uint32_t Word(uint32_t direction, uint32_t value)

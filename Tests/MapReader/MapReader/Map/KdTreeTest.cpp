@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/Map/KdTree.h"
 
 #include "MapWriter/Trees/KdTree.h"
+#include "Support/Library/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace
 using MapReader::KdTree::Tile;
 using MapWriter::KdNode;
 
-const Library::CIso kIso("deu");
+using MorvaTest::kGermany;
 const Library::LONGRECT kRoot(0, 1000, 1000, -1000);
 
 //   y 1000 +------+------+
@@ -39,7 +40,7 @@ std::vector<uint32_t> Payloads(const std::vector<Tile>& tiles)
 std::vector<Tile> PlainLeaves(const std::vector<uint32_t>& words, const Library::LONGRECT& query)
 {
     std::vector<Tile> tiles;
-    MapReader::KdTree::IntersectLeafs(kIso,
+    MapReader::KdTree::IntersectLeafs(kGermany,
                                       std::make_shared<MapReader::CKdTreeNodeWrapper>(
                                           kRoot, words.data(), words.data(), static_cast<int32_t>(words.size())),
                                       query, tiles);
@@ -77,13 +78,13 @@ TEST(KdTreeTest, LeavesThatMeetTheQueryComeOutDepthFirstWithTheirRectangles)
         EXPECT_EQ(Payloads(PlainLeaves(words, c.query)), c.payloads);
     }
     EXPECT_EQ(PlainLeaves(words, {700, -500, 800, -600}),
-              (std::vector<Tile>{{kIso, Library::LONGRECT(500, -100, 1000, -1000), 3}}));
+              (std::vector<Tile>{{kGermany, Library::LONGRECT(500, -100, 1000, -1000), 3}}));
 }
 
 TEST(KdTreeTest, OneWordIsALeafAndItsTopBitIsNoPayload)
 {
     const std::vector<uint32_t> words = MapWriter::EncodeKdTree(KdNode::Leaf(5, /*topBit=*/true));
-    EXPECT_EQ(PlainLeaves(words, {0, 0, 0, 0}), (std::vector<Tile>{{kIso, kRoot, 5}}));
+    EXPECT_EQ(PlainLeaves(words, {0, 0, 0, 0}), (std::vector<Tile>{{kGermany, kRoot, 5}}));
 }
 
 TEST(KdTreeTest, TheWalkAppendsToWhatTheOutputHolds)
@@ -91,7 +92,7 @@ TEST(KdTreeTest, TheWalkAppendsToWhatTheOutputHolds)
     const std::vector<uint32_t> words = MapWriter::EncodeKdTree(PlainTree());
     std::vector<Tile> tiles{{Library::CIso("aut"), kRoot, 99}};
     MapReader::KdTree::IntersectLeafs(
-        kIso, std::make_shared<MapReader::CKdTreeNodeWrapper>(kRoot, words.data(), words.data(), 7),
+        kGermany, std::make_shared<MapReader::CKdTreeNodeWrapper>(kRoot, words.data(), words.data(), 7),
         {100, 0, 200, -100}, tiles);
     EXPECT_EQ(Payloads(tiles), (std::vector<uint32_t>{99, 1}));
 }
@@ -106,7 +107,7 @@ TEST(KdTreeTest, AreaTreeSplitsAtGridStepsFromItsOriginAndItsChildrenOverlapByAS
     const auto leaves = [&](const Library::LONGRECT& query)
     {
         std::vector<Tile> tiles;
-        MapReader::KdTree::IntersectLeafs(kIso,
+        MapReader::KdTree::IntersectLeafs(kGermany,
                                           std::make_shared<MapReader::CAreaKdTreeNodeWrapper>(
                                               Library::LONGPOSITION(0, -1000), 100, kRoot, words.data(), words.data(),
                                               static_cast<int32_t>(words.size())),
@@ -115,7 +116,7 @@ TEST(KdTreeTest, AreaTreeSplitsAtGridStepsFromItsOriginAndItsChildrenOverlapByAS
     };
     EXPECT_EQ(Payloads(leaves({300, -500, 350, -600})), std::vector<uint32_t>{7});
     EXPECT_EQ(Payloads(leaves({420, -500, 450, -600})), (std::vector<uint32_t>{7, 9}));
-    EXPECT_EQ(leaves({600, 500, 650, 400}), (std::vector<Tile>{{kIso, Library::LONGRECT(400, 1000, 1000, 0), 10}}));
+    EXPECT_EQ(leaves({600, 500, 650, 400}), (std::vector<Tile>{{kGermany, Library::LONGRECT(400, 1000, 1000, 0), 10}}));
 }
 
 TEST(KdTreeTest, AnArrayOfAnEvenOrZeroWordCountIsNoTree)

@@ -4,6 +4,7 @@
 #include "MapReader/Source/MapReader/MapObjects/CreateEmptyId.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/Library/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using MapReader::IPoiContainer;
 using MapReader::IPoiProvider;
 using MapReader::Lod;
 
-const Library::CIso kFra("fra");
+using MorvaTest::kFrance;
 
 // Answers nothing; a provider only has to be told apart by its id here.
 class CSilentProvider final : public CBasePoiProvider
@@ -69,7 +70,7 @@ private:
 
 CObjectId PoiOf(short providerId)
 {
-    return CPoiIdImpl::Create(providerId, kFra, 1000, 40, false);
+    return CPoiIdImpl::Create(providerId, kFrance, 1000, 40, false);
 }
 
 short ProviderIdOf(const std::shared_ptr<IPoiProvider>& provider)
@@ -108,8 +109,8 @@ TEST_F(MapContentManagerTest, ContainersGetIdsAfterTheMapsOwnProviderAndNeverThe
 TEST_F(MapContentManagerTest, OnlyProviderScopedIdsFindAProvider)
 {
     m_content.Register(Container());
-    const CObjectId ids[] = {CRoadIdImpl::Create(kFra, 2, Lod(0)), CreateEmptyId(EIdType::Poi), CObjectId(), PoiOf(-1),
-                             PoiOf(9)};
+    const CObjectId ids[] = {CRoadIdImpl::Create(kFrance, 2, Lod(0)), CreateEmptyId(EIdType::Poi), CObjectId(),
+                             PoiOf(-1), PoiOf(9)};
     for (std::size_t at = 0; at < std::size(ids); ++at)
     {
         SCOPED_TRACE(at);

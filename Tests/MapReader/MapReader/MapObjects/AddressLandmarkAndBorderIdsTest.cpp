@@ -3,6 +3,7 @@
 #include "MapReader/Source/MapReader/MapObjects/City2DObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/LandmarkObjectImpl.h"
 
+#include "Support/Library/CountryCodes.h"
 #include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
@@ -20,30 +21,31 @@ using MapReader::Lod;
 using MorvaTest::ExpectOrdered;
 using MorvaTest::ExpectSame;
 
-const Library::CIso kSvk("svk");
+using MorvaTest::kSlovakia;
 
 TEST(AddressLandmarkAndBorderIdsTest, CodeAndOffsetKindsOrderByPackedCodeThenSignedOffset)
 {
-    ExpectOrdered(CAddressPointTileIdImpl::Create(kSvk, -5), CAddressPointTileIdImpl::Create(kSvk, 3));
+    ExpectOrdered(CAddressPointTileIdImpl::Create(kSlovakia, -5), CAddressPointTileIdImpl::Create(kSlovakia, 3));
     ExpectOrdered(CAddressPointTileIdImpl::Create(Library::CIso("bel"), 9),
                   CAddressPointTileIdImpl::Create(Library::CIso("aut"), 0));
-    ExpectOrdered(CLandMarkIdImpl::CreateEmpty(), CLandMarkIdImpl::Create(kSvk, -1));
+    ExpectOrdered(CLandMarkIdImpl::CreateEmpty(), CLandMarkIdImpl::Create(kSlovakia, -1));
     // Address points compare like the other kinds, on either side.
-    ExpectOrdered(CAddressPointIdImpl::Create(kSvk, -5), CAddressPointIdImpl::Create(kSvk, 3));
-    ExpectSame(CAddressPointIdImpl::Create(kSvk, 3), CAddressPointIdImpl::Create(kSvk, 3));
+    ExpectOrdered(CAddressPointIdImpl::Create(kSlovakia, -5), CAddressPointIdImpl::Create(kSlovakia, 3));
+    ExpectSame(CAddressPointIdImpl::Create(kSlovakia, 3), CAddressPointIdImpl::Create(kSlovakia, 3));
 }
 
 TEST(AddressLandmarkAndBorderIdsTest, VersionedTilesDifferByUnsignedMapVersion)
 {
-    ExpectOrdered(CLandMarkTileIdImpl::Create(kSvk, 64, 1), CLandMarkTileIdImpl::Create(kSvk, 64, 0xFFFFFFFFu));
+    ExpectOrdered(CLandMarkTileIdImpl::Create(kSlovakia, 64, 1),
+                  CLandMarkTileIdImpl::Create(kSlovakia, 64, 0xFFFFFFFFu));
     // Same fields, two kinds: they hash alike but are different ids, by family (City2DTile 19, LandmarkTile 21).
-    const CObjectId city = C2DCityTileIdImpl::Create(kSvk, 1234, 7);
-    const CObjectId landmarks = CLandMarkTileIdImpl::Create(kSvk, 1234, 7);
+    const CObjectId city = C2DCityTileIdImpl::Create(kSlovakia, 1234, 7);
+    const CObjectId landmarks = CLandMarkTileIdImpl::Create(kSlovakia, 1234, 7);
     EXPECT_EQ(city.Hash(), 0xA1F9C7F222Au);
     EXPECT_EQ(landmarks.Hash(), city.Hash());
     ExpectOrdered(city, landmarks);
     // Landmark (20) before LandmarkTile (21).
-    ExpectOrdered(CLandMarkIdImpl::Create(kSvk, 1234), landmarks);
+    ExpectOrdered(CLandMarkIdImpl::Create(kSlovakia, 1234), landmarks);
 }
 
 TEST(AddressLandmarkAndBorderIdsTest, BorderTilesIgnoreTheirSize)
@@ -65,11 +67,11 @@ TEST(AddressLandmarkAndBorderIdsTest, HashesAndDumps)
         uint64_t hash;
         const char* dump;
     } cases[] = {
-        {CAddressPointTileIdImpl::Create(kSvk, 1234), 0x285410728E, "AddressPointTileId: [iso=svk],offset=1234"},
-        {CAddressPointIdImpl::Create(kSvk, 1234), 0x285410728E, "AddressPointId: [iso=svk],offset=1234"},
-        {CLandMarkIdImpl::Create(kSvk, 1234), 0x285410728E, "LandmarkId: [iso=svk],offset=1234"},
-        {C2DCityTileIdImpl::Create(kSvk, 1234, 7), 0xA1F9C7F222A, "2dcTIleId: [iso=svk],offset=1234"},
-        {CLandMarkTileIdImpl::Create(kSvk, 1234, 7), 0xA1F9C7F222A, "LandmarkTileId: [iso=svk],offset=1234"},
+        {CAddressPointTileIdImpl::Create(kSlovakia, 1234), 0x285410728E, "AddressPointTileId: [iso=svk],offset=1234"},
+        {CAddressPointIdImpl::Create(kSlovakia, 1234), 0x285410728E, "AddressPointId: [iso=svk],offset=1234"},
+        {CLandMarkIdImpl::Create(kSlovakia, 1234), 0x285410728E, "LandmarkId: [iso=svk],offset=1234"},
+        {C2DCityTileIdImpl::Create(kSlovakia, 1234, 7), 0xA1F9C7F222A, "2dcTIleId: [iso=svk],offset=1234"},
+        {CLandMarkTileIdImpl::Create(kSlovakia, 1234, 7), 0xA1F9C7F222A, "LandmarkTileId: [iso=svk],offset=1234"},
         {BorderTileIdImpl::Create(Lod(2), 100, 512, 7), 0xA1F9C128F1E, "BorderTileId: [lod=2],offset=100"},
     };
     for (const auto& entry : cases)

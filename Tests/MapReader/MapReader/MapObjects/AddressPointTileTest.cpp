@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPointsReader.h"
 #include "MapWriter/Objects/AddressPoints.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Support/Log/CLogCapture.h"
@@ -27,7 +28,7 @@ using MapWriter::AddressPointBlock;
 using MapWriter::AddressPointSection;
 using MapWriter::EMapFileKind;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 const Library::LONGRECT kArea(700000, 4750000, 800000, 4700000);
 
 // Two blocks of ".anh": the first with two points, the second with one at the largest offsets.

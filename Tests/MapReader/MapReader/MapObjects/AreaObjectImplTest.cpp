@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/AreaObjectImpl.h"
 
 #include "MapReader/Source/MapReader/MapObjects/KindVisitor.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,22 @@ using MapReader::CKindVisitor;
 using MapReader::CObjectId;
 using MorvaTest::ExpectOrdered;
 
-const Library::CIso kSvk("svk");
+using MorvaTest::kSlovakia;
 
 TEST(AreaIdTest, AreasOrderByPackedCodeLevelSignedOffsetAndUnsignedMapVersion)
 {
-    ExpectOrdered(CAreaTileIdImpl::Create(kSvk, 2, 64, 1), CAreaTileIdImpl::Create(kSvk, 2, 64, 0xFFFFFFFFu));
-    ExpectOrdered(CAreaTileIdImpl::Create(kSvk, 2, -5, 9), CAreaTileIdImpl::Create(kSvk, 2, 3, 0));
-    ExpectOrdered(CAreaTileIdImpl::Create(kSvk, 1, 9999, 9), CAreaTileIdImpl::Create(kSvk, 2, 0, 0));
+    ExpectOrdered(CAreaTileIdImpl::Create(kSlovakia, 2, 64, 1), CAreaTileIdImpl::Create(kSlovakia, 2, 64, 0xFFFFFFFFu));
+    ExpectOrdered(CAreaTileIdImpl::Create(kSlovakia, 2, -5, 9), CAreaTileIdImpl::Create(kSlovakia, 2, 3, 0));
+    ExpectOrdered(CAreaTileIdImpl::Create(kSlovakia, 1, 9999, 9), CAreaTileIdImpl::Create(kSlovakia, 2, 0, 0));
     ExpectOrdered(CAreaRectIdImpl::Create(Library::CIso("bel"), 3, 9, 9),
                   CAreaRectIdImpl::Create(Library::CIso("aut"), 0, 0, 0));
-    ExpectOrdered(CAreaRectIdImpl::CreateEmpty(), CAreaRectIdImpl::Create(kSvk, 0, 0, 0));
+    ExpectOrdered(CAreaRectIdImpl::CreateEmpty(), CAreaRectIdImpl::Create(kSlovakia, 0, 0, 0));
 }
 
 TEST(AreaIdTest, BothKindsHashAlikeButAreDifferentIds)
 {
-    const CObjectId tile = CAreaTileIdImpl::Create(kSvk, 2, 1234, 7);
-    const CObjectId rectangle = CAreaRectIdImpl::Create(kSvk, 2, 1234, 7);
+    const CObjectId tile = CAreaTileIdImpl::Create(kSlovakia, 2, 1234, 7);
+    const CObjectId rectangle = CAreaRectIdImpl::Create(kSlovakia, 2, 1234, 7);
     EXPECT_EQ(tile.Hash(), 0x28A6F8A92C95Au);
     EXPECT_EQ(rectangle.Hash(), tile.Hash());
     // Families Area (22) and AreaTile (23).
@@ -45,8 +46,8 @@ TEST(AreaIdTest, BothKindsHashAlikeButAreDifferentIds)
 // which logs call, shows the stored number rather than throwing.
 TEST(AreaIdTest, LevelOutsideZeroToThreeIsKeptAndDumpedButHasNoLod)
 {
-    const CObjectId five = CAreaTileIdImpl::Create(kSvk, 5, 1234, 7);
-    ExpectOrdered(CAreaTileIdImpl::Create(kSvk, 3, 1234, 7), five);
+    const CObjectId five = CAreaTileIdImpl::Create(kSlovakia, 5, 1234, 7);
+    ExpectOrdered(CAreaTileIdImpl::Create(kSlovakia, 3, 1234, 7), five);
     EXPECT_NE(five.Hash(), 0u);
     EXPECT_STREQ(five.Dump().GetBuffer(), "AreaTileId: [iso=svk],lod=[lod=5],offset=1234");
 

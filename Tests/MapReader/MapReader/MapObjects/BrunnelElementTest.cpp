@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/BrunnelBlock.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/GeoPrinters.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using MapWriter::Brunnel;
 using MapWriter::BrunnelBlock;
 using Points = std::vector<Library::LONGPOSITION>;
 
-const Library::CIso kIso("deu");
+using MorvaTest::kGermany;
 const Library::LONGRECT kEverywhere(-18000000, 9000000, 18000000, -9000000);
 constexpr uint32_t kBlockPosition = 5000;
 
@@ -28,7 +29,7 @@ std::vector<uint8_t> Bytes(const BrunnelBlock& block)
 std::vector<MapReader::IBrunnel::Ptr> Parse(const std::vector<uint8_t>& block,
                                             const Library::LONGRECT& box = kEverywhere)
 {
-    return CBrunnelElement::Parse(block, kBlockPosition, box, kIso);
+    return CBrunnelElement::Parse(block, kBlockPosition, box, kGermany);
 }
 
 // The example of the format: one brunnel of three points at (1000000, 5000000), steps (+10, -5) and (-3, +2), its
@@ -73,7 +74,7 @@ TEST(BrunnelElementTest, GoldenRecordGivesItsPointsFlagsAndId)
     ASSERT_EQ(railway.size(), 1u);
     EXPECT_EQ(railway[0]->GetPoints(), expected);
     EXPECT_TRUE(railway[0]->IsRailwayCrossing());
-    EXPECT_EQ(railway[0]->GetId(), MapReader::CBrunnelIdImpl::Create(kIso, kBlockPosition + 20 + 26));
+    EXPECT_EQ(railway[0]->GetId(), MapReader::CBrunnelIdImpl::Create(kGermany, kBlockPosition + 20 + 26));
 
     const auto flagged = Parse(GoldenBlock(0x80));
     ASSERT_EQ(flagged.size(), 1u);
@@ -123,9 +124,9 @@ TEST(BrunnelElementTest, OnlyBrunnelsMeetingTheBoxAreDecoded)
     const auto all = Parse(block);
     ASSERT_EQ(all.size(), 3u);
     const int32_t first = kBlockPosition + 20 + 26;
-    EXPECT_EQ(all[0]->GetId(), MapReader::CBrunnelIdImpl::Create(kIso, first));
-    EXPECT_EQ(all[1]->GetId(), MapReader::CBrunnelIdImpl::Create(kIso, first + 26));
-    EXPECT_EQ(all[2]->GetId(), MapReader::CBrunnelIdImpl::Create(kIso, first + 26 + 34));
+    EXPECT_EQ(all[0]->GetId(), MapReader::CBrunnelIdImpl::Create(kGermany, first));
+    EXPECT_EQ(all[1]->GetId(), MapReader::CBrunnelIdImpl::Create(kGermany, first + 26));
+    EXPECT_EQ(all[2]->GetId(), MapReader::CBrunnelIdImpl::Create(kGermany, first + 26 + 34));
     EXPECT_EQ(all[2]->GetPoints(), (Points{{900000, 5000100}, {900100, 5000000}}));
     EXPECT_TRUE(all[2]->IsRailwayCrossing());
     EXPECT_EQ(all[1]->GetPoints(), (Points{{700000, 5000100}, {700100, 5000000}, {700200, 5000100}}));

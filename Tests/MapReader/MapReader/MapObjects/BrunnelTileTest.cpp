@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/BrunnelBlock.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Support/Log/CLogCapture.h"
@@ -17,7 +18,7 @@ namespace
 using MapReader::CBrunnelRectangle;
 using MapReader::IBrunnelTile;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 const Library::LONGRECT kTileArea(700000, 4750000, 800000, 4700000);
 
 // A railway bridge inside the tile's area and a tunnel east of it.

@@ -1,6 +1,7 @@
 #include "MapReader/Source/MapReader/MapObjects/CityCenterObjectImpl.h"
 
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,11 @@ using MapReader::ECityCentersType;
 using MapReader::Lod;
 using MorvaTest::ExpectOrdered;
 
-const Library::CIso kSvk("svk");
+using MorvaTest::kSlovakia;
 
 CObjectId Centre(ECityCentersType type, uint32_t offset, int level = 1)
 {
-    return CCityCenterIdImpl::Create(kSvk, Lod(level), type, offset);
+    return CCityCenterIdImpl::Create(kSlovakia, Lod(level), type, offset);
 }
 
 TEST(CityCenterIdTest, CentresOrderByLevelTypeAndUnsignedOffset)
@@ -41,8 +42,8 @@ TEST(CityCenterIdTest, CentresOrderByLevelTypeAndUnsignedOffset)
 
 TEST(CityCenterIdTest, TilesOrderBySignedOffset)
 {
-    const CObjectId high = CCityCenterTileIdImpl::Create(kSvk, Lod(1), 0x80000000u);
-    ExpectOrdered(high, CCityCenterTileIdImpl::Create(kSvk, Lod(1), 1));
+    const CObjectId high = CCityCenterTileIdImpl::Create(kSlovakia, Lod(1), 0x80000000u);
+    ExpectOrdered(high, CCityCenterTileIdImpl::Create(kSlovakia, Lod(1), 1));
     EXPECT_STREQ(high.Dump().GetBuffer(),
                  "CityCenterTileId: [iso=svk][lod=1][id_type=CityCenterTile],offset=2147483648");
     ExpectOrdered(CCityCenterTileIdImpl::CreateEmpty(), high);
@@ -54,7 +55,7 @@ TEST(CityCenterIdTest, TilesOrderBySignedOffset)
 TEST(CityCenterIdTest, HashesAndDumpsOfTheExamples)
 {
     const CObjectId centre = Centre(ECityCentersType::CityAllCapital, 500);
-    const CObjectId tile = CCityCenterTileIdImpl::Create(kSvk, Lod(1), 500);
+    const CObjectId tile = CCityCenterTileIdImpl::Create(kSlovakia, Lod(1), 500);
     EXPECT_EQ(centre.Hash(), 0x28A6F92104DE8u);
     EXPECT_EQ(tile.Hash(), 0xA1F9C9CFA65u);
     EXPECT_STREQ(centre.Dump().GetBuffer(), "CityCenterId: [iso=svk][lod=1][city_type=CityAllCapital],offset=500");
@@ -84,13 +85,13 @@ TEST(CityCenterIdTest, VisitorReadsOnlyACentre)
 {
     CCityCenterIdVisitor fields;
     ASSERT_TRUE(Centre(ECityCentersType::WaterCenter, 0xFFFFFFF0u, 2).Accept(fields));
-    EXPECT_EQ(fields.Get()->GetIso(), kSvk);
+    EXPECT_EQ(fields.Get()->GetIso(), kSlovakia);
     EXPECT_EQ(fields.Get()->GetLod(), Lod(2));
     EXPECT_EQ(fields.Get()->GetCityType(), ECityCentersType::WaterCenter);
     EXPECT_EQ(fields.Get()->GetOffset(), 0xFFFFFFF0u);
 
-    for (const CObjectId& other : {CRoadIdImpl::Create(kSvk, 1, Lod(0)), CCityCenterIdImpl::CreateEmpty(),
-                                   CCityCenterTileIdImpl::Create(kSvk, Lod(1), 500)})
+    for (const CObjectId& other : {CRoadIdImpl::Create(kSlovakia, 1, Lod(0)), CCityCenterIdImpl::CreateEmpty(),
+                                   CCityCenterTileIdImpl::Create(kSlovakia, Lod(1), 500)})
     {
         SCOPED_TRACE(other.Dump().GetBuffer());
         CCityCenterIdVisitor visitor;

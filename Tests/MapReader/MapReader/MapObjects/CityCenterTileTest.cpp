@@ -6,6 +6,7 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Objects/CityCenterBlock.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GeoPrinters.h"
@@ -25,7 +26,7 @@ namespace
 using MapReader::CCityCenterTile;
 using MapReader::ECityCentersType;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 const Library::LONGRECT kArea(0, 5000000, 1000000, 4000000);
 
 TEST(CityCenterTypeTest, StoredBytesWithoutATypeOfTheirOwnAreUnknown)

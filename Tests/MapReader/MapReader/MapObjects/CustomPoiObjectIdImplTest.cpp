@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
@@ -24,24 +25,25 @@ using MapReader::EPoiType;
 using MapReader::Lod;
 using MorvaTest::ExpectOrdered;
 
-const Library::CIso kFra("fra");
+using MorvaTest::kFrance;
 
 TEST(ProviderScopedIdTest, ProviderIdOrdersFirstAsASignedNumber)
 {
-    ExpectOrdered(CPoiIdImpl::Create(1, Library::CIso("zzz"), 9, 0, false), CPoiIdImpl::Create(2, kFra, 1, 0, false));
-    ExpectOrdered(CPoiIdImpl::Create(1, kFra, 1, 0, false), CPoiIdImpl::Create(2, kFra, 1, 0, false));
+    ExpectOrdered(CPoiIdImpl::Create(1, Library::CIso("zzz"), 9, 0, false),
+                  CPoiIdImpl::Create(2, kFrance, 1, 0, false));
+    ExpectOrdered(CPoiIdImpl::Create(1, kFrance, 1, 0, false), CPoiIdImpl::Create(2, kFrance, 1, 0, false));
     ExpectOrdered(CSparsePoiIdImpl::Create(-1, 5), CSparsePoiIdImpl::Create(1, 5));
     // The family's empty id comes first.
-    ExpectOrdered(CSparsePoiIdImpl::CreateEmpty(), CPoiIdImpl::Create(-1, kFra, 1, 0, false));
+    ExpectOrdered(CSparsePoiIdImpl::CreateEmpty(), CPoiIdImpl::Create(-1, kFrance, 1, 0, false));
 }
 
 // A POI and a sparse POI of one provider used to throw; they order by kind (14, 15).
 TEST(ProviderScopedIdTest, SistersOfOneProviderOrderByKind)
 {
-    const CObjectId poi = CPoiIdImpl::Create(2, kFra, 1, 0, false);
+    const CObjectId poi = CPoiIdImpl::Create(2, kFrance, 1, 0, false);
     ExpectOrdered(poi, CSparsePoiIdImpl::Create(2, -100));
     ExpectOrdered(CSparsePoiIdImpl::Create(1, 100), poi);
-    ExpectOrdered(CPoiTileIdImpl::Create(2, kFra, 1, 0),
+    ExpectOrdered(CPoiTileIdImpl::Create(2, kFrance, 1, 0),
                   CSparsePoiTileIdImpl::Create(2, Library::LONGRECT(0, 1, 1, 0), Lod(0)));
 }
 
@@ -88,7 +90,7 @@ TEST(ProviderScopedIdTest, VisitorsReadTheProviderIdOfAnyProviderScopedId)
         {CPoiIconIdImpl::Create(9, EPoiType::Bank), true, 9},
         {CSparsePoiTileIdImpl::Create(-3, Library::LONGRECT(0, 1, 1, 0), Lod(0)), true, -3},
         {CPoiIdImpl::CreateEmpty(), true, -1},
-        {CRoadIdImpl::Create(kFra, 1, Lod(0)), false, -1},
+        {CRoadIdImpl::Create(kFrance, 1, Lod(0)), false, -1},
         {CRoadIdImpl::CreateEmpty(), false, -1},
     };
     for (const auto& entry : cases)

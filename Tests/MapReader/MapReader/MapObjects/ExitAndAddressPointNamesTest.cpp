@@ -2,6 +2,7 @@
 #include "MapReader/Source/MapReader/MapObjects/AddressPointTile.h"
 #include "MapReader/Source/MapReader/MapObjects/Exit.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Log/CLogCapture.h"
@@ -17,8 +18,8 @@
 
 namespace
 {
-const Library::CIso kGermany("deu");
-const Library::CIso kAustria("aut");
+using MorvaTest::kAustria;
+using MorvaTest::kGermany;
 
 std::string TextOf(Library::CFuture<MapReader::IName::Ptr> name)
 {

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/ExitBlock.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Support/MapFixtures/TestMapServices.h"
 
@@ -14,7 +15,7 @@ namespace
 using MapReader::ExitElement;
 using MapWriter::ExitBlock;
 
-const Library::CIso kIso("deu");
+using MorvaTest::kGermany;
 const Library::LONGRECT kEverywhere(-18000000, 9000000, 18000000, -9000000);
 constexpr uint32_t kBlockPosition = 7000;
 
@@ -26,7 +27,7 @@ std::vector<uint8_t> Bytes(const ExitBlock& block)
 
 std::vector<MapReader::IExit::Ptr> Parse(const std::vector<uint8_t>& block, const Library::LONGRECT& box = kEverywhere)
 {
-    return ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kBlockPosition, box, kIso);
+    return ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kBlockPosition, box, kGermany);
 }
 
 // The example of the format: the first record right behind the header (bytes 12-15 = position + 16), two exits.
@@ -49,11 +50,11 @@ TEST(ExitElementTest, GoldenBlockGivesItsExitsWithTheirIds)
     EXPECT_EQ(exits[0]->GetFlags(), -1);
     EXPECT_EQ(exits[0]->GetNumberOffset(), 16);
     EXPECT_EQ(exits[0]->GetNameOffset(), 32);
-    EXPECT_EQ(exits[0]->GetId(), MapReader::CExitIdImpl::Create(kIso, 33));
-    EXPECT_EQ(exits[0]->GetMapIso(), kIso);
+    EXPECT_EQ(exits[0]->GetId(), MapReader::CExitIdImpl::Create(kGermany, 33));
+    EXPECT_EQ(exits[0]->GetMapIso(), kGermany);
     EXPECT_EQ(exits[1]->GetPosition(), Library::LONGPOSITION(1000001, 5000001));
     EXPECT_EQ(exits[1]->GetFlags(), 5);
-    EXPECT_EQ(exits[1]->GetId(), MapReader::CExitIdImpl::Create(kIso, 50));
+    EXPECT_EQ(exits[1]->GetId(), MapReader::CExitIdImpl::Create(kGermany, 50));
 }
 
 TEST(ExitElementTest, WriterBlockRoundTrips)
@@ -92,7 +93,7 @@ TEST(ExitElementTest, ExitsInsideTheBoxAreKept)
             positions.push_back(exit->GetPosition());
         EXPECT_EQ(positions, c.positions);
     }
-    EXPECT_EQ(Parse(Bytes(block)).at(1)->GetId(), MapReader::CExitIdImpl::Create(kIso, 16 + 3 + 2 * 17));
+    EXPECT_EQ(Parse(Bytes(block)).at(1)->GetId(), MapReader::CExitIdImpl::Create(kGermany, 16 + 3 + 2 * 17));
 }
 
 TEST(ExitElementTest, BlocksWhoseRecordsDoNotLieWithinAreRejected)

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapWriter/Objects/ExitBlock.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
@@ -14,7 +15,7 @@ namespace
 using MapReader::CExitTile;
 using MapReader::IExitTile;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 const Library::LONGRECT kTileArea(700000, 4750000, 800000, 4700000);
 
 class ExitTileTest : public MorvaTest::MapManagerFixture

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapWriter/Header/ChunkHeader.h"
 #include "MapWriter/Names/NameFile.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/WriterFixtures/NameMapFolder.h"
@@ -20,8 +21,8 @@ namespace
 using MapReader::IName;
 namespace Name = MapReader::Name;
 
-const Library::CIso kGermany("deu");
-const Library::CIso kFrance("fra");
+using MorvaTest::kFrance;
+using MorvaTest::kGermany;
 constexpr int32_t kIndex = 0x08000000;
 constexpr int32_t kPoiIndex = int32_t(0x80000000);
 

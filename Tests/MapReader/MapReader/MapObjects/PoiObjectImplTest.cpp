@@ -1,5 +1,6 @@
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 
+#include "Support/Library/CountryCodes.h"
 #include "Support/MapFixtures/ObjectIdExpectations.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ using MapReader::EPoiType;
 using MorvaTest::ExpectOrdered;
 using MorvaTest::ExpectSame;
 
-const Library::CIso kFra("fra");
+using MorvaTest::kFrance;
 
 TEST(PoiIdTest, PoisAreTheSameWhateverTheirNameTableOffsetAndDeprecatedFlag)
 {
-    ExpectSame(CPoiIdImpl::Create(1, kFra, 1000, -1, false), CPoiIdImpl::Create(1, kFra, 1000, 77, true));
-    ExpectOrdered(CPoiIdImpl::Create(1, kFra, -5, 0, false), CPoiIdImpl::Create(1, kFra, 3, 0, false));
+    ExpectSame(CPoiIdImpl::Create(1, kFrance, 1000, -1, false), CPoiIdImpl::Create(1, kFrance, 1000, 77, true));
+    ExpectOrdered(CPoiIdImpl::Create(1, kFrance, -5, 0, false), CPoiIdImpl::Create(1, kFrance, 3, 0, false));
     // The first character packs into the low byte: "bel" (0x6C6562) orders before "aut" (0x747561).
     ExpectOrdered(CPoiIdImpl::Create(1, Library::CIso("bel"), 900, 0, false),
                   CPoiIdImpl::Create(1, Library::CIso("aut"), 1, 0, false));
@@ -30,15 +31,15 @@ TEST(PoiIdTest, PoisAreTheSameWhateverTheirNameTableOffsetAndDeprecatedFlag)
 TEST(PoiIdTest, PoiHashTakesTheProviderIdThenTheValue)
 {
     // The value alone hashes to 0x28540633C7 (offset, then packed code 0x617266).
-    const CObjectId poi = CPoiIdImpl::Create(1, kFra, 1000, -1, false);
+    const CObjectId poi = CPoiIdImpl::Create(1, kFrance, 1000, -1, false);
     EXPECT_EQ(poi.Hash(), 0x50A7A9FA6Eu);
     EXPECT_STREQ(poi.Dump().GetBuffer(), "PoiId: [iso=fra],offset=1000,langOffset=-1,provider=1");
 }
 
 TEST(PoiIdTest, TilesDifferByUnsignedMapVersion)
 {
-    ExpectOrdered(CPoiTileIdImpl::Create(1, kFra, 64, 1), CPoiTileIdImpl::Create(1, kFra, 64, 0xFFFFFFFFu));
-    EXPECT_STREQ(CPoiTileIdImpl::Create(2, kFra, 64, 9).Dump().GetBuffer(),
+    ExpectOrdered(CPoiTileIdImpl::Create(1, kFrance, 64, 1), CPoiTileIdImpl::Create(1, kFrance, 64, 0xFFFFFFFFu));
+    EXPECT_STREQ(CPoiTileIdImpl::Create(2, kFrance, 64, 9).Dump().GetBuffer(),
                  "PoiTileId: [iso=fra],offset=64,provider=2");
 }
 
@@ -60,9 +61,9 @@ TEST(PoiIdTest, PoiVisitorReadsAPoi)
 {
     CPoiIdVisitor fields;
     EXPECT_EQ(fields.GetProviderId(), -1);
-    ASSERT_TRUE(CPoiIdImpl::Create(3, kFra, 1000, 64, true).Accept(fields));
+    ASSERT_TRUE(CPoiIdImpl::Create(3, kFrance, 1000, 64, true).Accept(fields));
     EXPECT_EQ(fields.GetProviderId(), 3);
-    EXPECT_EQ(fields.Get()->GetIso(), kFra);
+    EXPECT_EQ(fields.Get()->GetIso(), kFrance);
     EXPECT_EQ(fields.Get()->GetOffset(), 1000);
     EXPECT_EQ(fields.Get()->GetMultilangTableOffset(), 64);
     EXPECT_TRUE(fields.Get()->IsDeprecated());

@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapWriter/Header/MapHeader.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/MapFixtures/MapFolderFixture.h"
 #include "Support/MapFixtures/ObjectIdExpectations.h"
 
@@ -23,41 +24,41 @@ using MapReader::Lod;
 using MapReader::TElementType;
 using MorvaTest::ExpectOrdered;
 
-const Library::CIso kAut("aut");
+using MorvaTest::kAustria;
 
 TEST(RoadIdTest, RoadsOrderByPackedCodeThenUnsignedOffsetThenLevel)
 {
-    ExpectOrdered(CRoadIdImpl::Create(kAut, 5, Lod(0)), CRoadIdImpl::Create(kAut, 5, Lod(1)));
-    ExpectOrdered(CRoadIdImpl::Create(kAut, 1, Lod(3)), CRoadIdImpl::Create(kAut, 0x80000000u, Lod(0)));
+    ExpectOrdered(CRoadIdImpl::Create(kAustria, 5, Lod(0)), CRoadIdImpl::Create(kAustria, 5, Lod(1)));
+    ExpectOrdered(CRoadIdImpl::Create(kAustria, 1, Lod(3)), CRoadIdImpl::Create(kAustria, 0x80000000u, Lod(0)));
     // The first character packs into the low byte: "bel" orders before "aut".
-    ExpectOrdered(CRoadIdImpl::Create(Library::CIso("bel"), 9, Lod(3)), CRoadIdImpl::Create(kAut, 0, Lod(0)));
+    ExpectOrdered(CRoadIdImpl::Create(Library::CIso("bel"), 9, Lod(3)), CRoadIdImpl::Create(kAustria, 0, Lod(0)));
     // Levels above 3 are different levels.
-    ExpectOrdered(CRoadIdImpl::Create(kAut, 5, Lod(4)), CRoadIdImpl::Create(kAut, 5, Lod(5)));
+    ExpectOrdered(CRoadIdImpl::Create(kAustria, 5, Lod(4)), CRoadIdImpl::Create(kAustria, 5, Lod(5)));
 }
 
 TEST(RoadIdTest, HashDumpAndVisitorShowTheFields)
 {
-    const CObjectId road = CRoadIdImpl::Create(kAut, 5, Lod(1));
+    const CObjectId road = CRoadIdImpl::Create(kAustria, 5, Lod(1));
     EXPECT_EQ(road.Hash(), 0xA1F9C868BC5u);
     EXPECT_STREQ(road.Dump().GetBuffer(), "RoadId: [iso=aut][lod=1],offset=5");
 
     CRoadIdVisitor fields;
     ASSERT_TRUE(road.Accept(fields));
-    EXPECT_EQ(fields.Get()->GetIso(), kAut);
+    EXPECT_EQ(fields.Get()->GetIso(), kAustria);
     EXPECT_EQ(fields.Get()->GetOffset(), 5u);
     EXPECT_EQ(fields.Get()->GetLod(), Lod(1));
 
     CRoadIdVisitor other;
-    EXPECT_FALSE(CNameIdImpl::Create(kAut, MfpNameFile, 5).Accept(other));
+    EXPECT_FALSE(CNameIdImpl::Create(kAustria, MfpNameFile, 5).Accept(other));
     EXPECT_FALSE(CRoadIdImpl::CreateEmpty().Accept(other));
     EXPECT_EQ(other.Get(), nullptr);
 }
 
 TEST(NameIdTest, NamesOrderByFileTypeBeforeOffsetAndWriteNoKindByte)
 {
-    const CObjectId name = CNameIdImpl::Create(kAut, MfpNameFile, 120);
-    ExpectOrdered(name, CNameIdImpl::Create(kAut, MfpLevel0File, 0));
-    ExpectOrdered(CNameIdImpl::Create(kAut, MfpNameFile, -1), name);
+    const CObjectId name = CNameIdImpl::Create(kAustria, MfpNameFile, 120);
+    ExpectOrdered(name, CNameIdImpl::Create(kAustria, MfpLevel0File, 0));
+    ExpectOrdered(CNameIdImpl::Create(kAustria, MfpNameFile, -1), name);
     EXPECT_STREQ(name.Dump().GetBuffer(), "NameId: [iso=aut],offset=120,fileType=1");
     EXPECT_EQ(name.GetType(), EIdType::Name);
     EXPECT_EQ(name.Serialize().GetBytes().front(), 0);  // the code's subdivision number, not 23
@@ -113,6 +114,6 @@ TEST_F(RoadTileIdTest, TileOfAMapThatIsNotLoadedIsInvalid)
 {
     EXPECT_FALSE(Tile().IsValid());
     LoadGermany(7);
-    EXPECT_FALSE(CRoadTileIdImpl::Create(m_services, kAut, Lod(0), TElementType::RoadClass1, 0).IsValid());
+    EXPECT_FALSE(CRoadTileIdImpl::Create(m_services, kAustria, Lod(0), TElementType::RoadClass1, 0).IsValid());
 }
 }  // namespace

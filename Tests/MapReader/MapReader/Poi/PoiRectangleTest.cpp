@@ -8,6 +8,7 @@
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
@@ -21,7 +22,7 @@ namespace
 using MapReader::EPoiType;
 using MapReader::Deprecated::CPoiRectangle;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 constexpr short kProvider = 7;
 constexpr uint16_t kMuseum = static_cast<uint16_t>(EPoiType::Museum);
 constexpr uint16_t kRestaurant = static_cast<uint16_t>(EPoiType::Restaurant);

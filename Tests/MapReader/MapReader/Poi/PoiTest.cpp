@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/PoiList.h"
 #include "MapReader/Source/MapReader/Poi/PoiNameVisitor.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
@@ -25,23 +26,23 @@ using MapReader::IMapManager;
 using MapReader::IName;
 using MapReader::MapManagerImpl;
 
-const Library::CIso kFra("fra");
+using MorvaTest::kFrance;
 
 std::shared_ptr<const CPoi> MakePoi(EPoiType category, int nameOffset, int detailOffset, bool deprecated)
 {
     return MapReader::MakeSharedPoi(
-        MapReader::TPoiSource{MapManagerImpl::SharedPrivateInstance(), kFra, 40, 3, deprecated},
+        MapReader::TPoiSource{MapManagerImpl::SharedPrivateInstance(), kFrance, 40, 3, deprecated},
         Library::LONGPOSITION{500, 700}, Library::LONGPOSITION{490, 720}, category, 5052, nameOffset, -1, detailOffset);
 }
 
 TEST(PoiTest, IdsCarryTheProviderTheMapAndTheRecord)
 {
     const auto poi = MakePoi(EPoiType::Museum, 12, 0, false);
-    EXPECT_EQ(poi->GetId(), CPoiIdImpl::Create(3, kFra, 5052, 40, false));
+    EXPECT_EQ(poi->GetId(), CPoiIdImpl::Create(3, kFrance, 5052, 40, false));
     EXPECT_EQ(poi->IconId(), CPoiIconIdImpl::Create(3, EPoiType::Museum));
     EXPECT_EQ(poi->GetPosition(), Library::LONGPOSITION(500, 700));
     EXPECT_EQ(poi->GetEntryPoint(), Library::LONGPOSITION(490, 720));
-    EXPECT_EQ(poi->GetMapIso(), kFra);
+    EXPECT_EQ(poi->GetMapIso(), kFrance);
 
     CPoiIdVisitor fields;
     ASSERT_TRUE(MakePoi(EPoiType::Museum, 12, 0, true)->GetId().Accept(fields));
@@ -109,7 +110,7 @@ TEST_F(PoiWithoutMapTest, ReadsOfAMapThatIsNotLoadedFailWithNoMap)
 TEST_F(PoiWithoutMapTest, ADetailOfAMapWithoutPoiFileFailsWithNoFileHandle)
 {
     Write(MorvaTest::CountryMapFolder("fra"));
-    ASSERT_TRUE(m_manager->LoadMaps({kFra}));
+    ASSERT_TRUE(m_manager->LoadMaps({kFrance}));
     Library::CFuture<CPoiDetail> detail = MakePoi(EPoiType::Museum, 12, 300, false)->GetDetail();
     ASSERT_TRUE(ResolvesInTime(detail));
     EXPECT_THROW(detail.GetValue(), IMapManager::no_file_handle);

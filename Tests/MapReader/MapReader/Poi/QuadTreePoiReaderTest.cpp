@@ -8,6 +8,7 @@
 #include "MapReader/Source/MapReader/Poi/PoiRectangle.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Base/CSingleton.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
@@ -24,7 +25,7 @@ using MapReader::Deprecated::CPoiRectangle;
 using MapWriter::QuadTreePoiNode;
 using EKind = MapWriter::QuadTreePoiNode::EKind;
 
-const Library::CIso kGermany("deu");
+using MorvaTest::kGermany;
 constexpr short kProvider = 7;
 
 // What the reader says of a tile.

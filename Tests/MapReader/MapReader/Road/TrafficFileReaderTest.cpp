@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Traffic/TrafficFile.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Support/Library/RecordingFile.h"
@@ -26,11 +27,11 @@ using MapWriter::TrafficLocation;
 using MorvaTest::RecordingFile;
 using Ids = std::vector<uint32_t>;
 
-const Library::CIso kIso("deu");
+using MorvaTest::kGermany;
 
 MapReader::CObjectId Road(uint32_t offset)
 {
-    return MapReader::CRoadIdImpl::Create(kIso, offset, MapReader::Lod::FromNew(0));
+    return MapReader::CRoadIdImpl::Create(kGermany, offset, MapReader::Lod::FromNew(0));
 }
 
 // Locations of the ids in the order given, each with one road (its index) and one point, without links.
@@ -73,7 +74,7 @@ protected:
 
     CTrafficElement::Ptr Element(const std::shared_ptr<Library::CFile>& file, uint32_t id)
     {
-        return TakeInTime(TrafficFileReader::GetElement(kIso, file, id, m_pool));
+        return TakeInTime(TrafficFileReader::GetElement(kGermany, file, id, m_pool));
     }
     Ids Path(const std::shared_ptr<Library::CFile>& file, uint32_t id, uint8_t maxCount = 255)
     {
@@ -81,7 +82,7 @@ protected:
     }
     std::vector<CTrafficElement::Ptr> All(const std::shared_ptr<Library::CFile>& file)
     {
-        return TakeInTime(TrafficFileReader::GetAllElements(kIso, file, m_pool));
+        return TakeInTime(TrafficFileReader::GetAllElements(kGermany, file, m_pool));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoadTile.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
@@ -28,7 +29,7 @@
 // The graph levels of the built Monaco around one of its main roads' junctions.
 namespace
 {
-const Library::CIso kMonaco("mco");
+using MorvaTest::kMonaco;
 
 class MonacoGraphLevelsTest : public MorvaTest::MapManagerFixture
 {

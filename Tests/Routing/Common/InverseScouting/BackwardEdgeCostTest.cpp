@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReader/Graph/ProhibitedManeuver.h"
 #include "MapReader/Source/MapReader/Map/AttributeMask.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/Library/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ using RouteCompute::AdjacentEdgeContext;
 using RouteCompute::BackwardEdgeCost;
 using RouteCompute::PriorityFrontEntry;
 
-const Library::CIso kDeu("deu");
+using MorvaTest::kGermany;
 const Library::LONGPOSITION_XYZ kTarget{742000, 4374000, 0};
 constexpr uint32_t kEdgeRoad = 7;
 constexpr uint32_t kEntryRoad = 8;
@@ -38,7 +39,7 @@ MapReader::CObjectId RoadId(uint32_t offset)
 {
     CGraphElement element;
     element.m_nRoadOffset = offset;
-    element.SetIso(kDeu);
+    element.SetIso(kGermany);
     return element.GetRoadId();
 }
 
@@ -47,7 +48,7 @@ CGraphElement Element(uint32_t road, int roadClass, std::map<MapReader::ERoadAtt
     CGraphElement element;
     element.m_nRoadOffset = road;
     element.m_dLength = 100.0;
-    element.SetIso(kDeu);
+    element.SetIso(kGermany);
     element.SetSpeed(50);
     element.m_nFromPointOffset = 100 + road;
     element.m_nToPointOffset = 200 + road;
@@ -199,8 +200,8 @@ TEST_F(BackwardEdgeCostTest, ARoadAvoidScalesOrAddsAndAFullDropDropsTheRoad)
     const CGraphElement element = Element(kEdgeRoad, 2);
     const auto avoiding = [&](float penalty)
     {
-        m_avoids.AddTmpRoadAvoid(CRoadAvoid(element.m_nFromPointOffset, element.GetToPointOffset(), 0,
-                                                     penalty, kDeu, NoDimensionalRestriction, false, 0.0));
+        m_avoids.AddTmpRoadAvoid(CRoadAvoid(element.m_nFromPointOffset, element.GetToPointOffset(), 0, penalty,
+                                            kGermany, NoDimensionalRestriction, false, 0.0));
         return Cost(element);
     };
     EXPECT_DOUBLE_EQ(*avoiding(20.0f), 120.0);

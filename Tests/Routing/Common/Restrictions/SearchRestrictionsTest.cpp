@@ -7,6 +7,7 @@
 #include "Routing/Source/Routing/Track/ComputeStatus/IRouteID.h"
 
 #include "PAL/System/CLowTime.h"
+#include "Support/Library/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,8 @@ TEST(TechnicalComputeRestrictionsTest, ASearchStopsWithoutAFrontOnAnEmptyOneOnAS
     }
 }
 
-const Library::CIso kDeu("deu");
-const Library::CIso kAut("aut");
+using MorvaTest::kAustria;
+using MorvaTest::kGermany;
 constexpr int32_t kWest = 742000;
 constexpr int32_t kLatitude = 4374000;
 
@@ -98,13 +99,13 @@ protected:
     void SetUp() override
     {
         for (unsigned road = 1; road <= 100; ++road)
-            m_oldRoute[road].m_iso = kDeu;
+            m_oldRoute[road].m_iso = kGermany;
         m_bundle.m_targetPosition = {kWest + 100000, kLatitude, 0};
         m_bundle.m_nStartTick = CLowTime::TimeGetTickApp() - 2000;  // set up two seconds ago
     }
 
     // A path of count elements on roads first, first + 1, ...; returns its last entry.
-    PriorityFrontEntry* Path(unsigned first, int count, const Library::CIso& iso = kDeu)
+    PriorityFrontEntry* Path(unsigned first, int count, const Library::CIso& iso = kGermany)
     {
         PriorityFrontEntry* entry = nullptr;
         for (int i = 0; i < count; ++i)
@@ -158,11 +159,11 @@ TEST_F(RecomputeTargetReachedTest, ARejoinThatIsTooShortTooEarlyOrElsewhereGoesO
         int count;
         Library::CIso iso;
     } cases[] = {
-        {"nine predecessors on the old route", 1001, 20, 10, kDeu},
-        {"before the 500th expansion", 499, 20, 11, kDeu},
-        {"before the 1001st expansion", 1000, 20, 11, kDeu},
-        {"the current element off the old route", 1001, 95, 11, kDeu},
-        {"the old roads in another country", 1001, 20, 11, kAut},
+        {"nine predecessors on the old route", 1001, 20, 10, kGermany},
+        {"before the 500th expansion", 499, 20, 11, kGermany},
+        {"before the 1001st expansion", 1000, 20, 11, kGermany},
+        {"the current element off the old route", 1001, 95, 11, kGermany},
+        {"the old roads in another country", 1001, 20, 11, kAustria},
     };
     for (const auto& c : cases)
     {

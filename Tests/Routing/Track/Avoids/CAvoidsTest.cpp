@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 
+#include "Support/Library/CountryCodes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +9,8 @@
 
 namespace
 {
+using MorvaTest::kAustria;
 using Routing::CAvoids;
-const Library::CIso kAut("aut");
 
 CGraphElement Road(uint32_t offset, uint8_t level = 0)
 {
@@ -17,26 +19,26 @@ CGraphElement Road(uint32_t offset, uint8_t level = 0)
     element.m_nFromPointOffset = 100 + offset;
     element.SetToPointOffset(int(200 + offset));
     element.SetGraphLevel(level);
-    element.SetIso(kAut);
+    element.SetIso(kAustria);
     return element;
 }
 
 TEST(CAvoids, CountryFlagsCombineAndRemoveOneByOne)
 {
     CAvoids avoids;
-    EXPECT_FALSE(avoids.IsCountryAvoid(kAut, CAvoids::tolls));
-    avoids.SetCountryAvoid(kAut, CAvoids::tolls);
-    avoids.SetCountryAvoid(kAut, CAvoids::ferries);
-    EXPECT_EQ(avoids.GetCountryAvoids().at(kAut), 3u);
-    EXPECT_TRUE(avoids.IsCountryAvoid(kAut, CAvoids::ferries));
-    EXPECT_TRUE(avoids.IsCountryAvoid(kAut, CAvoids::ECountryAvoid(CAvoids::highways | CAvoids::tolls)));
-    EXPECT_FALSE(avoids.IsCountryAvoid(kAut, CAvoids::highways));
-    EXPECT_FALSE(avoids.IsCountryAvoid(kAut, CAvoids::none));
+    EXPECT_FALSE(avoids.IsCountryAvoid(kAustria, CAvoids::tolls));
+    avoids.SetCountryAvoid(kAustria, CAvoids::tolls);
+    avoids.SetCountryAvoid(kAustria, CAvoids::ferries);
+    EXPECT_EQ(avoids.GetCountryAvoids().at(kAustria), 3u);
+    EXPECT_TRUE(avoids.IsCountryAvoid(kAustria, CAvoids::ferries));
+    EXPECT_TRUE(avoids.IsCountryAvoid(kAustria, CAvoids::ECountryAvoid(CAvoids::highways | CAvoids::tolls)));
+    EXPECT_FALSE(avoids.IsCountryAvoid(kAustria, CAvoids::highways));
+    EXPECT_FALSE(avoids.IsCountryAvoid(kAustria, CAvoids::none));
 
-    avoids.RemoveCountryAvoid(kAut, CAvoids::highways);
-    EXPECT_EQ(avoids.GetCountryAvoids().at(kAut), 3u);
-    avoids.RemoveCountryAvoid(kAut, CAvoids::tolls);
-    EXPECT_EQ(avoids.GetCountryAvoids().at(kAut), 2u);
+    avoids.RemoveCountryAvoid(kAustria, CAvoids::highways);
+    EXPECT_EQ(avoids.GetCountryAvoids().at(kAustria), 3u);
+    avoids.RemoveCountryAvoid(kAustria, CAvoids::tolls);
+    EXPECT_EQ(avoids.GetCountryAvoids().at(kAustria), 2u);
     avoids.RemoveCountryAvoid(Library::CIso("deu"), CAvoids::tolls);
     EXPECT_EQ(avoids.GetCountryAvoids().at(Library::CIso("deu")), 0u);
 }
@@ -52,9 +54,9 @@ TEST(CAvoids, TextNamesAreTheSingleFlagsExactly)
 TEST(CAvoids, TemporaryAvoidsGiveTheirPenaltyAndUserAvoidsAFullOne)
 {
     CAvoids avoids;
-    avoids.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 150.0f, kAut, {}, false, 0.0));
-    avoids.AddTmpRoadAvoid(CRoadAvoid(102, 202, 0, 254.0f, kAut, {}, false, 0.0));
-    avoids.AddTmpRoadAvoid(CRoadAvoid(103, 203, 0, std::numeric_limits<float>::quiet_NaN(), kAut, {}, false, 0.0));
+    avoids.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 150.0f, kAustria, {}, false, 0.0));
+    avoids.AddTmpRoadAvoid(CRoadAvoid(102, 202, 0, 254.0f, kAustria, {}, false, 0.0));
+    avoids.AddTmpRoadAvoid(CRoadAvoid(103, 203, 0, std::numeric_limits<float>::quiet_NaN(), kAustria, {}, false, 0.0));
     const struct
     {
         uint32_t road;
@@ -80,7 +82,7 @@ TEST(CAvoids, TemporaryAvoidsGiveTheirPenaltyAndUserAvoidsAFullOne)
 
     avoids.AddRoadAvoid(Road(77));
     avoids.AddRoadAvoid(Road(78, 1));  // above level 0: ignored
-    CRoadAvoid untouched(9, 9, 0, 1.0f, kAut, {}, false, 0.0);
+    CRoadAvoid untouched(9, 9, 0, 1.0f, kAustria, {}, false, 0.0);
     ASSERT_TRUE(avoids.IsAvoided(Road(77, 3), penalty, soft, untouched));
     EXPECT_EQ(penalty, 200.0f);
     EXPECT_FALSE(soft);
@@ -95,15 +97,15 @@ TEST(CAvoids, AssignmentLeavesTheTemporaryAvoidsBehind)
 {
     CAvoids source;
     source.m_bAvoidMotorways = true;
-    source.SetCountryAvoid(kAut, CAvoids::country);
+    source.SetCountryAvoid(kAustria, CAvoids::country);
     source.AddRoadAvoid(Road(5));
-    source.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 50.0f, kAut, {}, false, 0.0));
+    source.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 50.0f, kAustria, {}, false, 0.0));
     CAvoids target;
     target.m_bAvoidFerries = true;
     target = source;
     EXPECT_TRUE(target.m_bAvoidMotorways);
     EXPECT_FALSE(target.m_bAvoidFerries);
-    EXPECT_TRUE(target.IsCountryAvoid(kAut, CAvoids::country));
+    EXPECT_TRUE(target.IsCountryAvoid(kAustria, CAvoids::country));
     EXPECT_TRUE(target.HasUserRoadAvoids());
     EXPECT_FALSE(target.ExistAvoidedRoadFromJunction(Road(1)));
 }

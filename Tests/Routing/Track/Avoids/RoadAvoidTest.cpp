@@ -1,19 +1,20 @@
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
+#include "Support/Library/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const Library::CIso kAut("aut");
+using MorvaTest::kAustria;
 
 CRoadAvoid Avoid(uint32_t from, uint32_t to, uint8_t level, float penalty, ERoadDimensionalRestrictions code = {})
 {
-    return CRoadAvoid(from, to, level, penalty, kAut, code, false, 0.0);
+    return CRoadAvoid(from, to, level, penalty, kAustria, code, false, 0.0);
 }
 
-CGraphElement Element(uint32_t from, uint32_t to, uint8_t level, const Library::CIso& iso = kAut)
+CGraphElement Element(uint32_t from, uint32_t to, uint8_t level, const Library::CIso& iso = kAustria)
 {
     CGraphElement element;
     element.m_nRoadOffset = 5;
@@ -52,7 +53,7 @@ TEST(CRoadAvoids, AnAvoidCoversOneDirectionOnOneLevelOfOneMap)
     }
     EXPECT_FALSE(avoids.ExistRoadAvoid(std::shared_ptr<CGraphElement>()));
     avoids.AddAvoid(Avoid(10, 20, 12, 50.0f));  // beyond the levels: ignored
-    EXPECT_FALSE(avoids.IsAvoid({10, 20}, 12, kAut).IsValid());
+    EXPECT_FALSE(avoids.IsAvoid({10, 20}, 12, kAustria).IsValid());
     avoids.RemoveAll();
     EXPECT_FALSE(avoids.ExistRoadAvoid(Element(10, 20, 0)));
 }

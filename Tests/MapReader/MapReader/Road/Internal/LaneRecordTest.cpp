@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/IStream.h"
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
+#include "Support/Library/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,11 @@ namespace
 using MapReader::LanesInfo::CVechDirInfo;
 using MapReader::LanesInfo::LaneRecord;
 
-const Library::CIso kIso("aut");
+using MorvaTest::kAustria;
 
 LaneRecord Parse(const std::vector<uint8_t>& payload)
 {
-    return MapReader::LanesInfo::ParseLaneRecord(kIso, payload.data(), payload.size());
+    return MapReader::LanesInfo::ParseLaneRecord(kAustria, payload.data(), payload.size());
 }
 
 std::vector<uint16_t> EntryWords(const LaneRecord& record, size_t lane)
@@ -58,8 +59,8 @@ TEST(LaneRecordTest, TheFormatExamplesParse)
     ASSERT_EQ(connected.connectivity.GetConectivityCount(), 1u);
     const CConectedArray& set = connected.connectivity.GetConnectivity(0);
     ASSERT_EQ(set.GetOffsetsCount(), 2u);
-    EXPECT_EQ(set.GetIdAt(0), MapReader::CRoadIdImpl::Create(kIso, 8, MapReader::Lod::FromNew(0)));
-    EXPECT_EQ(set.GetIdAt(1), MapReader::CRoadIdImpl::Create(kIso, 0x109, MapReader::Lod::FromNew(0)));
+    EXPECT_EQ(set.GetIdAt(0), MapReader::CRoadIdImpl::Create(kAustria, 8, MapReader::Lod::FromNew(0)));
+    EXPECT_EQ(set.GetIdAt(1), MapReader::CRoadIdImpl::Create(kAustria, 0x109, MapReader::Lod::FromNew(0)));
     EXPECT_EQ(set.GetCLanesCount(), 3u);
     EXPECT_EQ(set.GetFromRoadIndex(2), 3u);
 }

@@ -2,6 +2,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchPackError.h"
 
 #include "MapWriter/Search/SearchPackFile.h"
+#include "Support/Library/CountryCodes.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/Search/SearchPackFiles.h"
 
@@ -18,7 +19,7 @@ namespace
 using Search::CSearchPack;
 using Search::ESearchPackSection;
 
-const Library::CIso kMonaco("mco");
+using MorvaTest::kMonaco;
 
 MapWriter::Bytes Bytes(const std::string& text)
 {
