@@ -226,8 +226,9 @@ TEST_F(RouteDriveOnMonaco, AReplayedDriveLogGivesTheDrivenFixesBack)
     ASSERT_TRUE(WaitUntil([&] { return replay->GetState() == ESimulationState::Finished; }));
     OnDispatcher([] {});  // the last fix handed over
 
-    // The log writes what lies below 1/100000 degree unscaled into the minutes: up to 2/3 of a unit off (0.7 m).
-    constexpr double kLoggedUnits = 0.67;
+    // The log writes what lies below 1/100000 degree unscaled into the minutes, which read back as minutes: up to
+    // 2/3 of a unit off (0.7 m). It prints the minutes to five decimals, half the last of which is 1/120 unit.
+    constexpr double kLoggedUnits = 2.0 / 3.0 + 1.0 / 120.0;
     const std::vector<Position::CLocation> back = replayed.Locations();
     ASSERT_EQ(expected.size(), back.size());
     EXPECT_EQ(0u, replay->DroppedLines());
