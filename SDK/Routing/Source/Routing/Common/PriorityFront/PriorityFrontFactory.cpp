@@ -26,7 +26,7 @@ PriorityFrontEntry* PriorityFrontFactory::CreateRegularPriorityFrontEntry(
     std::deque<PriorityFrontEntry>& entries, double priority, double cost, const CGraphElement& element,
     PriorityFrontEntry* predecessor, uint16_t nodeFlags, uint8_t lowerGraphLevel, uint32_t eta,
     double distanceFromAvoidedArea, PriorityFrontEntry::RC4EntryRecord rc4Record,
-    const std::vector<EPriorityFrontEntryOptions>& options, PriorityFront* front, PriorityFrontEntry* meeting)
+    std::span<const EPriorityFrontEntryOptions> options, PriorityFront* front, PriorityFrontEntry* meeting)
 {
     PriorityFrontEntry::Options flags;
     for (const EPriorityFrontEntryOptions option : options)

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace RouteCompute
@@ -38,7 +39,7 @@ public:
         std::deque<PriorityFrontEntry>& entries, double priority, double cost, const CGraphElement& element,
         PriorityFrontEntry* predecessor, uint16_t nodeFlags, uint8_t lowerGraphLevel, uint32_t eta,
         double distanceFromAvoidedArea, PriorityFrontEntry::RC4EntryRecord rc4Record,
-        const std::vector<EPriorityFrontEntryOptions>& options, PriorityFront* front, PriorityFrontEntry* meeting);
+        std::span<const EPriorityFrontEntryOptions> options, PriorityFront* front, PriorityFrontEntry* meeting);
 
     // An entry at a junction alone: its element carries the to-point offset, the graph level, the map and the
     // to-position; every number 0, no predecessor and no front.

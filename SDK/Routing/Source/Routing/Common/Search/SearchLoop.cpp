@@ -3,8 +3,7 @@
 
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 
-#include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
-#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -13,6 +12,7 @@
 #include "Library/Source/Geo/Geometry.h"
 #include "PAL/System/CLowTime.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,12 +21,18 @@ namespace RouteCompute
 {
 namespace
 {
-PriorityFrontEntry::Options OptionsOf(const ElementCostContext& follower)
+using EntryOptions = std::array<PriorityFrontFactory::EPriorityFrontEntryOptions, 2>;
+
+// The options of the follower's entry, written into options: no list made per road.
+std::span<const PriorityFrontFactory::EPriorityFrontEntryOptions> OptionsOf(const ElementCostContext& follower,
+                                                                            EntryOptions& options)
 {
-    PriorityFrontEntry::Options options;
-    options.closed = !follower.m_bPositiveDirection && !follower.m_bNegativeDirection;
-    options.connectedToBackCompute = follower.m_bMeetsBackwardSearch;
-    return options;
+    size_t count = 0;
+    if (!follower.m_bPositiveDirection && !follower.m_bNegativeDirection)
+        options[count++] = PriorityFrontFactory::Closed;
+    if (follower.m_bMeetsBackwardSearch)
+        options[count++] = PriorityFrontFactory::ConnectedToBackCompute;
+    return {options.data(), count};
 }
 
 // The follower's level mark counts down towards 0 as the search moves on.
@@ -98,13 +104,13 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             m_dClosestDistance = follower.m_dDistanceToTarget;
             m_nClosestETA = follower.m_nTimeAtEnd;
         }
-        PriorityFrontEntry* const next =
-            &m_entries.emplace_back(priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
-                                    LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
-                                    follower.m_dDistanceSinceAvoidedArea,
-                                    PriorityFrontEntry::RC4EntryRecord{static_cast<int>(follower.m_nRC4EntryNameOffset),
-                                                                       follower.m_dRC4Distance},
-                                    OptionsOf(follower), m_pFront, follower.m_pBackwardEntry);
+        EntryOptions options;
+        PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+            m_entries, priority, cost, follower.m_element, entry, follower.m_wNodeFlags,
+            LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
+            follower.m_dDistanceSinceAvoidedArea,
+            {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance}, OptionsOf(follower, options),
+            m_pFront, follower.m_pBackwardEntry);
         if (keepDebugLog)
         {
             next->SetRoutingDebugCostLog(std::move(follower.m_debugMessages));
