@@ -70,12 +70,13 @@ std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>
 
 // The geocoder's answer for the result's detail; none when the result needs none.
 std::optional<Library::CFuture<CGeocoderDetailResult>> GetDetail(const Built& result,
-                                                                  const std::shared_ptr<CTrieSearchData>& entry,
-                                                                  const Library::LONGPOSITION& position,
-                                                                  const ResultSources& sources)
+                                                                 const std::shared_ptr<CTrieSearchData>& entry,
+                                                                 const Library::LONGPOSITION& position,
+                                                                 const ResultSources& sources)
 {
     const uint32_t type = IdOf(*result).m_type;
-    const bool needed = type == SearchData::Postal || type == SearchData::AddressPoint || !entry->getPosition().IsValid();
+    const bool needed =
+        type == SearchData::Postal || type == SearchData::AddressPoint || !entry->getPosition().IsValid();
     if (type == SearchData::PoiCategoryGroup || type == SearchData::PoiCategory || !needed || !sources.m_detail)
         return std::nullopt;
     return sources.m_detail(CDetailRequest(result->m_id, position));
@@ -95,7 +96,8 @@ void AddExactDistance(CMapSearchResult& result, const Detail& detail, const Libr
         fr.GetAttributes().m_distance = static_cast<int32_t>(Library::Geometry::HaversineDistance(position, exact));
 }
 
-void AddHighlightInfo(CMapSearchResult& result, const std::vector<Root::CString>& words, const CFullTextSearchResult& fr)
+void AddHighlightInfo(CMapSearchResult& result, const std::vector<Root::CString>& words,
+                      const CFullTextSearchResult& fr)
 {
     const float limit = OwnHit(fr).m_maxTokenCost;
     std::vector<bool> matched(words.size(), false);
@@ -215,10 +217,9 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
             if (!request)
                 request = std::make_shared<const Request>(Request{position, words, sources});
             collected.waiting.emplace_back(
-                at, answer->Then(
-                        [result, fr = std::move(fr), request, parent = std::move(parent)](
-                            Library::CFuture<CGeocoderDetailResult> detail) mutable
-                        { return Complete(result, detail.GetValue().m_detail, *request, fr, parent); }));
+                at, answer->Then([result, fr = std::move(fr), request,
+                                  parent = std::move(parent)](Library::CFuture<CGeocoderDetailResult> detail) mutable
+                                 { return Complete(result, detail.GetValue().m_detail, *request, fr, parent); }));
             continue;
         }
         try
