@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace Search
@@ -156,6 +157,8 @@ Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullT
 uint64_t StoredDistance(const Root::CString& text, const std::vector<AddressToken>& wordTokens)
 {
     uint64_t distance = ComputeNameDistance(text, wordTokens);
+    if (std::strchr(text.GetBuffer(), '\'') == nullptr)
+        return distance;
     const std::string bytes = text.GetBuffer();
     for (size_t at = bytes.find('\''); at != std::string::npos; at = bytes.find('\'', at + 1))
         distance = std::min(distance,

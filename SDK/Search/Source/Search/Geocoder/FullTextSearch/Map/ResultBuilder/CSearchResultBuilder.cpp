@@ -41,7 +41,8 @@ const CExtendedTokenAttributes& OwnHit(const CFullTextSearchResult& fr)
 
 // The entry's first parent, the id's.
 std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>& words,
-                                                const CFullTextSearchResult& fr, CMapSearchResult& result)
+                                                const CFullTextSearchResult& fr, CMapSearchResult& result,
+                                                ResultNames::CityNames& names)
 {
     const std::shared_ptr<CTrieSearchData>& entry = fr.m_data;
     // The id's parent is the first of the labels' ancestors.
@@ -53,11 +54,11 @@ std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>
         if ((own.m_wordMask >> i) & 1u)
             IdOf(result).m_matchedWords.push_back(words[i]);
     }
-    ResultNames::AddToSearchResult(fr, entry, result);
+    ResultNames::AddToSearchResult(fr, entry, result, names);
     std::shared_ptr<CTrieSearchData> parent = first;
     for (size_t depth = 1; parent && depth < kMaxAncestors; ++depth)
     {
-        ResultNames::AddToSearchResult(fr, parent, result);
+        ResultNames::AddToSearchResult(fr, parent, result, names);
         parent = ResultNames::GetParent(fr, parent);
     }
     result.m_position = DecodeCoarsePosition(own.m_coarsePosition);
@@ -96,12 +97,12 @@ void AddExactDistance(CMapSearchResult& result, const Detail& detail, const Libr
         fr.GetAttributes().m_distance = static_cast<int32_t>(Library::Geometry::HaversineDistance(position, exact));
 }
 
+// highlighter: of the words.
 void AddHighlightInfo(CMapSearchResult& result, const std::vector<Root::CString>& words,
-                      const CFullTextSearchResult& fr)
+                      StringUtils::Highlighter& highlighter, const CFullTextSearchResult& fr)
 {
     const float limit = OwnHit(fr).m_maxTokenCost;
     std::vector<bool> matched(words.size(), false);
-    StringUtils::Highlighter highlighter(words);
     for (size_t type = 0; type < CMapSearchResult::kLabels; ++type)
         result.m_highlights[type] = highlighter.Compute(result.m_names[type], matched, limit);
     for (size_t i = 0; i < words.size(); ++i)
@@ -140,25 +141,31 @@ struct Request
     ResultSources sources;
 };
 
-Built Complete(Built result, const Detail& detail, const Library::LONGPOSITION& position,
-               const std::vector<Root::CString>& words, const ResultSources& sources, CFullTextSearchResult& fr,
-               const std::shared_ptr<CTrieSearchData>& parent)
+// A result from its full-text result until its detail completes it.
+struct Building
 {
-    AddExactDistance(*result, detail, position, fr);
-    ResultNames::AddAddressName(*result, detail, fr);
-    ResultNames::AddPostalCities(*result, detail, fr);
-    ResultNames::AddAddressCitiesAndPostal(*result, detail, fr, parent, sources.m_isAmerican);
-    ResultNames::AddPoiPostalAddress(*result, detail, fr);
-    AddHighlightInfo(*result, words, fr);
-    AddTravelId(*result, fr);
-    RecomputeSearchRank(*result, fr);
-    return result;
-}
+    Built result;
+    CFullTextSearchResult fr;
+    std::shared_ptr<CTrieSearchData> parent;  // the entry's first parent
+    ResultNames::CityNames names;
+};
 
-Built Complete(Built result, const Detail& detail, const Request& request, CFullTextSearchResult& fr,
-               const std::shared_ptr<CTrieSearchData>& parent)
+// highlighter: of the words; one serves every result completed on its thread.
+Built Complete(Building& building, const Detail& detail, const Library::LONGPOSITION& position,
+               const std::vector<Root::CString>& words, StringUtils::Highlighter& highlighter,
+               const ResultSources& sources)
 {
-    return Complete(std::move(result), detail, request.position, request.words, request.sources, fr, parent);
+    CMapSearchResult& result = *building.result;
+    CFullTextSearchResult& fr = building.fr;
+    AddExactDistance(result, detail, position, fr);
+    ResultNames::AddAddressName(result, detail, fr);
+    ResultNames::AddPostalCities(result, detail, fr);
+    ResultNames::AddAddressCitiesAndPostal(result, detail, fr, building.parent, sources.m_isAmerican, building.names);
+    ResultNames::AddPoiPostalAddress(result, detail, fr);
+    AddHighlightInfo(result, words, highlighter, fr);
+    AddTravelId(result, fr);
+    RecomputeSearchRank(result, fr);
+    return std::move(building.result);
 }
 
 // The results of one build in input order: those complete at once in place, the others still waiting for their
@@ -204,28 +211,34 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
 {
     Collected collected;
     collected.results.resize(results.size());
+    StringUtils::Highlighter highlighter(words);
     std::shared_ptr<const Request> request;
     for (size_t at = 0; at < results.size(); ++at)
     {
-        CFullTextSearchResult& fr = results[at];
-        auto result = std::make_shared<CMapSearchResult>();
-        result->m_id = std::make_shared<COfflineSearchResultId>();
-        std::shared_ptr<CTrieSearchData> parent = ToSearchResult(words, fr, *result);
-        std::optional<Library::CFuture<CGeocoderDetailResult>> answer = GetDetail(result, fr.m_data, position, sources);
+        Building building{std::make_shared<CMapSearchResult>(), std::move(results[at]), nullptr, {}};
+        building.result->m_id = std::make_shared<COfflineSearchResultId>();
+        building.parent = ToSearchResult(words, building.fr, *building.result, building.names);
+        std::optional<Library::CFuture<CGeocoderDetailResult>> answer =
+            GetDetail(building.result, building.fr.m_data, position, sources);
         if (answer && !answer->IsReady())
         {
             if (!request)
                 request = std::make_shared<const Request>(Request{position, words, sources});
             collected.waiting.emplace_back(
-                at, answer->Then([result, fr = std::move(fr), request,
-                                  parent = std::move(parent)](Library::CFuture<CGeocoderDetailResult> detail) mutable
-                                 { return Complete(result, detail.GetValue().m_detail, *request, fr, parent); }));
+                at,
+                answer->Then(
+                    [building = std::move(building), request](Library::CFuture<CGeocoderDetailResult> detail) mutable
+                    {
+                        StringUtils::Highlighter own(request->words);
+                        return Complete(building, detail.GetValue().m_detail, request->position, request->words, own,
+                                        request->sources);
+                    }));
             continue;
         }
         try
         {
             const Detail detail = answer ? answer->GetValue().m_detail : nullptr;
-            collected.results[at] = Complete(std::move(result), detail, position, words, sources, fr, parent);
+            collected.results[at] = Complete(building, detail, position, words, highlighter, sources);
         }
         catch (...)
         {

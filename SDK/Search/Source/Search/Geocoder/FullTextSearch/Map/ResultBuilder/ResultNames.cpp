@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace Search::ResultNames
 {
@@ -30,7 +31,7 @@ std::shared_ptr<CSearchCity> CityAt(const CFullTextSearch& fts, uint32_t index)
 
 bool Contains(const Root::CString& text, const Root::CString& part)
 {
-    return std::string(text.GetBuffer()).find(part.GetBuffer()) != std::string::npos;
+    return std::string_view(text.GetBuffer()).find(part.GetBuffer()) != std::string_view::npos;
 }
 
 // A postal address label replaces the bare postal code.
@@ -91,9 +92,28 @@ Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry)
     return fts.nameCache().getName(entry->getMultilangOffset(), fr.m_languageIndex, fr.m_keyboardId);
 }
 
-Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city)
+const Root::CString& CityNames::Of(const CFullTextSearchResult& fr, const Entry& entry)
 {
-    const Root::CString name = GetName(fr, city);
+    if (!entry)
+        return m_unkept = Root::CString();
+    const uint32_t type = entry->getType();
+    for (size_t at = 0; at < m_count; ++at)
+    {
+        if (m_named[at].type == type && m_named[at].index == entry->m_index)
+            return m_named[at].name;
+    }
+    if (m_count == kKept)
+        return m_unkept = GetName(fr, entry);
+    Named& named = m_named[m_count++];
+    named.type = type;
+    named.index = entry->m_index;
+    named.name = GetName(fr, entry);
+    return named.name;
+}
+
+Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, CityNames& names)
+{
+    const Root::CString name = names.Of(fr, city);
     const auto* data = dynamic_cast<const CSearchCity*>(city.get());
     if (data == nullptr || !data->isBuiltup())
         return name;
@@ -111,7 +131,7 @@ Root::CString GetLanguage(const CFullTextSearchResult& fr, const Entry& entry)
     return ConvertIsoToLanguageTagString(fr.m_search->nameCache().getLanguageIso(language));
 }
 
-void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result)
+void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result, CityNames& names)
 {
     if (!entry)
         return;
@@ -125,17 +145,17 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
             return;
     }
     if (type == SearchData::City)
-        result.m_names[type] = GetUpperCityName(fr, entry);
+        result.m_names[type] = GetUpperCityName(fr, entry, names);
     else if (type != SearchData::AddressPoint)
         result.m_names[type] = GetName(fr, entry);
     result.m_nameLanguages[type] = GetLanguage(fr, entry);
     if (type == SearchData::Poi)
-        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategory), result);
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategory), result, names);
     else if (type == SearchData::PoiCategory)
     {
         if (const auto* category = dynamic_cast<const CSearchPoiCategory*>(entry.get()))
             result.m_poiCategoryId = category->data().categoryId;
-        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategoryGroup), result);
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategoryGroup), result, names);
     }
     else if (type == SearchData::PoiCategoryGroup)
     {
@@ -170,7 +190,7 @@ void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFull
 }
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const Entry& parent, const IsAmericanMap& american)
+                               const Entry& parent, const IsAmericanMap& american, CityNames& names)
 {
     Entry street;
     Library::LONGPOSITION position;
@@ -193,17 +213,18 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     // The street's cities read once for the closest, the upper one and the first.
     const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
     const std::shared_ptr<CSearchCity> first = parents.empty() ? nullptr : parents.front();
-    std::shared_ptr<CSearchCity> city = GetClosestCity(parents, position, american && american(fts.pack().GetIso()));
+    // Whether the map is American tells apart two cities or more only.
+    const bool inAmerica = parents.size() > 1 && american && american(fts.pack().GetIso());
+    std::shared_ptr<CSearchCity> city = GetClosestCity(parents, position, inAmerica);
     if (!city)
         city = first;
     if (!city)
         return;
-    Root::CString cityName = GetName(fr, city);
+    Root::CString cityName = names.Of(fr, city);
     std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
     if (!upper || !IsParentCity(parents, *upper))
         upper = first;
-    // Often the city itself, for a street of one city: its name is read once.
-    Root::CString upperName = upper && upper->m_index == city->m_index ? cityName : GetName(fr, upper);
+    Root::CString upperName = names.Of(fr, upper);
     Root::CString extra;
     const uint32_t matched = AttributesOf(fr, SearchData::City).m_target;
     if (matched != kNone)
