@@ -23,7 +23,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <set>
 
 namespace Search
 {
@@ -56,7 +55,7 @@ StoredPoint StoredPointAt(const uint8_t* record)
 
 // The records of the blocks at the offsets, in file order; a block or record cut short ends its block. A block
 // comes in one read, record by record only where that read fails.
-std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<uint32_t>& offsets)
+std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::vector<uint32_t>& offsets)
 {
     std::vector<StoredPoint> points;
     std::vector<uint8_t> block;
@@ -324,7 +323,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
                                                                        const std::shared_ptr<CSearchStreet>& street,
                                                                        const std::vector<Root::CString>& words)
 {
-    std::set<uint32_t> offsets;
+    std::vector<uint32_t> offsets;
     if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
         offsets.empty())
         return Library::MakeReadyFuture(Detail());

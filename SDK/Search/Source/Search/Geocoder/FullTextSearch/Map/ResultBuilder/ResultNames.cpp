@@ -44,6 +44,13 @@ void SetPostalAddress(CMapSearchResult& result, const CFullTextSearchResult& fr,
         result.m_names[SearchData::Postal].Clear();
 }
 
+// Pakistan's addresses keep a city-centre street among their labels.
+bool IsPakistaniAddress(const CFullTextSearchResult& fr)
+{
+    static const Library::CIso pakistan("pak");
+    return fr.m_data->getType() == SearchData::AddressPoint && fr.m_search->pack().GetIso() == pakistan;
+}
+
 void Append(Root::CString& label, const Root::CString& part)
 {
     if (part.IsEmpty())
@@ -139,9 +146,7 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
     if (type == SearchData::Street)
     {
         const auto* street = dynamic_cast<const CSearchStreet*>(entry.get());
-        const bool pakAddress =
-            fr.m_search->pack().GetIso() == Library::CIso("pak") && fr.m_data->getType() == SearchData::AddressPoint;
-        if (street != nullptr && street->isCityCenter() && !pakAddress)
+        if (street != nullptr && street->isCityCenter() && !IsPakistaniAddress(fr))
             return;
     }
     if (type == SearchData::City)
@@ -166,8 +171,10 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
 
 void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr)
 {
+    if (fr.m_data->getType() != SearchData::AddressPoint)
+        return;
     const auto* address = dynamic_cast<const CDetailAddressPoint*>(detail.get());
-    if (address == nullptr || fr.m_data->getType() != SearchData::AddressPoint)
+    if (address == nullptr)
         return;
     result.m_names[SearchData::AddressPoint] = address->m_houseNumber;
     result.m_bApproximateAddress = address->m_nMatchOrder != 0;
@@ -176,8 +183,10 @@ void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullT
 
 void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr)
 {
+    if (fr.m_data->getType() != SearchData::Postal)
+        return;
     const auto* postal = dynamic_cast<const CDetailPostal*>(detail.get());
-    if (postal == nullptr || fr.m_data->getType() != SearchData::Postal || postal->m_cityNames.empty())
+    if (postal == nullptr || postal->m_cityNames.empty())
         return;
     Root::CString cities;
     for (const Root::CString& city : postal->m_cityNames)
