@@ -92,7 +92,9 @@ protected:
         return built.GetValue();
     }
 
-    Library::CFuture<Built> Start(const std::string& input, const Library::LONGPOSITION& position, bool equalOrders)
+    // copies: the pass's list that many times over.
+    Library::CFuture<Built> Start(const std::string& input, const Library::LONGPOSITION& position, bool equalOrders,
+                                  size_t copies = 1)
     {
         Search::CFTSearchTask task(Search::CSearchRequest(Root::CString(input.c_str()), position));
         const std::vector<Root::CString> words = Search::CFTSearchTask::Tokens(Root::CString(input.c_str()));
@@ -106,6 +108,9 @@ protected:
         std::vector<Search::CFullTextSearchResult> results(lists[0].begin(), lists[0].end());
         for (Search::CFullTextSearchResult& result : results)
             result.m_order = equalOrders ? 0 : result.m_order;
+        const std::vector<Search::CFullTextSearchResult> once = results;
+        for (size_t copy = 1; copy < copies; ++copy)
+            results.insert(results.end(), once.begin(), once.end());
         return Search::CSearchResultBuilder::build(position, words, std::move(results), m_sources);
     }
 
@@ -250,5 +255,23 @@ TEST_F(CSearchResultBuilderTest, ADetailThatArrivesLaterCompletesItsResultThen)
         EXPECT_EQ(later[0]->m_position, atOnce[0]->m_position);
         EXPECT_EQ(later[0]->m_rank, atOnce[0]->m_rank);
     }
+}
+TEST_F(CSearchResultBuilderTest, TheFirstFailureInInputOrderFailsTheList)
+{
+    // The same postal code twice: the first detail fails after build has returned, the second at once.
+    Library::CPromise<Search::CGeocoderDetailResult> first;
+    int asked = 0;
+    m_sources.m_detail = [&first, &asked](const Search::CDetailRequest&)
+    {
+        if (asked++ == 0)
+            return first.GetFuture();
+        return Library::MakeExceptionalFuture<Search::CGeocoderDetailResult>(
+            std::make_exception_ptr(std::runtime_error("second")));
+    };
+    Library::CFuture<Built> built = Start("98000", Library::LONGPOSITION::Invalid, false, /*copies=*/2);
+    EXPECT_EQ(asked, 2) << "every detail is asked for before any is awaited";
+    EXPECT_FALSE(built.IsReady());
+    first.SetException(std::make_exception_ptr(std::logic_error("first")));
+    EXPECT_THROW(built.GetValue(), std::logic_error);
 }
 }  // namespace

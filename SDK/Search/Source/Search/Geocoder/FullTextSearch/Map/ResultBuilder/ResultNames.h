@@ -43,7 +43,7 @@ Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry);
 class CityNames
 {
 public:
-    // GetName(fr, entry).
+    // GetName(fr, entry); a name past the kept ones lasts until the next call.
     const Root::CString& Of(const CFullTextSearchResult& fr, const Entry& entry);
 
 private:
