@@ -7,6 +7,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Geo/Geometry.h"
 
 #include "Support/Search/SearchPackFiles.h"
@@ -63,17 +64,18 @@ protected:
         {
             const auto& id = dynamic_cast<const Search::COfflineSearchResultId&>(*request.GetResultId());
             ++m_asked[id.m_type];
+            if (m_deferDetails)
+            {
+                // Answered by the test once build has returned, as a parser on a worker answers.
+                m_later.emplace_back();
+                return m_later.back().GetFuture();
+            }
             if (m_failDetails)
                 return Library::MakeExceptionalFuture<Search::CGeocoderDetailResult>(
                     std::make_exception_ptr(std::runtime_error("unreadable")));
             std::shared_ptr<Search::CMapSearchResultDetail> detail;
             if (id.m_type == Type::Postal)
-            {
-                auto postal = std::make_shared<Search::CDetailPostal>();
-                postal->m_cityNames = {"Monaco", "Monte-Carlo"};
-                postal->setPosition(kPostalDetailPosition);
-                detail = postal;
-            }
+                detail = PostalDetail();
             return Library::MakeReadyFuture(Search::CGeocoderDetailResult{Search::Success, detail});
         };
         m_sources.m_isAmerican = [](const Library::CIso&) { return false; };
@@ -83,6 +85,16 @@ protected:
     // types, so that only the builder's own distances tell them apart.
     Built Build(const std::string& input, const Library::LONGPOSITION& position = Library::LONGPOSITION::Invalid,
                 bool equalOrders = false)
+    {
+        Library::CFuture<Built> built = Start(input, position, equalOrders);
+        if (built.WaitFor(20s) != Library::EFutureStatus::Ready)
+            throw std::runtime_error("no answer within 20 s");
+        return built.GetValue();
+    }
+
+    // copies: the pass's list that many times over.
+    Library::CFuture<Built> Start(const std::string& input, const Library::LONGPOSITION& position, bool equalOrders,
+                                  size_t copies = 1)
     {
         Search::CFTSearchTask task(Search::CSearchRequest(Root::CString(input.c_str()), position));
         const std::vector<Root::CString> words = Search::CFTSearchTask::Tokens(Root::CString(input.c_str()));
@@ -96,11 +108,18 @@ protected:
         std::vector<Search::CFullTextSearchResult> results(lists[0].begin(), lists[0].end());
         for (Search::CFullTextSearchResult& result : results)
             result.m_order = equalOrders ? 0 : result.m_order;
-        Library::CFuture<Built> built =
-            Search::CSearchResultBuilder::build(position, words, std::move(results), m_sources);
-        if (built.WaitFor(20s) != Library::EFutureStatus::Ready)
-            throw std::runtime_error("no answer within 20 s");
-        return built.GetValue();
+        const std::vector<Search::CFullTextSearchResult> once = results;
+        for (size_t copy = 1; copy < copies; ++copy)
+            results.insert(results.end(), once.begin(), once.end());
+        return Search::CSearchResultBuilder::build(position, words, std::move(results), m_sources);
+    }
+
+    static std::shared_ptr<Search::CDetailPostal> PostalDetail()
+    {
+        auto postal = std::make_shared<Search::CDetailPostal>();
+        postal->m_cityNames = {"Monaco", "Monte-Carlo"};
+        postal->setPosition(kPostalDetailPosition);
+        return postal;
     }
 
     static constexpr Library::LONGPOSITION kPostalDetailPosition{742410, 4373610};
@@ -108,6 +127,8 @@ protected:
     Search::ResultSources m_sources;
     std::map<uint32_t, int> m_asked;
     bool m_failDetails = false;
+    bool m_deferDetails = false;
+    std::vector<Library::CPromise<Search::CGeocoderDetailResult>> m_later;
 };
 
 TEST_F(CSearchResultBuilderTest, LabelsAndHighlightsOfTheMatchedNames)
@@ -207,5 +228,50 @@ TEST_F(CSearchResultBuilderTest, AFailedDetailFailsTheWholeList)
     EXPECT_THROW(Build("98000"), std::runtime_error);
     // A list that needs no detail is built all the same.
     EXPECT_EQ(Build("Rue Grimaldi").size(), 1u);
+}
+TEST_F(CSearchResultBuilderTest, ADetailThatArrivesLaterCompletesItsResultThen)
+{
+    const Built atOnce = Build("98000");
+    ASSERT_EQ(atOnce.size(), 1u);
+    m_deferDetails = true;
+    for (const bool fail : {false, true})
+    {
+        SCOPED_TRACE(fail ? "failed" : "delivered");
+        m_later.clear();
+        Library::CFuture<Built> built = Start("98000", Library::LONGPOSITION::Invalid, false);
+        ASSERT_EQ(m_later.size(), 1u);
+        EXPECT_FALSE(built.IsReady()) << "the list waits for the detail";
+        if (fail)
+        {
+            m_later[0].SetException(std::make_exception_ptr(std::runtime_error("unreadable")));
+            EXPECT_THROW(built.GetValue(), std::runtime_error);
+            continue;
+        }
+        m_later[0].SetValue(Search::CGeocoderDetailResult{Search::Success, PostalDetail()});
+        ASSERT_TRUE(built.IsReady());
+        const Built later = built.GetValue();
+        ASSERT_EQ(later.size(), 1u);
+        EXPECT_EQ(Labels(MapResult(later, 0)), Labels(MapResult(atOnce, 0)));
+        EXPECT_EQ(later[0]->m_position, atOnce[0]->m_position);
+        EXPECT_EQ(later[0]->m_rank, atOnce[0]->m_rank);
+    }
+}
+TEST_F(CSearchResultBuilderTest, TheFirstFailureInInputOrderFailsTheList)
+{
+    // The same postal code twice: the first detail fails after build has returned, the second at once.
+    Library::CPromise<Search::CGeocoderDetailResult> first;
+    int asked = 0;
+    m_sources.m_detail = [&first, &asked](const Search::CDetailRequest&)
+    {
+        if (asked++ == 0)
+            return first.GetFuture();
+        return Library::MakeExceptionalFuture<Search::CGeocoderDetailResult>(
+            std::make_exception_ptr(std::runtime_error("second")));
+    };
+    Library::CFuture<Built> built = Start("98000", Library::LONGPOSITION::Invalid, false, /*copies=*/2);
+    EXPECT_EQ(asked, 2) << "every detail is asked for before any is awaited";
+    EXPECT_FALSE(built.IsReady());
+    first.SetException(std::make_exception_ptr(std::logic_error("first")));
+    EXPECT_THROW(built.GetValue(), std::logic_error);
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumberDistance.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/ContinueWith.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/StreetParsers.h"
@@ -21,7 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <set>
+#include <cstring>
 
 namespace Search
 {
@@ -54,7 +55,7 @@ StoredPoint StoredPointAt(const uint8_t* record)
 
 // The records of the blocks at the offsets, in file order; a block or record cut short ends its block. A block
 // comes in one read, record by record only where that read fails.
-std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::set<uint32_t>& offsets)
+std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::vector<uint32_t>& offsets)
 {
     std::vector<StoredPoint> points;
     std::vector<uint8_t> block;
@@ -127,24 +128,26 @@ Library::CFuture<HouseNumberTexts> ReadEachHouseNumber(MapReader::ISDKMapReader&
             });
 }
 
+using Names = std::vector<std::shared_ptr<const MapReader::IName>>;
+
+HouseNumberTexts TextsOf(const Names& names)
+{
+    HouseNumberTexts texts;
+    texts.reserve(names.size());
+    for (const std::shared_ptr<const MapReader::IName>& name : names)
+        texts.push_back(name ? name->ToString() : Root::CString());
+    return texts;
+}
+
 // The house numbers at the offsets, in their order: in one batch read, or where the batch fails one read each, so
 // that an unreadable number leaves only its own text empty.
 Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullTextSearch>& fts,
                                                     const std::vector<int>& offsets)
 {
-    return fts->mapData()
-        .Reader()
-        .GetNames(fts->pack().GetIso(), offsets)
-        .Then(
-            [](Library::CFuture<std::vector<std::shared_ptr<const MapReader::IName>>> read)
-            {
-                const std::vector<std::shared_ptr<const MapReader::IName>> names = read.GetValue();
-                HouseNumberTexts texts;
-                texts.reserve(names.size());
-                for (const std::shared_ptr<const MapReader::IName>& name : names)
-                    texts.push_back(name ? name->ToString() : Root::CString());
-                return texts;
-            })
+    Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), offsets);
+    if (batch.IsReady() && !batch.HasException())
+        return Library::MakeReadyFuture(TextsOf(batch.GetValue()));
+    return batch.Then([](Library::CFuture<Names> read) { return TextsOf(read.GetValue()); })
         .OnFailure([fts, offsets](std::exception_ptr)
                    { return ReadEachHouseNumber(fts->mapData().Reader(), fts->pack().GetIso(), offsets); });
 }
@@ -153,6 +156,8 @@ Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullT
 uint64_t StoredDistance(const Root::CString& text, const std::vector<AddressToken>& wordTokens)
 {
     uint64_t distance = ComputeNameDistance(text, wordTokens);
+    if (std::strchr(text.GetBuffer(), '\'') == nullptr)
+        return distance;
     const std::string bytes = text.GetBuffer();
     for (size_t at = bytes.find('\''); at != std::string::npos; at = bytes.find('\'', at + 1))
         distance = std::min(distance,
@@ -166,6 +171,39 @@ int32_t WholeNumber(const Root::CString& text)
     Root::Utf8Iterator next = text.begin();
     const unsigned int value = StringUtils::getNumber(text.begin(), text.end(), next);
     return next == text.end() && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
+}
+
+// A street's stored points, and the name offsets of their house numbers, each once.
+struct StoredPoints
+{
+    std::vector<StoredPoint> points;
+    std::vector<int> nameOffsets;
+};
+
+// texts: those of stored.nameOffsets, in the same order.
+Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& texts,
+                          const std::vector<AddressToken>& wordTokens)
+{
+    std::vector<uint64_t> distances;
+    distances.reserve(texts.size());
+    for (const Root::CString& text : texts)
+        distances.push_back(StoredDistance(text, wordTokens));
+    auto detail = std::make_shared<CDetailAddressPoint>();
+    detail->m_nMatchOrder = UINT64_MAX;
+    for (const StoredPoint& point : stored.points)
+    {
+        const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point));
+        const auto at = static_cast<size_t>(named - stored.nameOffsets.begin());
+        if (distances.at(at) >= detail->m_nMatchOrder)
+            continue;
+        detail->m_nHouseNumberNameOffset = point.nameOffset;
+        detail->m_houseNumber = texts[at];
+        detail->setPosition(point.position);
+        detail->m_entryOffset[0] = point.entryOffset[0];
+        detail->m_entryOffset[1] = point.entryOffset[1];
+        detail->m_nMatchOrder = distances[at];
+    }
+    return detail;
 }
 
 // intervalsOfRoads: the house-number intervals of each road, in the roads' order.
@@ -285,7 +323,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
                                                                        const std::shared_ptr<CSearchStreet>& street,
                                                                        const std::vector<Root::CString>& words)
 {
-    std::set<uint32_t> offsets;
+    std::vector<uint32_t> offsets;
     if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
         offsets.empty())
         return Library::MakeReadyFuture(Detail());
@@ -295,42 +333,19 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
     std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
     if (points.empty())
         return Library::MakeReadyFuture(Detail());
-    // Each house number's text once, read through the map reader without waiting for it.
-    std::vector<int> nameOffsets;
-    nameOffsets.reserve(points.size());
-    for (const StoredPoint& point : points)
+    StoredPoints stored{std::move(points), {}};
+    stored.nameOffsets.reserve(stored.points.size());
+    for (const StoredPoint& point : stored.points)
     {
-        if (std::find(nameOffsets.begin(), nameOffsets.end(), NameOffsetOf(point)) == nameOffsets.end())
-            nameOffsets.push_back(NameOffsetOf(point));
+        if (std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point)) ==
+            stored.nameOffsets.end())
+            stored.nameOffsets.push_back(NameOffsetOf(point));
     }
-    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, nameOffsets);
-    return texts.Then(
-        [points = std::move(points), nameOffsets = std::move(nameOffsets),
-         wordTokens = tokenizeWords(words)](Library::CFuture<HouseNumberTexts> read) -> Detail
-        {
-            // The texts of nameOffsets and their distances, in the same order.
-            const HouseNumberTexts texts = read.GetValue();
-            std::vector<uint64_t> distances;
-            distances.reserve(texts.size());
-            for (const Root::CString& text : texts)
-                distances.push_back(StoredDistance(text, wordTokens));
-            auto detail = std::make_shared<CDetailAddressPoint>();
-            detail->m_nMatchOrder = UINT64_MAX;
-            for (const StoredPoint& point : points)
-            {
-                const auto named = std::find(nameOffsets.begin(), nameOffsets.end(), NameOffsetOf(point));
-                const auto at = static_cast<size_t>(named - nameOffsets.begin());
-                if (distances.at(at) >= detail->m_nMatchOrder)
-                    continue;
-                detail->m_nHouseNumberNameOffset = point.nameOffset;
-                detail->m_houseNumber = texts[at];
-                detail->setPosition(point.position);
-                detail->m_entryOffset[0] = point.entryOffset[0];
-                detail->m_entryOffset[1] = point.entryOffset[1];
-                detail->m_nMatchOrder = distances[at];
-            }
-            return detail;
-        });
+    // Each house number's text once, read through the map reader without waiting for it.
+    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, stored.nameOffsets);
+    return ContinueWith(std::move(texts),
+                        [stored = std::move(stored), wordTokens = tokenizeWords(words)](const HouseNumberTexts& read)
+                        { return NearestStoredPoint(stored, read, wordTokens); });
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
@@ -379,23 +394,20 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
         {
             std::shared_ptr<CSearchStreet> street = std::dynamic_pointer_cast<CSearchStreet>(
                 std::shared_ptr<CTrieSearchData>(fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
-            return ParseAddressPoints(fts, street, *words)
-                .Then(
-                    [fts, words, street](Library::CFuture<Detail> found) -> Library::CFuture<CGeocoderDetailResult>
-                    {
-                        Detail point = found.GetValue();
-                        if (point && point->m_nMatchOrder == 0)
-                            return DetailAnswers::Ready(Success, std::move(point));
-                        return ParseAddressIntervals(fts, street, *words)
-                            .Then(
-                                [point](Library::CFuture<Detail> placed)
+            return ContinueWith(ParseAddressPoints(fts, street, *words),
+                                [fts, words, street](Detail point) -> Library::CFuture<CGeocoderDetailResult>
                                 {
-                                    Detail interpolated = placed.GetValue();
-                                    const bool better =
-                                        !point || (interpolated && interpolated->m_nMatchOrder < point->m_nMatchOrder);
-                                    return DetailAnswers::Found(better ? interpolated : point);
+                                    if (point && point->m_nMatchOrder == 0)
+                                        return DetailAnswers::Ready(Success, std::move(point));
+                                    return ContinueWith(ParseAddressIntervals(fts, street, *words),
+                                                        [point](const Detail& interpolated)
+                                                        {
+                                                            const bool better =
+                                                                !point || (interpolated && interpolated->m_nMatchOrder <
+                                                                                               point->m_nMatchOrder);
+                                                            return DetailAnswers::Found(better ? interpolated : point);
+                                                        });
                                 });
-                    });
         });
 }
 }  // namespace Search

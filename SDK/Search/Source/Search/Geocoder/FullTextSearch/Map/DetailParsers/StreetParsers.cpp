@@ -9,6 +9,8 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
+#include <algorithm>
+
 namespace Search
 {
 namespace
@@ -91,20 +93,24 @@ Library::CFuture<CDetailParserStreet::Roads> CDetailParserStreet::parseRoads(con
 }
 
 bool CDetailParserStreet::parseAddressOffsets(const CFullTextSearch& fts, const CSearchStreet& street,
-                                              std::set<uint32_t>& offsets)
+                                              std::vector<uint32_t>& offsets)
 {
+    offsets.clear();
     bool streetInfo = false;
     const std::shared_ptr<Library::CFile> file = NameHierarchy(fts, streetInfo);
     std::vector<uint32_t> records;
     if (!file || !ReadStreetOffsets(fts, street.getRectanglesOffset(), records))
         return false;
+    offsets.reserve(records.size());
     for (const uint32_t record : records)
     {
         uint32_t address = kNone;
         if (StreamUtils::seekBinary(file.get(), record + 8 + (streetInfo ? 1 : 0)) &&
             StreamUtils::readValue(file.get(), address) && address != kNone)
-            offsets.insert(address);
+            offsets.push_back(address);
     }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
     return true;
 }
 

@@ -45,9 +45,9 @@ public:
 
     // Fails with Library::CFile::read_error when the street's record list cannot be read.
     static Library::CFuture<Roads> parseRoads(const CFullTextSearch& fts, const CSearchStreet& street);
-    // Adds the street's address offsets; false when its records cannot be found.
+    // The street's address offsets, ascending and each once; false when its records cannot be found.
     static bool parseAddressOffsets(const CFullTextSearch& fts, const CSearchStreet& street,
-                                    std::set<uint32_t>& offsets);
+                                    std::vector<uint32_t>& offsets);
 
     Library::CFuture<CGeocoderDetailResult> parse(const std::shared_ptr<CFullTextSearch>& fts,
                                                   std::shared_ptr<CTrieSearchData> entry,

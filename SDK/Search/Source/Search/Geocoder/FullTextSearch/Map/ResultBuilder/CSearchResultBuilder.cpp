@@ -11,7 +11,11 @@
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/Geo/Geometry.h"
 
+#include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Search
 {
@@ -37,7 +41,8 @@ const CExtendedTokenAttributes& OwnHit(const CFullTextSearchResult& fr)
 
 // The entry's first parent, the id's.
 std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>& words,
-                                                const CFullTextSearchResult& fr, CMapSearchResult& result)
+                                                const CFullTextSearchResult& fr, CMapSearchResult& result,
+                                                ResultNames::CityNames& names)
 {
     const std::shared_ptr<CTrieSearchData>& entry = fr.m_data;
     // The id's parent is the first of the labels' ancestors.
@@ -49,11 +54,11 @@ std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>
         if ((own.m_wordMask >> i) & 1u)
             IdOf(result).m_matchedWords.push_back(words[i]);
     }
-    ResultNames::AddToSearchResult(fr, entry, result);
+    ResultNames::AddToSearchResult(fr, entry, result, names);
     std::shared_ptr<CTrieSearchData> parent = first;
     for (size_t depth = 1; parent && depth < kMaxAncestors; ++depth)
     {
-        ResultNames::AddToSearchResult(fr, parent, result);
+        ResultNames::AddToSearchResult(fr, parent, result, names);
         parent = ResultNames::GetParent(fr, parent);
     }
     result.m_position = DecodeCoarsePosition(own.m_coarsePosition);
@@ -64,15 +69,18 @@ std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>
     return first;
 }
 
-Library::CFuture<Detail> GetDetail(const Built& result, const std::shared_ptr<CTrieSearchData>& entry,
-                                   const Library::LONGPOSITION& position, const ResultSources& sources)
+// The geocoder's answer for the result's detail; none when the result needs none.
+std::optional<Library::CFuture<CGeocoderDetailResult>> GetDetail(const Built& result,
+                                                                 const std::shared_ptr<CTrieSearchData>& entry,
+                                                                 const Library::LONGPOSITION& position,
+                                                                 const ResultSources& sources)
 {
     const uint32_t type = IdOf(*result).m_type;
-    const bool needed = type == SearchData::Postal || type == SearchData::AddressPoint || !entry->getPosition().IsValid();
+    const bool needed =
+        type == SearchData::Postal || type == SearchData::AddressPoint || !entry->getPosition().IsValid();
     if (type == SearchData::PoiCategoryGroup || type == SearchData::PoiCategory || !needed || !sources.m_detail)
-        return Library::MakeReadyFuture(Detail());
-    return sources.m_detail(CDetailRequest(result->m_id, position))
-        .Then([](Library::CFuture<CGeocoderDetailResult> answer) { return answer.GetValue().m_detail; });
+        return std::nullopt;
+    return sources.m_detail(CDetailRequest(result->m_id, position));
 }
 
 void AddExactDistance(CMapSearchResult& result, const Detail& detail, const Library::LONGPOSITION& position,
@@ -89,11 +97,12 @@ void AddExactDistance(CMapSearchResult& result, const Detail& detail, const Libr
         fr.GetAttributes().m_distance = static_cast<int32_t>(Library::Geometry::HaversineDistance(position, exact));
 }
 
-void AddHighlightInfo(CMapSearchResult& result, const std::vector<Root::CString>& words, const CFullTextSearchResult& fr)
+// highlighter: of the words.
+void AddHighlightInfo(CMapSearchResult& result, const std::vector<Root::CString>& words,
+                      StringUtils::Highlighter& highlighter, const CFullTextSearchResult& fr)
 {
     const float limit = OwnHit(fr).m_maxTokenCost;
     std::vector<bool> matched(words.size(), false);
-    StringUtils::Highlighter highlighter(words);
     for (size_t type = 0; type < CMapSearchResult::kLabels; ++type)
         result.m_highlights[type] = highlighter.Compute(result.m_names[type], matched, limit);
     for (size_t i = 0; i < words.size(); ++i)
@@ -132,46 +141,122 @@ struct Request
     ResultSources sources;
 };
 
-Built Complete(Built result, Detail detail, const Request& request, CFullTextSearchResult& fr,
-               const std::shared_ptr<CTrieSearchData>& parent)
+// A result from its full-text result until its detail completes it.
+struct Building
 {
-    AddExactDistance(*result, detail, request.position, fr);
-    ResultNames::AddAddressName(*result, detail, fr);
-    ResultNames::AddPostalCities(*result, detail, fr);
-    ResultNames::AddAddressCitiesAndPostal(*result, detail, fr, parent, request.sources.m_isAmerican);
-    ResultNames::AddPoiPostalAddress(*result, detail, fr);
-    AddHighlightInfo(*result, request.words, fr);
-    AddTravelId(*result, fr);
-    RecomputeSearchRank(*result, fr);
-    return result;
+    Built result;
+    CFullTextSearchResult fr;
+    std::shared_ptr<CTrieSearchData> parent;  // the entry's first parent
+    ResultNames::CityNames names;
+};
+
+// highlighter: of the words; one serves every result completed on its thread.
+Built Complete(Building& building, const Detail& detail, const Library::LONGPOSITION& position,
+               const std::vector<Root::CString>& words, StringUtils::Highlighter& highlighter,
+               const ResultSources& sources)
+{
+    CMapSearchResult& result = *building.result;
+    CFullTextSearchResult& fr = building.fr;
+    AddExactDistance(result, detail, position, fr);
+    ResultNames::AddAddressName(result, detail, fr);
+    ResultNames::AddPostalCities(result, detail, fr);
+    ResultNames::AddAddressCitiesAndPostal(result, detail, fr, building.parent, sources.m_isAmerican, building.names);
+    ResultNames::AddPoiPostalAddress(result, detail, fr);
+    AddHighlightInfo(result, words, highlighter, fr);
+    AddTravelId(result, fr);
+    RecomputeSearchRank(result, fr);
+    return std::move(building.result);
 }
+
+// The results of one build in input order: those complete at once in place, the others still waiting for their
+// details, and the first failure in input order.
+struct Collected
+{
+    std::vector<std::shared_ptr<CSearchResult>> results;
+    std::vector<std::pair<size_t, Library::CFuture<Built>>> waiting;
+    std::exception_ptr failure;
+    size_t failedAt = SIZE_MAX;
+
+    void Fail(size_t at, std::exception_ptr exception)
+    {
+        if (at < failedAt)
+        {
+            failure = std::move(exception);
+            failedAt = at;
+        }
+    }
+
+    // Every waiting result has arrived: the list, or its first failure.
+    std::vector<std::shared_ptr<CSearchResult>> Take()
+    {
+        for (auto& [at, future] : waiting)
+        {
+            if (std::exception_ptr exception = future.GetException())
+                Fail(at, std::move(exception));
+            else
+                results[at] = future.GetValue();
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        return std::move(results);
+    }
+};
 }  // namespace
 
+// A detail already answered completes its result here, without a continuation; only the details still on their
+// way are joined.
 Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>>
 CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::vector<Root::CString>& words,
                             std::vector<CFullTextSearchResult>&& results, const ResultSources& sources)
 {
-    const auto request = std::make_shared<const Request>(Request{position, words, sources});
-    std::vector<Library::CFuture<Built>> built;
-    built.reserve(results.size());
-    for (CFullTextSearchResult& fr : results)
+    Collected collected;
+    collected.results.resize(results.size());
+    StringUtils::Highlighter highlighter(words);
+    std::shared_ptr<const Request> request;
+    for (size_t at = 0; at < results.size(); ++at)
     {
-        auto result = std::make_shared<CMapSearchResult>();
-        result->m_id = std::make_shared<COfflineSearchResultId>();
-        std::shared_ptr<CTrieSearchData> parent = ToSearchResult(words, fr, *result);
-        built.push_back(GetDetail(result, fr.m_data, position, sources)
-                            .Then([result, fr = std::move(fr), request,
-                                   parent = std::move(parent)](Library::CFuture<Detail> detail) mutable
-                                  { return Complete(result, detail.GetValue(), *request, fr, parent); }));
+        Building building{std::make_shared<CMapSearchResult>(), std::move(results[at]), nullptr, {}};
+        building.result->m_id = std::make_shared<COfflineSearchResultId>();
+        building.parent = ToSearchResult(words, building.fr, *building.result, building.names);
+        std::optional<Library::CFuture<CGeocoderDetailResult>> answer =
+            GetDetail(building.result, building.fr.m_data, position, sources);
+        if (answer && !answer->IsReady())
+        {
+            if (!request)
+                request = std::make_shared<const Request>(Request{position, words, sources});
+            collected.waiting.emplace_back(
+                at,
+                answer->Then(
+                    [building = std::move(building), request](Library::CFuture<CGeocoderDetailResult> detail) mutable
+                    {
+                        StringUtils::Highlighter own(request->words);
+                        return Complete(building, detail.GetValue().m_detail, request->position, request->words, own,
+                                        request->sources);
+                    }));
+            continue;
+        }
+        try
+        {
+            const Detail detail = answer ? answer->GetValue().m_detail : nullptr;
+            collected.results[at] = Complete(building, detail, position, words, highlighter, sources);
+        }
+        catch (...)
+        {
+            collected.Fail(at, std::current_exception());
+        }
     }
-    return Library::WhenAll(built.begin(), built.end())
-        .Then(
-            [](Library::CFuture<std::vector<Library::CFuture<Built>>> all)
-            {
-                std::vector<std::shared_ptr<CSearchResult>> collected;
-                for (Library::CFuture<Built>& one : all.GetValue())
-                    collected.push_back(one.GetValue());
-                return collected;
-            });
+    if (collected.waiting.empty())
+    {
+        if (collected.failure)
+            return Library::MakeExceptionalFuture<std::vector<std::shared_ptr<CSearchResult>>>(collected.failure);
+        return Library::MakeReadyFuture(std::move(collected.results));
+    }
+    std::vector<Library::CFuture<Built>> waiting;
+    waiting.reserve(collected.waiting.size());
+    for (const auto& [at, future] : collected.waiting)
+        waiting.push_back(future);
+    return Library::WhenAll(waiting.begin(), waiting.end())
+        .Then([collected = std::move(collected)](Library::CFuture<std::vector<Library::CFuture<Built>>>) mutable
+              { return collected.Take(); });
 }
 }  // namespace Search

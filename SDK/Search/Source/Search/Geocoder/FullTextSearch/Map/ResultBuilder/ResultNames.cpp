@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace Search::ResultNames
 {
@@ -30,7 +31,7 @@ std::shared_ptr<CSearchCity> CityAt(const CFullTextSearch& fts, uint32_t index)
 
 bool Contains(const Root::CString& text, const Root::CString& part)
 {
-    return std::string(text.GetBuffer()).find(part.GetBuffer()) != std::string::npos;
+    return std::string_view(text.GetBuffer()).find(part.GetBuffer()) != std::string_view::npos;
 }
 
 // A postal address label replaces the bare postal code.
@@ -41,6 +42,13 @@ void SetPostalAddress(CMapSearchResult& result, const CFullTextSearchResult& fr,
     result.m_names[SearchData::PostalAddress] = GetName(fr, address);
     if (!result.m_names[SearchData::PostalAddress].IsEmpty())
         result.m_names[SearchData::Postal].Clear();
+}
+
+// Pakistan's addresses keep a city-centre street among their labels.
+bool IsPakistaniAddress(const CFullTextSearchResult& fr)
+{
+    static const Library::CIso pakistan("pak");
+    return fr.m_data->getType() == SearchData::AddressPoint && fr.m_search->pack().GetIso() == pakistan;
 }
 
 void Append(Root::CString& label, const Root::CString& part)
@@ -91,9 +99,28 @@ Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry)
     return fts.nameCache().getName(entry->getMultilangOffset(), fr.m_languageIndex, fr.m_keyboardId);
 }
 
-Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city)
+const Root::CString& CityNames::Of(const CFullTextSearchResult& fr, const Entry& entry)
 {
-    const Root::CString name = GetName(fr, city);
+    if (!entry)
+        return m_unkept = Root::CString();
+    const uint32_t type = entry->getType();
+    for (size_t at = 0; at < m_count; ++at)
+    {
+        if (m_named[at].type == type && m_named[at].index == entry->m_index)
+            return m_named[at].name;
+    }
+    if (m_count == kKept)
+        return m_unkept = GetName(fr, entry);
+    Named& named = m_named[m_count++];
+    named.type = type;
+    named.index = entry->m_index;
+    named.name = GetName(fr, entry);
+    return named.name;
+}
+
+Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, CityNames& names)
+{
+    const Root::CString name = names.Of(fr, city);
     const auto* data = dynamic_cast<const CSearchCity*>(city.get());
     if (data == nullptr || !data->isBuiltup())
         return name;
@@ -111,7 +138,7 @@ Root::CString GetLanguage(const CFullTextSearchResult& fr, const Entry& entry)
     return ConvertIsoToLanguageTagString(fr.m_search->nameCache().getLanguageIso(language));
 }
 
-void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result)
+void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result, CityNames& names)
 {
     if (!entry)
         return;
@@ -119,23 +146,21 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
     if (type == SearchData::Street)
     {
         const auto* street = dynamic_cast<const CSearchStreet*>(entry.get());
-        const bool pakAddress =
-            fr.m_search->pack().GetIso() == Library::CIso("pak") && fr.m_data->getType() == SearchData::AddressPoint;
-        if (street != nullptr && street->isCityCenter() && !pakAddress)
+        if (street != nullptr && street->isCityCenter() && !IsPakistaniAddress(fr))
             return;
     }
     if (type == SearchData::City)
-        result.m_names[type] = GetUpperCityName(fr, entry);
+        result.m_names[type] = GetUpperCityName(fr, entry, names);
     else if (type != SearchData::AddressPoint)
         result.m_names[type] = GetName(fr, entry);
     result.m_nameLanguages[type] = GetLanguage(fr, entry);
     if (type == SearchData::Poi)
-        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategory), result);
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategory), result, names);
     else if (type == SearchData::PoiCategory)
     {
         if (const auto* category = dynamic_cast<const CSearchPoiCategory*>(entry.get()))
             result.m_poiCategoryId = category->data().categoryId;
-        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategoryGroup), result);
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategoryGroup), result, names);
     }
     else if (type == SearchData::PoiCategoryGroup)
     {
@@ -146,8 +171,10 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
 
 void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr)
 {
+    if (fr.m_data->getType() != SearchData::AddressPoint)
+        return;
     const auto* address = dynamic_cast<const CDetailAddressPoint*>(detail.get());
-    if (address == nullptr || fr.m_data->getType() != SearchData::AddressPoint)
+    if (address == nullptr)
         return;
     result.m_names[SearchData::AddressPoint] = address->m_houseNumber;
     result.m_bApproximateAddress = address->m_nMatchOrder != 0;
@@ -156,8 +183,10 @@ void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullT
 
 void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr)
 {
+    if (fr.m_data->getType() != SearchData::Postal)
+        return;
     const auto* postal = dynamic_cast<const CDetailPostal*>(detail.get());
-    if (postal == nullptr || fr.m_data->getType() != SearchData::Postal || postal->m_cityNames.empty())
+    if (postal == nullptr || postal->m_cityNames.empty())
         return;
     Root::CString cities;
     for (const Root::CString& city : postal->m_cityNames)
@@ -170,7 +199,7 @@ void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFull
 }
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const Entry& parent, const IsAmericanMap& american)
+                               const Entry& parent, const IsAmericanMap& american, CityNames& names)
 {
     Entry street;
     Library::LONGPOSITION position;
@@ -193,17 +222,18 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     // The street's cities read once for the closest, the upper one and the first.
     const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
     const std::shared_ptr<CSearchCity> first = parents.empty() ? nullptr : parents.front();
-    std::shared_ptr<CSearchCity> city = GetClosestCity(parents, position, american && american(fts.pack().GetIso()));
+    // Whether the map is American tells apart two cities or more only.
+    const bool inAmerica = parents.size() > 1 && american && american(fts.pack().GetIso());
+    std::shared_ptr<CSearchCity> city = GetClosestCity(parents, position, inAmerica);
     if (!city)
         city = first;
     if (!city)
         return;
-    Root::CString cityName = GetName(fr, city);
+    Root::CString cityName = names.Of(fr, city);
     std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
     if (!upper || !IsParentCity(parents, *upper))
         upper = first;
-    // Often the city itself, for a street of one city: its name is read once.
-    Root::CString upperName = upper && upper->m_index == city->m_index ? cityName : GetName(fr, upper);
+    Root::CString upperName = names.Of(fr, upper);
     Root::CString extra;
     const uint32_t matched = AttributesOf(fr, SearchData::City).m_target;
     if (matched != kNone)

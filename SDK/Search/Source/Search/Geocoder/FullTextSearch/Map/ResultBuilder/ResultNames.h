@@ -4,6 +4,9 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Root/Source/String/CString.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,15 +37,39 @@ Entry GetParentByType(const CFullTextSearchResult& fr, const Entry& entry, uint3
 // The first parent in the hierarchy's order.
 Entry GetParent(const CFullTextSearchResult& fr, const Entry& entry);
 Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry);
-Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city);
+
+// The city names one result reads, each city's once: a result's city is named for its label and again for the city
+// of its address. For one full-text result.
+class CityNames
+{
+public:
+    // GetName(fr, entry); a name past the kept ones lasts until the next call.
+    const Root::CString& Of(const CFullTextSearchResult& fr, const Entry& entry);
+
+private:
+    struct Named
+    {
+        uint32_t type = 0;
+        uint32_t index = 0;
+        Root::CString name;
+    };
+    // A result names its own city, its upper city and its address's two; the rest are read each time.
+    static constexpr size_t kKept = 4;
+
+    std::array<Named, kKept> m_named;
+    size_t m_count = 0;
+    Root::CString m_unkept;
+};
+
+Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, CityNames& names);
 Root::CString GetLanguage(const CFullTextSearchResult& fr, const Entry& entry);
-void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result);
+void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result, CityNames& names);
 
 void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 // parent: the entry's first parent (GetParent), as the caller read it; an address point's street.
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const Entry& parent, const IsAmericanMap& american);
+                               const Entry& parent, const IsAmericanMap& american, CityNames& names);
 void AddPoiPostalAddress(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 
 std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street);

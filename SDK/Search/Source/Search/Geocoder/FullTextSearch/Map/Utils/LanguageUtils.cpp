@@ -105,6 +105,9 @@ void SetCurrentLanguageTag(const Root::CString& tag)
 
 Library::CIso GetIsoFromLanguageTag(const Root::CString& tag)
 {
+    // Most requests name no language: nothing to look up.
+    if (tag.IsEmpty())
+        return GetCurrentLanguageIso();
     const Library::CIso iso = Library::IsoUtils::ConvertLanguageTagToIso(Library::CLangTag(tag));
     return iso.IsEmpty() ? GetCurrentLanguageIso() : iso;
 }
