@@ -98,6 +98,9 @@ struct CTokenJoins
 {
     CSearchTypesContinuousCombinator m_combinator;
     std::array<std::map<TokenMask, CMergedTokenParentsCache>, SearchData::kTypeCount> m_parentsCaches;
+    // Per type: the words a join read only the hits of its partners of, whose one-word entries are owed before
+    // the next assignment looks at the caches.
+    std::array<TokenMask, SearchData::kTypeCount> m_owedWords{};
 };
 
 // One search pass over one map: the hits of every request word, and the joins of the pass while they are made.

@@ -131,6 +131,7 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     CTokenJoins& joins = *results->m_joins;
     const CSearchTypesContinuousCombinator& combinator = joins.m_combinator;
     const std::atomic<bool>& cancel = task.GetCanceled();
+    LoadOwedTokenCaches(task, results);
     HitLists lists;
     for (const SearchData::Type type : combinator.get())
     {

@@ -41,6 +41,16 @@ CTokenRecordLayout::CTokenRecordLayout(const SearchDataInfo& info)
 
 void CTokenRecordLayout::Read(const uint8_t* record, TokenAttributesData& attributes) const
 {
+    ReadKey(record, attributes);
+    attributes.m_coarsePosition = m_coarsePositionAt != kAbsent
+                                      ? StreamUtils::LoadLittleEndian<uint32_t>(record + m_coarsePositionAt)
+                                      : kNone;
+    if (m_parentIndexAt != kAbsent)
+        attributes.m_parentIndex = StreamUtils::LoadLittleEndian<uint32_t>(record + m_parentIndexAt);
+}
+
+void CTokenRecordLayout::ReadKey(const uint8_t* record, TokenAttributesData& attributes) const
+{
     // Most types store whole 32-bit targets: one load rather than a shift per byte.
     uint32_t target = 0;
     if (m_targetSize == 4)
@@ -53,10 +63,5 @@ void CTokenRecordLayout::Read(const uint8_t* record, TokenAttributesData& attrib
         attributes.m_tokenData = record[m_tokenDataAt];
     attributes.m_nameVariant = m_languageAt != kAbsent ? record[m_languageAt] : 0;
     attributes.m_language = m_languageAt != kAbsent ? record[m_languageAt + 1] : 0;
-    attributes.m_coarsePosition = m_coarsePositionAt != kAbsent
-                                      ? StreamUtils::LoadLittleEndian<uint32_t>(record + m_coarsePositionAt)
-                                      : kNone;
-    if (m_parentIndexAt != kAbsent)
-        attributes.m_parentIndex = StreamUtils::LoadLittleEndian<uint32_t>(record + m_parentIndexAt);
 }
 }  // namespace Search

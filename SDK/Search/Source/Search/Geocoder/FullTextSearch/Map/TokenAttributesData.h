@@ -41,6 +41,8 @@ public:
     bool Readable() const { return m_readable; }
     // Decodes one record of a readable layout, as TokenAttributesData::parse does.
     void Read(const uint8_t* record, TokenAttributesData& attributes) const;
+    // Decodes only the target, token data, name variant and language, as Read does.
+    void ReadKey(const uint8_t* record, TokenAttributesData& attributes) const;
 
 private:
     static constexpr uint8_t kAbsent = 0xFF;
