@@ -55,11 +55,11 @@ public:
     bool getReducedTokenAttributesOf(SearchData::Type type, const std::vector<CReducedTokenAttributes>& partners,
                                      std::vector<CReducedTokenAttributes>& out) const;
 
-    // The parent entries of parentType of the hits (sorted by entry) of type whose entries are given: the entries'
-    // parent fields, from their records (one block read per interval) or from the token records when those carry
-    // them, one (first, count) slice of indices per hit.
+    // The parent entries of parentType of the hits (sorted by entry, those of entry 0xFFFFFFFF last and left out)
+    // of type: the entries' parent fields, from their records (one block read per run of consecutive entries) or
+    // from the token records when those carry them, one (first, count) slice of indices per hit.
     static bool loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
-                            const CTrieDataIntervalUnion& entries, const std::vector<CReducedTokenAttributes>& hits,
+                            const std::vector<CReducedTokenAttributes>& hits,
                             std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices);
 
 private:
