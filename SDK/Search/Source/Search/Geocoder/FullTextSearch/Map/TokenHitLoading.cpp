@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 #include <utility>
 
 namespace Search
@@ -192,9 +191,7 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
         if (end > available)
             return false;
     }
-    // The order of CTokenTargetMultilangTokenMaskComparator: entry, name variant, then greater token mask.
-    using Order = std::tuple<uint32_t, uint8_t, uint32_t>;
-    Order previous{0, 0, 0};
+    uint64_t previous = 0;
     auto partner = partners.begin();
     std::vector<uint8_t> block;  // one buffer for every interval
     for (const auto& [end, start] : intervals.intervals())
@@ -206,8 +203,10 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
         {
             TokenAttributesData key;
             layout.ReadKey(record, key);
-            const Order order{key.m_target, key.m_nameVariant,
-                              ~TokenMaskOfNumber(GetTokenNumberFromData(key.m_tokenData))};
+            // Ascending in the order of CTokenTargetMultilangTokenMaskComparator: entry, name variant, then greater
+            // token mask (8 at most).
+            const uint64_t order = uint64_t(key.m_target) << 32 | uint32_t(key.m_nameVariant) << 8 |
+                                   (0xFFu - TokenMaskOfNumber(GetTokenNumberFromData(key.m_tokenData)));
             if (key.m_target == kNone || IsMultiparentOffset(key.m_target) || order < previous)
                 return false;
             previous = order;
