@@ -111,6 +111,21 @@ TEST_F(CFullTextSearchTest, AWordThatReachesNothingEndsTheLookups)
     EXPECT_TRUE(words->m_wordHits[1][Type::Street].empty());
 }
 
+TEST_F(CFullTextSearchTest, AWordAloneReachesNothingAsItsLookupDoes)
+{
+    Search::CFTSearchTask task(Search::CSearchRequest("Nowhere Grimaldi"));
+    const std::vector<Search::TrieDataCacheKey> keys =
+        CFullTextSearch::LookupKeys(task, {Root::CString("NOWHERE"), Root::CString("GRIMALDI")});
+    EXPECT_TRUE(m_search->ReachesNothing(task, keys[0], CFullTextSearch::Exact));
+    EXPECT_FALSE(m_search->ReachesNothing(task, keys[1], CFullTextSearch::Exact));
+    // Found with a typing error only.
+    const std::vector<Search::TrieDataCacheKey> typed = CFullTextSearch::LookupKeys(task, {Root::CString("GRIMALDO")});
+    EXPECT_TRUE(m_search->ReachesNothing(task, typed[0], CFullTextSearch::Exact));
+    EXPECT_FALSE(m_search->ReachesNothing(task, typed[0], CFullTextSearch::Fuzzy));
+    // A method that looks nothing up.
+    EXPECT_TRUE(m_search->ReachesNothing(task, keys[1], static_cast<CFullTextSearch::Method>(7)));
+}
+
 TEST_F(CFullTextSearchTest, StreetsAreFoundBelowTheCitiesTheWordsName)
 {
     EXPECT_EQ(Names("Rue Grimaldi"), std::vector<std::string>{"street: Rue Grimaldi"});

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,20 @@ namespace Type = Search::SearchData;
 using MapWriter::SearchEntry;
 using MapWriter::SearchRecord;
 
-// Streets 0 to 3 in languages "und" (default), "fre" and "ita"; the word ANY stands for every street, SOME for
-// streets 1 and 3 (both in "und"), NORTH names streets 1 (in "und") and 2 (in French); address points 0 to 2
-// below street 0, the word 12 standing for address points 0 and 1.
+// Streets 0 to 3 (or more) in languages "und" (default), "fre" and "ita"; the word ANY stands for every street,
+// SOME for streets 1 and 3 (both in "und"), NORTH names streets 1 (in "und") and 2 (in French), a street 5 is Long
+// Street as well; address points 0 to 2 below street 0, the word 12 standing for address points 0 and 1, LONG for
+// address point 2 beside a street 5.
 class TokenHitLoadingTest : public MorvaTest::SearchPackFixture
 {
 protected:
-    void Open(uint32_t version)
+    void Open(uint32_t version, int streets = 4)
     {
         MapWriter::SearchIndexBuilder builder(version, {"und", "fre", "ita"}, 1);
         MapWriter::SearchIndex& index = builder.Index();
         index.hierarchy[3] = std::vector<uint8_t>{};
         index.hierarchy[4] = std::vector<uint8_t>{3};
-        for (int street = 0; street < 4; ++street)
+        for (int street = 0; street < streets; ++street)
         {
             SearchRecord record;
             record.x = 742000 + 20000 * street;
@@ -42,6 +44,8 @@ protected:
                 names.push_back({0, "North", {U"NORTH"}});
             if (street == 2)
                 names.push_back({1, "North", {U"NORTH"}});
+            if (street == 5)
+                names.push_back({0, "Long Street", {U"LONG", U"STREET"}});
             builder.Add(3, {record, names});
         }
         builder.AddToken(3, U"ANY", {.target = 0xFFFFFFFF});
@@ -53,6 +57,8 @@ protected:
             builder.Add(4, {record, {}});
         }
         builder.AddToken(4, U"12", {.target = builder.AddMultiparentList({0, 1})});
+        if (streets > 5)
+            builder.AddToken(4, U"LONG", {.target = 2});
         m_search = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
     }
 
@@ -69,6 +75,43 @@ protected:
         Search::CMergedTokenParentsCache entry;
         Search::LoadTokenCache(task, results, type, 0, entry);
         return entry;
+    }
+
+    // The hits of one word of the type whose entries the partners have, or nothing when they cannot be read so.
+    std::optional<std::vector<Search::CReducedTokenAttributes>> LoadFor(
+        const Root::CString& word, Type::Type type, const std::vector<Search::CReducedTokenAttributes>& partners)
+    {
+        Search::CFTSearchTask task((Search::CSearchRequest(word)));
+        auto results = std::make_shared<Search::CTokenSearchResults>(m_search);
+        results->m_languageIndex = 0;
+        m_search->SearchTrie(task, {word}, Search::CFullTextSearch::Exact, *results);
+        Search::CMergedTokenParentsCache entry;
+        if (!Search::LoadPartnerTokens(task, results, type, 0, partners, entry))
+            return std::nullopt;
+        return entry.m_tokens;
+    }
+
+    // The entries of the results of the input's words, one word after each space.
+    std::vector<uint32_t> Found(const std::string& input)
+    {
+        Search::CFTSearchTask task(Search::CSearchRequest(input.c_str()));
+        auto words = std::make_shared<Search::CTokenSearchResults>(m_search);
+        std::vector<Root::CString> tokens;
+        for (size_t at = 0, next; at < input.size(); at = next + 1)
+        {
+            next = input.find(' ', at);
+            next = next == std::string::npos ? input.size() : next;
+            tokens.emplace_back(input.substr(at, next - at).c_str());
+        }
+        m_search->SearchTrie(task, tokens, Search::CFullTextSearch::Exact, *words);
+        std::vector<std::shared_ptr<Search::CTokenSearchResults>> perMap{words};
+        std::vector<std::list<Search::CFullTextSearchResult>> results(1);
+        Search::CFullTextSearch::CombineTokenSearchResults(task, perMap, results);
+        std::vector<uint32_t> found;
+        for (const auto& result : results[0])
+            found.push_back(result.m_data->m_index);
+        std::sort(found.begin(), found.end());
+        return found;
     }
 
     std::shared_ptr<Search::CFullTextSearch> m_search;
@@ -142,31 +185,60 @@ TEST_F(TokenHitLoadingTest, TheRequestBoundaryKeepsTheHitsInside)
 TEST_F(TokenHitLoadingTest, WordsOfOneTypeJoinThroughManyEntryHits)
 {
     Open(11);
-    const auto streets = [this](const std::string& input)
-    {
-        Search::CFTSearchTask task(Search::CSearchRequest(input.c_str()));
-        auto words = std::make_shared<Search::CTokenSearchResults>(m_search);
-        std::vector<Root::CString> tokens;
-        for (size_t at = 0, next; at < input.size(); at = next + 1)
-        {
-            next = input.find(' ', at);
-            next = next == std::string::npos ? input.size() : next;
-            tokens.emplace_back(input.substr(at, next - at).c_str());
-        }
-        m_search->SearchTrie(task, tokens, Search::CFullTextSearch::Exact, *words);
-        std::vector<std::shared_ptr<Search::CTokenSearchResults>> perMap{words};
-        std::vector<std::list<Search::CFullTextSearchResult>> results(1);
-        Search::CFullTextSearch::CombineTokenSearchResults(task, perMap, results);
-        std::vector<uint32_t> found;
-        for (const auto& result : results[0])
-            found.push_back(result.m_data->m_index);
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    EXPECT_EQ(streets("NORTH SOME"), std::vector<uint32_t>{1});
+    EXPECT_EQ(Found("NORTH SOME"), std::vector<uint32_t>{1});
     // Hits of many entries join the hits of their own language: street 2 is North in French only.
-    EXPECT_EQ(streets("NORTH ANY"), std::vector<uint32_t>{1});
-    EXPECT_EQ(streets("STREET ANY"), (std::vector<uint32_t>{0, 1, 2, 3}));
-    EXPECT_TRUE(streets("ANY").empty());  // a word of every entry alone names none
+    EXPECT_EQ(Found("NORTH ANY"), std::vector<uint32_t>{1});
+    EXPECT_EQ(Found("STREET ANY"), (std::vector<uint32_t>{0, 1, 2, 3}));
+    EXPECT_TRUE(Found("ANY").empty());  // a word of every entry alone names none
+}
+
+TEST_F(TokenHitLoadingTest, AJoinedWordReadsTheHitsOfItsPartnersEntriesAsLoadingDoes)
+{
+    Open(11, 12);
+    const std::vector<Search::CReducedTokenAttributes> all = Load("STREET", Type::Street).m_tokens;
+    ASSERT_EQ(all.size(), 13u);  // street 5 in both its names
+    for (const std::vector<uint32_t>& entries : std::vector<std::vector<uint32_t>>{{1, 2}, {0, 11}, {5}, {}})
+    {
+        std::vector<Search::CReducedTokenAttributes> partners;
+        std::vector<Search::CReducedTokenAttributes> expected;
+        for (const Search::CReducedTokenAttributes& hit : all)
+        {
+            if (std::find(entries.begin(), entries.end(), hit.m_target) == entries.end())
+                continue;
+            expected.push_back(hit);
+            if (partners.empty() || partners.back().m_target != hit.m_target)
+                partners.push_back(hit);
+        }
+        const auto read = LoadFor("STREET", Type::Street, partners);
+        ASSERT_TRUE(read.has_value());
+        ASSERT_EQ(read->size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            const Search::CReducedTokenAttributes& hit = (*read)[i];
+            EXPECT_EQ(hit.m_target, expected[i].m_target);
+            EXPECT_EQ(hit.m_tokenIndex, expected[i].m_tokenIndex);
+            EXPECT_EQ(hit.m_tokenData, expected[i].m_tokenData);
+            EXPECT_EQ(hit.m_nameVariant, expected[i].m_nameVariant);
+            EXPECT_EQ(hit.m_coarsePosition, expected[i].m_coarsePosition);
+            EXPECT_EQ(hit.m_wordMask, expected[i].m_wordMask);
+            EXPECT_EQ(hit.m_languageClass, expected[i].m_languageClass);
+            EXPECT_EQ(hit.m_cost, expected[i].m_cost);
+        }
+    }
+    // Records standing for many or every entry must all be read.
+    EXPECT_FALSE(LoadFor("SOME", Type::Street, {all[1]}).has_value());
+    EXPECT_FALSE(LoadFor("ANY", Type::Street, {all[1]}).has_value());
+}
+
+TEST_F(TokenHitLoadingTest, AWordOfManyRecordsJoinsTheFewHitsOfAnother)
+{
+    Open(11, 12);
+    // LONG names one street, STREET all twelve: joined, STREET is read for LONG's entry alone. Then, below the
+    // STREET street 0, the address point LONG: for it the street hits of STREET are read whole.
+    EXPECT_EQ(Found("LONG STREET"), (std::vector<uint32_t>{2, 5}));
+    EXPECT_EQ(Found("STREET LONG"), (std::vector<uint32_t>{2, 5}));
+    // Through different names of a street words do not join.
+    EXPECT_TRUE(Found("NORTH STREET").empty());
+    EXPECT_EQ(Found("STREET SOME"), (std::vector<uint32_t>{1, 3}));
 }
 }  // namespace

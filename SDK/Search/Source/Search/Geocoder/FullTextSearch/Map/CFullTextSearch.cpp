@@ -17,6 +17,16 @@ namespace
 {
 // The word being typed matches as a prefix from this many characters on.
 constexpr uint32_t kMinPrefixLength = 3;
+
+using WordLookUp = SharedTrieLookupAnswer (*)(CFullTextSearch&, const TrieDataCacheKey&, const std::atomic<bool>&);
+
+// The cached lookup of the method; none for another method value.
+WordLookUp LookUpOf(CFullTextSearch::Method method)
+{
+    return method == CFullTextSearch::Fuzzy   ? FuzzySearchMethod::LookUp
+           : method == CFullTextSearch::Exact ? ExactSearchMethod::LookUp
+                                              : nullptr;
+}
 }  // namespace
 
 std::shared_ptr<CFullTextSearch> CFullTextSearch::Open(std::shared_ptr<Library::CFile> file, const Library::CIso& iso,
@@ -59,9 +69,7 @@ void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<Tr
 {
     results.m_wordHits.resize(keys.size());
     results.m_wordHitsByCost.resize(keys.size());
-    const auto lookUp = method == Fuzzy   ? FuzzySearchMethod::LookUp
-                        : method == Exact ? ExactSearchMethod::LookUp
-                                          : nullptr;
+    const WordLookUp lookUp = LookUpOf(method);
     if (lookUp == nullptr)
         return;
     for (size_t i = 0; i < keys.size(); ++i)
@@ -75,6 +83,15 @@ void CFullTextSearch::SearchTrie(const CFTSearchTask& task, const std::vector<Tr
         if (results.m_wordHitsByCost[i].empty())
             return;
     }
+}
+
+bool CFullTextSearch::ReachesNothing(const CFTSearchTask& task, const TrieDataCacheKey& key, Method method)
+{
+    const WordLookUp lookUp = LookUpOf(method);
+    if (lookUp == nullptr)
+        return true;
+    const SharedTrieLookupAnswer answer = lookUp(*this, key, task.GetCanceled());
+    return !answer || answer->m_results.empty();
 }
 
 CFullTextSearchResult::CFullTextSearchResult(std::shared_ptr<CFullTextSearch> search,

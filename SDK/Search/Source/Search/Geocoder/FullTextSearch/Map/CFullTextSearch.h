@@ -73,6 +73,9 @@ public:
     // The same with the words' keys (LookupKeys), which a pass over many maps makes once.
     void SearchTrie(const CFTSearchTask& task, const std::vector<TrieDataCacheKey>& keys, Method method,
                     CTokenSearchResults& results);
+    // Whether the word of the key reaches nothing in the trie with the method, looked up as SearchTrie looks it
+    // up: then the map has no result, whatever its other words reach.
+    bool ReachesNothing(const CFTSearchTask& task, const TrieDataCacheKey& key, Method method);
     // The keys of the words a search looks up, whole or as a prefix as SearchTrie says.
     static std::vector<TrieDataCacheKey> LookupKeys(const CFTSearchTask& task, const std::vector<Root::CString>& words);
 
@@ -98,6 +101,9 @@ struct CTokenJoins
 {
     CSearchTypesContinuousCombinator m_combinator;
     std::array<std::map<TokenMask, CMergedTokenParentsCache>, SearchData::kTypeCount> m_parentsCaches;
+    // Per type: the words a join read only the hits of its partners of, whose one-word entries are owed before
+    // the next assignment looks at the caches.
+    std::array<TokenMask, SearchData::kTypeCount> m_owedWords{};
 };
 
 // One search pass over one map: the hits of every request word, and the joins of the pass while they are made.

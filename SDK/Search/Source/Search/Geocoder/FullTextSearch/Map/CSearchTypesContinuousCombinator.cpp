@@ -118,8 +118,10 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
                 }
             }
         }
-        std::stable_sort(m_entries[type].begin(), m_entries[type].end(),
-                         [](const Entry& a, const Entry& b) { return a.mask < b.mask; });
+        // Mostly made in mask order already: then not sorted, which would take a buffer.
+        const auto byMask = [](const Entry& a, const Entry& b) { return a.mask < b.mask; };
+        if (!std::is_sorted(m_entries[type].begin(), m_entries[type].end(), byMask))
+            std::stable_sort(m_entries[type].begin(), m_entries[type].end(), byMask);
         if (m_counts[type][m_allWordsMask] > 0)
             return true;
         if (++m_currentType == SearchData::kTypeCount)

@@ -69,18 +69,6 @@ void DropCategoriesOver(std::list<CFullTextSearchResult>& results, const CFullTe
 }
 }  // namespace
 
-template <class Hit> CTrieDataIntervalUnion EntriesOf(const std::vector<Hit>& hits)
-{
-    CTrieDataIntervalUnion entries;
-    for (const Hit& hit : hits)
-    {
-        if (hit.m_target != kNone)
-            entries.insert(hit.m_target, hit.m_target + 1);
-    }
-    return entries;
-}
-
-template CTrieDataIntervalUnion EntriesOf(const std::vector<CReducedTokenAttributes>&);
 
 void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                                                 std::vector<std::shared_ptr<CTokenSearchResults>>& perMap,
@@ -131,6 +119,7 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     CTokenJoins& joins = *results->m_joins;
     const CSearchTypesContinuousCombinator& combinator = joins.m_combinator;
     const std::atomic<bool>& cancel = task.GetCanceled();
+    LoadOwedTokenCaches(task, results);
     HitLists lists;
     for (const SearchData::Type type : combinator.get())
     {
@@ -181,12 +170,11 @@ bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData:
 {
     CTokenJoins& joins = *results->m_joins;
     CMergedTokenParentsCache& entry = joins.m_parentsCaches.at(type)[joins.m_combinator.getCombinationMask(type)];
-    return CTrieDataLoader::loadParents(type, parentType, *results->m_search, EntriesOf(entry.m_tokens), entry.m_tokens,
+    return CTrieDataLoader::loadParents(type, parentType, *results->m_search, entry.m_tokens,
                                         entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType));
 }
 
 bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
-                                  const CTrieDataIntervalUnion& entries,
                                   const std::vector<CReducedTokenAttributes>& hits,
                                   std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices)
 {
@@ -200,9 +188,15 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
         return false;
     };
     size_t hit = 0;
-    std::vector<uint8_t> block;  // one buffer for every interval
-    for (const auto& [end, first] : entries.intervals())
+    std::vector<uint8_t> block;  // one buffer for every run
+    while (hit < hits.size() && hits[hit].m_target != kNone)
     {
+        // The run of consecutive entries from this hit's on, read as one block.
+        const uint32_t first = hits[hit].m_target;
+        uint32_t end = first + 1;
+        for (size_t next = hit + 1; next < hits.size() && hits[next].m_target != kNone && hits[next].m_target <= end;
+             ++next)
+            end = hits[next].m_target + 1;
         if (!fromTokens && !cache.getSearchTypeByteBlock(type, first, end - first, block))
             return fail();
         const uint8_t* record = block.data();

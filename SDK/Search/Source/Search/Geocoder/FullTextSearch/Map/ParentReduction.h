@@ -43,6 +43,4 @@ std::shared_ptr<std::vector<CExtendedTokenAttributes>> BacktrackAttributes(CFull
                                                                            SearchData::Type type, uint32_t index);
 void MergeResults(const CFTSearchTask& task, CFullTextSearch& search, std::list<CFullTextSearchResult>& results,
                   std::list<CFullTextSearchResult>& newResults, uint32_t& languageLimit);
-// The runs of consecutive entries of the hits (0xFFFFFFFF left out).
-template <class Hit> CTrieDataIntervalUnion EntriesOf(const std::vector<Hit>& hits);
 }  // namespace Search

@@ -41,18 +41,7 @@ CTokenRecordLayout::CTokenRecordLayout(const SearchDataInfo& info)
 
 void CTokenRecordLayout::Read(const uint8_t* record, TokenAttributesData& attributes) const
 {
-    // Most types store whole 32-bit targets: one load rather than a shift per byte.
-    uint32_t target = 0;
-    if (m_targetSize == 4)
-        target = StreamUtils::LoadLittleEndian<uint32_t>(record);
-    else
-        for (uint32_t i = m_targetSize; i-- > 0;)
-            target = (target << 8) | record[i];
-    attributes.m_target = target;
-    if (m_tokenDataAt != kAbsent)
-        attributes.m_tokenData = record[m_tokenDataAt];
-    attributes.m_nameVariant = m_languageAt != kAbsent ? record[m_languageAt] : 0;
-    attributes.m_language = m_languageAt != kAbsent ? record[m_languageAt + 1] : 0;
+    ReadKey(record, attributes);
     attributes.m_coarsePosition = m_coarsePositionAt != kAbsent
                                       ? StreamUtils::LoadLittleEndian<uint32_t>(record + m_coarsePositionAt)
                                       : kNone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataInfo.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ByteCursor.h"
 
 #include <cstdint>
 
@@ -41,6 +42,9 @@ public:
     bool Readable() const { return m_readable; }
     // Decodes one record of a readable layout, as TokenAttributesData::parse does.
     void Read(const uint8_t* record, TokenAttributesData& attributes) const;
+    // Decodes only the target, token data, name variant and language, as Read does. Inline: a join scans every
+    // record of a word with it.
+    void ReadKey(const uint8_t* record, TokenAttributesData& attributes) const;
 
 private:
     static constexpr uint8_t kAbsent = 0xFF;
@@ -52,4 +56,20 @@ private:
     uint8_t m_coarsePositionAt = kAbsent;
     uint8_t m_parentIndexAt = kAbsent;
 };
+
+inline void CTokenRecordLayout::ReadKey(const uint8_t* record, TokenAttributesData& attributes) const
+{
+    // Most types store whole 32-bit targets: one load rather than a shift per byte.
+    uint32_t target = 0;
+    if (m_targetSize == 4)
+        target = StreamUtils::LoadLittleEndian<uint32_t>(record);
+    else
+        for (uint32_t i = m_targetSize; i-- > 0;)
+            target = (target << 8) | record[i];
+    attributes.m_target = target;
+    if (m_tokenDataAt != kAbsent)
+        attributes.m_tokenData = record[m_tokenDataAt];
+    attributes.m_nameVariant = m_languageAt != kAbsent ? record[m_languageAt] : 0;
+    attributes.m_language = m_languageAt != kAbsent ? record[m_languageAt + 1] : 0;
+}
 }  // namespace Search

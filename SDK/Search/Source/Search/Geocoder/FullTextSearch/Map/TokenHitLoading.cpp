@@ -69,6 +69,63 @@ uint64_t Size(const CTrieDataIntervalUnion& intervals)
 {
     return intervals.size();
 }
+
+// Whether the next word of a join needs only the records of the entries joined so far: those stand for no other
+// entries, and are few beside the word's records, which then need not all be decoded.
+bool JoinsFew(const CMergedTokenParentsCache& joined, const CTrieDataIntervalUnion& wordRecords)
+{
+    constexpr uint64_t kFewShare = 4;
+    return !joined.m_tokens.empty() && joined.m_tokens.size() * kFewShare <= Size(wordRecords) &&
+           std::all_of(joined.m_multiTargets.begin(), joined.m_multiTargets.end(),
+                       [](const std::vector<MultiTargetTokenAttributes>& list) { return list.empty(); });
+}
+
+// What loading adds to the hits read (entry.m_tokens) of the word. True when the entry holds anything.
+bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                  size_t word, CMergedTokenParentsCache& entry)
+{
+    CFullTextSearch& search = *results->m_search;
+    const SearchDataInfo& info = search.dataCache().typeInfo(type);
+    const Library::LONGRECT& boundary = task.GetRequest().GetBoundary();
+    if (boundary.IsValid() && info.m_hasCoarsePosition != 0)
+        FilterBoundary(entry.m_tokens, boundary);
+    const uint8_t defaults = search.nameCache().getDefaultLangCount();
+    const TrieResultMap& byCost = results->m_wordHitsByCost.at(word).costs();
+    // The word's records are those of its costs: found at one cost, as whole words mostly are, every hit has it.
+    const bool oneCost = byCost.size() == 1;
+    for (CReducedTokenAttributes& hit : entry.m_tokens)
+    {
+        hit.m_wordMask = 1u << word;
+        const uint8_t languageClass = hit.m_language == results->m_languageIndex ? 0
+                                      : hit.m_language < defaults                ? 1
+                                                                                 : 2;
+        hit.m_languageClass = languageClass;
+        hit.m_worstLanguageClass = languageClass;
+        for (const auto& [cost, found] : byCost)
+        {
+            if (oneCost || found[type].contains(hit.m_tokenIndex))
+            {
+                hit.m_cost = cost;
+                hit.m_maxTokenCost = cost;
+                break;
+            }
+        }
+        SetTokenNumberToData(hit.m_tokenData, TokenMaskOfNumber(GetTokenNumberFromData(hit.m_tokenData)));
+    }
+    entry.m_multiTargets.resize(search.nameCache().getLangCount());
+    if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
+        ExpandAddressTokens(results, entry);
+    else
+        ProcessMultitargetTokens(results, type, entry);
+    // The records of a word mostly lie in this order already: sorting them anyway took more than reading them.
+    if (!std::is_sorted(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator()))
+        std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
+    FilterUniqueTargets(entry.m_tokens, /*byTarget=*/false);
+    entry.m_tokens.shrink_to_fit();
+    return !entry.m_tokens.empty() ||
+           std::any_of(entry.m_multiTargets.begin(), entry.m_multiTargets.end(),
+                       [](const std::vector<MultiTargetTokenAttributes>& list) { return !list.empty(); });
+}
 }  // namespace
 
 bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
@@ -118,53 +175,89 @@ bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
     return true;
 }
 
+bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
+                                                  const std::vector<CReducedTokenAttributes>& partners,
+                                                  std::vector<CReducedTokenAttributes>& out) const
+{
+    const CTrieDataIntervalUnion& intervals = m_wordHits[type];
+    const CTrieDataCache& cache = m_search.dataCache();
+    const SearchDataInfo& info = cache.typeInfo(type);
+    const CTokenRecordLayout layout(info);
+    if (!info.HasTokenSection() || !layout.Readable())
+        return false;
+    const uint32_t available = cache.getTokenCount(type);
+    for (const auto& [end, start] : intervals.intervals())
+    {
+        if (end > available)
+            return false;
+    }
+    uint64_t previous = 0;
+    auto partner = partners.begin();
+    std::vector<uint8_t> block;  // one buffer for every interval
+    for (const auto& [end, start] : intervals.intervals())
+    {
+        if (!cache.getTokenAttributesByteBlock(type, start, end - start, block))
+            return false;
+        const uint8_t* record = block.data();
+        for (uint32_t token = start; token < end; ++token, record += info.m_tokenDataSize)
+        {
+            TokenAttributesData key;
+            layout.ReadKey(record, key);
+            // Ascending in the order of CTokenTargetMultilangTokenMaskComparator: entry, name variant, then greater
+            // token mask (8 at most).
+            const uint64_t order = uint64_t(key.m_target) << 32 | uint32_t(key.m_nameVariant) << 8 |
+                                   (0xFFu - TokenMaskOfNumber(GetTokenNumberFromData(key.m_tokenData)));
+            if (key.m_target == kNone || IsMultiparentOffset(key.m_target) || order < previous)
+                return false;
+            previous = order;
+            while (partner != partners.end() && partner->m_target < key.m_target)
+                ++partner;
+            if (partner == partners.end() || partner->m_target != key.m_target)
+                continue;
+            CReducedTokenAttributes& hit = out.emplace_back();
+            layout.Read(record, hit);
+            hit.m_tokenIndex = token;
+        }
+    }
+    return true;
+}
+
 bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                     size_t word, CMergedTokenParentsCache& entry)
 {
-    CFullTextSearch& search = *results->m_search;
     entry.m_bLoaded = true;
-    if (!CTrieDataLoader(results->m_wordHits.at(word), search).getReducedTokenAttributesBlock(type, entry.m_tokens))
+    return CTrieDataLoader(results->m_wordHits.at(word), *results->m_search)
+               .getReducedTokenAttributesBlock(type, entry.m_tokens) &&
+           CompleteHits(task, results, type, word, entry);
+}
+
+bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                       size_t word, const std::vector<CReducedTokenAttributes>& partners,
+                       CMergedTokenParentsCache& entry)
+{
+    std::vector<CReducedTokenAttributes> hits;
+    hits.reserve(partners.size());  // mostly a partner's entry has one hit of the word
+    if (!CTrieDataLoader(results->m_wordHits.at(word), *results->m_search)
+             .getReducedTokenAttributesOf(type, partners, hits))
         return false;
-    const SearchDataInfo& info = search.dataCache().typeInfo(type);
-    const Library::LONGRECT& boundary = task.GetRequest().GetBoundary();
-    if (boundary.IsValid() && info.m_hasCoarsePosition != 0)
-        FilterBoundary(entry.m_tokens, boundary);
-    const uint8_t defaults = search.nameCache().getDefaultLangCount();
-    const TrieResultMap& byCost = results->m_wordHitsByCost.at(word).costs();
-    // The word's records are those of its costs: found at one cost, as whole words mostly are, every hit has it.
-    const bool oneCost = byCost.size() == 1;
-    for (CReducedTokenAttributes& hit : entry.m_tokens)
+    entry.m_tokens = std::move(hits);
+    CompleteHits(task, results, type, word, entry);
+    return true;
+}
+
+void LoadOwedTokenCaches(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results)
+{
+    CTokenJoins& joins = *results->m_joins;
+    for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
     {
-        hit.m_wordMask = 1u << word;
-        const uint8_t languageClass = hit.m_language == results->m_languageIndex ? 0
-                                      : hit.m_language < defaults                ? 1
-                                                                                 : 2;
-        hit.m_languageClass = languageClass;
-        hit.m_worstLanguageClass = languageClass;
-        for (const auto& [cost, found] : byCost)
+        for (TokenMask owed = std::exchange(joins.m_owedWords[type], 0); owed != 0; owed &= owed - 1)
         {
-            if (oneCost || found[type].contains(hit.m_tokenIndex))
-            {
-                hit.m_cost = cost;
-                hit.m_maxTokenCost = cost;
-                break;
-            }
+            const auto word = static_cast<size_t>(std::countr_zero(owed));
+            CMergedTokenParentsCache& single = joins.m_parentsCaches[type][1u << word];
+            if (!single.m_bLoaded)
+                LoadTokenCache(task, results, static_cast<SearchData::Type>(type), word, single);
         }
-        SetTokenNumberToData(hit.m_tokenData, TokenMaskOfNumber(GetTokenNumberFromData(hit.m_tokenData)));
     }
-    entry.m_multiTargets.resize(search.nameCache().getLangCount());
-    if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
-        ExpandAddressTokens(results, entry);
-    else
-        ProcessMultitargetTokens(results, type, entry);
-    // The records of a word mostly lie in this order already: sorting them anyway took more than reading them.
-    if (!std::is_sorted(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator()))
-        std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
-    FilterUniqueTargets(entry.m_tokens, /*byTarget=*/false);
-    entry.m_tokens.shrink_to_fit();
-    return !entry.m_tokens.empty() ||
-           std::any_of(entry.m_multiTargets.begin(), entry.m_multiTargets.end(),
-                       [](const std::vector<MultiTargetTokenAttributes>& list) { return !list.empty(); });
 }
 
 void ProcessMultitargetTokens(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
@@ -259,13 +352,22 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
         {
             if (cancel.load(std::memory_order_relaxed))
                 return false;
-            CMergedTokenParentsCache& single = caches[1u << word];
-            if (!single.m_bLoaded && !LoadTokenCache(task, results, type, word, single))
+            const TokenMask wordMask = 1u << word;
+            CMergedTokenParentsCache partial;
+            const CMergedTokenParentsCache* hits = nullptr;
+            if (!oneWord && !caches.contains(wordMask) && JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
+                LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial))
             {
-                merged.Clear();
-                return false;
+                results->m_joins->m_owedWords[type] |= wordMask;
+                hits = &partial;
             }
-            if (!oneWord && !MergeTokenDataCache(merged, single))
+            else
+            {
+                CMergedTokenParentsCache& single = caches[wordMask];
+                if (single.m_bLoaded || LoadTokenCache(task, results, type, word, single))
+                    hits = &single;
+            }
+            if (hits == nullptr || (!oneWord && !MergeTokenDataCache(merged, *hits)))
             {
                 merged.Clear();
                 return false;

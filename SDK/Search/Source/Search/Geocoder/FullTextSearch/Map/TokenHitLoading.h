@@ -49,12 +49,17 @@ public:
     // empty, when an interval reaches past the records or cannot be read. std::out_of_range for a type of 9 or
     // more.
     bool getReducedTokenAttributesBlock(SearchData::Type type, std::vector<CReducedTokenAttributes>& out) const;
+    // The hits getReducedTokenAttributesBlock reads whose entries partners (sorted by entry) have, the others
+    // never decoded. Only for token records that each name one entry and lie in the order the loaded hits keep
+    // (CTokenTargetMultilangTokenMaskComparator); false for others, or when the records cannot be read.
+    bool getReducedTokenAttributesOf(SearchData::Type type, const std::vector<CReducedTokenAttributes>& partners,
+                                     std::vector<CReducedTokenAttributes>& out) const;
 
-    // The parent entries of parentType of the hits (sorted by entry) of type whose entries are given: the entries'
-    // parent fields, from their records (one block read per interval) or from the token records when those carry
-    // them, one (first, count) slice of indices per hit.
+    // The parent entries of parentType of the hits (sorted by entry, those of entry 0xFFFFFFFF last and left out)
+    // of type: the entries' parent fields, from their records (one block read per run of consecutive entries) or
+    // from the token records when those carry them, one (first, count) slice of indices per hit.
     static bool loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
-                            const CTrieDataIntervalUnion& entries, const std::vector<CReducedTokenAttributes>& hits,
+                            const std::vector<CReducedTokenAttributes>& hits,
                             std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices);
 
 private:
@@ -67,6 +72,15 @@ private:
 // and later become one hit per entry), one hit per entry, name variant and mask. True when it holds anything.
 bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                     size_t word, CMergedTokenParentsCache& entry);
+// The hits LoadTokenCache loads whose entries partners (sorted by entry) have, into a fresh entry, when the word's
+// records allow it (CTrieDataLoader::getReducedTokenAttributesOf): what joining the word with partners needs, when
+// partners stand for no entry beyond their own. False, entry untouched, when they do not.
+bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
+                       size_t word, const std::vector<CReducedTokenAttributes>& partners,
+                       CMergedTokenParentsCache& entry);
+// Loads the one-word entries that joins left owed (CTokenJoins::m_owedWords): they are as the joins would have
+// left them had they loaded them whole.
+void LoadOwedTokenCaches(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results);
 void ProcessMultitargetTokens(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                               CMergedTokenParentsCache& entry);
 void ExpandAddressTokens(std::shared_ptr<CTokenSearchResults>& results, CMergedTokenParentsCache& entry);

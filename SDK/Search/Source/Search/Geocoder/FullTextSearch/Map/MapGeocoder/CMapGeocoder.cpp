@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <iterator>
 #include <list>
 
@@ -28,6 +29,8 @@ using TokenResults = std::shared_ptr<CTokenSearchResults>;
 // The word hits of every map of a pass in one block: each lookup takes the next slot, and keeps the block.
 struct PassHits : std::enable_shared_from_this<PassHits>
 {
+    static constexpr size_t kNoWord = SIZE_MAX;
+
     explicit PassHits(size_t maps) : slots(maps) {}
 
     TokenResults Next(std::shared_ptr<CFullTextSearch> search)
@@ -37,8 +40,29 @@ struct PassHits : std::enable_shared_from_this<PassHits>
         return hits;
     }
 
+    // The map's word hits. A word that reached nothing in another map of the pass mostly reaches nothing in this
+    // one either, as a word of one country's street does in the others: it is looked up first, and when it reaches
+    // nothing the map has no result and no other word is looked up.
+    void LookUp(const CFTSearchTask& task, const std::vector<TrieDataCacheKey>& keys, CFullTextSearch::Method method,
+                CTokenSearchResults& hits)
+    {
+        const size_t missed = missedWord.load(std::memory_order_relaxed);
+        if (missed < keys.size() && hits.m_search->ReachesNothing(task, keys[missed], method))
+        {
+            hits.m_wordHits.resize(keys.size());
+            hits.m_wordHitsByCost.resize(keys.size());
+            return;
+        }
+        hits.m_search->SearchTrie(task, keys, method, hits);
+        const auto empty = std::find_if(hits.m_wordHitsByCost.begin(), hits.m_wordHitsByCost.end(),
+                                        [](const WordCostHits& byCost) { return byCost.empty(); });
+        if (empty != hits.m_wordHitsByCost.end())
+            missedWord.store(static_cast<size_t>(empty - hits.m_wordHitsByCost.begin()), std::memory_order_relaxed);
+    }
+
     std::vector<CTokenSearchResults> slots;
     std::atomic<size_t> next{0};
+    std::atomic<size_t> missedWord{kNoWord};  // a word that reached nothing in a map of the pass
 };
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
@@ -234,7 +258,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
             TokenResults hits = passHits->Next(search);
             hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
             hits->m_keyboardId = keyboard;
-            search->SearchTrie(*running, *keys, method, *hits);
+            passHits->LookUp(*running, *keys, method, *hits);
             return hits;
         },
         SearchWork::Here(), SearchWork::Posted());
