@@ -3,6 +3,7 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Filesystem/CScopedRootAbsence.h"
 
+#include <array>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -10,14 +11,36 @@ namespace PAL::Filesystem
 {
 namespace
 {
-std::string FirstExisting(std::initializer_list<std::string> candidates)
+enum class ELastCandidate
 {
+    Asked,
+    Unasked,  // taken as it is: the caller opens it, which finds out whether it exists
+};
+
+std::string FirstExisting(std::initializer_list<std::string> candidates, ELastCandidate last = ELastCandidate::Asked)
+{
+    std::array<const std::string*, 3> left{};
+    size_t count = 0;
     for (const std::string& candidate : candidates)
     {
-        if (!CScopedRootAbsence::KnownAbsent(candidate) && ItemExists(candidate))
-            return candidate;
+        if (!candidate.empty() && !CScopedRootAbsence::KnownAbsent(candidate))
+            left.at(count++) = &candidate;
+    }
+    for (size_t index = 0; index < count; ++index)
+    {
+        const bool unasked = last == ELastCandidate::Unasked && index + 1 == count;
+        if (unasked || ItemExists(*left[index]))
+            return *left[index];
     }
     return {};
+}
+
+std::string FindInRoots(std::string_view path, ELastCandidate last)
+{
+    return FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
+                          CMorvaWritable::realMorvaPath(path, EPathDestination::Writable),
+                          CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)},
+                         last);
 }
 }  // namespace
 
@@ -29,9 +52,12 @@ bool ItemExists(const std::string& path)
 
 std::string FindForReading(std::string_view path)
 {
-    return FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
-                          CMorvaWritable::realMorvaPath(path, EPathDestination::Writable),
-                          CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)});
+    return FindInRoots(path, ELastCandidate::Asked);
+}
+
+std::string FindForOpening(std::string_view path)
+{
+    return FindInRoots(path, ELastCandidate::Unasked);
 }
 
 std::string FindForWriting(std::string_view path)
