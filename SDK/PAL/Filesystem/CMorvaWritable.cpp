@@ -58,12 +58,11 @@ std::optional<std::string_view> EnginePath(std::string_view path, const TMorvaRo
     return StripRoot(path, roots);
 }
 
-// Resolves "." and ".." within the root; nullopt when the path would leave it. Built in one string: a ".." takes
-// back the part before it, so the text of the parts kept is the stack of them.
-std::optional<std::string> ConfinedRelativePath(std::string_view path)
+// Appends the path with "." and ".." resolved within the root to real, whose first base bytes are the root and a
+// "/"; false when the path would leave it. Built in place: a ".." takes back the part before it, so the text of the
+// parts kept is the stack of them.
+bool AppendConfined(std::string_view path, std::string& real, size_t base)
 {
-    std::string joined;
-    joined.reserve(path.size());
     while (!path.empty())
     {
         const size_t end = path.find('/');
@@ -73,17 +72,17 @@ std::optional<std::string> ConfinedRelativePath(std::string_view path)
             continue;
         if (part == "..")
         {
-            if (joined.empty())
-                return std::nullopt;
-            const size_t last = joined.rfind('/');
-            joined.erase(last == std::string::npos ? 0 : last);
+            if (real.size() == base)
+                return false;
+            const size_t last = real.rfind('/');
+            real.erase(last == std::string::npos || last < base ? base : last);
             continue;
         }
-        if (!joined.empty())
-            joined += '/';
-        joined += part;
+        if (real.size() > base)
+            real += '/';
+        real += part;
     }
-    return joined;
+    return true;
 }
 
 const std::string& RootOf(const TMorvaRoots& roots, EPathDestination destination)
@@ -119,17 +118,19 @@ std::string CMorvaWritable::realMorvaPath(std::string_view path, EPathDestinatio
     std::lock_guard lock(g_rootsMutex);
     const std::string& root = RootOf(g_roots, destination);
     const std::optional<std::string_view> enginePath = EnginePath(path, g_roots);
-    const std::optional<std::string> relative = enginePath ? ConfinedRelativePath(*enginePath) : std::nullopt;
-    if (root.empty() || !relative)
+    if (root.empty() || !enginePath)
         return {};
-    if (relative->empty())
-        return root;
     std::string real;
-    real.reserve(root.size() + 1 + relative->size());
+    real.reserve(root.size() + 1 + enginePath->size());
     real += root;
     if (root.back() != '/')
         real += '/';
-    real += *relative;
+    const size_t base = real.size();
+    if (!AppendConfined(*enginePath, real, base))
+        return {};
+    // A path of no parts is the root itself.
+    if (real.size() == base)
+        real.resize(root.size());
     return real;
 }
 
