@@ -53,9 +53,8 @@ std::span<const CStorageFolderNames::TEntry> CStorageFolderNames::StartingWith(s
 
 void CStorageFolderNames::ListInEveryRoot(const Root::CFilePath& folder)
 {
-    for (const EPathDestination root :
-         {EPathDestination::Override, EPathDestination::Writable, EPathDestination::Bundle})
-        List(CMorvaWritable::realMorvaPath(folder.GetBuffer(), root));
+    for (const std::string& real : CMorvaWritable::realMorvaPathsForReading(folder.GetBuffer()))
+        List(real);
 }
 
 void CStorageFolderNames::List(const std::string& folder)

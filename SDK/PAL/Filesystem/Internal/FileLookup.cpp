@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <sys/stat.h>
 
 namespace PAL::Filesystem
@@ -17,11 +18,11 @@ enum class ELastCandidate
     Unasked,  // taken as it is: the caller opens it, which finds out whether it exists
 };
 
-std::string FirstExisting(std::initializer_list<std::string> candidates, ELastCandidate last = ELastCandidate::Asked)
+std::string FirstExisting(std::span<std::string> candidates, ELastCandidate last = ELastCandidate::Asked)
 {
-    std::array<const std::string*, 3> left{};
+    std::array<std::string*, CMorvaWritable::kReadOrder.size()> left{};
     size_t count = 0;
-    for (const std::string& candidate : candidates)
+    for (std::string& candidate : candidates)
     {
         if (!candidate.empty() && !CScopedRootAbsence::KnownAbsent(candidate))
             left.at(count++) = &candidate;
@@ -30,17 +31,15 @@ std::string FirstExisting(std::initializer_list<std::string> candidates, ELastCa
     {
         const bool unasked = last == ELastCandidate::Unasked && index + 1 == count;
         if (unasked || ItemExists(*left[index]))
-            return *left[index];
+            return std::move(*left[index]);
     }
     return {};
 }
 
 std::string FindInRoots(std::string_view path, ELastCandidate last)
 {
-    return FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
-                          CMorvaWritable::realMorvaPath(path, EPathDestination::Writable),
-                          CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)},
-                         last);
+    std::array candidates = CMorvaWritable::realMorvaPathsForReading(path);
+    return FirstExisting(candidates, last);
 }
 }  // namespace
 
@@ -66,8 +65,9 @@ std::string FindForWriting(std::string_view path)
     if (ItemExists(writable))
         return writable;
 
-    const std::string shipped = FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
-                                               CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)});
+    std::array shippedCandidates{CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
+                                 CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)};
+    const std::string shipped = FirstExisting(shippedCandidates);
     if (shipped.empty() || writable.empty() || !CreateParentFolders(writable))
         return {};
     std::error_code error;
