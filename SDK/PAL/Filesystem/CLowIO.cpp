@@ -88,7 +88,7 @@ LowIOHandle CLowIO::LowFileOpen(const char* path, uint32_t mode)
     if (path == nullptr)
         return LowIOInvalidHandle();
     const bool writes = mode & (ModeWrite | ModeAppend);
-    return OpenExisting(writes ? PAL::Filesystem::FindForWriting(path) : PAL::Filesystem::FindForReading(path), mode);
+    return OpenExisting(writes ? PAL::Filesystem::FindForWriting(path) : PAL::Filesystem::FindForOpening(path), mode);
 }
 
 LowIOHandle CLowIO::LowFileCreate(const char* path, uint32_t mode)

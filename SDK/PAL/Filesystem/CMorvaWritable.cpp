@@ -1,5 +1,6 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -58,12 +59,11 @@ std::optional<std::string_view> EnginePath(std::string_view path, const TMorvaRo
     return StripRoot(path, roots);
 }
 
-// Resolves "." and ".." within the root; nullopt when the path would leave it. Built in one string: a ".." takes
-// back the part before it, so the text of the parts kept is the stack of them.
-std::optional<std::string> ConfinedRelativePath(std::string_view path)
+// Appends the path with "." and ".." resolved within the root to real, whose first base bytes are the root and a
+// "/"; false when the path would leave it. Built in place: a ".." takes back the part before it, so the text of the
+// parts kept is the stack of them.
+bool AppendConfined(std::string_view path, std::string& real, size_t base)
 {
-    std::string joined;
-    joined.reserve(path.size());
     while (!path.empty())
     {
         const size_t end = path.find('/');
@@ -73,17 +73,17 @@ std::optional<std::string> ConfinedRelativePath(std::string_view path)
             continue;
         if (part == "..")
         {
-            if (joined.empty())
-                return std::nullopt;
-            const size_t last = joined.rfind('/');
-            joined.erase(last == std::string::npos ? 0 : last);
+            if (real.size() == base)
+                return false;
+            const size_t last = real.rfind('/');
+            real.erase(last == std::string::npos || last < base ? base : last);
             continue;
         }
-        if (!joined.empty())
-            joined += '/';
-        joined += part;
+        if (real.size() > base)
+            real += '/';
+        real += part;
     }
-    return joined;
+    return true;
 }
 
 const std::string& RootOf(const TMorvaRoots& roots, EPathDestination destination)
@@ -98,6 +98,42 @@ const std::string& RootOf(const TMorvaRoots& roots, EPathDestination destination
         break;
     }
     return roots.bundle;
+}
+
+// The root, not empty, followed by a "/", with room for rest more bytes.
+std::string RootAndSeparator(const std::string& root, size_t rest)
+{
+    std::string real;
+    real.reserve(root.size() + 1 + rest);
+    real += root;
+    if (root.back() != '/')
+        real += '/';
+    return real;
+}
+
+// The engine path below the root: empty when the root is not set or ".." would climb out of it.
+std::string RealPath(std::string_view enginePath, const std::string& root)
+{
+    if (root.empty())
+        return {};
+    std::string real = RootAndSeparator(root, enginePath.size());
+    const size_t base = real.size();
+    if (!AppendConfined(enginePath, real, base))
+        return {};
+    // A path of no parts is the root itself.
+    if (real.size() == base)
+        real.resize(root.size());
+    return real;
+}
+
+// The parts below, confined already, joined to the root.
+std::string Joined(const std::string& root, std::string_view below)
+{
+    if (below.empty())
+        return root;
+    std::string real = RootAndSeparator(root, below.size());
+    real += below;
+    return real;
 }
 }  // namespace
 
@@ -117,19 +153,36 @@ std::string CMorvaWritable::realMorvaPath(std::string_view path, EPathDestinatio
 {
     // Every file look-up asks this once per root: the roots are read in place, not copied.
     std::lock_guard lock(g_rootsMutex);
-    const std::string& root = RootOf(g_roots, destination);
     const std::optional<std::string_view> enginePath = EnginePath(path, g_roots);
-    const std::optional<std::string> relative = enginePath ? ConfinedRelativePath(*enginePath) : std::nullopt;
-    if (root.empty() || !relative)
-        return {};
-    if (relative->empty())
-        return root;
-    std::string real;
-    real.reserve(root.size() + 1 + relative->size());
-    real += root;
-    if (root.back() != '/')
-        real += '/';
-    real += *relative;
+    return enginePath ? RealPath(*enginePath, RootOf(g_roots, destination)) : std::string();
+}
+
+std::array<std::string, CMorvaWritable::kReadOrder.size()>
+CMorvaWritable::realMorvaPathsForReading(std::string_view path)
+{
+    std::lock_guard lock(g_rootsMutex);
+    std::array<std::string, kReadOrder.size()> real;
+    const std::optional<std::string_view> enginePath = EnginePath(path, g_roots);
+    if (!enginePath)
+        return real;
+    // The parts below the root are the same in every root: worked out for the first root given, joined to the rest.
+    std::optional<std::string_view> below;
+    for (size_t index = 0; index < kReadOrder.size(); ++index)
+    {
+        const std::string& root = RootOf(g_roots, kReadOrder[index]);
+        if (root.empty())
+            continue;
+        if (below)
+        {
+            real[index] = Joined(root, *below);
+            continue;
+        }
+        real[index] = RealPath(*enginePath, root);
+        if (real[index].empty())
+            return real;
+        const size_t base = root.size() + (root.back() == '/' ? 0 : 1);
+        below = std::string_view(real[index]).substr(std::min(base, real[index].size()));
+    }
     return real;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ public:
     // Maps an engine path onto a root. Empty when the root is not set, when ".." would climb out of the root,
     // or for a "file://" path that lies under no root.
     static std::string realMorvaPath(std::string_view path, EPathDestination destination);
+    // The roots in the order reads look in them.
+    static constexpr std::array kReadOrder{EPathDestination::Override, EPathDestination::Writable,
+                                           EPathDestination::Bundle};
+    // realMorvaPath of each root of kReadOrder, made at once.
+    static std::array<std::string, kReadOrder.size()> realMorvaPathsForReading(std::string_view path);
 
     // Strips the root a path begins with from its front; a path under a root keeps its leading "/".
     static std::string relativeMorvaPath(std::string_view path);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -465,6 +466,26 @@ TEST_F(CFileMapReaderMTLayoutTest, ThreadsReadLargeTablesPageByPage)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(mismatches, 0);
+}
+
+// The open reads a small file whole with its header and a larger one's first bytes: records inside, across and past
+// those bytes read alike, a reopened reader reads its new file's, and a closed one none.
+TEST_F(CFileMapReaderMTLayoutTest, RecordsReadWithTheHeaderAndAfterItReadAlike)
+{
+    constexpr uint32_t kSmallBlock = 64;
+    CFileMapReaderMT reader(m_cache);
+    for (const uint32_t size : {3000u, 300u, 10u})
+    {
+        SCOPED_TRACE(size);
+        const Bytes content = MorvaTest::SampleText(size, size);
+        const std::string name = "small" + std::to_string(size) + ".map";
+        Write(name, MapFileWriter(EMapFileTag::Map1, kSmallBlock).SetContent(content));
+        ASSERT_TRUE(reader.Open(name.c_str(), CFile::EAccessMode::Read).IsSuccess());
+        EXPECT_EQ(ReadAt(reader, 0, size), content);
+        EXPECT_EQ(ReadAt(reader, size / 2, size), Slice(content, size / 2, size));
+    }
+    reader.Close();
+    EXPECT_TRUE(ReadAt(reader, 0, 1).empty());
 }
 
 TEST_F(CFileMapReaderMTLayoutTest, ReadersOfOnePathOnOneThreadShareItsPositionButNotTheirBlocks)

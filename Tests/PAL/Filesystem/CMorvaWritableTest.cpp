@@ -58,6 +58,29 @@ TEST(CMorvaWritable, MapsPathsOntoEachRoot)
     }
 }
 
+// Made at once, the paths of the roots are what each root's own mapping gives, whichever roots are set.
+TEST(CMorvaWritable, PathsForReadingAreThoseOfEachRoot)
+{
+    const ScopedMorvaRoots roots;
+    const TMorvaRoots setups[] = {
+        {.bundle = roots.Bundle(), .writable = roots.Writable(), .override = roots.Override()},
+        {.bundle = roots.Bundle(), .writable = roots.Writable(), .override = ""},
+        {.bundle = "", .writable = "/", .override = roots.Override()},
+    };
+    const std::string paths[] = {"res/x", "", "a/..", "/a//b/./c", "../x", roots.Bundle("m/a"), "file:///tmp/a"};
+    for (const TMorvaRoots& setup : setups)
+    {
+        CMorvaWritable::setupMorvaPaths(setup);
+        for (const std::string& path : paths)
+        {
+            SCOPED_TRACE(setup.writable + " " + path);
+            const auto real = CMorvaWritable::realMorvaPathsForReading(path);
+            for (size_t index = 0; index < real.size(); ++index)
+                EXPECT_EQ(real[index], CMorvaWritable::realMorvaPath(path, CMorvaWritable::kReadOrder[index]));
+        }
+    }
+}
+
 TEST(CMorvaWritable, RelativePathKeepsItsLeadingSeparator)
 {
     const ScopedMorvaRoots roots;

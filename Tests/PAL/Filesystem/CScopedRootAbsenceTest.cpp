@@ -67,4 +67,24 @@ TEST_F(CScopedRootAbsenceTest, ARootHoldingTheFolderIsAskedAsBeforeAndScopesNest
     }
     EXPECT_TRUE(CLowIO::LowFileExists("maps/late.nam"));
 }
+
+// Under the scope the writable root is the only one left to open from: what it lacks or holds as a folder does not
+// open, and a folder of an earlier root still hides the file behind it.
+TEST_F(CScopedRootAbsenceTest, OpensFromTheOneRootLeftRefuseWhatIsNoFile)
+{
+    Write("data/maps/deu.l2g");
+    Write("data/maps/folder.l2g/x");
+    Write("override/voices/eng.voc/x");
+    Write("data/voices/eng.voc");
+    const CScopedRootAbsence absence("maps");
+    const LowIOHandle file = CLowIO::LowFileOpen("maps/deu.l2g", CLowIO::ModeRead);
+    ASSERT_NE(file, LowIOInvalidHandle());
+    EXPECT_EQ(CLowIO::LowFileOpenedSize(file), 1u);
+    CLowIO::LowFileClose(file);
+    for (const char* refused : {"maps/none.l2g", "maps/folder.l2g", "maps/deu.l2g/x", "voices/eng.voc"})
+    {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(CLowIO::LowFileOpen(refused, CLowIO::ModeRead), LowIOInvalidHandle());
+    }
+}
 }  // namespace

@@ -7,25 +7,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace Library
 {
 namespace
 {
 // The container's bytes through the file layer, read at their offset: block loads of many threads share the
-// handle without waiting for each other.
+// handle without waiting for each other. Bytes the open read already are taken from its head.
 class CHandleSource : public IMapFileSource
 {
 public:
-    explicit CHandleSource(Filesystem::FileHandle handle) : m_hFile(handle) {}
+    CHandleSource(Filesystem::FileHandle handle, std::span<const unsigned char> head) : m_hFile(handle), m_head(head) {}
 
     bool ReadAt(uint32_t offset, void* buffer, uint32_t size) override
     {
+        if (uint64_t(offset) + size <= m_head.size())
+        {
+            std::memcpy(buffer, m_head.data() + offset, size);
+            return true;
+        }
         return Filesystem::FileReadAt(m_hFile, offset, buffer, size, nullptr);
     }
 
 private:
     Filesystem::FileHandle m_hFile;
+    std::span<const unsigned char> m_head;
 };
 
 // Compressed records of the calling thread's block loads; grows to the largest record met and stays.
@@ -126,7 +133,7 @@ bool CFileMapReaderMT::CopyRestOfCachedBlock(CFileState& state, uint32_t index, 
 
 CReadState CFileMapReaderMT::LoadLocalBlock(uint32_t index, std::shared_ptr<DataBlock>& block)
 {
-    CHandleSource source(m_hFile);
+    CHandleSource source(m_hFile, Head());
     std::vector<unsigned char>& scratch = ThreadScratch();
     const std::optional<CMapBlockTable::TLocation> location = m_table.Locate(source, index);
     uint32_t packedLength = 0;

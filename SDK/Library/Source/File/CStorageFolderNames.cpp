@@ -17,19 +17,13 @@ namespace Library
 {
 CStorageFolderNames::CStorageFolderNames(const Root::CFilePath& folder)
 {
-    std::vector<Root::CFilePath> listed{folder};
+    ListInEveryRoot(folder);
     // A file below the engine's root may be overridden by one in the same place below the application's root.
     const Root::CFilePath pattern = Root::CFilePath(folder) / "*";
     m_bAppOverride =
         !Filesystem::GetAppRootPath().IsEmpty() && !pattern.Extract(Filesystem::GetSdkRootPath()).IsEmpty();
     if (m_bAppOverride)
-        listed.push_back(Filesystem::FindOverride(pattern, Filesystem::GetAppRootPath()).GetPath());
-    for (const Root::CFilePath& place : listed)
-    {
-        for (const EPathDestination root :
-             {EPathDestination::Override, EPathDestination::Writable, EPathDestination::Bundle})
-            List(CMorvaWritable::realMorvaPath(place.GetBuffer(), root));
-    }
+        ListInEveryRoot(Filesystem::FindOverride(pattern, Filesystem::GetAppRootPath()).GetPath());
     // A plain entry in any root is found, whatever the other roots hold: of a name's entries the Present one, which
     // sorts before Unknown, is kept.
     static_assert(EListed::Present < EListed::Unknown);
@@ -55,6 +49,12 @@ std::span<const CStorageFolderNames::TEntry> CStorageFolderNames::StartingWith(s
     const auto last = std::partition_point(first, m_names.end(),
                                            [prefix](const TEntry& entry) { return entry.first.starts_with(prefix); });
     return {first, last};
+}
+
+void CStorageFolderNames::ListInEveryRoot(const Root::CFilePath& folder)
+{
+    for (const std::string& real : CMorvaWritable::realMorvaPathsForReading(folder.GetBuffer()))
+        List(real);
 }
 
 void CStorageFolderNames::List(const std::string& folder)

@@ -41,6 +41,7 @@ public:
     EListed Unlisted() const { return m_bComplete ? EListed::Absent : EListed::Unknown; }
 
 private:
+    void ListInEveryRoot(const Root::CFilePath& folder);
     void List(const std::string& folder);
     // Adds the entries of the open folder; false when reading them failed part way.
     bool AddEntries(int descriptor);

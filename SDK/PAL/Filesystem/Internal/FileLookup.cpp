@@ -3,21 +3,43 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Filesystem/CScopedRootAbsence.h"
 
+#include <array>
 #include <filesystem>
+#include <span>
 #include <sys/stat.h>
 
 namespace PAL::Filesystem
 {
 namespace
 {
-std::string FirstExisting(std::initializer_list<std::string> candidates)
+enum class ELastCandidate
 {
-    for (const std::string& candidate : candidates)
+    Asked,
+    Unasked,  // taken as it is: the caller opens it, which finds out whether it exists
+};
+
+std::string FirstExisting(std::span<std::string> candidates, ELastCandidate last = ELastCandidate::Asked)
+{
+    std::array<std::string*, CMorvaWritable::kReadOrder.size()> left{};
+    size_t count = 0;
+    for (std::string& candidate : candidates)
     {
-        if (!CScopedRootAbsence::KnownAbsent(candidate) && ItemExists(candidate))
-            return candidate;
+        if (!candidate.empty() && !CScopedRootAbsence::KnownAbsent(candidate))
+            left.at(count++) = &candidate;
+    }
+    for (size_t index = 0; index < count; ++index)
+    {
+        const bool unasked = last == ELastCandidate::Unasked && index + 1 == count;
+        if (unasked || ItemExists(*left[index]))
+            return std::move(*left[index]);
     }
     return {};
+}
+
+std::string FindInRoots(std::string_view path, ELastCandidate last)
+{
+    std::array candidates = CMorvaWritable::realMorvaPathsForReading(path);
+    return FirstExisting(candidates, last);
 }
 }  // namespace
 
@@ -29,9 +51,12 @@ bool ItemExists(const std::string& path)
 
 std::string FindForReading(std::string_view path)
 {
-    return FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
-                          CMorvaWritable::realMorvaPath(path, EPathDestination::Writable),
-                          CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)});
+    return FindInRoots(path, ELastCandidate::Asked);
+}
+
+std::string FindForOpening(std::string_view path)
+{
+    return FindInRoots(path, ELastCandidate::Unasked);
 }
 
 std::string FindForWriting(std::string_view path)
@@ -40,8 +65,9 @@ std::string FindForWriting(std::string_view path)
     if (ItemExists(writable))
         return writable;
 
-    const std::string shipped = FirstExisting({CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
-                                               CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)});
+    std::array shippedCandidates{CMorvaWritable::realMorvaPath(path, EPathDestination::Override),
+                                 CMorvaWritable::realMorvaPath(path, EPathDestination::Bundle)};
+    const std::string shipped = FirstExisting(shippedCandidates);
     if (shipped.empty() || writable.empty() || !CreateParentFolders(writable))
         return {};
     std::error_code error;

@@ -28,23 +28,26 @@ std::string PrefixOf(std::string folder)
 
 using EListed = Library::CStorageFolderNames::EListed;
 
-// Library::CFile::Exists of path + extension, after what the listing told of it.
-bool Exists(EListed listed, const Root::CFilePath& path, std::string_view extension)
+// Library::CFile::Exists of path + extension.
+bool ExistsOnDisk(const Root::CFilePath& path, std::string_view extension)
 {
-    switch (listed)
-    {
-    case EListed::Absent:
-        return false;
-    case EListed::Present:
-        return true;
-    case EListed::Unknown:
-        break;
-    }
     if (extension.empty())
         return Library::CFile::Exists(path);
     std::string whole(path.GetBuffer(), path.GetBufferSize());
     whole += extension;
     return Library::CFile::Exists(Root::CFilePath(Root::CString(std::move(whole))));
+}
+
+// The same, after what the listing told of it: a binding asks this of some fifty kinds of file, mostly absent.
+inline bool Exists(EListed listed, const Root::CFilePath& path, std::string_view extension)
+{
+    return listed == EListed::Unknown ? ExistsOnDisk(path, extension) : listed == EListed::Present;
+}
+
+// Whether the name and what is joined to it name a package.
+bool CompletesPackage(std::string_view name, std::string_view extension)
+{
+    return Library::CFile::NamesPackage(std::string(name) + std::string(extension));
 }
 
 // Whether the last characters of name may begin a ".pak" that what is joined to it completes.
@@ -69,6 +72,23 @@ CScopedMapFolderListing::~CScopedMapFolderListing()
     t_pListing = m_pOuter;
 }
 
+inline Library::CStorageFolderNames::EListed CScopedMapFolderListing::Answer(const TStem& stem,
+                                                                             std::string_view extension) const
+{
+    return stem.loose ? FindLoose(stem, extension) : stem.whole;
+}
+
+inline Library::CStorageFolderNames::EListed CScopedMapFolderListing::FindLoose(const TStem& stem,
+                                                                                std::string_view extension) const
+{
+    if ((stem.below.empty() && extension.empty()) || Library::CFile::NamesPackage(extension) ||
+        (stem.seam && CompletesPackage(stem.below, extension)))
+        return EListed::Unknown;
+    const auto found = std::lower_bound(stem.endings.begin(), stem.endings.end(), extension,
+                                        [](const auto& ending, std::string_view key) { return ending.first < key; });
+    return found != stem.endings.end() && found->first == extension ? found->second : m_names->Unlisted();
+}
+
 Library::CStorageFolderNames::EListed CScopedMapFolderListing::Find(const Root::CFilePath& path,
                                                                     std::string_view extension) const
 {
@@ -83,12 +103,15 @@ CScopedMapFolderListing::Find(const std::shared_ptr<const TMapFileStems>& stems,
     if (!m_names || std::find(extension.begin(), extension.end(), '/') != extension.end())
         return {EListed::Unknown, EListed::Unknown};
     if (m_pSharedStems != stems)
-    {
-        m_packaged = StemOf(std::string_view(stems->packaged.GetBuffer(), stems->packaged.GetBufferSize()));
-        m_loose = StemOf(std::string_view(stems->loose.GetBuffer(), stems->loose.GetBufferSize()));
-        m_pSharedStems = stems;
-    }
+        Remember(stems);
     return {Answer(m_packaged, extension), Answer(m_loose, extension)};
+}
+
+void CScopedMapFolderListing::Remember(const std::shared_ptr<const TMapFileStems>& stems) const
+{
+    m_packaged = StemOf(std::string_view(stems->packaged.GetBuffer(), stems->packaged.GetBufferSize()));
+    m_loose = StemOf(std::string_view(stems->loose.GetBuffer(), stems->loose.GetBufferSize()));
+    m_pSharedStems = stems;
 }
 
 const CScopedMapFolderListing::TStem& CScopedMapFolderListing::StemOf(std::string_view path) const
@@ -123,23 +146,6 @@ const CScopedMapFolderListing::TStem& CScopedMapFolderListing::StemOf(std::strin
         m_names->Find(package) == EListed::Absent)
         stem.whole = EListed::Absent;
     return stem;
-}
-
-Library::CStorageFolderNames::EListed CScopedMapFolderListing::Answer(const TStem& stem,
-                                                                      std::string_view extension) const
-{
-    return stem.loose ? FindLoose(stem, extension) : stem.whole;
-}
-
-Library::CStorageFolderNames::EListed CScopedMapFolderListing::FindLoose(const TStem& stem,
-                                                                         std::string_view extension) const
-{
-    if ((stem.below.empty() && extension.empty()) || Library::CFile::NamesPackage(extension) ||
-        (stem.seam && Library::CFile::NamesPackage(stem.below + std::string(extension))))
-        return EListed::Unknown;
-    const auto found = std::lower_bound(stem.endings.begin(), stem.endings.end(), extension,
-                                        [](const auto& ending, std::string_view key) { return ending.first < key; });
-    return found != stem.endings.end() && found->first == extension ? found->second : m_names->Unlisted();
 }
 
 bool KnownAbsentWhileBinding(const Root::CFilePath& path, std::string_view extension)

@@ -57,6 +57,8 @@ private:
     };
 
     const TStem& StemOf(std::string_view path) const;
+    // Takes stems as the shared stems asked about.
+    void Remember(const std::shared_ptr<const TMapFileStems>& stems) const;
     EListed Answer(const TStem& stem, std::string_view extension) const;
     EListed FindLoose(const TStem& stem, std::string_view extension) const;
 
