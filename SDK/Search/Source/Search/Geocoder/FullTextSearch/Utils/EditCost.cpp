@@ -12,6 +12,8 @@ namespace Search::EditCost
 namespace
 {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// The cost of an edit falls towards this and never below it.
+constexpr float kCheapestEdit = 0.4f;
 
 // The cost of an edit at i + j - 1 = k, for the positions of words of up to 255 characters: every row of a
 // lookup asks for them.
@@ -84,13 +86,11 @@ float GetMaxCost(int length, float limit)
 
 float* RowArena::Allocate()
 {
-    if (m_nUsed == kRowsPerChunk)
-    {
-        // Not zeroed: every row is written whole when it is made, before anything reads it.
+    const size_t chunk = m_nTaken / kRowsPerChunk;
+    // Not zeroed: every row is written whole when it is made, before anything reads it.
+    if (chunk == m_chunks.size())
         m_chunks.push_back(std::make_unique_for_overwrite<float[]>(kRowsPerChunk * m_nRowSize));
-        m_nUsed = 0;
-    }
-    return m_chunks.back().get() + m_nRowSize * m_nUsed++;
+    return m_chunks[chunk].get() + m_nRowSize * (m_nTaken++ % kRowsPerChunk);
 }
 
 float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
@@ -121,40 +121,61 @@ Alignment StartAlignment(const std::u32string& query, RowArena& rows)
     return {older, previous, 0, 0, 0.0f};
 }
 
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
-                                             Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
-                                             float limit)
+namespace
+{
+template <class Iterator>
+std::pair<unsigned long, float> Walk(Alignment& alignment, RowArena& rows, const std::u32string& query,
+                                     Iterator wordBegin, Iterator wordEnd, bool exact, float limit, float bound)
 {
     const size_t n = query.size();
     float best = alignment.Whole(n);
     unsigned long position = 0;
     unsigned long result = 0;
-    for (Root::Utf8Iterator it = wordBegin; it != wordEnd; ++it)
+    for (Iterator it = wordBegin; it != wordEnd; ++it)
     {
         const char32_t c = *it;
         ++position;
         ++alignment.depth;
         float* row = rows.Allocate();
+        const float olderCost = alignment.cost;
         alignment.cost =
             UpdateRow(alignment.older, alignment.previous, row, query, alignment.lastCharacter, c, alignment.depth);
         alignment.lastCharacter = c;
         alignment.older = alignment.previous;
         alignment.previous = row;
-        if (exact)
-        {
-            if (alignment.cost > limit)
-                return {position, alignment.Whole(n)};
-            continue;
-        }
-        if (alignment.Whole(n) <= best)
+        if (!exact && alignment.Whole(n) <= best)
         {
             best = alignment.Whole(n);
             result = position;
         }
-        if (alignment.cost > limit || alignment.cost >= best)
+        // Every later cell comes from a cell of this row or, by a swap of at least the cheapest edit, of the one
+        // before: over bound from both, no longer word comes within it.
+        const bool overLimit = alignment.cost > limit;
+        const bool overBound = alignment.cost > bound && olderCost + kCheapestEdit > bound;
+        if (exact)
+        {
+            if (overLimit || overBound)
+                return {position, alignment.Whole(n)};
+            continue;
+        }
+        if (overLimit || overBound || alignment.cost >= best)
             return {result, best};
     }
     return exact ? std::make_pair(position, alignment.Whole(n)) : std::make_pair(result, best);
+}
+}  // namespace
+
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+                                             Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
+                                             float limit)
+{
+    return Walk(alignment, rows, query, wordBegin, wordEnd, exact, limit, limit);
+}
+
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+                                             std::u32string_view word, bool exact, float limit, float bound)
+{
+    return Walk(alignment, rows, query, word.begin(), word.end(), exact, limit, bound);
 }
 
 float GetPrefixCost(Root::Utf8Iterator queryBegin, Root::Utf8Iterator queryEnd, Root::Utf8Iterator wordBegin,

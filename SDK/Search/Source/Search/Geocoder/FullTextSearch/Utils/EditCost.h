@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,13 +34,16 @@ public:
 
     float* Allocate();
     size_t RowSize() const { return m_nRowSize; }
+    // Release(Taken()) later hands the rows taken in between out again: for walks whose rows nothing keeps.
+    size_t Taken() const { return m_nTaken; }
+    void Release(size_t taken) { m_nTaken = taken; }
 
 private:
     static constexpr size_t kRowsPerChunk = 256;
 
     size_t m_nRowSize;
     std::vector<std::unique_ptr<float[]>> m_chunks;
-    size_t m_nUsed = kRowsPerChunk;  // rows taken of the last chunk
+    size_t m_nTaken = 0;
 };
 
 // A position in the alignment of a query with the index word read so far.
@@ -68,6 +72,11 @@ Alignment StartAlignment(const std::u32string& query, RowArena& rows);
 std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
                                              Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
                                              float limit);
+// TraverseWord for a caller that asks only whether the cost is within bound (at most limit): the walk also stops
+// once no longer word can come within it. A cost within bound is TraverseWord's, with its length; a cost over
+// bound says that TraverseWord's is over it too.
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+                                             std::u32string_view word, bool exact, float limit, float bound);
 
 // The cost of the query against the word (exact) or against its best prefix; length receives the word characters
 // that match.

@@ -215,7 +215,8 @@ Highlighter::Word::Word(const Root::CString& token)
     : decoded(EditCost::Decode(token.begin(), token.end())),
       limit(EditCost::GetMaxCost(Length(token), kTokenCostLimit)),
       rows(decoded.size()),
-      start(EditCost::StartAlignment(decoded, rows))
+      start(EditCost::StartAlignment(decoded, rows)),
+      startRows(rows.Taken())
 {
 }
 
@@ -226,19 +227,30 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     if (text.IsEmpty())
         return {};
     const Root::CString trie = toTrieIndex(text);
-    std::vector<TokenPosition>& words = m_textWords;
-    words.clear();
-    getTokensPos(trie, words, TOKEN_DELIMITERS_CSTRING);
-    if (words.empty())
+    m_text.clear();
+    for (const char32_t c : trie)
+        m_text.push_back(c);
+    m_textWords.clear();
+    for (size_t i = 0; i < m_text.size(); ++i)
+    {
+        if (IsDelimiter(m_text[i]))
+            continue;
+        const size_t start = i;
+        while (i < m_text.size() && !IsDelimiter(m_text[i]))
+            ++i;
+        m_textWords.emplace_back(start, i - start);
+    }
+    if (m_textWords.empty())
         return {};
     // One decoding, one set of rows and one start per query word, whatever the number of texts and of their
-    // words: a walk writes rows of its own and leaves those it starts from as they are.
+    // words: a walk writes rows of its own, handed back after it, and leaves those it starts from as they are.
     if (m_words.empty())
     {
         m_words.reserve(m_tokens.size());
         for (const Root::CString& token : m_tokens)
             m_words.emplace_back(token);
     }
+    const std::u32string_view textView(m_text);
     std::vector<std::pair<int, int>>& highlights = m_found;
     highlights.clear();
     for (size_t k = 0; k < m_words.size(); ++k)
@@ -246,14 +258,17 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
         Word& query = m_words[k];
         const float ownLimit = std::min(limit, query.limit);
         const bool exact = k + 1 < m_words.size();
-        for (const auto& [begin, end] : words)
+        for (const auto& [start, size] : m_textWords)
         {
             EditCost::Alignment alignment = query.start;
-            const auto [length, cost] =
-                EditCost::TraverseWord(alignment, query.rows, query.decoded, begin, end, exact, kTokenCostLimit);
+            // Only whether the cost is within the word's own limit counts: the walk stops once it cannot be.
+            const auto [length, cost] = EditCost::TraverseWord(alignment, query.rows, query.decoded,
+                                                               textView.substr(start, size), exact, kTokenCostLimit,
+                                                               ownLimit);
+            query.rows.Release(query.startRows);
             if (cost > ownLimit)
                 continue;
-            highlights.emplace_back(begin - trie.begin(), static_cast<int>(length));
+            highlights.emplace_back(static_cast<int>(start), static_cast<int>(length));
             matched[k] = true;
         }
     }

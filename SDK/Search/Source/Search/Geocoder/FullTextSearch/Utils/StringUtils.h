@@ -80,12 +80,15 @@ private:
         float limit;  // of its length, before the caller's
         EditCost::RowArena rows;
         EditCost::Alignment start;
+        size_t startRows;  // the rows of start: a walk's own rows go back after it
     };
 
     const std::vector<Root::CString>& m_tokens;
     std::vector<Word> m_words;
-    // Scratch of one text, kept for the next: a result's labels are highlighted one after another.
-    std::vector<TokenPosition> m_textWords;
+    // Scratch of one text, kept for the next: a result's labels are highlighted one after another. The text is
+    // decoded once for all the query words; its words are (start, length) in code points.
+    std::u32string m_text;
+    std::vector<std::pair<size_t, size_t>> m_textWords;
     std::vector<std::pair<int, int>> m_found;
 };
 // Whether every query word matches some word within its limit; sum adds the best costs, high keeps the largest
