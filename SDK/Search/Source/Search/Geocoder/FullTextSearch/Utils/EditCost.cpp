@@ -35,7 +35,7 @@ const std::array<float, kCostTableSize>& CostTable()
 // matches a query character by equality and never two of them: most are, and their cells are made without the
 // class tests.
 template <bool kPlain, class Edit>
-float FillRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+float FillRow(const float* older, const float* previous, float* current, std::u32string_view query, char32_t last,
               char32_t c, Edit edit)
 {
     const auto matches = [c](char32_t q) { return kPlain ? c == q : TrieCharacters::charMatch(c, q); };
@@ -63,7 +63,7 @@ float FillRow(const float* older, const float* previous, float* current, const s
 }
 
 template <class Edit>
-float FillRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+float FillRow(const float* older, const float* previous, float* current, std::u32string_view query, char32_t last,
               char32_t c, Edit edit)
 {
     return c >= TrieCharacters::kFirstPlain ? FillRow<true>(older, previous, current, query, last, c, edit)
@@ -86,14 +86,16 @@ float GetMaxCost(int length, float limit)
 
 float* RowArena::Allocate()
 {
-    const size_t chunk = m_nTaken / kRowsPerChunk;
-    // Not zeroed: every row is written whole when it is made, before anything reads it.
-    if (chunk == m_chunks.size())
+    if (m_nUsed == kRowsPerChunk)
+    {
+        // Not zeroed: every row is written whole when it is made, before anything reads it.
         m_chunks.push_back(std::make_unique_for_overwrite<float[]>(kRowsPerChunk * m_nRowSize));
-    return m_chunks[chunk].get() + m_nRowSize * (m_nTaken++ % kRowsPerChunk);
+        m_nUsed = 0;
+    }
+    return m_chunks.back().get() + m_nRowSize * m_nUsed++;
 }
 
-float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+float UpdateRow(const float* older, const float* previous, float* current, std::u32string_view query, char32_t last,
                 char32_t c, int depth)
 {
     // The costs of this row's edits, e(depth, j) for j = 0 to n, from the table where it reaches.
@@ -107,10 +109,14 @@ float UpdateRow(const float* older, const float* previous, float* current, const
                    [depth](size_t j) { return GetEditCost(depth, static_cast<int>(j)); });
 }
 
-Alignment StartAlignment(const std::u32string& query, RowArena& rows)
+Alignment StartAlignment(std::u32string_view query, RowArena& rows)
 {
     float* older = rows.Allocate();
-    float* previous = rows.Allocate();
+    return StartAlignment(query, older, rows.Allocate());
+}
+
+Alignment StartAlignment(std::u32string_view query, float* older, float* previous)
+{
     previous[0] = 0.0f;
     older[0] = kInfinity;
     for (size_t j = 1; j <= query.size(); ++j)
@@ -123,9 +129,9 @@ Alignment StartAlignment(const std::u32string& query, RowArena& rows)
 
 namespace
 {
-template <class Iterator>
-std::pair<unsigned long, float> Walk(Alignment& alignment, RowArena& rows, const std::u32string& query,
-                                     Iterator wordBegin, Iterator wordEnd, bool exact, float limit, float bound)
+template <class Rows, class Iterator>
+std::pair<unsigned long, float> Walk(Alignment& alignment, Rows& rows, std::u32string_view query, Iterator wordBegin,
+                                     Iterator wordEnd, bool exact, float limit, float bound)
 {
     const size_t n = query.size();
     float best = alignment.Whole(n);
@@ -165,14 +171,14 @@ std::pair<unsigned long, float> Walk(Alignment& alignment, RowArena& rows, const
 }
 }  // namespace
 
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, std::u32string_view query,
                                              Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
                                              float limit)
 {
     return Walk(alignment, rows, query, wordBegin, wordEnd, exact, limit, limit);
 }
 
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowRing& rows, std::u32string_view query,
                                              std::u32string_view word, bool exact, float limit, float bound)
 {
     return Walk(alignment, rows, query, word.begin(), word.end(), exact, limit, bound);

@@ -5,6 +5,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,8 +62,8 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
                                                    const std::vector<Root::CString>& queryTokens,
                                                    std::vector<bool>& matched, float limit);
 
-// ComputeHighlights for many texts with the same query words (the labels of one result): each word is decoded and
-// its first rows made once, when a text first has words. Its walks write rows: one thread at a time.
+// ComputeHighlights for many texts with the same query words (the labels of one result): the words are decoded
+// and their first rows made once, when a text first has words. Its walks write rows: one thread at a time.
 class Highlighter
 {
 public:
@@ -74,17 +75,18 @@ public:
 private:
     struct Word
     {
-        explicit Word(const Root::CString& token);
-
-        std::u32string decoded;
-        float limit;  // of its length, before the caller's
-        EditCost::RowArena rows;
-        EditCost::Alignment start;
-        size_t startRows;  // the rows of start: a walk's own rows go back after it
+        std::u32string_view decoded;  // in m_queryText
+        float limit;                  // of its length, before the caller's
+        EditCost::Alignment start;    // on rows of m_startRows
     };
 
+    void DecodeQuery();
+
     const std::vector<Root::CString>& m_tokens;
+    std::u32string m_queryText;
+    std::vector<float> m_startRows;
     std::vector<Word> m_words;
+    EditCost::RowRing m_rows;
     // Scratch of one text, kept for the next: a result's labels are highlighted one after another. The text is
     // decoded once for all the query words; its words are (start, length) in code points.
     std::u32string m_text;
