@@ -245,10 +245,14 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     if (text.IsEmpty())
         return {};
     const Root::CString trie = toTrieIndex(text);
+    // Sized once for the text, at most a code point per byte and a word per two code points, and kept for the
+    // next: no growth in steps.
     m_text.clear();
+    m_text.reserve(trie.GetBufferSize());
     for (const char32_t c : trie)
         m_text.push_back(c);
     m_textWords.clear();
+    m_textWords.reserve((m_text.size() + 1) / 2);
     for (size_t i = 0; i < m_text.size(); ++i)
     {
         if (IsDelimiter(m_text[i]))
@@ -265,6 +269,7 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     const std::u32string_view textView(m_text);
     std::vector<std::pair<int, int>>& highlights = m_found;
     highlights.clear();
+    highlights.reserve(m_words.size() * m_textWords.size());
     for (size_t k = 0; k < m_words.size(); ++k)
     {
         const Word& query = m_words[k];
