@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Search::EditCost
 {
@@ -169,6 +170,17 @@ std::pair<unsigned long, float> Walk(Alignment& alignment, Rows& rows, std::u32s
     }
     return exact ? std::make_pair(position, alignment.Whole(n)) : std::make_pair(result, best);
 }
+
+// Under the cheapest edit only free steps count, and on plain word characters a free step matches one query
+// character with an equal one: whether the word (exact) or its start is the query. Nothing when a trie character
+// of the word could match two.
+std::optional<bool> MatchesFreely(std::u32string_view query, std::u32string_view word, bool exact)
+{
+    const std::u32string_view compared = exact ? word : word.substr(0, query.size());
+    if (!std::all_of(compared.begin(), compared.end(), [](char32_t c) { return c >= TrieCharacters::kFirstPlain; }))
+        return std::nullopt;
+    return compared == query;
+}
 }  // namespace
 
 std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, std::u32string_view query,
@@ -178,9 +190,16 @@ std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& row
     return Walk(alignment, rows, query, wordBegin, wordEnd, exact, limit, limit);
 }
 
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowRing& rows, std::u32string_view query,
+std::pair<unsigned long, float> TraverseWord(const Alignment& start, RowRing& rows, std::u32string_view query,
                                              std::u32string_view word, bool exact, float limit, float bound)
 {
+    if (bound < kCheapestEdit && start.depth == 0)
+    {
+        if (const std::optional<bool> free = MatchesFreely(query, word, exact))
+            return *free ? std::make_pair(static_cast<unsigned long>(query.size()), 0.0f)
+                         : std::make_pair(0ul, kInfinity);
+    }
+    Alignment alignment = start;
     return Walk(alignment, rows, query, word.begin(), word.end(), exact, limit, bound);
 }
 

@@ -93,10 +93,11 @@ Alignment StartAlignment(std::u32string_view query, float* older, float* previou
 std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, std::u32string_view query,
                                              Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
                                              float limit);
-// TraverseWord for a caller that asks only whether the cost is within bound (at most limit), on rows that nothing
-// continues: the walk also stops once no longer word can come within it. A cost within bound is TraverseWord's,
+// TraverseWord from start, left as it is, for a caller that asks only whether the cost is within bound (at most
+// limit), on rows that nothing continues: the walk also stops once no longer word can come within it, and under
+// the cheapest edit a plain word from the first rows is compared instead. A cost within bound is TraverseWord's,
 // with its length; a cost over bound says that TraverseWord's is over it too.
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowRing& rows, std::u32string_view query,
+std::pair<unsigned long, float> TraverseWord(const Alignment& start, RowRing& rows, std::u32string_view query,
                                              std::u32string_view word, bool exact, float limit, float bound);
 
 // The cost of the query against the word (exact) or against its best prefix; length receives the word characters

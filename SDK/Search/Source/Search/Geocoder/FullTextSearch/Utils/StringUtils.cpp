@@ -279,9 +279,8 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
         {
             // Only whether the cost is within the word's own limit counts: the walk stops once it cannot be. It
             // leaves the rows it starts from as they are.
-            EditCost::Alignment alignment = query.start;
             const auto [length, cost] = EditCost::TraverseWord(
-                alignment, m_rows, query.decoded, textView.substr(start, size), exact, kTokenCostLimit, ownLimit);
+                query.start, m_rows, query.decoded, textView.substr(start, size), exact, kTokenCostLimit, ownLimit);
             if (cost > ownLimit)
                 continue;
             highlights.emplace_back(static_cast<int>(start), static_cast<int>(length));
