@@ -69,6 +69,9 @@ class Highlighter
 public:
     // The words must outlive the highlighter.
     explicit Highlighter(const std::vector<Root::CString>& queryTokens) : m_tokens(queryTokens) {}
+    // Its words view its own text and rows: it stays where it is made.
+    Highlighter(const Highlighter&) = delete;
+    Highlighter& operator=(const Highlighter&) = delete;
 
     std::vector<std::pair<int, int>> Compute(const Root::CString& text, std::vector<bool>& matched, float limit);
 
