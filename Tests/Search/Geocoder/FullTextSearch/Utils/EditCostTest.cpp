@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -90,6 +91,44 @@ TEST(EditCostTest, TheWorkedCostsOfWholeWordsAndPrefixes)
         unsigned long length = 0;
         EXPECT_NEAR(Cost(c.query, c.word, c.exact, &length), c.cost, 1e-4f);
         EXPECT_EQ(length, c.length);
+    }
+}
+
+TEST(EditCostTest, ABoundedWalkAgreesWithTheFullOneWithinItsBound)
+{
+    // Swaps at the ends, trie characters that match two letters, words shorter and longer than the query.
+    const Root::CString words[] = {"AB",   "BA",      "ABC",   "BERLIN", "BERLN",           "BRELIN",
+                                   "STRA", "STRASSE", "STRAS", "9",      Trie(U"STRA\x03"), Trie(U"\x01\x02")};
+    const float bounds[] = {0.0f, 0.39f, 0.4f, 0.9f, 1.0f, 1.5f, 1.7f};
+    for (const Root::CString& query : words)
+    {
+        const std::u32string decoded = Search::EditCost::Decode(query.begin(), query.end());
+        std::vector<float> start(2 * (decoded.size() + 1));
+        const Search::EditCost::Alignment from =
+            Search::EditCost::StartAlignment(decoded, start.data(), start.data() + decoded.size() + 1);
+        Search::EditCost::RowRing rows(decoded.size());
+        for (const Root::CString& word : words)
+        {
+            const std::u32string text = Search::EditCost::Decode(word.begin(), word.end());
+            for (const bool exact : {true, false})
+            {
+                unsigned long fullLength = 0;
+                const float full = Cost(query, word, exact, &fullLength);
+                for (const float bound : bounds)
+                {
+                    SCOPED_TRACE(std::string(query.GetBuffer()) + " " + word.GetBuffer() + " " + std::to_string(exact) +
+                                 " " + std::to_string(bound));
+                    const auto [length, cost] =
+                        Search::EditCost::TraverseWord(from, rows, decoded, text, exact, 1.7f, bound);
+                    EXPECT_EQ(cost <= bound, full <= bound);
+                    if (full <= bound)
+                    {
+                        EXPECT_FLOAT_EQ(cost, full);
+                        EXPECT_EQ(length, fullLength);
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -118,6 +118,22 @@ TEST(StringUtilsTest, HighlightsOfQueryWordsInAText)
     EXPECT_FALSE(matched[0]);
 }
 
+TEST(StringUtilsTest, ASwapAtTheEndOfAWordHighlightsItThoughTheRowBeforeIsOverTheLimit)
+{
+    // AB against BA: the row after B costs at least 0.9429, over the limit of 0.9, yet the swap ends at 0.8445.
+    const Tokens queries[] = {{"AB"}, {"AB", "X"}};
+    for (const Tokens& words : queries)
+    {
+        std::vector<bool> matched(words.size(), false);
+        EXPECT_EQ(StringUtils::ComputeHighlights("BA", words, matched, 0.9f),
+                  (std::vector<std::pair<int, int>>{{0, 2}}))
+            << words.size();
+        EXPECT_TRUE(matched[0]);
+    }
+    std::vector<bool> matched(1, false);
+    EXPECT_TRUE(StringUtils::ComputeHighlights("BA", {"AB"}, matched, 0.8f).empty());
+}
+
 TEST(StringUtilsTest, AHighlighterGivesEachTextTheHighlightsItHasAlone)
 {
     // One highlighter over many texts, its rows shared, against a fresh computation per text.

@@ -6,12 +6,15 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Search::EditCost
 {
 namespace
 {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// The cost of an edit falls towards this and never below it.
+constexpr float kCheapestEdit = 0.4f;
 
 // The cost of an edit at i + j - 1 = k, for the positions of words of up to 255 characters: every row of a
 // lookup asks for them.
@@ -33,7 +36,7 @@ const std::array<float, kCostTableSize>& CostTable()
 // matches a query character by equality and never two of them: most are, and their cells are made without the
 // class tests.
 template <bool kPlain, class Edit>
-float FillRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+float FillRow(const float* older, const float* previous, float* current, std::u32string_view query, char32_t last,
               char32_t c, Edit edit)
 {
     const auto matches = [c](char32_t q) { return kPlain ? c == q : TrieCharacters::charMatch(c, q); };
@@ -61,7 +64,7 @@ float FillRow(const float* older, const float* previous, float* current, const s
 }
 
 template <class Edit>
-float FillRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+float FillRow(const float* older, const float* previous, float* current, std::u32string_view query, char32_t last,
               char32_t c, Edit edit)
 {
     return c >= TrieCharacters::kFirstPlain ? FillRow<true>(older, previous, current, query, last, c, edit)
@@ -93,7 +96,7 @@ float* RowArena::Allocate()
     return m_chunks.back().get() + m_nRowSize * m_nUsed++;
 }
 
-float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+float UpdateRow(const float* older, const float* previous, float* current, std::u32string_view query, char32_t last,
                 char32_t c, int depth)
 {
     // The costs of this row's edits, e(depth, j) for j = 0 to n, from the table where it reaches.
@@ -107,10 +110,14 @@ float UpdateRow(const float* older, const float* previous, float* current, const
                    [depth](size_t j) { return GetEditCost(depth, static_cast<int>(j)); });
 }
 
-Alignment StartAlignment(const std::u32string& query, RowArena& rows)
+Alignment StartAlignment(std::u32string_view query, RowArena& rows)
 {
     float* older = rows.Allocate();
-    float* previous = rows.Allocate();
+    return StartAlignment(query, older, rows.Allocate());
+}
+
+Alignment StartAlignment(std::u32string_view query, float* older, float* previous)
+{
     previous[0] = 0.0f;
     older[0] = kInfinity;
     for (size_t j = 1; j <= query.size(); ++j)
@@ -121,40 +128,79 @@ Alignment StartAlignment(const std::u32string& query, RowArena& rows)
     return {older, previous, 0, 0, 0.0f};
 }
 
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
-                                             Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
-                                             float limit)
+namespace
+{
+template <class Rows, class Iterator>
+std::pair<unsigned long, float> Walk(Alignment& alignment, Rows& rows, std::u32string_view query, Iterator wordBegin,
+                                     Iterator wordEnd, bool exact, float limit, float bound)
 {
     const size_t n = query.size();
     float best = alignment.Whole(n);
     unsigned long position = 0;
     unsigned long result = 0;
-    for (Root::Utf8Iterator it = wordBegin; it != wordEnd; ++it)
+    for (Iterator it = wordBegin; it != wordEnd; ++it)
     {
         const char32_t c = *it;
         ++position;
         ++alignment.depth;
         float* row = rows.Allocate();
+        const float olderCost = alignment.cost;
         alignment.cost =
             UpdateRow(alignment.older, alignment.previous, row, query, alignment.lastCharacter, c, alignment.depth);
         alignment.lastCharacter = c;
         alignment.older = alignment.previous;
         alignment.previous = row;
-        if (exact)
-        {
-            if (alignment.cost > limit)
-                return {position, alignment.Whole(n)};
-            continue;
-        }
-        if (alignment.Whole(n) <= best)
+        if (!exact && alignment.Whole(n) <= best)
         {
             best = alignment.Whole(n);
             result = position;
         }
-        if (alignment.cost > limit || alignment.cost >= best)
+        // Every later cell comes from a cell of this row or, by a swap of at least the cheapest edit, of the one
+        // before: over bound from both, no longer word comes within it.
+        const bool overLimit = alignment.cost > limit;
+        const bool overBound = alignment.cost > bound && olderCost + kCheapestEdit > bound;
+        if (exact)
+        {
+            if (overLimit || overBound)
+                return {position, alignment.Whole(n)};
+            continue;
+        }
+        if (overLimit || overBound || alignment.cost >= best)
             return {result, best};
     }
     return exact ? std::make_pair(position, alignment.Whole(n)) : std::make_pair(result, best);
+}
+
+// Under the cheapest edit only free steps count, and on plain word characters a free step matches one query
+// character with an equal one: whether the word (exact) or its start is the query. Nothing when a trie character
+// of the word could match two.
+std::optional<bool> MatchesFreely(std::u32string_view query, std::u32string_view word, bool exact)
+{
+    const std::u32string_view compared = exact ? word : word.substr(0, query.size());
+    if (!std::all_of(compared.begin(), compared.end(), [](char32_t c) { return c >= TrieCharacters::kFirstPlain; }))
+        return std::nullopt;
+    return compared == query;
+}
+}  // namespace
+
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, std::u32string_view query,
+                                             Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
+                                             float limit)
+{
+    return Walk(alignment, rows, query, wordBegin, wordEnd, exact, limit, limit);
+}
+
+std::pair<unsigned long, float> TraverseWord(const Alignment& start, RowRing& rows, std::u32string_view query,
+                                             std::u32string_view word, bool exact, float limit, float bound)
+{
+    if (bound < kCheapestEdit && start.depth == 0)
+    {
+        if (const std::optional<bool> free = MatchesFreely(query, word, exact))
+            return *free ? std::make_pair(static_cast<unsigned long>(query.size()), 0.0f)
+                         : std::make_pair(0ul, kInfinity);
+    }
+    Alignment alignment = start;
+    return Walk(alignment, rows, query, word.begin(), word.end(), exact, limit, bound);
 }
 
 float GetPrefixCost(Root::Utf8Iterator queryBegin, Root::Utf8Iterator queryEnd, Root::Utf8Iterator wordBegin,

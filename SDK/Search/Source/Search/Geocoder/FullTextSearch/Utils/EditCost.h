@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,28 @@ private:
     size_t m_nUsed = kRowsPerChunk;  // rows taken of the last chunk
 };
 
+// The rows of walks that nothing continues: three in turn, as a walk reads only the two rows before the one it
+// writes. Rows of queries of up to queryLength code points.
+class RowRing
+{
+public:
+    explicit RowRing(size_t queryLength = 0) : m_nRowSize(queryLength + 1), m_rows(kRows * m_nRowSize) {}
+
+    float* Allocate()
+    {
+        float* row = m_rows.data() + m_nRowSize * m_nNext;
+        m_nNext = m_nNext + 1 == kRows ? 0 : m_nNext + 1;
+        return row;
+    }
+
+private:
+    static constexpr size_t kRows = 3;
+
+    size_t m_nRowSize;
+    std::vector<float> m_rows;
+    size_t m_nNext = 0;
+};
+
 // A position in the alignment of a query with the index word read so far.
 struct Alignment
 {
@@ -56,18 +79,26 @@ struct Alignment
 };
 
 // The row after word character c at depth (of c) into current; returns its smallest value.
-float UpdateRow(const float* older, const float* previous, float* current, const std::u32string& query, char32_t last,
+float UpdateRow(const float* older, const float* previous, float* current, std::u32string_view query, char32_t last,
                 char32_t c, int depth);
 
 // The alignment of the query against nothing yet: the previous row deletes the query's characters one by one.
-Alignment StartAlignment(const std::u32string& query, RowArena& rows);
+Alignment StartAlignment(std::u32string_view query, RowArena& rows);
+// The same in two rows of the caller's, of the query's length and one.
+Alignment StartAlignment(std::u32string_view query, float* older, float* previous);
 
 // Walks the word's characters on from the alignment. exact: the cost of the whole word, stopping once the row is
 // over limit; else of the best prefix, stopping once no longer prefix can be better. Returns the word characters
 // of the result and its cost; the alignment keeps what the walk reached.
-std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, const std::u32string& query,
+std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& rows, std::u32string_view query,
                                              Root::Utf8Iterator wordBegin, Root::Utf8Iterator wordEnd, bool exact,
                                              float limit);
+// TraverseWord from start, left as it is, for a caller that asks only whether the cost is within bound (at most
+// limit), on rows that nothing continues: the walk also stops once no longer word can come within it, and under
+// the cheapest edit a plain word from the first rows is compared instead. A cost within bound is TraverseWord's,
+// with its length; a cost over bound says that TraverseWord's is over it too.
+std::pair<unsigned long, float> TraverseWord(const Alignment& start, RowRing& rows, std::u32string_view query,
+                                             std::u32string_view word, bool exact, float limit, float bound);
 
 // The cost of the query against the word (exact) or against its best prefix; length receives the word characters
 // that match.

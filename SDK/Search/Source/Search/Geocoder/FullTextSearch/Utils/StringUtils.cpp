@@ -211,12 +211,31 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
     return Highlighter(queryTokens).Compute(text, matched, limit);
 }
 
-Highlighter::Word::Word(const Root::CString& token)
-    : decoded(EditCost::Decode(token.begin(), token.end())),
-      limit(EditCost::GetMaxCost(Length(token), kTokenCostLimit)),
-      rows(decoded.size()),
-      start(EditCost::StartAlignment(decoded, rows))
+void Highlighter::DecodeQuery()
 {
+    // All words in one text and all first rows in one array, sized for as many code points as bytes: a few
+    // allocations whatever the number of words, and views that stay where they are.
+    size_t bytes = 0;
+    for (const Root::CString& token : m_tokens)
+        bytes += token.GetBufferSize();
+    m_queryText.reserve(bytes);
+    m_startRows.resize(2 * (bytes + m_tokens.size()));
+    m_words.reserve(m_tokens.size());
+    size_t longest = 0;
+    float* rows = m_startRows.data();
+    for (const Root::CString& token : m_tokens)
+    {
+        const size_t begin = m_queryText.size();
+        for (const char32_t c : token)
+            m_queryText.push_back(c);
+        const std::u32string_view decoded = std::u32string_view(m_queryText).substr(begin);
+        const size_t rowSize = decoded.size() + 1;
+        m_words.push_back({decoded, EditCost::GetMaxCost(static_cast<int>(decoded.size()), kTokenCostLimit),
+                           EditCost::StartAlignment(decoded, rows, rows + rowSize)});
+        rows += 2 * rowSize;
+        longest = std::max(longest, decoded.size());
+    }
+    m_rows = EditCost::RowRing(longest);
 }
 
 std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text, std::vector<bool>& matched,
@@ -226,34 +245,45 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     if (text.IsEmpty())
         return {};
     const Root::CString trie = toTrieIndex(text);
-    std::vector<TokenPosition>& words = m_textWords;
-    words.clear();
-    getTokensPos(trie, words, TOKEN_DELIMITERS_CSTRING);
-    if (words.empty())
-        return {};
-    // One decoding, one set of rows and one start per query word, whatever the number of texts and of their
-    // words: a walk writes rows of its own and leaves those it starts from as they are.
-    if (m_words.empty())
+    // Sized once for the text, at most a code point per byte and a word per two code points, and kept for the
+    // next: no growth in steps.
+    m_text.clear();
+    m_text.reserve(trie.GetBufferSize());
+    for (const char32_t c : trie)
+        m_text.push_back(c);
+    m_textWords.clear();
+    m_textWords.reserve((m_text.size() + 1) / 2);
+    for (size_t i = 0; i < m_text.size(); ++i)
     {
-        m_words.reserve(m_tokens.size());
-        for (const Root::CString& token : m_tokens)
-            m_words.emplace_back(token);
+        if (IsDelimiter(m_text[i]))
+            continue;
+        const size_t start = i;
+        while (i < m_text.size() && !IsDelimiter(m_text[i]))
+            ++i;
+        m_textWords.emplace_back(start, i - start);
     }
+    if (m_textWords.empty())
+        return {};
+    if (m_words.empty())
+        DecodeQuery();
+    const std::u32string_view textView(m_text);
     std::vector<std::pair<int, int>>& highlights = m_found;
     highlights.clear();
+    highlights.reserve(m_words.size() * m_textWords.size());
     for (size_t k = 0; k < m_words.size(); ++k)
     {
-        Word& query = m_words[k];
+        const Word& query = m_words[k];
         const float ownLimit = std::min(limit, query.limit);
         const bool exact = k + 1 < m_words.size();
-        for (const auto& [begin, end] : words)
+        for (const auto& [start, size] : m_textWords)
         {
-            EditCost::Alignment alignment = query.start;
-            const auto [length, cost] =
-                EditCost::TraverseWord(alignment, query.rows, query.decoded, begin, end, exact, kTokenCostLimit);
+            // Only whether the cost is within the word's own limit counts: the walk stops once it cannot be. It
+            // leaves the rows it starts from as they are.
+            const auto [length, cost] = EditCost::TraverseWord(
+                query.start, m_rows, query.decoded, textView.substr(start, size), exact, kTokenCostLimit, ownLimit);
             if (cost > ownLimit)
                 continue;
-            highlights.emplace_back(begin - trie.begin(), static_cast<int>(length));
+            highlights.emplace_back(static_cast<int>(start), static_cast<int>(length));
             matched[k] = true;
         }
     }

@@ -5,6 +5,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,31 +62,38 @@ std::vector<std::pair<int, int>> ComputeHighlights(const Root::CString& text,
                                                    const std::vector<Root::CString>& queryTokens,
                                                    std::vector<bool>& matched, float limit);
 
-// ComputeHighlights for many texts with the same query words (the labels of one result): each word is decoded and
-// its first rows made once, when a text first has words. Its walks write rows: one thread at a time.
+// ComputeHighlights for many texts with the same query words (the labels of one result): the words are decoded
+// and their first rows made once, when a text first has words. Its walks write rows: one thread at a time.
 class Highlighter
 {
 public:
     // The words must outlive the highlighter.
     explicit Highlighter(const std::vector<Root::CString>& queryTokens) : m_tokens(queryTokens) {}
+    // Its words view its own text and rows: it stays where it is made.
+    Highlighter(const Highlighter&) = delete;
+    Highlighter& operator=(const Highlighter&) = delete;
 
     std::vector<std::pair<int, int>> Compute(const Root::CString& text, std::vector<bool>& matched, float limit);
 
 private:
     struct Word
     {
-        explicit Word(const Root::CString& token);
-
-        std::u32string decoded;
-        float limit;  // of its length, before the caller's
-        EditCost::RowArena rows;
-        EditCost::Alignment start;
+        std::u32string_view decoded;  // in m_queryText
+        float limit;                  // of its length, before the caller's
+        EditCost::Alignment start;    // on rows of m_startRows
     };
 
+    void DecodeQuery();
+
     const std::vector<Root::CString>& m_tokens;
+    std::u32string m_queryText;
+    std::vector<float> m_startRows;
     std::vector<Word> m_words;
-    // Scratch of one text, kept for the next: a result's labels are highlighted one after another.
-    std::vector<TokenPosition> m_textWords;
+    EditCost::RowRing m_rows;
+    // Scratch of one text, kept for the next: a result's labels are highlighted one after another. The text is
+    // decoded once for all the query words; its words are (start, length) in code points.
+    std::u32string m_text;
+    std::vector<std::pair<size_t, size_t>> m_textWords;
     std::vector<std::pair<int, int>> m_found;
 };
 // Whether every query word matches some word within its limit; sum adds the best costs, high keeps the largest
