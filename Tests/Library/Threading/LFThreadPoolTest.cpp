@@ -330,6 +330,10 @@ TEST(LFThreadPoolTest, PostsRacingWithStopAndRenew)
     }
     for (int round = 0; round < 50; ++round)
     {
+        // Each stop waits for a post that the running pool took, so that posts race with it even on one core.
+        const int acceptedBefore = accepted;
+        EXPECT_TRUE(WaitUntil([&] { return accepted > acceptedBefore; }, std::chrono::seconds(20),
+                              std::chrono::nanoseconds(0)));
         pool.TryInvalidateAndDestroy();
         pool.Renew();
     }

@@ -30,21 +30,33 @@ std::vector<std::string> Verify(const MapBuilder::MapBuild& map, const Monaco& e
                                  map);
 }
 
+// The extract and its map, read and built once for the process: the tests verify them or copies they change.
+const Monaco& MonacoRead()
+{
+    static const Monaco monaco = MorvaTest::ReadMonacoExtract();
+    return monaco;
+}
+const MapBuilder::MapBuild& MonacoBuilt()
+{
+    static const MapBuilder::MapBuild map = MonacoRead().Build();
+    return map;
+}
+
 TEST(MonacoMapTest, TheMapOfTheExtractReadsBackThroughTheEngineAndOneExtractGivesTheSameBytes)
 {
-    const Monaco monaco = MorvaTest::ReadMonacoExtract();
+    const Monaco& monaco = MonacoRead();
     ASSERT_FALSE(monaco.centres.empty());
     ASSERT_FALSE(monaco.areas.empty());
     ASSERT_FALSE(monaco.pois.empty());
-    const MapBuilder::MapBuild map = monaco.Build();
+    const MapBuilder::MapBuild& map = MonacoBuilt();
     EXPECT_EQ(MorvaTest::ReadMonacoExtract().Build().folder.files.files, map.folder.files.files);
     EXPECT_EQ(Verify(map, monaco), std::vector<std::string>{});
 }
 
 TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
 {
-    Monaco monaco = MorvaTest::ReadMonacoExtract();
-    const MapBuilder::MapBuild map = monaco.Build();
+    Monaco monaco = MonacoRead();
+    const MapBuilder::MapBuild& map = MonacoBuilt();
     monaco.network.roads[10].points[0].x += 1;
     monaco.network.restrictions[0].sequences[0].front() = monaco.network.restrictions[0].sequences[0].back();
     const auto limited = std::find_if(monaco.network.roads.begin(), monaco.network.roads.end(),

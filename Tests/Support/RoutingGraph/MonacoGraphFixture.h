@@ -20,8 +20,10 @@ protected:
         const MapBuilder::MapBuild& monaco = MorvaTest::Monaco().build;
         Write(monaco.folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
-        m_graph = MorvaTest::RoutingGraph::DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(),
-                                                        {{Library::CIso("mco"), monaco.junctionOffsets[0]}});
+        // The same map for every test: the first test of the process decodes it, and each test gets a copy.
+        static const MorvaTest::RoutingGraph::DecodedRoadGraph decoded = MorvaTest::RoutingGraph::DecodeLevel0(
+            *MapReader::CSDKMapReader::SharedPrivateInstance(), {{Library::CIso("mco"), monaco.junctionOffsets[0]}});
+        m_graph = decoded;
     }
 
     MorvaTest::RoutingGraph::DecodedRoadGraph m_graph;
