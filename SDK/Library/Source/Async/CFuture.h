@@ -118,33 +118,31 @@ private:
     template <class F>
     auto OnFailureImpl(const char* name, F&& handler, IExecutor* executor) const;
 
-    // What passes a source's outcome on without the continuation (Internal::PassOnFunction): a failure past
-    // Then, a success past OnFailure. Functions of the two value types rather than lambdas of each continuation,
-    // so that a file compiles each once.
+    // A success passes through an OnFailure: taken by a replacement handler's future, or just resolving a
+    // handler's that returns nothing (Internal::PassOnFunction).
     template <class U>
-    static bool PassOnFailure(Internal::CSharedState<T>& source, CPromise<U>& promise)
-    {
-        if (!source.HasException())
-        {
-            return false;
-        }
-        promise.SetException(source.GetException());
-        return true;
-    }
-    template <class U>
-    static bool PassOnSuccess(Internal::CSharedState<T>& source, CPromise<U>& promise)
+    static bool PassOnSuccess(Internal::CSharedStateCore& source,
+                              const std::shared_ptr<Internal::CSharedStateCore>& target)
     {
         if (source.HasException())
         {
             return false;
         }
+        auto& state = static_cast<Internal::CSharedState<U>&>(*target);
         if constexpr (std::is_same_v<U, CVoid>)
         {
-            promise.SetValue(CVoid{});
+            state.SetValue(CVoid{}, target);
         }
         else
         {
-            Internal::SettleFrom(source, promise);
+            try
+            {
+                state.SetValue(static_cast<Internal::CSharedState<T>&>(source).TakeValue(), target);
+            }
+            catch (...)
+            {
+                state.SetException(std::current_exception(), target);
+            }
         }
         return true;
     }
@@ -161,7 +159,7 @@ auto CFuture<T>::ThenImpl(const char* name, F&& continuation, IExecutor* executo
     using U = Internal::FutureValueT<std::invoke_result_t<Continuation&, CFuture<T>>>;
 
     return Internal::AttachContinuation<U>(
-        StatePtr(), executor, name, &PassOnFailure<U>,
+        StatePtr(), executor, name, &Internal::PassOnFailure,
         [function = Continuation(std::forward<F>(continuation))](CPromise<U>& promise, CFuture<T> source) mutable
         { Internal::ResolveWithCall(promise, function, std::move(source)); });
 }

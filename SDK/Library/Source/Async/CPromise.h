@@ -85,7 +85,7 @@ private:
     {
         if (m_pState && !m_pState->IsReady())
         {
-            m_pState->SetException(std::make_exception_ptr(CFutureError(EFutureError::BrokenPromise)), m_pState);
+            m_pState->SetException(Internal::CSharedStateCore::BrokenPromise(), m_pState);
         }
     }
 

@@ -4,14 +4,11 @@
 
 namespace Library::Internal
 {
-template <class T>
-class CSharedState;
-template <class T>
+class CSharedStateCore;
 class CCallbackList;
 
 // Something to run once a state resolves. It links itself into the state's list, so waiting costs no
 // allocation; whoever made it keeps it alive until OnResolved, which runs exactly once.
-template <class T>
 class CCallback
 {
 public:
@@ -20,21 +17,20 @@ public:
 
     // On the resolving thread, or at once on the attaching one when the state was resolved already. It may
     // end the callback's own life.
-    virtual void OnResolved(CSharedState<T>& state) = 0;
+    virtual void OnResolved(CSharedStateCore& state) = 0;
 
 protected:
     constexpr CCallback() = default;
     ~CCallback() = default;
 
 private:
-    friend class CCallbackList<T>;
+    friend class CCallbackList;
 
     CCallback* m_pNext = nullptr;
 };
 
 // The callbacks waiting for one state: attached without a lock, taken all at once when the state resolves.
 // Taking them closes the list, which is what marks the state resolved: from then on Add refuses.
-template <class T>
 class CCallbackList
 {
 public:
@@ -48,9 +44,9 @@ public:
     CCallbackList& operator=(const CCallbackList&) = delete;
 
     // False when the list is closed; the caller then runs the callback itself.
-    bool Add(CCallback<T>& callback)
+    bool Add(CCallback& callback)
     {
-        CCallback<T>* head = m_pHead.load(std::memory_order_acquire);
+        CCallback* head = m_pHead.load(std::memory_order_acquire);
         do
         {
             if (head == Closed())
@@ -67,13 +63,13 @@ public:
     bool IsClosed() const { return m_pHead.load() == Closed(); }
 
     // Closes the list and gives what it held, oldest first, for RunAll.
-    CCallback<T>* Close()
+    CCallback* Close()
     {
-        CCallback<T>* newestFirst = m_pHead.exchange(Closed());
-        CCallback<T>* oldestFirst = nullptr;
+        CCallback* newestFirst = m_pHead.exchange(Closed());
+        CCallback* oldestFirst = nullptr;
         while (newestFirst != nullptr)
         {
-            CCallback<T>* next = newestFirst->m_pNext;
+            CCallback* next = newestFirst->m_pNext;
             newestFirst->m_pNext = oldestFirst;
             oldestFirst = newestFirst;
             newestFirst = next;
@@ -81,29 +77,20 @@ public:
         return oldestFirst;
     }
 
-    static void RunAll(CCallback<T>* oldestFirst, CSharedState<T>& state)
-    {
-        while (oldestFirst != nullptr)
-        {
-            // Read first: running may end the callback.
-            CCallback<T>* next = oldestFirst->m_pNext;
-            oldestFirst->OnResolved(state);
-            oldestFirst = next;
-        }
-    }
+    static void RunAll(CCallback* oldestFirst, CSharedStateCore& state);
 
 private:
     // The head of a closed list: an address that no callback has.
-    class CClosedMark final : public CCallback<T>
+    class CClosedMark final : public CCallback
     {
     public:
-        void OnResolved(CSharedState<T>&) override {}
+        void OnResolved(CSharedStateCore&) override {}
     };
-    static constinit inline CClosedMark s_closedMark{};
+    static constinit CClosedMark s_closedMark;
 
-    static CCallback<T>* Closed() { return &s_closedMark; }
+    static CCallback* Closed() { return &s_closedMark; }
 
     // Newest first.
-    std::atomic<CCallback<T>*> m_pHead{nullptr};
+    std::atomic<CCallback*> m_pHead{nullptr};
 };
 }  // namespace Library::Internal

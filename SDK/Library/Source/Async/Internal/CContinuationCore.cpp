@@ -29,11 +29,17 @@ private:
     std::shared_ptr<CContinuationCore> m_pContinuation;
 };
 
-void CContinuationCore::Resolved()
+void CContinuationCore::Start(std::shared_ptr<CSharedStateCore> self)
 {
-    // The promise the continuation holds may be the last owner of this state: the run, or the end, releases it.
-    const std::shared_ptr<CContinuationCore> self = shared_from_this();
-    if (PassOn())
+    m_pSelf = std::move(self);
+    m_pSource->AddCallback(*this);
+}
+
+void CContinuationCore::OnResolved(CSharedStateCore&)
+{
+    // The state may own itself alone: the run, or the end, releases it.
+    const std::shared_ptr<CContinuationCore> self(m_pSelf, this);
+    if (m_passOn(*m_pSource, m_pSelf))
     {
         End(nullptr);
         return;
@@ -46,7 +52,32 @@ void CContinuationCore::Resolved()
     Post(self);
 }
 
-// A refused post, or no memory for the posted work, fails the promise with that error.
+void CContinuationCore::Run()
+{
+    try
+    {
+        Invoke();
+    }
+    catch (...)
+    {
+        // Only the move of the call can throw here.
+        End(std::current_exception());
+        return;
+    }
+    End(nullptr);
+}
+
+void CContinuationCore::End(std::exception_ptr failure)
+{
+    if (const std::shared_ptr<CSharedStateCore> self = TakeSelf(); self && !self->IsReady())
+    {
+        self->SetException(failure ? std::move(failure) : CSharedStateCore::BrokenPromise(), self);
+    }
+    DropCall();
+    m_pSource.reset();
+}
+
+// A refused post, or no memory for the posted work, fails the state with that error.
 void CContinuationCore::Post(const std::shared_ptr<CContinuationCore>& self)
 {
     // std::function wants a copyable target; the run itself stays single.

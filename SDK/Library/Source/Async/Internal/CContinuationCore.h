@@ -1,41 +1,74 @@
 #pragma once
 
 #include "Library/Source/Async/IExecutor.h"
+#include "Library/Source/Async/Internal/CCallbackList.h"
+#include "Library/Source/Async/Internal/CSharedStateCore.h"
 
 #include <exception>
 #include <memory>
 
 namespace Library::Internal
 {
-// What a continuation does once its source resolves, the same for every continuation and so compiled once: pass
-// the outcome on, or run the continuation, inline or on its executor. The typed steps are the virtual functions
-// that CContinuation implements.
-class CContinuationCore : public std::enable_shared_from_this<CContinuationCore>
+// Settles the continuation's state (target, which owns itself) from a resolved source and returns true when the
+// outcome only passes through, so that the continuation does not run.
+using PassOnFunction = bool (*)(CSharedStateCore& source, const std::shared_ptr<CSharedStateCore>& target);
+
+// A failure passes through a Then.
+inline bool PassOnFailure(CSharedStateCore& source, const std::shared_ptr<CSharedStateCore>& target)
+{
+    if (!source.HasException())
+    {
+        return false;
+    }
+    target->SetException(source.GetException(), target);
+    return true;
+}
+
+// What a continuation is and does but for its call, the same for every continuation and so compiled once: wait
+// for the source, then pass the outcome on, or run the call, inline or on its executor, and end. While it waits
+// the continuation's state owns itself, so nobody needs to keep its future. The typed steps are the virtual
+// functions that CContinuationState implements.
+class CContinuationCore : public CCallback
 {
 public:
     CContinuationCore(const CContinuationCore&) = delete;
     CContinuationCore& operator=(const CContinuationCore&) = delete;
 
+    void OnResolved(CSharedStateCore& source) final;
+
 protected:
-    CContinuationCore(IExecutor* executor, const char* name) : m_pExecutor(executor), m_szName(name) {}
+    CContinuationCore(std::shared_ptr<CSharedStateCore> source, IExecutor* executor, const char* name,
+                      PassOnFunction passOn)
+        : m_pSource(std::move(source)), m_pExecutor(executor), m_szName(name), m_passOn(passOn)
+    {
+    }
     ~CContinuationCore() = default;
 
-    // Once, when the source resolves.
-    void Resolved();
+    // Waits for the source; self is the continuation's own state.
+    void Start(std::shared_ptr<CSharedStateCore> self);
+
+    // For the call's run: the continuation's own state (to settle) and its source (to read).
+    std::shared_ptr<CSharedStateCore> TakeSelf() { return std::move(m_pSelf); }
+    std::shared_ptr<CSharedStateCore> TakeSource() { return std::move(m_pSource); }
 
 private:
     class CPostedRun;
 
-    // Settles the promise and returns true when the source's outcome only passes through.
-    virtual bool PassOn() = 0;
-    // Runs the continuation, which settles the promise, and ends it.
-    virtual void Run() = 0;
-    // Ends the continuation unrun: a promise still unsettled fails with the failure, or breaks without one.
-    virtual void End(std::exception_ptr failure) = 0;
+    // Runs the call, taken out of the state so that it lives as long as its run; the call settles the state
+    // with whatever it throws itself.
+    virtual void Invoke() = 0;
+    virtual void DropCall() = 0;
 
+    void Run();
+    // Ends the continuation: a state still unsettled fails with the failure, or breaks without one. Whoever calls
+    // it holds the state: it may have been its own last owner.
+    void End(std::exception_ptr failure);
     void Post(const std::shared_ptr<CContinuationCore>& self);
 
+    std::shared_ptr<CSharedStateCore> m_pSource;
+    std::shared_ptr<CSharedStateCore> m_pSelf;
     IExecutor* m_pExecutor;
     const char* m_szName;
+    PassOnFunction m_passOn;
 };
 }  // namespace Library::Internal

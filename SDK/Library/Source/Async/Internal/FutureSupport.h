@@ -76,15 +76,15 @@ struct CFutureAccess
 
 // A callback that is its own allocation: it runs its function and deletes itself.
 template <class T, class F>
-class CFunctionCallback final : public CCallback<T>
+class CFunctionCallback final : public CCallback
 {
 public:
     explicit CFunctionCallback(F function) : m_function(std::move(function)) {}
 
-    void OnResolved(CSharedState<T>& state) override
+    void OnResolved(CSharedStateCore& state) override
     {
         const std::unique_ptr<CFunctionCallback> self(this);
-        m_function(state);
+        m_function(static_cast<CSharedState<T>&>(state));
     }
 
 private:
