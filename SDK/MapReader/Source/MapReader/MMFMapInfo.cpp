@@ -87,15 +87,21 @@ void CMapFileInfo::SetFileInfo(EMapFileType type, const std::shared_ptr<const TM
         GetTerrainFile().Init();
 }
 
-void CMapFileInfo::LoadPTFiles(const Root::CString& basePath, const Root::CString& extension)
+void CMapFileInfo::LoadPTFiles(Root::CFilePath folder, const Root::CString& extension)
 {
-    m_ptFiles.SetInfo(basePath, extension);
+    m_ptFiles.SetInfo(std::move(folder), extension);
 }
 
-void CMapFileInfo::SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath)
+void CMapFileInfo::SetPaths(std::shared_ptr<const TMapFileStems> stems, Root::CFilePath folderPath)
 {
-    m_basePath = basePath;
-    m_folderPath = folderPath;
+    m_pStems = std::move(stems);
+    m_folderPath = std::move(folderPath);
+}
+
+const Root::CFilePath& CMapFileInfo::GetBasePath() const
+{
+    static const Root::CFilePath kNone;
+    return m_pStems ? m_pStems->loose : kNone;
 }
 
 std::shared_ptr<Library::CFile> CMapFileInfo::GetFileHandle(EMapFileType type)

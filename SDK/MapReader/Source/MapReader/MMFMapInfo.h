@@ -51,9 +51,10 @@ public:
     // height-map file opens at once and reads its header. Kinds without a slot are ignored.
     void SetFileInfo(EMapFileType type, const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension,
                      CMapFile::ELoadFilter filter);
-    // The public-transport files are those ending in extension in the folder of basePath; nothing is touched yet.
-    void LoadPTFiles(const Root::CString& basePath, const Root::CString& extension);
-    void SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath);
+    // The public-transport files are those ending in extension in folder; nothing is touched yet.
+    void LoadPTFiles(Root::CFilePath folder, const Root::CString& extension);
+    // The map's base path is the loose stem of stems; folderPath the folder of its files.
+    void SetPaths(std::shared_ptr<const TMapFileStems> stems, Root::CFilePath folderPath);
 
     // Null for a kind without a slot or a file that is not there.
     std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type);
@@ -99,7 +100,7 @@ public:
     bool HasUnitedRectangles() const { return m_bUnitedRectangles; }
 
     const Library::CIso& GetIso() const { return m_iso; }
-    const Root::CFilePath& GetBasePath() const { return m_basePath; }
+    const Root::CFilePath& GetBasePath() const;
     const Root::CFilePath& GetPath() const { return m_folderPath; }
 
     // The level header of a level of detail, read once: 16 bytes at the map header's level header offset of the
@@ -157,6 +158,6 @@ private:
     MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
     std::atomic<bool> m_bStreamed{false};
     std::atomic<bool> m_bUnitedRectangles{false};
-    Root::CFilePath m_basePath;
+    std::shared_ptr<const TMapFileStems> m_pStems;
     Root::CFilePath m_folderPath;
 };
