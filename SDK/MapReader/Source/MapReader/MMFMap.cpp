@@ -99,22 +99,22 @@ Library::LONGRECT CMMFMap::GetMapRectangle() const
 
 bool CMMFMap::LoadMap(const Root::CFilePath& path, const Library::CIso& iso, CMapFile::ELoadFilter filter)
 {
-    auto [stems, folder] = PathsOf(path);
     auto info = std::make_shared<CMapFileInfo>(m_services, iso);
+    auto [stems, folder] = PathsOf(path);
+    info->SetPaths(std::move(stems), std::move(folder));
     m_iso = iso;
     m_bWorld = iso == Library::CIso("wcl");
-    info->SetFileInfo(MfpLevel2File, stems, ".l2g", filter);
+    info->SetFileInfo(MfpLevel2File, ".l2g", filter);
     if (filter == CMapFile::ELoadFilter::OfflineOnly && !info->ExistsOffline(MfpLevel2File))
     {
         m_iso = Library::CIso();
         return false;
     }
     for (EMapFileType type : kBoundBeforeTransport)
-        info->SetFileInfo(type, stems, GetMapFileExtension(type), filter);
-    info->LoadPTFiles(folder, ".pt");
+        info->SetFileInfo(type, GetMapFileExtension(type), filter);
+    info->LoadPTFiles(info->GetPath(), ".pt");
     for (EMapFileType type : kBoundAfterTransport)
-        info->SetFileInfo(type, stems, GetMapFileExtension(type), filter);
-    info->SetPaths(std::move(stems), std::move(folder));
+        info->SetFileInfo(type, GetMapFileExtension(type), filter);
     m_pFileInfo = std::move(info);
     return true;
 }

@@ -75,14 +75,13 @@ CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIs
 
 CMapFileInfo::~CMapFileInfo() = default;
 
-void CMapFileInfo::SetFileInfo(EMapFileType type, const std::shared_ptr<const TMapFileStems>& stems,
-                               std::string_view extension, CMapFile::ELoadFilter filter)
+void CMapFileInfo::SetFileInfo(EMapFileType type, std::string_view extension, CMapFile::ELoadFilter filter)
 {
     if (type >= m_slots.size() || !m_slots[type])
         return;
     if (type == MfpCamFile)
         m_camSlot.SetIso(m_iso);
-    m_slots[type]->SetInfo(stems, extension, filter);
+    m_slots[type]->SetInfo(m_pStems, extension, filter);
     if (type == MfpHeightmapFile)
         GetTerrainFile().Init();
 }
