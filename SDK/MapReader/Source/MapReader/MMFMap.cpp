@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -25,6 +27,33 @@ constexpr std::array<EMapFileType, 34> kBoundAfterTransport = {
     MfpPoiTreeFile,   MfpPoiNameFile,   MfpFtsFile,               MfpHeightmapFile,      MfpGraph0,
     MfpGraph1,        MfpGraph2,        MfpGraph3,                MfpGraph4,
 };
+
+// The stems and the folder of the files of the map whose level-2 file is level2: "{folder}/deu.l2g" gives
+// "{folder}/deu", "{folder}/deu.pak/deu" and "{folder}". A load binds every map: each path is made in one string.
+struct TMapPaths
+{
+    std::shared_ptr<const TMapFileStems> stems;
+    Root::CFilePath folder;
+};
+
+TMapPaths PathsOf(const Root::CFilePath& level2)
+{
+    const std::string_view text(level2.GetBuffer(), level2.GetBufferSize());
+    Root::CFilePath loose(Root::CString(std::string(text.substr(0, text.size() < 4 ? 0 : text.size() - 4))));
+    const std::string_view base(loose.GetBuffer(), loose.GetBufferSize());
+    const size_t slash = base.rfind('/');
+    const std::string_view name = base.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    std::string packaged;
+    packaged.reserve(base.size() + 5 + name.size());
+    packaged.append(base).append(".pak");
+    if (!name.empty())
+        packaged.append(1, '/').append(name);
+    Root::CFilePath folder(slash == std::string_view::npos ? Root::CString()
+                                                           : Root::CString(std::string(base.substr(0, slash))));
+    return {std::make_shared<const TMapFileStems>(
+                TMapFileStems{std::move(loose), Root::CFilePath(Root::CString(std::move(packaged)))}),
+            std::move(folder)};
+}
 
 void ReplaceCopyrightSigns(Root::CString& text)
 {
@@ -70,28 +99,22 @@ Library::LONGRECT CMMFMap::GetMapRectangle() const
 
 bool CMMFMap::LoadMap(const Root::CFilePath& path, const Library::CIso& iso, CMapFile::ELoadFilter filter)
 {
-    const Root::CString& text = path;
-    const Root::CString base(text.GetBuffer(), static_cast<int>(text.GetBufferSize() < 4 ? 0 : text.GetBufferSize() - 4));
-    const Root::CFilePath packagePath(base + ".pak");
-    const Root::CString prefix = Root::CFilePath(packagePath).AddPath(Root::CFilePath(base).GetFileName());
-
-    const auto stems = std::make_shared<const TMapFileStems>(TMapFileStems{base, prefix});
-
     auto info = std::make_shared<CMapFileInfo>(m_services, iso);
+    auto [stems, folder] = PathsOf(path);
+    info->SetPaths(std::move(stems), std::move(folder));
     m_iso = iso;
     m_bWorld = iso == Library::CIso("wcl");
-    info->SetFileInfo(MfpLevel2File, stems, ".l2g", filter);
+    info->SetFileInfo(MfpLevel2File, ".l2g", filter);
     if (filter == CMapFile::ELoadFilter::OfflineOnly && !info->ExistsOffline(MfpLevel2File))
     {
         m_iso = Library::CIso();
         return false;
     }
     for (EMapFileType type : kBoundBeforeTransport)
-        info->SetFileInfo(type, stems, GetMapFileExtension(type), filter);
-    info->LoadPTFiles(base, ".pt");
+        info->SetFileInfo(type, GetMapFileExtension(type), filter);
+    info->LoadPTFiles(info->GetPath(), ".pt");
     for (EMapFileType type : kBoundAfterTransport)
-        info->SetFileInfo(type, stems, GetMapFileExtension(type), filter);
-    info->SetPaths(base, packagePath.GetPath());
+        info->SetFileInfo(type, GetMapFileExtension(type), filter);
     m_pFileInfo = std::move(info);
     return true;
 }

@@ -7,38 +7,57 @@
 #include "MapReader/Source/MapReader/Map/MapFolderListing.h"
 #include "Root/Source/Log/Log.h"
 
-CMapFile::CMapFile(MapReader::IMapServices& services) : m_services(services) {}
+#include <string>
+#include <utility>
+
+namespace
+{
+const std::shared_ptr<const TMapFileStems> kNoStems;
+}  // namespace
+
+CMapFile::CMapFile(MapReader::IMapServices& services) : m_services(services), m_pStems(&kNoStems) {}
 
 CMapFile::~CMapFile() = default;
 
-void CMapFile::SetInfo(std::shared_ptr<const TMapFileStems> stems, std::string_view extension, ELoadFilter filter)
+void CMapFile::SetInfo(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension,
+                       ELoadFilter filter)
 {
-    m_pStems = std::move(stems);
-    m_strExtension = extension;
+    m_pStems = &stems;
+    m_extension = extension;
     m_eFilter = filter;
 }
 
 void CMapFile::SetInfo(const Root::CString& packagePrefix, const Root::CString& basePath,
                        const Root::CString& extension, ELoadFilter filter)
 {
-    SetInfo(std::make_shared<const TMapFileStems>(TMapFileStems{basePath, packagePrefix}),
-            std::string_view(extension.GetBuffer(), extension.GetBufferSize()), filter);
+    m_pOwnPaths = std::make_unique<const TOwnPaths>(
+        TOwnPaths{std::make_shared<const TMapFileStems>(TMapFileStems{basePath, packagePrefix}),
+                  std::string(extension.GetBuffer(), extension.GetBufferSize())});
+    SetInfo(m_pOwnPaths->stems, m_pOwnPaths->extension, filter);
 }
 
 const TMapFileStems& CMapFile::Stems() const
 {
     static const TMapFileStems kNone;
-    return m_pStems ? *m_pStems : kNone;
+    return *m_pStems ? **m_pStems : kNone;
+}
+
+Root::CFilePath CMapFile::PathOf(const Root::CFilePath& stem) const
+{
+    std::string path;
+    path.reserve(stem.GetBufferSize() + m_extension.size());
+    path.append(stem.GetBuffer(), stem.GetBufferSize()).append(m_extension);
+    return Root::CFilePath(Root::CString(std::move(path)));
 }
 
 Root::CFilePath CMapFile::LoosePath() const
 {
-    return Stems().loose + m_strExtension.c_str();
+    return PathOf(Stems().loose);
 }
 
 Root::CFilePath CMapFile::PackagedPath() const
 {
-    return Stems().packaged + m_strExtension.c_str();
+    return PathOf(Stems().packaged);
 }
 
 std::shared_ptr<Library::CFile> CMapFile::GetFileHandle()
@@ -61,7 +80,7 @@ Library::CReadState CMapFile::GetFileState()
 
 bool CMapFile::ExistsOffline() const
 {
-    return MapReader::MapFileExists(m_pStems, m_strExtension);
+    return MapReader::MapFileExists(*m_pStems, m_extension);
 }
 
 std::string CMapFile::GetRefusal() const
@@ -89,9 +108,9 @@ std::shared_ptr<Library::CFile> CMapFile::Open()
     {
         for (const Root::CFilePath* stem : {&Stems().loose, &Stems().packaged})
         {
-            if (!MapReader::MapFileExists(*stem, m_strExtension))
+            if (!MapReader::MapFileExists(*stem, m_extension))
                 continue;
-            const Root::CFilePath path = *stem + m_strExtension.c_str();
+            const Root::CFilePath path = PathOf(*stem);
             MapReader::OpenedMapFile opened = m_services.OpenMapFile(path, /*online=*/false);
             if (!opened.file)
                 MORVA_LOG(Error) << "ERROR::CMMFMap::LoadMap::Open input file " << path.GetBuffer();
@@ -133,9 +152,9 @@ std::shared_ptr<Library::CFile> CMapHeaderFile::GetFileHandle()
     MapReader::OpenedMapFile found;
     for (const Root::CFilePath* stem : {&Stems().loose, &Stems().packaged})
     {
-        if (MapReader::KnownAbsentWhileBinding(*stem, m_strExtension))
+        if (MapReader::KnownAbsentWhileBinding(*stem, m_extension))
             continue;
-        const Root::CFilePath path = *stem + m_strExtension.c_str();
+        const Root::CFilePath path = PathOf(*stem);
         auto file = std::make_shared<Library::CFile>();
         if (file->Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
         {

@@ -49,9 +49,10 @@ public:
 
     // First path stems->loose + extension, the loose sibling file; second path stems->packaged + extension, the
     // entry of the package ({base}.pak/{iso}). A load sets some fifty slots of a map, most of whose files are
-    // absent: a path is made only when its file is looked for. Set once, before the first request.
-    void SetInfo(std::shared_ptr<const TMapFileStems> stems, std::string_view extension, ELoadFilter filter);
-    // The same with stems of the slot's own: basePath loose, packagePrefix packaged.
+    // absent: a path is made only when its file is looked for. Set once, before the first request. The slot
+    // refers to both, which outlive it: the stems its map's table holds, and a kind's extension.
+    void SetInfo(const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension, ELoadFilter filter);
+    // The same with stems and an extension of the slot's own: basePath loose, packagePrefix packaged.
     void SetInfo(const Root::CString& packagePrefix, const Root::CString& basePath, const Root::CString& extension,
                  ELoadFilter filter);
 
@@ -80,10 +81,12 @@ protected:
     Root::CFilePath LoosePath() const;
     Root::CFilePath PackagedPath() const;
     const TMapFileStems& Stems() const;
+    // stem + the extension.
+    Root::CFilePath PathOf(const Root::CFilePath& stem) const;
 
     MapReader::IMapServices& m_services;
-    std::shared_ptr<const TMapFileStems> m_pStems;  // none before SetInfo: both paths empty
-    std::string m_strExtension;
+    const std::shared_ptr<const TMapFileStems>* m_pStems;  // to no stems before SetInfo: both paths empty
+    std::string_view m_extension;
     ELoadFilter m_eFilter = ELoadFilter::Any;
     std::mutex m_mutex;
 
@@ -92,9 +95,17 @@ private:
     std::shared_ptr<Library::CFile> Open();
     std::shared_ptr<Library::CFile> OpenOnline();
 
+    // What a slot set with paths of its own refers to.
+    struct TOwnPaths
+    {
+        std::shared_ptr<const TMapFileStems> stems;
+        std::string extension;
+    };
+
     std::atomic<bool> m_bLoaded{false};
     std::atomic<std::shared_ptr<Library::CFile>> m_pFile;
     std::string m_strRefusal;  // written before m_bLoaded is set, read after it was seen set
+    std::unique_ptr<const TOwnPaths> m_pOwnPaths;
 };
 
 // The map header file: always a plain file, never online, one attempt.

@@ -75,27 +75,32 @@ CMapFileInfo::CMapFileInfo(MapReader::IMapServices& services, const Library::CIs
 
 CMapFileInfo::~CMapFileInfo() = default;
 
-void CMapFileInfo::SetFileInfo(EMapFileType type, const std::shared_ptr<const TMapFileStems>& stems,
-                               std::string_view extension, CMapFile::ELoadFilter filter)
+void CMapFileInfo::SetFileInfo(EMapFileType type, std::string_view extension, CMapFile::ELoadFilter filter)
 {
     if (type >= m_slots.size() || !m_slots[type])
         return;
     if (type == MfpCamFile)
         m_camSlot.SetIso(m_iso);
-    m_slots[type]->SetInfo(stems, extension, filter);
+    m_slots[type]->SetInfo(m_pStems, extension, filter);
     if (type == MfpHeightmapFile)
         GetTerrainFile().Init();
 }
 
-void CMapFileInfo::LoadPTFiles(const Root::CString& basePath, const Root::CString& extension)
+void CMapFileInfo::LoadPTFiles(Root::CFilePath folder, const Root::CString& extension)
 {
-    m_ptFiles.SetInfo(basePath, extension);
+    m_ptFiles.SetInfo(std::move(folder), extension);
 }
 
-void CMapFileInfo::SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath)
+void CMapFileInfo::SetPaths(std::shared_ptr<const TMapFileStems> stems, Root::CFilePath folderPath)
 {
-    m_basePath = basePath;
-    m_folderPath = folderPath;
+    m_pStems = std::move(stems);
+    m_folderPath = std::move(folderPath);
+}
+
+const Root::CFilePath& CMapFileInfo::GetBasePath() const
+{
+    static const Root::CFilePath kNone;
+    return m_pStems ? m_pStems->loose : kNone;
 }
 
 std::shared_ptr<Library::CFile> CMapFileInfo::GetFileHandle(EMapFileType type)

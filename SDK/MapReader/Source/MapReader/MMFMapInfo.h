@@ -31,7 +31,8 @@ class CPTFile;
 // unloaded meanwhile frees it only when that read has ended.
 //
 //   auto info = std::make_shared<CMapFileInfo>(services, Library::CIso("deu"));
-//   info->SetFileInfo(MfpLevel2File, stems, ".l2g", CMapFile::ELoadFilter::OfflineOnly);
+//   info->SetPaths(stems, folder);
+//   info->SetFileInfo(MfpLevel2File, ".l2g", CMapFile::ELoadFilter::OfflineOnly);
 //   info->GetLvlHeader(MapReader::Lod(0)).Then(...);
 class CMapFileInfo : public std::enable_shared_from_this<CMapFileInfo>
 {
@@ -47,13 +48,15 @@ public:
     CMapFileInfo& operator=(const CMapFileInfo&) = delete;
     ~CMapFileInfo();
 
-    // Sets the paths of the slot of a kind (CMapFile::SetInfo); the camera slot also takes the map's code, and the
-    // height-map file opens at once and reads its header. Kinds without a slot are ignored.
-    void SetFileInfo(EMapFileType type, const std::shared_ptr<const TMapFileStems>& stems, std::string_view extension,
-                     CMapFile::ELoadFilter filter);
-    // The public-transport files are those ending in extension in the folder of basePath; nothing is touched yet.
-    void LoadPTFiles(const Root::CString& basePath, const Root::CString& extension);
-    void SetPaths(const Root::CFilePath& basePath, const Root::CFilePath& folderPath);
+    // The stems of the map's files, which its slots refer to, its base path being the loose one, and the folder of
+    // its files. Set once, before the slots.
+    void SetPaths(std::shared_ptr<const TMapFileStems> stems, Root::CFilePath folderPath);
+    // Sets the slot of a kind to the table's stems and extension, a kind's, which outlives the table
+    // (CMapFile::SetInfo); the camera slot also takes the map's code, and the height-map file opens at once and
+    // reads its header. Kinds without a slot are ignored.
+    void SetFileInfo(EMapFileType type, std::string_view extension, CMapFile::ELoadFilter filter);
+    // The public-transport files are those ending in extension in folder; nothing is touched yet.
+    void LoadPTFiles(Root::CFilePath folder, const Root::CString& extension);
 
     // Null for a kind without a slot or a file that is not there.
     std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type);
@@ -99,7 +102,7 @@ public:
     bool HasUnitedRectangles() const { return m_bUnitedRectangles; }
 
     const Library::CIso& GetIso() const { return m_iso; }
-    const Root::CFilePath& GetBasePath() const { return m_basePath; }
+    const Root::CFilePath& GetBasePath() const;
     const Root::CFilePath& GetPath() const { return m_folderPath; }
 
     // The level header of a level of detail, read once: 16 bytes at the map header's level header offset of the
@@ -157,6 +160,6 @@ private:
     MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
     std::atomic<bool> m_bStreamed{false};
     std::atomic<bool> m_bUnitedRectangles{false};
-    Root::CFilePath m_basePath;
+    std::shared_ptr<const TMapFileStems> m_pStems;
     Root::CFilePath m_folderPath;
 };

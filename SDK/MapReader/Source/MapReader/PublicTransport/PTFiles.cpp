@@ -4,14 +4,15 @@
 #include "MapReader/Source/MapReader/PublicTransport/PTFile.h"
 
 #include <algorithm>
+#include <utility>
 
 CPTFiles::CPTFiles(Library::CDataBlockCache& cache) : m_cache(cache) {}
 
 CPTFiles::~CPTFiles() = default;
 
-void CPTFiles::SetInfo(const Root::CFilePath& basePath, const Root::CString& extension)
+void CPTFiles::SetInfo(Root::CFilePath folder, const Root::CString& extension)
 {
-    m_basePath = basePath;
+    m_folder = std::move(folder);
     m_extension = extension;
 }
 
@@ -34,7 +35,7 @@ void CPTFiles::LoadFiles()
 {
     m_files.clear();
     std::vector<Root::CFilePath> paths;
-    Library::CFile::GetFilesInDirectory(m_basePath.GetPath(), paths, m_extension.GetBuffer(), /*recursive=*/false,
+    Library::CFile::GetFilesInDirectory(m_folder, paths, m_extension.GetBuffer(), /*recursive=*/false,
                                         /*withOverrides=*/false);
     if (paths.empty())
         return;

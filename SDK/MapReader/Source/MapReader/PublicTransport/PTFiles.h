@@ -20,8 +20,8 @@ public:
     explicit CPTFiles(Library::CDataBlockCache& cache);
     ~CPTFiles();
 
-    // The folder of basePath is the one searched, for names ending in extension. Nothing is touched yet.
-    void SetInfo(const Root::CFilePath& basePath, const Root::CString& extension);
+    // The folder searched, for names ending in extension. Nothing is touched yet.
+    void SetInfo(Root::CFilePath folder, const Root::CString& extension);
     // The files that open, in name order. The folder is searched on the first call, and again on every call
     // while it holds no such file.
     std::vector<std::shared_ptr<CPTFile>> GetFiles();
@@ -32,7 +32,7 @@ private:
     void LoadFiles();
 
     Library::CDataBlockCache& m_cache;
-    Root::CFilePath m_basePath;
+    Root::CFilePath m_folder;
     Root::CString m_extension;
     std::mutex m_mutex;
     bool m_bLoaded = false;
