@@ -10,20 +10,19 @@ namespace Library::Internal
 {
 // The one-shot state between a promise and its futures: a value or an exception, the callbacks to run once
 // it is resolved, and the threads blocked on it. All but the value is CSharedStateCore's.
-template <class T>
-class CSharedState : public CSharedStateCore
+template <class T> class CSharedState : public CSharedStateCore
 {
 public:
     CSharedState() = default;
     template <class U>
-    CSharedState(std::in_place_t, U&& value) : CSharedStateCore(TResolved{}), m_value(std::in_place, std::forward<U>(value))
+    CSharedState(std::in_place_t, U&& value)
+        : CSharedStateCore(TResolved{}), m_value(std::in_place, std::forward<U>(value))
     {
     }
 
     // False when the state was already resolved (nothing changes then). self owns this state: the callbacks
     // run under a copy of it, since one of them may release the caller's.
-    template <class Owner>
-    bool SetValue(T&& value, const std::shared_ptr<Owner>& self)
+    template <class Owner> bool SetValue(T&& value, const std::shared_ptr<Owner>& self)
     {
         if (!Claim())
         {

@@ -23,8 +23,7 @@ public:
 
     // False when the state was already resolved (nothing changes then). self owns this state: the callbacks
     // run under a copy of it, since one of them may release the caller's.
-    template <class Owner>
-    bool SetException(std::exception_ptr exception, const std::shared_ptr<Owner>& self)
+    template <class Owner> bool SetException(std::exception_ptr exception, const std::shared_ptr<Owner>& self)
     {
         if (!Claim())
         {
@@ -87,8 +86,7 @@ protected:
     void Unclaim() { m_bClaimed.store(false, std::memory_order_release); }
 
     // After the claimed outcome is stored: wakes the waiters and runs the callbacks.
-    template <class Owner>
-    void Publish(const std::shared_ptr<Owner>& self)
+    template <class Owner> void Publish(const std::shared_ptr<Owner>& self)
     {
         CCallback* callbacks = Close();
         if (callbacks != nullptr)

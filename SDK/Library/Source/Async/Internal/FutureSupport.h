@@ -75,8 +75,7 @@ struct CFutureAccess
 };
 
 // A callback that is its own allocation: it runs its function and deletes itself.
-template <class T, class F>
-class CFunctionCallback final : public CCallback
+template <class T, class F> class CFunctionCallback final : public CCallback
 {
 public:
     explicit CFunctionCallback(F function) : m_function(std::move(function)) {}

@@ -78,8 +78,8 @@ protected:
     }
 
     // The hits of one word of the type whose entries the partners have, or nothing when they cannot be read so.
-    std::optional<std::vector<Search::CReducedTokenAttributes>> LoadFor(
-        const Root::CString& word, Type::Type type, const std::vector<Search::CReducedTokenAttributes>& partners)
+    std::optional<std::vector<Search::CReducedTokenAttributes>>
+    LoadFor(const Root::CString& word, Type::Type type, const std::vector<Search::CReducedTokenAttributes>& partners)
     {
         Search::CFTSearchTask task((Search::CSearchRequest(word)));
         auto results = std::make_shared<Search::CTokenSearchResults>(m_search);

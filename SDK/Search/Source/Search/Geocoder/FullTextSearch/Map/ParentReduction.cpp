@@ -69,7 +69,6 @@ void DropCategoriesOver(std::list<CFullTextSearchResult>& results, const CFullTe
 }
 }  // namespace
 
-
 void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                                                 std::vector<std::shared_ptr<CTokenSearchResults>>& perMap,
                                                 std::vector<std::list<CFullTextSearchResult>>& results)

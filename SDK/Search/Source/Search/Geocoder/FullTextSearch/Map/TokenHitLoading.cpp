@@ -355,7 +355,8 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
             const TokenMask wordMask = 1u << word;
             CMergedTokenParentsCache partial;
             const CMergedTokenParentsCache* hits = nullptr;
-            if (!oneWord && !caches.contains(wordMask) && JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
+            if (!oneWord && !caches.contains(wordMask) &&
+                JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
                 LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial))
             {
                 results->m_joins->m_owedWords[type] |= wordMask;
