@@ -135,14 +135,7 @@ private:
         }
         else
         {
-            try
-            {
-                state.SetValue(static_cast<Internal::CSharedState<T>&>(source).TakeValue(), target);
-            }
-            catch (...)
-            {
-                state.SetException(std::current_exception(), target);
-            }
+            Internal::SettleFrom(static_cast<Internal::CSharedState<T>&>(source), state, target);
         }
         return true;
     }

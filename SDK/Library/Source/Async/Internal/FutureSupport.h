@@ -62,6 +62,12 @@ struct CFutureAccess
     }
 
     template <class T>
+    static const SharedStatePtr<T>& State(const CPromise<T>& promise)
+    {
+        return promise.m_pState;
+    }
+
+    template <class T>
     static CFuture<T> Make(SharedStatePtr<T> state)
     {
         return CFuture<T>(std::move(state));
@@ -98,17 +104,17 @@ void WhenResolved(CSharedState<T>& state, F function)
     state.AddCallback(*std::make_unique<CFunctionCallback<T, F>>(std::move(function)).release());
 }
 
-// Settles the promise with the outcome of a resolved state, taking its value.
-template <class U>
-void SettleFrom(CSharedState<U>& from, CPromise<U>& to)
+// Settles an open state, which owner owns, with the outcome of a resolved one, taking its value.
+template <class U, class Owner>
+void SettleFrom(CSharedState<U>& from, CSharedState<U>& to, const std::shared_ptr<Owner>& owner)
 {
     try
     {
-        to.SetValue(from.TakeValue());
+        to.SetValue(from.TakeValue(), owner);
     }
     catch (...)
     {
-        to.SetException(std::current_exception());
+        to.SetException(std::current_exception(), owner);
     }
 }
 
@@ -116,7 +122,12 @@ void SettleFrom(CSharedState<U>& from, CPromise<U>& to)
 template <class U>
 void ForwardOutcome(CSharedState<U>& from, CPromise<U>&& to)
 {
-    WhenResolved(from, [to = std::move(to)](CSharedState<U>& state) mutable { SettleFrom(state, to); });
+    WhenResolved(from,
+                 [to = std::move(to)](CSharedState<U>& state)
+                 {
+                     const SharedStatePtr<U>& target = CFutureAccess::State(to);
+                     SettleFrom(state, *target, target);
+                 });
 }
 
 // Calls function(args...) and completes the promise with what it returns (a returned future is waited
