@@ -26,43 +26,46 @@ namespace
 using Results = std::vector<std::shared_ptr<CSearchResult>>;
 using TokenResults = std::shared_ptr<CTokenSearchResults>;
 
-// The word hits of every map of a pass in one block: each lookup takes the next slot, and keeps the block.
-struct PassHits : std::enable_shared_from_this<PassHits>
+// The word lookups of the maps of one pass. A word that reached nothing in one map mostly reaches nothing in the
+// others, as a word of one country's street does: it is looked up first, and when it reaches nothing the map has
+// no result and no other word is looked up. Only a map where every word reached something keeps its hits.
+class PassLookups
 {
-    static constexpr size_t kNoWord = SIZE_MAX;
-
-    explicit PassHits(size_t maps) : slots(maps) {}
-
-    TokenResults Next(std::shared_ptr<CFullTextSearch> search)
+public:
+    PassLookups(std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
+        : m_keys(std::move(keys)), m_method(method), m_language(language),
+          m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
     {
-        TokenResults hits(shared_from_this(), &slots[next++]);
-        hits->m_search = std::move(search);
+    }
+
+    // The map's word hits, or none when one of its words reaches nothing.
+    TokenResults LookUp(const CFTSearchTask& task, const std::shared_ptr<CFullTextSearch>& search)
+    {
+        const size_t missed = m_missedWord.load(std::memory_order_relaxed);
+        if (missed < m_keys.size() && search->ReachesNothing(task, m_keys[missed], m_method))
+            return nullptr;
+        auto hits = std::make_shared<CTokenSearchResults>(search);
+        search->SearchTrie(task, m_keys, m_method, *hits);
+        const auto empty = std::find_if(hits->m_wordHitsByCost.begin(), hits->m_wordHitsByCost.end(),
+                                        [](const WordCostHits& byCost) { return byCost.empty(); });
+        if (empty != hits->m_wordHitsByCost.end())
+        {
+            m_missedWord.store(static_cast<size_t>(empty - hits->m_wordHitsByCost.begin()), std::memory_order_relaxed);
+            return nullptr;
+        }
+        hits->m_languageIndex = search->nameCache().getLanguageIndex(m_language);
+        hits->m_keyboardId = m_keyboard;
         return hits;
     }
 
-    // The map's word hits. A word that reached nothing in another map of the pass mostly reaches nothing in this
-    // one either, as a word of one country's street does in the others: it is looked up first, and when it reaches
-    // nothing the map has no result and no other word is looked up.
-    void LookUp(const CFTSearchTask& task, const std::vector<TrieDataCacheKey>& keys, CFullTextSearch::Method method,
-                CTokenSearchResults& hits)
-    {
-        const size_t missed = missedWord.load(std::memory_order_relaxed);
-        if (missed < keys.size() && hits.m_search->ReachesNothing(task, keys[missed], method))
-        {
-            hits.m_wordHits.resize(keys.size());
-            hits.m_wordHitsByCost.resize(keys.size());
-            return;
-        }
-        hits.m_search->SearchTrie(task, keys, method, hits);
-        const auto empty = std::find_if(hits.m_wordHitsByCost.begin(), hits.m_wordHitsByCost.end(),
-                                        [](const WordCostHits& byCost) { return byCost.empty(); });
-        if (empty != hits.m_wordHitsByCost.end())
-            missedWord.store(static_cast<size_t>(empty - hits.m_wordHitsByCost.begin()), std::memory_order_relaxed);
-    }
+private:
+    static constexpr size_t kNoWord = SIZE_MAX;
 
-    std::vector<CTokenSearchResults> slots;
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> missedWord{kNoWord};  // a word that reached nothing in a map of the pass
+    const std::vector<TrieDataCacheKey> m_keys;
+    const CFullTextSearch::Method m_method;
+    const Library::CIso m_language;
+    const LanguageUtils::KeyboardId m_keyboard;
+    std::atomic<size_t> m_missedWord{kNoWord};  // a word that reached nothing in a map of the pass
 };
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
@@ -244,23 +247,15 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     if (!CheckRequestMethod(request, method))
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
-    const LanguageUtils::KeyboardId keyboard = LanguageUtils::GetLanguageKeyboardId(language);
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     SearchMaps searched = MapsFor(request);
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
-    auto passHits = std::make_shared<PassHits>(searched.size());
-    auto keys = std::make_shared<const std::vector<TrieDataCacheKey>>(CFullTextSearch::LookupKeys(task, *words));
+    auto lookups = std::make_shared<PassLookups>(CFullTextSearch::LookupKeys(task, *words), method, language);
     Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
         std::move(searched),
-        [running, keys, method, language, keyboard, passHits](const std::shared_ptr<CFullTextSearch>& search)
-        {
-            TokenResults hits = passHits->Next(search);
-            hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
-            hits->m_keyboardId = keyboard;
-            passHits->LookUp(*running, *keys, method, *hits);
-            return hits;
-        },
+        [running, lookups](const std::shared_ptr<CFullTextSearch>& search)
+        { return lookups->LookUp(*running, search); },
         SearchWork::Here(), SearchWork::Posted());
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
