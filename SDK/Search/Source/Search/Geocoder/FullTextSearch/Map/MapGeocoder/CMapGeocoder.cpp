@@ -4,7 +4,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
 
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/CSearchResult.h"
 #include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/ErrorText.h"
@@ -210,9 +212,19 @@ bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
     return found != m_maps.end() && found->second.m_region.m_bAmerica;
 }
 
+SearchMaps CMapGeocoder::MapsOfDetail(const CDetailRequest& request) const
+{
+    const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
+    if (id == nullptr || id->m_iso.GetText()[0] == 0)
+        return GetMaps();
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_maps.find(id->m_iso);
+    return found == m_maps.end() ? SearchMaps() : SearchMaps{found->second.m_search};
+}
+
 Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailRequest& request) const
 {
-    return CDetailParser::Parse(request, GetMaps());
+    return CDetailParser::Parse(request, MapsOfDetail(request));
 }
 
 Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)
