@@ -70,6 +70,14 @@ private:
     std::atomic<size_t> m_missedWord{kNoWord};  // a word that reached nothing in a map of the pass
 };
 
+// The answer of a search from the results of its last pass.
+CGeocoderSearchResult AnswerOf(const CFTSearchTask& task, Results results)
+{
+    if (task.IsCanceled())
+        return {Cancelled, {}};
+    return {Success, std::move(results)};
+}
+
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
 {
     const std::shared_ptr<const MapReader::IMap> map = manager.GetMap(iso);
@@ -234,22 +242,16 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
     // The pool work holds the task: a caller's reference may end before the last pass does.
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     auto words = std::make_shared<const std::vector<Root::CString>>(tokens);
+    // The fuzzy pass is attached only when the exact one found nothing: an exact answer takes no step more.
     return Launch(task, words, CFullTextSearch::Exact)
         .Then(
             [this, running, words](Library::CFuture<Results> exact)
             {
                 Results found = exact.GetValue();
                 if (!found.empty())
-                    return Library::MakeReadyFuture(std::move(found));
-                return Launch(*running, words, CFullTextSearch::Fuzzy);
-            })
-        .Then(
-            [running](Library::CFuture<Results> pass)
-            {
-                Results results = pass.GetValue();
-                if (running->IsCanceled())
-                    return CGeocoderSearchResult{Cancelled, {}};
-                return CGeocoderSearchResult{Success, std::move(results)};
+                    return Library::MakeReadyFuture(AnswerOf(*running, std::move(found)));
+                return Launch(*running, words, CFullTextSearch::Fuzzy)
+                    .Then([running](Library::CFuture<Results> fuzzy) { return AnswerOf(*running, fuzzy.GetValue()); });
             });
 }
 
