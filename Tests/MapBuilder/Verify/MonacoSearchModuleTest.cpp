@@ -183,6 +183,26 @@ TEST_F(MonacoSearchModuleTest, ADetailRequestWithoutAResultIdIsAnError)
     EXPECT_EQ(detail.m_detail, nullptr);
 }
 
+TEST_F(MonacoSearchModuleTest, AResultsDetailIsReadFromItsOwnMapAndNotAvailableForAMapNotLoaded)
+{
+    const Search::CGeocoderSearchResult found = Find("Avenue Princesse Grace");
+    ASSERT_FALSE(found.m_results.empty());
+    const auto& street = dynamic_cast<const Search::CMapSearchResult&>(*found.m_results.front());
+    const auto& id = dynamic_cast<const Search::COfflineSearchResultId&>(*street.m_id);
+    ASSERT_EQ(id.m_iso, Library::CIso("mco"));
+    const Search::CGeocoderDetailResult detail =
+        Await(m_search->GetGeocoder()->GetDetail(Search::CDetailRequest(street.m_id)));
+    EXPECT_EQ(detail.m_state, Search::Success);
+    ASSERT_NE(detail.m_detail, nullptr);
+    EXPECT_EQ(detail.m_detail->getType(), Search::SearchData::Street);
+    auto elsewhere = std::make_shared<Search::COfflineSearchResultId>(id);
+    elsewhere->m_iso = Library::CIso("mcx");
+    const Search::CGeocoderDetailResult missing =
+        Await(m_search->GetGeocoder()->GetDetail(Search::CDetailRequest(elsewhere)));
+    EXPECT_EQ(missing.m_state, Search::NotAvailable);
+    EXPECT_EQ(missing.m_detail, nullptr);
+}
+
 TEST_F(MonacoSearchModuleTest, TheRoadAtAPositionIsDescribedAndAnsweredFromTheCacheTheSecondTime)
 {
     // Beside the Avenue de l'Hermitage, in Monte-Carlo.

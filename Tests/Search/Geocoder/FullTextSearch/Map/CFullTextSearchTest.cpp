@@ -242,6 +242,19 @@ TEST_F(CFullTextSearchTest, AMapWhosePackLiesIsRefusedAndTheOthersAreSearched)
     EXPECT_EQ(results[1].front().m_search, other);
 }
 
+TEST_F(CFullTextSearchTest, AMapWithoutHitsHasNoResultsAndTheOthersKeepTheirs)
+{
+    Search::CFTSearchTask task(Search::CSearchRequest("Rue Grimaldi"));
+    std::vector<std::shared_ptr<Search::CTokenSearchResults>> perMap{nullptr, Look(task, CFullTextSearch::Exact),
+                                                                     nullptr};
+    std::vector<std::list<CFullTextSearchResult>> results(3);
+    CFullTextSearch::CombineTokenSearchResults(task, perMap, results);
+    EXPECT_TRUE(results[0].empty());
+    ASSERT_EQ(results[1].size(), 1u);
+    EXPECT_EQ(results[1].front().m_search, m_search);
+    EXPECT_TRUE(results[2].empty());
+}
+
 TEST_F(CFullTextSearchTest, TheTrieFormatFollowsTheVersionWord)
 {
     Open(0x10000009);

@@ -80,7 +80,7 @@ public:
     static std::vector<TrieDataCacheKey> LookupKeys(const CFTSearchTask& task, const std::vector<Root::CString>& words);
 
     // Joins the word hits of each map along its hierarchy into ranked results of that map: element i of results
-    // for map i, best first, at most the request's maximum.
+    // for map i, best first, at most the request's maximum. A map without hits (null) has no results.
     static void CombineTokenSearchResults(CFTSearchTask& task,
                                           std::vector<std::shared_ptr<CTokenSearchResults>>& perMap,
                                           std::vector<std::list<CFullTextSearchResult>>& results);

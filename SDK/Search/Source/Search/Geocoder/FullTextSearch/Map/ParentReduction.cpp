@@ -80,9 +80,9 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
         if (task.IsCanceled())
             return;
         std::shared_ptr<CTokenSearchResults>& words = perMap[map];
-        CFullTextSearch& search = *words->m_search;
-        if (!EveryWordReachedSomething(*words))
+        if (!words || !EveryWordReachedSomething(*words))
             continue;
+        CFullTextSearch& search = *words->m_search;
         words->m_joins = std::make_unique<CTokenJoins>();
         CSearchTypesContinuousCombinator& combinator = words->m_joins->m_combinator;
         bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),

@@ -4,7 +4,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/RequestChecks.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/LanguageUtils.h"
 
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
+#include "Search/Source/Search/Geocoder/CSearchResult.h"
 #include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/ErrorText.h"
@@ -26,44 +28,55 @@ namespace
 using Results = std::vector<std::shared_ptr<CSearchResult>>;
 using TokenResults = std::shared_ptr<CTokenSearchResults>;
 
-// The word hits of every map of a pass in one block: each lookup takes the next slot, and keeps the block.
-struct PassHits : std::enable_shared_from_this<PassHits>
+// The word lookups of the maps of one pass. A word that reached nothing in one map mostly reaches nothing in the
+// others, as a word of one country's street does: it is looked up first, and when it reaches nothing the map has
+// no result and no other word is looked up. Only a map where every word reached something keeps its hits.
+class PassLookups
 {
-    static constexpr size_t kNoWord = SIZE_MAX;
-
-    explicit PassHits(size_t maps) : slots(maps) {}
-
-    TokenResults Next(std::shared_ptr<CFullTextSearch> search)
+public:
+    PassLookups(std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
+        : m_keys(std::move(keys)), m_method(method), m_language(language),
+          m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
     {
-        TokenResults hits(shared_from_this(), &slots[next++]);
-        hits->m_search = std::move(search);
+    }
+
+    // The map's word hits, or none when one of its words reaches nothing.
+    TokenResults LookUp(const CFTSearchTask& task, const std::shared_ptr<CFullTextSearch>& search)
+    {
+        const size_t missed = m_missedWord.load(std::memory_order_relaxed);
+        if (missed < m_keys.size() && search->ReachesNothing(task, m_keys[missed], m_method))
+            return nullptr;
+        auto hits = std::make_shared<CTokenSearchResults>(search);
+        search->SearchTrie(task, m_keys, m_method, *hits);
+        const auto empty = std::find_if(hits->m_wordHitsByCost.begin(), hits->m_wordHitsByCost.end(),
+                                        [](const WordCostHits& byCost) { return byCost.empty(); });
+        if (empty != hits->m_wordHitsByCost.end())
+        {
+            m_missedWord.store(static_cast<size_t>(empty - hits->m_wordHitsByCost.begin()), std::memory_order_relaxed);
+            return nullptr;
+        }
+        hits->m_languageIndex = search->nameCache().getLanguageIndex(m_language);
+        hits->m_keyboardId = m_keyboard;
         return hits;
     }
 
-    // The map's word hits. A word that reached nothing in another map of the pass mostly reaches nothing in this
-    // one either, as a word of one country's street does in the others: it is looked up first, and when it reaches
-    // nothing the map has no result and no other word is looked up.
-    void LookUp(const CFTSearchTask& task, const std::vector<TrieDataCacheKey>& keys, CFullTextSearch::Method method,
-                CTokenSearchResults& hits)
-    {
-        const size_t missed = missedWord.load(std::memory_order_relaxed);
-        if (missed < keys.size() && hits.m_search->ReachesNothing(task, keys[missed], method))
-        {
-            hits.m_wordHits.resize(keys.size());
-            hits.m_wordHitsByCost.resize(keys.size());
-            return;
-        }
-        hits.m_search->SearchTrie(task, keys, method, hits);
-        const auto empty = std::find_if(hits.m_wordHitsByCost.begin(), hits.m_wordHitsByCost.end(),
-                                        [](const WordCostHits& byCost) { return byCost.empty(); });
-        if (empty != hits.m_wordHitsByCost.end())
-            missedWord.store(static_cast<size_t>(empty - hits.m_wordHitsByCost.begin()), std::memory_order_relaxed);
-    }
+private:
+    static constexpr size_t kNoWord = SIZE_MAX;
 
-    std::vector<CTokenSearchResults> slots;
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> missedWord{kNoWord};  // a word that reached nothing in a map of the pass
+    const std::vector<TrieDataCacheKey> m_keys;
+    const CFullTextSearch::Method m_method;
+    const Library::CIso m_language;
+    const LanguageUtils::KeyboardId m_keyboard;
+    std::atomic<size_t> m_missedWord{kNoWord};  // a word that reached nothing in a map of the pass
 };
+
+// The answer of a search from the results of its last pass.
+CGeocoderSearchResult AnswerOf(const CFTSearchTask& task, Results results)
+{
+    if (task.IsCanceled())
+        return {Cancelled, {}};
+    return {Success, std::move(results)};
+}
 
 MapRegion RegionOf(const MapReader::IMapManager& manager, const Library::CIso& iso)
 {
@@ -207,9 +220,19 @@ bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
     return found != m_maps.end() && found->second.m_region.m_bAmerica;
 }
 
+SearchMaps CMapGeocoder::MapsOfDetail(const CDetailRequest& request) const
+{
+    const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
+    if (id == nullptr || id->m_iso.GetText()[0] == 0)
+        return GetMaps();
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_maps.find(id->m_iso);
+    return found == m_maps.end() ? SearchMaps() : SearchMaps{found->second.m_search};
+}
+
 Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailRequest& request) const
 {
-    return CDetailParser::Parse(request, GetMaps());
+    return CDetailParser::Parse(request, MapsOfDetail(request));
 }
 
 Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)
@@ -219,22 +242,16 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
     // The pool work holds the task: a caller's reference may end before the last pass does.
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     auto words = std::make_shared<const std::vector<Root::CString>>(tokens);
+    // The fuzzy pass is attached only when the exact one found nothing: an exact answer takes no step more.
     return Launch(task, words, CFullTextSearch::Exact)
         .Then(
             [this, running, words](Library::CFuture<Results> exact)
             {
                 Results found = exact.GetValue();
                 if (!found.empty())
-                    return Library::MakeReadyFuture(std::move(found));
-                return Launch(*running, words, CFullTextSearch::Fuzzy);
-            })
-        .Then(
-            [running](Library::CFuture<Results> pass)
-            {
-                Results results = pass.GetValue();
-                if (running->IsCanceled())
-                    return CGeocoderSearchResult{Cancelled, {}};
-                return CGeocoderSearchResult{Success, std::move(results)};
+                    return Library::MakeReadyFuture(AnswerOf(*running, std::move(found)));
+                return Launch(*running, words, CFullTextSearch::Fuzzy)
+                    .Then([running](Library::CFuture<Results> fuzzy) { return AnswerOf(*running, fuzzy.GetValue()); });
             });
 }
 
@@ -244,23 +261,15 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     if (!CheckRequestMethod(request, method))
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
-    const LanguageUtils::KeyboardId keyboard = LanguageUtils::GetLanguageKeyboardId(language);
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     SearchMaps searched = MapsFor(request);
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
-    auto passHits = std::make_shared<PassHits>(searched.size());
-    auto keys = std::make_shared<const std::vector<TrieDataCacheKey>>(CFullTextSearch::LookupKeys(task, *words));
+    auto lookups = std::make_shared<PassLookups>(CFullTextSearch::LookupKeys(task, *words), method, language);
     Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
         std::move(searched),
-        [running, keys, method, language, keyboard, passHits](const std::shared_ptr<CFullTextSearch>& search)
-        {
-            TokenResults hits = passHits->Next(search);
-            hits->m_languageIndex = search->nameCache().getLanguageIndex(language);
-            hits->m_keyboardId = keyboard;
-            passHits->LookUp(*running, *keys, method, *hits);
-            return hits;
-        },
+        [running, lookups](const std::shared_ptr<CFullTextSearch>& search)
+        { return lookups->LookUp(*running, search); },
         SearchWork::Here(), SearchWork::Posted());
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
