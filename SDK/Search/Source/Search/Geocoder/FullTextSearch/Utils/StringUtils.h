@@ -83,7 +83,12 @@ private:
         EditCost::Alignment start;    // on rows of m_startRows
     };
 
+    // The scratch of a text holds a label of this many code points without growing.
+    static constexpr size_t kUsualLabelSize = 64;
+
     void DecodeQuery();
+    // The text's trie form into m_text.
+    void DecodeText(const Root::CString& text);
 
     const std::vector<Root::CString>& m_tokens;
     std::u32string m_queryText;
