@@ -230,8 +230,9 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     if (!city)
         return;
     Root::CString cityName = names.Of(fr, city);
-    std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
-    if (!upper || !IsParentCity(parents, *upper))
+    // An upper city counts only as one of the street's cities, which are read already.
+    std::shared_ptr<CSearchCity> upper = FindParentCity(parents, city->getUpperCityIdx());
+    if (!upper)
         upper = first;
     Root::CString upperName = names.Of(fr, upper);
     Root::CString extra;
@@ -284,10 +285,12 @@ std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch
     return cities;
 }
 
-bool IsParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, const CSearchCity& city)
+std::shared_ptr<CSearchCity> FindParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, uint32_t index)
 {
-    return std::any_of(parents.begin(), parents.end(),
-                       [&city](const std::shared_ptr<CSearchCity>& parent) { return parent->m_index == city.m_index; });
+    const auto found =
+        std::find_if(parents.begin(), parents.end(),
+                     [index](const std::shared_ptr<CSearchCity>& parent) { return parent->m_index == index; });
+    return found == parents.end() ? nullptr : *found;
 }
 
 std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city)

@@ -73,8 +73,8 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
 void AddPoiPostalAddress(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 
 std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street);
-// Whether the city is among a street's parent cities.
-bool IsParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, const CSearchCity& city);
+// The street's parent city of that index; none when no parent city has it (also for 0xFFFFFFFF).
+std::shared_ptr<CSearchCity> FindParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, uint32_t index);
 std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city);
 // The nearest of a street's parent cities, none for an invalid position; in an American map a built-up area before
 // any other.
