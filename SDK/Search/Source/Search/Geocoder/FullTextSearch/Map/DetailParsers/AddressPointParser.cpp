@@ -139,14 +139,11 @@ HouseNumberTexts TextsOf(const Names& names)
     return texts;
 }
 
-// The house numbers at the offsets, in their order: in one batch read, or where the batch fails one read each, so
-// that an unreadable number leaves only its own text empty.
+// The house numbers at the offsets, in their order, once the batch read of them arrives; where it fails one read
+// each, so that an unreadable number leaves only its own text empty.
 Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullTextSearch>& fts,
-                                                    const std::vector<int>& offsets)
+                                                    Library::CFuture<Names> batch, const std::vector<int>& offsets)
 {
-    Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), offsets);
-    if (batch.IsReady() && !batch.HasException())
-        return Library::MakeReadyFuture(TextsOf(batch.GetValue()));
     return batch.Then([](Library::CFuture<Names> read) { return TextsOf(read.GetValue()); })
         .OnFailure([fts, offsets](std::exception_ptr)
                    { return ReadEachHouseNumber(fts->mapData().Reader(), fts->pack().GetIso(), offsets); });
@@ -210,6 +207,29 @@ Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& te
         detail->m_nMatchOrder = distance;
     }
     return detail;
+}
+
+// The stored point nearest the words once the texts of its house numbers are read in one batch: at once when the
+// batch is already in, as the map reader's cached reads are.
+Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, StoredPoints&& stored,
+                                         std::vector<AddressToken>&& wordTokens)
+{
+    Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), stored.nameOffsets);
+    if (batch.IsReady() && !batch.HasException())
+    {
+        try
+        {
+            return Library::MakeReadyFuture(NearestStoredPoint(stored, TextsOf(batch.GetValue()), wordTokens));
+        }
+        catch (...)
+        {
+            return Library::MakeExceptionalFuture<Detail>(std::current_exception());
+        }
+    }
+    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, std::move(batch), stored.nameOffsets);
+    return ContinueWith(std::move(texts),
+                        [stored = std::move(stored), wordTokens = std::move(wordTokens)](const HouseNumberTexts& read)
+                        { return NearestStoredPoint(stored, read, wordTokens); });
 }
 
 // intervalsOfRoads: the house-number intervals of each road, in the roads' order.
@@ -348,10 +368,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
             stored.nameOffsets.push_back(NameOffsetOf(point));
     }
     // Each house number's text once, read through the map reader without waiting for it.
-    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, stored.nameOffsets);
-    return ContinueWith(std::move(texts),
-                        [stored = std::move(stored), wordTokens = tokenizeWords(words)](const HouseNumberTexts& read)
-                        { return NearestStoredPoint(stored, read, wordTokens); });
+    return NearestOnceRead(fts, std::move(stored), tokenizeWords(words));
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
