@@ -199,7 +199,7 @@ void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFull
 }
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const Entry& parent, const IsAmericanMap& american, CityNames& names)
+                               const WalkedEntries& walked, const IsAmericanMap& american, CityNames& names)
 {
     Entry street;
     Library::LONGPOSITION position;
@@ -207,7 +207,7 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     {
         if (!detail)
             return;
-        street = parent;
+        street = walked.parent;
         position = detail->getPosition();
     }
     else if (fr.m_data->getType() == SearchData::Street)
@@ -220,7 +220,7 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     const CFullTextSearch& fts = *fr.m_search;
     SetPostalAddress(result, fr, GetClosestPostalAddress(fts, street, position));
     // The street's cities read once for the closest, the upper one and the first.
-    const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
+    const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street, walked.city);
     const std::shared_ptr<CSearchCity> first = parents.empty() ? nullptr : parents.front();
     // Whether the map is American tells apart two cities or more only.
     const bool inAmerica = parents.size() > 1 && american && american(fts.pack().GetIso());
@@ -271,15 +271,23 @@ void AddPoiPostalAddress(CMapSearchResult& result, const Detail&, const CFullTex
         SetPostalAddress(result, fr, GetClosestPostalAddress(*fr.m_search, street, fr.m_data->getPosition()));
 }
 
-std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street)
+std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street,
+                                                           const Entry& known)
 {
-    std::vector<std::shared_ptr<CTrieSearchData>> parents;
-    if (!street.getParents(fts.dataCache(), SearchData::City, parents))
+    // The street's getParents, with the known city's read spared.
+    const CTrieDataCache& cache = fts.dataCache();
+    std::vector<uint32_t> indexes;
+    if (!cache.getMultiparents(street.getParentIndex(SearchData::City), indexes, SearchData::City))
         return {};
+    const bool knownCity = known && known->getType() == SearchData::City;
     std::vector<std::shared_ptr<CSearchCity>> cities;
-    for (const auto& parent : parents)
+    cities.reserve(indexes.size());
+    for (const uint32_t index : indexes)
     {
-        if (auto city = std::dynamic_pointer_cast<CSearchCity>(parent))
+        Entry parent = knownCity && known->m_index == index ? known : cache.getSearchType(SearchData::City, index);
+        if (!parent)
+            return {};
+        if (auto city = std::dynamic_pointer_cast<CSearchCity>(std::move(parent)))
             cities.push_back(std::move(city));
     }
     return cities;
