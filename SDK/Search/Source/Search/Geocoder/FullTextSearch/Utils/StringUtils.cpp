@@ -282,7 +282,7 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     if (m_words.empty())
         DecodeQuery();
     const std::u32string_view textView(m_text);
-    std::vector<std::pair<int, int>>& highlights = m_found;
+    std::pmr::vector<std::pair<int, int>>& highlights = m_found;
     highlights.clear();
     highlights.reserve(std::max(m_words.size() * m_textWords.size(), kUsualLabelSize));
     for (size_t k = 0; k < m_words.size(); ++k)
