@@ -311,6 +311,9 @@ std::shared_ptr<CSearchCity> GetClosestCity(const std::vector<std::shared_ptr<CS
 {
     if (!position.IsValid())
         return nullptr;
+    // The first city is nearer than the bound of every distance on Earth: alone, it needs no measuring.
+    if (parents.size() == 1)
+        return parents.front();
     int32_t best = INT32_MAX;
     std::shared_ptr<CSearchCity> pick;
     for (const auto& city : parents)
