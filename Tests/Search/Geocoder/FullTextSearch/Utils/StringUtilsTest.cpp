@@ -152,6 +152,33 @@ TEST(StringUtilsTest, AHighlighterGivesEachTextTheHighlightsItHasAlone)
     EXPECT_EQ(shared, (std::vector<bool>{true, true, true}));
 }
 
+TEST(StringUtilsTest, AHighlighterFoldsEachTextWhateverTheOneBefore)
+{
+    // Lower case ASCII, a trie character after ASCII words, and a text longer than the usual label, in turn.
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "Avenue ";
+    longText += "Grimaldi";
+    const struct
+    {
+        Root::CString text;
+        std::vector<std::pair<int, int>> highlights;
+    } cases[] = {
+        {"rue grimaldi", {{0, 3}, {4, 8}}},
+        {Text(U"Rue Gro\u00DFe Grimaldi"), {{0, 3}, {10, 8}}},
+        {Root::CString(longText), {{84, 8}}},
+        {"RUE", {{0, 3}}},
+    };
+    const Tokens words{"RUE", "GRIMALDI"};
+    StringUtils::Highlighter highlighter(words);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text.GetBuffer());
+        std::vector<bool> matched(words.size(), false);
+        EXPECT_EQ(highlighter.Compute(c.text, matched, 1.5f), c.highlights);
+    }
+}
+
 TEST(StringUtilsTest, FuzzyMatchesOfWordListsAndTexts)
 {
     float high = 0.0f;

@@ -55,6 +55,11 @@ TEST(HouseNumberDistanceTest, TextsSplitIntoNumbersAndUpperCaseWords)
         {"Rue 7b", {{-1, "RUE"}, {7, ""}, {-1, "B"}}},
         {"7 L'A", {{7, ""}, {-1, "L"}, {-1, "A"}}},
         {"", {}},
+        // Past the 32 bits a number wraps, and past the signed ones it is capped.
+        {"4294967297 3000000000", {{1, ""}, {2147483647, ""}}},
+        // Text with other characters than ASCII, a no-break space and an accented letter among them.
+        {"12\xC2\xA0x", {{12, ""}, {-1, "X"}}},
+        {"7\xC3\xA9t", {{7, ""}, {-1, "\xC3\x89T"}}},
     };
     for (const auto& c : cases)
     {

@@ -98,6 +98,11 @@ TEST_F(CDetailParserTest, AnIdIsAnsweredByTheParserOfItsTypeOrRefusedWithItsReas
         {"a map not loaded", "xyz", Type::City, 1, "state 2"},
         {"an entry past the type's", "mco", Type::City, 99,
          "refused: detail request refused: the index of mco holds no entry 99 of type 2"},
+        // The address-point parser reads no entry: the map is asked whether it holds one. The sample holds none.
+        {"an address point of an index without any", "mco", Type::AddressPoint, 0,
+         "refused: detail request refused: the index of mco holds no entry 0 of type 4"},
+        {"an address point of index 0xFFFFFFFF", "mco", Type::AddressPoint, kNone,
+         "refused: detail request refused: the index of mco holds no entry 4294967295 of type 4"},
         {"a type past the table", "mco", 9, 0, "refused: detail request refused: type 9 is no index type"},
         {"a type on the merging path", "", 99, kNone, "refused: detail request refused: type 99 is no index type"},
         {"a street on the merging path", "", Type::Street, kNone, "state 1"},

@@ -1,4 +1,5 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/CSearchResultBuilder.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/ResultNames.h"
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
@@ -273,5 +274,20 @@ TEST_F(CSearchResultBuilderTest, TheFirstFailureInInputOrderFailsTheList)
     EXPECT_FALSE(built.IsReady());
     first.SetException(std::make_exception_ptr(std::logic_error("first")));
     EXPECT_THROW(built.GetValue(), std::logic_error);
+}
+
+TEST_F(CSearchResultBuilderTest, TheClosestCityOfAStreetIsNoneWithoutAPlaceAndTheOnlyOneAlone)
+{
+    std::vector<std::shared_ptr<Search::CSearchCity>> cities;
+    for (const uint32_t index : {1u, 2u})  // Monte-Carlo, La Condamine
+        cities.push_back(std::dynamic_pointer_cast<Search::CSearchCity>(
+            std::shared_ptr<Search::CTrieSearchData>(m_search->dataCache().getSearchType(Type::City, index))));
+    ASSERT_TRUE(cities[0] && cities[1]);
+    const Library::LONGPOSITION nearSecond = cities[1]->getPosition();
+    const std::vector<std::shared_ptr<Search::CSearchCity>> alone{cities[0]};
+    EXPECT_EQ(Search::ResultNames::GetClosestCity(alone, Library::LONGPOSITION::Invalid, false), nullptr);
+    EXPECT_EQ(Search::ResultNames::GetClosestCity(alone, nearSecond, false), cities[0]);
+    EXPECT_EQ(Search::ResultNames::GetClosestCity(cities, nearSecond, false), cities[1]);
+    EXPECT_EQ(Search::ResultNames::GetClosestCity({}, nearSecond, false), nullptr);
 }
 }  // namespace

@@ -238,21 +238,36 @@ void Highlighter::DecodeQuery()
     m_rows = EditCost::RowRing(longest);
 }
 
+void Highlighter::DecodeText(const Root::CString& text)
+{
+    m_text.clear();
+    m_text.reserve(std::max<size_t>(text.GetBufferSize(), kUsualLabelSize));
+    // ASCII, as most labels are, takes its trie form byte by byte: no trie character is ASCII.
+    const std::string_view bytes(text.GetBuffer(), text.GetBufferSize());
+    for (const char c : bytes)
+    {
+        if (!IsAsciiCharacter(c))
+        {
+            m_text.clear();
+            for (const char32_t folded : toTrieIndex(text))
+                m_text.push_back(folded);
+            return;
+        }
+        m_text.push_back(UpperAscii(static_cast<unsigned char>(c)));
+    }
+}
+
 std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text, std::vector<bool>& matched,
                                                       float limit)
 {
     // Most of a result's labels are empty: nothing to fold, nor to decode the request words for.
     if (text.IsEmpty())
         return {};
-    const Root::CString trie = toTrieIndex(text);
-    // Sized once for the text, at most a code point per byte and a word per two code points, and kept for the
-    // next: no growth in steps.
-    m_text.clear();
-    m_text.reserve(trie.GetBufferSize());
-    for (const char32_t c : trie)
-        m_text.push_back(c);
+    // Sized once for the text, at most a code point per byte and a word per two code points, and at least for
+    // the usual label: kept for the next label, the scratch grows only for a longer one.
+    DecodeText(text);
     m_textWords.clear();
-    m_textWords.reserve((m_text.size() + 1) / 2);
+    m_textWords.reserve(std::max((m_text.size() + 1) / 2, kUsualLabelSize / 2));
     for (size_t i = 0; i < m_text.size(); ++i)
     {
         if (IsDelimiter(m_text[i]))
@@ -267,9 +282,9 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     if (m_words.empty())
         DecodeQuery();
     const std::u32string_view textView(m_text);
-    std::vector<std::pair<int, int>>& highlights = m_found;
+    std::pmr::vector<std::pair<int, int>>& highlights = m_found;
     highlights.clear();
-    highlights.reserve(m_words.size() * m_textWords.size());
+    highlights.reserve(std::max(m_words.size() * m_textWords.size(), kUsualLabelSize));
     for (size_t k = 0; k < m_words.size(); ++k)
     {
         const Word& query = m_words[k];

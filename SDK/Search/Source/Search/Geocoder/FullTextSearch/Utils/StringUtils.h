@@ -4,6 +4,9 @@
 
 #include "Root/Source/String/CString.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,18 +86,28 @@ private:
         EditCost::Alignment start;    // on rows of m_startRows
     };
 
+    // The scratch of a text holds a label of this many code points without growing.
+    static constexpr size_t kUsualLabelSize = 64;
+
     void DecodeQuery();
+    // The text's trie form into m_text.
+    void DecodeText(const Root::CString& text);
+
+    // The decoded words and a usual label's scratch, in a buffer of the highlighter's own.
+    static constexpr size_t kScratchBytes = 2048;
 
     const std::vector<Root::CString>& m_tokens;
-    std::u32string m_queryText;
-    std::vector<float> m_startRows;
-    std::vector<Word> m_words;
+    std::array<std::byte, kScratchBytes> m_buffer;
+    std::pmr::monotonic_buffer_resource m_scratch{m_buffer.data(), m_buffer.size()};
+    std::pmr::u32string m_queryText{&m_scratch};
+    std::pmr::vector<float> m_startRows{&m_scratch};
+    std::pmr::vector<Word> m_words{&m_scratch};
     EditCost::RowRing m_rows;
     // Scratch of one text, kept for the next: a result's labels are highlighted one after another. The text is
     // decoded once for all the query words; its words are (start, length) in code points.
-    std::u32string m_text;
-    std::vector<std::pair<size_t, size_t>> m_textWords;
-    std::vector<std::pair<int, int>> m_found;
+    std::pmr::u32string m_text{&m_scratch};
+    std::pmr::vector<std::pair<size_t, size_t>> m_textWords{&m_scratch};
+    std::pmr::vector<std::pair<int, int>> m_found{&m_scratch};
 };
 // Whether every query word matches some word within its limit; sum adds the best costs, high keeps the largest
 // sum reached.

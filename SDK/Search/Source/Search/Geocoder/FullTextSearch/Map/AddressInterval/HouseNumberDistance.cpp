@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 namespace Search
 {
@@ -36,34 +37,89 @@ uint64_t Add(uint64_t a, uint64_t b)
     return a > kUnalignedDistance - b ? kUnalignedDistance : a + b;
 }
 
-// Hands each token of the text in order to take(AddressToken&&), until take returns false.
-template <class Take> void ForEachAddressToken(const Root::CString& text, Take take)
+// The code points of ASCII text, as most house numbers are: its bytes, read without decoding.
+class AsciiIterator
 {
-    const Root::Utf8Iterator end = text.end();
-    for (Root::Utf8Iterator at = text.begin(); at != end;)
+public:
+    explicit AsciiIterator(const char* at) : m_at(at) {}
+
+    char32_t operator*() const { return static_cast<unsigned char>(*m_at); }
+    AsciiIterator& operator++()
+    {
+        ++m_at;
+        return *this;
+    }
+    bool operator==(const AsciiIterator& other) const { return m_at == other.m_at; }
+    const char* Position() const { return m_at; }
+
+private:
+    const char* m_at;
+};
+
+bool IsAscii(const Root::CString& text)
+{
+    const char* bytes = text.GetBuffer();
+    return std::all_of(bytes, bytes + text.GetBufferSize(),
+                       [](char c) { return static_cast<unsigned char>(c) - 1u < 0x7Fu; });
+}
+
+Root::CString UpperWord(Root::Utf8Iterator begin, Root::Utf8Iterator end)
+{
+    Root::CString word(begin, end);
+    word.MakeUpper();
+    return word;
+}
+
+Root::CString UpperWord(AsciiIterator begin, AsciiIterator end)
+{
+    std::string word(begin.Position(), end.Position());
+    for (char& c : word)
+        c = static_cast<char>(StringUtils::UpperAscii(static_cast<unsigned char>(c)));
+    return Root::CString(std::move(word));
+}
+
+// The decimal value of the ASCII digits from at on (modulo 2^32), as StringUtils::getNumber; at moves past them.
+template <class Iterator> unsigned int ReadNumber(Iterator& at, Iterator end)
+{
+    unsigned int value = 0;
+    for (; at != end && StringUtils::IsAsciiDigit(*at); ++at)
+        value = value * 10u + static_cast<unsigned int>(*at - U'0');
+    return value;
+}
+
+template <class Iterator, class Take> void ForEachAddressToken(Iterator at, Iterator end, Take take)
+{
+    while (at != end)
     {
         if (StringUtils::IsDelimiter(*at))
         {
             ++at;
             continue;
         }
-        Root::Utf8Iterator next = at;
-        const unsigned int number = StringUtils::getNumber(at, end, next);
-        if (next != at)
+        Iterator next = at;
+        const unsigned int number = ReadNumber(next, end);
+        if (!(next == at))
         {
             if (!take(AddressToken(static_cast<int32_t>(std::min<unsigned int>(number, INT32_MAX)), Root::CString())))
                 return;
             at = next;
             continue;
         }
-        while (next != end && !StringUtils::IsAsciiDigit(*next) && !StringUtils::IsDelimiter(*next))
+        while (!(next == end) && !StringUtils::IsAsciiDigit(*next) && !StringUtils::IsDelimiter(*next))
             ++next;
-        Root::CString word(at, next);
-        word.MakeUpper();
-        if (!take(AddressToken(-1, std::move(word))))
+        if (!take(AddressToken(-1, UpperWord(at, next))))
             return;
         at = next;
     }
+}
+
+// Hands each token of the text in order to take(AddressToken&&), until take returns false.
+template <class Take> void ForEachAddressToken(const Root::CString& text, Take take)
+{
+    if (!IsAscii(text))
+        return ForEachAddressToken(text.begin(), text.end(), take);
+    const char* bytes = text.GetBuffer();
+    ForEachAddressToken(AsciiIterator(bytes), AsciiIterator(bytes + text.GetBufferSize()), take);
 }
 }  // namespace
 

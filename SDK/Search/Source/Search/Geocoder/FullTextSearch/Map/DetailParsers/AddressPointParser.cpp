@@ -139,14 +139,11 @@ HouseNumberTexts TextsOf(const Names& names)
     return texts;
 }
 
-// The house numbers at the offsets, in their order: in one batch read, or where the batch fails one read each, so
-// that an unreadable number leaves only its own text empty.
+// The house numbers at the offsets, in their order, once the batch read of them arrives; where it fails one read
+// each, so that an unreadable number leaves only its own text empty.
 Library::CFuture<HouseNumberTexts> ReadHouseNumbers(const std::shared_ptr<CFullTextSearch>& fts,
-                                                    const std::vector<int>& offsets)
+                                                    Library::CFuture<Names> batch, const std::vector<int>& offsets)
 {
-    Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), offsets);
-    if (batch.IsReady() && !batch.HasException())
-        return Library::MakeReadyFuture(TextsOf(batch.GetValue()));
     return batch.Then([](Library::CFuture<Names> read) { return TextsOf(read.GetValue()); })
         .OnFailure([fts, offsets](std::exception_ptr)
                    { return ReadEachHouseNumber(fts->mapData().Reader(), fts->pack().GetIso(), offsets); });
@@ -180,30 +177,59 @@ struct StoredPoints
     std::vector<int> nameOffsets;
 };
 
+// No distance is all ones: it saturates at kUnalignedDistance.
+constexpr uint64_t kNotMeasured = UINT64_MAX;
+
 // texts: those of stored.nameOffsets, in the same order.
 Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& texts,
                           const std::vector<AddressToken>& wordTokens)
 {
-    std::vector<uint64_t> distances;
-    distances.reserve(texts.size());
-    for (const Root::CString& text : texts)
-        distances.push_back(StoredDistance(text, wordTokens));
+    // Each text measured when a point first needs it: an exact point ends the walk, as no later one is nearer.
+    std::vector<uint64_t> distances(texts.size(), kNotMeasured);
     auto detail = std::make_shared<CDetailAddressPoint>();
     detail->m_nMatchOrder = UINT64_MAX;
     for (const StoredPoint& point : stored.points)
     {
+        if (detail->m_nMatchOrder == 0)
+            break;
         const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point));
         const auto at = static_cast<size_t>(named - stored.nameOffsets.begin());
-        if (distances.at(at) >= detail->m_nMatchOrder)
+        uint64_t& distance = distances.at(at);
+        if (distance == kNotMeasured)
+            distance = StoredDistance(texts[at], wordTokens);
+        if (distance >= detail->m_nMatchOrder)
             continue;
         detail->m_nHouseNumberNameOffset = point.nameOffset;
         detail->m_houseNumber = texts[at];
         detail->setPosition(point.position);
         detail->m_entryOffset[0] = point.entryOffset[0];
         detail->m_entryOffset[1] = point.entryOffset[1];
-        detail->m_nMatchOrder = distances[at];
+        detail->m_nMatchOrder = distance;
     }
     return detail;
+}
+
+// The stored point nearest the words once the texts of its house numbers are read in one batch: at once when the
+// batch is already in, as the map reader's cached reads are.
+Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, StoredPoints&& stored,
+                                         std::vector<AddressToken>&& wordTokens)
+{
+    Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), stored.nameOffsets);
+    if (batch.IsReady() && !batch.HasException())
+    {
+        try
+        {
+            return Library::MakeReadyFuture(NearestStoredPoint(stored, TextsOf(batch.GetValue()), wordTokens));
+        }
+        catch (...)
+        {
+            return Library::MakeExceptionalFuture<Detail>(std::current_exception());
+        }
+    }
+    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, std::move(batch), stored.nameOffsets);
+    return ContinueWith(std::move(texts),
+                        [stored = std::move(stored), wordTokens = std::move(wordTokens)](const HouseNumberTexts& read)
+                        { return NearestStoredPoint(stored, read, wordTokens); });
 }
 
 // intervalsOfRoads: the house-number intervals of each road, in the roads' order.
@@ -342,10 +368,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
             stored.nameOffsets.push_back(NameOffsetOf(point));
     }
     // Each house number's text once, read through the map reader without waiting for it.
-    Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, stored.nameOffsets);
-    return ContinueWith(std::move(texts),
-                        [stored = std::move(stored), wordTokens = tokenizeWords(words)](const HouseNumberTexts& read)
-                        { return NearestStoredPoint(stored, read, wordTokens); });
+    return NearestOnceRead(fts, std::move(stored), tokenizeWords(words));
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
@@ -384,8 +407,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     if (id == nullptr)
         return DetailAnswers::Refused("no offline result id");
     const uint32_t streetIndex = id->m_parentIndex;
-    // One copy of the words for every step.
-    const auto words = std::make_shared<const std::vector<Root::CString>>(id->m_matchedWords);
+    // The id's own words for every step, held with the id: a result's id is not changed once it has been asked for.
+    const std::shared_ptr<const std::vector<Root::CString>> words(request.GetResultId(), &id->m_matchedWords);
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
     // for by a search's own work, it runs there.
     return Library::Async(

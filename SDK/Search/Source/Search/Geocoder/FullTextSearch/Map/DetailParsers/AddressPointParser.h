@@ -49,6 +49,7 @@ public:
                                                           const std::vector<Root::CString>& words);
 
     // The entry is not read: the street is the id's parent.
+    bool ReadsEntry() const override { return false; }
     Library::CFuture<CGeocoderDetailResult> parse(const std::shared_ptr<CFullTextSearch>& fts,
                                                   std::shared_ptr<CTrieSearchData> entry,
                                                   const CDetailRequest& request) const override;

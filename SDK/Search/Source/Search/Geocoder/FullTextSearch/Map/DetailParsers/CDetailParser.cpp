@@ -38,6 +38,15 @@ SearchMaps MergedMaps(const CDetailRequest& request, const SearchMaps& maps)
     return area;
 }
 
+// Whether the map's index has the entry, as its read would tell, without decoding it.
+bool HoldsEntry(CFullTextSearch& fts, SearchData::Type type, uint32_t index)
+{
+    const uint32_t count = type < SearchData::kTypeCount && fts.dataCache().factory().getSearchTypeSize(type) != 0
+                               ? fts.dataCache().getEntryCount(type)
+                               : 0;
+    return index < count && !fts.pack().IsUnloaded();
+}
+
 template <class F> Library::CFuture<CGeocoderDetailResult> Guarded(F&& call)
 {
     try
@@ -123,9 +132,19 @@ Library::CFuture<CGeocoderDetailResult> CDetailParser::CreateDetail(const std::s
     const CDetailParser* parser = For(fts->pack().GetVersion(), id->m_type);
     if (parser == nullptr)
         return DetailAnswers::Refused("type " + std::to_string(id->m_type) + " is no index type");
-    std::shared_ptr<CTrieSearchData> entry =
-        fts->dataCache().getSearchType(static_cast<SearchData::Type>(id->m_type), id->m_entryIndex);
-    if (!entry)
+    const auto type = static_cast<SearchData::Type>(id->m_type);
+    std::shared_ptr<CTrieSearchData> entry;
+    bool held = false;
+    if (parser->ReadsEntry())
+    {
+        entry = fts->dataCache().getSearchType(type, id->m_entryIndex);
+        held = entry != nullptr;
+    }
+    else
+    {
+        held = HoldsEntry(*fts, type, id->m_entryIndex);
+    }
+    if (!held)
         return DetailAnswers::Refused("the index of " + std::string(fts->pack().GetIso().GetText()) +
                                       " holds no entry " + std::to_string(id->m_entryIndex) + " of type " +
                                       std::to_string(id->m_type));

@@ -39,10 +39,9 @@ const CExtendedTokenAttributes& OwnHit(const CFullTextSearchResult& fr)
     return fr.m_attributes->at(fr.m_data->getType());
 }
 
-// The entry's first parent, the id's.
-std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>& words,
-                                                const CFullTextSearchResult& fr, CMapSearchResult& result,
-                                                ResultNames::CityNames& names)
+// What the walk read that the labels of the detail read again: the entry's first parent (the id's) and its city.
+ResultNames::WalkedEntries ToSearchResult(const std::vector<Root::CString>& words, const CFullTextSearchResult& fr,
+                                          CMapSearchResult& result, ResultNames::CityNames& names)
 {
     const std::shared_ptr<CTrieSearchData>& entry = fr.m_data;
     // The id's parent is the first of the labels' ancestors.
@@ -55,10 +54,13 @@ std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>
             IdOf(result).m_matchedWords.push_back(words[i]);
     }
     ResultNames::AddToSearchResult(fr, entry, result, names);
+    ResultNames::WalkedEntries walked{first, nullptr};
     std::shared_ptr<CTrieSearchData> parent = first;
     for (size_t depth = 1; parent && depth < kMaxAncestors; ++depth)
     {
         ResultNames::AddToSearchResult(fr, parent, result, names);
+        if (!walked.city && parent->getType() == SearchData::City)
+            walked.city = parent;
         parent = ResultNames::GetParent(fr, parent);
     }
     result.m_position = DecodeCoarsePosition(own.m_coarsePosition);
@@ -66,7 +68,7 @@ std::shared_ptr<CTrieSearchData> ToSearchResult(const std::vector<Root::CString>
     result.m_nLanguageClass = own.m_languageClass;
     result.m_chainCost = own.m_chainCost;
     result.m_nTokenNumber = GetTokenNumberFromData(own.m_tokenData);
-    return first;
+    return walked;
 }
 
 // The geocoder's answer for the result's detail; none when the result needs none.
@@ -146,7 +148,7 @@ struct Building
 {
     Built result;
     CFullTextSearchResult fr;
-    std::shared_ptr<CTrieSearchData> parent;  // the entry's first parent
+    ResultNames::WalkedEntries walked;
     ResultNames::CityNames names;
 };
 
@@ -160,7 +162,7 @@ Built Complete(Building& building, const Detail& detail, const Library::LONGPOSI
     AddExactDistance(result, detail, position, fr);
     ResultNames::AddAddressName(result, detail, fr);
     ResultNames::AddPostalCities(result, detail, fr);
-    ResultNames::AddAddressCitiesAndPostal(result, detail, fr, building.parent, sources.m_isAmerican, building.names);
+    ResultNames::AddAddressCitiesAndPostal(result, detail, fr, building.walked, sources.m_isAmerican, building.names);
     ResultNames::AddPoiPostalAddress(result, detail, fr);
     AddHighlightInfo(result, words, highlighter, fr);
     AddTravelId(result, fr);
@@ -215,9 +217,9 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
     std::shared_ptr<const Request> request;
     for (size_t at = 0; at < results.size(); ++at)
     {
-        Building building{std::make_shared<CMapSearchResult>(), std::move(results[at]), nullptr, {}};
+        Building building{std::make_shared<CMapSearchResult>(), std::move(results[at]), {}, {}};
         building.result->m_id = std::make_shared<COfflineSearchResultId>();
-        building.parent = ToSearchResult(words, building.fr, *building.result, building.names);
+        building.walked = ToSearchResult(words, building.fr, *building.result, building.names);
         std::optional<Library::CFuture<CGeocoderDetailResult>> answer =
             GetDetail(building.result, building.fr.m_data, position, sources);
         if (answer && !answer->IsReady())

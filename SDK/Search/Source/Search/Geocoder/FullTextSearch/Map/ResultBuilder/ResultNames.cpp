@@ -199,7 +199,7 @@ void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFull
 }
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const Entry& parent, const IsAmericanMap& american, CityNames& names)
+                               const WalkedEntries& walked, const IsAmericanMap& american, CityNames& names)
 {
     Entry street;
     Library::LONGPOSITION position;
@@ -207,7 +207,7 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     {
         if (!detail)
             return;
-        street = parent;
+        street = walked.parent;
         position = detail->getPosition();
     }
     else if (fr.m_data->getType() == SearchData::Street)
@@ -220,7 +220,7 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     const CFullTextSearch& fts = *fr.m_search;
     SetPostalAddress(result, fr, GetClosestPostalAddress(fts, street, position));
     // The street's cities read once for the closest, the upper one and the first.
-    const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street);
+    const std::vector<std::shared_ptr<CSearchCity>> parents = GetStreetParents(fts, *street, walked.city);
     const std::shared_ptr<CSearchCity> first = parents.empty() ? nullptr : parents.front();
     // Whether the map is American tells apart two cities or more only.
     const bool inAmerica = parents.size() > 1 && american && american(fts.pack().GetIso());
@@ -230,8 +230,9 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
     if (!city)
         return;
     Root::CString cityName = names.Of(fr, city);
-    std::shared_ptr<CSearchCity> upper = GetUpperCity(fts, *city);
-    if (!upper || !IsParentCity(parents, *upper))
+    // An upper city counts only as one of the street's cities, which are read already.
+    std::shared_ptr<CSearchCity> upper = FindParentCity(parents, city->getUpperCityIdx());
+    if (!upper)
         upper = first;
     Root::CString upperName = names.Of(fr, upper);
     Root::CString extra;
@@ -270,24 +271,34 @@ void AddPoiPostalAddress(CMapSearchResult& result, const Detail&, const CFullTex
         SetPostalAddress(result, fr, GetClosestPostalAddress(*fr.m_search, street, fr.m_data->getPosition()));
 }
 
-std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street)
+std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street,
+                                                           const Entry& known)
 {
-    std::vector<std::shared_ptr<CTrieSearchData>> parents;
-    if (!street.getParents(fts.dataCache(), SearchData::City, parents))
+    // The street's getParents, with the known city's read spared.
+    const CTrieDataCache& cache = fts.dataCache();
+    std::vector<uint32_t> indexes;
+    if (!cache.getMultiparents(street.getParentIndex(SearchData::City), indexes, SearchData::City))
         return {};
+    const bool knownCity = known && known->getType() == SearchData::City;
     std::vector<std::shared_ptr<CSearchCity>> cities;
-    for (const auto& parent : parents)
+    cities.reserve(indexes.size());
+    for (const uint32_t index : indexes)
     {
-        if (auto city = std::dynamic_pointer_cast<CSearchCity>(parent))
+        Entry parent = knownCity && known->m_index == index ? known : cache.getSearchType(SearchData::City, index);
+        if (!parent)
+            return {};
+        if (auto city = std::dynamic_pointer_cast<CSearchCity>(std::move(parent)))
             cities.push_back(std::move(city));
     }
     return cities;
 }
 
-bool IsParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, const CSearchCity& city)
+std::shared_ptr<CSearchCity> FindParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, uint32_t index)
 {
-    return std::any_of(parents.begin(), parents.end(),
-                       [&city](const std::shared_ptr<CSearchCity>& parent) { return parent->m_index == city.m_index; });
+    const auto found =
+        std::find_if(parents.begin(), parents.end(),
+                     [index](const std::shared_ptr<CSearchCity>& parent) { return parent->m_index == index; });
+    return found == parents.end() ? nullptr : *found;
 }
 
 std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city)
@@ -300,6 +311,9 @@ std::shared_ptr<CSearchCity> GetClosestCity(const std::vector<std::shared_ptr<CS
 {
     if (!position.IsValid())
         return nullptr;
+    // The first city is nearer than the bound of every distance on Earth: alone, it needs no measuring.
+    if (parents.size() == 1)
+        return parents.front();
     int32_t best = INT32_MAX;
     std::shared_ptr<CSearchCity> pick;
     for (const auto& city : parents)

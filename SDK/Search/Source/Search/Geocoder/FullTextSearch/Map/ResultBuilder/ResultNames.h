@@ -67,14 +67,24 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
 
 void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
-// parent: the entry's first parent (GetParent), as the caller read it; an address point's street.
+// What the walk up from a result's entry read and its address's labels read again: the entry's first parent
+// (GetParent; an address point's street) and the first city on the way.
+struct WalkedEntries
+{
+    Entry parent;
+    Entry city;
+};
+
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const Entry& parent, const IsAmericanMap& american, CityNames& names);
+                               const WalkedEntries& walked, const IsAmericanMap& american, CityNames& names);
 void AddPoiPostalAddress(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 
-std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street);
-// Whether the city is among a street's parent cities.
-bool IsParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, const CSearchCity& city);
+// The street's parent cities in their order, none when one cannot be read; known, a city read already, stands for
+// the entry of its index.
+std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street,
+                                                           const Entry& known);
+// The street's parent city of that index; none when no parent city has it (also for 0xFFFFFFFF).
+std::shared_ptr<CSearchCity> FindParentCity(const std::vector<std::shared_ptr<CSearchCity>>& parents, uint32_t index);
 std::shared_ptr<CSearchCity> GetUpperCity(const CFullTextSearch& fts, const CSearchCity& city);
 // The nearest of a street's parent cities, none for an invalid position; in an American map a built-up area before
 // any other.
