@@ -1,21 +1,20 @@
 #include "MapBuilder/Osm/ExtractReader.h"
 
 #include "MapBuilder/Osm/AreaTags.h"
+#include "MapBuilder/Osm/ExtractFile.h"
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/PoiTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/tag.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -23,15 +22,6 @@ namespace MapBuilder
 {
 namespace
 {
-using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
-using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
-
-// 1e-7 degree to 1e-5 degree, to the nearest.
-int32_t ToMapUnits(int32_t coordinate)
-{
-    return static_cast<int32_t>((static_cast<int64_t>(coordinate) + (coordinate < 0 ? -50 : 50)) / 100);
-}
-
 std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::TagList& list)
 {
     std::vector<std::pair<std::string_view, std::string_view>> tags;
@@ -40,12 +30,12 @@ std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::
     return tags;
 }
 
-class ExtractHandler : public osmium::handler::Handler
+class ExtractHandler : public ExtractVisitor
 {
 public:
     explicit ExtractHandler(Extract& extract) : m_extract(extract) {}
 
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         if (node.tags().empty() || !node.location().valid())
             return;
@@ -67,7 +57,7 @@ public:
         m_extract.cityCentres.push_back({node.id(), position, *kind, name});
     }
 
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         CountAddress(way.tags());
         MappedWay mapped = MapWayTags(TagsOf(way.tags()));
@@ -94,7 +84,7 @@ public:
         std::move(parts.begin(), parts.end(), std::back_inserter(m_extract.ways));
     }
 
-    void relation(const osmium::Relation& relation)
+    void relation(const osmium::Relation& relation) override
     {
         CountAddress(relation.tags(), /*houseNumbers=*/false);
         const char* type = relation.tags()["type"];
@@ -275,21 +265,9 @@ private:
 Extract ReadExtract(const std::string& path)
 {
     Extract extract;
-    try
-    {
-        osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
-                                            osmium::osm_entity_bits::relation);
-        LocationIndex index;
-        LocationHandler locations(index);
-        locations.ignore_errors();
-        ExtractHandler handler(extract);
-        osmium::apply(reader, locations, handler);
-        reader.close();
-    }
-    catch (const std::exception& error)
-    {
-        throw std::runtime_error("cannot read " + path + ": " + error.what());
-    }
+    ExtractHandler handler(extract);
+    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way | osmium::osm_entity_bits::relation,
+                 handler);
     const auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
     // The parts of a clipped way keep their order along it.
     std::stable_sort(extract.ways.begin(), extract.ways.end(), byId);

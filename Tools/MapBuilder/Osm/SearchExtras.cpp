@@ -1,15 +1,13 @@
 #include "MapBuilder/Osm/SearchExtras.h"
 
+#include "MapBuilder/Osm/ExtractFile.h"
 #include "MapBuilder/Osm/RoadTags.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/tag.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -17,15 +15,6 @@ namespace MapBuilder
 {
 namespace
 {
-using LocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
-using LocationHandler = osmium::handler::NodeLocationsForWays<LocationIndex>;
-
-// 1e-7 degree to 1e-5 degree, to the nearest.
-int32_t ToMapUnits(int64_t coordinate)
-{
-    return static_cast<int32_t>((coordinate + (coordinate < 0 ? -50 : 50)) / 100);
-}
-
 struct PostalSum
 {
     int64_t x = 0;  // 1e-7 degree
@@ -33,10 +22,10 @@ struct PostalSum
     int64_t count = 0;
 };
 
-class SearchExtrasHandler : public osmium::handler::Handler
+class SearchExtrasHandler : public ExtractVisitor
 {
 public:
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         if (node.tags().empty() || !node.location().valid())
             return;
@@ -57,7 +46,7 @@ public:
             m_extras.placeNames[node.id()] = std::move(names);
     }
 
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const char* code = way.tags()["addr:postcode"];
         if (code == nullptr && way.tags()["addr:housenumber"] == nullptr)
@@ -122,20 +111,8 @@ private:
 
 SearchExtras ReadSearchExtras(const std::string& path)
 {
-    try
-    {
-        osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-        LocationIndex index;
-        LocationHandler locations(index);
-        locations.ignore_errors();
-        SearchExtrasHandler handler;
-        osmium::apply(reader, locations, handler);
-        reader.close();
-        return handler.Take();
-    }
-    catch (const std::exception& error)
-    {
-        throw std::runtime_error("cannot read " + path + ": " + error.what());
-    }
+    SearchExtrasHandler handler;
+    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, handler);
+    return handler.Take();
 }
 }  // namespace MapBuilder

@@ -32,6 +32,17 @@ using MapList = std::vector<std::pair<Library::CIso, bool>>;
 using MapLoadFailures = std::vector<std::tuple<Library::CIso, EMapReaderLoadStatus, bool>>;
 // A status with its text, and whether it concerns streamed maps.
 using MapLoadStatuses = std::vector<std::tuple<EMapReaderLoadStatus, Root::CString, bool>>;
+}  // namespace MapReader
+
+// Instantiated once, in MapSignals.cpp: most files that see these signals only connect to them or own them.
+extern template class sigslot::signal_with_thread_policy<sigslot::multi_threaded_local, const MapReader::MapList&>;
+extern template class sigslot::signal_with_thread_policy<sigslot::multi_threaded_local,
+                                                         const MapReader::MapLoadFailures&>;
+extern template class sigslot::signal_with_thread_policy<sigslot::multi_threaded_local,
+                                                         const MapReader::MapLoadStatuses&>;
+
+namespace MapReader
+{
 
 // The six reports of map loading and release, emitted synchronously on the thread that loads (the engine's).
 struct MapSignals
