@@ -114,103 +114,146 @@ private:
     std::map<const detail::sender_state<Policy>*, detail::sender_ptr<Policy>> m_senders;
 };
 
-template <class Policy, typename... Args>
-class signal_with_thread_policy
+namespace detail
+{
+// A connection as the signal's bookkeeping sees it, whatever the signal's arguments.
+template <class Policy> struct connection_base
+{
+    explicit connection_base(has_slots<Policy>* receiver) : m_pReceiver(receiver) {}
+    virtual ~connection_base() = default;
+
+    has_slots<Policy>* m_pReceiver;
+    bool m_bConnected = true;
+};
+
+template <class Policy> using connection_list = std::vector<std::shared_ptr<connection_base<Policy>>>;
+
+template <class Policy> class signal_state final : public sender_state<Policy>
 {
 public:
-    signal_with_thread_policy() = default;
-    signal_with_thread_policy(const signal_with_thread_policy&) = delete;
-    signal_with_thread_policy& operator=(const signal_with_thread_policy&) = delete;
-    ~signal_with_thread_policy() { disconnect_all(); }
+    void slot_disconnect(has_slots<Policy>* receiver) override;
+    // Marks the receiver's connections disconnected and drops them; whether it had any.
+    bool remove_connections_of(has_slots<Policy>* receiver);
 
-    template <class Receiver>
-    void connect(Receiver* receiver, void (Receiver::*method)(Args...))
+    connection_list<Policy> m_connections;
+};
+
+// All a signal does but call its slots. It depends on the lock policy alone, so that it is compiled once per
+// policy rather than once per argument list.
+template <class Policy> class signal_base
+{
+public:
+    signal_base(const signal_base&) = delete;
+    signal_base& operator=(const signal_base&) = delete;
+
+    void disconnect(has_slots<Policy>* receiver);
+    void disconnect_all();
+    bool is_empty();
+
+protected:
+    signal_base() = default;
+    ~signal_base() { disconnect_all(); }
+
+    void add(std::shared_ptr<connection_base<Policy>> connection);
+
+    const std::shared_ptr<signal_state<Policy>> m_state = std::make_shared<signal_state<Policy>>();
+};
+
+template <class Policy> void signal_state<Policy>::slot_disconnect(has_slots<Policy>* receiver)
+{
+    std::lock_guard lock(*this);
+    remove_connections_of(receiver);
+}
+
+template <class Policy> bool signal_state<Policy>::remove_connections_of(has_slots<Policy>* receiver)
+{
+    const auto removed = std::stable_partition(m_connections.begin(), m_connections.end(),
+                                               [receiver](const auto& c) { return c->m_pReceiver != receiver; });
+    const bool found = removed != m_connections.end();
+    for (auto it = removed; it != m_connections.end(); ++it)
+        (*it)->m_bConnected = false;
+    m_connections.erase(removed, m_connections.end());
+    return found;
+}
+
+template <class Policy> void signal_base<Policy>::disconnect(has_slots<Policy>* receiver)
+{
+    std::lock_guard lock(*m_state);
+    if (m_state->remove_connections_of(receiver))
+        receiver->signal_disconnect(m_state.get());
+}
+
+template <class Policy> void signal_base<Policy>::disconnect_all()
+{
+    std::lock_guard lock(*m_state);
+    std::vector<has_slots<Policy>*> receivers;
+    for (auto& connection : m_state->m_connections)
     {
-        std::lock_guard lock(*m_state);
-        m_state->m_connections.push_back(std::make_shared<Connection>(
-            receiver, [receiver, method](Args... args) { (receiver->*method)(args...); }));
-        receiver->signal_connect(m_state);
+        connection->m_bConnected = false;
+        receivers.push_back(connection->m_pReceiver);
     }
+    m_state->m_connections.clear();
+    for (auto* receiver : receivers)
+        receiver->signal_disconnect(m_state.get());
+}
 
-    void disconnect(has_slots<Policy>* receiver)
-    {
-        std::lock_guard lock(*m_state);
-        if (m_state->RemoveConnectionsOf(receiver))
-            receiver->signal_disconnect(m_state.get());
-    }
+template <class Policy> bool signal_base<Policy>::is_empty()
+{
+    std::lock_guard lock(*m_state);
+    return m_state->m_connections.empty();
+}
 
-    void disconnect_all()
-    {
-        std::lock_guard lock(*m_state);
-        std::vector<has_slots<Policy>*> receivers;
-        for (auto& connection : m_state->m_connections)
-        {
-            connection->m_bConnected = false;
-            receivers.push_back(connection->m_pReceiver);
-        }
-        m_state->m_connections.clear();
-        for (auto* receiver : receivers)
-            receiver->signal_disconnect(m_state.get());
-    }
+template <class Policy> void signal_base<Policy>::add(std::shared_ptr<connection_base<Policy>> connection)
+{
+    std::lock_guard lock(*m_state);
+    has_slots<Policy>* receiver = connection->m_pReceiver;
+    m_state->m_connections.push_back(std::move(connection));
+    receiver->signal_connect(m_state);
+}
+}  // namespace detail
 
-    bool is_empty()
+template <class Policy, typename... Args> class signal_with_thread_policy : public detail::signal_base<Policy>
+{
+public:
+    template <class Receiver> void connect(Receiver* receiver, void (Receiver::*method)(Args...))
     {
-        std::lock_guard lock(*m_state);
-        return m_state->m_connections.empty();
+        this->add(
+            std::make_shared<Connection>(receiver, [receiver, method](Args... args) { (receiver->*method)(args...); }));
     }
 
     void emit(Args... args)
     {
-        std::lock_guard lock(*m_state);
+        std::lock_guard lock(*this->m_state);
         // Slots may disconnect during the emission: walk a snapshot and skip what was removed.
-        const auto snapshot = m_state->m_connections;
+        const detail::connection_list<Policy> snapshot = this->m_state->m_connections;
         for (const auto& connection : snapshot)
         {
             if (connection->m_bConnected)
-                connection->m_call(args...);
+                static_cast<const Connection&>(*connection).m_call(args...);
         }
     }
 
     void operator()(Args... args) { emit(args...); }
 
 private:
-    struct Connection
+    struct Connection final : detail::connection_base<Policy>
     {
-        template <class Call>
-        Connection(has_slots<Policy>* receiver, Call&& call) : m_pReceiver(receiver), m_call(std::forward<Call>(call))
+        Connection(has_slots<Policy>* receiver, std::function<void(Args...)> call)
+            : detail::connection_base<Policy>(receiver), m_call(std::move(call))
         {
         }
-        has_slots<Policy>* m_pReceiver;
         std::function<void(Args...)> m_call;
-        bool m_bConnected = true;
     };
-
-    struct State final : detail::sender_state<Policy>
-    {
-        void slot_disconnect(has_slots<Policy>* receiver) override
-        {
-            std::lock_guard lock(*this);
-            RemoveConnectionsOf(receiver);
-        }
-
-        bool RemoveConnectionsOf(has_slots<Policy>* receiver)
-        {
-            const auto removed =
-                std::stable_partition(m_connections.begin(), m_connections.end(),
-                                      [receiver](const auto& c) { return c->m_pReceiver != receiver; });
-            const bool found = removed != m_connections.end();
-            for (auto it = removed; it != m_connections.end(); ++it)
-                (*it)->m_bConnected = false;
-            m_connections.erase(removed, m_connections.end());
-            return found;
-        }
-
-        std::vector<std::shared_ptr<Connection>> m_connections;
-    };
-
-    const std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 template <typename... Args>
 using signal = signal_with_thread_policy<multi_threaded_local, Args...>;
+
+// The policy every signal of the engine uses: its bookkeeping compiled once, in Sigslot.cpp.
+extern template class has_slots<multi_threaded_local>;
+namespace detail
+{
+extern template class signal_state<multi_threaded_local>;
+extern template class signal_base<multi_threaded_local>;
+}  // namespace detail
 }  // namespace sigslot
