@@ -26,7 +26,7 @@ namespace
 using namespace std::chrono_literals;
 namespace Type = Search::SearchData;
 
-constexpr uint32_t kNone = 0xFFFFFFFF;
+constexpr uint32_t kNoEntry = 0xFFFFFFFF;
 
 class CDetailParserTest : public ::testing::Test
 {
@@ -99,8 +99,8 @@ TEST_F(CDetailParserTest, AnIdIsAnsweredByTheParserOfItsTypeOrRefusedWithItsReas
         {"an entry past the type's", "mco", Type::City, 99,
          "refused: detail request refused: the index of mco holds no entry 99 of type 2"},
         {"a type past the table", "mco", 9, 0, "refused: detail request refused: type 9 is no index type"},
-        {"a type on the merging path", "", 99, kNone, "refused: detail request refused: type 99 is no index type"},
-        {"a street on the merging path", "", Type::Street, kNone, "state 1"},
+        {"a type on the merging path", "", 99, kNoEntry, "refused: detail request refused: type 99 is no index type"},
+        {"a street on the merging path", "", Type::Street, kNoEntry, "state 1"},
     };
     for (const auto& c : cases)
     {
