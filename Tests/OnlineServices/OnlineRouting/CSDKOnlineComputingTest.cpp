@@ -11,7 +11,6 @@
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "Library/Source/File/Online/COnlineMapManager.h"
 #include "Support/Log/CLogCapture.h"
@@ -38,12 +37,12 @@ Library::COnlineMapManager& OnlineMaps()
     return Root::CDeletableBaseObjectSingleton<Library::COnlineMapManager>::ref();
 }
 
-std::string Polyline(int from, int to)
+std::string LegPolyline(int from, int to)
 {
-    return Library::CGooglePolyline::Encode({{742000 + 100 * from, 4373000}, {742000 + 100 * to, 4373000}}).GetBuffer();
+    return OnlineRoutingTest::Polyline({{742000 + 100 * from, 4373000}, {742000 + 100 * to, 4373000}});
 }
 
-std::string StepAt(int i, const char* type)
+std::string MonacoStepAt(int i, const char* type)
 {
     return R"({"junction_type":")" + std::string(type) +
            R"(","country_code":"mco","position":{"latitude":43.73,)"
@@ -54,10 +53,11 @@ std::string StepAt(int i, const char* type)
 // The own service's answer for the points P0 P1 P2 P3, one leg between each two.
 const std::string kThreeLegs = R"({"status":"OK","routes":[{"route":{},"legs":[)"
                                R"({"route":")" +
-                               Polyline(0, 1) + R"(","duration":{"value":10}},{"route":")" + Polyline(1, 2) +
-                               R"(","duration":{"value":10}},{"route":")" + Polyline(2, 3) +
-                               R"(","duration":{"value":10}}],"steps":[)" + StepAt(0, "JTStart") + "," +
-                               StepAt(1, "JTRight") + "," + StepAt(2, "JTLeft") + "," + StepAt(3, "JTEnd") + "]}]}";
+                               LegPolyline(0, 1) + R"(","duration":{"value":10}},{"route":")" + LegPolyline(1, 2) +
+                               R"(","duration":{"value":10}},{"route":")" + LegPolyline(2, 3) +
+                               R"(","duration":{"value":10}}],"steps":[)" + MonacoStepAt(0, "JTStart") + "," +
+                               MonacoStepAt(1, "JTRight") + "," + MonacoStepAt(2, "JTLeft") + "," +
+                               MonacoStepAt(3, "JTEnd") + "]}]}";
 
 // The service over the routing module on a route compute pool of one thread (CI machines have two cores), an
 // authenticated session, streaming on, and the loopback server as the own and the Google service.

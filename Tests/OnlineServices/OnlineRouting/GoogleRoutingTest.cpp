@@ -18,15 +18,11 @@
 namespace
 {
 using OnlineRouting::COnlineRoutingGoogle;
+using OnlineRoutingTest::Polyline;
 using OnlineRoutingTest::Request;
 using Routing::CJunctionBaseData;
 
 const std::string kPath = "/maps/api/directions/json";
-
-std::string Polyline(std::vector<Library::LONGPOSITION> points)
-{
-    return Library::CGooglePolyline::Encode(points).GetBuffer();
-}
 
 // One step of the service's layout.
 std::string Step(int from, int seconds, const std::string& instruction, const std::string& maneuver)

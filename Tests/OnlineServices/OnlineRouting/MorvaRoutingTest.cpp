@@ -2,7 +2,6 @@
 
 #include "OnlineServices/OnlineRouting/RoutingProviderTest.h"
 
-#include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Support/Log/CLogCapture.h"
@@ -17,7 +16,7 @@ namespace
 using OnlineRouting::COnlineRoutingMorva;
 using OnlineRoutingTest::Request;
 
-const std::string kPath = "/v1/api/directions";
+const std::string kDirectionsPath = "/v1/api/directions";
 
 // Points along a parallel at 48.1 N, 100 units apart: equal lengths between any two neighbours.
 Library::LONGPOSITION P(int i)
@@ -25,12 +24,12 @@ Library::LONGPOSITION P(int i)
     return {1710000 + 100 * i, 4810000};
 }
 
-std::string Polyline(int first, int last)
+std::string PolylineFrom(int first, int last)
 {
     std::vector<Library::LONGPOSITION> points;
     for (int i = first; i <= last; ++i)
         points.push_back(P(i));
-    return Library::CGooglePolyline::Encode(points).GetBuffer();
+    return OnlineRoutingTest::Polyline(points);
 }
 
 std::string Position(int i)
@@ -56,15 +55,15 @@ std::string RouteEntry(const std::string& legs, const std::string& steps, const 
 
 std::string LegOf(int first, int last, int seconds)
 {
-    return R"({"route":")" + Polyline(first, last) + R"(","duration":{"value":)" + std::to_string(seconds) + "}}";
+    return R"({"route":")" + PolylineFrom(first, last) + R"(","duration":{"value":)" + std::to_string(seconds) + "}}";
 }
 
-std::string Text(Root::JSONObject& node)
+std::string StringOf(Root::JSONObject& node)
 {
     return node.GetValueAsString().GetBuffer();
 }
 
-std::vector<std::string> Texts(Root::JSONObject& array)
+std::vector<std::string> StringsOf(Root::JSONObject& array)
 {
     std::vector<std::string> texts;
     for (const auto& entry : array.GetArray())
@@ -99,8 +98,9 @@ protected:
 TEST_F(MorvaRoutingTest, UrlCarriesWaypointsVehicleHeadingTimeTrafficAndAvoids)
 {
     const COnlineRoutingMorva provider(Provider());
-    const std::string base = m_server.Url(kPath) + "?origin=48.14842%2C17.10674&destination=48.15000%2C17.12000"
-                                                   "&steps=true&key=k3y%2F%2B%3D&vehicle_type=";
+    const std::string base = m_server.Url(kDirectionsPath) +
+                             "?origin=48.14842%2C17.10674&destination=48.15000%2C17.12000"
+                             "&steps=true&key=k3y%2F%2B%3D&vehicle_type=";
     Routing::CComputeRequest late = At(48.14842, 17.10674);
     late.SetStartTime(100);
     const struct
@@ -190,19 +190,19 @@ TEST_F(MorvaRoutingTest, StepsCutTheLegIntoElementsWithTheirCountries)
                        "," + StepAt(8, "JTStateboundary", R"("country_code":"aut")") + "," +
                        StepAt(12, "JTEnd", R"("roundabout_exit_index":2)"))));
     Root::JSONObject& route = form["routes"][0ul];
-    EXPECT_EQ(Text(route["service"]), "morva");
+    EXPECT_EQ(StringOf(route["service"]), "morva");
     Root::JSONObject& parts = route["wpparts"][0ul]["parts"];
     ASSERT_EQ(parts.GetArray().size(), 2u);
-    EXPECT_EQ(Text(parts[0ul]["geometry"]), Polyline(0, 5));
-    EXPECT_EQ(Text(parts[0ul]["instruction"]["type"]), "JTLeft");
-    EXPECT_EQ(Text(parts[0ul]["instruction"]["fromStreet"]), "A");
-    EXPECT_EQ(Text(parts[0ul]["instruction"]["nextStreet"]), "B");
-    EXPECT_EQ(Text(parts[0ul]["iso"]), "svk");
+    EXPECT_EQ(StringOf(parts[0ul]["geometry"]), PolylineFrom(0, 5));
+    EXPECT_EQ(StringOf(parts[0ul]["instruction"]["type"]), "JTLeft");
+    EXPECT_EQ(StringOf(parts[0ul]["instruction"]["fromStreet"]), "A");
+    EXPECT_EQ(StringOf(parts[0ul]["instruction"]["nextStreet"]), "B");
+    EXPECT_EQ(StringOf(parts[0ul]["iso"]), "svk");
     EXPECT_EQ(parts[0ul].GetNode("roundaboutExit"), nullptr);
-    EXPECT_EQ(Text(parts[1ul]["geometry"]), Polyline(5, 12));
-    EXPECT_EQ(Text(parts[1ul]["instruction"]["type"]), "JTEnd");
-    EXPECT_EQ(Text(parts[1ul]["instruction"]["roundaboutExit"]), "2");
-    EXPECT_EQ(Text(parts[1ul]["iso"]), "aut");
+    EXPECT_EQ(StringOf(parts[1ul]["geometry"]), PolylineFrom(5, 12));
+    EXPECT_EQ(StringOf(parts[1ul]["instruction"]["type"]), "JTEnd");
+    EXPECT_EQ(StringOf(parts[1ul]["instruction"]["roundaboutExit"]), "2");
+    EXPECT_EQ(StringOf(parts[1ul]["iso"]), "aut");
     EXPECT_EQ(parts[0ul]["duration"].GetValueAsInt(), 46);  // 5 / 13 of 120 s, cut
     EXPECT_EQ(parts[1ul]["duration"].GetValueAsInt(), 64);  // 12 / 13 of it, cut, less the 46
 }
@@ -222,10 +222,10 @@ TEST_F(MorvaRoutingTest, DurationsFollowTheLengthAndViaStepsCloseTheirLeg)
     EXPECT_EQ(first[0ul]["duration"].GetValueAsInt(), 33);
     EXPECT_EQ(first[1ul]["duration"].GetValueAsInt(), 33);
     EXPECT_EQ(first[2ul]["duration"].GetValueAsInt(), 34);
-    EXPECT_EQ(Text(first[2ul]["instruction"]["info"]), "JIWaypoint");
+    EXPECT_EQ(StringOf(first[2ul]["instruction"]["info"]), "JIWaypoint");
     Root::JSONObject& second = legs[1ul]["parts"];
     ASSERT_EQ(second.GetArray().size(), 1u);
-    EXPECT_EQ(Text(second[0ul]["geometry"]), Polyline(3, 5));
+    EXPECT_EQ(StringOf(second[0ul]["geometry"]), PolylineFrom(3, 5));
     EXPECT_EQ(second[0ul]["duration"].GetValueAsInt(), 40);
 }
 
@@ -237,9 +237,9 @@ TEST_F(MorvaRoutingTest, AvoidsOfTheAnswerAndTheSettingsReachTheForm)
                    R"("possible_avoids":["hun:country","svk:congestioncharges"],)"
                    R"("traffic":[{"offset":"12","length":30.7,"event":5,"delay":-3,"jam_factor":2,"road_class":1}])")));
     Root::JSONObject& route = form["routes"][0ul];
-    EXPECT_EQ(Texts(route["availableAvoids"]),
+    EXPECT_EQ(StringsOf(route["availableAvoids"]),
               (std::vector<std::string>{"hun:country", "svk:specialarea", "hun:tolls"}));
-    EXPECT_EQ(Texts(route["activeAvoids"]), std::vector<std::string>{"tolls"});
+    EXPECT_EQ(StringsOf(route["activeAvoids"]), std::vector<std::string>{"tolls"});
     EXPECT_EQ(route["traffic"][0ul]["offset"].GetValueAsInt(), 12);
     EXPECT_EQ(route["traffic"][0ul]["length"].GetValueAsInt(), 30);
     EXPECT_EQ(route["traffic"][0ul]["delay"].GetValueAsInt(), -3);
@@ -283,7 +283,7 @@ TEST_F(MorvaRoutingTest, AnswersThatCannotBeCutAreRejected)
 // An answer without routes is a success with none; one whose routes cannot be read is not.
 TEST_F(MorvaRoutingTest, NoRoutesIsASuccessButUnreadableRoutesAreNot)
 {
-    m_server.Serve(kPath, MorvaTest::HttpReply::Answer(200, R"({"status":"OK","routes":[]})"));
+    m_server.Serve(kDirectionsPath, MorvaTest::HttpReply::Answer(200, R"({"status":"OK","routes":[]})"));
     OnlineRoutingTest::RoutesProbe none;
     OnDispatcher(
         [&]
@@ -304,7 +304,7 @@ TEST_F(MorvaRoutingTest, NoRoutesIsASuccessButUnreadableRoutesAreNot)
     for (const std::string& answer : unreadable)
     {
         MorvaTest::LoopbackHttpServer other;
-        other.Serve(kPath, MorvaTest::HttpReply::Answer(200, answer));
+        other.Serve(kDirectionsPath, MorvaTest::HttpReply::Answer(200, answer));
         OnlineRoutingTest::RoutesProbe probe;
         OnDispatcher(
             [&]

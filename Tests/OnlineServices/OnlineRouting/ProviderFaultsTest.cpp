@@ -17,6 +17,7 @@ namespace
 {
 using EResult = Routing::CComputeStatus::EResult;
 using MorvaTest::HttpReply;
+using OnlineRoutingTest::Polyline;
 using OnlineRoutingTest::Request;
 using namespace std::chrono_literals;
 
@@ -29,11 +30,6 @@ template <class Provider> Calculate CalculateWith()
     return [](const OnlineRouting::ProviderSetup& setup, const Routing::CRoutingSettings& settings,
               const std::vector<Routing::CComputeRequest>& requests, OnlineRouting::RoutesCallback callback)
     { return Provider(setup).Calculate(settings, requests, std::move(callback)); };
-}
-
-std::string Polyline(std::vector<Library::LONGPOSITION> points)
-{
-    return Library::CGooglePolyline::Encode(points).GetBuffer();
 }
 
 // One answer of each service that gives one route from 43.73 N 7.42 E eastwards.

@@ -5,6 +5,7 @@
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
+#include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "PAL/System/CLowThread.h"
 #include "Support/Http/HttpTestSupport.h"
@@ -29,6 +30,12 @@ inline Routing::CComputeRequest Request(double latitude, double longitude,
                                          static_cast<int32_t>(latitude * 100000.0 + (latitude < 0 ? -0.5 : 0.5)));
     return Routing::CComputeRequest(nullptr, position, position, 0, Routing::Exact, vehicle, heading, payload, 0.0,
                                     Library::LONGRECT::Invalid);
+}
+
+// Points as the services' answers carry them: an encoded polyline.
+inline std::string Polyline(const std::vector<Library::LONGPOSITION>& points)
+{
+    return Library::CGooglePolyline::Encode(points).GetBuffer();
 }
 
 // What a provider's callback received, call by call.

@@ -2,7 +2,6 @@
 
 #include "OnlineServices/OnlineRouting/RoutingProviderTest.h"
 
-#include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Support/Log/CLogCapture.h"
@@ -18,7 +17,7 @@ using OnlineRouting::COnlineRoutingTomtom;
 using OnlineRoutingTest::Request;
 
 // A B C D E ...: points along a parallel, 0.001 degree apart.
-Library::LONGPOSITION P(char name)
+Library::LONGPOSITION PointNamed(char name)
 {
     return {742000 + 100 * (name - 'A'), 4373000};
 }
@@ -33,7 +32,7 @@ std::string Points(const std::string& names)
 {
     std::string text;
     for (char name : names)
-        text += (text.empty() ? "" : ",") + Point(P(name));
+        text += (text.empty() ? "" : ",") + Point(PointNamed(name));
     return "[" + text + "]";
 }
 
@@ -45,7 +44,7 @@ std::string Instruction(Library::LONGPOSITION at, int seconds, const std::string
 }
 
 // One route of legs (each its point names) and instructions.
-std::string Answer(const std::vector<std::string>& legs, const std::vector<std::string>& instructions)
+std::string TomtomAnswer(const std::vector<std::string>& legs, const std::vector<std::string>& instructions)
 {
     std::string text = R"({"routes":[{"legs":[)";
     for (size_t i = 0; i < legs.size(); ++i)
@@ -56,12 +55,12 @@ std::string Answer(const std::vector<std::string>& legs, const std::vector<std::
     return text + "]}}]}";
 }
 
-std::string Polyline(const std::string& names)
+std::string PolylineThrough(const std::string& names)
 {
     std::vector<Library::LONGPOSITION> points;
     for (char name : names)
-        points.push_back(P(name));
-    return Library::CGooglePolyline::Encode(points).GetBuffer();
+        points.push_back(PointNamed(name));
+    return OnlineRoutingTest::Polyline(points);
 }
 
 // A part as geometry, duration and type: "AB 0 JTStart".
@@ -77,7 +76,7 @@ std::vector<std::string> Parts(Root::JSONObject& form)
 
 std::string Part(const std::string& names, int seconds, const std::string& type)
 {
-    return Polyline(names) + " " + std::to_string(seconds) + " " + type;
+    return PolylineThrough(names) + " " + std::to_string(seconds) + " " + type;
 }
 
 class TomtomRoutingTest : public OnlineRoutingTest::RoutingProviderTest
@@ -141,9 +140,9 @@ TEST_F(TomtomRoutingTest, NoRequestsFailAtOnceWithoutSending)
 
 TEST_F(TomtomRoutingTest, InstructionsCutThePointsIntoParts)
 {
-    Root::JSONObject form =
-        Parse(Answer({"ABCDE"}, {Instruction(P('A'), 0, "DEPART"), Instruction(P('C'), 30, "TURN_LEFT"),
-                                 Instruction(P('E'), 50, "ARRIVE")}));
+    Root::JSONObject form = Parse(TomtomAnswer({"ABCDE"}, {Instruction(PointNamed('A'), 0, "DEPART"),
+                                                           Instruction(PointNamed('C'), 30, "TURN_LEFT"),
+                                                           Instruction(PointNamed('E'), 50, "ARRIVE")}));
     EXPECT_EQ(Parts(form),
               (std::vector<std::string>{Part("AB", 0, "JTStart"), Part("BCD", 30, "JTLeft"), Part("DE", 20, "JTEnd")}));
     EXPECT_STREQ(form["route"]["service"].GetValueAsString().GetBuffer(), "tomtom");
@@ -154,12 +153,12 @@ TEST_F(TomtomRoutingTest, InstructionsCutThePointsIntoParts)
 // points are used up no part is made, but the travel times still count.
 TEST_F(TomtomRoutingTest, InstructionsOffThePointsArePlacedOnTheNearestOrTheEnd)
 {
-    const Library::LONGPOSITION nearC{P('C').lX, P('C').lY + 1};
-    Root::JSONObject form =
-        Parse(Answer({"ABC", "CDE"}, {Instruction(P('A'), 0, "DEPART"), Instruction(nearC, 10, "KEEP_LEFT"),
-                                      Instruction({0, 0}, 20, "ARRIVE", R"("instructionType":"LOCATION_ARRIVAL")"),
-                                      Instruction(P('E'), 25, "ARRIVE"),
-                                      Instruction(P('E'), 30, "ARRIVE", R"("instructionType":"LOCATION_ARRIVAL")")}));
+    const Library::LONGPOSITION nearC{PointNamed('C').lX, PointNamed('C').lY + 1};
+    Root::JSONObject form = Parse(TomtomAnswer(
+        {"ABC", "CDE"}, {Instruction(PointNamed('A'), 0, "DEPART"), Instruction(nearC, 10, "KEEP_LEFT"),
+                         Instruction({0, 0}, 20, "ARRIVE", R"("instructionType":"LOCATION_ARRIVAL")"),
+                         Instruction(PointNamed('E'), 25, "ARRIVE"),
+                         Instruction(PointNamed('E'), 30, "ARRIVE", R"("instructionType":"LOCATION_ARRIVAL")")}));
     // The legs meet at C, which is there twice: C C D E after the second part.
     EXPECT_EQ(Parts(form), (std::vector<std::string>{Part("AB", 0, "JTStart"), Part("BCC", 10, "JTLeft"),
                                                      Part("CDE", 10, "JTEnd")}));

@@ -14,7 +14,7 @@ Online::TrafficUrlsReply Parse(const std::string& text)
     return Online::ParseTrafficUrlsResponse(std::vector<unsigned char>(text.begin(), text.end()));
 }
 
-std::vector<std::string> Texts(const std::vector<Root::CString>& urls)
+std::vector<std::string> UrlTexts(const std::vector<Root::CString>& urls)
 {
     std::vector<std::string> texts;
     for (const Root::CString& url : urls)
@@ -51,7 +51,7 @@ TEST(TrafficUrlsReplyTest, EachPathFollowsTheBase)
     {
         SCOPED_TRACE(c.reply);
         const Online::TrafficUrlsReply reply = Parse(c.reply);
-        EXPECT_EQ(Texts(reply.m_urls), c.urls);
+        EXPECT_EQ(UrlTexts(reply.m_urls), c.urls);
         EXPECT_EQ(reply.m_bTrafficAvailable, c.available);
     }
 }

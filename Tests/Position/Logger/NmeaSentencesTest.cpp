@@ -34,7 +34,7 @@ std::vector<std::string> Fields(const std::string& lines, size_t n)
     }
 }
 
-CLocation Fix(double longitudeDegrees, double latitudeDegrees, double accuracy = 5.0)
+CLocation LocationAt(double longitudeDegrees, double latitudeDegrees, double accuracy = 5.0)
 {
     return CLocation(Library::DOUBLEPOSITION(longitudeDegrees * 100000.0, latitudeDegrees * 100000.0),
                      units::length::meter_t(12.5), units::length::meter_t(accuracy), Library::Heading(90.0f),
@@ -56,7 +56,7 @@ TEST(NmeaSentences, CoordinatesAreDegreesAndMinutesWithTheirHemisphere)
     };
     for (const Case& c : cases)
     {
-        const std::string lines = FixLines(Fix(c.longitude, c.latitude));
+        const std::string lines = FixLines(LocationAt(c.longitude, c.latitude));
         for (size_t line : {0u, 1u})
         {
             const std::vector<std::string> fields = Fields(lines, line);
@@ -74,7 +74,7 @@ TEST(NmeaSentences, TimeAndDateAreUtcWhateverTheHostZone)
     for (const char* zone : {"UTC", "Pacific/Kiritimati", "America/Bogota"})
     {
         const MorvaTest::ScopedTimeZone pinned(zone);
-        const std::string lines = FixLines(Fix(7.42, 43.73));
+        const std::string lines = FixLines(LocationAt(7.42, 43.73));
         EXPECT_EQ("093015.00", Fields(lines, 0)[1]) << zone;
         EXPECT_EQ("093015.00", Fields(lines, 1)[1]) << zone;
         EXPECT_EQ("070319", Fields(lines, 1)[9]) << zone;
@@ -90,7 +90,7 @@ TEST(NmeaSentences, AccuracyGivesQualitySatellitesAndDilution)
     };
     for (const Case& c : {Case{80.0, "1", "3", "1.515"}, Case{40.0, "2", "5", "0.758"}, Case{10.0, "2", "7", "0.189"}})
     {
-        const std::vector<std::string> gga = Fields(FixLines(Fix(7.42, 43.73, c.accuracy)), 0);
+        const std::vector<std::string> gga = Fields(FixLines(LocationAt(7.42, 43.73, c.accuracy)), 0);
         EXPECT_EQ(c.quality, gga[6]) << c.accuracy;
         EXPECT_EQ(c.satellites, gga[7]) << c.accuracy;
         EXPECT_EQ(c.hdop, gga[8]) << c.accuracy;
@@ -100,7 +100,7 @@ TEST(NmeaSentences, AccuracyGivesQualitySatellitesAndDilution)
 
 TEST(NmeaSentences, SpeedInKnotsAndAnInvalidCourseAsZero)
 {
-    CLocation fix = Fix(7.42, 43.73);
+    CLocation fix = LocationAt(7.42, 43.73);
     EXPECT_EQ("19.4", Fields(FixLines(fix), 1)[7]);
     EXPECT_EQ("90.0", Fields(FixLines(fix), 1)[8]);
     fix.m_course = Library::Heading::Invalid;
@@ -120,7 +120,7 @@ TEST(NmeaSentences, ChecksumIsTheOneReceiversCheck)
 
 TEST(NmeaSentences, TheReaderTakesBothLinesBack)
 {
-    const std::string lines = FixLines(Fix(7.4246, -43.7384, 10.0));
+    const std::string lines = FixLines(LocationAt(7.4246, -43.7384, 10.0));
     CGpsDataEntry entry;
     ASSERT_TRUE(NmeaParser::_GetGGAData(lines, entry));
     ASSERT_TRUE(NmeaParser::_GetRMCData(lines, entry));

@@ -6,6 +6,7 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CPromise.h"
+#include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,6 @@ std::string Titles(const CGeocoderSearchResult& result)
     return titles;
 }
 
-CGeocoderSearchResult Await(Answer answer)
-{
-    if (answer.WaitFor(5s) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("no answer within 5 s");
-    return answer.GetValue();
-}
-
 TEST(CFTSearchTaskTest, AMapAnswerAfterTheOthersIsMergedWithThemAndItsFailureFailsTheSearch)
 {
     Searched searched;
@@ -78,7 +72,7 @@ TEST(CFTSearchTaskTest, AMapAnswerAfterTheOthersIsMergedWithThemAndItsFailureFai
     Answer answer = searched.task->ExecuteAsync(searched.geocoders);
     EXPECT_FALSE(answer.IsReady());
     map->m_promise.SetValue(FakeGeocoder::Found("map", Search::Error));
-    const CGeocoderSearchResult merged = Await(answer);
+    const CGeocoderSearchResult merged = TakeInTime(answer, 5s);
     EXPECT_EQ(merged.m_state, Search::Error);
     // All ranks are equal: the order of the merge is not asked for.
     EXPECT_EQ(merged.m_results.size(), 3u);
@@ -89,7 +83,7 @@ TEST(CFTSearchTaskTest, AMapAnswerAfterTheOthersIsMergedWithThemAndItsFailureFai
     failing.geocoders->m_favorites = std::make_shared<FakeGeocoder>("favorites");
     Answer failed = failing.task->ExecuteAsync(failing.geocoders);
     broken->m_promise.SetException(std::make_exception_ptr(std::runtime_error("pack lies")));
-    EXPECT_THROW(Await(failed), std::runtime_error);
+    EXPECT_THROW(TakeInTime(failed, 5s), std::runtime_error);
 }
 
 TEST(CFTSearchTaskTest, AGeocoderAnsweringAfterTheMapIsWaitedFor)
@@ -101,7 +95,7 @@ TEST(CFTSearchTaskTest, AGeocoderAnsweringAfterTheMapIsWaitedFor)
     Answer answer = searched.task->ExecuteAsync(searched.geocoders);
     EXPECT_FALSE(answer.IsReady());
     history->m_promise.SetValue(FakeGeocoder::Found("history"));
-    const CGeocoderSearchResult merged = Await(answer);
+    const CGeocoderSearchResult merged = TakeInTime(answer, 5s);
     EXPECT_EQ(merged.m_state, Search::Success);
     EXPECT_EQ(merged.m_results.size(), 2u);
     EXPECT_NE(Titles(merged).find("history;"), std::string::npos);

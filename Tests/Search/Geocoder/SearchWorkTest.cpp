@@ -4,6 +4,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,16 @@ namespace
 using namespace std::chrono_literals;
 using Threads = std::pair<std::thread::id, std::thread::id>;
 
-template <class T> T Await(Library::CFuture<T> future)
-{
-    if (future.WaitFor(20s) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("no answer within 20 s");
-    return future.GetValue();
-}
-
 // The thread of a search work item and the thread of the step it asks for on executor.
 Threads StepOfSearchWork(Library::IExecutor& (*executor)())
 {
-    return Await(Library::Async("Work", Search::SearchWork::Posted(),
-                                [executor]
-                                {
-                                    const std::thread::id work = std::this_thread::get_id();
-                                    return Library::Async("Step", executor(),
-                                                          [work] { return Threads(work, std::this_thread::get_id()); });
-                                }));
+    return TakeInTime(Library::Async(
+        "Work", Search::SearchWork::Posted(),
+        [executor]
+        {
+            const std::thread::id work = std::this_thread::get_id();
+            return Library::Async("Step", executor(), [work] { return Threads(work, std::this_thread::get_id()); });
+        }));
 }
 
 class SearchWorkTest : public ::testing::Test
@@ -51,7 +45,7 @@ TEST_F(SearchWorkTest, AStepOfSearchWorkRunsOnItsWorkerAndAStepAskedForElsewhere
     EXPECT_EQ(step, work);
     EXPECT_NE(work, std::this_thread::get_id());
     const std::thread::id caller = std::this_thread::get_id();
-    EXPECT_NE(Await(Library::Async("Step", Search::SearchWork::Here(), [] { return std::this_thread::get_id(); })),
+    EXPECT_NE(TakeInTime(Library::Async("Step", Search::SearchWork::Here(), [] { return std::this_thread::get_id(); })),
               caller);
 }
 
@@ -74,7 +68,7 @@ Library::CFuture<bool> PostAndGoOn()
 
 TEST_F(SearchWorkTest, WorkPostedFromSearchWorkIsATaskOfItsOwn)
 {
-    EXPECT_TRUE(Await(Library::Async("Work", Search::SearchWork::Posted(), PostAndGoOn)));
+    EXPECT_TRUE(TakeInTime(Library::Async("Work", Search::SearchWork::Posted(), PostAndGoOn)));
 }
 
 // A step attached to held work used to run on the caller whenever the work ended before the step was attached.
@@ -87,7 +81,7 @@ TEST_F(SearchWorkTest, HeldWorkRunsOnReleaseAndTheStepsAttachedMeanwhileRunOnIts
                                                { return Threads(done.GetValue(), std::this_thread::get_id()); });
     EXPECT_FALSE(work.IsReady());
     held.Release();
-    const auto [worker, stepThread] = Await(step);
+    const auto [worker, stepThread] = TakeInTime(step);
     EXPECT_EQ(stepThread, worker);
     EXPECT_NE(worker, std::this_thread::get_id());
 }
@@ -111,6 +105,6 @@ TEST_F(SearchWorkTest, WorkReleasedInsideAnotherHoldStaysHeldAndWorkNeverRelease
     {
         EXPECT_EQ(error.Code(), Library::EFutureError::BrokenPromise);
     }
-    EXPECT_EQ(Await(Library::Async("Work", Search::SearchWork::Posted(), [] { return 2; })), 2);
+    EXPECT_EQ(TakeInTime(Library::Async("Work", Search::SearchWork::Posted(), [] { return 2; })), 2);
 }
 }  // namespace

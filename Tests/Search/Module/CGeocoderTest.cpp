@@ -8,6 +8,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
+#include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 #include "Support/Threads/CGate.h"
 
@@ -35,13 +36,6 @@ Search::CSearchRequest Request(const char* id)
     Search::CSearchRequest request{Root::CString(kCoordinates)};
     request.SetId(Root::CString(id));
     return request;
-}
-
-Result Await(Library::CFuture<Result>& future)
-{
-    if (future.WaitFor(20s) != Library::EFutureStatus::Ready)
-        throw std::runtime_error("no answer within 20 s");
-    return future.GetValue();
 }
 
 class CGeocoderTest : public MorvaTest::MapManagerFixture
@@ -111,10 +105,10 @@ TEST_F(CGeocoderTest, CancellingAnIdEndsThatSearchEmptyAndLeavesTheOthers)
     m_geocoder->Cancel("unknown");
     m_gate->Open();
 
-    const Result cancelled = Await(first);
+    const Result cancelled = TakeInTime(first);
     EXPECT_EQ(cancelled.m_state, Search::Cancelled);
     EXPECT_TRUE(cancelled.m_results.empty());
-    const Result found = Await(second);
+    const Result found = TakeInTime(second);
     EXPECT_EQ(found.m_state, Search::Success);
     EXPECT_EQ(found.m_results.size(), 1u);
 }
@@ -127,8 +121,8 @@ TEST_F(CGeocoderTest, ANewSearchUnderARunningIdReplacesIt)
     Library::CFuture<Result> latest = m_geocoder->Search(Request("same"));
     m_gate->Open();
 
-    EXPECT_EQ(Await(replaced).m_state, Search::Cancelled);
-    EXPECT_EQ(Await(latest).m_results.size(), 1u);
+    EXPECT_EQ(TakeInTime(replaced).m_state, Search::Cancelled);
+    EXPECT_EQ(TakeInTime(latest).m_results.size(), 1u);
 }
 
 TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnded)
@@ -142,8 +136,8 @@ TEST_F(CGeocoderTest, ShutdownCancelsTheRunningSearchesAndWaitsUntilTheyHaveEnde
     EXPECT_EQ(shutdown.wait_for(200ms), std::future_status::timeout);
     m_gate->Open();
     ASSERT_EQ(shutdown.wait_for(20s), std::future_status::ready);
-    EXPECT_EQ(Await(first).m_state, Search::Cancelled);
-    EXPECT_EQ(Await(second).m_state, Search::Cancelled);
+    EXPECT_EQ(TakeInTime(first).m_state, Search::Cancelled);
+    EXPECT_EQ(TakeInTime(second).m_state, Search::Cancelled);
     EXPECT_EQ(m_geocoder->GetMapGeocoder(), nullptr);
 }
 
@@ -159,7 +153,7 @@ TEST_F(CGeocoderTest, TheWaitForSearchesEndsAtItsDeadlineAndALateSearchOutlivesT
     m_geocoder.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     m_gate->Open();
-    EXPECT_EQ(Await(late).m_state, Search::Cancelled);
+    EXPECT_EQ(TakeInTime(late).m_state, Search::Cancelled);
 }
 
 // A failed search used to stay registered, and shutdown waited for it for ever.

@@ -81,6 +81,18 @@ inline MapWriter::SearchPackFile TriePack(const std::vector<MapWriter::SearchTri
     return pack;
 }
 
+// The search data types by number, as the tests name them.
+inline constexpr const char* kSearchTypeNames[] = {"country",        "postal", "city",     "street", "address",
+                                                   "postal address", "group",  "category", "poi"};
+
+// A trie word whose own records are the street records [first, first + count).
+inline MapWriter::SearchTrieWord StreetWord(std::u32string word, uint32_t first, uint32_t count = 1)
+{
+    MapWriter::SearchTrieWord entry{std::move(word), {}};
+    entry.records[Search::SearchData::Street] = {first, count};
+    return entry;
+}
+
 // The trie formats, for tests run in both.
 inline const auto kBothTrieFormats =
     ::testing::Values(MapWriter::ESearchTrieFormat::Client, MapWriter::ESearchTrieFormat::Server);

@@ -18,8 +18,6 @@ using MorvaTest::TmcSquare::kTile;
 using Traffic::CTrafficManager;
 using Records = std::vector<std::shared_ptr<Traffic::CTrafficData>>;
 
-const Library::LONGRECT kWorld(-18000000, 9000000, 18000000, -9000000);
-
 class TrafficManagerTest : public MorvaTest::TmcSquareFixture
 {
 protected:
@@ -70,7 +68,8 @@ TEST_P(TrafficManagerTest, ADecodedTileIsStoredAndItsValidEntriesAreVisible)
     const CTrafficManager::Entries entries = DecodeTile(kTile, {Message(kChain), Message(999), Message(kAfterChain)});
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_FALSE(entries[1]);  // an unknown event: no entry, kept in order
-    EXPECT_EQ(Ids(m_pTraffic->GetVisibleEntries(kWorld)), (std::vector<uint32_t>{kChain, kAfterChain}));
+    EXPECT_EQ(Ids(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World)),
+              (std::vector<uint32_t>{kChain, kAfterChain}));
     EXPECT_EQ(m_pTraffic->GetEntry(kChain, kTile, false), entries[0]);
     EXPECT_FALSE(m_pTraffic->GetEntry(kChain, Traffic::TileId(8, kGermany), false));
 
@@ -80,7 +79,7 @@ TEST_P(TrafficManagerTest, ADecodedTileIsStoredAndItsValidEntriesAreVisible)
 
     // Invalid entries stay stored but are not shown.
     entries[0]->SetValid(false);
-    EXPECT_EQ(Ids(m_pTraffic->GetVisibleEntries(kWorld)), (std::vector<uint32_t>{kAfterChain}));
+    EXPECT_EQ(Ids(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World)), (std::vector<uint32_t>{kAfterChain}));
     EXPECT_TRUE(m_pTraffic->GetEntry(kChain, kTile, true));
 }
 
@@ -97,10 +96,10 @@ TEST_P(TrafficManagerTest, ANewBatchReplacesTheTileAndAnUnloadedCountryChangesNo
     DecodeTile(kTile, {Message(kChain)});
     EXPECT_TRUE(DecodeTile(Traffic::TileId(7, Library::CIso("aut")), {}).empty());
     EXPECT_TRUE(DecodeTile(Traffic::TileId(), {}).empty());
-    EXPECT_EQ(m_pTraffic->GetVisibleEntries(kWorld).size(), 1u);
+    EXPECT_EQ(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).size(), 1u);
 
     EXPECT_TRUE(DecodeTile(kTile, {}).empty());
-    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(kWorld).empty());
+    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).empty());
 }
 
 TEST_P(TrafficManagerTest, TheStoreForgetsTheLeastRecentTile)
@@ -141,22 +140,22 @@ TEST_P(TrafficManagerTest, UserEntriesTakeIdsThatWrapAndAreFilledFromTheEventTab
     const auto wrapped = UserEntry({0, 10, 10, 0});
     m_pTraffic->AddUserEntry(wrapped);
     EXPECT_EQ(wrapped->m_nId, 0xEEFF0001u);
-    EXPECT_EQ(m_pTraffic->GetVisibleEntries(kWorld).size(), 4096u);
+    EXPECT_EQ(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).size(), 4096u);
     EXPECT_FALSE(m_pTraffic->GetEntry(wrapped->m_nId, Traffic::TileId(), false));  // the user tile is not searched
 
     m_pTraffic->Reset();
-    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(kWorld).empty());
+    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).empty());
 }
 
 TEST_P(TrafficManagerTest, NothingIsStoredOrFoundWhileStopped)
 {
     m_pTraffic->Deinitialize();
-    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(kWorld).empty());
+    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).empty());
     const CTrafficManager::Entries entries = DecodeTile(kTile, {Message(kChain)});
     EXPECT_EQ(entries.size(), 1u);
     EXPECT_FALSE(m_pTraffic->GetEntry(kChain, kTile, false));
     m_pTraffic->Initialize();
-    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(kWorld).empty());
+    EXPECT_TRUE(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, TrafficManagerTest, MorvaTest::kBothFileHandlings, MorvaTest::FileHandlingName);

@@ -13,8 +13,6 @@ namespace
 using MorvaTest::TmcSquare::kChain;
 using MorvaTest::TmcSquare::kTile;
 
-const Library::LONGRECT kWorld(-18000000, 9000000, 18000000, -9000000);
-
 struct ChangeCounter : sigslot::has_slots<>
 {
     void OnChanged() { ++count; }
@@ -51,23 +49,23 @@ protected:
 
 TEST_P(SDKTrafficTest, DecodedTilesAndUserEntriesAreAnnouncedOnTheDispatcher)
 {
-    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());  // not started
+    EXPECT_TRUE(m_traffic->GetEntries(Library::LONGRECT::World).empty());  // not started
     m_traffic->Initialize();
 
     EXPECT_EQ(TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
     EXPECT_EQ(Changes(), 1);
-    EXPECT_EQ(m_traffic->GetEntries(kWorld).size(), 1u);
+    EXPECT_EQ(m_traffic->GetEntries(Library::LONGRECT::World).size(), 1u);
 
     auto entry = std::make_shared<Traffic::CTrafficEntry>();
     entry->m_rcBoundary = {0, 10, 10, 0};
     entry->SetValid(true);
     m_traffic->AddUserEntry(entry);
     EXPECT_EQ(Changes(), 2);
-    EXPECT_EQ(m_traffic->GetEntries(kWorld).size(), 2u);
+    EXPECT_EQ(m_traffic->GetEntries(Library::LONGRECT::World).size(), 2u);
 
     m_traffic->ClearAllTraffic();
     EXPECT_EQ(Changes(), 2);
-    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
+    EXPECT_TRUE(m_traffic->GetEntries(Library::LONGRECT::World).empty());
 
     // An empty decode is announced too.
     EXPECT_TRUE(TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {}))).empty());
@@ -79,9 +77,9 @@ TEST_P(SDKTrafficTest, AStoppedModuleKeepsNothingAndStartsAgain)
     m_traffic->Initialize();
     TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)})));
     m_traffic->Deinitialize();
-    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
+    EXPECT_TRUE(m_traffic->GetEntries(Library::LONGRECT::World).empty());
     m_traffic->Initialize();
-    EXPECT_TRUE(m_traffic->GetEntries(kWorld).empty());
+    EXPECT_TRUE(m_traffic->GetEntries(Library::LONGRECT::World).empty());
     EXPECT_EQ(TakeInTime(m_traffic->DecodeTile(Traffic::TileTrafficData(kTile, {Message(kChain)}))).size(), 1u);
 }
 

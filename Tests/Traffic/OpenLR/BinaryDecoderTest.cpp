@@ -1,5 +1,7 @@
 #include "Traffic/Source/OpenLR/Binary/BinaryDecoder.h"
 
+#include "MapWriter/Bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +9,8 @@
 
 namespace
 {
+using MapWriter::Bytes;
 using OpenLR::CBinaryReturnCode;
-using Bytes = std::vector<uint8_t>;
 
 std::shared_ptr<OpenLR::CRawLocationReference> Decode(const Bytes& bytes)
 {

@@ -24,12 +24,15 @@ using EntryPtr = std::shared_ptr<Traffic::CTrafficEntry>;
 //   |
 //   |
 //   A-------B
-const MapPicture kPicture{.picture = R"(
+const MapPicture kCornerPicture{.picture = R"(
 C
 |
 |
 A-------B
-)", .names = {}, .classes = {}, .bans = {}};
+)",
+                                .names = {},
+                                .classes = {},
+                                .bans = {}};
 
 using MorvaTest::kGermany;
 const Traffic::TileId kOpenLRTile(7, kGermany);
@@ -61,13 +64,14 @@ protected:
 
     Library::LONGPOSITION Junction(char letter) const
     {
-        const MapWriter::OpenLRPoint point = MorvaTest::At(kPicture, letter);
+        const MapWriter::OpenLRPoint point = MorvaTest::At(kCornerPicture, letter);
         return {point.longitude, point.latitude};
     }
 
     std::shared_ptr<Traffic::COpenLRData> Reference(const std::string& path, uint16_t eventCode = 101) const
     {
-        const MapWriter::Bytes bytes = MapWriter::EncodeLineLocation(MorvaTest::PointsAlong(kPicture, path, path));
+        const MapWriter::Bytes bytes =
+            MapWriter::EncodeLineLocation(MorvaTest::PointsAlong(kCornerPicture, path, path));
         return std::make_shared<Traffic::COpenLRTMCEvent>(std::vector<uint8_t>(bytes.begin(), bytes.end()), kGermany,
                                                           kOpenLRTile, Traffic::ProviderHere, eventCode, 0);
     }
@@ -83,13 +87,13 @@ protected:
         return MorvaTest::NamesOf(m_map, {entry->m_lstRoads.begin(), entry->m_lstRoads.end()});
     }
 
-    const MorvaTest::BuiltMaps::PictureMap m_map = MorvaTest::BuiltMaps::BuildPictureMap(kPicture);
+    const MorvaTest::BuiltMaps::PictureMap m_map = MorvaTest::BuiltMaps::BuildPictureMap(kCornerPicture);
     std::unique_ptr<COpenLRInterface> m_openlr;
 };
 
 TEST_F(OpenLRInterfaceTest, RecordsBecomeEntriesOnTheirRoads)
 {
-    const MapWriter::Bytes bytes = MapWriter::EncodeLineLocation(MorvaTest::PointsAlong(kPicture, "CAB", "CB"));
+    const MapWriter::Bytes bytes = MapWriter::EncodeLineLocation(MorvaTest::PointsAlong(kCornerPicture, "CAB", "CB"));
     const std::vector<uint8_t> reference(bytes.begin(), bytes.end());
     const std::vector<Traffic::COpenLRData::Ptr> records{
         Reference("CAB"),

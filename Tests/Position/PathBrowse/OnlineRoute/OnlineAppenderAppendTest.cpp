@@ -19,13 +19,13 @@ using Position::Orientation;
 constexpr int32_t kX = 742000;  // Monaco
 constexpr int32_t kY = 4374000;
 
-LONGPOSITION At(int32_t x, int32_t y = 0)
+LONGPOSITION PointAt(int32_t x, int32_t y = 0)
 {
     return {kX + x, kY + y};
 }
 DOUBLEPOSITION AtD(int32_t x, int32_t y = 0)
 {
-    return At(x, y).d();
+    return PointAt(x, y).d();
 }
 double Metres(const LONGPOSITION& a, const LONGPOSITION& b)
 {
@@ -42,12 +42,12 @@ class OnlineAppenderAppendTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_roads.Add("A", {At(0), At(1000)});
-        m_roads.Add("A'", {At(0), At(1000)});
-        m_roads.Add("A2", {At(0), At(1000), At(2000)});
-        m_roads.Add("R", {At(1000), At(0)});
-        m_roads.Add("B", {At(1000), At(2000)});
-        m_roads.Add("B'", {At(1000), At(2000)});
+        m_roads.Add("A", {PointAt(0), PointAt(1000)});
+        m_roads.Add("A'", {PointAt(0), PointAt(1000)});
+        m_roads.Add("A2", {PointAt(0), PointAt(1000), PointAt(2000)});
+        m_roads.Add("R", {PointAt(1000), PointAt(0)});
+        m_roads.Add("B", {PointAt(1000), PointAt(2000)});
+        m_roads.Add("B'", {PointAt(1000), PointAt(2000)});
     }
     OnlineAppender::Roads Roads(const std::vector<std::string>& names) const
     {
@@ -95,15 +95,15 @@ TEST_F(OnlineAppenderAppendTest, OnOneRoadTheOrderAlongTheRoadGivesTheDirection)
         double exitOffset;
     };
     const std::vector<Case> cases = {
-        {"along, one segment (t 0.2 to 0.7)", "A", 200, 700, Orientation::Forward, Metres(At(0), At(200)),
-         Metres(At(700), At(1000))},
-        {"against, one segment (t 0.7 to 0.2)", "A", 700, 200, Orientation::Backward, Metres(At(700), At(1000)),
-         Metres(At(0), At(200))},
+        {"along, one segment (t 0.2 to 0.7)", "A", 200, 700, Orientation::Forward, Metres(PointAt(0), PointAt(200)),
+         Metres(PointAt(700), PointAt(1000))},
+        {"against, one segment (t 0.7 to 0.2)", "A", 700, 200, Orientation::Backward,
+         Metres(PointAt(700), PointAt(1000)), Metres(PointAt(0), PointAt(200))},
         // t 0.7 on the first segment, 0.2 on the second: along the road, whatever the fractions say.
-        {"along, over two segments", "A2", 700, 1200, Orientation::Forward, Metres(At(0), At(700)),
-         Metres(At(1200), At(2000))},
-        {"against, over two segments", "A2", 1200, 700, Orientation::Backward, Metres(At(1200), At(2000)),
-         Metres(At(0), At(700))},
+        {"along, over two segments", "A2", 700, 1200, Orientation::Forward, Metres(PointAt(0), PointAt(700)),
+         Metres(PointAt(1200), PointAt(2000))},
+        {"against, over two segments", "A2", 1200, 700, Orientation::Backward, Metres(PointAt(1200), PointAt(2000)),
+         Metres(PointAt(0), PointAt(700))},
     };
     for (const Case& test : cases)
     {
@@ -140,22 +140,22 @@ TEST_F(OnlineAppenderAppendTest, SeveralRoadsRunFromTheStartProjectionToTheEndPr
          {"A", "B"},
          {"A", "B"},
          {Orientation::Forward, Orientation::Forward},
-         Metres(At(0), At(300)),
-         Metres(At(1500), At(2000))},
+         Metres(PointAt(0), PointAt(300)),
+         Metres(PointAt(1500), PointAt(2000))},
         // R starts where B starts: travelled from its last point, so the entry is measured from there.
         {"the first against its geometry",
          {"R", "B"},
          {"R", "B"},
          {Orientation::Backward, Orientation::Forward},
-         Metres(At(0), At(300)),
-         Metres(At(1500), At(2000))},
+         Metres(PointAt(0), PointAt(300)),
+         Metres(PointAt(1500), PointAt(2000))},
         // Equally near: the later road takes the start, the road nearer the entry road takes the end.
         {"ties",
          {"A", "A'", "B", "B'"},
          {"A'", "B"},
          {Orientation::Forward, Orientation::Forward},
-         Metres(At(0), At(300)),
-         Metres(At(1500), At(2000))},
+         Metres(PointAt(0), PointAt(300)),
+         Metres(PointAt(1500), PointAt(2000))},
     };
     for (const Case& test : cases)
     {

@@ -12,7 +12,7 @@ namespace
 {
 using Library::LONGPOSITION;
 using Position::Online::RouteSplitter;
-using Points = std::vector<LONGPOSITION>;
+using Points = std::vector<Library::LONGPOSITION>;
 
 const LONGPOSITION kInvalid = LONGPOSITION::Invalid;
 

@@ -23,7 +23,7 @@ Library::LONGPOSITION OnEquator(int32_t x)
 }
 
 // Metres of x units along the equator, as the engine's great-circle distance measures them.
-double Metres(double units)
+double UnitsInMetres(double units)
 {
     return units * 6372797.0 * std::numbers::pi / 18000000.0;
 }
@@ -94,10 +94,10 @@ TEST(PositionOfflineRouteRecords, EachElementBecomesTheTravelledPartOfItsRoad)
             const Record& expected = test.expected[i];
             EXPECT_EQ(batch[i]->road, roads[expected.road]);
             EXPECT_EQ(batch[i]->orientation, expected.orientation);
-            EXPECT_NEAR(batch[i]->length, Metres(expected.length), 0.01);
-            EXPECT_NEAR(batch[i]->entryOffset, Metres(expected.entryOffset), 0.01);
-            EXPECT_NEAR(batch[i]->exitOffset, Metres(expected.exitOffset), 0.01);
-            EXPECT_NEAR(batch[i]->distanceFromStart, Metres(expected.distanceFromStart), 0.01);
+            EXPECT_NEAR(batch[i]->length, UnitsInMetres(expected.length), 0.01);
+            EXPECT_NEAR(batch[i]->entryOffset, UnitsInMetres(expected.entryOffset), 0.01);
+            EXPECT_NEAR(batch[i]->exitOffset, UnitsInMetres(expected.exitOffset), 0.01);
+            EXPECT_NEAR(batch[i]->distanceFromStart, UnitsInMetres(expected.distanceFromStart), 0.01);
             EXPECT_DOUBLE_EQ(batch[i]->entryOffset + batch[i]->length + batch[i]->exitOffset,
                              roads[expected.road]->GetRoadLength());
         }

@@ -29,12 +29,13 @@ using units::length::meter_t;
 
 namespace
 {
-constexpr int32_t kY = 4373000;
+constexpr int32_t kRoadY = 4373000;
 
 // One segment of the test roads: 100 units of longitude at Monaco's latitude.
 double Segment()
 {
-    return Library::Geometry::HaversineDistance(Library::LONGPOSITION(742000, kY), Library::LONGPOSITION(742100, kY));
+    return Library::Geometry::HaversineDistance(Library::LONGPOSITION(742000, kRoadY),
+                                                Library::LONGPOSITION(742100, kRoadY));
 }
 
 struct Built
@@ -76,9 +77,9 @@ double X(const ITrajectory& trajectory)
 //   a0 ---- a1 ---- a2 ---- a3=b3 - b2 ---- b1 ---- b0
 struct TwoRoads
 {
-    std::shared_ptr<TestRoad> a = EastRoad(1, 742000, kY, 4);
-    std::shared_ptr<TestRoad> b =
-        std::make_shared<TestRoad>(2, MapReader::RoadGeometry{{742600, kY}, {742500, kY}, {742400, kY}, {742300, kY}});
+    std::shared_ptr<TestRoad> a = EastRoad(1, 742000, kRoadY, 4);
+    std::shared_ptr<TestRoad> b = std::make_shared<TestRoad>(
+        2, MapReader::RoadGeometry{{742600, kRoadY}, {742500, kRoadY}, {742400, kRoadY}, {742300, kRoadY}});
     Built built = Build({Whole(a, 0.0), Whole(b, a->GetRoadLength(), Orientation::Backward)});
     ITrajectory& trajectory = *built.trajectory;
 };
@@ -110,7 +111,7 @@ TEST(TrajectoryImpl, SetPositionPlacesTheDistanceAndClampsToTheMatchedPart)
         roads.trajectory.SetPosition(meter_t(c.distance));
         EXPECT_NEAR(roads.trajectory.DistanceFromStart().value(), c.expectedDistance, 1e-6);
         EXPECT_NEAR(X(roads.trajectory), c.x, 0.01);
-        EXPECT_NEAR(roads.trajectory.CurrentPosition().lY, kY, 0.01);
+        EXPECT_NEAR(roads.trajectory.CurrentPosition().lY, kRoadY, 0.01);
         EXPECT_EQ(roads.trajectory.CurrentRoad(), c.road == 1 ? roads.a : roads.b);
     }
     EXPECT_NEAR(roads.trajectory.Length().value(), 6 * s, 1e-6);
@@ -182,7 +183,8 @@ TEST(TrajectoryImpl, HeadingPointsToTheNextGeometryPoint)
 // A heading from two equal points would be a made-up 0 (north).
 TEST(TrajectoryImpl, EqualPointsGiveNoHeading)
 {
-    auto road = std::make_shared<TestRoad>(1, MapReader::RoadGeometry{{742000, kY}, {742100, kY}, {742100, kY}});
+    auto road =
+        std::make_shared<TestRoad>(1, MapReader::RoadGeometry{{742000, kRoadY}, {742100, kRoadY}, {742100, kRoadY}});
     Built built = Build({Whole(road, 0.0)});
     ASSERT_TRUE(built.trajectory->NextPoint());
     EXPECT_NEAR(X(*built.trajectory), 742100, 1e-9);
@@ -211,7 +213,7 @@ TEST(TrajectoryImpl, ViewsFollowTheDirectionOfTravel)
 // Undefined is walked against the geometry, while its whole-road view keeps the stored order.
 TEST(TrajectoryImpl, UndefinedOrientationIsWalkedAgainstTheGeometry)
 {
-    auto road = EastRoad(1, 742000, kY, 3);
+    auto road = EastRoad(1, 742000, kRoadY, 3);
     Built built = Build({Whole(road, 0.0, Orientation::Undefined)});
     EXPECT_NEAR(X(*built.trajectory), 742200, 1e-9);
     ASSERT_TRUE(built.trajectory->NextPoint());
@@ -225,7 +227,7 @@ TEST(TrajectoryImpl, UndefinedOrientationIsWalkedAgainstTheGeometry)
 //   first road entered one segment in:   a0 -- [a1 -- a2 -- a3]
 TEST(TrajectoryImpl, FirstRoadEnteredInItsMiddle)
 {
-    auto road = EastRoad(1, 742000, kY, 4);
+    auto road = EastRoad(1, 742000, kRoadY, 4);
     const double s = Segment();
     Built built = Build({Part(road, 0.0, s, 2 * s, 0.0)});
     EXPECT_NEAR(X(*built.trajectory), 742100, 1e-6);
@@ -245,7 +247,7 @@ TEST(TrajectoryImpl, FirstRoadEnteredInItsMiddle)
 //   a0 --[-- a1 --]-- a2 -- a3
 TEST(TrajectoryImpl, PartInsideOneRoadRunsFromItsEntryOffset)
 {
-    auto road = EastRoad(1, 742000, kY, 4);
+    auto road = EastRoad(1, 742000, kRoadY, 4);
     const double s = Segment();
     Built built = Build({Part(road, 0.0, 0.5 * s, s, 1.5 * s)});
     EXPECT_NEAR(X(*built.trajectory), 742050, 0.01);
@@ -263,7 +265,7 @@ TEST(TrajectoryImpl, PartInsideOneRoadRunsFromItsEntryOffset)
 // A route element measured apart from its road may be a little longer than the road's own geometry.
 TEST(TrajectoryImpl, MeasureDifferencesAreToleratedAndLiesRefused)
 {
-    auto road = EastRoad(1, 742000, kY, 4);
+    auto road = EastRoad(1, 742000, kRoadY, 4);
     const double length = road->GetRoadLength();
     const struct
     {
@@ -302,9 +304,9 @@ TEST(TrajectoryImpl, MeasureDifferencesAreToleratedAndLiesRefused)
 //   A ---- B ---- A (back, against the geometry)
 TEST(TrajectoryImpl, RoadPassedTwiceGivesTwoViewsInOrder)
 {
-    auto a = EastRoad(1, 742000, kY, 2);
-    auto b = EastRoad(2, 742100, kY, 2);
-    auto back = std::make_shared<TestRoad>(3, MapReader::RoadGeometry{{742200, kY}, {742100, kY}});
+    auto a = EastRoad(1, 742000, kRoadY, 2);
+    auto b = EastRoad(2, 742100, kRoadY, 2);
+    auto back = std::make_shared<TestRoad>(3, MapReader::RoadGeometry{{742200, kRoadY}, {742100, kRoadY}});
     const double s = Segment();
     Built built = Build({Whole(a, 0.0), Whole(b, s), Whole(back, 2 * s), Whole(b, 3 * s, Orientation::Backward)});
     const auto distances = built.trajectory->DistanceFromStart(b->GetId());
@@ -321,8 +323,8 @@ TEST(TrajectoryImpl, RoadPassedTwiceGivesTwoViewsInOrder)
 // Reaching the exit of the last road is a move, reported as one; only a step with nothing ahead is refused.
 TEST(TrajectoryImpl, StepOntoTheExitOfTheLastRoadIsAMove)
 {
-    auto a = EastRoad(1, 742000, kY, 2);
-    auto b = EastRoad(2, 742100, kY, 3);
+    auto a = EastRoad(1, 742000, kRoadY, 2);
+    auto b = EastRoad(2, 742100, kRoadY, 3);
     const double s = Segment();
     Built built = Build({Whole(a, 0.0), Part(b, s, 0.0, 0.5 * s, 1.5 * s)});
     built.trajectory->SetPosition(meter_t(s));
@@ -347,13 +349,13 @@ TEST(TrajectoryImpl, CloneKeepsTheIdAndMovesApart)
 
 TEST(TrajectoryImpl, ReadingNearTheEndGrowsTheTrajectory)
 {
-    auto a = EastRoad(1, 742000, kY, 2);
+    auto a = EastRoad(1, 742000, kRoadY, 2);
     Built built = Build({Whole(a, 0.0)}, /*finished=*/false);
     EXPECT_FALSE(built.trajectory->IsComplete());
     ASSERT_TRUE(built.trajectory->NextPoint());
     ASSERT_EQ(built.appender->Requests(), 2u);
     EXPECT_EQ(built.appender->LastOf(1)->road, a);
-    auto b = EastRoad(2, 742100, kY, 2);
+    auto b = EastRoad(2, 742100, kRoadY, 2);
     built.appender->m_bFinished = true;
     built.appender->Deliver(1, {Whole(b, Segment())});
     EXPECT_EQ(built.trajectory->NextRoad(), b);
@@ -424,7 +426,7 @@ TEST(TrajectoryImpl, PlacingAndWalkingAgreeOnUnevenRoads)
     std::mt19937 random(33);
     std::uniform_int_distribution<int32_t> step(20, 160);
     IAppender::Batch batch;
-    Library::LONGPOSITION at(742000, kY);
+    Library::LONGPOSITION at(742000, kRoadY);
     double from = 0.0;
     for (uint32_t r = 0; r < 6; ++r)
     {

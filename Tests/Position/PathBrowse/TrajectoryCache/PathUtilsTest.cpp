@@ -1,6 +1,7 @@
 #include "Position/Source/PathBrowse/TrajectoryCache/PathUtils.h"
 
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
+#include "Position/PathBrowse/TrajectoryCache/CornerPoints.h"
 #include "Routing/Support/LineRoute.h"
 
 #include "Library/Source/Geo/Geometry.h"
@@ -15,10 +16,10 @@ namespace
 {
 using Points = std::vector<Library::LONGPOSITION>;
 
-const Library::LONGPOSITION kA(0, 0);
-const Library::LONGPOSITION kB(100, 0);
-const Library::LONGPOSITION kC(100, 100);
-const Library::LONGPOSITION kD(200, 100);
+using CornerPoints::kA;
+using CornerPoints::kB;
+using CornerPoints::kC;
+using CornerPoints::kD;
 const Library::LONGPOSITION kE(200, 200);
 
 // Each element's geometry may be stored against its direction of travel, or not touch its start at all.

@@ -1,6 +1,7 @@
 #include "Position/Source/PathBrowse/TrajectoryCache/PathUtils.h"
 
 #include "Position/PathBrowse/Trajectory/TestRoads.h"
+#include "Position/PathBrowse/TrajectoryCache/CornerPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,10 @@ namespace
 using Position::Orientation;
 using Points = std::vector<Library::LONGPOSITION>;
 
-const Library::LONGPOSITION kA(0, 0);
-const Library::LONGPOSITION kB(100, 0);
-const Library::LONGPOSITION kC(100, 100);
-const Library::LONGPOSITION kD(200, 100);
+using CornerPoints::kA;
+using CornerPoints::kB;
+using CornerPoints::kC;
+using CornerPoints::kD;
 
 //   A---B      roads by number: 1 A→B, 2 B→C, 3 C→B (stored from C), 4 C→A, 5 C→D
 //    \  |

@@ -1,6 +1,7 @@
 #include "Position/Source/Position/Interpolation/CourseAnimator.h"
 
 #include "Library/Source/Math/Interpolators.h"
+#include "Position/Position/Interpolation/States/StateFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@ namespace
 {
 using Library::Timestamp::Runtime_t;
 using Position::InterpolationState::CourseAnimator;
-
-Runtime_t At(int ms)
-{
-    return Runtime_t::FromNumber(ms);
-}
+using StateFixtures::At;
 
 // The vehicle interpolator's span: a turn lasts at most 250 ms before and 250 ms after the target's moment.
 constexpr int32_t kSpan = 500;

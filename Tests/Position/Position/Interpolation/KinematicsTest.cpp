@@ -1,5 +1,6 @@
 #include "Position/Source/Position/Interpolation/Kinematics.h"
 
+#include "Position/Position/Interpolation/States/StateFixtures.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,7 @@ namespace
 using Library::SpeedT;
 using Library::Timestamp::Runtime_t;
 using Position::Kinematics;
-
-Runtime_t At(int ms)
-{
-    return Runtime_t::FromNumber(ms);
-}
+using StateFixtures::At;
 
 const char kIterationWarning[] = "VehicleInterpolation: Too high iterations in motion kinematics interpolation module. "
                                  "iterations = ";

@@ -24,14 +24,14 @@ DOUBLEPOSITION P(double x, double y)
     return DOUBLEPOSITION(x, y);
 }
 
-double Metres(const DOUBLEPOSITION& a, const DOUBLEPOSITION& b)
+double MetresBetween(const DOUBLEPOSITION& a, const DOUBLEPOSITION& b)
 {
     return Library::Geometry::HaversineDistance(a, b);
 }
 
-const double kStep = Metres(P(0, 0), P(100, 0));
+const double kSideMetres = MetresBetween(P(0, 0), P(100, 0));
 
-TrajectoryPath PathOf(std::initializer_list<DOUBLEPOSITION> points, int tunnelFrom = -1)
+TrajectoryPath PathThrough(std::initializer_list<DOUBLEPOSITION> points, int tunnelFrom = -1)
 {
     TrajectoryPath path;
     int i = 0;
@@ -43,7 +43,7 @@ TrajectoryPath PathOf(std::initializer_list<DOUBLEPOSITION> points, int tunnelFr
     return path;
 }
 
-std::vector<DOUBLEPOSITION> Points(const TrajectoryPath& path)
+std::vector<DOUBLEPOSITION> VerticesOf(const TrajectoryPath& path)
 {
     std::vector<DOUBLEPOSITION> points;
     for (const TrajectoryVertex& vertex : path.GetVertices())
@@ -58,7 +58,7 @@ void ExpectLengthsKept(const TrajectoryPath& path)
     ASSERT_FALSE(vertices.empty());
     EXPECT_EQ(vertices.front().m_dLength, 0.0);
     for (size_t i = 1; i < vertices.size(); ++i)
-        EXPECT_NEAR(vertices[i].m_dLength, Metres(vertices[i - 1].m_pos, vertices[i].m_pos), 1e-9) << i;
+        EXPECT_NEAR(vertices[i].m_dLength, MetresBetween(vertices[i - 1].m_pos, vertices[i].m_pos), 1e-9) << i;
 }
 
 TEST(TrajectoryPath, AppendingSkipsARepeatedPoint)
@@ -68,7 +68,7 @@ TEST(TrajectoryPath, AppendingSkipsARepeatedPoint)
     EXPECT_EQ(path.AddVertex({P(0, 0), -1.0, false}), 0.0);
     EXPECT_EQ(path.GetVertices().size(), 1u);
     EXPECT_EQ(path.CalcLength(), 0.0);
-    EXPECT_DOUBLE_EQ(path.AddVertex({P(100, 0), -1.0, false}), kStep);
+    EXPECT_DOUBLE_EQ(path.AddVertex({P(100, 0), -1.0, false}), kSideMetres);
     EXPECT_EQ(path.AddVertex({P(100, 0), 55.0, false}), 0.0);
     EXPECT_EQ(path.GetVertices().size(), 2u);
     ExpectLengthsKept(path);
@@ -76,16 +76,16 @@ TEST(TrajectoryPath, AppendingSkipsARepeatedPoint)
 
 TEST(TrajectoryPath, LengthsFromTheFirstVertex)
 {
-    const TrajectoryPath path = PathOf({P(0, 0), P(100, 0), P(200, 0), P(300, 0)});
+    const TrajectoryPath path = PathThrough({P(0, 0), P(100, 0), P(200, 0), P(300, 0)});
     EXPECT_EQ(path.CalcLength(0), 0.0);
     EXPECT_EQ(path.CalcLength(-3), 0.0);
-    EXPECT_DOUBLE_EQ(path.CalcLength(2), 2 * kStep);
-    EXPECT_NEAR(path.CalcLength(), 3 * kStep, 1e-9);
+    EXPECT_DOUBLE_EQ(path.CalcLength(2), 2 * kSideMetres);
+    EXPECT_NEAR(path.CalcLength(), 3 * kSideMetres, 1e-9);
 }
 
 TEST(TrajectoryPath, PointAtADistance)
 {
-    const TrajectoryPath path = PathOf({P(0, 0), P(100, 0), P(200, 0)}, /*tunnelFrom=*/1);
+    const TrajectoryPath path = PathThrough({P(0, 0), P(100, 0), P(200, 0)}, /*tunnelFrom=*/1);
     struct Case
     {
         double d;
@@ -95,11 +95,11 @@ TEST(TrajectoryPath, PointAtADistance)
     };
     const Case cases[] = {
         {0.0, P(0, 0), 1, false},
-        {kStep / 2, P(50, 0), 1, false},
-        {kStep, P(100, 0), 1, false},  // the end of the segment it closes
-        {1.5 * kStep, P(150, 0), 2, true},
-        {2 * kStep, P(200, 0), 2, true},
-        {2 * kStep + 0.01, DOUBLEPOSITION::Invalid, -1, false},
+        {kSideMetres / 2, P(50, 0), 1, false},
+        {kSideMetres, P(100, 0), 1, false},  // the end of the segment it closes
+        {1.5 * kSideMetres, P(150, 0), 2, true},
+        {2 * kSideMetres, P(200, 0), 2, true},
+        {2 * kSideMetres + 0.01, DOUBLEPOSITION::Invalid, -1, false},
         {-0.01, DOUBLEPOSITION::Invalid, -1, false},
     };
     for (const Case& c : cases)
@@ -112,28 +112,28 @@ TEST(TrajectoryPath, PointAtADistance)
         EXPECT_EQ(found.m_vertex.m_bTunnel, c.tunnel);
         EXPECT_EQ(found.m_vertex.m_dLength, c.index < 0 ? -1.0 : 0.0);
     }
-    EXPECT_EQ(PathOf({P(0, 0)}).CalcProjectionByDistance(0.0).m_nIndex, -1);
+    EXPECT_EQ(PathThrough({P(0, 0)}).CalcProjectionByDistance(0.0).m_nIndex, -1);
 }
 
 TEST(TrajectoryPath, TrimmingMakesTheTrimPointTheStart)
 {
-    TrajectoryPath path = PathOf({P(0, 0), P(100, 0), P(200, 0)});
-    const std::vector<DOUBLEPOSITION> whole = Points(path);
+    TrajectoryPath path = PathThrough({P(0, 0), P(100, 0), P(200, 0)});
+    const std::vector<DOUBLEPOSITION> whole = VerticesOf(path);
 
     path.TrimAtDistance(0.0);
-    EXPECT_EQ(Points(path), whole);
+    EXPECT_EQ(VerticesOf(path), whole);
     ExpectLengthsKept(path);
-    path.TrimAtDistance(2 * kStep + 1.0);
-    EXPECT_EQ(Points(path), whole);
+    path.TrimAtDistance(2 * kSideMetres + 1.0);
+    EXPECT_EQ(VerticesOf(path), whole);
 
-    path.TrimAtDistance(1.5 * kStep);
-    EXPECT_EQ(Points(path), (std::vector<DOUBLEPOSITION>{P(150, 0), P(200, 0)}));
+    path.TrimAtDistance(1.5 * kSideMetres);
+    EXPECT_EQ(VerticesOf(path), (std::vector<DOUBLEPOSITION>{P(150, 0), P(200, 0)}));
     ExpectLengthsKept(path);
 
     // On a vertex: the vertex becomes the start, not a second copy of it.
-    TrajectoryPath onVertex = PathOf({P(0, 0), P(100, 0), P(200, 0)});
-    onVertex.TrimAtDistance(kStep);
-    EXPECT_EQ(Points(onVertex), (std::vector<DOUBLEPOSITION>{P(100, 0), P(200, 0)}));
+    TrajectoryPath onVertex = PathThrough({P(0, 0), P(100, 0), P(200, 0)});
+    onVertex.TrimAtDistance(kSideMetres);
+    EXPECT_EQ(VerticesOf(onVertex), (std::vector<DOUBLEPOSITION>{P(100, 0), P(200, 0)}));
     ExpectLengthsKept(onVertex);
 }
 
@@ -171,25 +171,25 @@ TEST(TrajectoryPath, MergeJoinsAtTheCommonVertex)
         for (const DOUBLEPOSITION& point : c.newer)
             newer.AddVertex({point, -1.0, false});
         EXPECT_EQ(older.Merge(std::move(newer)), c.result);
-        EXPECT_EQ(Points(older), c.merged);
+        EXPECT_EQ(VerticesOf(older), c.merged);
         ExpectLengthsKept(older);
     }
 }
 
 TEST(TrajectoryPath, InsertingKeepsTheLengths)
 {
-    TrajectoryPath path = PathOf({P(100, 0), P(300, 0)});
+    TrajectoryPath path = PathThrough({P(100, 0), P(300, 0)});
     EXPECT_EQ(path.InsertVertex(0, {P(100, 0), 0.0, false}), 0.0);
     EXPECT_EQ(path.InsertVertex(0, {P(0, 0), 0.0, false}), 0.0);
-    EXPECT_DOUBLE_EQ(path.InsertVertex(2, {P(200, 0), -1.0, false}), kStep);
-    EXPECT_NEAR(path.InsertVertex(9, {P(400, 0), -1.0, false}), kStep, 1e-9);
-    EXPECT_EQ(Points(path), (std::vector<DOUBLEPOSITION>{P(0, 0), P(100, 0), P(200, 0), P(300, 0), P(400, 0)}));
+    EXPECT_DOUBLE_EQ(path.InsertVertex(2, {P(200, 0), -1.0, false}), kSideMetres);
+    EXPECT_NEAR(path.InsertVertex(9, {P(400, 0), -1.0, false}), kSideMetres, 1e-9);
+    EXPECT_EQ(VerticesOf(path), (std::vector<DOUBLEPOSITION>{P(0, 0), P(100, 0), P(200, 0), P(300, 0), P(400, 0)}));
     ExpectLengthsKept(path);
 }
 
 TEST(TrajectoryPath, NearestFootPoint)
 {
-    const TrajectoryPath path = PathOf({P(0, 0), P(100, 0), P(100, 100)});
+    const TrajectoryPath path = PathThrough({P(0, 0), P(100, 0), P(100, 100)});
     struct Case
     {
         const char* what;
@@ -200,8 +200,9 @@ TEST(TrajectoryPath, NearestFootPoint)
         double fromStart;
     };
     const Case cases[] = {
-        {"beside the first segment", P(50, 30), 1, 30.0, P(50, 0), Metres(P(0, 0), P(50, 0))},
-        {"nearer the second segment", P(90, 50), 2, 10.0, P(100, 50), kStep + Metres(P(100, 0), P(100, 50))},
+        {"beside the first segment", P(50, 30), 1, 30.0, P(50, 0), MetresBetween(P(0, 0), P(50, 0))},
+        {"nearer the second segment", P(90, 50), 2, 10.0, P(100, 50),
+         kSideMetres + MetresBetween(P(100, 0), P(100, 50))},
         {"on the first vertex", P(0, 0), 1, 0.0, P(0, 0), 0.0},
         {"beyond both ends", P(-50, -50), -1, DBL_MAX, DOUBLEPOSITION::Invalid, -1.0},
     };
@@ -216,7 +217,7 @@ TEST(TrajectoryPath, NearestFootPoint)
         EXPECT_NEAR(found.m_dDistanceFromStart, c.fromStart, 1e-6);
     }
 
-    const TrajectoryPath::PositionProjection single = PathOf({P(0, 0)}).CalcProjectionByPosition(P(5, 5));
+    const TrajectoryPath::PositionProjection single = PathThrough({P(0, 0)}).CalcProjectionByPosition(P(5, 5));
     EXPECT_EQ(single.m_nIndex, 0);
     EXPECT_EQ(single.m_dDistanceToPath, 0.0);
     EXPECT_EQ(single.m_dDistanceFromStart, 0.0);

@@ -24,7 +24,7 @@ namespace
 {
 using Position::CLocationBundle;
 using Position::CLocationStatus;
-using Status = CLocationStatus::ELocationStatus;
+using StatusCode = CLocationStatus::ELocationStatus;
 using Source = CLocationStatus::ELocationSource;
 
 class TestSource final : public Position::IPositionDataSource
@@ -65,7 +65,7 @@ public:
     std::mutex m_mutex;
 };
 
-CLocationBundle Fix(int second)
+CLocationBundle FixAtSecond(int second)
 {
     CLocationBundle bundle;
     bundle.m_raw.m_position = {742000.0 + second, 4373000.0};
@@ -158,20 +158,20 @@ protected:
 
 TEST_F(CSDKPositionTest, PublishesSnappedFixesAndRawOnesWhenSnappingFails)
 {
-    m_source->m_locationUpdated.emit(Fix(0));
+    m_source->m_locationUpdated.emit(FixAtSecond(0));
     Drain();
     EXPECT_EQ(m_listener.Locations(), 0u) << "before Initialize";
 
     Initialize();
-    m_source->m_locationUpdated.emit(Fix(1));
+    m_source->m_locationUpdated.emit(FixAtSecond(1));
     ASSERT_TRUE(LocationsInTime(1));
     EXPECT_EQ(m_listener.locations[0].m_snapped.m_position, ScriptedSnapping::kSnapped);
     m_snapping->answers.push_back([](const CLocationBundle&)
                                   { return Library::MakeExceptionalFuture<CLocationBundle>(ReadError("no road")); });
-    m_source->m_locationUpdated.emit(Fix(2));
+    m_source->m_locationUpdated.emit(FixAtSecond(2));
     ASSERT_TRUE(LocationsInTime(2));
     EXPECT_FALSE(m_listener.locations[1].m_snapped.IsValid());
-    OnDispatcher([this] { EXPECT_EQ(m_module.GetLocation().m_raw.m_position, Fix(2).m_raw.m_position); });
+    OnDispatcher([this] { EXPECT_EQ(m_module.GetLocation().m_raw.m_position, FixAtSecond(2).m_raw.m_position); });
 }
 
 // A snap that ends after a newer fix went out unsnapped would move the vehicle back: it is not published.
@@ -182,20 +182,20 @@ TEST_F(CSDKPositionTest, ASnapOvertakenByANewerFixIsNotPublished)
     m_snapping->answers.push_back([&](const CLocationBundle&) { return slow.GetFuture(); });
     m_snapping->answers.push_back([](const CLocationBundle&)
                                   { return Library::MakeExceptionalFuture<CLocationBundle>(ReadError("busy")); });
-    m_source->m_locationUpdated.emit(Fix(1));
-    m_source->m_locationUpdated.emit(Fix(2));
+    m_source->m_locationUpdated.emit(FixAtSecond(1));
+    m_source->m_locationUpdated.emit(FixAtSecond(2));
     ASSERT_TRUE(LocationsInTime(1));
-    slow.SetValue(Fix(1));
+    slow.SetValue(FixAtSecond(1));
     Drain();
     EXPECT_EQ(m_listener.Locations(), 1u);
-    EXPECT_EQ(m_listener.locations[0].m_raw.m_position, Fix(2).m_raw.m_position);
+    EXPECT_EQ(m_listener.locations[0].m_raw.m_position, FixAtSecond(2).m_raw.m_position);
 }
 
 TEST_F(CSDKPositionTest, AStatusIsEmittedWhenItChangesAndResetsSnappingForANewRun)
 {
     Initialize();
-    const CLocationStatus simulating(Status::Started, Source::Simulation, CLocationStatus::ELocationType::Regular);
-    const CLocationStatus stopped(Status::Stopped, Source::Simulation, CLocationStatus::ELocationType::Regular);
+    const CLocationStatus simulating(StatusCode::Started, Source::Simulation, CLocationStatus::ELocationType::Regular);
+    const CLocationStatus stopped(StatusCode::Stopped, Source::Simulation, CLocationStatus::ELocationType::Regular);
     m_source->m_statusChanged.emit(simulating);
     m_source->m_statusChanged.emit(simulating);
     Drain();
@@ -206,7 +206,7 @@ TEST_F(CSDKPositionTest, AStatusIsEmittedWhenItChangesAndResetsSnappingForANewRu
     EXPECT_EQ(m_snapping->resets.load(), 1);
 
     // A fix brings its own (all-zero) status, so the same source status counts as a change again.
-    m_source->m_locationUpdated.emit(Fix(1));
+    m_source->m_locationUpdated.emit(FixAtSecond(1));
     ASSERT_TRUE(LocationsInTime(1));
     m_source->m_statusChanged.emit(simulating);
     m_source->m_statusChanged.emit(stopped);
@@ -234,7 +234,7 @@ TEST_F(CSDKPositionTest, SourcesRoutesAndWhatIsAlwaysTheSame)
             EXPECT_TRUE(m_module.GetMapMatchingDebugPoints().empty());
         });
     EXPECT_EQ(m_snapping->resets.load(), 1) << "a new source starts the trace afresh";
-    m_source->m_locationUpdated.emit(Fix(1));
+    m_source->m_locationUpdated.emit(FixAtSecond(1));
     Drain();
     EXPECT_EQ(m_listener.Locations(), 0u) << "the old source is disconnected";
     OnDispatcher([&] { m_module.SetPositionDataSource(m_source); });
@@ -245,10 +245,10 @@ TEST_F(CSDKPositionTest, PublishedPositionsGoToTheLogWhileLogging)
     const MorvaTest::ScopedMorvaRoots roots;
     Initialize();
     OnDispatcher([this] { m_module.StartPositionLogging("logs/drive.nmea"); });
-    m_source->m_locationUpdated.emit(Fix(1));
+    m_source->m_locationUpdated.emit(FixAtSecond(1));
     ASSERT_TRUE(LocationsInTime(1));
     OnDispatcher([this] { m_module.StopPositionLogging(); });
-    m_source->m_locationUpdated.emit(Fix(2));
+    m_source->m_locationUpdated.emit(FixAtSecond(2));
     ASSERT_TRUE(LocationsInTime(2));
     EXPECT_EQ(roots.Folder().ReadFile("data/logs/drive.nmea"),
               Position::NmeaSentences::FixLines(m_listener.locations[0].m_raw));

@@ -42,7 +42,7 @@ using MorvaTest::Traces::GpxPoint;
 using Position::CLocation;
 using Position::CLocationBundle;
 
-constexpr double kSpeed = 12.0;  // metres per second
+constexpr double kDriveSpeed = 12.0;  // metres per second
 constexpr double kSigma = 5.0;   // metres of noise per coordinate
 constexpr double kHdop = 0.1;    // read back as an accuracy of 5.28 m
 constexpr double kMetresPerHdop = 52.8;
@@ -129,13 +129,13 @@ private:
 };
 
 // The fixes of a drive at 1 Hz along the roads, as track points from 22:40 UTC on.
-void Record(ConvertedTrack& track)
+void RecordTrack(ConvertedTrack& track)
 {
     std::vector<MorvaTest::Traces::DriveLeg> legs;
     for (size_t r = 0; r < track.roads.size(); ++r)
         legs.push_back({static_cast<uint32_t>(r), track.roads[r].points});
     MorvaTest::Traces::DriveSettings settings;
-    settings.speed = kSpeed;
+    settings.speed = kDriveSpeed;
     settings.sigma = 0.0;
     const int32_t start = MorvaTest::UtcEngineTime(2019, 3, 7, 22, 40);
     for (const auto& fix : MorvaTest::Traces::Drive("along the route", legs, settings).fixes)
@@ -288,7 +288,7 @@ protected:
             ADD_FAILURE() << "the route runs through no tunnel";
             return std::nullopt;
         }
-        Record(track);
+        RecordTrack(track);
         const auto converted = MorvaTest::Traces::GpxToNmea(
             MorvaTest::Traces::GpxTrack("Larvotto to the harbour", track.points, kHdop), kGpsBabelDeadline);
         if (!converted.failure.empty())
@@ -380,7 +380,7 @@ TEST_F(GpxReplayMonaco, GpsBabelsNmeaOfTheRouteReadsBackAsItsTrack)
         // gpsbabel writes thousandths of a minute: 1.9 m of latitude.
         EXPECT_LT(Library::Geometry::HaversineDistance(read.m_position, track->points[i].position), 2.0);
         EXPECT_EQ(track->points[i].utc, read.m_utc);
-        EXPECT_NEAR(kSpeed, read.m_speed.value(), 0.05);
+        EXPECT_NEAR(kDriveSpeed, read.m_speed.value(), 0.05);
         EXPECT_NEAR(track->points[i].course.Get(), read.m_course.Get(), 0.05);
         EXPECT_NEAR(kHdop * kMetresPerHdop, read.m_accuracy.value(), 0.01);
     }
@@ -465,6 +465,6 @@ TEST_F(GpxReplayMonaco, ItsSpoiltReplaySnapsToTheRoadsOfTheRoute)
             EXPECT_LT(std::fabs(published->m_snapped.m_course - fix.location.m_course), 30.0f);
         }
     }
-    EXPECT_GT(back, kUTurnSeconds * kSpeed / 2) << "metres back from the turn";
+    EXPECT_GT(back, kUTurnSeconds * kDriveSpeed / 2) << "metres back from the turn";
 }
 }  // namespace

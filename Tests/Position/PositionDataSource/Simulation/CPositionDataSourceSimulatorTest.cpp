@@ -23,7 +23,7 @@ using Position::ESimulationState;
 using Status = CLocationStatus;
 
 // Points 100 m or so apart along Monaco's harbour front.
-std::vector<DOUBLEPOSITION> Points(int count)
+std::vector<DOUBLEPOSITION> HarbourPoints(int count)
 {
     std::vector<DOUBLEPOSITION> points;
     for (int i = 0; i < count; ++i)
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(CPositionDataSourceSimulatorTest, TicksWalkThePointsAndStandAtTheLast)
 {
-    const std::vector<DOUBLEPOSITION> points = Points(3);
+    const std::vector<DOUBLEPOSITION> points = HarbourPoints(3);
     auto source = Position::ISDKPositionSimulator::PositionSimulator(points);
     MorvaTest::SimulationRecorder recorder(*source);
     OnDispatcher([&] { source->StartUpdating(); });
@@ -84,7 +84,7 @@ TEST_F(CPositionDataSourceSimulatorTest, TicksWalkThePointsAndStandAtTheLast)
 
 TEST_F(CPositionDataSourceSimulatorTest, SeekPicksTheShareOfThePointsAndPauseKeepsIt)
 {
-    const std::vector<DOUBLEPOSITION> points = Points(11);
+    const std::vector<DOUBLEPOSITION> points = HarbourPoints(11);
     auto source = Position::ISDKPositionSimulator::PositionSimulator(points);
     MorvaTest::SimulationRecorder recorder(*source);
     OnDispatcher(
@@ -138,7 +138,7 @@ TEST_F(CPositionDataSourceSimulatorTest, NoTickRunsAfterItIsDestroyedOnAnyThread
 {
     for (const bool onDispatcher : {true, false})
     {
-        auto source = Position::ISDKPositionSimulator::PositionSimulator(Points(4));
+        auto source = Position::ISDKPositionSimulator::PositionSimulator(HarbourPoints(4));
         auto recorder = std::make_unique<MorvaTest::SimulationRecorder>(*source);
         OnDispatcher([&] { source->StartUpdating(); });
         ASSERT_TRUE(WaitUntil([&] { return recorder->LocationCount() >= 1; }));

@@ -52,7 +52,7 @@ protected:
     std::vector<std::shared_ptr<Search::CSearchResult>> m_last;
 };
 
-using Titles = std::vector<std::pair<std::string, float>>;
+using TitleCosts = std::vector<std::pair<std::string, float>>;
 
 TEST_F(CClientDataGeocoderTest, ContactsKeepAtMostThreeOfTheBestCostRanked)
 {
@@ -60,16 +60,16 @@ TEST_F(CClientDataGeocoderTest, ContactsKeepAtMostThreeOfTheBestCostRanked)
     Search::CContactsGeocoder contacts;
 
     m_providers->m_contacts->SetRecords(Records({"Anna Rossi", "Anne Rossi", "Anna Bianchi", "Marco Rossi"}));
-    EXPECT_EQ(Found(contacts, "anna"), (Titles{{"Anna Rossi", 70.0f}, {"Anna Bianchi", 70.0f}}));
+    EXPECT_EQ(Found(contacts, "anna"), (TitleCosts{{"Anna Rossi", 70.0f}, {"Anna Bianchi", 70.0f}}));
     EXPECT_EQ(m_last[0]->GetType(), Search::CSearchResult::Contact);
     EXPECT_FALSE(m_last[0]->m_position.IsValid());
 
     m_providers->m_contacts->SetRecords(Records({"Rossi 1", "Rossi 2", "Rossi 3", "Rossi 4", "Rossi 5"}));
-    EXPECT_EQ(Found(contacts, "rossi"), (Titles{{"Rossi 1", 70.0f}, {"Rossi 2", 70.0f}, {"Rossi 3", 70.0f}}));
+    EXPECT_EQ(Found(contacts, "rossi"), (TitleCosts{{"Rossi 1", 70.0f}, {"Rossi 2", 70.0f}, {"Rossi 3", 70.0f}}));
 
     // Only a typing error away: the best cost is that one's.
     m_providers->m_contacts->SetRecords(Records({"Anne Rossi"}));
-    const Titles typo = Found(contacts, "anna");
+    const TitleCosts typo = Found(contacts, "anna");
     ASSERT_EQ(typo.size(), 1u);
     EXPECT_LT(typo[0].second, 70.0f);
 }
@@ -81,7 +81,7 @@ TEST_F(CClientDataGeocoderTest, FavouritesAndCustomPoisKeepEveryMatchInRecordOrd
     m_providers->m_favorites->SetRecords(records);
     m_providers->m_customPois = std::make_shared<Search::CDataProvider<Search::CCustomPoiData>>();
     m_providers->m_customPois->SetRecords(records);
-    const Titles expected{{"Casino", 0.0f}, {"Casino Square", 0.0f}};
+    const TitleCosts expected{{"Casino", 0.0f}, {"Casino Square", 0.0f}};
 
     Search::CFavoritesGeocoder favourites;
     EXPECT_EQ(Found(favourites, "casino"), expected);
@@ -102,13 +102,13 @@ TEST_F(CClientDataGeocoderTest, HistoryRanksByCostAndDistanceAndKeepsItsRecordsF
     m_providers->m_history->SetRecords({visited});
     Search::CHistoryGeocoder history;
 
-    EXPECT_EQ(Found(history, "museum"), (Titles{{"Oceanographic Museum", 150.0f}}));
+    EXPECT_EQ(Found(history, "museum"), (TitleCosts{{"Oceanographic Museum", 150.0f}}));
     // 0.009 degree of latitude north: about 1000 m, worth 98 of the 100 that distance adds.
-    const Titles near = Found(history, "museum", Library::LONGPOSITION(742500, 4373900));
+    const TitleCosts near = Found(history, "museum", Library::LONGPOSITION(742500, 4373900));
     ASSERT_EQ(near.size(), 1u);
     EXPECT_NEAR(near[0].second, 248.0f, 0.5f);
     EXPECT_EQ(Found(history, "museum", Library::LONGPOSITION(742500, 4433000)),
-              (Titles{{"Oceanographic Museum", 150.0f}}));  // 60 km: nothing for distance
+              (TitleCosts{{"Oceanographic Museum", 150.0f}}));  // 60 km: nothing for distance
 
     const auto& result = dynamic_cast<const Search::CHistorySearchResult&>(*m_last[0]);
     EXPECT_EQ(result.GetType(), Search::CSearchResult::History);

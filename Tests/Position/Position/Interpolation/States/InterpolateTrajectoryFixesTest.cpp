@@ -14,15 +14,14 @@ namespace
 using Position::CLocation;
 using Position::InterpolationState::InterpolateTrajectory;
 using Position::InterpolationState::PositionState;
+using StateFixtures::At;
+using StateFixtures::EastRoad;
+using StateFixtures::Fix;
+using StateFixtures::FixSpec;
+using StateFixtures::kUnits;
+using StateFixtures::PathOf;
 using StateFixtures::Runtime_t;
 using StateFixtures::TestMachine;
-using StateFixtures::At;
-using StateFixtures::FixSpec;
-using StateFixtures::Fix;
-using StateFixtures::PathOf;
-using StateFixtures::EastRoad;
-
-constexpr double kUnits = 0.01;  // a centimetre
 
 // The place a state answers with at t.
 Library::DOUBLEPOSITION ShownAt(PositionState& state, int t)

@@ -17,15 +17,13 @@ namespace
 using Position::CLocation;
 using Position::InterpolationState::InterpolateTrajectory;
 using Position::InterpolationState::PositionState;
+using StateFixtures::At;
+using StateFixtures::EastRoad;
+using StateFixtures::Fix;
+using StateFixtures::kUnits;
+using StateFixtures::PathOf;
 using StateFixtures::Runtime_t;
 using StateFixtures::TestMachine;
-using StateFixtures::At;
-using StateFixtures::Fix;
-using StateFixtures::PathOf;
-using StateFixtures::EastRoad;
-
-// Within a centimetre on the ground.
-constexpr double kUnits = 0.01;
 
 void ExpectText(const Root::CString& text, const char* pattern)
 {

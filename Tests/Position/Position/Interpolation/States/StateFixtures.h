@@ -25,6 +25,9 @@ public:
     Position::CVehicleInterpolationSettings m_settings;
 };
 
+// The tolerance of the positions the tests compare: within a centimetre on the ground.
+inline constexpr double kUnits = 0.01;
+
 inline Runtime_t At(int ms)
 {
     return Runtime_t::FromNumber(ms);

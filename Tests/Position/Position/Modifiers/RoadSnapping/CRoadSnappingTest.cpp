@@ -36,7 +36,7 @@ using Trajectories = Library::CFuture<std::unique_ptr<Position::ITrajectory>>;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A fix `metres` north on the meridian at `second`, at 10 m/s.
-Position::CLocationBundle Fix(double metres, int second, double speed = 10.0)
+Position::CLocationBundle FixAlong(double metres, int second, double speed = 10.0)
 {
     Position::CLocationBundle bundle;
     bundle.m_raw.m_position = North(metres);
@@ -158,10 +158,10 @@ protected:
 
 TEST_F(CRoadSnappingTest, SnapsFromTheSecondFixAndRepublishesTheLastWhileStanding)
 {
-    EXPECT_EQ(Snap(Fix(0.0, 0)).failure, "no_match");
+    EXPECT_EQ(Snap(FixAlong(0.0, 0)).failure, "no_match");
     EXPECT_FALSE(m_snapping->IsRunning());
 
-    const Outcome moving = Snap(Fix(20.0, 1));
+    const Outcome moving = Snap(FixAlong(20.0, 1));
     ASSERT_TRUE(moving.bundle) << moving.failure;
     EXPECT_TRUE(moving.bundle->m_snapped.IsValid());
     EXPECT_EQ(moving.bundle->m_snapped.m_position.lX, 1.0);
@@ -169,7 +169,7 @@ TEST_F(CRoadSnappingTest, SnapsFromTheSecondFixAndRepublishesTheLastWhileStandin
     EXPECT_EQ(m_routeCalls, 0) << "no route is set";
 
     // 1 m/s is below 4 km/h: the last snapped bundle, standing, stamped with the new time.
-    const Outcome standing = Snap(Fix(21.0, 2, 1.0));
+    const Outcome standing = Snap(FixAlong(21.0, 2, 1.0));
     ASSERT_TRUE(standing.bundle) << standing.failure;
     EXPECT_EQ(standing.bundle->m_raw.m_position, moving.bundle->m_raw.m_position);
     EXPECT_EQ(standing.bundle->m_raw.m_speed.value(), 0.0);
@@ -179,16 +179,16 @@ TEST_F(CRoadSnappingTest, SnapsFromTheSecondFixAndRepublishesTheLastWhileStandin
 
 TEST_F(CRoadSnappingTest, RefusesAFixWhileASnapRunsAndDoesNotRecordIt)
 {
-    Snap(Fix(0.0, 0));
+    Snap(FixAlong(0.0, 0));
     m_facade->answerLater = true;
-    const auto running = Modify(Fix(20.0, 1));
-    EXPECT_EQ(Snap(Fix(40.0, 2)).failure, "no_match");
+    const auto running = Modify(FixAlong(20.0, 1));
+    EXPECT_EQ(Snap(FixAlong(40.0, 2)).failure, "no_match");
     ASSERT_TRUE(Asked(2u));
     m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
     ASSERT_TRUE(Settle(running).bundle);
     // The refused fix never reached the trace: the next search covers the three fixes that were taken.
     m_facade->answerLater = false;
-    ASSERT_TRUE(Snap(Fix(60.0, 3)).bundle);
+    ASSERT_TRUE(Snap(FixAlong(60.0, 3)).bundle);
     EXPECT_EQ(m_facade->askedPositions.size(), 3u);
 }
 
@@ -220,15 +220,15 @@ TEST_F(CRoadSnappingTest, AFailedStepFailsThatFixOnly)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Snap(Fix(20.0 * second, second));
+        Snap(FixAlong(20.0 * second, second));
         ++second;
         c.arrange();
-        EXPECT_EQ(Snap(Fix(20.0 * second, second)).failure, c.failure);
+        EXPECT_EQ(Snap(FixAlong(20.0 * second, second)).failure, c.failure);
         ASSERT_TRUE(IdleInTime());
         m_trajectories = [this] { return OnTheRoad(); };
         m_facade->failure = nullptr;
         ++second;
-        EXPECT_TRUE(Snap(Fix(20.0 * second, second)).bundle);
+        EXPECT_TRUE(Snap(FixAlong(20.0 * second, second)).bundle);
         m_snapping->Reset();
     }
 }
@@ -236,9 +236,9 @@ TEST_F(CRoadSnappingTest, AFailedStepFailsThatFixOnly)
 // Mend: a candidate search that outlives its time limit, and then the snapper, answers into nothing.
 TEST_F(CRoadSnappingTest, ALateSearchOutlivesTheSnapper)
 {
-    Snap(Fix(0.0, 0));
+    Snap(FixAlong(0.0, 0));
     m_facade->answerLater = true;
-    EXPECT_EQ(Snap(Fix(20.0, 1)).failure, "timeout");
+    EXPECT_EQ(Snap(FixAlong(20.0, 1)).failure, "timeout");
     ASSERT_TRUE(IdleInTime());
     Library::CPromise<SnapFacade::Candidates> late = std::move(m_facade->later);
     const SnapFacade::Candidates lists = m_facade->answer(m_facade->askedPositions);
@@ -250,16 +250,16 @@ TEST_F(CRoadSnappingTest, ALateSearchOutlivesTheSnapper)
 // deadline, so that the snapper takes fixes again; its late completion is not published.
 TEST_F(CRoadSnappingTest, TheChainHasADeadline)
 {
-    Snap(Fix(0.0, 0));
+    Snap(FixAlong(0.0, 0));
     Library::CPromise<std::unique_ptr<Position::ITrajectory>> stuck;
     m_trajectories = [&] { return stuck.GetFuture(); };
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(Snap(Fix(20.0, 1)).failure, "timeout");
+    EXPECT_EQ(Snap(FixAlong(20.0, 1)).failure, "timeout");
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     ASSERT_TRUE(IdleInTime());
 
     m_trajectories = [this] { return OnTheRoad(); };
-    const Outcome next = Snap(Fix(40.0, 2));
+    const Outcome next = Snap(FixAlong(40.0, 2));
     ASSERT_TRUE(next.bundle) << next.failure;
     stuck.SetValue(std::make_unique<RoadSetTrajectory>(std::set<MapReader::CObjectId>{m_road->GetId()}));
     EXPECT_FALSE(m_snapping->IsRunning());
@@ -268,15 +268,15 @@ TEST_F(CRoadSnappingTest, TheChainHasADeadline)
 // Mend: a snap that was running when the source changed publishes nothing, and is not republished later.
 TEST_F(CRoadSnappingTest, ResetDuringASnapDropsItsOutcome)
 {
-    Snap(Fix(0.0, 0));
+    Snap(FixAlong(0.0, 0));
     m_facade->answerLater = true;
-    const auto running = Modify(Fix(20.0, 1));
+    const auto running = Modify(FixAlong(20.0, 1));
     ASSERT_TRUE(Asked(2u)) << "the snap step has taken its copy of the trace";
     OnDispatcher([&] { m_snapping->Reset(); });
     m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
     EXPECT_EQ(Settle(running).failure, "no_match");
     ASSERT_TRUE(IdleInTime());
-    EXPECT_EQ(Snap(Fix(21.0, 2, 1.0)).failure, "no_match") << "nothing snapped to stand on";
+    EXPECT_EQ(Snap(FixAlong(21.0, 2, 1.0)).failure, "no_match") << "nothing snapped to stand on";
 }
 
 // Mend: noise along the road moves consecutive snapped points back and forth; a moving vehicle is not published
@@ -288,14 +288,14 @@ TEST_F(CRoadSnappingTest, AMovingVehicleIsNotPublishedBehindItsLastPoint)
     EXPECT_NEAR(Detail::DistanceBehind(North(100.0), North(90.0), Library::Heading(90.0f)), 0.0, 1e-3);
     EXPECT_EQ(Detail::DistanceBehind(North(100.0), North(90.0), Library::Heading::Invalid), 0.0);
 
-    Snap(Fix(0.0, 0));
-    const Outcome first = Snap(Fix(40.0, 1));
+    Snap(FixAlong(0.0, 0));
+    const Outcome first = Snap(FixAlong(40.0, 1));
     ASSERT_TRUE(first.bundle);
-    const Outcome back = Snap(Fix(33.0, 2));
+    const Outcome back = Snap(FixAlong(33.0, 2));
     ASSERT_TRUE(back.bundle);
     EXPECT_EQ(back.bundle->m_snapped.m_position, first.bundle->m_snapped.m_position);
     EXPECT_EQ(back.bundle->m_raw.m_position, North(33.0));
-    const Outcome near = Snap(Fix(37.0, 3));
+    const Outcome near = Snap(FixAlong(37.0, 3));
     ASSERT_TRUE(near.bundle);
     EXPECT_LT(near.bundle->m_snapped.m_position.lY, first.bundle->m_snapped.m_position.lY) << "within 5 m";
 }
@@ -303,11 +303,11 @@ TEST_F(CRoadSnappingTest, AMovingVehicleIsNotPublishedBehindItsLastPoint)
 // Bad input: the raw fix or nothing, and a state the snapper leaves with the next good fix.
 TEST_F(CRoadSnappingTest, AbsurdFixesGiveNothingOrAreSnappedSafely)
 {
-    Snap(Fix(0.0, 0));
-    Position::CLocationBundle noSpeed = Fix(20.0, 1, kNaN);
+    Snap(FixAlong(0.0, 0));
+    Position::CLocationBundle noSpeed = FixAlong(20.0, 1, kNaN);
     EXPECT_EQ(Snap(noSpeed).failure, "no_match");
 
-    Position::CLocationBundle unknown = Fix(20.0, 1);
+    Position::CLocationBundle unknown = FixAlong(20.0, 1);
     unknown.m_raw.m_accuracy = meter_t(kNaN);
     unknown.m_raw.m_course = Library::Heading(std::numeric_limits<float>::quiet_NaN());
     const Outcome unsure = Snap(unknown);
@@ -316,8 +316,8 @@ TEST_F(CRoadSnappingTest, AbsurdFixesGiveNothingOrAreSnappedSafely)
     EXPECT_FALSE(unsure.bundle->m_snapped.m_course.IsValid());
 
     // A fix from before the trace starts it afresh rather than matching backward in time.
-    EXPECT_EQ(Snap(Fix(40.0, 0)).failure, "no_match");
-    const Outcome after = Snap(Fix(60.0, 1));
+    EXPECT_EQ(Snap(FixAlong(40.0, 0)).failure, "no_match");
+    const Outcome after = Snap(FixAlong(60.0, 1));
     ASSERT_TRUE(after.bundle) << after.failure;
     EXPECT_EQ(m_facade->askedPositions.size(), 2u);
 }

@@ -30,7 +30,7 @@ using units::length::meter_t;
 
 // A published road agrees when the drive was on it within this many metres of the fix (noise moves a fix along
 // its road past a junction as much as across it).
-constexpr double kAlongTolerance = 20.0;
+constexpr double kSnapAlongTolerance = 20.0;
 
 class RoadSnappingMonacoTest : public MonacoMatchingFixture
 {
@@ -75,7 +75,7 @@ protected:
         if (!published || !published->m_snapped.IsValid())
             return false;
         const auto road = m_roads.find(published->m_roadId);
-        return road != m_roads.end() && trace.OnRouteNear(fix, road->second, kAlongTolerance);
+        return road != m_roads.end() && trace.OnRouteNear(fix, road->second, kSnapAlongTolerance);
     }
 
     std::map<MapReader::CObjectId, uint32_t> m_roads;

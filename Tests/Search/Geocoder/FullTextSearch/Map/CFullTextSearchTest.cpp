@@ -23,9 +23,6 @@ using Search::CFullTextSearch;
 using Search::CFullTextSearchResult;
 namespace Type = Search::SearchData;
 
-const char* const kTypeNames[] = {"country",        "postal", "city",     "street", "address",
-                                  "postal address", "group",  "category", "poi"};
-
 // The sample Monaco of Support/Search/SearchSamples.h.
 class CFullTextSearchTest : public MorvaTest::SearchPackFixture
 {
@@ -76,7 +73,8 @@ protected:
         for (const CFullTextSearchResult& result : Find(task, method))
         {
             const Root::CString name = m_search->nameCache().getName(result.m_data->getMultilangOffset(), 0, 1);
-            names.push_back(std::string(kTypeNames[result.m_data->getType()]) + ": " + name.GetBuffer());
+            names.push_back(std::string(MorvaTest::kSearchTypeNames[result.m_data->getType()]) + ": " +
+                            name.GetBuffer());
         }
         return names;
     }

@@ -15,7 +15,7 @@ namespace
 {
 using Search::CTrieDataCache;
 using Search::TokenAttributesData;
-using Words = std::vector<uint32_t>;
+using WordIds = std::vector<uint32_t>;
 namespace Type = Search::SearchData;
 
 TEST(TokenAttributesDataTest, ARecordHoldsOnlyTheFieldsItsTypeAnnounces)
@@ -96,9 +96,9 @@ TEST(CTrieDataCacheTest, IntervalsOfAMultiParentListAreExpanded)
     const uint32_t interval = 0x80000000u;
     const struct
     {
-        Words stored;
+        WordIds stored;
         bool read;
-        Words expanded;
+        WordIds expanded;
     } cases[] = {
         {{10, interval | 20, 3, 40}, true, {10, 20, 21, 22, 40}},
         {{interval | 7, 2}, true, {7, 8}},
@@ -113,7 +113,7 @@ TEST(CTrieDataCacheTest, IntervalsOfAMultiParentListAreExpanded)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::PrintToString(c.stored));
-        Words list = c.stored;
+        WordIds list = c.stored;
         EXPECT_EQ(CTrieDataCache::expandMultiparentIntervals(list, 100), c.read);
         EXPECT_EQ(list, c.expanded);
     }
@@ -157,9 +157,9 @@ TEST_F(CTrieDataCacheReadTest, PlainWordsStandForThemselves)
 {
     for (const uint32_t word : {5u, 0xFFFFFFFFu})
     {
-        Words list;
+        WordIds list;
         EXPECT_TRUE(m_cache->getMultiparents(word, list, Type::Postal));
-        EXPECT_EQ(list, Words{word});
+        EXPECT_EQ(list, WordIds{word});
         EXPECT_EQ(m_cache->getMultiparentIdx(word, 3), word);
     }
     EXPECT_TRUE(m_file->TakeReads().empty());
@@ -167,9 +167,9 @@ TEST_F(CTrieDataCacheReadTest, PlainWordsStandForThemselves)
 
 TEST_F(CTrieDataCacheReadTest, MultiParentListsAndTheirStoredWords)
 {
-    Words list;
+    WordIds list;
     EXPECT_TRUE(m_cache->getMultiparents(MapWriter::MultiparentOffset(m_list), list, Type::Postal));
-    EXPECT_EQ(list, (Words{10, 2, 3, 4, 7}));
+    EXPECT_EQ(list, (WordIds{10, 2, 3, 4, 7}));
     // The n-th stored word, intervals not expanded.
     EXPECT_EQ(m_cache->getMultiparentIdx(MapWriter::MultiparentOffset(m_list), 1), 0x80000002u);
     EXPECT_EQ(m_cache->getMultiparentIdx(MapWriter::MultiparentOffset(m_list), 3), 7u);
@@ -178,9 +178,9 @@ TEST_F(CTrieDataCacheReadTest, MultiParentListsAndTheirStoredWords)
 
 TEST_F(CTrieDataCacheReadTest, ACountThatLiesSizesNothingAndReadsNothing)
 {
-    Words list{1};
+    WordIds list{1};
     EXPECT_FALSE(m_cache->getMultiparents(MapWriter::MultiparentOffset(m_lyingCount), list, Type::Postal));
-    EXPECT_EQ(list, Words{1});
+    EXPECT_EQ(list, WordIds{1});
     EXPECT_FALSE(m_cache->getMultiparents(MapWriter::MultiparentOffset(0x7FFFFFF), list, Type::Postal));
     for (const auto& [position, size] : m_file->TakeReads())
         EXPECT_LE(size, 4u);
@@ -207,9 +207,9 @@ TEST_F(CTrieDataCacheReadTest, BlocksOfRecordsStayInsideTheirSections)
 TEST_F(CTrieDataCacheReadTest, AnUnloadedPackReadsNothing)
 {
     m_pack->Unload();
-    Words list{3};
+    WordIds list{3};
     EXPECT_FALSE(m_cache->getMultiparents(MapWriter::MultiparentOffset(m_list), list, Type::Postal));
-    EXPECT_EQ(list, Words{3});
+    EXPECT_EQ(list, WordIds{3});
     EXPECT_EQ(m_cache->getSearchType(Type::Postal, 1), nullptr);
     EXPECT_EQ(m_cache->getMultiparentIdx(MapWriter::MultiparentOffset(m_list), 0), 0xFFFFFFFFu);
     std::vector<uint8_t> block;

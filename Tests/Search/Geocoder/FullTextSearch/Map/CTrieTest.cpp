@@ -14,16 +14,10 @@ namespace
 {
 using MapWriter::ESearchTrieFormat;
 using MapWriter::SearchTrieWord;
+using MorvaTest::StreetWord;
 namespace Type = Search::SearchData;
 
 constexpr uint32_t kServer11 = 0x1000000B;
-
-SearchTrieWord Street(std::u32string word, uint32_t first, uint32_t count)
-{
-    SearchTrieWord entry{std::move(word), {}};
-    entry.records[Type::Street] = {first, count};
-    return entry;
-}
 
 std::pair<uint32_t, uint32_t> StreetRange(const Search::CTrieDataContainer& data)
 {
@@ -46,7 +40,8 @@ protected:
 TEST_P(CTrieTest, ExactAndPrefixDataOfANode)
 {
     // AB owns street records 100 to 119, its child ABC 120 to 149.
-    auto root = Root({Street(U"AB", 100, 20), Street(U"ABC", 120, 30)}, MorvaTest::TrieOptions(GetParam(), false));
+    auto root =
+        Root({StreetWord(U"AB", 100, 20), StreetWord(U"ABC", 120, 30)}, MorvaTest::TrieOptions(GetParam(), false));
     Search::CTrie* a = root->getChild(U'A', *m_pack);
     ASSERT_NE(a, nullptr);
     a->read(*m_pack);
@@ -67,7 +62,7 @@ TEST_P(CTrieTest, ExactAndPrefixDataOfANode)
 
 TEST_P(CTrieTest, ANodeWithoutRecordsOfItsOwnHasNoExactData)
 {
-    auto root = Root({Street(U"XY", 100, 10)}, MorvaTest::TrieOptions(GetParam(), false));
+    auto root = Root({StreetWord(U"XY", 100, 10)}, MorvaTest::TrieOptions(GetParam(), false));
     Search::CTrie* x = root->getChild(U'X', *m_pack);
     ASSERT_NE(x, nullptr);
     x->read(*m_pack);
@@ -78,8 +73,9 @@ TEST_P(CTrieTest, ANodeWithoutRecordsOfItsOwnHasNoExactData)
 TEST_P(CTrieTest, WildChildrenAreFoundByClassAndOnlyTheirOwnCharacterByEquality)
 {
     // Trie characters 3 (sharp s) and 4 (a umlaut), a letter S, and a character beyond 16 bits.
-    auto root =
-        Root({Street(U"\x03", 0, 1), Street(U"\x04", 1, 1), Street(U"S", 2, 1), Street(U"\U0001F600", 3, 1)}, {});
+    auto root = Root(
+        {StreetWord(U"\x03", 0, 1), StreetWord(U"\x04", 1, 1), StreetWord(U"S", 2, 1), StreetWord(U"\U0001F600", 3, 1)},
+        {});
     EXPECT_EQ(root->getChildrenCount(*m_pack), 4);
     const auto wild = root->getWildChildren(*m_pack);
     ASSERT_EQ(wild.size(), 2u);
@@ -95,7 +91,7 @@ TEST_P(CTrieTest, WildChildrenAreFoundByClassAndOnlyTheirOwnCharacterByEquality)
 
 TEST_P(CTrieTest, LabelsCarryTheCharactersEveryWordBelowContinuesWith)
 {
-    auto root = Root({Street(U"BOULEVARD", 0, 2), Street(U"BOULOGNE", 2, 1)}, {});
+    auto root = Root({StreetWord(U"BOULEVARD", 0, 2), StreetWord(U"BOULOGNE", 2, 1)}, {});
     // The root takes "BOUL" into its label: no word ends before it.
     ASSERT_NE(root->getLabel(), nullptr);
     EXPECT_EQ(*root->getLabel(), "BOUL");
@@ -108,7 +104,7 @@ TEST_P(CTrieTest, LabelsCarryTheCharactersEveryWordBelowContinuesWith)
 
 TEST_P(CTrieTest, AnUnloadedPackReadsNothing)
 {
-    m_pack = OpenPack(MorvaTest::TriePack({Street(U"AB", 0, 1)}, MorvaTest::TrieOptions(GetParam())));
+    m_pack = OpenPack(MorvaTest::TriePack({StreetWord(U"AB", 0, 1)}, MorvaTest::TrieOptions(GetParam())));
     m_pack->Unload();
     auto root = Search::CreateTrieRoot(*m_pack, m_pack->GetVersion());
     EXPECT_EQ(root->getChildrenCount(*m_pack), 0);
@@ -123,7 +119,7 @@ class CTrieServerTest : public MorvaTest::SearchPackFixture
 protected:
     std::unique_ptr<Search::CTrie> Root(const MapWriter::SearchTrieOptions& options)
     {
-        m_pack = OpenPack(MorvaTest::TriePack({Street(U"AB", 0, 1), Street(U"AC", 1, 1)}, options));
+        m_pack = OpenPack(MorvaTest::TriePack({StreetWord(U"AB", 0, 1), StreetWord(U"AC", 1, 1)}, options));
         return Search::CreateTrieRoot(*m_pack, kServer11);
     }
 
@@ -165,7 +161,7 @@ TEST_F(CTrieClientTest, ACountWithBit15HasFourByteCharacters)
 {
     MapWriter::SearchPackFile pack;
     const MapWriter::WrittenSearchTrie trie = MapWriter::EncodeSearchTrie(
-        {Street(U"\U00010000", 0, 1), Street(U"\U00010001", 1, 1), Street(U"\U00010002", 2, 1)}, {});
+        {StreetWord(U"\U00010000", 0, 1), StreetWord(U"\U00010001", 1, 1), StreetWord(U"\U00010002", 2, 1)}, {});
     EXPECT_EQ(trie.bytes[4] | (trie.bytes[5] << 8), 0x8003);
     pack.sections[MapWriter::kSearchTrieSection] = trie.bytes;
     auto opened = OpenPack(pack);
@@ -179,7 +175,8 @@ TEST_F(CTrieClientTest, ChildrenThatPointOutsideTheTrieAreNotKept)
     MapWriter::SearchPackFile pack;
     MapWriter::SearchTrieOptions options = MorvaTest::TrieOptions(ESearchTrieFormat::Client, /*labels=*/false);
     options.firstChild[U"A"] = 0x7FFFFFF0;
-    pack.sections[MapWriter::kSearchTrieSection] = MapWriter::EncodeSearchTrie({Street(U"AB", 0, 1)}, options).bytes;
+    pack.sections[MapWriter::kSearchTrieSection] =
+        MapWriter::EncodeSearchTrie({StreetWord(U"AB", 0, 1)}, options).bytes;
     auto opened = OpenPack(pack);
     Search::CTrieClient root(*opened);
     Search::CTrie* a = root.getChild(U'A', *opened);

@@ -13,7 +13,8 @@ using Search::CReducedTokenAttributes;
 using Search::MultiTargetTokenAttributes;
 namespace Type = Search::SearchData;
 
-CReducedTokenAttributes Hit(uint32_t target, uint32_t mask, float cost, uint8_t languageClass = 0, uint8_t variant = 0)
+CReducedTokenAttributes ReducedHit(uint32_t target, uint32_t mask, float cost, uint8_t languageClass = 0,
+                                   uint8_t variant = 0)
 {
     CReducedTokenAttributes hit;
     hit.m_target = target;
@@ -27,15 +28,15 @@ CReducedTokenAttributes Hit(uint32_t target, uint32_t mask, float cost, uint8_t 
 
 TEST(TokenAttributesTest, HitsJoinWithinTheCostSumOnDifferentTokens)
 {
-    EXPECT_FALSE(Search::CanJoinTokens(Hit(1, 8, 0.0f), Hit(1, 8, 0.0f)));
-    EXPECT_TRUE(Search::CanJoinTokens(Hit(1, 8, 1.0f), Hit(1, 4, 1.5f)));
-    EXPECT_FALSE(Search::CanJoinTokens(Hit(1, 8, 1.5f), Hit(1, 4, 1.5f)));
-    EXPECT_TRUE(Search::CanJoinTokens(Hit(1, 8, 1.0f), MultiTargetTokenAttributes{1, 1.5f, 1.5f}));
+    EXPECT_FALSE(Search::CanJoinTokens(ReducedHit(1, 8, 0.0f), ReducedHit(1, 8, 0.0f)));
+    EXPECT_TRUE(Search::CanJoinTokens(ReducedHit(1, 8, 1.0f), ReducedHit(1, 4, 1.5f)));
+    EXPECT_FALSE(Search::CanJoinTokens(ReducedHit(1, 8, 1.5f), ReducedHit(1, 4, 1.5f)));
+    EXPECT_TRUE(Search::CanJoinTokens(ReducedHit(1, 8, 1.0f), MultiTargetTokenAttributes{1, 1.5f, 1.5f}));
 
-    CReducedTokenAttributes a = Hit(1, 8, 0.5f);
+    CReducedTokenAttributes a = ReducedHit(1, 8, 0.5f);
     Search::SetPriorityToData(a.m_tokenData, 7);
     a.m_wordMask = 1;
-    CReducedTokenAttributes b = Hit(1, 4, 0.7f);
+    CReducedTokenAttributes b = ReducedHit(1, 4, 0.7f);
     b.m_wordMask = 2;
     const CReducedTokenAttributes joined = Search::JoinTokenResults(a, b);
     EXPECT_EQ(Search::GetTokenMask(joined), 12u);
@@ -47,10 +48,10 @@ TEST(TokenAttributesTest, HitsJoinWithinTheCostSumOnDifferentTokens)
 
 TEST(TokenAttributesTest, AParentIsAccumulatedIntoItsChild)
 {
-    CExtendedTokenAttributes child(Hit(3, 8, 0.4f, 2));
+    CExtendedTokenAttributes child(ReducedHit(3, 8, 0.4f, 2));
     child.m_worstLanguageClass = 2;
     child.m_coarsePosition = 0x00010001;
-    CExtendedTokenAttributes parent(Hit(5, 8, 0.5f, 2));
+    CExtendedTokenAttributes parent(ReducedHit(5, 8, 0.5f, 2));
     parent.m_worstLanguageClass = 1;
     Search::SetPriorityToData(parent.m_tokenData, 9);
     parent.m_coarsePosition = 0x00020002;
@@ -70,7 +71,8 @@ TEST(TokenAttributesTest, AParentIsAccumulatedIntoItsChild)
 
 TEST(TokenAttributesTest, FiltersOfHitLists)
 {
-    std::vector<CReducedTokenAttributes> hits = {Hit(1, 8, 0.0f), Hit(2, 4, 0.0f), Hit(3, 2, 0.0f), Hit(4, 0, 0.0f)};
+    std::vector<CReducedTokenAttributes> hits = {ReducedHit(1, 8, 0.0f), ReducedHit(2, 4, 0.0f), ReducedHit(3, 2, 0.0f),
+                                                 ReducedHit(4, 0, 0.0f)};
     auto addressPoints = hits;
     Search::FilterFirstToken(addressPoints, Type::AddressPoint);
     EXPECT_EQ(addressPoints.size(), 2u);
@@ -83,8 +85,9 @@ TEST(TokenAttributesTest, FiltersOfHitLists)
     EXPECT_EQ(streets.size(), 4u);
 
     // One hit per entry, name variant and mask: the cheapest, then the better language, then the wider mask.
-    std::vector<CReducedTokenAttributes> groups = {Hit(1, 8, 0.5f), Hit(1, 8, 0.4f, 2), Hit(1, 8, 0.4f, 1),
-                                                   Hit(2, 4, 0.0f), Hit(2, 8, 0.0f, 0, 1)};
+    std::vector<CReducedTokenAttributes> groups = {ReducedHit(1, 8, 0.5f), ReducedHit(1, 8, 0.4f, 2),
+                                                   ReducedHit(1, 8, 0.4f, 1), ReducedHit(2, 4, 0.0f),
+                                                   ReducedHit(2, 8, 0.0f, 0, 1)};
     Search::FilterUniqueTargets(groups, /*byTarget=*/false);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].m_languageClass, 1);
@@ -100,13 +103,13 @@ TEST(TokenAttributesTest, FiltersOfHitLists)
 
 TEST(TokenAttributesTest, TheBoundaryKeepsHitsWithinItAndHitsOfManyEntries)
 {
-    CReducedTokenAttributes inside = Hit(1, 8, 0.0f);
+    CReducedTokenAttributes inside = ReducedHit(1, 8, 0.0f);
     inside.m_coarsePosition = 0x016A0857;  // 362 and 2135 in units of 2048: about 741376, 4372480
-    CReducedTokenAttributes outside = Hit(2, 8, 0.0f);
+    CReducedTokenAttributes outside = ReducedHit(2, 8, 0.0f);
     outside.m_coarsePosition = 0x00010001;
-    CReducedTokenAttributes nowhere = Hit(3, 8, 0.0f);
-    std::vector<CReducedTokenAttributes> hits = {inside, outside, nowhere, Hit(0xFFFFFFFF, 8, 0.0f),
-                                                 Hit(0x80000004, 8, 0.0f)};
+    CReducedTokenAttributes nowhere = ReducedHit(3, 8, 0.0f);
+    std::vector<CReducedTokenAttributes> hits = {inside, outside, nowhere, ReducedHit(0xFFFFFFFF, 8, 0.0f),
+                                                 ReducedHit(0x80000004, 8, 0.0f)};
     Search::FilterBoundary(hits, Library::LONGRECT(740000, 4376000, 745000, 4371000));
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].m_target, 1u);
@@ -117,7 +120,7 @@ TEST(TokenAttributesTest, TheBoundaryKeepsHitsWithinItAndHitsOfManyEntries)
 TEST(CSearchRankTest, TheWorkedRanks)
 {
     const Search::CSearchRank rank;
-    CExtendedTokenAttributes city(Hit(0, 8, 0.0f));
+    CExtendedTokenAttributes city(ReducedHit(0, 8, 0.0f));
     Search::SetPriorityToData(city.m_tokenData, 10);
     city.m_distance = 0;
     EXPECT_FLOAT_EQ(rank.Compute(Type::City, city, 0), 344.0f);
@@ -134,7 +137,7 @@ TEST(CSearchRankTest, TheWorkedRanks)
     city.m_chainCost = 0.4f;
     EXPECT_FLOAT_EQ(rank.Compute(Type::City, city, 0), 294.0f + 12.0f - 112.0f);
 
-    CExtendedTokenAttributes other(Hit(0, 0, 0.0f, 2));
+    CExtendedTokenAttributes other(ReducedHit(0, 0, 0.0f, 2));
     EXPECT_FLOAT_EQ(rank.Compute(Type::Poi, other, 0), 10.0f);
     EXPECT_FLOAT_EQ(rank.Compute(Type::PoiCategory, other, 0), 50.0f - 80.0f);
     EXPECT_FLOAT_EQ(rank.Compute(Type::Street, 0.4f, -5.0f, 3.0f), 3.0f - 112.0f + 40.0f);

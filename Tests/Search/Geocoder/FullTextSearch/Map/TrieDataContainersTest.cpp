@@ -27,7 +27,7 @@ CTrieDataIntervalUnion Union(std::initializer_list<std::pair<uint32_t, uint32_t>
     return result;
 }
 
-CTrieDataContainer Street(uint32_t first, uint32_t count)
+CTrieDataContainer StreetRecords(uint32_t first, uint32_t count)
 {
     CTrieDataContainer container;
     container.m_ranges[Type::Street] = {first, count};
@@ -103,20 +103,20 @@ TEST(CTrieDataContainerTest, ReduceCutsARangeAtAChildsStart)
     };
     for (const auto& c : cases)
     {
-        CTrieDataContainer node = Street(100, 50);
-        node.reduce(Street(c.childFirst, c.childCount));
+        CTrieDataContainer node = StreetRecords(100, 50);
+        node.reduce(StreetRecords(c.childFirst, c.childCount));
         EXPECT_EQ(node.m_ranges[Type::Street].first, c.left.first) << c.childFirst;
         EXPECT_EQ(node.m_ranges[Type::Street].count, c.left.count) << c.childFirst;
     }
     // A range reaching past 2^32 must not wrap around the test.
-    CTrieDataContainer node = Street(0xFFFFFF00, 0x200);
-    node.reduce(Street(0xFFFFFF80, 1));
+    CTrieDataContainer node = StreetRecords(0xFFFFFF00, 0x200);
+    node.reduce(StreetRecords(0xFFFFFF80, 1));
     EXPECT_EQ(node.m_ranges[Type::Street].count, 0x80u);
 }
 
 TEST(CTrieDataContainerUnionTest, AddTakesOnlyRanges)
 {
-    CTrieDataContainer container = Street(100, 0);
+    CTrieDataContainer container = StreetRecords(100, 0);
     container.m_ranges[Type::Poi] = {0xFFFFFFFF, 5};
     container.m_ranges[Type::City] = {7, 3};
     container.m_ranges[Type::Postal] = {0xFFFFFFF0, 0x100};  // cut at 2^32 instead of wrapping
@@ -131,10 +131,10 @@ TEST(CTrieDataContainerUnionTest, AddTakesOnlyRanges)
 TEST(CTrieDataContainerUnionTest, ACopyChangesAlone)
 {
     CTrieDataContainerUnion original;
-    original.add(Street(10, 20));
+    original.add(StreetRecords(10, 20));
     CTrieDataContainerUnion grown = original;
     CTrieDataContainerUnion cut = original;
-    grown.add(Street(30, 10));
+    grown.add(StreetRecords(30, 10));
     grown[Type::City].insert(1, 2);
     cut[Type::Street].erase(15, 20);
     EXPECT_EQ(original[Type::Street].intervals(), (Intervals{{30, 10}}));
@@ -156,22 +156,22 @@ TEST(CTrieDataContainerUnionTest, ACopyChangesAlone)
 TEST(KeepLowestCostsTest, EveryRecordStaysAtItsLowestCost)
 {
     Search::TrieResultMap results;
-    Search::AddAtCost(results, 0.0f, Street(0, 10));
-    Search::AddAtCost(results, 0.4f, Street(0, 20));
+    Search::AddAtCost(results, 0.0f, StreetRecords(0, 10));
+    Search::AddAtCost(results, 0.4f, StreetRecords(0, 20));
     Search::KeepLowestCosts(results);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0.0f][Type::Street].intervals(), (Intervals{{10, 0}}));
     EXPECT_EQ(results[0.4f][Type::Street].intervals(), (Intervals{{20, 10}}));
 
     results.clear();
-    Search::AddAtCost(results, 0.0f, Street(0, 10));
-    Search::AddAtCost(results, 0.4f, Street(5, 3));
+    Search::AddAtCost(results, 0.0f, StreetRecords(0, 10));
+    Search::AddAtCost(results, 0.4f, StreetRecords(5, 3));
     Search::KeepLowestCosts(results);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(results.count(0.4f), 0u);
 }
 
-Search::SharedTrieLookupAnswer Answer(const Search::TrieResultMap& results, const CTrieDataContainerUnion& all)
+Search::SharedTrieLookupAnswer LookupAnswer(const Search::TrieResultMap& results, const CTrieDataContainerUnion& all)
 {
     return std::make_shared<const Search::TrieLookupAnswer>(Search::TrieLookupAnswer{results, all});
 }
@@ -180,14 +180,14 @@ TEST(CTrieResultStorageTest, KeepsAnswersOfRecentLookups)
 {
     Search::CTrieResultStorage storage;
     Search::TrieResultMap results;
-    Search::AddAtCost(results, 0.0f, Street(1, 1));
+    Search::AddAtCost(results, 0.0f, StreetRecords(1, 1));
     CTrieDataContainerUnion all;
-    all.add(Street(1, 1));
-    const Search::SharedTrieLookupAnswer first = Answer(results, all);
+    all.add(StreetRecords(1, 1));
+    const Search::SharedTrieLookupAnswer first = LookupAnswer(results, all);
     storage.store({"MONACO", true}, first);
 
-    Search::AddAtCost(results, 0.4f, Street(2, 1));
-    const Search::SharedTrieLookupAnswer second = Answer(results, all);
+    Search::AddAtCost(results, 0.4f, StreetRecords(2, 1));
+    const Search::SharedTrieLookupAnswer second = LookupAnswer(results, all);
     storage.store({"MONACO", true}, second);   // a key that is there keeps its older answer
     storage.store({"MONACO", false}, second);  // the other flag is another key
 
@@ -203,10 +203,10 @@ TEST(CTrieResultStorageTest, AnArenasWordListAndTheStoredAnswerKeepTheirOwnMemor
 {
     Search::CTrieResultStorage storage;
     CTrieDataContainerUnion all;
-    all.add(Street(1, 1));
+    all.add(StreetRecords(1, 1));
     Search::TrieResultMap stored;
-    Search::AddAtCost(stored, 0.0f, Street(1, 1));
-    storage.store({"MONACO", true}, Answer(stored, all));
+    Search::AddAtCost(stored, 0.0f, StreetRecords(1, 1));
+    storage.store({"MONACO", true}, LookupAnswer(stored, all));
     {
         std::array<std::byte, 1024> bytes;
         std::pmr::monotonic_buffer_resource arena(bytes.data(), bytes.size(), std::pmr::null_memory_resource());
@@ -214,8 +214,8 @@ TEST(CTrieResultStorageTest, AnArenasWordListAndTheStoredAnswerKeepTheirOwnMemor
         EXPECT_EQ(lists[0].get_allocator().Arena(), &arena);
         lists[0] = storage.find({"MONACO", true})->m_results;
         EXPECT_EQ(lists[0], stored);
-        Search::AddAtCost(lists[1], 0.4f, Street(2, 1));
-        storage.store({"NICE", false}, Answer(lists[1], all));
+        Search::AddAtCost(lists[1], 0.4f, StreetRecords(2, 1));
+        storage.store({"NICE", false}, LookupAnswer(lists[1], all));
         EXPECT_EQ(Search::TrieResultMap(lists[1]).get_allocator().Arena(), nullptr);
     }
     const Search::SharedTrieLookupAnswer found = storage.find({"NICE", false});
@@ -227,7 +227,7 @@ TEST(CTrieResultStorageTest, AnArenasWordListAndTheStoredAnswerKeepTheirOwnMemor
 TEST(CTrieResultStorageTest, TheLeastRecentlyUsedAnswersGoFirst)
 {
     Search::CTrieResultStorage storage;
-    const Search::SharedTrieLookupAnswer empty = Answer({}, {});
+    const Search::SharedTrieLookupAnswer empty = LookupAnswer({}, {});
     for (int i = 0; i < 200; ++i)
         storage.store({Root::CString(std::to_string(i)), true}, empty);
     ASSERT_NE(storage.find({"0", true}), nullptr);  // now the most recently used

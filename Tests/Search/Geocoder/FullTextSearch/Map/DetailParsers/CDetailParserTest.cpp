@@ -26,7 +26,7 @@ namespace
 using namespace std::chrono_literals;
 namespace Type = Search::SearchData;
 
-constexpr uint32_t kNone = 0xFFFFFFFF;
+constexpr uint32_t kNoEntry = 0xFFFFFFFF;
 
 class CDetailParserTest : public ::testing::Test
 {
@@ -104,8 +104,8 @@ TEST_F(CDetailParserTest, AnIdIsAnsweredByTheParserOfItsTypeOrRefusedWithItsReas
         {"an address point of index 0xFFFFFFFF", "mco", Type::AddressPoint, kNone,
          "refused: detail request refused: the index of mco holds no entry 4294967295 of type 4"},
         {"a type past the table", "mco", 9, 0, "refused: detail request refused: type 9 is no index type"},
-        {"a type on the merging path", "", 99, kNone, "refused: detail request refused: type 99 is no index type"},
-        {"a street on the merging path", "", Type::Street, kNone, "state 1"},
+        {"a type on the merging path", "", 99, kNoEntry, "refused: detail request refused: type 99 is no index type"},
+        {"a street on the merging path", "", Type::Street, kNoEntry, "state 1"},
     };
     for (const auto& c : cases)
     {

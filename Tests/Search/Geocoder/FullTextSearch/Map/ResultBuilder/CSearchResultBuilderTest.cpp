@@ -33,9 +33,6 @@ using namespace std::chrono_literals;
 namespace Type = Search::SearchData;
 using Built = std::vector<std::shared_ptr<Search::CSearchResult>>;
 
-const char* const kTypeNames[] = {"country",        "postal", "city",     "street", "address",
-                                  "postal address", "group",  "category", "poi"};
-
 // Every label of a result, "type: text", in type order.
 std::vector<std::string> Labels(const Search::CMapSearchResult& result)
 {
@@ -43,7 +40,7 @@ std::vector<std::string> Labels(const Search::CMapSearchResult& result)
     for (size_t type = 0; type < Search::CMapSearchResult::kLabels; ++type)
     {
         if (!result.m_names[type].IsEmpty())
-            labels.push_back(std::string(kTypeNames[type]) + ": " + result.m_names[type].GetBuffer());
+            labels.push_back(std::string(MorvaTest::kSearchTypeNames[type]) + ": " + result.m_names[type].GetBuffer());
     }
     return labels;
 }

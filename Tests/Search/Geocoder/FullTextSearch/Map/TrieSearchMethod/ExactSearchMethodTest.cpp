@@ -16,15 +16,9 @@ namespace
 {
 using MapWriter::ESearchTrieFormat;
 using MapWriter::SearchTrieWord;
+using MorvaTest::StreetWord;
 namespace Type = Search::SearchData;
 using Found = std::map<float, std::vector<std::pair<uint32_t, uint32_t>>>;  // cost -> street intervals [start, end)
-
-SearchTrieWord Street(std::u32string word, uint32_t first, uint32_t count = 1)
-{
-    SearchTrieWord entry{std::move(word), {}};
-    entry.records[Type::Street] = {first, count};
-    return entry;
-}
 
 Found Streets(const Search::TrieResultMap& results)
 {
@@ -40,15 +34,15 @@ Found Streets(const Search::TrieResultMap& results)
 // Street records 0: STRA(sharp s)E, 1: STRADA, 2: HAUPT, 3 to 4: HAUPTSTRASSE, 5: BOULEVARD, 6: 1ER (digits),
 // 7: a street stored with a digit and a non-digit mask.
 const std::vector<SearchTrieWord> kWords = {
-    Street(U"STRA\x03"
-           "E",
-           0),
-    Street(U"STRADA", 1),
-    Street(U"HAUPT", 2),
-    Street(U"HAUPTSTRASSE", 3, 2),
-    Street(U"BOULEVARD", 5),
-    Street(U"1ER", 6),
-    Street(U"\x01\x02", 7),
+    StreetWord(U"STRA\x03"
+               "E",
+               0),
+    StreetWord(U"STRADA", 1),
+    StreetWord(U"HAUPT", 2),
+    StreetWord(U"HAUPTSTRASSE", 3, 2),
+    StreetWord(U"BOULEVARD", 5),
+    StreetWord(U"1ER", 6),
+    StreetWord(U"\x01\x02", 7),
 };
 
 class ExactSearchMethodTest : public MorvaTest::SearchPackFixture,

@@ -15,24 +15,18 @@ namespace
 {
 using MapWriter::ESearchTrieFormat;
 using MapWriter::SearchTrieWord;
+using MorvaTest::StreetWord;
 namespace Type = Search::SearchData;
 
-SearchTrieWord Street(std::u32string word, uint32_t first)
-{
-    SearchTrieWord entry{std::move(word), {}};
-    entry.records[Type::Street] = {first, 1};
-    return entry;
-}
-
 // Street records: 0 BERLIN, 1 BERN, 2 BREMEN, 3 MUNCHEN with u umlaut, 4 AB, 5 HAUPTSTRASSE.
-const std::vector<SearchTrieWord> kWords = {Street(U"BERLIN", 0),
-                                            Street(U"BERN", 1),
-                                            Street(U"BREMEN", 2),
-                                            Street(U"M\x06"
-                                                   "NCHEN",
-                                                   3),
-                                            Street(U"AB", 4),
-                                            Street(U"HAUPTSTRASSE", 5)};
+const std::vector<SearchTrieWord> kNearWords = {StreetWord(U"BERLIN", 0),
+                                                StreetWord(U"BERN", 1),
+                                                StreetWord(U"BREMEN", 2),
+                                                StreetWord(U"M\x06"
+                                                           "NCHEN",
+                                                           3),
+                                                StreetWord(U"AB", 4),
+                                                StreetWord(U"HAUPTSTRASSE", 5)};
 
 class FuzzySearchMethodTest : public MorvaTest::SearchPackFixture,
                               public ::testing::WithParamInterface<ESearchTrieFormat>
@@ -40,7 +34,7 @@ class FuzzySearchMethodTest : public MorvaTest::SearchPackFixture,
 protected:
     void SetUp() override
     {
-        const MapWriter::SearchPackFile pack = MorvaTest::TriePack(kWords, MorvaTest::TrieOptions(GetParam()));
+        const MapWriter::SearchPackFile pack = MorvaTest::TriePack(kNearWords, MorvaTest::TrieOptions(GetParam()));
         m_search = Search::CFullTextSearch::Open(WritePack(pack), Library::CIso("mco"));
     }
 
@@ -118,7 +112,7 @@ TEST_F(LyingTrieTest, ATrieThatLoopsOnItselfEndsTheLookup)
     MapWriter::SearchPackFile pack;
     std::vector<SearchTrieWord> words;
     for (char32_t c = U'A'; c <= U'Z'; ++c)
-        words.push_back(Street(std::u32string(1, c) + U"X", static_cast<uint32_t>(c - U'A')));
+        words.push_back(StreetWord(std::u32string(1, c) + U"X", static_cast<uint32_t>(c - U'A')));
     MapWriter::SearchTrieOptions options = MorvaTest::TrieOptions(ESearchTrieFormat::Client, /*labels=*/false);
     for (char32_t c = U'A'; c <= U'Z'; ++c)
         options.firstChild[std::u32string(1, c)] = 0;  // every child list is the root's record again
