@@ -101,7 +101,7 @@ TEST_F(CDetailParserTest, AnIdIsAnsweredByTheParserOfItsTypeOrRefusedWithItsReas
         // The address-point parser reads no entry: the map is asked whether it holds one. The sample holds none.
         {"an address point of an index without any", "mco", Type::AddressPoint, 0,
          "refused: detail request refused: the index of mco holds no entry 0 of type 4"},
-        {"an address point of index 0xFFFFFFFF", "mco", Type::AddressPoint, kNone,
+        {"an address point of index 0xFFFFFFFF", "mco", Type::AddressPoint, kNoEntry,
          "refused: detail request refused: the index of mco holds no entry 4294967295 of type 4"},
         {"a type past the table", "mco", 9, 0, "refused: detail request refused: type 9 is no index type"},
         {"a type on the merging path", "", 99, kNoEntry, "refused: detail request refused: type 99 is no index type"},
