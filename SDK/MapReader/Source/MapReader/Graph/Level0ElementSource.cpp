@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Graph/Level0ElementSource.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Geo/HaversinePath.h"
 #include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -33,14 +33,11 @@ Library::LONGPOSITION_XYZ NodePosition(const RoadReader::CGraphNodesFile& nodes,
 double PathLength(const Library::LONGPOSITION& start, const std::vector<Library::LONGPOSITION>& shape,
                   const Library::LONGPOSITION& end)
 {
-    double metres = 0.0;
-    Library::LONGPOSITION previous = start;
+    Library::Geometry::HaversinePath path(start);
     for (const Library::LONGPOSITION& point : shape)
-    {
-        metres += Library::Geometry::HaversineDistance(previous, point);
-        previous = point;
-    }
-    return metres + Library::Geometry::HaversineDistance(previous, end);
+        path.To(point);
+    path.To(end);
+    return path.Metres();
 }
 
 // The element of a record as it runs from its first stored end, or reversed from its last one.
