@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace MapReader
@@ -45,12 +45,12 @@ bool IsDroppedWalkway(const CAdjacentBufferStart& key, const CMMFMap& map, const
 }
 
 AdjacentBufferPtr StoreRoads(const CAdjacentBufferStart& key, const CMMFMap& map, AdjacentBufferPtr buffer,
-                             ElementFuture* first, ElementFuture* last)
+                             const GraphElementInfoPtr* first, const GraphElementInfoPtr* last)
 {
     buffer->ReserveRoads(static_cast<size_t>(last - first));
     for (; first != last; ++first)
     {
-        const GraphElementInfoPtr info = first->GetValue();
+        const GraphElementInfo* info = first->get();
         if (!info || !info->element.IsValid() || IsDroppedWalkway(key, map, info->element))
             continue;
         CGraphElement element = info->element;
@@ -84,23 +84,49 @@ Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key
     const AdjacentBufferPtr& buffer = read.buffer;
     buffer->SetRecordFlags(record.continuesInOtherMap, record.prohibited, record.upLevelSaved, record.downLevelSaved);
     buffer->SetLevelOffsets(record.downLevelOffset, record.prohibitedOffset, record.upLevelOffset);
-    // Elements read from memory are all complete already: stored on the spot from the stack, without gathering
-    // their futures.
-    std::array<ElementFuture, AdjacencyRecordBytes::kMaxRoads> elements;
-    ElementFuture* const first = elements.data();
-    ElementFuture* last = first;
-    for (const AdjacencyRecordBytes::TEntry& entry : record.entries)
-        *last++ = read.elements->GetElement(read.map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte,
-                                            InfoPool(read.context));
-    if (std::all_of(first, last, [](const auto& future) { return future.IsReady(); }))
-        return OnTheSpot([&] { return StoreRoads(key, *read.map, buffer, first, last); });
-    ElementFutures futures(std::make_move_iterator(first), std::make_move_iterator(last));
+    // Elements made at once, as those of a local file are, or read from memory are stored on the spot from the
+    // stack; only elements still being read are gathered through their futures.
+    using AdjacencyRecordBytes::kMaxRoads;
+    std::array<GraphElementInfoPtr, kMaxRoads> made;
+    std::array<ElementFuture, kMaxRoads> reading;  // where an element is not made at once
+    const size_t roads = record.entries.size();
+    for (size_t i = 0; i < roads; ++i)
+    {
+        const AdjacencyRecordBytes::TEntry& entry = record.entries[i];
+        std::optional<GraphElementInfoPtr> element = read.elements->GetElementAtOnce(
+            read.map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte, InfoPool(read.context));
+        if (element)
+            made[i] = std::move(*element);
+        else
+            reading[i] = read.elements->GetElement(read.map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte,
+                                                   InfoPool(read.context));
+    }
+    const auto settled = [](const ElementFuture& future) { return !future.IsValid() || future.IsReady(); };
+    if (std::all_of(reading.begin(), reading.begin() + roads, settled))
+    {
+        return OnTheSpot(
+            [&]
+            {
+                for (size_t i = 0; i < roads; ++i)
+                {
+                    if (reading[i].IsValid())
+                        made[i] = reading[i].GetValue();
+                }
+                return StoreRoads(key, *read.map, buffer, made.data(), made.data() + roads);
+            });
+    }
+    ElementFutures futures;
+    futures.reserve(roads);
+    for (size_t i = 0; i < roads; ++i)
+        futures.push_back(reading[i].IsValid() ? std::move(reading[i]) : Library::MakeReadyFuture(std::move(made[i])));
     return Library::WhenAll(futures.begin(), futures.end())
         .Then(
             [key, map = read.map, buffer](Library::CFuture<ElementFutures> all)
             {
-                ElementFutures decoded = all.GetValue();
-                return StoreRoads(key, *map, buffer, decoded.data(), decoded.data() + decoded.size());
+                std::vector<GraphElementInfoPtr> elements;
+                for (ElementFuture& element : all.GetValue())
+                    elements.push_back(element.GetValue());
+                return StoreRoads(key, *map, buffer, elements.data(), elements.data() + elements.size());
             });
 }
 
