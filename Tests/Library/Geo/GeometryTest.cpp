@@ -1,5 +1,6 @@
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Geo/DoublePosition.h"
+#include "Library/Source/Geo/HaversinePath.h"
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 
@@ -79,6 +80,23 @@ TEST(Geometry, HaversineOfCloseAndEqualPositions)
     EXPECT_EQ(Geometry::HaversineDistance(LONGPOSITION_XYZ(kLondon, 10), LONGPOSITION_XYZ(kLondon, 9000)), 0.0);
 }
 
+// Exactly the sum of the distances of consecutive points, through repeated points and steps along one coordinate:
+// the terms a step carries over are those of the point it left.
+TEST(Geometry, HaversinePathAddsTheDistancesOfConsecutivePoints)
+{
+    const std::vector<LONGPOSITION> points{
+        kLondon, kParis, kParis, {235220, 4000000}, {1400000, 4000000}, kSuva, kSingapore, kApia, kApia, kQuito};
+    Geometry::HaversinePath path(points.front());
+    double sum = 0.0;
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        path.To(points[i]);
+        sum += Geometry::HaversineDistance(points[i - 1], points[i]);
+        EXPECT_EQ(path.Metres(), sum) << "after point " << i;
+    }
+    EXPECT_EQ(Geometry::HaversinePath(kParis).Metres(), 0.0);
+}
+
 TEST(Geometry, InvalidPositionsStillGiveANumber)
 {
     EXPECT_FALSE(std::isnan(Geometry::HaversineDistance(LONGPOSITION::Invalid, kParis)));
@@ -101,6 +119,14 @@ TEST(Geometry, InvalidOperandsAreLoggedOncePerCall)
         {"squared", [&] { return Geometry::SquaredEuclideanDistance(halfInvalid, kParis); }, true},
         {"haversine", [] { return Geometry::HaversineDistance(LONGPOSITION::Invalid, kParis); }, true},
         {"haversine of doubles", [] { return Geometry::HaversineDistance(kParis.d(), DOUBLEPOSITION::Invalid); }, true},
+        {"haversine path step",
+         []
+         {
+             Geometry::HaversinePath path(kParis);
+             path.To(LONGPOSITION::Invalid);
+             return path.Metres();
+         },
+         true},
         {"one double coordinate", [&] { return Geometry::EuclideanDistance(oneCoordinateInvalid, kParis.d()); }, false},
         {"default xyz", [] { return Geometry::EuclideanDistance(LONGPOSITION_XYZ(1, 2, INT32_MIN), {}); }, true},
         {"xyz missing only its height",

@@ -1,6 +1,7 @@
 #include "Library/Source/Geo/Geometry.h"
 
 #include "Library/Source/Geo/GeoUnits.h"
+#include "Library/Source/Geo/HaversinePath.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Library/Source/Math/MathConstants.h"
 #include "Root/Source/Log/Log.h"
@@ -59,6 +60,30 @@ template <class TPosition> void CheckOperands(const TPosition& a, const TPositio
     if (IsInvalid(a) || IsInvalid(b))
         ReportInvalidPoint();
 }
+
+struct LatitudeTerms
+{
+    double sine;
+    double cosine;
+};
+
+template <class TPosition> LatitudeTerms LatitudeTermsOf(const TPosition& p)
+{
+    const double phi = p.lY * MathConstants::kPi / GeoUnits::kHalfTurn;
+    return {std::sin(phi), std::cos(phi)};
+}
+
+// The great-circle distance of two unequal positions from their latitude terms.
+template <class TPosition>
+double GreatCircle(const TPosition& a, const TPosition& b, const LatitudeTerms& termsA, const LatitudeTerms& termsB)
+{
+    using MathConstants::kPi;
+    const double deltaLambda = (static_cast<double>(b.lX) - a.lX) * kPi / GeoUnits::kHalfTurn;
+    const double d = std::acos(termsA.sine * termsB.sine + termsA.cosine * termsB.cosine * std::cos(deltaLambda)) *
+                     MathConstants::kEarthRadius;
+    // Rounding can push the cosine just beyond 1 for very close points.
+    return std::isnan(d) ? 0.0 : d;
+}
 }  // namespace
 
 void ReportIfInvalid(const DOUBLEPOSITION& p)
@@ -85,15 +110,27 @@ template <class TPosition> double HaversineDistance(const TPosition& a, const TP
     CheckOperands(a, b);
     if (a == b)
         return 0.0;
-    using MathConstants::kPi;
-    const double phiA = a.lY * kPi / GeoUnits::kHalfTurn;
-    const double phiB = b.lY * kPi / GeoUnits::kHalfTurn;
-    const double deltaLambda = (static_cast<double>(b.lX) - a.lX) * kPi / GeoUnits::kHalfTurn;
-    const double d =
-        std::acos(std::sin(phiA) * std::sin(phiB) + std::cos(phiA) * std::cos(phiB) * std::cos(deltaLambda)) *
-        MathConstants::kEarthRadius;
-    // Rounding can push the cosine just beyond 1 for very close points.
-    return std::isnan(d) ? 0.0 : d;
+    return GreatCircle(a, b, LatitudeTermsOf(a), LatitudeTermsOf(b));
+}
+
+HaversinePath::HaversinePath(const LONGPOSITION& start) : m_last(start)
+{
+    const LatitudeTerms terms = LatitudeTermsOf(start);
+    m_dSineLast = terms.sine;
+    m_dCosineLast = terms.cosine;
+}
+
+void HaversinePath::To(const LONGPOSITION& next)
+{
+    CheckOperands(m_last, next);
+    // An equal point adds nothing and has the same terms.
+    if (next == m_last)
+        return;
+    const LatitudeTerms terms = LatitudeTermsOf(next);
+    m_dMetres += GreatCircle(m_last, next, {m_dSineLast, m_dCosineLast}, terms);
+    m_last = next;
+    m_dSineLast = terms.sine;
+    m_dCosineLast = terms.cosine;
 }
 
 template <class TPosition> LineProjection LineProject(const TPosition& a, const TPosition& b, const DOUBLEPOSITION& p)

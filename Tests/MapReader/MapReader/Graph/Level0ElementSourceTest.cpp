@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -188,6 +189,50 @@ TEST_P(Level0ElementSourceTest, OffsetsOfNoRecordGiveNoElementAndBrokenRecordsFa
     Library::CFuture<GraphElementInfoPtr> upper = Read(MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0), false, 1);
     ASSERT_TRUE(ResolvesInTime(upper));
     EXPECT_THROW(upper.GetValue(), std::logic_error);
+}
+
+// Made at once from a local file: the element of GetElement's future, the same nothing and failures; left to the
+// future for a logistic road, whose side data is read through one, and above level 0.
+TEST_P(Level0ElementSourceTest, AnElementMadeAtOnceIsTheOneItsFutureGives)
+{
+    Level0Road logistic = OneWayRoad();
+    logistic.attributes[MapReader::Logistics] = 1;
+    logistic.complexOffset = 0;
+    Level0Road danglingEnd = OneWayRoad();
+    danglingEnd.toPointOffset = 4000;  // past the graph file
+    const RoadMap map = MapOf({OneWayRoad(), logistic, danglingEnd});
+    Load(map);
+    const auto atOnce = [&](uint32_t offset, bool reversed, uint8_t level = 0)
+    {
+        return m_source.GetElementAtOnce(m_manager->GetMMFMap(Library::CIso("deu")), level, offset, reversed, false,
+                                         nullptr);
+    };
+    const uint32_t road = MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 0);
+    for (const bool reversed : {false, true})
+    {
+        SCOPED_TRACE(reversed);
+        const std::optional<GraphElementInfoPtr> made = atOnce(road, reversed);
+        ASSERT_TRUE(made && *made);
+        const GraphElementInfoPtr read = Element(road, reversed);
+        ASSERT_TRUE(read);
+        const CGraphElement& element = (*made)->element;
+        EXPECT_EQ(element.m_nRoadOffset, read->element.m_nRoadOffset);
+        EXPECT_EQ(element.m_nFromPointOffset, read->element.m_nFromPointOffset);
+        EXPECT_EQ(element.GetToPointOffset(), read->element.GetToPointOffset());
+        EXPECT_EQ(element.GetFromPosition(), read->element.GetFromPosition());
+        EXPECT_EQ(element.GetToPosition(), read->element.GetToPosition());
+        EXPECT_EQ(element.GetLength(), read->element.GetLength());
+        EXPECT_EQ(element.m_nAverageSpeed, read->element.m_nAverageSpeed);
+        EXPECT_EQ(element.m_nLogisticOffset, read->element.m_nLogisticOffset);
+        EXPECT_EQ((*made)->directionPos, read->directionPos);
+        EXPECT_EQ((*made)->directionNeg, read->directionNeg);
+    }
+    EXPECT_FALSE(atOnce(MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 1), false));
+    EXPECT_FALSE(atOnce(road, false, 1));
+    const std::optional<GraphElementInfoPtr> none = atOnce(0, false);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(*none, nullptr);
+    EXPECT_THROW(atOnce(MorvaTest::RoadMaps::Level0RoadOffset(map, 0, 2), false), Library::CFile::read_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileHandling, Level0ElementSourceTest, MorvaTest::kBothFileHandlings,

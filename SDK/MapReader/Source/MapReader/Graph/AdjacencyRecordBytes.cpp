@@ -2,6 +2,8 @@
 
 #include "MapReader/Source/MapReader/Map/LittleEndian.h"
 
+#include <utility>
+
 namespace AdjacencyRecordBytes
 {
 namespace
@@ -27,7 +29,11 @@ bool Decode(const uint8_t* data, size_t size, uint8_t level, TRecord& record)
     if (!cursor.Take(flags))
         return false;
     const size_t count = flags & kCountBits;
+    // The entries keep their room for the next record decoded into the same one.
+    std::vector<TEntry> entries = std::move(record.entries);
+    entries.clear();
     record = TRecord();
+    record.entries = std::move(entries);
     record.continuesInOtherMap = (flags & kOtherMapBit) != 0;
     record.prohibited = (flags & kProhibitedBit) != 0;
     record.upLevelSaved = (flags & kUpLevelBit) != 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace MapReader
 {
@@ -34,5 +35,13 @@ public:
     virtual Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
                                                              uint32_t offset, bool reversed, bool extraByte,
                                                              CNodePool* infoPool) = 0;
+    // The same element made on the calling thread, without a future, where the source can do so without waiting
+    // (a record of a local file): what GetElement's future would hold, its failure thrown; nothing where it
+    // cannot, for GetElement to make.
+    virtual std::optional<GraphElementInfoPtr> GetElementAtOnce(const std::shared_ptr<const CMMFMap>&, uint8_t,
+                                                                uint32_t, bool, bool, CNodePool*)
+    {
+        return std::nullopt;
+    }
 };
 }  // namespace MapReader

@@ -11,13 +11,16 @@
 #include "MapReader/Source/MapReader/Map/ContinueAfterRead.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace MapReader
 {
 namespace
 {
-using ElementFutures = std::vector<Library::CFuture<GraphElementInfoPtr>>;
+using ElementFuture = Library::CFuture<GraphElementInfoPtr>;
+using ElementFutures = std::vector<ElementFuture>;
 
 constexpr uint8_t kTopLevel = 4;
 
@@ -42,12 +45,12 @@ bool IsDroppedWalkway(const CAdjacentBufferStart& key, const CMMFMap& map, const
 }
 
 AdjacentBufferPtr StoreRoads(const CAdjacentBufferStart& key, const CMMFMap& map, AdjacentBufferPtr buffer,
-                             ElementFutures decoded)
+                             const GraphElementInfoPtr* first, const GraphElementInfoPtr* last)
 {
-    buffer->ReserveRoads(decoded.size());
-    for (Library::CFuture<GraphElementInfoPtr>& future : decoded)
+    buffer->ReserveRoads(static_cast<size_t>(last - first));
+    for (; first != last; ++first)
     {
-        const GraphElementInfoPtr info = future.GetValue();
+        const GraphElementInfo* info = first->get();
         if (!info || !info->element.IsValid() || IsDroppedWalkway(key, map, info->element))
             continue;
         CGraphElement element = info->element;
@@ -74,23 +77,57 @@ CNodePool* InfoPool(const GraphReaderContextImpl* context)
 Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key, const TJunctionRead& read,
                                                  const uint8_t* bytes, size_t size, bool extraByte)
 {
-    AdjacencyRecordBytes::TRecord record;
+    // Reused for its entries' room: a search decodes thousands of records, each done with before the next.
+    thread_local AdjacencyRecordBytes::TRecord record;
     if (!AdjacencyRecordBytes::Decode(bytes, size, key.m_nGraphLevel, record))
         return NoJunction();
     const AdjacentBufferPtr& buffer = read.buffer;
     buffer->SetRecordFlags(record.continuesInOtherMap, record.prohibited, record.upLevelSaved, record.downLevelSaved);
     buffer->SetLevelOffsets(record.downLevelOffset, record.prohibitedOffset, record.upLevelOffset);
+    // Elements made at once, as those of a local file are, or read from memory are stored on the spot from the
+    // stack; only elements still being read are gathered through their futures.
+    using AdjacencyRecordBytes::kMaxRoads;
+    std::array<GraphElementInfoPtr, kMaxRoads> made;
+    std::array<ElementFuture, kMaxRoads> reading;  // where an element is not made at once
+    const size_t roads = record.entries.size();
+    for (size_t i = 0; i < roads; ++i)
+    {
+        const AdjacencyRecordBytes::TEntry& entry = record.entries[i];
+        std::optional<GraphElementInfoPtr> element = read.elements->GetElementAtOnce(
+            read.map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte, InfoPool(read.context));
+        if (element)
+            made[i] = std::move(*element);
+        else
+            reading[i] = read.elements->GetElement(read.map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte,
+                                                   InfoPool(read.context));
+    }
+    const auto settled = [](const ElementFuture& future) { return !future.IsValid() || future.IsReady(); };
+    if (std::all_of(reading.begin(), reading.begin() + roads, settled))
+    {
+        return OnTheSpot(
+            [&]
+            {
+                for (size_t i = 0; i < roads; ++i)
+                {
+                    if (reading[i].IsValid())
+                        made[i] = reading[i].GetValue();
+                }
+                return StoreRoads(key, *read.map, buffer, made.data(), made.data() + roads);
+            });
+    }
     ElementFutures futures;
-    futures.reserve(record.entries.size());
-    for (const AdjacencyRecordBytes::TEntry& entry : record.entries)
-        futures.push_back(read.elements->GetElement(read.map, key.m_nGraphLevel, entry.offset, entry.reversed,
-                                                    extraByte, InfoPool(read.context)));
-    // Elements read from memory are all complete already: stored on the spot, without gathering their futures.
-    if (std::all_of(futures.begin(), futures.end(), [](const auto& future) { return future.IsReady(); }))
-        return OnTheSpot([&] { return StoreRoads(key, *read.map, buffer, std::move(futures)); });
+    futures.reserve(roads);
+    for (size_t i = 0; i < roads; ++i)
+        futures.push_back(reading[i].IsValid() ? std::move(reading[i]) : Library::MakeReadyFuture(std::move(made[i])));
     return Library::WhenAll(futures.begin(), futures.end())
-        .Then([key, map = read.map, buffer](Library::CFuture<ElementFutures> all)
-              { return StoreRoads(key, *map, buffer, all.GetValue()); });
+        .Then(
+            [key, map = read.map, buffer](Library::CFuture<ElementFutures> all)
+            {
+                std::vector<GraphElementInfoPtr> elements;
+                for (ElementFuture& element : all.GetValue())
+                    elements.push_back(element.GetValue());
+                return StoreRoads(key, *map, buffer, elements.data(), elements.data() + elements.size());
+            });
 }
 
 Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, const TJunctionRead& read,
@@ -112,6 +149,26 @@ Library::CFuture<AdjacentBufferPtr> ReadRecord(const CAdjacentBufferStart& key, 
     const auto size =
         static_cast<uint32_t>(std::min<uint64_t>(AdjacencyRecordBytes::kLongestRecord, length - position));
     const bool extraByte = key.m_nGraphLevel == kTopLevel && header->m_bHasLogistic;
+    // A file that reads at once, as a local one does, fills the context's buffer in place, grown to twice the
+    // read when short, or a record on the stack: no future of the bytes.
+    std::array<uint8_t, AdjacencyRecordBytes::kLongestRecord> recordBytes;
+    uint8_t* destination = recordBytes.data();
+    if (read.context)
+    {
+        std::vector<uint8_t>& lent = read.context->GetBuffer();
+        if (lent.size() < size)
+            lent.resize(2 * size_t{size});
+        destination = lent.data();
+    }
+    try
+    {
+        if (ReadExactlyAtOnce(*file, static_cast<uint32_t>(position), size, destination))
+            return OnTheSpot([&] { return DecodeRecord(key, read, destination, size, extraByte); });
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<AdjacentBufferPtr>(std::current_exception());
+    }
     GraphReaderContextImpl* context = read.context;
     Library::CFuture<std::vector<uint8_t>> bytes =
         context

@@ -1,7 +1,7 @@
 #include "MapReader/Source/MapReader/Graph/Level0ElementSource.h"
 
 #include "Library/Source/File/CFile.h"
-#include "Library/Source/Geo/Geometry.h"
+#include "Library/Source/Geo/HaversinePath.h"
 #include "MapReader/Source/MapReader/Graph/Internal/PoolShared.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -33,20 +33,19 @@ Library::LONGPOSITION_XYZ NodePosition(const RoadReader::CGraphNodesFile& nodes,
 double PathLength(const Library::LONGPOSITION& start, const std::vector<Library::LONGPOSITION>& shape,
                   const Library::LONGPOSITION& end)
 {
-    double metres = 0.0;
-    Library::LONGPOSITION previous = start;
+    Library::Geometry::HaversinePath path(start);
     for (const Library::LONGPOSITION& point : shape)
-    {
-        metres += Library::Geometry::HaversineDistance(previous, point);
-        previous = point;
-    }
-    return metres + Library::Geometry::HaversineDistance(previous, end);
+        path.To(point);
+    path.To(end);
+    return path.Metres();
 }
 
 // The element of a record as it runs from its first stored end, or reversed from its last one.
-GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::CGraphNodesFile& nodes,
-                              const CMapFileInfo& map, bool reversed, CNodePool* infoPool)
+GraphElementInfoPtr ElementOf(const RoadRecord& record, const Level0RecordFiles& files, bool reversed,
+                              CNodePool* infoPool)
 {
+    const RoadReader::CGraphNodesFile nodes(files.graph);
+    const CMapFileInfo& map = *files.map->GetMapFileInfo();
     auto info = Detail::MakeShared<GraphElementInfo>(infoPool);
     CGraphElement& element = info->element;
     element.SetMapIso(map.GetIso());
@@ -79,6 +78,18 @@ GraphElementInfoPtr ElementOf(const RoadRecord& record, const RoadReader::CGraph
     return info;
 }
 
+// The files of the element at offset; nothing for an offset no element has and a map without its road or graph
+// file.
+std::optional<Level0RecordFiles> FilesOf(const std::shared_ptr<const CMMFMap>& map, uint32_t offset)
+{
+    const std::shared_ptr<CMapFileInfo> info = map ? map->GetMapFileInfo() : nullptr;
+    std::shared_ptr<Library::CFile> roads = info ? map->GetFileHandle(MfpLevel2File) : nullptr;
+    std::shared_ptr<Library::CFile> graph = info ? info->GetGraphFile(0) : nullptr;
+    if (!roads || !graph || offset == 0 || offset == 0xFFFFFFFF || offset >= roads->GetLength())
+        return std::nullopt;
+    return Level0RecordFiles{map, std::move(roads), std::move(graph)};
+}
+
 // The logistic offset from the road's side data, read only for a road that has a logistic record.
 Library::CFuture<GraphElementInfoPtr> WithLogistics(GraphElementInfoPtr info, const Level0RecordFiles& files,
                                                     RoadRecord record)
@@ -107,26 +118,36 @@ Library::CFuture<GraphElementInfoPtr> CLevel0ElementSource::GetElement(const std
     if (level != 0)
         return Library::MakeExceptionalFuture<GraphElementInfoPtr>(
             std::make_exception_ptr(std::logic_error("elements above level 0 are graph records")));
-    const std::shared_ptr<CMapFileInfo> info = map ? map->GetMapFileInfo() : nullptr;
-    std::shared_ptr<Library::CFile> roads = info ? map->GetFileHandle(MfpLevel2File) : nullptr;
-    std::shared_ptr<Library::CFile> graph = info ? info->GetGraphFile(0) : nullptr;
-    if (!roads || !graph || offset == 0 || offset == 0xFFFFFFFF || offset >= roads->GetLength())
+    const std::optional<Level0RecordFiles> files = FilesOf(map, offset);
+    if (!files)
         return Library::MakeReadyFuture(GraphElementInfoPtr());
-
-    const Level0RecordFiles files{map, roads, std::move(graph)};
-    const auto toElement = [files, reversed, infoPool](RoadRecord record)
+    const auto toElement = [files = *files, reversed, infoPool](RoadRecord record)
     {
-        GraphElementInfoPtr element = ElementOf(record, RoadReader::CGraphNodesFile(files.graph),
-                                                *files.map->GetMapFileInfo(), reversed, infoPool);
+        GraphElementInfoPtr element = ElementOf(record, files, reversed, infoPool);
         return WithLogistics(std::move(element), files, std::move(record));
     };
     return OnTheSpot(
         [&]
         {
-            if (std::optional<RoadRecord> record = RoadReader::ReadLevel0RecordAtOnce(files, offset))
+            if (std::optional<RoadRecord> record = RoadReader::ReadLevel0RecordAtOnce(*files, offset))
                 return toElement(std::move(*record));
-            return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(files, offset),
+            return ThenOnTheSpot(RoadReader::ReadWholeLevel0Record(*files, offset),
                                  [toElement](Library::CFuture<RoadRecord> read) { return toElement(read.GetValue()); });
         });
+}
+
+std::optional<GraphElementInfoPtr> CLevel0ElementSource::GetElementAtOnce(const std::shared_ptr<const CMMFMap>& map,
+                                                                          uint8_t level, uint32_t offset, bool reversed,
+                                                                          bool /*extraByte*/, CNodePool* infoPool)
+{
+    if (level != 0)
+        return std::nullopt;  // GetElement's failure
+    const std::optional<Level0RecordFiles> files = FilesOf(map, offset);
+    if (!files)
+        return GraphElementInfoPtr();
+    const std::optional<RoadRecord> record = RoadReader::ReadLevel0RecordAtOnce(*files, offset);
+    if (!record || record->m_attributes.GetAttribute(Logistics) != 0)
+        return std::nullopt;
+    return ElementOf(*record, *files, reversed, infoPool);
 }
 }  // namespace MapReader

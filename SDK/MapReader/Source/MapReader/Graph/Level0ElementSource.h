@@ -16,5 +16,10 @@ public:
     Library::CFuture<GraphElementInfoPtr> GetElement(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
                                                      uint32_t offset, bool reversed, bool extraByte,
                                                      CNodePool* infoPool) override;
+    // Without a future for a road record of a local file, unless it is a logistic road, whose side data is read
+    // through one.
+    std::optional<GraphElementInfoPtr> GetElementAtOnce(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
+                                                        uint32_t offset, bool reversed, bool extraByte,
+                                                        CNodePool* infoPool) override;
 };
 }  // namespace MapReader

@@ -13,11 +13,21 @@ public:
                                                      uint32_t offset, bool reversed, bool extraByte,
                                                      CNodePool* infoPool) override
     {
-        IGraphElementSource& source = level == 0 ? static_cast<IGraphElementSource&>(m_level0) : m_upperLevels;
-        return source.GetElement(map, level, offset, reversed, extraByte, infoPool);
+        return Source(level).GetElement(map, level, offset, reversed, extraByte, infoPool);
+    }
+    std::optional<GraphElementInfoPtr> GetElementAtOnce(const std::shared_ptr<const CMMFMap>& map, uint8_t level,
+                                                        uint32_t offset, bool reversed, bool extraByte,
+                                                        CNodePool* infoPool) override
+    {
+        return Source(level).GetElementAtOnce(map, level, offset, reversed, extraByte, infoPool);
     }
 
 private:
+    IGraphElementSource& Source(uint8_t level)
+    {
+        return level == 0 ? static_cast<IGraphElementSource&>(m_level0) : m_upperLevels;
+    }
+
     CLevel0ElementSource m_level0;
     CLxElementSource m_upperLevels;
 };
