@@ -77,22 +77,25 @@ CNodePool* InfoPool(const GraphReaderContextImpl* context)
 Library::CFuture<AdjacentBufferPtr> DecodeRecord(const CAdjacentBufferStart& key, const TJunctionRead& read,
                                                  const uint8_t* bytes, size_t size, bool extraByte)
 {
-    // Reused for its entries' room: a search decodes thousands of records, each done with before the next.
+    // Reused for its entries' room: a search decodes thousands of records. The entries are copied out before
+    // any element is asked for, so that a decode nested in an element's making could not change them.
     thread_local AdjacencyRecordBytes::TRecord record;
     if (!AdjacencyRecordBytes::Decode(bytes, size, key.m_nGraphLevel, record))
         return NoJunction();
+    using AdjacencyRecordBytes::kMaxRoads;
+    std::array<AdjacencyRecordBytes::TEntry, kMaxRoads> entries;
+    const size_t roads = std::min(record.entries.size(), kMaxRoads);
+    std::copy_n(record.entries.begin(), roads, entries.begin());
     const AdjacentBufferPtr& buffer = read.buffer;
     buffer->SetRecordFlags(record.continuesInOtherMap, record.prohibited, record.upLevelSaved, record.downLevelSaved);
     buffer->SetLevelOffsets(record.downLevelOffset, record.prohibitedOffset, record.upLevelOffset);
     // Elements made at once, as those of a local file are, or read from memory are stored on the spot from the
     // stack; only elements still being read are gathered through their futures.
-    using AdjacencyRecordBytes::kMaxRoads;
     std::array<GraphElementInfoPtr, kMaxRoads> made;
     std::array<ElementFuture, kMaxRoads> reading;  // where an element is not made at once
-    const size_t roads = record.entries.size();
     for (size_t i = 0; i < roads; ++i)
     {
-        const AdjacencyRecordBytes::TEntry& entry = record.entries[i];
+        const AdjacencyRecordBytes::TEntry& entry = entries[i];
         std::optional<GraphElementInfoPtr> element = read.elements->GetElementAtOnce(
             read.map, key.m_nGraphLevel, entry.offset, entry.reversed, extraByte, InfoPool(read.context));
         if (element)
