@@ -90,11 +90,12 @@ protected:
         CRunningDispatcherTest::SetUp();
         auto facade = std::make_unique<ScriptedSnapFacade>();
         m_facade = facade.get();
-        m_facade->answer = [this](const std::vector<Library::DOUBLEPOSITION>& positions)
+        // The road by value: a chain given up at its deadline may still ask the facade after the test has ended.
+        m_facade->answer = [road = m_road](const std::vector<Library::DOUBLEPOSITION>& positions)
         {
             SnapFacade::Candidates lists;
             for (const Library::DOUBLEPOSITION& position : positions)
-                lists.push_back({{OnRoad(m_road, position, 1.0), 1.0}});
+                lists.push_back({{OnRoad(road, position, 1.0), 1.0}});
             return lists;
         };
         m_snapping = std::make_unique<CRoadSnapping>(
