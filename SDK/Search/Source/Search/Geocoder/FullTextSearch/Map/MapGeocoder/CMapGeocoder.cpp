@@ -223,7 +223,7 @@ bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
 SearchMaps CMapGeocoder::MapsOfDetail(const CDetailRequest& request) const
 {
     const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
-    if (id == nullptr || id->m_iso.GetText()[0] == 0)
+    if (id == nullptr || id->m_iso.IsEmpty())
         return GetMaps();
     const std::lock_guard lock(m_mutex);
     const auto found = m_maps.find(id->m_iso);
