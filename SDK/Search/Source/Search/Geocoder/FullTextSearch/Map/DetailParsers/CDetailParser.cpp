@@ -38,15 +38,6 @@ SearchMaps MergedMaps(const CDetailRequest& request, const SearchMaps& maps)
     return area;
 }
 
-// Whether the map's index has the entry, as its read would tell, without decoding it.
-bool HoldsEntry(CFullTextSearch& fts, SearchData::Type type, uint32_t index)
-{
-    const uint32_t count = type < SearchData::kTypeCount && fts.dataCache().factory().getSearchTypeSize(type) != 0
-                               ? fts.dataCache().getEntryCount(type)
-                               : 0;
-    return index < count && !fts.pack().IsUnloaded();
-}
-
 template <class F> Library::CFuture<CGeocoderDetailResult> Guarded(F&& call)
 {
     try
@@ -142,7 +133,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParser::CreateDetail(const std::s
     }
     else
     {
-        held = HoldsEntry(*fts, type, id->m_entryIndex);
+        held = fts->dataCache().holdsSearchType(type, id->m_entryIndex);
     }
     if (!held)
         return DetailAnswers::Refused("the index of " + std::string(fts->pack().GetIso().GetText()) +
