@@ -90,11 +90,16 @@ std::optional<Level0RecordFiles> FilesOf(const std::shared_ptr<const CMMFMap>& m
     return Level0RecordFiles{map, std::move(roads), std::move(graph)};
 }
 
+bool HasLogisticRecord(const RoadRecord& record)
+{
+    return record.m_attributes.GetAttribute(Logistics) != 0;
+}
+
 // The logistic offset from the road's side data, read only for a road that has a logistic record.
 Library::CFuture<GraphElementInfoPtr> WithLogistics(GraphElementInfoPtr info, const Level0RecordFiles& files,
                                                     RoadRecord record)
 {
-    if (record.m_attributes.GetAttribute(Logistics) == 0)
+    if (!HasLogisticRecord(record))
         return Library::MakeReadyFuture(std::move(info));
     // Only its side-data offsets are read, through the map; it is never handed out, so it needs no services.
     auto road = std::make_shared<CRoad>(nullptr, info->element.GetIso(), Lod(0), std::move(record), uint8_t{0},
@@ -146,7 +151,8 @@ std::optional<GraphElementInfoPtr> CLevel0ElementSource::GetElementAtOnce(const 
     if (!files)
         return GraphElementInfoPtr();
     const std::optional<RoadRecord> record = RoadReader::ReadLevel0RecordAtOnce(*files, offset);
-    if (!record || record->m_attributes.GetAttribute(Logistics) != 0)
+    // A logistic record's offset is read through the map: GetElement's future.
+    if (!record || HasLogisticRecord(*record))
         return std::nullopt;
     return ElementOf(*record, *files, reversed, infoPool);
 }
