@@ -21,14 +21,17 @@ std::shared_ptr<CTrieSearchData> CTrieSearchData::getParent(const CTrieDataCache
 }
 
 bool CTrieSearchData::getParents(const CTrieDataCache& cache, SearchData::Type parentType,
-                                 std::vector<std::shared_ptr<CTrieSearchData>>& parents) const
+                                 std::vector<std::shared_ptr<CTrieSearchData>>& parents,
+                                 const std::shared_ptr<CTrieSearchData>& known) const
 {
     std::vector<uint32_t> indexes;
     if (!cache.getMultiparents(getParentIndex(parentType), indexes, parentType))
         return true;
+    const bool knownType = known && known->getType() == parentType;
     for (const uint32_t index : indexes)
     {
-        std::shared_ptr<CTrieSearchData> parent = cache.getSearchType(parentType, index);
+        std::shared_ptr<CTrieSearchData> parent =
+            knownType && known->m_index == index ? known : cache.getSearchType(parentType, index);
         if (!parent)
         {
             parents.clear();

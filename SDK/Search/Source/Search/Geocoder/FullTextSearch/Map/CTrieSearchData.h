@@ -50,9 +50,11 @@ public:
     // read.
     std::shared_ptr<CTrieSearchData> getParent(const CTrieDataCache& cache, SearchData::Type parentType) const;
     // Appends every parent entry of that type. An empty list adds nothing and answers true; when one entry cannot
-    // be read, parents is emptied and the answer is false.
+    // be read, parents is emptied and the answer is false. known, an entry read already, stands for the parent of
+    // its type and index instead of a second read.
     bool getParents(const CTrieDataCache& cache, SearchData::Type parentType,
-                    std::vector<std::shared_ptr<CTrieSearchData>>& parents) const;
+                    std::vector<std::shared_ptr<CTrieSearchData>>& parents,
+                    const std::shared_ptr<CTrieSearchData>& known = nullptr) const;
 };
 
 class CSearchCountry : public CTrieSearchData

@@ -274,20 +274,13 @@ void AddPoiPostalAddress(CMapSearchResult& result, const Detail&, const CFullTex
 std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street,
                                                            const Entry& known)
 {
-    // The street's getParents, with the known city's read spared.
-    const CTrieDataCache& cache = fts.dataCache();
-    std::vector<uint32_t> indexes;
-    if (!cache.getMultiparents(street.getParentIndex(SearchData::City), indexes, SearchData::City))
+    std::vector<std::shared_ptr<CTrieSearchData>> parents;
+    if (!street.getParents(fts.dataCache(), SearchData::City, parents, known))
         return {};
-    const bool knownCity = known && known->getType() == SearchData::City;
     std::vector<std::shared_ptr<CSearchCity>> cities;
-    cities.reserve(indexes.size());
-    for (const uint32_t index : indexes)
+    for (const auto& parent : parents)
     {
-        Entry parent = knownCity && known->m_index == index ? known : cache.getSearchType(SearchData::City, index);
-        if (!parent)
-            return {};
-        if (auto city = std::dynamic_pointer_cast<CSearchCity>(std::move(parent)))
+        if (auto city = std::dynamic_pointer_cast<CSearchCity>(parent))
             cities.push_back(std::move(city));
     }
     return cities;
