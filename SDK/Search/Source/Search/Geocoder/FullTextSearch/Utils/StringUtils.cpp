@@ -190,15 +190,6 @@ Root::CString removeAllDelimiters(const Root::CString& s)
     return joined;
 }
 
-unsigned int getNumber(Root::Utf8Iterator begin, Root::Utf8Iterator end, Root::Utf8Iterator& next)
-{
-    unsigned int value = 0;
-    for (; begin != end && *begin >= U'0' && *begin <= U'9'; ++begin)
-        value = value * 10u + static_cast<unsigned int>(*begin - U'0');
-    next = begin;
-    return value;
-}
-
 bool endsWithDelimiter(const Root::CString& s)
 {
     return !s.IsEmpty() && IsDelimiter(*s.rbegin());

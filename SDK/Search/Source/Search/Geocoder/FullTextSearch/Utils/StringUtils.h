@@ -54,8 +54,16 @@ void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const
 // The index-th token, empty when there are fewer.
 Root::CString getToken(const Root::CString& s, unsigned char index, const Root::CString& delimiters);
 Root::CString removeAllDelimiters(const Root::CString& s);
-// The decimal value of the ASCII digits from begin on (modulo 2^32); next receives the first non-digit.
-unsigned int getNumber(Root::Utf8Iterator begin, Root::Utf8Iterator end, Root::Utf8Iterator& next);
+// The decimal value of the ASCII digits from begin on (modulo 2^32); next receives the first non-digit. Any
+// iterator of code points: a text's, or the bytes of one known to be ASCII.
+template <class Iterator> unsigned int getNumber(Iterator begin, Iterator end, Iterator& next)
+{
+    unsigned int value = 0;
+    for (; begin != end && *begin >= U'0' && *begin <= U'9'; ++begin)
+        value = value * 10u + static_cast<unsigned int>(*begin - U'0');
+    next = begin;
+    return value;
+}
 bool endsWithDelimiter(const Root::CString& s);
 
 // Where the query words match words of text, (start, length) in code points, by start, the longest at each start:

@@ -78,15 +78,6 @@ Root::CString UpperWord(AsciiIterator begin, AsciiIterator end)
     return Root::CString(std::move(word));
 }
 
-// The decimal value of the ASCII digits from at on (modulo 2^32), as StringUtils::getNumber; at moves past them.
-template <class Iterator> unsigned int ReadNumber(Iterator& at, Iterator end)
-{
-    unsigned int value = 0;
-    for (; at != end && StringUtils::IsAsciiDigit(*at); ++at)
-        value = value * 10u + static_cast<unsigned int>(*at - U'0');
-    return value;
-}
-
 template <class Iterator, class Take> void ForEachAddressToken(Iterator at, Iterator end, Take take)
 {
     while (at != end)
@@ -97,15 +88,15 @@ template <class Iterator, class Take> void ForEachAddressToken(Iterator at, Iter
             continue;
         }
         Iterator next = at;
-        const unsigned int number = ReadNumber(next, end);
-        if (!(next == at))
+        const unsigned int number = StringUtils::getNumber(at, end, next);
+        if (next != at)
         {
             if (!take(AddressToken(static_cast<int32_t>(std::min<unsigned int>(number, INT32_MAX)), Root::CString())))
                 return;
             at = next;
             continue;
         }
-        while (!(next == end) && !StringUtils::IsAsciiDigit(*next) && !StringUtils::IsDelimiter(*next))
+        while (next != end && !StringUtils::IsAsciiDigit(*next) && !StringUtils::IsDelimiter(*next))
             ++next;
         if (!take(AddressToken(-1, UpperWord(at, next))))
             return;
