@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumberDistance.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/ContinueWith.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
@@ -415,8 +416,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
         "AddressPoints", SearchWork::Here(),
         [fts, streetIndex, words]
         {
-            std::shared_ptr<CSearchStreet> street = std::dynamic_pointer_cast<CSearchStreet>(
-                std::shared_ptr<CTrieSearchData>(fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
+            std::shared_ptr<CSearchStreet> street =
+                EntryOfType<CSearchStreet>(fts->dataCache().getSearchType(SearchData::Street, streetIndex));
             return ContinueWith(ParseAddressPoints(fts, street, *words),
                                 [fts, words, street](Detail point) -> Library::CFuture<CGeocoderDetailResult>
                                 {
