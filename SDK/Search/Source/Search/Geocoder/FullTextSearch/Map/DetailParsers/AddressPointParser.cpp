@@ -181,12 +181,12 @@ struct StoredPoints
 // No distance is all ones: it saturates at kUnalignedDistance.
 constexpr uint64_t kNotMeasured = UINT64_MAX;
 
-// texts: those of stored.nameOffsets, in the same order.
-Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& texts,
-                          const std::vector<AddressToken>& wordTokens)
+// textOf(at): the text of stored.nameOffsets[at], a reference that lasts the walk.
+template <class TextOf>
+Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::vector<AddressToken>& wordTokens)
 {
     // Each text measured when a point first needs it: an exact point ends the walk, as no later one is nearer.
-    std::vector<uint64_t> distances(texts.size(), kNotMeasured);
+    std::vector<uint64_t> distances(stored.nameOffsets.size(), kNotMeasured);
     auto detail = std::make_shared<CDetailAddressPoint>();
     detail->m_nMatchOrder = UINT64_MAX;
     for (const StoredPoint& point : stored.points)
@@ -195,13 +195,14 @@ Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& te
             break;
         const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point));
         const auto at = static_cast<size_t>(named - stored.nameOffsets.begin());
+        const Root::CString& text = textOf(at);
         uint64_t& distance = distances.at(at);
         if (distance == kNotMeasured)
-            distance = StoredDistance(texts[at], wordTokens);
+            distance = StoredDistance(text, wordTokens);
         if (distance >= detail->m_nMatchOrder)
             continue;
         detail->m_nHouseNumberNameOffset = point.nameOffset;
-        detail->m_houseNumber = texts[at];
+        detail->m_houseNumber = text;
         detail->setPosition(point.position);
         detail->m_entryOffset[0] = point.entryOffset[0];
         detail->m_entryOffset[1] = point.entryOffset[1];
@@ -210,8 +211,8 @@ Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& te
     return detail;
 }
 
-// The stored point nearest the words once the texts of its house numbers are read in one batch: at once when the
-// batch is already in, as the map reader's cached reads are.
+// The stored point nearest the words once the texts of its house numbers are read in one batch: at once, from the
+// batch's own names, when the batch is already in, as the map reader's cached reads are.
 Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, StoredPoints&& stored,
                                          std::vector<AddressToken>&& wordTokens)
 {
@@ -220,7 +221,11 @@ Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>&
     {
         try
         {
-            return Library::MakeReadyFuture(NearestStoredPoint(stored, TextsOf(batch.GetValue()), wordTokens));
+            const Names& names = batch.GetValue();
+            static const Root::CString unread;
+            const auto textOf = [&names](size_t at) -> const Root::CString&
+            { return names.at(at) ? names[at]->ToString() : unread; };
+            return Library::MakeReadyFuture(NearestStoredPoint(stored, textOf, wordTokens));
         }
         catch (...)
         {
@@ -230,7 +235,10 @@ Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>&
     Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, std::move(batch), stored.nameOffsets);
     return ContinueWith(std::move(texts),
                         [stored = std::move(stored), wordTokens = std::move(wordTokens)](const HouseNumberTexts& read)
-                        { return NearestStoredPoint(stored, read, wordTokens); });
+                        {
+                            const auto textOf = [&read](size_t at) -> const Root::CString& { return read.at(at); };
+                            return NearestStoredPoint(stored, textOf, wordTokens);
+                        });
 }
 
 // intervalsOfRoads: the house-number intervals of each road, in the roads' order.
