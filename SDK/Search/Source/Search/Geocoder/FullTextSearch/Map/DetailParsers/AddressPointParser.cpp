@@ -13,7 +13,6 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/SearchWork.h"
 
-#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Geo/Geometry.h"
@@ -419,9 +418,9 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     // The id's own words for every step, held with the id: a result's id is not changed once it has been asked for.
     const std::shared_ptr<const std::vector<Root::CString>> words(request.GetResultId(), &id->m_matchedWords);
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
-    // for by a search's own work, it runs there.
-    return Library::Async(
-        "AddressPoints", SearchWork::Here(),
+    // for by a search's own work, it runs there at once, without a task of its own.
+    return SearchWork::RunHere(
+        "AddressPoints",
         [fts, streetIndex, words]
         {
             std::shared_ptr<CSearchStreet> street =
