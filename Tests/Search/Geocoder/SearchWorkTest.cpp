@@ -49,6 +49,53 @@ TEST_F(SearchWorkTest, AStepOfSearchWorkRunsOnItsWorkerAndAStepAskedForElsewhere
               caller);
 }
 
+// Work run here from search work and from the test's thread: whether it ran before RunHere returned, on the asking
+// thread, and whether what it threw came as its future's failure.
+struct RunHereSeen
+{
+    bool atOnce = false;
+    bool onAsker = false;
+    bool failed = false;
+};
+
+RunHereSeen RunHereAndLook()
+{
+    RunHereSeen seen;
+    std::atomic<bool> ran{false};
+    const std::thread::id asker = std::this_thread::get_id();
+    Library::CFuture<std::thread::id> step =
+        Search::SearchWork::RunHere("Step",
+                                    [&ran]
+                                    {
+                                        ran = true;
+                                        return Library::MakeReadyFuture(std::this_thread::get_id());
+                                    });
+    seen.atOnce = ran;
+    seen.onAsker = TakeInTime(step) == asker;
+    Library::CFuture<int> thrown =
+        Search::SearchWork::RunHere("Throws", []() -> Library::CFuture<int> { throw std::runtime_error("no step"); });
+    try
+    {
+        TakeInTime(thrown);
+    }
+    catch (const std::runtime_error&)
+    {
+        seen.failed = true;
+    }
+    return seen;
+}
+
+TEST_F(SearchWorkTest, WorkRunHereRunsAtOnceOnSearchWorkAndAsATaskElsewhere)
+{
+    const RunHereSeen inside = TakeInTime(Library::Async("Work", Search::SearchWork::Posted(), RunHereAndLook));
+    EXPECT_TRUE(inside.atOnce);
+    EXPECT_TRUE(inside.onAsker);
+    EXPECT_TRUE(inside.failed);
+    const RunHereSeen outside = RunHereAndLook();
+    EXPECT_FALSE(outside.onAsker);
+    EXPECT_TRUE(outside.failed);
+}
+
 // Work posted from search work: true when it saw the poster go on after the post, which work run inside the
 // poster never does.
 Library::CFuture<bool> PostAndGoOn()

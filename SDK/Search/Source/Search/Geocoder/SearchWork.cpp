@@ -71,6 +71,11 @@ Library::IExecutor& Posted()
     return posted;
 }
 
+bool RunsSearchWork()
+{
+    return t_bRunsSearchWork;
+}
+
 HeldPosts::HeldPosts() : m_pOuter(t_pHeld)
 {
     t_pHeld = &m_tasks;

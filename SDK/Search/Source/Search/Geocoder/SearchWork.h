@@ -1,26 +1,47 @@
 #pragma once
 
-#include <functional>
-#include <vector>
+#include "Library/Source/Async/Async.h"
 
-namespace Library
-{
-class IExecutor;
-}  // namespace Library
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 // Where the work items of the search module run: the common pool. A step that one of them asks for (the word
 // lookups after the typed-coordinate test, the detail of a result just found) runs at once on the same worker,
 // as waking another worker costs more than most steps take; asked for on any other thread (the caller's, a map
 // reader's) it is posted. Work meant to run beside the worker that asks for it is always posted.
 //
-//   Library::Async("AddressPoints", Search::SearchWork::Here(), [] { ... });
+//   Library::Async("PostalDetail", Search::SearchWork::Here(), [] { ... });
 //   Library::Async("SearchCoordinate", Search::SearchWork::Posted(), [] { ... });
+//   Search::SearchWork::RunHere("AddressPoints", [] { return ParseAddressPoints(...); });
 namespace Search::SearchWork
 {
 // On the spot on a worker that runs search work, else a task of the common pool.
 Library::IExecutor& Here();
 // Always a task of the common pool.
 Library::IExecutor& Posted();
+
+// Whether this thread runs search work now, where Here() runs what it is given at once.
+bool RunsSearchWork();
+
+// Library::Async(name, Here(), work) for work that returns a future, without a task's promise and state where it
+// runs at once: on search work the future work() returns, what it throws failing that future; elsewhere a task.
+template <class F> std::invoke_result_t<std::decay_t<F>&> RunHere(const char* name, F&& work)
+{
+    using Result = std::invoke_result_t<std::decay_t<F>&>;
+    if (!RunsSearchWork())
+        return Library::Async(name, Posted(), std::forward<F>(work));
+    try
+    {
+        return work();
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<typename Result::ValueType>(std::current_exception());
+    }
+}
 
 // Holds back the tasks that Posted() is given on this thread, also through Here(), until Release posts them in
 // order. A search attaches its later steps to its first task before the task is posted: they then run on the

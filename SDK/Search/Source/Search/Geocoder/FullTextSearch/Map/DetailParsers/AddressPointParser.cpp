@@ -2,6 +2,7 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumberDistance.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/ContinueWith.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
@@ -12,7 +13,6 @@
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/SearchWork.h"
 
-#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Geo/Geometry.h"
@@ -180,12 +180,12 @@ struct StoredPoints
 // No distance is all ones: it saturates at kUnalignedDistance.
 constexpr uint64_t kNotMeasured = UINT64_MAX;
 
-// texts: those of stored.nameOffsets, in the same order.
-Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& texts,
-                          const std::vector<AddressToken>& wordTokens)
+// textOf(at): the text of stored.nameOffsets[at], a reference that lasts the walk.
+template <class TextOf>
+Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::vector<AddressToken>& wordTokens)
 {
     // Each text measured when a point first needs it: an exact point ends the walk, as no later one is nearer.
-    std::vector<uint64_t> distances(texts.size(), kNotMeasured);
+    std::vector<uint64_t> distances(stored.nameOffsets.size(), kNotMeasured);
     auto detail = std::make_shared<CDetailAddressPoint>();
     detail->m_nMatchOrder = UINT64_MAX;
     for (const StoredPoint& point : stored.points)
@@ -194,13 +194,14 @@ Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& te
             break;
         const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point));
         const auto at = static_cast<size_t>(named - stored.nameOffsets.begin());
+        const Root::CString& text = textOf(at);
         uint64_t& distance = distances.at(at);
         if (distance == kNotMeasured)
-            distance = StoredDistance(texts[at], wordTokens);
+            distance = StoredDistance(text, wordTokens);
         if (distance >= detail->m_nMatchOrder)
             continue;
         detail->m_nHouseNumberNameOffset = point.nameOffset;
-        detail->m_houseNumber = texts[at];
+        detail->m_houseNumber = text;
         detail->setPosition(point.position);
         detail->m_entryOffset[0] = point.entryOffset[0];
         detail->m_entryOffset[1] = point.entryOffset[1];
@@ -209,8 +210,8 @@ Detail NearestStoredPoint(const StoredPoints& stored, const HouseNumberTexts& te
     return detail;
 }
 
-// The stored point nearest the words once the texts of its house numbers are read in one batch: at once when the
-// batch is already in, as the map reader's cached reads are.
+// The stored point nearest the words once the texts of its house numbers are read in one batch: at once, from the
+// batch's own names, when the batch is already in, as the map reader's cached reads are.
 Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, StoredPoints&& stored,
                                          std::vector<AddressToken>&& wordTokens)
 {
@@ -219,7 +220,11 @@ Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>&
     {
         try
         {
-            return Library::MakeReadyFuture(NearestStoredPoint(stored, TextsOf(batch.GetValue()), wordTokens));
+            const Names& names = batch.GetValue();
+            static const Root::CString unread;
+            const auto textOf = [&names](size_t at) -> const Root::CString&
+            { return names.at(at) ? names[at]->ToString() : unread; };
+            return Library::MakeReadyFuture(NearestStoredPoint(stored, textOf, wordTokens));
         }
         catch (...)
         {
@@ -229,7 +234,10 @@ Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>&
     Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, std::move(batch), stored.nameOffsets);
     return ContinueWith(std::move(texts),
                         [stored = std::move(stored), wordTokens = std::move(wordTokens)](const HouseNumberTexts& read)
-                        { return NearestStoredPoint(stored, read, wordTokens); });
+                        {
+                            const auto textOf = [&read](size_t at) -> const Root::CString& { return read.at(at); };
+                            return NearestStoredPoint(stored, textOf, wordTokens);
+                        });
 }
 
 // intervalsOfRoads: the house-number intervals of each road, in the roads' order.
@@ -410,13 +418,13 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     // The id's own words for every step, held with the id: a result's id is not changed once it has been asked for.
     const std::shared_ptr<const std::vector<Root::CString>> words(request.GetResultId(), &id->m_matchedWords);
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
-    // for by a search's own work, it runs there.
-    return Library::Async(
-        "AddressPoints", SearchWork::Here(),
+    // for by a search's own work, it runs there at once, without a task of its own.
+    return SearchWork::RunHere(
+        "AddressPoints",
         [fts, streetIndex, words]
         {
-            std::shared_ptr<CSearchStreet> street = std::dynamic_pointer_cast<CSearchStreet>(
-                std::shared_ptr<CTrieSearchData>(fts->dataCache().getSearchType(SearchData::Street, streetIndex)));
+            std::shared_ptr<CSearchStreet> street =
+                EntryOfType<CSearchStreet>(fts->dataCache().getSearchType(SearchData::Street, streetIndex));
             return ContinueWith(ParseAddressPoints(fts, street, *words),
                                 [fts, words, street](Detail point) -> Library::CFuture<CGeocoderDetailResult>
                                 {

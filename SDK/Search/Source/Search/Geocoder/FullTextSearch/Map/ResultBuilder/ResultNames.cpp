@@ -1,6 +1,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/ResultNames.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
@@ -25,8 +26,7 @@ const CExtendedTokenAttributes& AttributesOf(const CFullTextSearchResult& fr, ui
 
 std::shared_ptr<CSearchCity> CityAt(const CFullTextSearch& fts, uint32_t index)
 {
-    return std::dynamic_pointer_cast<CSearchCity>(
-        std::shared_ptr<CTrieSearchData>(fts.dataCache().getSearchType(SearchData::City, index)));
+    return EntryOfType<CSearchCity>(fts.dataCache().getSearchType(SearchData::City, index));
 }
 
 bool Contains(const Root::CString& text, const Root::CString& part)
@@ -121,7 +121,7 @@ const Root::CString& CityNames::Of(const CFullTextSearchResult& fr, const Entry&
 Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, CityNames& names)
 {
     const Root::CString name = names.Of(fr, city);
-    const auto* data = dynamic_cast<const CSearchCity*>(city.get());
+    const CSearchCity* data = EntryOfType<CSearchCity>(city.get());
     if (data == nullptr || !data->isBuiltup())
         return name;
     const std::shared_ptr<CSearchCity> upper = GetUpperCity(*fr.m_search, *data);
@@ -145,7 +145,7 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
     const SearchData::Type type = entry->getType();
     if (type == SearchData::Street)
     {
-        const auto* street = dynamic_cast<const CSearchStreet*>(entry.get());
+        const CSearchStreet* street = EntryOfType<CSearchStreet>(entry.get());
         if (street != nullptr && street->isCityCenter() && !IsPakistaniAddress(fr))
             return;
     }
@@ -280,7 +280,7 @@ std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch
     std::vector<std::shared_ptr<CSearchCity>> cities;
     for (const auto& parent : parents)
     {
-        if (auto city = std::dynamic_pointer_cast<CSearchCity>(parent))
+        if (auto city = EntryOfType<CSearchCity>(parent))
             cities.push_back(std::move(city));
     }
     return cities;
@@ -344,7 +344,7 @@ std::vector<Entry> GetPostalAddresses(const CFullTextSearch& fts, uint32_t offse
 
 Entry GetClosestPostalAddress(const CFullTextSearch& fts, const Entry& street, const Library::LONGPOSITION& position)
 {
-    const auto* data = dynamic_cast<const CSearchStreet*>(street.get());
+    const CSearchStreet* data = EntryOfType<CSearchStreet>(street.get());
     if (data == nullptr || GetVersionNumber(fts.pack().GetVersion()) < 11 || data->getPostalAddressesOffset() == kNone)
         return nullptr;
     const std::vector<Entry> addresses = GetPostalAddresses(fts, data->getPostalAddressesOffset());
