@@ -70,6 +70,15 @@ uint64_t Size(const CTrieDataIntervalUnion& intervals)
     return intervals.size();
 }
 
+// A record's place among the records of its entry in the order of CTokenTargetMultilangTokenMaskComparator: name
+// variant, then greater token mask (8 at most).
+uint32_t OrderInEntry(const CTokenRecordLayout& layout, const uint8_t* record)
+{
+    TokenAttributesData key;
+    layout.ReadKey(record, key);
+    return uint32_t(key.m_nameVariant) << 8 | (0xFFu - TokenMaskOfNumber(GetTokenNumberFromData(key.m_tokenData)));
+}
+
 // Whether the next word of a join needs only the records of the entries joined so far: those stand for no other
 // entries, and are few beside the word's records, which then need not all be decoded.
 bool JoinsFew(const CMergedTokenParentsCache& joined, const CTrieDataIntervalUnion& wordRecords)
@@ -191,7 +200,12 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
         if (end > available)
             return false;
     }
-    uint64_t previous = 0;
+    const size_t recordSize = info.m_tokenDataSize;
+    // Of the record before in the scan: its entry (none before the first), and where it lies in this block or, for
+    // the last record of the block before, its order in its entry.
+    int64_t previousTarget = -1;
+    const uint8_t* previousRecord = nullptr;
+    uint32_t previousInEntry = 0;
     auto partner = partners.begin();
     std::vector<uint8_t> block;  // one buffer for every interval
     for (const auto& [end, start] : intervals.intervals())
@@ -199,25 +213,29 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
         if (!cache.getTokenAttributesByteBlock(type, start, end - start, block))
             return false;
         const uint8_t* record = block.data();
-        for (uint32_t token = start; token < end; ++token, record += info.m_tokenDataSize)
+        for (uint32_t token = start; token < end; ++token, record += recordSize)
         {
-            TokenAttributesData key;
-            layout.ReadKey(record, key);
-            // Ascending in the order of CTokenTargetMultilangTokenMaskComparator: entry, name variant, then greater
-            // token mask (8 at most).
-            const uint64_t order = uint64_t(key.m_target) << 32 | uint32_t(key.m_nameVariant) << 8 |
-                                   (0xFFu - TokenMaskOfNumber(GetTokenNumberFromData(key.m_tokenData)));
-            if (key.m_target == kNone || IsMultiparentOffset(key.m_target) || order < previous)
+            // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
+            // rest of the order is read only for a record of the entry before.
+            const uint32_t target = layout.ReadTarget(record);
+            if (target == kNone || IsMultiparentOffset(target) || target < previousTarget ||
+                (target == previousTarget &&
+                 OrderInEntry(layout, record) <
+                     (previousRecord != nullptr ? OrderInEntry(layout, previousRecord) : previousInEntry)))
                 return false;
-            previous = order;
-            while (partner != partners.end() && partner->m_target < key.m_target)
+            previousTarget = target;
+            previousRecord = record;
+            while (partner != partners.end() && partner->m_target < target)
                 ++partner;
-            if (partner == partners.end() || partner->m_target != key.m_target)
+            if (partner == partners.end() || partner->m_target != target)
                 continue;
             CReducedTokenAttributes& hit = out.emplace_back();
             layout.Read(record, hit);
             hit.m_tokenIndex = token;
         }
+        // The next block takes the buffer over.
+        if (previousRecord != nullptr)
+            previousInEntry = OrderInEntry(layout, std::exchange(previousRecord, nullptr));
     }
     return true;
 }
