@@ -130,7 +130,6 @@ bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults
     if (!std::is_sorted(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator()))
         std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
     FilterUniqueTargets(entry.m_tokens, /*byTarget=*/false);
-    entry.m_tokens.shrink_to_fit();
     return !entry.m_tokens.empty() ||
            std::any_of(entry.m_multiTargets.begin(), entry.m_multiTargets.end(),
                        [](const std::vector<MultiTargetTokenAttributes>& list) { return !list.empty(); });
@@ -271,9 +270,10 @@ void LoadOwedTokenCaches(const CFTSearchTask& task, std::shared_ptr<CTokenSearch
         for (TokenMask owed = std::exchange(joins.m_owedWords[type], 0); owed != 0; owed &= owed - 1)
         {
             const auto word = static_cast<size_t>(std::countr_zero(owed));
-            CMergedTokenParentsCache& single = joins.m_parentsCaches[type][1u << word];
+            const auto searchType = static_cast<SearchData::Type>(type);
+            CMergedTokenParentsCache& single = joins.m_parentsCaches[CTokenJoins::CacheKey(searchType, 1u << word)];
             if (!single.m_bLoaded)
-                LoadTokenCache(task, results, static_cast<SearchData::Type>(type), word, single);
+                LoadTokenCache(task, results, searchType, word, single);
         }
     }
 }
@@ -328,44 +328,44 @@ void ExpandAddressTokens(std::shared_ptr<CTokenSearchResults>& results, CMergedT
     entry.m_tokens.insert(entry.m_tokens.end(), expanded.begin(), expanded.end());
 }
 
-std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type)
+OrderedWords GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type)
 {
     if (type >= SearchData::kTypeCount)
         throw std::out_of_range("array::at");
     const CSearchTypesContinuousCombinator::Assignment& assignment = results->m_joins->m_combinator.get();
-    const auto& caches = results->m_joins->m_parentsCaches[type];
-    std::vector<std::pair<uint64_t, size_t>> keys;
-    keys.reserve(assignment.size());
-    for (size_t word = 0; word < assignment.size(); ++word)
+    const auto& caches = results->m_joins->m_parentsCaches;
+    std::array<std::pair<uint64_t, size_t>, CSearchTypesContinuousCombinator::kMaxWords> keys;
+    size_t count = 0;
+    // An assignment has a type for each combined word, kMaxWords at most.
+    for (size_t word = 0; word < assignment.size() && word < keys.size(); ++word)
     {
         if (assignment[word] != type)
             continue;
-        const auto cached = caches.find(1u << word);
+        const auto cached = caches.find(CTokenJoins::CacheKey(type, 1u << word));
         if (cached != caches.end() && cached->second.m_bLoaded)
-            keys.emplace_back(std::max(cached->second.m_tokens.size(), cached->second.m_multiTargets.size()), word);
+            keys[count++] = {std::max(cached->second.m_tokens.size(), cached->second.m_multiTargets.size()), word};
         else
-            keys.emplace_back(std::as_const(results->m_wordHits).at(word)[type].size() + 1000, word);
+            keys[count++] = {std::as_const(results->m_wordHits).at(word)[type].size() + 1000, word};
     }
-    std::sort(keys.begin(), keys.end());
-    std::vector<size_t> words;
-    words.reserve(keys.size());
-    for (const auto& [key, word] : keys)
-        words.push_back(word);
-    return words;
+    std::sort(keys.begin(), keys.begin() + count);
+    OrderedWords ordered;
+    for (; ordered.count < count; ++ordered.count)
+        ordered.words[ordered.count] = keys[ordered.count].second;
+    return ordered;
 }
 
 bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
                              SearchData::Type type, std::vector<CExtendedTokenAttributes>& out,
                              const std::atomic<bool>& cancel)
 {
-    auto& caches = results->m_joins->m_parentsCaches.at(type);
+    auto& caches = results->m_joins->m_parentsCaches;
     const TokenMask mask = results->m_joins->m_combinator.getCombinationMask(type);
     const bool oneWord = std::popcount(mask) == 1;
-    auto found = caches.find(mask);
+    auto found = caches.find(CTokenJoins::CacheKey(type, mask));
     if (found == caches.end())
     {
-        const std::vector<size_t> words = GetOrderedTokenIndices(results, type);
-        CMergedTokenParentsCache& merged = caches[mask];
+        const OrderedWords words = GetOrderedTokenIndices(results, type);
+        CMergedTokenParentsCache& merged = caches[CTokenJoins::CacheKey(type, mask)];
         for (const size_t word : words)
         {
             if (cancel.load(std::memory_order_relaxed))
@@ -373,7 +373,7 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
             const TokenMask wordMask = 1u << word;
             CMergedTokenParentsCache partial;
             const CMergedTokenParentsCache* hits = nullptr;
-            if (!oneWord && !caches.contains(wordMask) &&
+            if (!oneWord && !caches.contains(CTokenJoins::CacheKey(type, wordMask)) &&
                 JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
                 LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial))
             {
@@ -382,7 +382,7 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
             }
             else
             {
-                CMergedTokenParentsCache& single = caches[wordMask];
+                CMergedTokenParentsCache& single = caches[CTokenJoins::CacheKey(type, wordMask)];
                 if (single.m_bLoaded || LoadTokenCache(task, results, type, word, single))
                     hits = &single;
             }
@@ -396,10 +396,9 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
         {
             FilterUniqueTargets(merged.m_tokens, /*byTarget=*/true);
             FilterFirstToken(merged.m_tokens, type);
-            merged.m_tokens.shrink_to_fit();
             merged.m_multiTargets.clear();
         }
-        found = caches.find(mask);
+        found = caches.find(CTokenJoins::CacheKey(type, mask));
     }
     out.reserve(found->second.m_tokens.size());
     for (const CReducedTokenAttributes& hit : found->second.m_tokens)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchTypesContinuousCombinator.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributes.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
@@ -84,8 +85,18 @@ void LoadOwedTokenCaches(const CFTSearchTask& task, std::shared_ptr<CTokenSearch
 void ProcessMultitargetTokens(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                               CMergedTokenParentsCache& entry);
 void ExpandAddressTokens(std::shared_ptr<CTokenSearchResults>& results, CMergedTokenParentsCache& entry);
+// Words of one assignment, held in place: a join takes no allocation for them.
+struct OrderedWords
+{
+    std::array<size_t, CSearchTypesContinuousCombinator::kMaxWords> words{};
+    size_t count = 0;
+
+    const size_t* begin() const { return words.data(); }
+    const size_t* end() const { return words.data() + count; }
+};
+
 // The words of the current assignment of that type, loaded ones first, then by their number of hits.
-std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type);
+OrderedWords GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type);
 // The hits of the type for the words the current assignment gives it, joined, one per entry; out is empty on
 // entry. False when there are none or the task was cancelled.
 bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
