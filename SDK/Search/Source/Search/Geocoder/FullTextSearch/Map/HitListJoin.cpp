@@ -54,7 +54,12 @@ bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParen
         if (&into != &other)
         {
             into.m_tokens = other.m_tokens;
-            into.m_multiTargets = other.m_multiTargets;
+            // Lists all empty join as no lists, and most words have none of many entries; an entry left without
+            // hits keeps them, so that it is not taken for a fresh one.
+            if (into.m_tokens.empty() ||
+                std::any_of(other.m_multiTargets.begin(), other.m_multiTargets.end(),
+                            [](const std::vector<MultiTargetTokenAttributes>& list) { return !list.empty(); }))
+                into.m_multiTargets = other.m_multiTargets;
         }
         return true;
     }

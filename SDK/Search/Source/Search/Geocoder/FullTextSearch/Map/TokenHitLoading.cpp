@@ -89,9 +89,11 @@ bool JoinsFew(const CMergedTokenParentsCache& joined, const CTrieDataIntervalUni
                        [](const std::vector<MultiTargetTokenAttributes>& list) { return list.empty(); });
 }
 
-// What loading adds to the hits read (entry.m_tokens) of the word. True when the entry holds anything.
+// What loading adds to the hits read (entry.m_tokens) of the word. Hits known to stand for one entry each
+// (regularOnly) have nothing to set apart: their entry keeps no per-language lists. True when the entry holds
+// anything.
 bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
-                  size_t word, CMergedTokenParentsCache& entry)
+                  size_t word, CMergedTokenParentsCache& entry, bool regularOnly)
 {
     CFullTextSearch& search = *results->m_search;
     const SearchDataInfo& info = search.dataCache().typeInfo(type);
@@ -121,11 +123,14 @@ bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults
         }
         SetTokenNumberToData(hit.m_tokenData, TokenMaskOfNumber(GetTokenNumberFromData(hit.m_tokenData)));
     }
-    entry.m_multiTargets.resize(search.nameCache().getLangCount());
-    if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
-        ExpandAddressTokens(results, entry);
-    else
-        ProcessMultitargetTokens(results, type, entry);
+    if (!regularOnly)
+    {
+        entry.m_multiTargets.resize(search.nameCache().getLangCount());
+        if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
+            ExpandAddressTokens(results, entry);
+        else
+            ProcessMultitargetTokens(results, type, entry);
+    }
     // The records of a word mostly lie in this order already: sorting them anyway took more than reading them.
     if (!std::is_sorted(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator()))
         std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
@@ -245,7 +250,7 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
     entry.m_bLoaded = true;
     return CTrieDataLoader(results->m_wordHits.at(word), *results->m_search)
                .getReducedTokenAttributesBlock(type, entry.m_tokens) &&
-           CompleteHits(task, results, type, word, entry);
+           CompleteHits(task, results, type, word, entry, /*regularOnly=*/false);
 }
 
 bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
@@ -258,7 +263,8 @@ bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchRe
              .getReducedTokenAttributesOf(type, partners, hits))
         return false;
     entry.m_tokens = std::move(hits);
-    CompleteHits(task, results, type, word, entry);
+    // The scan refuses records of many or every entry.
+    CompleteHits(task, results, type, word, entry, /*regularOnly=*/true);
     return true;
 }
 

@@ -75,7 +75,8 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
                     size_t word, CMergedTokenParentsCache& entry);
 // The hits LoadTokenCache loads whose entries partners (sorted by entry) have, into a fresh entry, when the word's
 // records allow it (CTrieDataLoader::getReducedTokenAttributesOf): what joining the word with partners needs, when
-// partners stand for no entry beyond their own. False, entry untouched, when they do not.
+// partners stand for no entry beyond their own. Such hits stand for one entry each: the entry gets no lists of
+// multi-target hits. False, entry untouched, when the records do not allow it.
 bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                        size_t word, const std::vector<CReducedTokenAttributes>& partners,
                        CMergedTokenParentsCache& entry);
