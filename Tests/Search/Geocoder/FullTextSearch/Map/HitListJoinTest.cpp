@@ -130,16 +130,22 @@ TEST(HitListJoinTest, AFreshEntryTakesACopyOfTheFirstWord)
 
 TEST(HitListJoinTest, AFirstWordWithoutHitsLeavesNothingToJoin)
 {
-    // Its lists, all empty, still mark the entry as joined: the next word finds nothing to join.
-    Search::CMergedTokenParentsCache into;
-    Search::CMergedTokenParentsCache none;
-    none.m_multiTargets = {Multi{}, Multi{}};
-    EXPECT_TRUE(Search::MergeTokenDataCache(into, none));
+    // Its languages, their lists empty or not made, still mark the entry as joined: the next word finds nothing
+    // to join.
     Search::CMergedTokenParentsCache word;
     word.m_tokens = {Hit(4, 8, 0.0f)};
-    word.m_multiTargets = {Multi{}, Multi{}};
-    EXPECT_FALSE(Search::MergeTokenDataCache(into, word));
-    EXPECT_TRUE(into.m_tokens.empty());
+    word.m_languageCount = 2;
+    for (const bool listsMade : {true, false})
+    {
+        Search::CMergedTokenParentsCache into;
+        Search::CMergedTokenParentsCache none;
+        none.m_languageCount = 2;
+        if (listsMade)
+            none.m_multiTargets = {Multi{}, Multi{}};
+        EXPECT_TRUE(Search::MergeTokenDataCache(into, none));
+        EXPECT_FALSE(Search::MergeTokenDataCache(into, word)) << listsMade;
+        EXPECT_TRUE(into.m_tokens.empty());
+    }
     // A first word of plain hits joins the next one as a copy of it would.
     Search::CMergedTokenParentsCache plain;
     EXPECT_TRUE(Search::MergeTokenDataCache(plain, word));

@@ -49,17 +49,13 @@ bool IsZeroEveryEntry(const std::vector<MultiTargetTokenAttributes>& list)
 
 bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& other)
 {
-    if (into.m_tokens.empty() && into.m_multiTargets.empty())
+    if (into.m_tokens.empty() && into.LanguageCount() == 0)
     {
         if (&into != &other)
         {
             into.m_tokens = other.m_tokens;
-            // Lists all empty join as no lists, and most words have none of many entries; an entry left without
-            // hits keeps them, so that it is not taken for a fresh one.
-            if (into.m_tokens.empty() ||
-                std::any_of(other.m_multiTargets.begin(), other.m_multiTargets.end(),
-                            [](const std::vector<MultiTargetTokenAttributes>& list) { return !list.empty(); }))
-                into.m_multiTargets = other.m_multiTargets;
+            into.m_multiTargets = other.m_multiTargets;
+            into.m_languageCount = other.m_languageCount;
         }
         return true;
     }

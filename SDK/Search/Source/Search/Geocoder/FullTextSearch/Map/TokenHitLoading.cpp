@@ -125,7 +125,9 @@ bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults
     }
     if (!regularOnly)
     {
-        entry.m_multiTargets.resize(search.nameCache().getLangCount());
+        entry.m_languageCount = search.nameCache().getLangCount();
+        if (std::any_of(entry.m_tokens.begin(), entry.m_tokens.end(), IsSpecial))
+            entry.m_multiTargets.resize(entry.m_languageCount);
         if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
             ExpandAddressTokens(results, entry);
         else
@@ -349,7 +351,7 @@ OrderedWords GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& 
             continue;
         const auto cached = caches.find(CTokenJoins::CacheKey(type, 1u << word));
         if (cached != caches.end() && cached->second.m_bLoaded)
-            keys[count++] = {std::max(cached->second.m_tokens.size(), cached->second.m_multiTargets.size()), word};
+            keys[count++] = {std::max(cached->second.m_tokens.size(), cached->second.LanguageCount()), word};
         else
             keys[count++] = {std::as_const(results->m_wordHits).at(word)[type].size() + 1000, word};
     }
@@ -403,6 +405,7 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
             FilterUniqueTargets(merged.m_tokens, /*byTarget=*/true);
             FilterFirstToken(merged.m_tokens, type);
             merged.m_multiTargets.clear();
+            merged.m_languageCount = 0;
         }
         found = caches.find(CTokenJoins::CacheKey(type, mask));
     }

@@ -4,6 +4,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributes.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -22,8 +23,10 @@ class CTokenSearchResults;
 struct CMergedTokenParentsCache
 {
     std::vector<CReducedTokenAttributes> m_tokens;  // sorted by entry, name variant, greater mask
-    // Per map language: the entries reached by hits standing for many or every entry.
+    // Per map language: the entries reached by hits standing for many or every entry. Made only for a word that
+    // has such hits, as few have; m_languageCount says how many languages they stand for, made or not.
     std::vector<std::vector<MultiTargetTokenAttributes>> m_multiTargets;
+    size_t m_languageCount = 0;
     // Per parent type: for hit h of m_tokens, its parents' (first, count) slice of m_parentIndices.
     std::array<std::vector<std::pair<uint32_t, uint32_t>>, SearchData::kTypeCount> m_parentRanges;
     std::array<std::vector<uint32_t>, SearchData::kTypeCount> m_parentIndices;
@@ -33,7 +36,10 @@ struct CMergedTokenParentsCache
     {
         m_tokens.clear();
         m_multiTargets.clear();
+        m_languageCount = 0;
     }
+    // The languages of the lists, made or not.
+    size_t LanguageCount() const { return std::max(m_multiTargets.size(), m_languageCount); }
 };
 
 // Reads the hits of one word of one type from the index.
