@@ -127,4 +127,32 @@ TEST(HitListJoinTest, AFreshEntryTakesACopyOfTheFirstWord)
     EXPECT_EQ(Summary(into.m_tokens), (std::vector<std::tuple<uint32_t, uint32_t, float>>{{4, 12, 0.0f}}));
     EXPECT_TRUE(into.m_multiTargets[0].empty());
 }
+
+TEST(HitListJoinTest, AFirstWordWithoutHitsLeavesNothingToJoin)
+{
+    // Its languages, their lists empty or not made, still mark the entry as joined: the next word finds nothing
+    // to join.
+    Search::CMergedTokenParentsCache word;
+    word.m_tokens = {Hit(4, 8, 0.0f)};
+    word.m_languageCount = 2;
+    for (const bool listsMade : {true, false})
+    {
+        Search::CMergedTokenParentsCache into;
+        Search::CMergedTokenParentsCache none;
+        none.m_languageCount = 2;
+        if (listsMade)
+            none.m_multiTargets = {Multi{}, Multi{}};
+        EXPECT_TRUE(Search::MergeTokenDataCache(into, none));
+        EXPECT_FALSE(Search::MergeTokenDataCache(into, word)) << listsMade;
+        EXPECT_TRUE(into.m_tokens.empty());
+    }
+    // A first word of plain hits joins the next one as a copy of it would.
+    Search::CMergedTokenParentsCache plain;
+    EXPECT_TRUE(Search::MergeTokenDataCache(plain, word));
+    Search::CMergedTokenParentsCache second;
+    second.m_tokens = {Hit(4, 4, 0.2f), Hit(5, 4, 0.0f)};
+    second.m_multiTargets = {Multi{}, Multi{{5, 0.0f, 0.0f}}};
+    EXPECT_TRUE(Search::MergeTokenDataCache(plain, second));
+    EXPECT_EQ(Summary(plain.m_tokens), (std::vector<std::tuple<uint32_t, uint32_t, float>>{{4, 12, 0.2f}}));
+}
 }  // namespace

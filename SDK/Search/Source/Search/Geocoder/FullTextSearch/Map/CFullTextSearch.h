@@ -99,8 +99,13 @@ private:
 // words. CombineTokenSearchResults makes them for each map it joins; the steps of the join read and fill them.
 struct CTokenJoins
 {
+    // The type in the high half, the words in the low one.
+    static uint64_t CacheKey(SearchData::Type type, TokenMask words) { return uint64_t(type) << 32 | words; }
+
     CSearchTypesContinuousCombinator m_combinator;
-    std::array<std::map<TokenMask, CMergedTokenParentsCache>, SearchData::kTypeCount> m_parentsCaches;
+    // One map for all types: the joins of a pass fill a few entries, and the joins stay small enough to be made
+    // cheaply for every map joined.
+    std::map<uint64_t, CMergedTokenParentsCache> m_parentsCaches;
     // Per type: the words a join read only the hits of its partners of, whose one-word entries are owed before
     // the next assignment looks at the caches.
     std::array<TokenMask, SearchData::kTypeCount> m_owedWords{};

@@ -28,7 +28,6 @@ bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDat
     m_typeWords.fill(0);
     for (std::vector<Entry>& entries : m_entries)
         entries.clear();
-    m_counts = {};
     for (size_t word = 0; word < m_words; ++word)
     {
         for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
@@ -46,7 +45,7 @@ bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDat
 void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask mask, const Entry* base, size_t first,
                                               size_t last)
 {
-    uint16_t& count = m_counts[type][mask];
+    uint16_t& count = m_counts[mask];
     if (count >= kMaxAssignments)
         return;
     ++count;
@@ -70,6 +69,7 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
     while (true)
     {
         m_combinationIndex = 0;
+        std::fill_n(m_counts.begin(), size_t(m_allWordsMask) + 1, 0);
         const auto type = static_cast<SearchData::Type>(m_currentType);
         const CSearchHierarchyNode* node = hierarchy.node(type);
         for (uint32_t start = 0; start < m_words; ++start)
@@ -105,7 +105,7 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
             std::vector<TokenMask> masks;
             for (TokenMask mask = 0; mask <= m_allWordsMask; ++mask)
             {
-                if (m_counts[type][mask] > 0)
+                if (m_counts[mask] > 0)
                     masks.push_back(mask);
             }
             for (const TokenMask a : masks)
@@ -113,7 +113,7 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
                 for (const TokenMask b : masks)
                 {
                     const TokenMask joined = a | b;
-                    if ((a & b) == 0 && joined != m_allWordsMask && m_counts[type][joined] == 0)
+                    if ((a & b) == 0 && joined != m_allWordsMask && m_counts[joined] == 0)
                         Append(type, joined, nullptr, 0, m_words - 1);
                 }
             }
@@ -122,7 +122,7 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
         const auto byMask = [](const Entry& a, const Entry& b) { return a.mask < b.mask; };
         if (!std::is_sorted(m_entries[type].begin(), m_entries[type].end(), byMask))
             std::stable_sort(m_entries[type].begin(), m_entries[type].end(), byMask);
-        if (m_counts[type][m_allWordsMask] > 0)
+        if (m_counts[m_allWordsMask] > 0)
             return true;
         if (++m_currentType == SearchData::kTypeCount)
             return false;
@@ -134,11 +134,11 @@ void CSearchTypesContinuousCombinator::Select()
     m_current.clear();
     if (m_currentType >= SearchData::kTypeCount)
         return;
-    if (m_combinationIndex >= m_counts[m_currentType][m_allWordsMask])
+    if (m_combinationIndex >= m_counts[m_allWordsMask])
         return;
     // The complete assignments come last: every other mask is a part of the complete one.
     const std::vector<Entry>& entries = m_entries[m_currentType];
-    const Entry& entry = entries[entries.size() - m_counts[m_currentType][m_allWordsMask] + m_combinationIndex];
+    const Entry& entry = entries[entries.size() - m_counts[m_allWordsMask] + m_combinationIndex];
     m_current.assign(entry.types.begin(), entry.types.begin() + static_cast<ptrdiff_t>(m_words));
 }
 
@@ -152,7 +152,7 @@ bool CSearchTypesContinuousCombinator::nextCombination(const SearchHierarchy& hi
     if (m_currentType >= SearchData::kTypeCount)
         return false;
     ++m_combinationIndex;
-    const bool more = m_combinationIndex < m_counts[m_currentType][m_allWordsMask];
+    const bool more = m_combinationIndex < m_counts[m_allWordsMask];
     if (!more)
         _nextType(hierarchy);
     Select();

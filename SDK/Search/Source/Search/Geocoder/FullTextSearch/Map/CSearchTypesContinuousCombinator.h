@@ -76,8 +76,8 @@ private:
     size_t m_words = 0;
     uint32_t m_currentType = SearchData::kTypeCount;
     std::array<std::vector<Entry>, SearchData::kTypeCount> m_entries;
-    // Per type and mask: its number of entries.
-    std::array<std::array<uint16_t, size_t(1) << kMaxWords>, SearchData::kTypeCount> m_counts{};
+    // Per mask: its number of entries of the current type, the only type whose are counted or looked at.
+    std::array<uint16_t, size_t(1) << kMaxWords> m_counts{};
     uint64_t m_combinationIndex = 0;
     TokenMask m_allWordsMask = 0;
     Assignment m_current;  // what get() answers

@@ -49,12 +49,13 @@ bool IsZeroEveryEntry(const std::vector<MultiTargetTokenAttributes>& list)
 
 bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& other)
 {
-    if (into.m_tokens.empty() && into.m_multiTargets.empty())
+    if (into.m_tokens.empty() && into.LanguageCount() == 0)
     {
         if (&into != &other)
         {
             into.m_tokens = other.m_tokens;
             into.m_multiTargets = other.m_multiTargets;
+            into.m_languageCount = other.m_languageCount;
         }
         return true;
     }

@@ -17,7 +17,7 @@ using MultiTargetLists = std::vector<std::vector<MultiTargetTokenAttributes>>;
 //
 //   MergeTokenDataCache(streetWords, nextWord);  // "main street": the streets both words name
 //
-// Joins other into into: a fresh into takes a copy of other. True when anything is left.
+// Joins other into into: a fresh into (no hits, no languages) takes a copy of other. True when anything is left.
 bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& other);
 // Replaces hits by their join with otherHits, walking both (sorted by entry and name variant) together; a range
 // without a partner joins the other side's multi-target list of its language. True when anything is left.

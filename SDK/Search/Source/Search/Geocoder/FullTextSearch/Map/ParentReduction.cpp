@@ -127,10 +127,11 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     }
     for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
     {
-        const auto& caches = joins.m_parentsCaches[type];
-        const auto cached = caches.find(combinator.getCombinationMask(static_cast<SearchData::Type>(type)));
+        const auto searchType = static_cast<SearchData::Type>(type);
+        const auto cached =
+            joins.m_parentsCaches.find(CTokenJoins::CacheKey(searchType, combinator.getCombinationMask(searchType)));
         // Joined or loaded before to nothing: nothing can come out.
-        if (cached != caches.end() && cached->second.m_tokens.empty())
+        if (cached != joins.m_parentsCaches.end() && cached->second.m_tokens.empty())
             return false;
     }
     for (uint32_t t = 0; t < SearchData::kTypeCount; ++t)
@@ -149,7 +150,8 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
             const SearchData::Type parent = node->parents[slot]->type;
             if (!lists[parent])
                 continue;
-            CMergedTokenParentsCache& entry = joins.m_parentsCaches[type][combinator.getCombinationMask(type)];
+            CMergedTokenParentsCache& entry =
+                joins.m_parentsCaches[CTokenJoins::CacheKey(type, combinator.getCombinationMask(type))];
             if (entry.m_parentIndices[parent].empty() && !LoadParentsCache(results, type, parent))
                 return false;
             if (cancel.load(std::memory_order_relaxed) ||
@@ -168,7 +170,8 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
 bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType)
 {
     CTokenJoins& joins = *results->m_joins;
-    CMergedTokenParentsCache& entry = joins.m_parentsCaches.at(type)[joins.m_combinator.getCombinationMask(type)];
+    CMergedTokenParentsCache& entry =
+        joins.m_parentsCaches[CTokenJoins::CacheKey(type, joins.m_combinator.getCombinationMask(type))];
     return CTrieDataLoader::loadParents(type, parentType, *results->m_search, entry.m_tokens,
                                         entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType));
 }
@@ -186,6 +189,9 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
         indices.clear();
         return false;
     };
+    // A slice per hit, and mostly a parent per entry.
+    ranges.reserve(hits.size());
+    indices.reserve(hits.size());
     size_t hit = 0;
     std::vector<uint8_t> block;  // one buffer for every run
     while (hit < hits.size() && hits[hit].m_target != kNone)
@@ -218,8 +224,6 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
             hit += count;
         }
     }
-    ranges.shrink_to_fit();
-    indices.shrink_to_fit();
     return true;
 }
 

@@ -45,6 +45,8 @@ public:
     // Decodes only the target, token data, name variant and language, as Read does. Inline: a join scans every
     // record of a word with it.
     void ReadKey(const uint8_t* record, TokenAttributesData& attributes) const;
+    // Decodes only the target, as ReadKey does.
+    uint32_t ReadTarget(const uint8_t* record) const;
 
 private:
     static constexpr uint8_t kAbsent = 0xFF;
@@ -57,16 +59,20 @@ private:
     uint8_t m_parentIndexAt = kAbsent;
 };
 
-inline void CTokenRecordLayout::ReadKey(const uint8_t* record, TokenAttributesData& attributes) const
+inline uint32_t CTokenRecordLayout::ReadTarget(const uint8_t* record) const
 {
     // Most types store whole 32-bit targets: one load rather than a shift per byte.
-    uint32_t target = 0;
     if (m_targetSize == 4)
-        target = StreamUtils::LoadLittleEndian<uint32_t>(record);
-    else
-        for (uint32_t i = m_targetSize; i-- > 0;)
-            target = (target << 8) | record[i];
-    attributes.m_target = target;
+        return StreamUtils::LoadLittleEndian<uint32_t>(record);
+    uint32_t target = 0;
+    for (uint32_t i = m_targetSize; i-- > 0;)
+        target = (target << 8) | record[i];
+    return target;
+}
+
+inline void CTokenRecordLayout::ReadKey(const uint8_t* record, TokenAttributesData& attributes) const
+{
+    attributes.m_target = ReadTarget(record);
     if (m_tokenDataAt != kAbsent)
         attributes.m_tokenData = record[m_tokenDataAt];
     attributes.m_nameVariant = m_languageAt != kAbsent ? record[m_languageAt] : 0;

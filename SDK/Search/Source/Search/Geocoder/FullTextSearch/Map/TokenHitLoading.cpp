@@ -70,6 +70,15 @@ uint64_t Size(const CTrieDataIntervalUnion& intervals)
     return intervals.size();
 }
 
+// A record's place among the records of its entry in the order of CTokenTargetMultilangTokenMaskComparator: name
+// variant, then greater token mask (8 at most).
+uint32_t OrderInEntry(const CTokenRecordLayout& layout, const uint8_t* record)
+{
+    TokenAttributesData key;
+    layout.ReadKey(record, key);
+    return uint32_t(key.m_nameVariant) << 8 | (0xFFu - TokenMaskOfNumber(GetTokenNumberFromData(key.m_tokenData)));
+}
+
 // Whether the next word of a join needs only the records of the entries joined so far: those stand for no other
 // entries, and are few beside the word's records, which then need not all be decoded.
 bool JoinsFew(const CMergedTokenParentsCache& joined, const CTrieDataIntervalUnion& wordRecords)
@@ -80,9 +89,11 @@ bool JoinsFew(const CMergedTokenParentsCache& joined, const CTrieDataIntervalUni
                        [](const std::vector<MultiTargetTokenAttributes>& list) { return list.empty(); });
 }
 
-// What loading adds to the hits read (entry.m_tokens) of the word. True when the entry holds anything.
+// What loading adds to the hits read (entry.m_tokens) of the word. Hits known to stand for one entry each
+// (regularOnly) have nothing to set apart: their entry keeps no per-language lists. True when the entry holds
+// anything.
 bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
-                  size_t word, CMergedTokenParentsCache& entry)
+                  size_t word, CMergedTokenParentsCache& entry, bool regularOnly)
 {
     CFullTextSearch& search = *results->m_search;
     const SearchDataInfo& info = search.dataCache().typeInfo(type);
@@ -112,16 +123,20 @@ bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults
         }
         SetTokenNumberToData(hit.m_tokenData, TokenMaskOfNumber(GetTokenNumberFromData(hit.m_tokenData)));
     }
-    entry.m_multiTargets.resize(search.nameCache().getLangCount());
-    if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
-        ExpandAddressTokens(results, entry);
-    else
-        ProcessMultitargetTokens(results, type, entry);
+    if (!regularOnly)
+    {
+        entry.m_languageCount = search.nameCache().getLangCount();
+        if (std::any_of(entry.m_tokens.begin(), entry.m_tokens.end(), IsSpecial))
+            entry.m_multiTargets.resize(entry.m_languageCount);
+        if (type == SearchData::AddressPoint && GetVersionNumber(search.pack().GetVersion()) >= 6)
+            ExpandAddressTokens(results, entry);
+        else
+            ProcessMultitargetTokens(results, type, entry);
+    }
     // The records of a word mostly lie in this order already: sorting them anyway took more than reading them.
     if (!std::is_sorted(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator()))
         std::sort(entry.m_tokens.begin(), entry.m_tokens.end(), CTokenTargetMultilangTokenMaskComparator());
     FilterUniqueTargets(entry.m_tokens, /*byTarget=*/false);
-    entry.m_tokens.shrink_to_fit();
     return !entry.m_tokens.empty() ||
            std::any_of(entry.m_multiTargets.begin(), entry.m_multiTargets.end(),
                        [](const std::vector<MultiTargetTokenAttributes>& list) { return !list.empty(); });
@@ -191,7 +206,12 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
         if (end > available)
             return false;
     }
-    uint64_t previous = 0;
+    const size_t recordSize = info.m_tokenDataSize;
+    // Of the record before in the scan: its entry (none before the first), and where it lies in this block or, for
+    // the last record of the block before, its order in its entry.
+    int64_t previousTarget = -1;
+    const uint8_t* previousRecord = nullptr;
+    uint32_t previousInEntry = 0;
     auto partner = partners.begin();
     std::vector<uint8_t> block;  // one buffer for every interval
     for (const auto& [end, start] : intervals.intervals())
@@ -199,25 +219,29 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
         if (!cache.getTokenAttributesByteBlock(type, start, end - start, block))
             return false;
         const uint8_t* record = block.data();
-        for (uint32_t token = start; token < end; ++token, record += info.m_tokenDataSize)
+        for (uint32_t token = start; token < end; ++token, record += recordSize)
         {
-            TokenAttributesData key;
-            layout.ReadKey(record, key);
-            // Ascending in the order of CTokenTargetMultilangTokenMaskComparator: entry, name variant, then greater
-            // token mask (8 at most).
-            const uint64_t order = uint64_t(key.m_target) << 32 | uint32_t(key.m_nameVariant) << 8 |
-                                   (0xFFu - TokenMaskOfNumber(GetTokenNumberFromData(key.m_tokenData)));
-            if (key.m_target == kNone || IsMultiparentOffset(key.m_target) || order < previous)
+            // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
+            // rest of the order is read only for a record of the entry before.
+            const uint32_t target = layout.ReadTarget(record);
+            if (target == kNone || IsMultiparentOffset(target) || target < previousTarget ||
+                (target == previousTarget &&
+                 OrderInEntry(layout, record) <
+                     (previousRecord != nullptr ? OrderInEntry(layout, previousRecord) : previousInEntry)))
                 return false;
-            previous = order;
-            while (partner != partners.end() && partner->m_target < key.m_target)
+            previousTarget = target;
+            previousRecord = record;
+            while (partner != partners.end() && partner->m_target < target)
                 ++partner;
-            if (partner == partners.end() || partner->m_target != key.m_target)
+            if (partner == partners.end() || partner->m_target != target)
                 continue;
             CReducedTokenAttributes& hit = out.emplace_back();
             layout.Read(record, hit);
             hit.m_tokenIndex = token;
         }
+        // The next block takes the buffer over.
+        if (previousRecord != nullptr)
+            previousInEntry = OrderInEntry(layout, std::exchange(previousRecord, nullptr));
     }
     return true;
 }
@@ -228,7 +252,7 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
     entry.m_bLoaded = true;
     return CTrieDataLoader(results->m_wordHits.at(word), *results->m_search)
                .getReducedTokenAttributesBlock(type, entry.m_tokens) &&
-           CompleteHits(task, results, type, word, entry);
+           CompleteHits(task, results, type, word, entry, /*regularOnly=*/false);
 }
 
 bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
@@ -241,7 +265,8 @@ bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchRe
              .getReducedTokenAttributesOf(type, partners, hits))
         return false;
     entry.m_tokens = std::move(hits);
-    CompleteHits(task, results, type, word, entry);
+    // The scan refuses records of many or every entry.
+    CompleteHits(task, results, type, word, entry, /*regularOnly=*/true);
     return true;
 }
 
@@ -253,9 +278,10 @@ void LoadOwedTokenCaches(const CFTSearchTask& task, std::shared_ptr<CTokenSearch
         for (TokenMask owed = std::exchange(joins.m_owedWords[type], 0); owed != 0; owed &= owed - 1)
         {
             const auto word = static_cast<size_t>(std::countr_zero(owed));
-            CMergedTokenParentsCache& single = joins.m_parentsCaches[type][1u << word];
+            const auto searchType = static_cast<SearchData::Type>(type);
+            CMergedTokenParentsCache& single = joins.m_parentsCaches[CTokenJoins::CacheKey(searchType, 1u << word)];
             if (!single.m_bLoaded)
-                LoadTokenCache(task, results, static_cast<SearchData::Type>(type), word, single);
+                LoadTokenCache(task, results, searchType, word, single);
         }
     }
 }
@@ -310,44 +336,44 @@ void ExpandAddressTokens(std::shared_ptr<CTokenSearchResults>& results, CMergedT
     entry.m_tokens.insert(entry.m_tokens.end(), expanded.begin(), expanded.end());
 }
 
-std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type)
+OrderedWords GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type)
 {
     if (type >= SearchData::kTypeCount)
         throw std::out_of_range("array::at");
     const CSearchTypesContinuousCombinator::Assignment& assignment = results->m_joins->m_combinator.get();
-    const auto& caches = results->m_joins->m_parentsCaches[type];
-    std::vector<std::pair<uint64_t, size_t>> keys;
-    keys.reserve(assignment.size());
-    for (size_t word = 0; word < assignment.size(); ++word)
+    const auto& caches = results->m_joins->m_parentsCaches;
+    std::array<std::pair<uint64_t, size_t>, CSearchTypesContinuousCombinator::kMaxWords> keys;
+    size_t count = 0;
+    // An assignment has a type for each combined word, kMaxWords at most.
+    for (size_t word = 0; word < assignment.size() && word < keys.size(); ++word)
     {
         if (assignment[word] != type)
             continue;
-        const auto cached = caches.find(1u << word);
+        const auto cached = caches.find(CTokenJoins::CacheKey(type, 1u << word));
         if (cached != caches.end() && cached->second.m_bLoaded)
-            keys.emplace_back(std::max(cached->second.m_tokens.size(), cached->second.m_multiTargets.size()), word);
+            keys[count++] = {std::max(cached->second.m_tokens.size(), cached->second.LanguageCount()), word};
         else
-            keys.emplace_back(std::as_const(results->m_wordHits).at(word)[type].size() + 1000, word);
+            keys[count++] = {std::as_const(results->m_wordHits).at(word)[type].size() + 1000, word};
     }
-    std::sort(keys.begin(), keys.end());
-    std::vector<size_t> words;
-    words.reserve(keys.size());
-    for (const auto& [key, word] : keys)
-        words.push_back(word);
-    return words;
+    std::sort(keys.begin(), keys.begin() + count);
+    OrderedWords ordered;
+    for (; ordered.count < count; ++ordered.count)
+        ordered.words[ordered.count] = keys[ordered.count].second;
+    return ordered;
 }
 
 bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
                              SearchData::Type type, std::vector<CExtendedTokenAttributes>& out,
                              const std::atomic<bool>& cancel)
 {
-    auto& caches = results->m_joins->m_parentsCaches.at(type);
+    auto& caches = results->m_joins->m_parentsCaches;
     const TokenMask mask = results->m_joins->m_combinator.getCombinationMask(type);
     const bool oneWord = std::popcount(mask) == 1;
-    auto found = caches.find(mask);
+    auto found = caches.find(CTokenJoins::CacheKey(type, mask));
     if (found == caches.end())
     {
-        const std::vector<size_t> words = GetOrderedTokenIndices(results, type);
-        CMergedTokenParentsCache& merged = caches[mask];
+        const OrderedWords words = GetOrderedTokenIndices(results, type);
+        CMergedTokenParentsCache& merged = caches[CTokenJoins::CacheKey(type, mask)];
         for (const size_t word : words)
         {
             if (cancel.load(std::memory_order_relaxed))
@@ -355,7 +381,7 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
             const TokenMask wordMask = 1u << word;
             CMergedTokenParentsCache partial;
             const CMergedTokenParentsCache* hits = nullptr;
-            if (!oneWord && !caches.contains(wordMask) &&
+            if (!oneWord && !caches.contains(CTokenJoins::CacheKey(type, wordMask)) &&
                 JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
                 LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial))
             {
@@ -364,7 +390,7 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
             }
             else
             {
-                CMergedTokenParentsCache& single = caches[wordMask];
+                CMergedTokenParentsCache& single = caches[CTokenJoins::CacheKey(type, wordMask)];
                 if (single.m_bLoaded || LoadTokenCache(task, results, type, word, single))
                     hits = &single;
             }
@@ -378,10 +404,10 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
         {
             FilterUniqueTargets(merged.m_tokens, /*byTarget=*/true);
             FilterFirstToken(merged.m_tokens, type);
-            merged.m_tokens.shrink_to_fit();
             merged.m_multiTargets.clear();
+            merged.m_languageCount = 0;
         }
-        found = caches.find(mask);
+        found = caches.find(CTokenJoins::CacheKey(type, mask));
     }
     out.reserve(found->second.m_tokens.size());
     for (const CReducedTokenAttributes& hit : found->second.m_tokens)

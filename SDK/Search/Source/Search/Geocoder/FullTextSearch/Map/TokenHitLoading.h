@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchTypesContinuousCombinator.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TokenAttributes.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -21,8 +23,10 @@ class CTokenSearchResults;
 struct CMergedTokenParentsCache
 {
     std::vector<CReducedTokenAttributes> m_tokens;  // sorted by entry, name variant, greater mask
-    // Per map language: the entries reached by hits standing for many or every entry.
+    // Per map language: the entries reached by hits standing for many or every entry. Made only for a word that
+    // has such hits, as few have; m_languageCount says how many languages they stand for, made or not.
     std::vector<std::vector<MultiTargetTokenAttributes>> m_multiTargets;
+    size_t m_languageCount = 0;
     // Per parent type: for hit h of m_tokens, its parents' (first, count) slice of m_parentIndices.
     std::array<std::vector<std::pair<uint32_t, uint32_t>>, SearchData::kTypeCount> m_parentRanges;
     std::array<std::vector<uint32_t>, SearchData::kTypeCount> m_parentIndices;
@@ -32,7 +36,10 @@ struct CMergedTokenParentsCache
     {
         m_tokens.clear();
         m_multiTargets.clear();
+        m_languageCount = 0;
     }
+    // The languages of the lists, made or not.
+    size_t LanguageCount() const { return std::max(m_multiTargets.size(), m_languageCount); }
 };
 
 // Reads the hits of one word of one type from the index.
@@ -74,7 +81,8 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
                     size_t word, CMergedTokenParentsCache& entry);
 // The hits LoadTokenCache loads whose entries partners (sorted by entry) have, into a fresh entry, when the word's
 // records allow it (CTrieDataLoader::getReducedTokenAttributesOf): what joining the word with partners needs, when
-// partners stand for no entry beyond their own. False, entry untouched, when they do not.
+// partners stand for no entry beyond their own. Such hits stand for one entry each: the entry gets no lists of
+// multi-target hits. False, entry untouched, when the records do not allow it.
 bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                        size_t word, const std::vector<CReducedTokenAttributes>& partners,
                        CMergedTokenParentsCache& entry);
@@ -84,8 +92,18 @@ void LoadOwedTokenCaches(const CFTSearchTask& task, std::shared_ptr<CTokenSearch
 void ProcessMultitargetTokens(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
                               CMergedTokenParentsCache& entry);
 void ExpandAddressTokens(std::shared_ptr<CTokenSearchResults>& results, CMergedTokenParentsCache& entry);
+// Words of one assignment, held in place: a join takes no allocation for them.
+struct OrderedWords
+{
+    std::array<size_t, CSearchTypesContinuousCombinator::kMaxWords> words{};
+    size_t count = 0;
+
+    const size_t* begin() const { return words.data(); }
+    const size_t* end() const { return words.data() + count; }
+};
+
 // The words of the current assignment of that type, loaded ones first, then by their number of hits.
-std::vector<size_t> GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type);
+OrderedWords GetOrderedTokenIndices(const std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type);
 // The hits of the type for the words the current assignment gives it, joined, one per entry; out is empty on
 // entry. False when there are none or the task was cancelled.
 bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
