@@ -5,8 +5,11 @@
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory_resource>
 #include <queue>
 #include <unordered_map>
 #include <utility>
@@ -49,8 +52,8 @@ struct ArrivalHash
     }
 };
 
-using Front = std::priority_queue<std::pair<double, uint32_t>, std::vector<std::pair<double, uint32_t>>,
-                                  std::greater<std::pair<double, uint32_t>>>;
+using Queued = std::pair<double, uint32_t>;
+using Front = std::priority_queue<Queued, std::pmr::vector<Queued>, std::greater<Queued>>;
 
 MapReader::CAdjacentBufferStart JunctionRequest(const Label& label)
 {
@@ -63,7 +66,7 @@ MapReader::CAdjacentBufferStart JunctionRequest(const Label& label)
 }
 
 // The roads between the start road and the target road, in driving order.
-std::vector<MapReader::CObjectId> RoadsBefore(const std::vector<Label>& labels, uint32_t target)
+std::vector<MapReader::CObjectId> RoadsBefore(const std::pmr::vector<Label>& labels, uint32_t target)
 {
     std::vector<MapReader::CObjectId> roads;
     for (uint32_t i = labels[target].parent; i != kNoParent && labels[i].parent != kNoParent; i = labels[i].parent)
@@ -77,10 +80,14 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
                                   const PathSearchTarget& target, double limit)
 {
     PathSearchResult result;
-    std::vector<Label> labels{{start.map, start.junctionOffset, start.road, 0.0, kNoParent, false}};
+    // A label and an arrival for each road reached: their memory comes from one arena, freed as one.
+    std::array<std::byte, 16384> scratch;
+    std::pmr::monotonic_buffer_resource arena(scratch.data(), scratch.size());
+    std::pmr::vector<Label> labels(&arena);
+    labels.push_back({start.map, start.junctionOffset, start.road, 0.0, kNoParent, false});
     // The label of the shortest way found to each arrival.
-    std::unordered_map<Arrival, uint32_t, ArrivalHash> best;
-    Front front;
+    std::pmr::unordered_map<Arrival, uint32_t, ArrivalHash> best(&arena);
+    Front front{std::greater<Queued>(), std::pmr::vector<Queued>(&arena)};
     front.emplace(0.0, 0u);
     // The nearest junction left unexpanded for want of its roads: an answer beyond it may not be the shortest.
     double nearestUnread = std::numeric_limits<double>::infinity();
