@@ -5,8 +5,11 @@
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory_resource>
 #include <queue>
 #include <unordered_map>
 #include <utility>
@@ -27,6 +30,8 @@ struct Label
     double distance = 0.0;
     uint32_t parent = kNoParent;
     bool target = false;
+    // A shorter way to the same arrival was found after this one was queued.
+    bool superseded = false;
 };
 
 // A road entered towards one of its junctions: the state of an edge-based search, so that the turns allowed from
@@ -47,8 +52,8 @@ struct ArrivalHash
     }
 };
 
-using Front = std::priority_queue<std::pair<double, uint32_t>, std::vector<std::pair<double, uint32_t>>,
-                                  std::greater<std::pair<double, uint32_t>>>;
+using Queued = std::pair<double, uint32_t>;
+using Front = std::priority_queue<Queued, std::pmr::vector<Queued>, std::greater<Queued>>;
 
 MapReader::CAdjacentBufferStart JunctionRequest(const Label& label)
 {
@@ -61,7 +66,7 @@ MapReader::CAdjacentBufferStart JunctionRequest(const Label& label)
 }
 
 // The roads between the start road and the target road, in driving order.
-std::vector<MapReader::CObjectId> RoadsBefore(const std::vector<Label>& labels, uint32_t target)
+std::vector<MapReader::CObjectId> RoadsBefore(const std::pmr::vector<Label>& labels, uint32_t target)
 {
     std::vector<MapReader::CObjectId> roads;
     for (uint32_t i = labels[target].parent; i != kNoParent && labels[i].parent != kNoParent; i = labels[i].parent)
@@ -75,9 +80,14 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
                                   const PathSearchTarget& target, double limit)
 {
     PathSearchResult result;
-    std::vector<Label> labels{{start.map, start.junctionOffset, start.road, 0.0, kNoParent, false}};
-    std::unordered_map<Arrival, double, ArrivalHash> best;
-    Front front;
+    // A label and an arrival for each road reached: their memory comes from one arena, freed as one.
+    std::array<std::byte, 16384> scratch;
+    std::pmr::monotonic_buffer_resource arena(scratch.data(), scratch.size());
+    std::pmr::vector<Label> labels(&arena);
+    labels.push_back({start.map, start.junctionOffset, start.road, 0.0, kNoParent, false});
+    // The label of the shortest way found to each arrival.
+    std::pmr::unordered_map<Arrival, uint32_t, ArrivalHash> best(&arena);
+    Front front{std::greater<Queued>(), std::pmr::vector<Queued>(&arena)};
     front.emplace(0.0, 0u);
     // The nearest junction left unexpanded for want of its roads: an answer beyond it may not be the shortest.
     double nearestUnread = std::numeric_limits<double>::infinity();
@@ -87,18 +97,18 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
         front.pop();
         if (distance > limit)
             break;
-        const Label label = labels[index];
-        if (label.target)
+        if (labels[index].target)
         {
             result.answer = {distance, RoadsBefore(labels, index)};
             result.complete = distance <= nearestUnread;
             return result;
         }
-        if (label.parent != kNoParent && best.at({label.road, label.junctionOffset}) < distance)
+        if (labels[index].superseded || labels[index].junctionOffset == 0)
             continue;
-        if (label.junctionOffset == 0)
-            continue;
-        Library::CFuture<FacadeMapAccess::Junction> read = adjacency(JunctionRequest(label));
+        // Copied: the labels grow below.
+        const Library::CIso map = labels[index].map;
+        const uint32_t junctionOffset = labels[index].junctionOffset;
+        Library::CFuture<FacadeMapAccess::Junction> read = adjacency(JunctionRequest(labels[index]));
         if (!read.IsReady())
         {
             nearestUnread = std::min(nearestUnread, distance);
@@ -108,13 +118,13 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
         {
             if (element->GetId() == target.road)
             {
-                const bool fromFirst = label.junctionOffset == target.firstJunctionOffset;
-                if (!fromFirst && label.junctionOffset != target.lastJunctionOffset)
+                const bool fromFirst = junctionOffset == target.firstJunctionOffset;
+                if (!fromFirst && junctionOffset != target.lastJunctionOffset)
                     continue;
                 const double total = distance + (fromFirst ? target.legFromFirst : target.legFromLast);
                 if (total <= limit)
                 {
-                    labels.push_back({label.map, label.junctionOffset, target.road, total, index, true});
+                    labels.push_back({map, junctionOffset, target.road, total, index, true});
                     front.emplace(total, static_cast<uint32_t>(labels.size() - 1));
                 }
                 continue;
@@ -122,13 +132,18 @@ PathSearchResult FindShortestPath(const FacadeMapAccess::Adjacency& adjacency, c
             const double reached = distance + element->GetRoadLength();
             if (reached > limit)
                 continue;
-            const auto [known, added] = best.try_emplace({element->GetId(), element->GetToPointOffset()}, reached);
-            if (!added && known->second <= reached)
-                continue;
-            known->second = reached;
+            const auto next = static_cast<uint32_t>(labels.size());
+            const auto [known, added] = best.try_emplace({element->GetId(), element->GetToPointOffset()}, next);
+            if (!added)
+            {
+                if (labels[known->second].distance <= reached)
+                    continue;
+                labels[known->second].superseded = true;
+                known->second = next;
+            }
             labels.push_back(
                 {element->GetMapIso(), element->GetToPointOffset(), element->GetId(), reached, index, false});
-            front.emplace(reached, static_cast<uint32_t>(labels.size() - 1));
+            front.emplace(reached, next);
         }
     }
     // No path is proven only when every junction within the limit was read.
