@@ -68,8 +68,9 @@ function(morva_unity_names path out_defined out_used out_aliases)
       list(APPEND used "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^#define ([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND names "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~]([A-Za-z_][A-Za-z0-9_]*) *([(={]|@<@)")
-      # A variable or a function: the name before its first bracket or initializer (not a member, not an operator).
+    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~(={;]([A-Za-z_][A-Za-z0-9_]*) *([(={]|@<@)")
+      # A variable or a function: the name before its first bracket or initializer (not a member, not an operator,
+      # not a name called in the initializer, as in `Path const kRoot{Path("/")}`).
       if(NOT CMAKE_MATCH_1 STREQUAL "operator")
         list(APPEND names "${CMAKE_MATCH_1}")
       endif()
