@@ -28,7 +28,7 @@ MapWriter::QuadTreePoiFile Grid()
     return file;
 }
 
-POIHEADER Parse(const MapWriter::QuadTreePoiFile& file)
+POIHEADER HeaderOf(const MapWriter::QuadTreePoiFile& file)
 {
     const MapWriter::Bytes content = MapWriter::EncodeQuadTreePoiFile(file).content;
     const std::vector<uint8_t> header(content.begin() + Detail::kPoiHeaderPosition,
@@ -38,7 +38,7 @@ POIHEADER Parse(const MapWriter::QuadTreePoiFile& file)
 
 TEST(QuadTreePoiHeaderTest, FieldsAtTheirPositions)
 {
-    const POIHEADER header = Parse(Grid());
+    const POIHEADER header = HeaderOf(Grid());
     EXPECT_EQ(header.xCount, 2);
     EXPECT_EQ(header.yCount, 3);
     EXPECT_EQ(header.cellWidth, 100);
@@ -79,16 +79,16 @@ TEST(QuadTreePoiHeaderTest, RefusesHeadersThatCannotBeUsed)
         SCOPED_TRACE(k);
         MapWriter::QuadTreePoiFile file = Grid();
         lies[k](file);
-        EXPECT_THROW(Parse(file), Library::CFile::read_error);
+        EXPECT_THROW(HeaderOf(file), Library::CFile::read_error);
     }
     MapWriter::QuadTreePoiFile widest = Grid();
     widest.lastLevelCardinality = 27;
-    EXPECT_EQ(Parse(widest).lastLevelCardinality, 27);
+    EXPECT_EQ(HeaderOf(widest).lastLevelCardinality, 27);
 }
 
 TEST(QuadTreePoiHeaderTest, CellsOfAQuery)
 {
-    const POIHEADER header = Parse(Grid());  // x 1000..1200, y 5000..5600
+    const POIHEADER header = HeaderOf(Grid());  // x 1000..1200, y 5000..5600
     const struct
     {
         Library::LONGRECT query;
@@ -115,7 +115,7 @@ TEST(QuadTreePoiHeaderTest, CellsOfAQuery)
 // Rows from the south, each from the west; a cell's rectangle and the header values every cell carries.
 TEST(QuadTreePoiHeaderTest, RootCellsRowByRow)
 {
-    const POIHEADER header = Parse(Grid());
+    const POIHEADER header = HeaderOf(Grid());
     const std::vector<MapReader::Deprecated::CPoiRootRectangle> roots =
         Detail::GetRootRects(header, Library::CIso("deu"), {1050, 5450, 1150, 5300});
     ASSERT_EQ(roots.size(), 4u);

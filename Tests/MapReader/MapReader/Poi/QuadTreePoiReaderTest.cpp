@@ -20,7 +20,7 @@
 
 namespace
 {
-namespace Reader = MapReader::PoiReader::Deprecated;
+namespace DeprecatedPoiReader = MapReader::PoiReader::Deprecated;
 using MapReader::Deprecated::CPoiRectangle;
 using MapWriter::QuadTreePoiNode;
 using EKind = MapWriter::QuadTreePoiNode::EKind;
@@ -37,15 +37,14 @@ struct TTile
     std::vector<int> offsets;
 
     bool operator==(const TTile&) const = default;
+    friend void PrintTo(const TTile& tile, std::ostream* out)
+    {
+        *out << "(" << tile.area.lLeft << "," << tile.area.lTop << "," << tile.area.lRight << "," << tile.area.lBottom
+             << ") cell " << tile.x << "," << tile.y << " offsets";
+        for (const int offset : tile.offsets)
+            *out << " " << offset;
+    }
 };
-
-void PrintTo(const TTile& tile, std::ostream* out)
-{
-    *out << "(" << tile.area.lLeft << "," << tile.area.lTop << "," << tile.area.lRight << "," << tile.area.lBottom
-         << ") cell " << tile.x << "," << tile.y << " offsets";
-    for (const int offset : tile.offsets)
-        *out << " " << offset;
-}
 
 QuadTreePoiNode Leaf(size_t block)
 {
@@ -95,7 +94,8 @@ protected:
 
     static Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> Query(const Library::LONGRECT& rect, int lod = 0)
     {
-        return Reader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), kProvider, kGermany, rect, MapReader::Lod::FromNew(lod));
+        return DeprecatedPoiReader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), kProvider, kGermany,
+                                            rect, MapReader::Lod::FromNew(lod));
     }
 
     static std::vector<TTile> Tiles(Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> request)
@@ -286,7 +286,7 @@ TEST_F(QuadTreePoiReaderTest, RootCellsShareOneBudget)
 TEST(QuadTreePoiIdTest, IdsOfTheMapsOwnProviderAtOnce)
 {
     auto& content = Root::CSingleton<MapReader::CMapContentManager>::ref();
-    Library::CFuture<MapReader::CObjectId> request = Reader::MakePoiId(Library::CIso("fra"), 1000);
+    Library::CFuture<MapReader::CObjectId> request = DeprecatedPoiReader::MakePoiId(Library::CIso("fra"), 1000);
     ASSERT_TRUE(request.IsReady());
     const MapReader::CObjectId id = request.GetValue();
     EXPECT_EQ(id,
