@@ -23,9 +23,9 @@ using MapReader::IName;
 namespace Name = MapReader::Name;
 
 using MapReaderTest::kNameIndex;
+using MapReaderTest::kPoiNameIndex;
 using MorvaTest::kFrance;
 using MorvaTest::kGermany;
-constexpr int32_t kPoiIndex = int32_t(0x80000000);
 
 template <class T> T Value(Library::CFuture<T> future)
 {
@@ -33,12 +33,12 @@ template <class T> T Value(Library::CFuture<T> future)
     return future.GetValue();
 }
 
-std::string Text(Library::CFuture<IName::Ptr> name)
+std::string ReadText(Library::CFuture<IName::Ptr> name)
 {
     return Value(std::move(name))->ToString().GetBuffer();
 }
 
-std::vector<std::string> Texts(Library::CFuture<std::vector<IName::Ptr>> names)
+std::vector<std::string> ReadTexts(Library::CFuture<std::vector<IName::Ptr>> names)
 {
     std::vector<std::string> texts;
     for (const IName::Ptr& name : Value(std::move(names)))
@@ -107,18 +107,18 @@ TEST_F(NameReadersTest, NamesInTheManagersLanguage)
     const bool loaded = m_manager->LoadMaps({kGermany});
     m_manager->SetLangTag(Library::CLangTag(Root::CString("EN-GB")));
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kNameIndex | 0, true)), "Br\xC3\xBC"
-                                                                                              "ckenweg");
-    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kNameIndex | 1, true)), "M\xC3\xBChlgasse");
+    EXPECT_EQ(ReadText(Name::ReadGlobalMultilangName(m_manager, kGermany, kNameIndex | 0, true)), "Br\xC3\xBC"
+                                                                                                  "ckenweg");
+    EXPECT_EQ(ReadText(Name::ReadGlobalMultilangName(m_manager, kGermany, kNameIndex | 1, true)), "M\xC3\xBChlgasse");
 }
 
 TEST_F(NameReadersTest, SimpleNamesReadOffsetsWithoutTable)
 {
-    EXPECT_EQ(Text(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
-    EXPECT_EQ(Text(Name::ReadUnitedRectangleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)),
+    EXPECT_EQ(ReadText(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
+    EXPECT_EQ(ReadText(Name::ReadUnitedRectangleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)),
               "Bridge Road");
     EXPECT_EQ(
-        Texts(Name::MultiReadSimpleName(m_manager, kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
+        ReadTexts(Name::MultiReadSimpleName(m_manager, kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
         (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC"
                                                "ckenweg"}));
     // An index has no table to go through here.
@@ -129,14 +129,14 @@ TEST_F(NameReadersTest, SimpleNamesReadOffsetsWithoutTable)
 TEST_F(NameReadersTest, PoiNamesOfBothFormats)
 {
     const int32_t table = static_cast<int32_t>(m_poiTree.tableOffset);
-    EXPECT_EQ(Text(Name::ReadPoiName(m_manager, kGermany, table, kPoiIndex | 1)), "Mill Lane");
-    EXPECT_EQ(Texts(Name::MultiReadPoiName(m_manager, kGermany, table, {At(m_poiTree, 3), kPoiIndex | 0})),
+    EXPECT_EQ(ReadText(Name::ReadPoiName(m_manager, kGermany, table, kPoiNameIndex | 1)), "Mill Lane");
+    EXPECT_EQ(ReadTexts(Name::MultiReadPoiName(m_manager, kGermany, table, {At(m_poiTree, 3), kPoiNameIndex | 0})),
               (std::vector<std::string>{"M\xC3\xBChlgasse", "Bridge Road"}));
     // Never UTF-16: the length byte 0x89 announces 137 bytes the file does not hold.
     EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, table, At(m_poiTree, 2))), Library::CFile::read_error);
-    EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, -1, kPoiIndex | 1)), Name::negative_offset);
+    EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, -1, kPoiNameIndex | 1)), Name::negative_offset);
 
-    EXPECT_EQ(Texts(Name::MultiReadDeprecatedPoiName(m_manager, kGermany, {kNameIndex | 1, At(m_poiNames, 2)})),
+    EXPECT_EQ(ReadTexts(Name::MultiReadDeprecatedPoiName(m_manager, kGermany, {kNameIndex | 1, At(m_poiNames, 2)})),
               (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC"
                                                      "ckenweg"}));
 }

@@ -28,7 +28,7 @@ using MapReader::IName;
 using Offsets = std::vector<int32_t>;
 
 using MapReaderTest::kNameIndex;
-constexpr int32_t kPoiIndex = int32_t(0x80000000);  // an index of a POI's table
+using MapReaderTest::kPoiNameIndex;
 
 // Names of "deu", in English (preferred) and French (the default of its roman script):
 //   eng: London, Rome          fre: Londres, Paris, Paris, Berlin
@@ -184,15 +184,15 @@ TEST_F(NameResolutionTest, PoiIndexesGoThroughRecordZeroOfTheirTable)
 {
     Load();
     m_nTable = static_cast<int32_t>(m_written.tableOffset);
-    EXPECT_EQ(Text(Read(kPoiIndex | 1, /*wide=*/false)), "Rome");
+    EXPECT_EQ(Text(Read(kPoiNameIndex | 1, /*wide=*/false)), "Rome");
     EXPECT_EQ(Text(Read(Record(2), false)), "Paris");
-    EXPECT_EQ(Texts(ReadMany({kPoiIndex | 1, Record(2), kPoiIndex | 0}, false)),
+    EXPECT_EQ(Texts(ReadMany({kPoiNameIndex | 1, Record(2), kPoiNameIndex | 0}, false)),
               (std::vector<std::string>{"Rome", "Paris", "London"}));
     // Bit 27 is no index without wide.
     EXPECT_THROW(Read(kNameIndex | 1, false).GetValue(), Library::CFile::read_error);
 
     m_nTable = -1;
-    EXPECT_THROW(Read(kPoiIndex | 1, false).GetValue(), MapReader::Name::negative_offset);
+    EXPECT_THROW(Read(kPoiNameIndex | 1, false).GetValue(), MapReader::Name::negative_offset);
     EXPECT_THROW(ReadMany({-1}, false).GetValue(), MapReader::Name::negative_offset);
     EXPECT_THROW(ReadMany({Record(0), -2}, false).GetValue(), MapReader::Name::negative_offset);
 }
@@ -204,8 +204,8 @@ TEST_F(NameResolutionTest, PoiNamesReadAtOnceGoOnWithoutThePool)
     Load();
     m_nTable = static_cast<int32_t>(m_written.tableOffset);
     m_pool.Post("hold", 0, 0, [this] { m_gate.Wait(); });
-    Library::CFuture<IName::Ptr> one = Read(kPoiIndex | 1, /*wide=*/false);
-    Library::CFuture<std::vector<IName::Ptr>> many = ReadMany({kPoiIndex | 1, Record(2), kPoiIndex | 0}, false);
+    Library::CFuture<IName::Ptr> one = Read(kPoiNameIndex | 1, /*wide=*/false);
+    Library::CFuture<std::vector<IName::Ptr>> many = ReadMany({kPoiNameIndex | 1, Record(2), kPoiNameIndex | 0}, false);
     const bool ready = one.IsReady() && many.IsReady();
     m_gate.Open();
     EXPECT_TRUE(ready);
@@ -218,9 +218,9 @@ TEST_F(NameResolutionTest, PoiTableWithoutRecordsOrCutIsAReadError)
     m_names.languages = {};
     Load();
     m_nTable = static_cast<int32_t>(m_written.tableOffset);
-    EXPECT_THROW(Read(kPoiIndex | 1, false).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(Read(kPoiNameIndex | 1, false).GetValue(), Library::CFile::read_error);
     m_nTable = static_cast<int32_t>(m_written.content.size()) - 1;  // a count byte and no records behind it
-    EXPECT_THROW(Read(kPoiIndex | 1, false).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(Read(kPoiNameIndex | 1, false).GetValue(), Library::CFile::read_error);
 }
 
 TEST_F(NameResolutionTest, EntriesOfTheSplitTables)
