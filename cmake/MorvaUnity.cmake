@@ -25,9 +25,10 @@
 option(MORVA_UNITY_BUILD "Compile files in units of several files (clang; the engine only with MORVA_SANITIZE)" ON)
 set(MORVA_UNITY_BATCH_SIZE 20 CACHE STRING "Most files in one unit of a unity build")
 # A test binary's files are compiled unoptimised, and what a unit of them costs is mostly the code of the library
-# templates they instantiate (containers, smart pointers, strings), most of which its files share: units of twice
-# as many files compile the test binaries in an eighth less time. The engine's optimised units gain nothing so.
-set(MORVA_UNITY_TEST_BATCH_SIZE 40 CACHE STRING "Most files in one unit of a test binary's unity build")
+# templates they instantiate (containers, smart pointers, strings), most of which its files share: units of 40 files
+# compile the test binaries in an eighth less time than units of 20, units of 80 in an eighth less again (a unit of
+# 80 takes up to 2.5 GB). The engine's optimised units gain nothing so.
+set(MORVA_UNITY_TEST_BATCH_SIZE 80 CACHE STRING "Most files in one unit of a test binary's unity build")
 
 # A helper of these files has the name of one that a header of a neighbour declares.
 set(MORVA_UNITY_ALONE
@@ -68,8 +69,9 @@ function(morva_unity_names path out_defined out_used out_aliases)
       list(APPEND used "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^#define ([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND names "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~]([A-Za-z_][A-Za-z0-9_]*) *([(={]|@<@)")
-      # A variable or a function: the name before its first bracket or initializer (not a member, not an operator).
+    elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~(={;]([A-Za-z_][A-Za-z0-9_]*) *([(={]|@<@)")
+      # A variable or a function: the name before its first bracket or initializer (not a member, not an operator,
+      # not a name called in the initializer, as in `Path const kRoot{Path("/")}`).
       if(NOT CMAKE_MATCH_1 STREQUAL "operator")
         list(APPEND names "${CMAKE_MATCH_1}")
       endif()

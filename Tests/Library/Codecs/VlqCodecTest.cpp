@@ -1,11 +1,12 @@
 #include "Library/Source/Codecs/VlqCodec.h"
+#include "MapWriter/Bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
 using Library::VlqCodec;
-using Bytes = std::vector<unsigned char>;
+using MapWriter::Bytes;
 
 namespace
 {

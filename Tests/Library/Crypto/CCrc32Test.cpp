@@ -8,7 +8,7 @@ using Library::CCrc32;
 
 namespace
 {
-const unsigned char* Bytes(const char* text)
+const unsigned char* TextBytes(const char* text)
 {
     return reinterpret_cast<const unsigned char*>(text);
 }
@@ -16,14 +16,14 @@ const unsigned char* Bytes(const char* text)
 
 TEST(CCrc32, CheckValueAndContinuation)
 {
-    EXPECT_EQ(CCrc32::Compute(Bytes("123456789"), 9, 0), 0xCBF43926u);
-    const unsigned int first = CCrc32::Compute(Bytes("1234"), 4, 0);
-    EXPECT_EQ(CCrc32::Compute(Bytes("56789"), 5, first), 0xCBF43926u);
+    EXPECT_EQ(CCrc32::Compute(TextBytes("123456789"), 9, 0), 0xCBF43926u);
+    const unsigned int first = CCrc32::Compute(TextBytes("1234"), 4, 0);
+    EXPECT_EQ(CCrc32::Compute(TextBytes("56789"), 5, first), 0xCBF43926u);
 }
 
 TEST(CCrc32, EmptyInputKeepsTheRunningValue)
 {
-    EXPECT_EQ(CCrc32::Compute(Bytes("x"), 0, 0x12345678u), 0x12345678u);
+    EXPECT_EQ(CCrc32::Compute(TextBytes("x"), 0, 0x12345678u), 0x12345678u);
     EXPECT_EQ(CCrc32::Compute(nullptr, 0, 0x12345678u), 0x12345678u);
     EXPECT_EQ(CCrc32::Compute(nullptr, 0, 0), 0u);
 }

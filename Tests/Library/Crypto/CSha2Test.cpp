@@ -9,7 +9,7 @@ using Library::CSha2;
 
 namespace
 {
-const unsigned char* Bytes(const std::string& text)
+const unsigned char* StringBytes(const std::string& text)
 {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -131,7 +131,7 @@ TEST(CSha2, HmacWritesOnlyTheRequestedPrefix)
     {
         unsigned char mac[64];
         std::fill(std::begin(mac), std::end(mac), 0xEE);
-        hmac(Bytes(key), key.size(), Bytes(message), message.size(), mac, 16);
+        hmac(StringBytes(key), key.size(), StringBytes(message), message.size(), mac, 16);
         EXPECT_EQ(Hex(mac, 16), expected);
         EXPECT_EQ(Hex(mac + 16, 4), "eeeeeeee");
     }

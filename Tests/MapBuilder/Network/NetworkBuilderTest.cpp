@@ -26,7 +26,7 @@ Way WayOf(int64_t id, std::vector<int64_t> nodes, std::vector<MapBuilder::GeoPoi
 }
 
 // The roads as "way:from node-to node".
-std::vector<std::string> Roads(const RoadNetwork& network)
+std::vector<std::string> NetworkRoads(const RoadNetwork& network)
 {
     std::vector<std::string> roads;
     for (const MapBuilder::Road& road : network.roads)
@@ -45,7 +45,7 @@ TEST(NetworkBuilderTest, WaysAreCutAtSharedNodesAndTheirEnds)
     Extract extract;
     extract.ways = {WayOf(10, {1, 2, 3}), WayOf(20, {4, 2, 5})};
     const RoadNetwork network = MapBuilder::BuildNetwork(extract);
-    EXPECT_EQ(Roads(network), (std::vector<std::string>{"10:1-2", "10:2-3", "20:4-2", "20:2-5"}));
+    EXPECT_EQ(NetworkRoads(network), (std::vector<std::string>{"10:1-2", "10:2-3", "20:4-2", "20:2-5"}));
     ASSERT_EQ(network.junctions.size(), 5u);
     EXPECT_EQ(network.junctions[1].node, 2);
     EXPECT_EQ(network.junctions[1].roads.size(), 4u);
@@ -59,7 +59,7 @@ TEST(NetworkBuilderTest, ALoopIsCutAtItsMiddleAndRepeatedPointsAndOnePointStretc
     Extract extract;
     extract.ways = {WayOf(30, {2, 3, 4, 5, 2}), WayOf(40, {1, 2}), WayOf(50, {6, 7, 8}, {{60, 0}, {60, 0}, {80, 0}})};
     const RoadNetwork network = MapBuilder::BuildNetwork(extract);
-    EXPECT_EQ(Roads(network), (std::vector<std::string>{"30:2-4", "30:4-2", "40:1-2", "50:6-8"}));
+    EXPECT_EQ(NetworkRoads(network), (std::vector<std::string>{"30:2-4", "30:4-2", "40:1-2", "50:6-8"}));
     EXPECT_EQ(network.roads.back().points.size(), 2u);
     EXPECT_EQ(extract.skipped.degenerateWays, 0u);
 }

@@ -23,7 +23,7 @@
 namespace
 {
 using MapWriter::KdNode;
-using Tiles = Root::Enumerator<std::shared_ptr<MapReader::I2DCityTile>>;
+using CityTiles = Root::Enumerator<std::shared_ptr<MapReader::I2DCityTile>>;
 using Buildings = Root::Enumerator<std::shared_ptr<MapReader::I2DCity>>;
 
 using MorvaTest::kGermany;
@@ -64,15 +64,16 @@ protected:
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));
     }
 
-    Library::CFuture<Tiles> Query(const Library::LONGRECT& rect, int lod = 0) const
+    Library::CFuture<CityTiles> Query(const Library::LONGRECT& rect, int lod = 0) const
     {
         return MapReader::ISDKMapReader::SharedInstance()->Get2DCity(rect, MapReader::Lod(lod));
     }
 
     // The block numbers of the tiles, in answer order.
-    std::vector<size_t> Blocks(Library::CFuture<Tiles> future, std::vector<std::shared_ptr<MapReader::I2DCityTile>>* out = nullptr) const
+    std::vector<size_t> Blocks(Library::CFuture<CityTiles> future,
+                               std::vector<std::shared_ptr<MapReader::I2DCityTile>>* out = nullptr) const
     {
-        Tiles tiles = TakeInTime(future);
+        CityTiles tiles = TakeInTime(future);
         const uint32_t version = m_manager->GetMMFMap(kGermany)->GetMapHeader()->m_dwVersion;
         std::vector<size_t> blocks;
         for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
@@ -97,7 +98,7 @@ protected:
 };
 
 const Library::LONGRECT kWestWest(700000, 4740000, 720000, 4710000);
-const Library::LONGRECT kAllGermany(690000, 4760000, 810000, 4690000);
+const Library::LONGRECT kGermanyBox(690000, 4760000, 810000, 4690000);
 
 TEST_P(City2DQueryTest, TilesOfTheLeavesThatMeetTheQueryWithTheirBuildings)
 {
@@ -116,14 +117,14 @@ TEST_P(City2DQueryTest, TilesOfTheLeavesThatMeetTheQueryWithTheirBuildings)
     EXPECT_EQ(house->GetRoofInds(), (std::vector<uint16_t>{0, 1, 2}));
 
     // The level of detail is not used; the world map takes no part.
-    EXPECT_EQ(Blocks(Query(kAllGermany, 3)), (std::vector<size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(Blocks(Query(kGermanyBox, 3)), (std::vector<size_t>{0, 1, 2, 3}));
 }
 
 TEST_P(City2DQueryTest, TileBlocksThatCannotBeReadFailTheirFutures)
 {
     Load(Tree());
     std::vector<std::shared_ptr<MapReader::I2DCityTile>> tiles;
-    ASSERT_EQ(Blocks(Query(kAllGermany), &tiles), (std::vector<size_t>{0, 1, 2, 3}));
+    ASSERT_EQ(Blocks(Query(kGermanyBox), &tiles), (std::vector<size_t>{0, 1, 2, 3}));
     Library::CFuture<Buildings> empty = tiles[1]->GetData();
     ASSERT_TRUE(ResolvesInTime(empty));
     EXPECT_EQ(empty.GetValue()->GetCount(), 0u);
@@ -143,7 +144,7 @@ TEST_P(City2DQueryTest, TablesThatDoNotFitTheFileFailTheAnswer)
     const auto failure = [this](MapWriter::TreeFile tree)
     {
         Load(tree);
-        Library::CFuture<Tiles> tiles = Query(kAllGermany);
+        Library::CFuture<CityTiles> tiles = Query(kGermanyBox);
         EXPECT_THROW(TakeInTime(tiles), Library::CFile::read_error);
         ASSERT_TRUE(m_manager->UnloadMaps({kGermany}));
     };

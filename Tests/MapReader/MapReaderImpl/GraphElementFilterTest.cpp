@@ -10,7 +10,7 @@ namespace
 {
 using MapReader::CObjectId;
 
-CObjectId Road(uint32_t offset)
+CObjectId RoadIdAt(uint32_t offset)
 {
     return MapReader::CRoadIdImpl::Create(Library::CIso("deu"), offset, MapReader::Lod(0));
 }
@@ -45,9 +45,9 @@ TEST(GraphElementFilterTest, DirectionModesPassRoadsByTheirFlags)
 TEST(GraphElementFilterTest, OnlyARoadStandingAloneInTheManoeuvresForbidsTheTurn)
 {
     const CObjectId empty = MapReader::CRoadIdImpl::CreateEmpty();
-    const CObjectId a = Road(10);
-    const CObjectId b = Road(20);
-    const CObjectId c = Road(30);
+    const CObjectId a = RoadIdAt(10);
+    const CObjectId b = RoadIdAt(20);
+    const CObjectId c = RoadIdAt(30);
     const std::vector<CObjectId> groups{a, empty, b, c, empty};
     EXPECT_TRUE(MapReader::ForbidsEnteringFrom(groups, a));
     EXPECT_FALSE(MapReader::ForbidsEnteringFrom(groups, b));

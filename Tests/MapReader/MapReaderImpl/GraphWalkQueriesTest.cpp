@@ -18,7 +18,7 @@ namespace
 namespace Walk = MorvaTest::FacadeGraphWalk;
 using MorvaTest::LevelGraphMaps::Junction;
 using MorvaTest::LevelGraphMaps::Road;
-using Turn = std::pair<uint32_t, uint32_t>;
+using TurnIds = std::pair<uint32_t, uint32_t>;
 
 // Two maps joined on level 2 at c, where their major roads meet; their local roads on level 1 join the major roads
 // at b and f, and a motorway on level 3 leaves from f. Each map forbids one turn onto a one-way road:
@@ -80,14 +80,14 @@ protected:
     }
 
     // The junctions the walk from a1 reaches, by name, and the turns it takes.
-    std::pair<std::set<std::string>, std::set<Turn>> WalkFromA1(const Walk::Options& options) const
+    std::pair<std::set<std::string>, std::set<TurnIds>> WalkFromA1(const Walk::Options& options) const
     {
         const Walk::State start{Library::CIso("deu"), 1, m_written.offsets.at("a1"), {}};
         const Walk::Walk walk = Walk::BreadthFirst(*MapReader::CSDKMapReader::SharedPrivateInstance(), start, options);
         std::set<std::string> junctions;
         for (const Walk::State& state : walk.states)
             junctions.insert(NameOf(state));
-        return {junctions, std::set<Turn>(walk.turns.begin(), walk.turns.end())};
+        return {junctions, std::set<TurnIds>(walk.turns.begin(), walk.turns.end())};
     }
 
     std::string NameOf(const Walk::State& state) const
@@ -144,7 +144,7 @@ TEST_P(GraphWalkQueriesTest, WalkReachesTheStatesInTheOrderOfTheirSteps)
         SCOPED_TRACE(std::to_string(options.ignoreProhibited) + " " +
                      std::to_string(static_cast<int>(options.listing)));
         std::vector<Walk::State> order{start};
-        std::vector<Turn> turns;
+        std::vector<TurnIds> turns;
         Walk::State::Seen seen{start.GetKey()};
         for (size_t i = 0; i < order.size(); ++i)
         {

@@ -25,7 +25,7 @@ namespace
 using MapWriter::KdNode;
 using MapWriter::LandmarkEntry;
 using MapWriter::LandmarkModel;
-using Tiles = Root::Enumerator<std::shared_ptr<MapReader::ILandMarkTile>>;
+using LandMarkTiles = Root::Enumerator<std::shared_ptr<MapReader::ILandMarkTile>>;
 using LandMarks = Root::Enumerator<std::shared_ptr<MapReader::ILandMark>>;
 
 using MorvaTest::kGermany;
@@ -65,8 +65,9 @@ protected:
 
     std::vector<std::shared_ptr<MapReader::ILandMarkTile>> Query(const Library::LONGRECT& rect) const
     {
-        Library::CFuture<Tiles> future = MapReader::ISDKMapReader::SharedInstance()->GetLandMarks(rect, MapReader::Lod(2));
-        Tiles tiles = TakeInTime(future);
+        Library::CFuture<LandMarkTiles> future =
+            MapReader::ISDKMapReader::SharedInstance()->GetLandMarks(rect, MapReader::Lod(2));
+        LandMarkTiles tiles = TakeInTime(future);
         std::vector<std::shared_ptr<MapReader::ILandMarkTile>> all;
         for (auto tile = tiles->GetNext(); tile; tile = tiles->GetNext())
             all.push_back(tile);

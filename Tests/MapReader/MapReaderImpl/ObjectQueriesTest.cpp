@@ -25,7 +25,7 @@ const Library::LONGRECT kBox(210000, 4240000, 240000, 4210000);
 const Library::LONGRECT kWs0(200000, 4500000, 400000, 4100000);
 const Library::LONGRECT kC0r0(0, 4250000, 250000, 4000000);
 
-MapReader::CSDKMapReader& Reader()
+MapReader::CSDKMapReader& SharedReader()
 {
     return *MapReader::CSDKMapReader::SharedPrivateInstance();
 }
@@ -84,7 +84,7 @@ protected:
     }
     static MapReader::ICityCenter::Ptr CityCenter(const MapReader::CObjectId& id)
     {
-        Library::CFuture<MapReader::ICityCenter::Ptr> read = Reader().GetCityCenter(id);
+        Library::CFuture<MapReader::ICityCenter::Ptr> read = SharedReader().GetCityCenter(id);
         return TakeInTime(read);
     }
 
@@ -106,30 +106,30 @@ private:
 
 TEST_P(ObjectQueriesTest, NoLoadedMapGivesEmptyAnswersNotFailures)
 {
-    EXPECT_TRUE(Resolved(Reader().GetBrunnels(kBox, MapReader::Lod(0))).empty());
-    EXPECT_TRUE(Resolved(Reader().GetExits(kBox, MapReader::Lod(0))).empty());
-    EXPECT_TRUE(Resolved(Reader().GetAddressPoints(kBox, MapReader::Lod(0))).empty());
-    EXPECT_TRUE(Resolved(Reader().GetBorders(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(SharedReader().GetBrunnels(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(SharedReader().GetExits(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(SharedReader().GetAddressPoints(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(SharedReader().GetBorders(kBox, MapReader::Lod(0))).empty());
 }
 
 TEST_P(ObjectQueriesTest, EachRectangleHoldingTheKindGivesOneTileRoadLevelsBeforeAreas)
 {
     Load(m_germany);
-    const auto brunnels = Resolved(Reader().GetBrunnels(kBox, MapReader::Lod(0)));
+    const auto brunnels = Resolved(SharedReader().GetBrunnels(kBox, MapReader::Lod(0)));
     ASSERT_EQ(brunnels.size(), 1u);
     EXPECT_EQ(brunnels[0]->GetArea(), kWs0);
     EXPECT_EQ(brunnels[0]->GetId(),
               MapReader::CBrunnelTileIdImpl::Create(kGermany, LevelSlotStart(m_germany, 0, 14),
                                                     MapReader::LoadedMapVersion(*m_manager, kGermany)));
 
-    const auto exits = Resolved(Reader().GetExits(kBox, MapReader::Lod(0)));
+    const auto exits = Resolved(SharedReader().GetExits(kBox, MapReader::Lod(0)));
     ASSERT_EQ(exits.size(), 2u);
     EXPECT_EQ(exits[0]->GetArea(), kWs0);
     EXPECT_EQ(exits[1]->GetArea(), kC0r0);
     EXPECT_EQ(exits[1]->GetIso(), kGermany);
 
     // An empty address-point slot still makes a tile.
-    const auto points = Resolved(Reader().GetAddressPoints(kBox, MapReader::Lod(0)));
+    const auto points = Resolved(SharedReader().GetAddressPoints(kBox, MapReader::Lod(0)));
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0]->GetArea(), kC0r0);
     EXPECT_EQ(points[0]->GetId(),
@@ -142,9 +142,9 @@ TEST_P(ObjectQueriesTest, BridgesExitsAndAddressPointsExistAtLod0Alone)
     for (const int lod : {1, 2, 3, 7})
     {
         SCOPED_TRACE(lod);
-        auto brunnels = Reader().GetBrunnels(kBox, MapReader::Lod(lod));
-        auto exits = Reader().GetExits(kBox, MapReader::Lod(lod));
-        auto points = Reader().GetAddressPoints(kBox, MapReader::Lod(lod));
+        auto brunnels = SharedReader().GetBrunnels(kBox, MapReader::Lod(lod));
+        auto exits = SharedReader().GetExits(kBox, MapReader::Lod(lod));
+        auto points = SharedReader().GetAddressPoints(kBox, MapReader::Lod(lod));
         ASSERT_TRUE(brunnels.IsReady() && exits.IsReady() && points.IsReady());
         EXPECT_EQ(brunnels.GetValue()->GetCount(), 0u);
         EXPECT_EQ(exits.GetValue()->GetCount(), 0u);
@@ -156,11 +156,11 @@ TEST_P(ObjectQueriesTest, BordersComeFromTheWorldMapAloneWithTheQueryLod)
 {
     Load(m_germany);
     // Germany's WS0 holds a border slot, but only the world map's rectangles count.
-    EXPECT_TRUE(Resolved(Reader().GetBorders(kBox, MapReader::Lod(0))).empty());
+    EXPECT_TRUE(Resolved(SharedReader().GetBorders(kBox, MapReader::Lod(0))).empty());
 
     Write(RectangleMaps::Folder(m_world, IsCompressed()));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany, Library::CIso("wcl")}));
-    const auto borders = Resolved(Reader().GetBorders(kBox, MapReader::Lod(0)));
+    const auto borders = Resolved(SharedReader().GetBorders(kBox, MapReader::Lod(0)));
     ASSERT_EQ(borders.size(), 1u);
     EXPECT_EQ(borders[0]->GetLod(), MapReader::Lod(0));
     // The world's cell of column 2, row 1 (x 0..9000000, y 0..9000000).
@@ -176,7 +176,7 @@ TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesI
     AddElement(m_germany.levels.at(EMapFileKind::Level2).rectangles.at(0), 40, 0);
     AddCityCenter(*m_germany.areas.at(EMapFileKind::Area2).cells.at(0), 11);
     Load(m_germany);
-    auto tiles = Resolved(Reader().GetCityCenters(kBox, MapReader::Lod(0)));
+    auto tiles = Resolved(SharedReader().GetCityCenters(kBox, MapReader::Lod(0)));
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0]->GetArea(), kC0r0);
     auto centres = tiles[0]->GetData();
@@ -192,7 +192,7 @@ TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesI
     ASSERT_TRUE(m_manager->UnloadMaps({kGermany}));
     Write(RectangleMaps::Folder(united, IsCompressed()));
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kGermany}));
-    tiles = Resolved(Reader().GetCityCenters(kBox, MapReader::Lod(0)));
+    tiles = Resolved(SharedReader().GetCityCenters(kBox, MapReader::Lod(0)));
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0]->GetArea(), kWs0);
     centres = tiles[0]->GetData();

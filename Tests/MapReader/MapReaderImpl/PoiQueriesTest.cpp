@@ -10,6 +10,7 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
+#include "MapReader/Support/PoiKinds.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -58,10 +59,9 @@ using MapReader::IconImage;
 using MapReader::Lod;
 using MapWriter::KdNode;
 
-constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);
-constexpr auto kBank = static_cast<uint16_t>(EPoiType::Bank);
+using MapReaderTest::kBank;
+using MapReaderTest::kMuseum;
 // Meets every map; the country maps of CountryMapFolder lie in x 700000..800000, y 4700000..4750000.
-const Library::LONGRECT kEverywhere(-18000000, 9000000, 18000000, -9000000);
 
 CSDKMapReader& Reader()
 {
@@ -189,12 +189,12 @@ protected:
 TEST_F(PoiQueriesTest, MapPoisComeFromTheMapsOwnProviderByLevelOfDetail)
 {
     Load(Paris());
-    const std::vector<IPoiTile::Ptr> tiles = Tiles(kEverywhere);
+    const std::vector<IPoiTile::Ptr> tiles = Tiles(Library::LONGRECT::World);
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_EQ(tiles[0]->GetId(), CPoiTileIdImpl::Create(1, m_iso, static_cast<int32_t>(m_poi.tiles[0].offset),
                                                         LoadedMapVersion(*m_manager, m_iso)));
     EXPECT_EQ(Tiles({760000, 4745000, 770000, 4741000}).size(), 1u);
-    EXPECT_EQ(Tiles(kEverywhere, 2).size(), 1u);
+    EXPECT_EQ(Tiles(Library::LONGRECT::World, 2).size(), 1u);
     // A rectangle beside the map asks nothing of it.
     EXPECT_TRUE(Tiles({0, 10, 10, 0}).empty());
 
@@ -210,7 +210,7 @@ TEST_F(PoiQueriesTest, TilesComeGroupedByMapInTheOrderOfLoadedMaps)
     Load(Paris(), Library::CIso("fra"));
     Load(Paris(), Library::CIso("deu"));
     std::vector<std::string> maps;
-    for (const IPoiTile::Ptr& tile : Tiles(kEverywhere))
+    for (const IPoiTile::Ptr& tile : Tiles(Library::LONGRECT::World))
         maps.emplace_back(tile->GetIso().GetText());
     std::vector<std::string> expected;
     for (const Library::CIso& iso : m_manager->GetLoadedMaps())
@@ -224,7 +224,7 @@ TEST_F(PoiQueriesTest, APoiByIdEqualsThePoiOfItsTile)
     {
         SCOPED_TRACE(int{features});
         Load(Paris(features), Library::CIso(features == 0 ? "fra" : "deu"));
-        for (const IPoi::Ptr& poi : PoisOf(Tiles(kEverywhere).at(0)))
+        for (const IPoi::Ptr& poi : PoisOf(Tiles(Library::LONGRECT::World).at(0)))
         {
             const IPoi::Ptr again = Value(Reader().GetPoi(poi->GetId()));
             ASSERT_NE(again, nullptr);
@@ -286,7 +286,7 @@ TEST_F(PoiQueriesTest, MapsOfTheOlderFormatAnswerThroughTheQuadTreeReader)
     Write(folder);
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
 
-    const std::vector<IPoiTile::Ptr> tiles = Tiles(kEverywhere);
+    const std::vector<IPoiTile::Ptr> tiles = Tiles(Library::LONGRECT::World);
     ASSERT_EQ(tiles.size(), 1u);
     const std::vector<IPoi::Ptr> pois = PoisOf(tiles[0]);
     ASSERT_EQ(pois.size(), 1u);
@@ -299,9 +299,9 @@ TEST_F(PoiQueriesTest, MapsOfTheOlderFormatAnswerThroughTheQuadTreeReader)
 TEST_F(PoiQueriesTest, WithoutTheMapsOwnProviderMapPoisAreGone)
 {
     Load(Paris());
-    const CObjectId louvre = PoisOf(Tiles(kEverywhere).at(0)).at(0)->GetId();
+    const CObjectId louvre = PoisOf(Tiles(Library::LONGRECT::World).at(0)).at(0)->GetId();
     Content().Unregister(Content().GetInternalPoisProvider());
-    EXPECT_TRUE(Tiles(kEverywhere).empty());
+    EXPECT_TRUE(Tiles(Library::LONGRECT::World).empty());
     EXPECT_EQ(Value(Reader().GetPoi(louvre)), nullptr);
     EXPECT_TRUE(Value(Reader().GetIcons({})).empty());
 }
@@ -312,7 +312,7 @@ TEST_F(PoiQueriesTest, MapsWithoutPoisAndTheWorldMapAreLeftOut)
     Write(MorvaTest::AreaMaps::Folder(
         "wcl", {{MapWriter::EMapFileKind::PoiTree, MapWriter::EncodePoiFile(Paris()).content}}, true));
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu"), Library::CIso("wcl")}));
-    EXPECT_TRUE(Tiles(kEverywhere).empty());
+    EXPECT_TRUE(Tiles(Library::LONGRECT::World).empty());
 }
 
 TEST_F(PoiQueriesTest, ProvidersAnswerInIdOrderAndOneFailureFailsAll)

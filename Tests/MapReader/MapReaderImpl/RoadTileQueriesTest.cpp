@@ -27,10 +27,10 @@ using MapReader::TElementType;
 using MapWriter::Level0Road;
 using MorvaTest::RoadMaps::RoadMap;
 
-const Library::LONGRECT kEverything(0, 5000000, 1000000, 4000000);
-constexpr auto kAllRoads = static_cast<MapReader::ERoadType>(0x7FF);
+const Library::LONGRECT kRoadMapBox(0, 5000000, 1000000, 4000000);
+constexpr auto kEveryRoadType = static_cast<MapReader::ERoadType>(0x7FF);
 
-MapWriter::Level0Block Block(bool united, std::vector<Level0Road> roads)
+MapWriter::Level0Block Level0BlockOf(bool united, std::vector<Level0Road> roads)
 {
     MapWriter::Level0Block block;
     block.unitedRectangles = united;
@@ -57,7 +57,8 @@ class RoadTileQueriesTest : public MorvaTest::RoadMapFixture
 protected:
     std::vector<IRoadTile::Ptr> Tiles(int lod, TElementType::EType type)
     {
-        auto query = MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads(kEverything, MapReader::Lod(lod), type);
+        auto query =
+            MapReader::CSDKMapReader::SharedPrivateInstance()->GetRoads(kRoadMapBox, MapReader::Lod(lod), type);
         return MorvaTest::Items(TakeInTime(query));
     }
 
@@ -71,14 +72,14 @@ protected:
 
     static std::vector<IRoadExtended::Ptr> Roads(const IRoadTile::Ptr& tile)
     {
-        auto data = tile->GetData(kAllRoads);
+        auto data = tile->GetData(kEveryRoadType);
         return MorvaTest::Items(TakeInTime(data));
     }
 
     // The exception of a tile's failed data request.
     static std::exception_ptr Failure(const IRoadTile::Ptr& tile)
     {
-        auto data = tile->GetData(kAllRoads);
+        auto data = tile->GetData(kEveryRoadType);
         AwaitInTime(data);
         return data.GetException();
     }
@@ -89,12 +90,12 @@ TEST_P(RoadTileQueriesTest, RoadsOfEveryElementTypeOfAUnitedMapComeAsTilesAndRoa
     RoadMap map;
     map.timeZone = 0x80 | 22;  // UTC-06:30 with daylight saving
     map.unitedSideData = MapWriter::EncodeSideDataRecord({{0, 100}, {3, 50}, {11, 1000}});
-    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}, {100030, 4100020}}),
-                                 UnitedRoad({200000, 4200000}, {{200000, 4200005}}, 3, 4)});
-    map.level0[2] = Block(true, {UnitedRoad({300000, 4300000}, {{300001, 4300001}})});
+    map.level0[0] = Level0BlockOf(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}, {100030, 4100020}}),
+                                         UnitedRoad({200000, 4200000}, {{200000, 4200005}}, 3, 4)});
+    map.level0[2] = Level0BlockOf(true, {UnitedRoad({300000, 4300000}, {{300001, 4300001}})});
     MapWriter::Level0Road ferry = UnitedRoad({400000, 4400000}, {{401000, 4401000}});
     ferry.attributes[MapWriter::kFerryAttribute] = 1;
-    map.level0[12] = Block(true, {ferry});
+    map.level0[12] = Level0BlockOf(true, {ferry});
     MapWriter::RailwayBlock railways;
     railways.railways = {{500000, 4500010, 500010, 4500000, {{500000, 4500000}, {500010, 4500010}}, 7, 8, {}}};
     map.railways = railways;
@@ -154,7 +155,7 @@ TEST_P(RoadTileQueriesTest, LevelZeroRoadsOfAMapWithoutUnitedRectanglesEndAtThei
     road.toPointOffset = 8;
     road.first = {600000, 4600000};
     road.points = {{600010, 4600005}};
-    map.level0[1] = Block(false, {road});
+    map.level0[1] = Level0BlockOf(false, {road});
     Load(map);
 
     const std::vector<IRoadTile::Ptr> tiles = Tiles(0, TElementType::RoadClass4);
@@ -189,8 +190,8 @@ TEST_P(RoadTileQueriesTest, LevelZeroRoadsOfAMapWithoutUnitedRectanglesEndAtThei
 TEST_P(RoadTileQueriesTest, TilesOfOneIdShareOneRoadListAndAFailedReadIsReadAgainByTheNextCaller)
 {
     RoadMap map;
-    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
-    map.level0[1] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    map.level0[0] = Level0BlockOf(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    map.level0[1] = Level0BlockOf(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
     map.level0[1].count = 5;  // the block holds one record
     Load(map);
 
@@ -206,7 +207,7 @@ TEST_P(RoadTileQueriesTest, TilesOfOneIdShareOneRoadListAndAFailedReadIsReadAgai
     // every later caller reads again instead of waiting for an entry that will never load.
     std::vector<Library::CFuture<MapReader::RoadEnumerator>> requests;
     for (int i = 0; i < 16; ++i)
-        requests.push_back(tiles[1]->GetData(kAllRoads));
+        requests.push_back(tiles[1]->GetData(kEveryRoadType));
     for (auto& request : requests)
     {
         ASSERT_TRUE(ResolvesInTime(request));
@@ -250,7 +251,7 @@ TEST_P(RoadTileQueriesTest, LevelOneRoadsAndRailwaysUseTheSimplifiedFormatAndMap
 TEST_P(RoadTileQueriesTest, NamesOfRoadsOfTwoLevelsInOneBatchAreRefused)
 {
     RoadMap map;
-    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    map.level0[0] = Level0BlockOf(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
     MapWriter::Level123Block upper;
     upper.unitedRectangles = true;
     upper.roads = {{0, 0xFFFFFFFF, 0xFFFFFFFF, true, {{700000, 4700000}, {700005, 4700001}}, {}}};
@@ -280,8 +281,8 @@ TEST_P(RoadTileQueriesTest, NamesOfRoadsOfTwoLevelsInOneBatchAreRefused)
 TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
 {
     RoadMap map;
-    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
-    map.level0[3] = Block(true, {});
+    map.level0[0] = Level0BlockOf(true, {UnitedRoad({100000, 4100000}, {{100010, 4100020}})});
+    map.level0[3] = Level0BlockOf(true, {});
     Load(map);
     const std::vector<IRoadTile::Ptr> tiles = Tiles(0, TElementType::RoadClass3);
     ASSERT_EQ(tiles.size(), 2u);
@@ -310,7 +311,7 @@ TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        auto tile = std::make_shared<MapReader::CRoadTile>(m_manager, kEverything, Library::CIso(c.iso),
+        auto tile = std::make_shared<MapReader::CRoadTile>(m_manager, kRoadMapBox, Library::CIso(c.iso),
                                                            MapReader::Lod(0), uint8_t{0x30}, c.type, c.record, -1, -1);
         const std::exception_ptr failure = Failure(tile);
         ASSERT_TRUE(failure);
@@ -323,13 +324,13 @@ TEST_P(RoadTileQueriesTest, TilesThatCannotBeReadFailTheirFutureWithTheirCause)
 TEST_P(RoadTileQueriesTest, AMapLoadedAgainGivesItsOwnRoadsUnderTheSameTileIds)
 {
     RoadMap map;
-    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100010, 4100010}})});
+    map.level0[0] = Level0BlockOf(true, {UnitedRoad({100000, 4100000}, {{100010, 4100010}})});
     Load(map);
     EXPECT_EQ(Roads(Tiles(0, TElementType::RoadClass0).at(0)).at(0)->GetGeometry()->back(), LONGPOSITION(100010, 4100010));
 
     // The same code, version and block positions, other points.
     ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
-    map.level0[0] = Block(true, {UnitedRoad({100000, 4100000}, {{100020, 4100020}})});
+    map.level0[0] = Level0BlockOf(true, {UnitedRoad({100000, 4100000}, {{100020, 4100020}})});
     Load(map);
     EXPECT_EQ(Roads(Tiles(0, TElementType::RoadClass0).at(0)).at(0)->GetGeometry()->back(), LONGPOSITION(100020, 4100020));
 }
@@ -342,14 +343,14 @@ TEST_P(RoadTileQueriesTest, ReadsInFlightHoldTheirMapAndFilesWhileTheMapIsUnload
     map.sideData = MapWriter::EncodeSideDataRecord({{0, 42}});
     Level0Road road = UnitedRoad({100000, 4100000}, {{100010, 4100010}});
     road.complexOffset = 0;
-    map.level0[0] = Block(false, std::vector<Level0Road>(50, road));
+    map.level0[0] = Level0BlockOf(false, std::vector<Level0Road>(50, road));
     for (int round = 0; round < 20; ++round)
     {
         SCOPED_TRACE(round);
         Load(map);
         const std::vector<IRoadTile::Ptr> tiles = Tiles(0, TElementType::RoadClass0);
         ASSERT_EQ(tiles.size(), 1u);
-        auto data = tiles[0]->GetData(kAllRoads);
+        auto data = tiles[0]->GetData(kEveryRoadType);
         ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
         // Under ASan a map or file freed under a read fails the test; the read itself completes.
         ASSERT_TRUE(ResolvesInTime(data));

@@ -21,9 +21,9 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-using Rects = std::vector<Library::LONGRECT>;
+using ChangedRects = std::vector<Library::LONGRECT>;
 
-const Library::LONGRECT kPrague(1440000, 5010000, 1445000, 5005000);
+const Library::LONGRECT kPragueBox(1440000, 5010000, 1445000, 5005000);
 const std::string kPragueCamera = "7 at 1442000,5008000 type 3 limit 50 heading 90";
 
 MapReader::ISDKMapReader& Facade()
@@ -66,7 +66,7 @@ protected:
         return cameras.IsReady() ? MorvaTest::Describe(cameras.GetValue()) : Strings{"not ready"};
     }
     // The changes the engine thread has emitted so far, once it has run what was queued before.
-    Rects ChangesSoFar()
+    ChangedRects ChangesSoFar()
     {
         OnDispatcher([] {});
         return m_changes.Take();
@@ -79,7 +79,7 @@ protected:
 TEST_F(SpeedCamQueriesTest, TheOfflineCamerasThroughTheFacade)
 {
     EXPECT_TRUE(m_manager->SpeedCamerasDBExist());
-    EXPECT_EQ(CamerasIn(kPrague), Strings{kPragueCamera});
+    EXPECT_EQ(CamerasIn(kPragueBox), Strings{kPragueCamera});
     const std::shared_ptr<MapReader::CSpeedCamera> camera =
         Facade().GetSpeedCamera(MapReader::CSpeedCamIdImpl::Create(7));
     ASSERT_NE(camera, nullptr);
@@ -92,11 +92,11 @@ TEST_F(SpeedCamQueriesTest, AnUpdateIsAnnouncedOnTheEngineThread)
     WriteWritable("download/broken.tmp", "not a database");
 
     EXPECT_FALSE(m_manager->UpdateSpeedCamerasDB(Root::CFilePath("download/broken.tmp")));
-    EXPECT_EQ(ChangesSoFar(), Rects());
+    EXPECT_EQ(ChangesSoFar(), ChangedRects());
     ASSERT_TRUE(m_manager->UpdateSpeedCamerasDB(Root::CFilePath("download/cams.tmp")));
 
-    EXPECT_EQ(CamerasIn(kPrague), Strings{"8 at 1443000,5009000 type 0 limit 50 heading none"});
-    EXPECT_EQ(ChangesSoFar(), Rects{Library::LONGRECT::World});
+    EXPECT_EQ(CamerasIn(kPragueBox), Strings{"8 at 1443000,5009000 type 0 limit 50 heading none"});
+    EXPECT_EQ(ChangesSoFar(), ChangedRects{Library::LONGRECT::World});
     EXPECT_TRUE(m_changes.AllOnMainThread());
 }
 
@@ -107,14 +107,15 @@ TEST_F(SpeedCamQueriesTest, AnotherCameraSourceJoinsUntilItIsUnregistered)
     const Library::LONGRECT tile(1440000, 5010000, 1450000, 5000000);
     std::thread([&] { mobile->DataChanged.emit(tile); }).join();
 
-    EXPECT_EQ(CamerasIn(kPrague), (Strings{kPragueCamera, "1442500 at 1442500,1442500 type 0 limit 50 heading none"}));
-    EXPECT_EQ(ChangesSoFar(), Rects{tile});
+    EXPECT_EQ(CamerasIn(kPragueBox),
+              (Strings{kPragueCamera, "1442500 at 1442500,1442500 type 0 limit 50 heading none"}));
+    EXPECT_EQ(ChangesSoFar(), ChangedRects{tile});
     EXPECT_TRUE(m_changes.AllOnMainThread());
 
     m_manager->UnregisterSpeedCamerasProvider(mobile);
     std::thread([&] { mobile->DataChanged.emit(tile); }).join();
-    EXPECT_EQ(CamerasIn(kPrague), Strings{kPragueCamera});
-    EXPECT_EQ(ChangesSoFar(), Rects());
+    EXPECT_EQ(CamerasIn(kPragueBox), Strings{kPragueCamera});
+    EXPECT_EQ(ChangesSoFar(), ChangedRects());
 }
 
 TEST_F(SpeedCamQueriesTest, AChangeQueuedWhileTheMapManagerStopsReachesNoFacade)
@@ -129,6 +130,6 @@ TEST_F(SpeedCamQueriesTest, AChangeQueuedWhileTheMapManagerStopsReachesNoFacade)
             m_manager->Deinitialize();
         });
     OnDispatcher([this] { Start(); });
-    EXPECT_EQ(ChangesSoFar(), Rects());
+    EXPECT_EQ(ChangesSoFar(), ChangedRects());
 }
 }  // namespace

@@ -9,22 +9,22 @@ namespace
 {
 int g_nAlive = 0;
 
-struct CCounted
+struct CCountedElement
 {
-    CCounted() { ++g_nAlive; }
-    ~CCounted() { --g_nAlive; }
+    CCountedElement() { ++g_nAlive; }
+    ~CCountedElement() { --g_nAlive; }
 };
 }  // namespace
 
 TEST(SharedArrTest, CopiesShareElementsThatGoWithTheLastCopy)
 {
     {
-        Root::SharedArr<CCounted> first(3);
+        Root::SharedArr<CCountedElement> first(3);
         EXPECT_EQ(3, g_nAlive);
         {
-            const Root::SharedArr<CCounted> copy = first;
+            const Root::SharedArr<CCountedElement> copy = first;
             EXPECT_EQ(first.Get(), copy.Get());
-            first = Root::SharedArr<CCounted>();
+            first = Root::SharedArr<CCountedElement>();
             EXPECT_EQ(3, g_nAlive);
             EXPECT_TRUE(first.IsEmpty());
         }
@@ -39,7 +39,7 @@ TEST(SharedArrTest, CopiesShareElementsThatGoWithTheLastCopy)
 
 TEST(SharedArrTest, CopiesOnManyThreadsReleaseTheElementsOnce)
 {
-    Root::SharedArr<CCounted> shared(2);
+    Root::SharedArr<CCountedElement> shared(2);
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
     {
@@ -48,11 +48,11 @@ TEST(SharedArrTest, CopiesOnManyThreadsReleaseTheElementsOnce)
             {
                 for (int j = 0; j < 1000; ++j)
                 {
-                    Root::SharedArr<CCounted> again = copy;
+                    Root::SharedArr<CCountedElement> again = copy;
                 }
             });
     }
-    shared = Root::SharedArr<CCounted>();
+    shared = Root::SharedArr<CCountedElement>();
     for (std::thread& thread : threads)
     {
         thread.join();

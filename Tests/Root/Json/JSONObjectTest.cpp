@@ -12,7 +12,7 @@ using Root::JSONObject;
 
 namespace
 {
-std::string Printed(const JSONObject& node)
+std::string PrintedNode(const JSONObject& node)
 {
     return node.ToCString().GetBuffer();
 }
@@ -21,7 +21,7 @@ std::string PrintedAfterLoad(const char* text)
 {
     JSONObject node;
     EXPECT_TRUE(node.Load(text)) << text;
-    return Printed(node);
+    return PrintedNode(node);
 }
 
 template <typename Call> void ExpectMissing(Call call)
@@ -42,10 +42,10 @@ TEST(JSONObject, PlaceholdersNeverPrintAndThrowOnRead)
 {
     JSONObject root;
     root["a"]["b"] = 5;
-    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"}})");
+    EXPECT_EQ(PrintedNode(root), R"({"a" : {"b" : "5"}})");
 
     JSONObject& x = root["x"];
-    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"}})");
+    EXPECT_EQ(PrintedNode(root), R"({"a" : {"b" : "5"}})");
     EXPECT_EQ(root.GetNode("x"), &x);
     EXPECT_EQ(root.GetNode("y"), nullptr);
     EXPECT_EQ(x.GetValueAsString(), "");
@@ -57,11 +57,11 @@ TEST(JSONObject, PlaceholdersNeverPrintAndThrowOnRead)
     ExpectMissing([&] { JSONObject copy(x); });
     ExpectMissing([&] { root["a"] = x; });
     ExpectMissing([&] { root.AddToArray(x); });
-    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"}})");
+    EXPECT_EQ(PrintedNode(root), R"({"a" : {"b" : "5"}})");
 
     // Storing below a placeholder makes it and its ancestors real.
     x["deep"]["er"].AddToArray(CString("v"));
-    EXPECT_EQ(Printed(root), R"({"a" : {"b" : "5"},"x" : {"deep" : {"er" : ["v"]}}})");
+    EXPECT_EQ(PrintedNode(root), R"({"a" : {"b" : "5"},"x" : {"deep" : {"er" : ["v"]}}})");
     EXPECT_EQ(x.GetKey(), "x");
 }
 
@@ -73,7 +73,7 @@ TEST(JSONObject, LookupsNeverChangeWhatIsPrinted)
         SCOPED_TRACE(text);
         JSONObject root;
         ASSERT_TRUE(root.Load(text));
-        const std::string before = Printed(root);
+        const std::string before = PrintedNode(root);
         EXPECT_EQ(root["missing"]["deeper"].GetValueAsString(), "");
         if (JSONObject* list = root.GetNode("list"))
         {
@@ -83,14 +83,14 @@ TEST(JSONObject, LookupsNeverChangeWhatIsPrinted)
         {
             root[1ul]["missing"];
         }
-        EXPECT_EQ(Printed(root), before);
+        EXPECT_EQ(PrintedNode(root), before);
         EXPECT_FALSE(root["missing"].Exists());
     }
 
     JSONObject scalar;
     scalar = 5;
     scalar["missing"];
-    EXPECT_EQ(Printed(scalar), R"("5")");
+    EXPECT_EQ(PrintedNode(scalar), R"("5")");
     EXPECT_TRUE(scalar.Exists());
 }
 
@@ -122,7 +122,7 @@ TEST(JSONObject, PrintsEveryScalarAsAString)
         SCOPED_TRACE(c.json);
         EXPECT_EQ(PrintedAfterLoad(c.json), c.printed);
     }
-    EXPECT_EQ(Printed(JSONObject()), R"("")");
+    EXPECT_EQ(PrintedNode(JSONObject()), R"("")");
 }
 
 TEST(JSONObject, EscapingRoundTrips)
@@ -130,7 +130,7 @@ TEST(JSONObject, EscapingRoundTrips)
     const char* const value = "say \"hi\" \\ path\n\ttab\x01 caf\xC3\xA9 /";
     JSONObject root;
     root["k\"ey"] = value;
-    const std::string printed = Printed(root);
+    const std::string printed = PrintedNode(root);
     EXPECT_EQ(printed, R"({"k\"ey" : "say \"hi\" \\ path\n\ttab\u0001 caf)"
                        "\xC3\xA9"
                        R"( /"})");
@@ -166,7 +166,7 @@ TEST(JSONObject, BrokenTextReturnsFalseAndLeavesTheNodeAlone)
         JSONObject node;
         node["kept"].AddToArray(CString("1"));
         EXPECT_FALSE(node.Load(text));
-        EXPECT_EQ(Printed(node), R"({"kept" : ["1"]})");
+        EXPECT_EQ(PrintedNode(node), R"({"kept" : ["1"]})");
     }
 }
 
@@ -176,7 +176,7 @@ TEST(JSONObject, DeepNestingLoadsUpToTheParserLimitAndFailsBeyond)
     const std::string deep = std::string(kDepth, '[') + "1" + std::string(kDepth, ']');
     JSONObject node;
     ASSERT_TRUE(node.Load(deep.c_str()));
-    EXPECT_EQ(Printed(node), std::string(kDepth, '[') + R"("1")" + std::string(kDepth, ']'));
+    EXPECT_EQ(PrintedNode(node), std::string(kDepth, '[') + R"("1")" + std::string(kDepth, ']'));
 
     std::string deepObjects;
     for (int i = 0; i < kDepth; ++i)
@@ -191,12 +191,12 @@ TEST(JSONObject, DeepNestingLoadsUpToTheParserLimitAndFailsBeyond)
     {
         expected += R"({"a" : )";
     }
-    EXPECT_EQ(Printed(objects), expected + R"("1")" + std::string(kDepth, '}'));
+    EXPECT_EQ(PrintedNode(objects), expected + R"("1")" + std::string(kDepth, '}'));
 
     const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
     JSONObject untouched;
     EXPECT_FALSE(untouched.Load(tooDeep.c_str()));
-    EXPECT_EQ(Printed(untouched), R"("")");
+    EXPECT_EQ(PrintedNode(untouched), R"("")");
 }
 
 TEST(JSONObject, LoadAddsToWhatTheNodeHolds)
@@ -204,7 +204,7 @@ TEST(JSONObject, LoadAddsToWhatTheNodeHolds)
     JSONObject node;
     ASSERT_TRUE(node.Load(R"({"list":[1,2],"name":"a"})"));
     ASSERT_TRUE(node.Load(R"({"list":[1,2],"name":"b"})"));
-    EXPECT_EQ(Printed(node), R"({"list" : ["1","2","1","2"],"name" : "b"})");
+    EXPECT_EQ(PrintedNode(node), R"({"list" : ["1","2","1","2"],"name" : "b"})");
     EXPECT_EQ(node["list"].GetArray().size(), 4u);
     EXPECT_EQ(node["list"][3ul].GetValueAsInt(), 2);
     EXPECT_THROW(node["list"][4ul], std::out_of_range);
@@ -283,14 +283,14 @@ TEST(JSONObject, CopiesAreDeepAndSafeAgainstOverlap)
 
     JSONObject copy(root["a"]);
     root["a"]["b"].AddToArray(CString("3"));
-    EXPECT_EQ(Printed(copy), R"({"b" : ["1",{"c" : "2"}]})");
+    EXPECT_EQ(PrintedNode(copy), R"({"b" : ["1",{"c" : "2"}]})");
 
     // The source lies below, then above, the assigned node.
     root = root["a"];
-    EXPECT_EQ(Printed(root), R"({"b" : ["1",{"c" : "2"},"3"]})");
+    EXPECT_EQ(PrintedNode(root), R"({"b" : ["1",{"c" : "2"},"3"]})");
     root["b"][1ul] = root;
     root["b"].AddToArray(root["b"]);
-    EXPECT_EQ(Printed(root),
+    EXPECT_EQ(PrintedNode(root),
               R"({"b" : ["1",{"b" : ["1",{"c" : "2"},"3"]},"3",["1",{"b" : ["1",{"c" : "2"},"3"]},"3"]]})");
 
     JSONObject& self = root["b"];
@@ -305,16 +305,16 @@ TEST(JSONObject, PrintsValidJsonWhateverKeysNodesCarry)
     JSONObject list;
     list.AddToArray(item["name"]);  // an element that keeps the key "name"
     list["x"] = item;               // a member that takes the key "" from item
-    EXPECT_EQ(Printed(list), R"({"x" : {"name" : "n"}})");
+    EXPECT_EQ(PrintedNode(list), R"({"x" : {"name" : "n"}})");
     EXPECT_EQ(list.GetArray()[0]->GetKey(), "name");
-    EXPECT_EQ(Printed(*list.GetArray()[0]), R"("n")");
-    EXPECT_EQ(Printed(item["name"]), R"("n")");
+    EXPECT_EQ(PrintedNode(*list.GetArray()[0]), R"("n")");
+    EXPECT_EQ(PrintedNode(item["name"]), R"("n")");
 
     JSONObject arrayOnly;
     arrayOnly.AddToArray(item["name"]);
-    EXPECT_EQ(Printed(arrayOnly), R"(["n"])");
+    EXPECT_EQ(PrintedNode(arrayOnly), R"(["n"])");
     JSONObject reloaded;
-    EXPECT_TRUE(reloaded.Load(Printed(arrayOnly).c_str()));
+    EXPECT_TRUE(reloaded.Load(PrintedNode(arrayOnly).c_str()));
 }
 
 TEST(JSONObject, EachNodeKeepsItsKeyWhereverItMoves)
@@ -331,7 +331,7 @@ TEST(JSONObject, EachNodeKeepsItsKeyWhereverItMoves)
     // An assigned node takes the other's key and stays listed under its own.
     doc["x"] = doc["a"];
     EXPECT_EQ(doc["x"].GetKey(), "a");
-    EXPECT_EQ(Printed(doc), R"({"a" : "2","m" : "1","x" : "2","z" : {"deep" : "3"}})");
+    EXPECT_EQ(PrintedNode(doc), R"({"a" : "2","m" : "1","x" : "2","z" : {"deep" : "3"}})");
     const JSONObject copy(doc);
     EXPECT_EQ(copy.GetKey(), "");
     EXPECT_EQ(copy.GetNode("x")->GetKey(), "a");

@@ -2,6 +2,7 @@
 
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/LegSearch.h"
+#include "Routing/Support/MonacoPlaces.h"
 #include "Routing/Support/MonacoRouting.h"
 
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
@@ -137,9 +138,8 @@ TEST_F(CRoutingCarTest, AnUnreachableTargetEndsWithAnEmptyFront)
 
 namespace
 {
-// From the casino square in Monte-Carlo to the stadium in Fontvieille, across the principality.
-const Library::LONGPOSITION kCasino(742790, 4373960);
-const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
+using RoutingTest::kCasino;
+using RoutingTest::kStadium;
 
 class MonacoCarTest : public RoutingTest::MonacoRouting
 {

@@ -2,6 +2,7 @@
 
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/LegSearch.h"
+#include "Routing/Support/MonacoPlaces.h"
 #include "Routing/Support/MonacoRouting.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +70,8 @@ TEST_F(CRoutingPedestrianTest, AnUnreachableTargetEndsWithAnEmptyFront)
 namespace
 {
 // From the casino square in Monte-Carlo down to the harbour.
-const Library::LONGPOSITION kCasino(742790, 4373960);
-const Library::LONGPOSITION kHarbour(742160, 4373470);
+using RoutingTest::kCasino;
+using RoutingTest::kHarbour;
 
 class MonacoPedestrianTest : public RoutingTest::MonacoRouting
 {

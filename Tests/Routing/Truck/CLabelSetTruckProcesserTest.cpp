@@ -17,11 +17,11 @@ using MapReader::CLogisticAttribute;
 using MorvaTest::Truck::Element;
 using MorvaTest::Truck::EVehicle;
 using MorvaTest::Truck::GraphElement;
+using MorvaTest::Truck::kTrucks;
 using MorvaTest::Truck::Record;
 using RouteCompute::AdvancedNodeSettings;
 using RouteCompute::Truck::CLabelSetTruckProcesser;
 
-constexpr uint16_t kTrucks = 1024;
 constexpr uint16_t kKind16 = 16;
 
 // One judgement and what it wrote.

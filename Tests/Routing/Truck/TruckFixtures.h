@@ -21,6 +21,9 @@
 // units, and graph elements with their logistic records.
 namespace MorvaTest::Truck
 {
+// The vehicle kind bit of trucks in a logistic attribute.
+inline constexpr uint16_t kTrucks = 1024;
+
 enum class EVehicle
 {
     Car,

@@ -12,11 +12,11 @@ namespace
 {
 using MapReader::CLogisticAttribute;
 using MorvaTest::Truck::EVehicle;
+using MorvaTest::Truck::kTrucks;
 using MorvaTest::Truck::Record;
 using RoadInfo = RouteCompute::Truck::CLabelSetTruckProcesser::RoadInfo;
 using RouteCompute::Truck::CLabelSetTruckProcesser;
 
-constexpr uint16_t kTrucks = 1024;
 constexpr uint32_t kDangerousClass = 0x2;
 
 // A level-0 road of "deu" with the element's attributes.

@@ -20,7 +20,7 @@ char LetterOf(int64_t node)
 }
 
 // The way of the road between the two letters, in either order.
-int64_t WayOf(const Drawing& drawing, const std::string& letters)
+int64_t DrawnWayId(const Drawing& drawing, const std::string& letters)
 {
     for (size_t road = 0; road < drawing.roads.size(); ++road)
     {
@@ -65,32 +65,32 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
         if (roadClass > 4)
             throw std::invalid_argument("road \"" + letters + "\" of class " + std::to_string(roadClass) +
                                         "; classes go from 0 to 4");
-        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.roadClass = roadClass;
+        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.roadClass = roadClass;
     }
     for (const std::string& letters : picture.ferries)
-        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.ferry = true;
+        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.ferry = true;
     for (const std::string& letters : picture.ramps)
-        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.ramp = true;
+        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.ramp = true;
     for (const std::string& letters : picture.motorways)
-        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.controlledAccess = true;
+        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.controlledAccess = true;
     for (const auto& [letters, speedCategory] : picture.speedCategories)
     {
         if (speedCategory > 7)
             throw std::invalid_argument("road \"" + letters + "\" of speed category " + std::to_string(speedCategory) +
                                         "; speed categories go from 0 to 7");
-        extract.ways[static_cast<size_t>(WayOf(drawing, letters) - 1)].attributes.speedCategory = speedCategory;
+        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.speedCategory = speedCategory;
     }
     for (const auto& names : picture.names)
-        WayOf(drawing, names.first);
+        DrawnWayId(drawing, names.first);
     for (const std::vector<std::string>& ban : picture.bans)
     {
         if (ban.size() != 3 || ban[1].size() != 1)
             throw std::invalid_argument("a ban is three junctions: {\"A\", \"B\", \"C\"}");
         MapBuilder::RawRestriction restriction;
         restriction.id = static_cast<int64_t>(extract.restrictions.size() + 1);
-        restriction.from = {WayOf(drawing, ban[0] + ban[1])};
+        restriction.from = {DrawnWayId(drawing, ban[0] + ban[1])};
         restriction.viaNodes = {NodeOf(ban[1][0])};
-        restriction.to = {WayOf(drawing, ban[1] + ban[2])};
+        restriction.to = {DrawnWayId(drawing, ban[1] + ban[2])};
         extract.restrictions.push_back(restriction);
     }
     return extract;

@@ -15,7 +15,7 @@ using OutOfRange = Library::IStream<unsigned char>::out_of_range;
 using Ring = std::vector<Library::LONGPOSITION>;
 using Indices = std::vector<uint16_t>;
 
-std::vector<std::shared_ptr<MapReader::I2DCity>> Read(const std::vector<Building>& buildings)
+std::vector<std::shared_ptr<MapReader::I2DCity>> ReadBuildings(const std::vector<Building>& buildings)
 {
     return ReadBuildings(MapWriter::EncodeBuildingRecords(buildings));
 }
@@ -33,7 +33,8 @@ TEST(BuildingReaderTest, KindBytesGiveTypesAndHeights)
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.kindByte);
-        const auto buildings = Read({{test.kindByte, std::pair<uint32_t, uint32_t>{300, 1200}, {{{0, 0}, {1, 0}, {1, 1}}}, {}}});
+        const auto buildings =
+            ReadBuildings({{test.kindByte, std::pair<uint32_t, uint32_t>{300, 1200}, {{{0, 0}, {1, 0}, {1, 1}}}, {}}});
         ASSERT_EQ(buildings.size(), 1u);
         EXPECT_EQ(buildings[0]->GetType(), test.type);
         EXPECT_EQ(buildings[0]->GetBottom(), test.bottom);
@@ -60,7 +61,7 @@ TEST(BuildingReaderTest, RingsSeparatorsAndRoofs)
     const Building twoSquares{7, std::nullopt,
                               {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}},
                               {0, 1, 2, 0, 2, 3, 5, 6, 7, 5, 7, 8}};
-    const auto buildings = Read({split, twoSquares});
+    const auto buildings = ReadBuildings({split, twoSquares});
     ASSERT_EQ(buildings.size(), 2u);
     EXPECT_EQ(buildings[0]->GetPolygons(), (std::vector<Ring>{{{3, 4}, {5, 6}}, {{7, 8}}}));
     EXPECT_EQ(buildings[0]->GetRoofInds(), (Indices{0, 1, 3}));
@@ -71,7 +72,7 @@ TEST(BuildingReaderTest, RingsSeparatorsAndRoofs)
 // The implied roof 0, 1, 2 only where three points are there to name.
 TEST(BuildingReaderTest, ImpliedRoofNeedsThreePoints)
 {
-    const auto buildings = Read({{0, std::nullopt, {}, {}}, {0, std::nullopt, {{{1, 1}, {2, 2}}}, {}}});
+    const auto buildings = ReadBuildings({{0, std::nullopt, {}, {}}, {0, std::nullopt, {{{1, 1}, {2, 2}}}, {}}});
     ASSERT_EQ(buildings.size(), 2u);
     EXPECT_EQ(buildings[0]->GetPolygons(), (std::vector<Ring>{{}}));
     EXPECT_TRUE(buildings[0]->GetRoofInds().empty());
@@ -99,6 +100,6 @@ TEST(BuildingReaderTest, CutAndCorruptRecordsFail)
     Building pastThePairs = square;
     pastThePairs.roof = {0, 1, 4};
     for (const Building& building : {separatorInRoof, pastThePairs})
-        EXPECT_THROW(Read({building}), MapReader::corrupt_mesh);
+        EXPECT_THROW(ReadBuildings({building}), MapReader::corrupt_mesh);
 }
 }  // namespace

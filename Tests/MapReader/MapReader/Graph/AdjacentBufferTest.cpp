@@ -10,7 +10,7 @@
 
 namespace
 {
-CGraphElement Road(uint32_t offset)
+CGraphElement ElementAt(uint32_t offset)
 {
     CGraphElement element;
     element.m_nRoadOffset = offset;
@@ -18,18 +18,18 @@ CGraphElement Road(uint32_t offset)
     return element;
 }
 
-std::shared_ptr<CAdjacentBuffer> Junction(uint32_t firstRoad, int roads)
+std::shared_ptr<CAdjacentBuffer> BufferOf(uint32_t firstRoad, int roads)
 {
     auto buffer = std::make_shared<CAdjacentBuffer>(Library::CIso("deu"), 100, 0);
     for (int i = 0; i < roads; ++i)
-        buffer->AddRoad(Road(firstRoad + static_cast<uint32_t>(i)), 1, static_cast<uint8_t>(i % 2), 50u + i);
+        buffer->AddRoad(ElementAt(firstRoad + static_cast<uint32_t>(i)), 1, static_cast<uint8_t>(i % 2), 50u + i);
     return buffer;
 }
 
 TEST(AdjacentBufferTest, SlotsPastTheRoadsHeldGiveNothing)
 {
-    const std::shared_ptr<CAdjacentBuffer> buffer = Junction(1, 14);
-    buffer->Append(Junction(101, 5));
+    const std::shared_ptr<CAdjacentBuffer> buffer = BufferOf(1, 14);
+    buffer->Append(BufferOf(101, 5));
     ASSERT_EQ(buffer->GetRoadsCount(), 19);
     bool forward = false;
     bool backward = false;
@@ -47,7 +47,7 @@ TEST(AdjacentBufferTest, SlotsPastTheRoadsHeldGiveNothing)
 
 TEST(AdjacentBufferTest, DirectionFlagsAsStoredExchangedOrBothOpen)
 {
-    const std::shared_ptr<CAdjacentBuffer> buffer = Junction(1, 1);  // forward 1, backward 0
+    const std::shared_ptr<CAdjacentBuffer> buffer = BufferOf(1, 1);  // forward 1, backward 0
     struct Case
     {
         bool inverse;
@@ -72,13 +72,13 @@ TEST(AdjacentBufferTest, DirectionFlagsAsStoredExchangedOrBothOpen)
 
 TEST(AdjacentBufferTest, AppendStopsBeforeTwentyRoads)
 {
-    const std::shared_ptr<CAdjacentBuffer> buffer = Junction(1, 14);
-    buffer->Append(Junction(101, 6));
+    const std::shared_ptr<CAdjacentBuffer> buffer = BufferOf(1, 14);
+    buffer->Append(BufferOf(101, 6));
     EXPECT_EQ(buffer->GetRoadsCount(), 14);
     buffer->Append(nullptr);
     EXPECT_EQ(buffer->GetRoadsCount(), 14);
     auto empty = std::make_shared<CAdjacentBuffer>(Library::CIso("deu"), 5, 0);
-    empty->Append(Junction(101, 2));
+    empty->Append(BufferOf(101, 2));
     EXPECT_EQ(empty->GetRoadsCount(), 2);
     EXPECT_EQ(empty->GetPosition(), Library::LONGPOSITION_XYZ());
 }
@@ -88,12 +88,12 @@ TEST(AdjacentBufferTest, CopiesShareTheRoadsUntilOneStoresMore)
     // Either side of a copy stores more roads; the other keeps the three it had.
     for (const bool intoCopy : {false, true})
     {
-        const std::shared_ptr<CAdjacentBuffer> original = Junction(1, 3);
+        const std::shared_ptr<CAdjacentBuffer> original = BufferOf(1, 3);
         CAdjacentBuffer copy(*original);
         EXPECT_EQ(copy.GetRawElements(), original->GetRawElements());
         CAdjacentBuffer& grown = intoCopy ? copy : *original;
         const CAdjacentBuffer& kept = intoCopy ? *original : copy;
-        grown.Append(Junction(101, 2));
+        grown.Append(BufferOf(101, 2));
         ASSERT_EQ(grown.GetRoadsCount(), 5);
         EXPECT_EQ(grown.GetRawElements()[4].m_nRoadOffset, 102u);
         ASSERT_EQ(kept.GetRoadsCount(), 3);

@@ -21,7 +21,8 @@ enum class ETraffic
 };
 
 // A road from the junction at (0, 48 N) to its far end (dx, dy) away.
-CGraphElement Road(uint32_t offset, int32_t dx, int32_t dy, ETraffic traffic = ETraffic::TwoWay, int freeAttribute = -1)
+CGraphElement RoadElement(uint32_t offset, int32_t dx, int32_t dy, ETraffic traffic = ETraffic::TwoWay,
+                          int freeAttribute = -1)
 {
     CGraphElement element;
     element.m_nRoadOffset = offset;
@@ -35,7 +36,7 @@ CGraphElement Road(uint32_t offset, int32_t dx, int32_t dy, ETraffic traffic = E
     return element;
 }
 
-CAdjacentBuffer Junction(const std::vector<CGraphElement>& roads)
+CAdjacentBuffer JunctionOf(const std::vector<CGraphElement>& roads)
 {
     CAdjacentBuffer buffer(Library::CIso("deu"), 10, 0);
     for (const CGraphElement& road : roads)
@@ -58,7 +59,8 @@ std::vector<uint32_t> Penalties(const CAdjacentBuffer& buffer)
 //          south (0), the incoming road
 CAdjacentBuffer Crossing(ETraffic incoming = ETraffic::TwoWay, ETraffic west = ETraffic::TwoWay)
 {
-    return Junction({Road(1, 0, -1000, incoming), Road(2, 1000, 0), Road(3, 0, 1000), Road(4, -1000, 0, west)});
+    return JunctionOf({RoadElement(1, 0, -1000, incoming), RoadElement(2, 1000, 0), RoadElement(3, 0, 1000),
+                       RoadElement(4, -1000, 0, west)});
 }
 
 TEST(JunctionTraversalTest, TurnsAgainstTheDrivingSideArePenalized)
@@ -109,7 +111,7 @@ TEST(JunctionTraversalTest, RoadBackOntoTheIncomingOneIsPenalizedAtTheEquator)
 TEST(JunctionTraversalTest, NoTurnCostsWhereNothingCanBeClassified)
 {
     const EMapDrivingSide right = EMapDrivingSide::Right;
-    CAdjacentBuffer twoRoads = Junction({Road(1, 0, -1000), Road(4, -1000, 0)});
+    CAdjacentBuffer twoRoads = JunctionOf({RoadElement(1, 0, -1000), RoadElement(4, -1000, 0)});
     EXPECT_TRUE(twoRoads.ClassifyJunctionTraversing(1, right, kPenalty));
     EXPECT_EQ(Penalties(twoRoads), (std::vector<uint32_t>{0, 0}));
 
@@ -120,8 +122,9 @@ TEST(JunctionTraversalTest, NoTurnCostsWhereNothingCanBeClassified)
 
     for (const int attribute : {MapReader::ControlledAccess, MapReader::Bifurcation})
     {
-        CAdjacentBuffer freeway = Junction(
-            {Road(1, 0, -1000, ETraffic::TwoWay, attribute), Road(2, 1000, 0), Road(3, 0, 1000), Road(4, -1000, 0)});
+        CAdjacentBuffer freeway =
+            JunctionOf({RoadElement(1, 0, -1000, ETraffic::TwoWay, attribute), RoadElement(2, 1000, 0),
+                        RoadElement(3, 0, 1000), RoadElement(4, -1000, 0)});
         EXPECT_TRUE(freeway.ClassifyJunctionTraversing(1, right, kPenalty));
         EXPECT_EQ(Penalties(freeway), (std::vector<uint32_t>{0, 0, 0, 0})) << attribute;
     }

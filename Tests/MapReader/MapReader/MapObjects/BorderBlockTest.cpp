@@ -19,13 +19,13 @@ using Vertices = std::vector<Library::LONGPOSITION>;
 
 constexpr int32_t kOffset = 9000;
 
-std::vector<uint8_t> Bytes(const BorderBlock& block)
+std::vector<uint8_t> EncodedBorders(const BorderBlock& block)
 {
     const MapWriter::Bytes bytes = MapWriter::EncodeBorderBlock(block, kOffset);
     return {bytes.begin(), bytes.end()};
 }
 
-std::vector<MapReader::IBorder::Ptr> Parse(const std::vector<uint8_t>& block)
+std::vector<MapReader::IBorder::Ptr> ParsedBorders(const std::vector<uint8_t>& block)
 {
     return MapReader::BorderBlock::Parse(block, kOffset);
 }
@@ -37,25 +37,25 @@ TEST(BorderBlockTest, GoldenBlockGivesItsBorders)
         'D', 'N', 'O', 'B', 1, 0, 0, 0, 0x28, 0x23, 0, 0, 0x49, 0x23, 0, 0,  // 9000 .. 9033
         7, 2, 0, 0, 0, 100, 0, 0, 0, 0x38, 0xFF, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F,
     };
-    const auto borders = Parse(golden);
+    const auto borders = ParsedBorders(golden);
     ASSERT_EQ(borders.size(), 1u);
     EXPECT_EQ(borders[0]->GetType(), 7);
     EXPECT_EQ(borders[0]->GetVertices(), (Vertices{{100, -200}, {100 - 32768, -200 + 32767}}));
-    EXPECT_EQ(Bytes({{{7, {{100, -200}, {100 - 32768, -200 + 32767}}, {}}}, {}, {}, {}}), golden);
+    EXPECT_EQ(EncodedBorders({{{7, {{100, -200}, {100 - 32768, -200 + 32767}}, {}}}, {}, {}, {}}), golden);
 }
 
 TEST(BorderBlockTest, RecordsFollowEachOtherAndStepsWrap)
 {
     const BorderBlock block{{{1, {{5, 6}}, {}}, {2, {{INT32_MAX - 1, 0}, {INT32_MAX, 1}}, {}}}, {}, {}, {}};
-    std::vector<uint8_t> bytes = Bytes(block);
+    std::vector<uint8_t> bytes = EncodedBorders(block);
     // A step of +2 from INT32_MAX - 1 wraps: written by hand, as the writer refuses steps past 32 bits.
     bytes[bytes.size() - 4] = 2;
-    const auto borders = Parse(bytes);
+    const auto borders = ParsedBorders(bytes);
     ASSERT_EQ(borders.size(), 2u);
     EXPECT_EQ(borders[0]->GetVertices(), (Vertices{{5, 6}}));
     EXPECT_EQ(borders[1]->GetType(), 2);
     EXPECT_EQ(borders[1]->GetVertices(), (Vertices{{INT32_MAX - 1, 0}, {INT32_MIN, 1}}));
-    EXPECT_TRUE(Parse(Bytes({})).empty());
+    EXPECT_TRUE(ParsedBorders(EncodedBorders({})).empty());
 }
 
 TEST(BorderBlockTest, WrongSignatureOrRangeFailsWithTheTileOffset)
@@ -79,7 +79,7 @@ TEST(BorderBlockTest, WrongSignatureOrRangeFailsWithTheTileOffset)
         CLogCapture log;
         try
         {
-            Parse(Bytes(c.block));
+            ParsedBorders(EncodedBorders(c.block));
             ADD_FAILURE() << "parsed";
         }
         catch (const std::runtime_error& error)
@@ -99,7 +99,7 @@ TEST(BorderBlockTest, BlocksThatAreNotWholeAreRejected)
     more.vertexCount = 3;
     Border huge = two;
     huge.vertexCount = 0xFFFFFFFF;
-    const std::vector<uint8_t> empty = Bytes({});
+    const std::vector<uint8_t> empty = EncodedBorders({});
     struct Case
     {
         const char* name;
@@ -107,15 +107,15 @@ TEST(BorderBlockTest, BlocksThatAreNotWholeAreRejected)
     };
     const Case cases[] = {
         {"short header", {empty.begin(), empty.end() - 1}},
-        {"record without vertices", Bytes({{none, two}, {}, {}, {}})},
-        {"more vertices than held", Bytes({{more}, {}, {}, {}})},
-        {"vertex count near 2^32", Bytes({{huge}, {}, {}, {}})},
-        {"record count near 2^32", Bytes({{two}, {}, 0xFFFFFFFF, {}})},
+        {"record without vertices", EncodedBorders({{none, two}, {}, {}, {}})},
+        {"more vertices than held", EncodedBorders({{more}, {}, {}, {}})},
+        {"vertex count near 2^32", EncodedBorders({{huge}, {}, {}, {}})},
+        {"record count near 2^32", EncodedBorders({{two}, {}, 0xFFFFFFFF, {}})},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(Parse(c.block), Library::CFile::read_error);
+        EXPECT_THROW(ParsedBorders(c.block), Library::CFile::read_error);
     }
 }
 }  // namespace

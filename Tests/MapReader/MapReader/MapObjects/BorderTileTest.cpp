@@ -18,7 +18,7 @@ namespace
 using MapReader::BorderTile;
 using MapReader::IBorderTile;
 
-const Library::LONGRECT kArea(0, 100000, 100000, 0);
+const Library::LONGRECT kBorderTileArea(0, 100000, 100000, 0);
 const MapReader::Lod kLod = MapReader::Lod::FromNew(0);
 
 class BorderTileTest : public MorvaTest::MapManagerFixture
@@ -53,7 +53,8 @@ protected:
 TEST_F(BorderTileTest, GivesTheBordersOfItsBlock)
 {
     LoadWorld();
-    const IBorderTile::Enumerator borders = Data(BorderTile(m_manager, kArea, kLod, m_offset, m_size)).GetValue();
+    const IBorderTile::Enumerator borders =
+        Data(BorderTile(m_manager, kBorderTileArea, kLod, m_offset, m_size)).GetValue();
     ASSERT_EQ(borders->GetCount(), 1u);
     const MapReader::IBorder::Ptr border = borders->GetNext();
     EXPECT_EQ(border->GetType(), 3);
@@ -63,16 +64,18 @@ TEST_F(BorderTileTest, GivesTheBordersOfItsBlock)
 
 TEST_F(BorderTileTest, FailuresComeInTheFuture)
 {
-    EXPECT_THROW(Data(BorderTile(m_manager, kArea, kLod, 48, 30)).GetValue(), MapReader::IMapManager::no_map);
+    EXPECT_THROW(Data(BorderTile(m_manager, kBorderTileArea, kLod, 48, 30)).GetValue(), MapReader::IMapManager::no_map);
     LoadWorld();
     // The world map has no area file of Lod 1.
-    EXPECT_THROW(Data(BorderTile(m_manager, kArea, MapReader::Lod::FromNew(1), m_offset, m_size)).GetValue(),
+    EXPECT_THROW(Data(BorderTile(m_manager, kBorderTileArea, MapReader::Lod::FromNew(1), m_offset, m_size)).GetValue(),
                  Library::CFile::read_error);
     for (const int32_t size : {m_size + 1, -1, INT32_MAX})
     {
         SCOPED_TRACE(size);
-        EXPECT_THROW(Data(BorderTile(m_manager, kArea, kLod, m_offset, size)).GetValue(), Library::CFile::read_error);
+        EXPECT_THROW(Data(BorderTile(m_manager, kBorderTileArea, kLod, m_offset, size)).GetValue(),
+                     Library::CFile::read_error);
     }
-    EXPECT_THROW(Data(BorderTile(m_manager, kArea, kLod, m_offset, m_size - 1)).GetValue(), std::runtime_error);
+    EXPECT_THROW(Data(BorderTile(m_manager, kBorderTileArea, kLod, m_offset, m_size - 1)).GetValue(),
+                 std::runtime_error);
 }
 }  // namespace

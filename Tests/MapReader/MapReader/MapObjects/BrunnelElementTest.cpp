@@ -17,17 +17,16 @@ using MapWriter::BrunnelBlock;
 using Points = std::vector<Library::LONGPOSITION>;
 
 using MorvaTest::kGermany;
-const Library::LONGRECT kEverywhere(-18000000, 9000000, 18000000, -9000000);
 constexpr uint32_t kBlockPosition = 5000;
 
-std::vector<uint8_t> Bytes(const BrunnelBlock& block)
+std::vector<uint8_t> EncodedBrunnels(const BrunnelBlock& block)
 {
     const MapWriter::Bytes bytes = MapWriter::EncodeBrunnelBlock(block);
     return {bytes.begin(), bytes.end()};
 }
 
-std::vector<MapReader::IBrunnel::Ptr> Parse(const std::vector<uint8_t>& block,
-                                            const Library::LONGRECT& box = kEverywhere)
+std::vector<MapReader::IBrunnel::Ptr> ParsedBrunnels(const std::vector<uint8_t>& block,
+                                                     const Library::LONGRECT& box = Library::LONGRECT::World)
 {
     return CBrunnelElement::Parse(block, kBlockPosition, box, kGermany);
 }
@@ -70,13 +69,13 @@ std::vector<uint8_t> GoldenBlock(uint8_t descriptorHigh)
 TEST(BrunnelElementTest, GoldenRecordGivesItsPointsFlagsAndId)
 {
     const Points expected{{1000000, 5000000}, {1000010, 4999995}, {1000007, 4999997}};
-    const auto railway = Parse(GoldenBlock(0x40));
+    const auto railway = ParsedBrunnels(GoldenBlock(0x40));
     ASSERT_EQ(railway.size(), 1u);
     EXPECT_EQ(railway[0]->GetPoints(), expected);
     EXPECT_TRUE(railway[0]->IsRailwayCrossing());
     EXPECT_EQ(railway[0]->GetId(), MapReader::CBrunnelIdImpl::Create(kGermany, kBlockPosition + 20 + 26));
 
-    const auto flagged = Parse(GoldenBlock(0x80));
+    const auto flagged = ParsedBrunnels(GoldenBlock(0x80));
     ASSERT_EQ(flagged.size(), 1u);
     EXPECT_EQ(flagged[0]->GetPoints(), expected);
     EXPECT_FALSE(flagged[0]->IsRailwayCrossing());
@@ -85,7 +84,7 @@ TEST(BrunnelElementTest, GoldenRecordGivesItsPointsFlagsAndId)
 TEST(BrunnelElementTest, WriterBlockRoundTrips)
 {
     const BrunnelBlock block{{{{{1000000, 5000000}, {1000010, 4999995}, {1000007, 4999997}}, true, false, {}}}, {}};
-    EXPECT_EQ(Bytes(block), GoldenBlock(0x40));
+    EXPECT_EQ(EncodedBrunnels(block), GoldenBlock(0x40));
 }
 
 // Records are found by their lengths whether they are kept or skipped; each brunnel is named here by its point
@@ -97,7 +96,7 @@ TEST(BrunnelElementTest, OnlyBrunnelsMeetingTheBoxAreDecoded)
     const Brunnel one{{{600000, 4000000}}, false, false, {}};
     const Brunnel three{{{700000, 5000100}, {700100, 5000000}, {700200, 5000100}}, false, false, {}};
     const Brunnel two{{{900000, 5000100}, {900100, 5000000}}, true, false, {}};
-    const std::vector<uint8_t> block = Bytes({{one, three, two}, {}});
+    const std::vector<uint8_t> block = EncodedBrunnels({{one, three, two}, {}});
 
     struct Case
     {
@@ -106,7 +105,7 @@ TEST(BrunnelElementTest, OnlyBrunnelsMeetingTheBoxAreDecoded)
         std::vector<size_t> pointCounts;
     };
     const Case cases[] = {
-        {"all", kEverywhere, {1, 3, 2}},
+        {"all", Library::LONGRECT::World, {1, 3, 2}},
         {"last only", Library::LONGRECT(850000, 5100000, 950000, 4900000), {2}},
         {"middle only", Library::LONGRECT(650000, 5100000, 750000, 4900000), {3}},
         {"edge touches", Library::LONGRECT(700200, 5100000, 800000, 4900000), {3}},
@@ -116,12 +115,12 @@ TEST(BrunnelElementTest, OnlyBrunnelsMeetingTheBoxAreDecoded)
     {
         SCOPED_TRACE(c.name);
         std::vector<size_t> pointCounts;
-        for (const auto& brunnel : Parse(block, c.box))
+        for (const auto& brunnel : ParsedBrunnels(block, c.box))
             pointCounts.push_back(brunnel->GetPoints().size());
         EXPECT_EQ(pointCounts, c.pointCounts);
     }
 
-    const auto all = Parse(block);
+    const auto all = ParsedBrunnels(block);
     ASSERT_EQ(all.size(), 3u);
     const int32_t first = kBlockPosition + 20 + 26;
     EXPECT_EQ(all[0]->GetId(), MapReader::CBrunnelIdImpl::Create(kGermany, first));
@@ -135,21 +134,21 @@ TEST(BrunnelElementTest, OnlyBrunnelsMeetingTheBoxAreDecoded)
 TEST(BrunnelElementTest, BoundsAcrossTheDateLineMeetBoxesOnBothSides)
 {
     const Brunnel across{{{17999000, 100}, {18000000, 100}, {18000000 + 1000, 100}}, false, false, {}};
-    const std::vector<uint8_t> block = Bytes({{across}, {}});
-    EXPECT_EQ(Parse(block, Library::LONGRECT(17990000, 200, 17999500, 0)).size(), 1u);
-    EXPECT_EQ(Parse(block, Library::LONGRECT(-17999900, 200, -17990000, 0)).size(), 1u);
-    EXPECT_EQ(Parse(block, Library::LONGRECT(0, 200, 1000, 0)).size(), 0u);
+    const std::vector<uint8_t> block = EncodedBrunnels({{across}, {}});
+    EXPECT_EQ(ParsedBrunnels(block, Library::LONGRECT(17990000, 200, 17999500, 0)).size(), 1u);
+    EXPECT_EQ(ParsedBrunnels(block, Library::LONGRECT(-17999900, 200, -17990000, 0)).size(), 1u);
+    EXPECT_EQ(ParsedBrunnels(block, Library::LONGRECT(0, 200, 1000, 0)).size(), 0u);
 }
 
 TEST(BrunnelElementTest, EmptyBlockGivesNoBrunnels)
 {
-    EXPECT_TRUE(Parse(Bytes({})).empty());
+    EXPECT_TRUE(ParsedBrunnels(EncodedBrunnels({})).empty());
 }
 
 TEST(BrunnelElementTest, BlocksThatAreNotWholeAreRejected)
 {
     const Brunnel two{{{0, 0}, {10, 10}}, false, false, {}};
-    std::vector<uint8_t> cut = Bytes({{two}, {}});
+    std::vector<uint8_t> cut = EncodedBrunnels({{two}, {}});
     cut.pop_back();
     Brunnel noPoints = two;
     noPoints.pointCount = 0;
@@ -163,17 +162,17 @@ TEST(BrunnelElementTest, BlocksThatAreNotWholeAreRejected)
     const Case cases[] = {
         {"empty", {}},
         {"short header", std::vector<uint8_t>(19, 0)},
-        {"more records than held", Bytes({{two}, 2})},
+        {"more records than held", EncodedBrunnels({{two}, 2})},
         {"last step cut", cut},
-        {"record without points", Bytes({{noPoints, two}, {}})},
-        {"more points than held", Bytes({{morePoints}, {}})},
-        {"longitude no arc can take", Bytes({{{{{INT32_MIN, 0}}, false, false, {}}}, {}})},
+        {"record without points", EncodedBrunnels({{noPoints, two}, {}})},
+        {"more points than held", EncodedBrunnels({{morePoints}, {}})},
+        {"longitude no arc can take", EncodedBrunnels({{{{{INT32_MIN, 0}}, false, false, {}}}, {}})},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(Parse(c.block), Library::CFile::read_error);
-        EXPECT_THROW(Parse(c.block, Library::LONGRECT(0, -100, 0, -100)), Library::CFile::read_error);
+        EXPECT_THROW(ParsedBrunnels(c.block), Library::CFile::read_error);
+        EXPECT_THROW(ParsedBrunnels(c.block, Library::LONGRECT(0, -100, 0, -100)), Library::CFile::read_error);
     }
 }
 }  // namespace

@@ -27,7 +27,7 @@ using MapReader::CCityCenterTile;
 using MapReader::ECityCentersType;
 
 using MorvaTest::kGermany;
-const Library::LONGRECT kArea(0, 5000000, 1000000, 4000000);
+const Library::LONGRECT kCityCenterTileArea(0, 5000000, 1000000, 4000000);
 
 TEST(CityCenterTypeTest, StoredBytesWithoutATypeOfTheirOwnAreUnknown)
 {
@@ -92,7 +92,7 @@ protected:
 TEST_F(CityCenterTileTest, GivesTheNamedCentresInBlockOrderReadingEachNameOnce)
 {
     CLogCapture log;
-    auto data = DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size));
+    auto data = DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size));
     std::vector<std::string> found;
     for (const MapReader::ICityCenter::Ptr& centre : MorvaTest::Items(data.GetValue()))
     {
@@ -106,7 +106,7 @@ TEST_F(CityCenterTileTest, GivesTheNamedCentresInBlockOrderReadingEachNameOnce)
 
 TEST_F(CityCenterTileTest, RecordIdsCarryTheRecordsFilePositions)
 {
-    auto data = DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size));
+    auto data = DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size));
     const auto centres = MorvaTest::Items(data.GetValue());
     ASSERT_EQ(centres.size(), 4u);
     const MapReader::Lod lod = MapReader::Lod::FromLegacyCountry(2);
@@ -118,14 +118,14 @@ TEST_F(CityCenterTileTest, RecordIdsCarryTheRecordsFilePositions)
     // Behind the second group's bare header and the third group's header.
     EXPECT_EQ(centres[2]->GetId(),
               MapReader::CCityCenterIdImpl::Create(kGermany, lod, ECityCentersType::ProvinceCenter, at + 34));
-    EXPECT_EQ(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size).GetId(),
-              CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size).GetId());
+    EXPECT_EQ(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size).GetId(),
+              CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size).GetId());
 }
 
 // Read by id, a centre is the one its tile gave: name (none included), position, type and id.
 TEST_F(CityCenterTileTest, EachCentreReadsBackByItsId)
 {
-    auto data = DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size));
+    auto data = DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size));
     const auto centres = MorvaTest::Items(data.GetValue());
     ASSERT_EQ(centres.size(), 4u);
     for (const MapReader::ICityCenter::Ptr& centre : centres)
@@ -169,17 +169,26 @@ TEST_F(CityCenterTileTest, BadBlocksAndMissingMapsFailTheFuture)
 {
     // A block cut inside its last record, a negative size and a block past the file are read errors; a map
     // without the file is no_file_handle, no map is no_map.
-    EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size - 1)).GetValue(),
-                 Library::CFile::read_error);
-    EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, -5)).GetValue(),
-                 Library::CFile::read_error);
-    EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 2, m_offset, m_size + 1)).GetValue(),
-                 Library::CFile::read_error);
-    EXPECT_THROW(DataOf(CCityCenterTile(m_manager, kGermany, MfpArea1File, kArea, 1, m_offset, m_size)).GetValue(),
-                 MapReader::IMapManager::no_file_handle);
-    EXPECT_THROW(DataOf(CCityCenterTile(m_manager, Library::CIso("aut"), MfpArea2File, kArea, 2, m_offset, m_size)).GetValue(),
-                 MapReader::IMapManager::no_map);
-    EXPECT_THROW(CCityCenterTile(m_manager, kGermany, MfpArea2File, kArea, 3, m_offset, m_size), std::out_of_range);
+    EXPECT_THROW(
+        DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size - 1))
+            .GetValue(),
+        Library::CFile::read_error);
+    EXPECT_THROW(
+        DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, -5)).GetValue(),
+        Library::CFile::read_error);
+    EXPECT_THROW(
+        DataOf(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size + 1))
+            .GetValue(),
+        Library::CFile::read_error);
+    EXPECT_THROW(
+        DataOf(CCityCenterTile(m_manager, kGermany, MfpArea1File, kCityCenterTileArea, 1, m_offset, m_size)).GetValue(),
+        MapReader::IMapManager::no_file_handle);
+    EXPECT_THROW(
+        DataOf(CCityCenterTile(m_manager, Library::CIso("aut"), MfpArea2File, kCityCenterTileArea, 2, m_offset, m_size))
+            .GetValue(),
+        MapReader::IMapManager::no_map);
+    EXPECT_THROW(CCityCenterTile(m_manager, kGermany, MfpArea2File, kCityCenterTileArea, 3, m_offset, m_size),
+                 std::out_of_range);
 }
 // Levels 0 and 9 of a map without united rectangles keep their block at 4 of the area file, its length in a word
 // whose position the area header holds at 44; the tile's offset of 0 says so and its size is not used.
@@ -201,7 +210,8 @@ TEST_F(CityCenterTileTest, BlockAnnouncedByTheAreaHeaderOfLevels0And9)
     const Library::CIso austria("aut");
     ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {austria}));
 
-    const auto centres = MorvaTest::Items(DataOf(CCityCenterTile(m_manager, austria, MfpArea0File, kArea, 0, 0, 1)).GetValue());
+    const auto centres = MorvaTest::Items(
+        DataOf(CCityCenterTile(m_manager, austria, MfpArea0File, kCityCenterTileArea, 0, 0, 1)).GetValue());
     ASSERT_EQ(centres.size(), 2u);
     EXPECT_EQ(centres[0]->GetName(), Root::CString("Wien"));
     EXPECT_EQ(centres[1]->GetName(), Root::CString("Graz"));
@@ -211,6 +221,7 @@ TEST_F(CityCenterTileTest, BlockAnnouncedByTheAreaHeaderOfLevels0And9)
                                        austria, lod, ECityCentersType::CityAboveMillionCapital, 4 + 4 + 12));
 
     // The length word of level 9 lies past its file.
-    EXPECT_THROW(DataOf(CCityCenterTile(m_manager, austria, MfpArea9File, kArea, 9, 0, 1)).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(DataOf(CCityCenterTile(m_manager, austria, MfpArea9File, kCityCenterTileArea, 9, 0, 1)).GetValue(),
+                 Library::CFile::read_error);
 }
 }  // namespace

@@ -16,22 +16,22 @@ using MapReader::ExitElement;
 using MapWriter::ExitBlock;
 
 using MorvaTest::kGermany;
-const Library::LONGRECT kEverywhere(-18000000, 9000000, 18000000, -9000000);
-constexpr uint32_t kBlockPosition = 7000;
+constexpr uint32_t kExitBlockPosition = 7000;
 
-std::vector<uint8_t> Bytes(const ExitBlock& block)
+std::vector<uint8_t> EncodedExits(const ExitBlock& block)
 {
-    const MapWriter::Bytes bytes = MapWriter::EncodeExitBlock(block, kBlockPosition);
+    const MapWriter::Bytes bytes = MapWriter::EncodeExitBlock(block, kExitBlockPosition);
     return {bytes.begin(), bytes.end()};
 }
 
-std::vector<MapReader::IExit::Ptr> Parse(const std::vector<uint8_t>& block, const Library::LONGRECT& box = kEverywhere)
+std::vector<MapReader::IExit::Ptr> ParsedExits(const std::vector<uint8_t>& block,
+                                               const Library::LONGRECT& box = Library::LONGRECT::World)
 {
-    return ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kBlockPosition, box, kGermany);
+    return ExitElement::Parse(std::make_shared<MorvaTest::TestMapServices>(), block, kExitBlockPosition, box, kGermany);
 }
 
 // The example of the format: the first record right behind the header (bytes 12-15 = position + 16), two exits.
-std::vector<uint8_t> GoldenBlock()
+std::vector<uint8_t> GoldenExitBlock()
 {
     return {
         0,    0,    0, 0, 2, 0,    0, 0, 0, 0,    0,    0,    0x68, 0x1B, 0,    0,  // two records from 7016
@@ -44,7 +44,7 @@ std::vector<uint8_t> GoldenBlock()
 
 TEST(ExitElementTest, GoldenBlockGivesItsExitsWithTheirIds)
 {
-    const auto exits = Parse(GoldenBlock());
+    const auto exits = ParsedExits(GoldenExitBlock());
     ASSERT_EQ(exits.size(), 2u);
     EXPECT_EQ(exits[0]->GetPosition(), Library::LONGPOSITION(1000000, 5000000));
     EXPECT_EQ(exits[0]->GetFlags(), -1);
@@ -60,7 +60,7 @@ TEST(ExitElementTest, GoldenBlockGivesItsExitsWithTheirIds)
 TEST(ExitElementTest, WriterBlockRoundTrips)
 {
     const ExitBlock block{{{{1000000, 5000000}, -1, 16, 32}, {{1000001, 5000001}, 5, 17, 33}}, 0, {}, {}};
-    EXPECT_EQ(Bytes(block), GoldenBlock());
+    EXPECT_EQ(EncodedExits(block), GoldenExitBlock());
 }
 
 // Exits on the box's edges are inside; a box across the 180-degree meridian keeps both sides of it.
@@ -89,11 +89,12 @@ TEST(ExitElementTest, ExitsInsideTheBoxAreKept)
     {
         SCOPED_TRACE(c.name);
         std::vector<Library::LONGPOSITION> positions;
-        for (const auto& exit : Parse(Bytes(block), c.box))
+        for (const auto& exit : ParsedExits(EncodedExits(block), c.box))
             positions.push_back(exit->GetPosition());
         EXPECT_EQ(positions, c.positions);
     }
-    EXPECT_EQ(Parse(Bytes(block)).at(1)->GetId(), MapReader::CExitIdImpl::Create(kGermany, 16 + 3 + 2 * 17));
+    EXPECT_EQ(ParsedExits(EncodedExits(block)).at(1)->GetId(),
+              MapReader::CExitIdImpl::Create(kGermany, 16 + 3 + 2 * 17));
 }
 
 TEST(ExitElementTest, BlocksWhoseRecordsDoNotLieWithinAreRejected)
@@ -102,9 +103,9 @@ TEST(ExitElementTest, BlocksWhoseRecordsDoNotLieWithinAreRejected)
     ExitBlock more = one;
     more.recordCount = 2;
     ExitBlock before = one;
-    before.firstRecordPosition = kBlockPosition - 1;
+    before.firstRecordPosition = kExitBlockPosition - 1;
     ExitBlock past = one;
-    past.firstRecordPosition = kBlockPosition + 17;
+    past.firstRecordPosition = kExitBlockPosition + 17;
     ExitBlock wrapping = one;
     wrapping.firstRecordPosition = 0;
     struct Case
@@ -115,17 +116,17 @@ TEST(ExitElementTest, BlocksWhoseRecordsDoNotLieWithinAreRejected)
     const Case cases[] = {
         {"empty", {}},
         {"short header", std::vector<uint8_t>(15, 0)},
-        {"more records than held", Bytes(more)},
-        {"first record before the block", Bytes(before)},
-        {"first record too far on", Bytes(past)},
-        {"first record at file start", Bytes(wrapping)},
-        {"longitude no arc can take", Bytes({{{{INT32_MAX, 0}, 0, 0, 0}}, 0, {}, {}})},
+        {"more records than held", EncodedExits(more)},
+        {"first record before the block", EncodedExits(before)},
+        {"first record too far on", EncodedExits(past)},
+        {"first record at file start", EncodedExits(wrapping)},
+        {"longitude no arc can take", EncodedExits({{{{INT32_MAX, 0}, 0, 0, 0}}, 0, {}, {}})},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(Parse(c.block), Library::CFile::read_error);
+        EXPECT_THROW(ParsedExits(c.block), Library::CFile::read_error);
     }
-    EXPECT_TRUE(Parse(Bytes({})).empty());
+    EXPECT_TRUE(ParsedExits(EncodedExits({})).empty());
 }
 }  // namespace

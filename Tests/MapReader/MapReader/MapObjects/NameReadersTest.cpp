@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
+#include "MapReader/Support/NameIndex.h"
 #include "MapWriter/Header/ChunkHeader.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Support/Library/CountryCodes.h"
@@ -21,10 +22,10 @@ namespace
 using MapReader::IName;
 namespace Name = MapReader::Name;
 
+using MapReaderTest::kNameIndex;
+using MapReaderTest::kPoiNameIndex;
 using MorvaTest::kFrance;
 using MorvaTest::kGermany;
-constexpr int32_t kIndex = 0x08000000;
-constexpr int32_t kPoiIndex = int32_t(0x80000000);
 
 template <class T> T Value(Library::CFuture<T> future)
 {
@@ -32,12 +33,12 @@ template <class T> T Value(Library::CFuture<T> future)
     return future.GetValue();
 }
 
-std::string Text(Library::CFuture<IName::Ptr> name)
+std::string ReadText(Library::CFuture<IName::Ptr> name)
 {
     return Value(std::move(name))->ToString().GetBuffer();
 }
 
-std::vector<std::string> Texts(Library::CFuture<std::vector<IName::Ptr>> names)
+std::vector<std::string> ReadTexts(Library::CFuture<std::vector<IName::Ptr>> names)
 {
     std::vector<std::string> texts;
     for (const IName::Ptr& name : Value(std::move(names)))
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(NameReadersTest, NamesOfTheNameFileThroughItsTable)
 {
-    const IName::Ptr index = Value(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 1, true));
+    const IName::Ptr index = Value(Name::ReadGlobalMultilangName(m_manager, kGermany, kNameIndex | 1, true));
     EXPECT_EQ(std::string(index->ToString().GetBuffer()), "Mill Lane");
     EXPECT_EQ(index->GetLangIso(), Library::CIso("eng"));
     const IName::Ptr record = Value(Name::ReadGlobalMultilangName(m_manager, kGermany, At(m_names, 2), true));
@@ -91,7 +92,7 @@ TEST_F(NameReadersTest, NamesOfTheNameFileThroughItsTable)
     EXPECT_EQ(record->GetLangIso(), Library::CIso("ger"));
 
     const std::vector<IName::Ptr> list =
-        Value(Name::MultiReadGlobalMultilangName(m_manager, kGermany, {At(m_names, 3), kIndex | 0}, true));
+        Value(Name::MultiReadGlobalMultilangName(m_manager, kGermany, {At(m_names, 3), kNameIndex | 0}, true));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(std::string(list[0]->ToString().GetBuffer()), "M\xC3\xBChlgasse");
     EXPECT_EQ(std::string(list[1]->ToString().GetBuffer()), "Bridge Road");
@@ -106,36 +107,36 @@ TEST_F(NameReadersTest, NamesInTheManagersLanguage)
     const bool loaded = m_manager->LoadMaps({kGermany});
     m_manager->SetLangTag(Library::CLangTag(Root::CString("EN-GB")));
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 0, true)), "Br\xC3\xBC"
-                                                                                          "ckenweg");
-    EXPECT_EQ(Text(Name::ReadGlobalMultilangName(m_manager, kGermany, kIndex | 1, true)), "M\xC3\xBChlgasse");
+    EXPECT_EQ(ReadText(Name::ReadGlobalMultilangName(m_manager, kGermany, kNameIndex | 0, true)), "Br\xC3\xBC"
+                                                                                                  "ckenweg");
+    EXPECT_EQ(ReadText(Name::ReadGlobalMultilangName(m_manager, kGermany, kNameIndex | 1, true)), "M\xC3\xBChlgasse");
 }
 
 TEST_F(NameReadersTest, SimpleNamesReadOffsetsWithoutTable)
 {
-    EXPECT_EQ(Text(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
-    EXPECT_EQ(Text(Name::ReadUnitedRectangleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)),
+    EXPECT_EQ(ReadText(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)), "Bridge Road");
+    EXPECT_EQ(ReadText(Name::ReadUnitedRectangleName(m_manager, kGermany, MfpNameFile, At(m_names, 0), true)),
               "Bridge Road");
     EXPECT_EQ(
-        Texts(Name::MultiReadSimpleName(m_manager, kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
+        ReadTexts(Name::MultiReadSimpleName(m_manager, kGermany, MfpNameFile, {At(m_names, 1), At(m_names, 2)}, true)),
         (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC"
                                                "ckenweg"}));
     // An index has no table to go through here.
-    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, kIndex | 1, true)),
+    EXPECT_THROW(Value(Name::ReadSimpleName(m_manager, kGermany, MfpNameFile, kNameIndex | 1, true)),
                  Name::negative_offset);
 }
 
 TEST_F(NameReadersTest, PoiNamesOfBothFormats)
 {
     const int32_t table = static_cast<int32_t>(m_poiTree.tableOffset);
-    EXPECT_EQ(Text(Name::ReadPoiName(m_manager, kGermany, table, kPoiIndex | 1)), "Mill Lane");
-    EXPECT_EQ(Texts(Name::MultiReadPoiName(m_manager, kGermany, table, {At(m_poiTree, 3), kPoiIndex | 0})),
+    EXPECT_EQ(ReadText(Name::ReadPoiName(m_manager, kGermany, table, kPoiNameIndex | 1)), "Mill Lane");
+    EXPECT_EQ(ReadTexts(Name::MultiReadPoiName(m_manager, kGermany, table, {At(m_poiTree, 3), kPoiNameIndex | 0})),
               (std::vector<std::string>{"M\xC3\xBChlgasse", "Bridge Road"}));
     // Never UTF-16: the length byte 0x89 announces 137 bytes the file does not hold.
     EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, table, At(m_poiTree, 2))), Library::CFile::read_error);
-    EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, -1, kPoiIndex | 1)), Name::negative_offset);
+    EXPECT_THROW(Value(Name::ReadPoiName(m_manager, kGermany, -1, kPoiNameIndex | 1)), Name::negative_offset);
 
-    EXPECT_EQ(Texts(Name::MultiReadDeprecatedPoiName(m_manager, kGermany, {kIndex | 1, At(m_poiNames, 2)})),
+    EXPECT_EQ(ReadTexts(Name::MultiReadDeprecatedPoiName(m_manager, kGermany, {kNameIndex | 1, At(m_poiNames, 2)})),
               (std::vector<std::string>{"Mill Lane", "Br\xC3\xBC"
                                                      "ckenweg"}));
 }

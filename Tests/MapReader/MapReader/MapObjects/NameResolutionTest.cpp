@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
+#include "MapReader/Support/NameIndex.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Support/Library/FailingReadFile.h"
 #include "Support/Log/CLogCapture.h"
@@ -26,8 +27,8 @@ using MapReader::Name::Detail::ResolveDirectNameOffsets;
 using MapReader::IName;
 using Offsets = std::vector<int32_t>;
 
-constexpr int32_t kIndex = 0x08000000;  // a pointer-table index of a name file
-constexpr int32_t kPoiIndex = int32_t(0x80000000);  // an index of a POI's table
+using MapReaderTest::kNameIndex;
+using MapReaderTest::kPoiNameIndex;
 
 // Names of "deu", in English (preferred) and French (the default of its roman script):
 //   eng: London, Rome          fre: Londres, Paris, Paris, Berlin
@@ -121,12 +122,10 @@ TEST_F(NameResolutionTest, OffsetsAndIndexesOfTheNameFile)
         const char* text;
         const char* language;
     } cases[] = {
-        {Record(3), "Berlin", "ger"},      // a record offset
-        {Record(2), "Paris", "fre"},
-        {kIndex | 0, "London", "eng"},     // below the preferred array's 2 entries
-        {kIndex | 1, "Rome", "eng"},
-        {kIndex | 2, "Paris", "fre"},      // from the default array
-        {0x40000000 | 3, "Berlin", "ger"}, // any of bits 27 to 30
+        {Record(3), "Berlin", "ger"},                                          // a record offset
+        {Record(2), "Paris", "fre"},       {kNameIndex | 0, "London", "eng"},  // below the preferred array's 2 entries
+        {kNameIndex | 1, "Rome", "eng"},   {kNameIndex | 2, "Paris", "fre"},   // from the default array
+        {0x40000000 | 3, "Berlin", "ger"},                                     // any of bits 27 to 30
     };
     for (const auto& c : cases)
     {
@@ -143,10 +142,10 @@ TEST_F(NameResolutionTest, OffsetsAndIndexesOfTheNameFile)
 TEST_F(NameResolutionTest, ListKeepsItsOrderAcrossOffsetsAndIndexes)
 {
     Load();
-    EXPECT_EQ(Texts(ReadMany({Record(0), kIndex | 3, Record(4), kIndex | 1})),
+    EXPECT_EQ(Texts(ReadMany({Record(0), kNameIndex | 3, Record(4), kNameIndex | 1})),
               (std::vector<std::string>{"London", "Berlin", "Rome", "Rome"}));
     EXPECT_TRUE(Texts(ReadMany({})).empty());
-    EXPECT_EQ(Texts(ReadMany({kIndex | 2, kIndex | 0})), (std::vector<std::string>{"Paris", "London"}));
+    EXPECT_EQ(Texts(ReadMany({kNameIndex | 2, kNameIndex | 0})), (std::vector<std::string>{"Paris", "London"}));
 
     CLogCapture log;
     EXPECT_THROW(ReadMany({Record(0), -1}).GetValue(), MapReader::Name::negative_offset);
@@ -157,7 +156,7 @@ TEST_F(NameResolutionTest, ListKeepsItsOrderAcrossOffsetsAndIndexes)
 TEST_F(NameResolutionTest, UnitedRectanglesReadIndexesAsOffsets)
 {
     Load("eng", /*united=*/true);
-    EXPECT_THROW(Read(kIndex | 1).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(Read(kNameIndex | 1).GetValue(), Library::CFile::read_error);
     EXPECT_EQ(Text(Read(Record(1))), "Londres");
 }
 
@@ -168,14 +167,14 @@ TEST_F(NameResolutionTest, NoTableIsNoFilePosition)
     Load("ita");
     ASSERT_EQ(m_nTable, -1);
     ASSERT_EQ(m_nMaxIndex, -1);
-    EXPECT_EQ(Text(Read(kIndex | 1)), "Paris");
-    EXPECT_EQ(Texts(ReadMany({kIndex | 0, kIndex | 3})), (std::vector<std::string>{"Londres", "Berlin"}));
+    EXPECT_EQ(Text(Read(kNameIndex | 1)), "Paris");
+    EXPECT_EQ(Texts(ReadMany({kNameIndex | 0, kNameIndex | 3})), (std::vector<std::string>{"Londres", "Berlin"}));
 
     m_names.languages = {{"eng", 0, {0, 4}}, {"fre", 0, {1, 2, 2, 3}}};  // no script: no default array
     Load("ita");
     CLogCapture log;
-    EXPECT_THROW(Read(kIndex | 1).GetValue(), MapReader::Name::negative_offset);
-    EXPECT_THROW(ReadMany({Record(0), kIndex | 1}).GetValue(), MapReader::Name::negative_offset);
+    EXPECT_THROW(Read(kNameIndex | 1).GetValue(), MapReader::Name::negative_offset);
+    EXPECT_THROW(ReadMany({Record(0), kNameIndex | 1}).GetValue(), MapReader::Name::negative_offset);
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0], "W Name Reader: invalid multilang offset: -1");
 }
@@ -185,15 +184,15 @@ TEST_F(NameResolutionTest, PoiIndexesGoThroughRecordZeroOfTheirTable)
 {
     Load();
     m_nTable = static_cast<int32_t>(m_written.tableOffset);
-    EXPECT_EQ(Text(Read(kPoiIndex | 1, /*wide=*/false)), "Rome");
+    EXPECT_EQ(Text(Read(kPoiNameIndex | 1, /*wide=*/false)), "Rome");
     EXPECT_EQ(Text(Read(Record(2), false)), "Paris");
-    EXPECT_EQ(Texts(ReadMany({kPoiIndex | 1, Record(2), kPoiIndex | 0}, false)),
+    EXPECT_EQ(Texts(ReadMany({kPoiNameIndex | 1, Record(2), kPoiNameIndex | 0}, false)),
               (std::vector<std::string>{"Rome", "Paris", "London"}));
     // Bit 27 is no index without wide.
-    EXPECT_THROW(Read(kIndex | 1, false).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(Read(kNameIndex | 1, false).GetValue(), Library::CFile::read_error);
 
     m_nTable = -1;
-    EXPECT_THROW(Read(kPoiIndex | 1, false).GetValue(), MapReader::Name::negative_offset);
+    EXPECT_THROW(Read(kPoiNameIndex | 1, false).GetValue(), MapReader::Name::negative_offset);
     EXPECT_THROW(ReadMany({-1}, false).GetValue(), MapReader::Name::negative_offset);
     EXPECT_THROW(ReadMany({Record(0), -2}, false).GetValue(), MapReader::Name::negative_offset);
 }
@@ -205,8 +204,8 @@ TEST_F(NameResolutionTest, PoiNamesReadAtOnceGoOnWithoutThePool)
     Load();
     m_nTable = static_cast<int32_t>(m_written.tableOffset);
     m_pool.Post("hold", 0, 0, [this] { m_gate.Wait(); });
-    Library::CFuture<IName::Ptr> one = Read(kPoiIndex | 1, /*wide=*/false);
-    Library::CFuture<std::vector<IName::Ptr>> many = ReadMany({kPoiIndex | 1, Record(2), kPoiIndex | 0}, false);
+    Library::CFuture<IName::Ptr> one = Read(kPoiNameIndex | 1, /*wide=*/false);
+    Library::CFuture<std::vector<IName::Ptr>> many = ReadMany({kPoiNameIndex | 1, Record(2), kPoiNameIndex | 0}, false);
     const bool ready = one.IsReady() && many.IsReady();
     m_gate.Open();
     EXPECT_TRUE(ready);
@@ -219,9 +218,9 @@ TEST_F(NameResolutionTest, PoiTableWithoutRecordsOrCutIsAReadError)
     m_names.languages = {};
     Load();
     m_nTable = static_cast<int32_t>(m_written.tableOffset);
-    EXPECT_THROW(Read(kPoiIndex | 1, false).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(Read(kPoiNameIndex | 1, false).GetValue(), Library::CFile::read_error);
     m_nTable = static_cast<int32_t>(m_written.content.size()) - 1;  // a count byte and no records behind it
-    EXPECT_THROW(Read(kPoiIndex | 1, false).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(Read(kPoiNameIndex | 1, false).GetValue(), Library::CFile::read_error);
 }
 
 TEST_F(NameResolutionTest, EntriesOfTheSplitTables)
@@ -229,7 +228,7 @@ TEST_F(NameResolutionTest, EntriesOfTheSplitTables)
     Load();
     const int32_t eng = static_cast<int32_t>(m_written.arrayOffsets[0]);
     const int32_t fre = static_cast<int32_t>(m_written.arrayOffsets[1]);
-    EXPECT_EQ(ResolveDirectNameOffsets(m_file, eng, fre, 2, {1, 2, kIndex | 3}, true).GetValue(),
+    EXPECT_EQ(ResolveDirectNameOffsets(m_file, eng, fre, 2, {1, 2, kNameIndex | 3}, true).GetValue(),
               (Offsets{Record(4), Record(2), Record(3)}));
     EXPECT_EQ(ResolveDirectNameOffsets(m_file, fre, eng, -1, {3, 0}, true).GetValue(), (Offsets{Record(3), Record(1)}));
     EXPECT_EQ(ResolveDirectNameOffsets(m_file, fre, -1, 1, {3}, false).GetValue(), (Offsets{Record(3)}));
@@ -248,10 +247,10 @@ TEST_F(NameResolutionTest, FailedReadsFailTheName)
 {
     Load();
     m_file->m_nFailAt = static_cast<uint32_t>(Record(4)) + 1;
-    EXPECT_THROW(ReadMany({Record(0), kIndex | 1}).GetValue(), Library::CFile::read_error);
-    EXPECT_THROW(ReadMany({Record(4) , kIndex | 0}).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(ReadMany({Record(0), kNameIndex | 1}).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(ReadMany({Record(4), kNameIndex | 0}).GetValue(), Library::CFile::read_error);
     m_file->m_nFailAt = static_cast<uint32_t>(Record(4));
-    EXPECT_THROW(Read(kIndex | 1).GetValue(), Library::CFile::read_error);
+    EXPECT_THROW(Read(kNameIndex | 1).GetValue(), Library::CFile::read_error);
 }
 
 TEST_F(NameResolutionTest, MapWithoutFileTableFailsWithNoMapInfo)
@@ -270,7 +269,7 @@ TEST_F(NameResolutionTest, ResolutionOutlivesTheMapThatStartedIt)
 {
     Load();
     m_pool.Post("hold", 0, 0, [this] { m_gate.Wait(); });
-    Library::CFuture<std::vector<IName::Ptr>> names = ReadMany({kIndex | 1, kIndex | 2});
+    Library::CFuture<std::vector<IName::Ptr>> names = ReadMany({kNameIndex | 1, kNameIndex | 2});
     const std::weak_ptr<MorvaTest::FailingReadFile> file = m_file;
     m_map.reset();
     m_file.reset();

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Support/NameIndex.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Support/Library/GatedFile.h"
 #include "Support/Log/CLogCapture.h"
@@ -17,7 +18,7 @@ namespace
 using Library::EReadState;
 using MapWriter::ENameEncoding;
 
-constexpr int32_t kIndex = 0x08000000;
+using MapReaderTest::kNameIndex;
 
 // Records: Street | Abc (UTF-16, language 8) | empty 8-bit | empty UTF-16 | 72 UTF-16 units | Rue (language 9);
 // pointer tables eng {Street, Abc}, fre {Rue}.
@@ -68,13 +69,13 @@ TEST_F(NamesElementTest, ReadsRecordsFieldByField)
         {"length 200 is 72 UTF-16 units", Record(4), -1, 0, -1, 255, false, EReadState::Success, std::string(72, 'w')},
         {"another language", Record(0), -1, 0, -1, 8, false, EReadState::Error, "unchanged"},
         {"no name", -1, -1, 0, -1, 255, false, EReadState::Error, "unchanged"},
-        {"preferred table", kIndex | 1, Array(0), 2, Array(1), 255, false, EReadState::Success, "Abc"},
-        {"default table", kIndex | 0, Array(0), 0, Array(1), 255, false, EReadState::Success, "Rue"},
-        {"no default table", kIndex | 0, Array(0), 0, -1, 255, false, EReadState::Error, "unchanged"},
-        {"no preferred table takes the default", kIndex | 0, -1, UINT32_MAX, Array(1), 255, false, EReadState::Success,
-         "Rue"},
-        {"no table at all", kIndex | 0, -1, UINT32_MAX, -1, 255, false, EReadState::Error, "unchanged"},
-        {"tables skipped", kIndex | 1, Array(0), 2, Array(1), 255, true, EReadState::Error, "unchanged"},
+        {"preferred table", kNameIndex | 1, Array(0), 2, Array(1), 255, false, EReadState::Success, "Abc"},
+        {"default table", kNameIndex | 0, Array(0), 0, Array(1), 255, false, EReadState::Success, "Rue"},
+        {"no default table", kNameIndex | 0, Array(0), 0, -1, 255, false, EReadState::Error, "unchanged"},
+        {"no preferred table takes the default", kNameIndex | 0, -1, UINT32_MAX, Array(1), 255, false,
+         EReadState::Success, "Rue"},
+        {"no table at all", kNameIndex | 0, -1, UINT32_MAX, -1, 255, false, EReadState::Error, "unchanged"},
+        {"tables skipped", kNameIndex | 1, Array(0), 2, Array(1), 255, true, EReadState::Error, "unchanged"},
     };
     for (const auto& c : cases)
     {
@@ -117,15 +118,15 @@ TEST_F(NamesElementTest, FileEndingInsideTheTextIsAnError)
 
 TEST_F(NamesElementTest, LanguageOfARecordOrAnIndex)
 {
-    int32_t offset = kIndex | 1;
+    int32_t offset = kNameIndex | 1;
     uint8_t language = 0;
     EXPECT_TRUE(CNamesElement::GetNameLangId(offset, language, &m_file, 2, Array(0), Array(1), false).IsSuccess());
     EXPECT_EQ(offset, Record(1));
     EXPECT_EQ(language, 8);
-    offset = kIndex | 0;
+    offset = kNameIndex | 0;
     EXPECT_TRUE(CNamesElement::GetNameLangId(offset, language, &m_file, -1, Array(0), Array(1), false).IsSuccess());
     EXPECT_EQ(language, 9);
-    offset = kIndex | 0;
+    offset = kNameIndex | 0;
     EXPECT_TRUE(CNamesElement::GetNameLangId(offset, language, &m_file, -1, Array(0), -1, false).IsError());
 }
 
@@ -133,7 +134,7 @@ TEST_F(NamesElementTest, MapFormUsesTheTableOfTheFile)
 {
     const auto map = Bind("deu.l2g");
     Root::CString text;
-    EXPECT_TRUE(CNamesElement::GetNameFromFileStartOffset(kIndex | 1, MfpNameFile, text, map.get()).IsSuccess());
+    EXPECT_TRUE(CNamesElement::GetNameFromFileStartOffset(kNameIndex | 1, MfpNameFile, text, map.get()).IsSuccess());
     EXPECT_EQ(text, "Abc");
     EXPECT_TRUE(CNamesElement::GetNameFromFileStartOffset(Record(0), MfpLevel2File, text, map.get()).IsError());
 
@@ -159,12 +160,12 @@ TEST_F(NamesElementTest, MapFormIsPendingWhileTheTableIsRead)
     };
     const auto map = Bind("deu.l2g");
     Root::CString text("unchanged");
-    EXPECT_TRUE(CNamesElement::GetNameFromFileStartOffset(kIndex | 1, MfpNameFile, text, map.get()).IsPending());
+    EXPECT_TRUE(CNamesElement::GetNameFromFileStartOffset(kNameIndex | 1, MfpNameFile, text, map.get()).IsPending());
     EXPECT_EQ(text, "unchanged");
     ASSERT_TRUE(gated);
     for (int read = 0; read < 3; ++read)
         gated->OpenGate(/*fail=*/false);
-    EXPECT_TRUE(CNamesElement::GetNameFromFileStartOffset(kIndex | 1, MfpNameFile, text, map.get()).IsSuccess());
+    EXPECT_TRUE(CNamesElement::GetNameFromFileStartOffset(kNameIndex | 1, MfpNameFile, text, map.get()).IsSuccess());
     EXPECT_EQ(text, "Abc");
 }
 }  // namespace

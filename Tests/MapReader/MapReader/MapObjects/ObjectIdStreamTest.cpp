@@ -69,7 +69,7 @@ std::string HexOf(const Bytes& bytes)
     return text;
 }
 
-CObjectId Read(const Bytes& bytes)
+CObjectId ReadId(const Bytes& bytes)
 {
     return CObjectId::Deserialize(CObjectId::CStream(bytes));
 }
@@ -132,7 +132,7 @@ TEST(ObjectIdStreamTest, RebuiltKindsReadBackAsTheSameIdAndNoOtherKindIsRebuilt)
     {
         SCOPED_TRACE(sample.name);
         const Bytes bytes = sample.id.Serialize().GetBytes();
-        const CObjectId read = Read(bytes);
+        const CObjectId read = ReadId(bytes);
         if (kRebuiltKinds.count(sample.id.GetType()) == 0)
         {
             EXPECT_FALSE(read.IsValid());
@@ -148,9 +148,9 @@ TEST(ObjectIdStreamTest, RebuiltKindsReadBackAsTheSameIdAndNoOtherKindIsRebuilt)
 TEST(ObjectIdStreamTest, CountryCodesReadBackWithoutAZeroSubdivisionAndInLowerCase)
 {
     const CObjectId usa = CRoadIdImpl::Create(Library::CIso("usa"), 1, Lod(0));
-    EXPECT_TRUE(Read(Hex("0C 00 00 61 73 75 00 00 00 01")) == usa);
-    EXPECT_TRUE(Read(Hex("0C 00 00 41 53 55 00 00 00 01")) == usa);
-    EXPECT_TRUE(Read(Hex("0C 00 63 61 73 75 00 00 00 01")) == CRoadIdImpl::Create(Library::CIso("usa99"), 1, Lod(0)));
+    EXPECT_TRUE(ReadId(Hex("0C 00 00 61 73 75 00 00 00 01")) == usa);
+    EXPECT_TRUE(ReadId(Hex("0C 00 00 41 53 55 00 00 00 01")) == usa);
+    EXPECT_TRUE(ReadId(Hex("0C 00 63 61 73 75 00 00 00 01")) == CRoadIdImpl::Create(Library::CIso("usa99"), 1, Lod(0)));
 }
 
 TEST(ObjectIdStreamTest, OnlyADeprecatedFlagOfOneReadsAsDeprecated)
@@ -158,7 +158,7 @@ TEST(ObjectIdStreamTest, OnlyADeprecatedFlagOfOneReadsAsDeprecated)
     for (const auto& [flag, deprecated] : {std::pair{"00", false}, {"01", true}, {"02", false}, {"FF", false}})
     {
         SCOPED_TRACE(flag);
-        const CObjectId poi = Read(Hex(std::string("0E 00 74 75 61 00 00 03 E8 FF FF FF FF ") + flag + " 00 01"));
+        const CObjectId poi = ReadId(Hex(std::string("0E 00 74 75 61 00 00 03 E8 FF FF FF FF ") + flag + " 00 01"));
         CPoiIdVisitor fields;
         ASSERT_TRUE(poi.Accept(fields));
         EXPECT_EQ(fields.Get()->IsDeprecated(), deprecated);
@@ -193,7 +193,7 @@ TEST(ObjectIdStreamTest, BytesThatAreNoWholeFormOfARebuiltKindGiveTheInvalidId)
     for (const char* bytes : refused)
     {
         SCOPED_TRACE(bytes);
-        EXPECT_FALSE(Read(Hex(bytes)).IsValid());
+        EXPECT_FALSE(ReadId(Hex(bytes)).IsValid());
     }
     // Every rebuilt form, one byte short and one byte long.
     for (const auto& sample : MorvaTest::OneIdOfEveryKind())
@@ -203,9 +203,9 @@ TEST(ObjectIdStreamTest, BytesThatAreNoWholeFormOfARebuiltKindGiveTheInvalidId)
         SCOPED_TRACE(sample.name);
         Bytes bytes = sample.id.Serialize().GetBytes();
         bytes.push_back(0);
-        EXPECT_FALSE(Read(bytes).IsValid());
+        EXPECT_FALSE(ReadId(bytes).IsValid());
         bytes.resize(bytes.size() - 2);
-        EXPECT_FALSE(Read(bytes).IsValid());
+        EXPECT_FALSE(ReadId(bytes).IsValid());
     }
 }
 

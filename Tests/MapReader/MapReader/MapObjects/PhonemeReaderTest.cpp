@@ -4,6 +4,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Support/NameIndex.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Names/PhonemeRecord.h"
 #include "Support/Library/FutureTestHelpers.h"
@@ -21,7 +22,7 @@ namespace
 using MapReader::IName;
 using MapWriter::ENameEncoding;
 
-constexpr int32_t kIndex = 0x08000000;  // a pointer-table index of a name file
+using MapReaderTest::kNameIndex;
 
 // Phonemes "'ham.bUrk" (8-bit), none, "mYnCn" (UTF-16: length byte 0x85), and "end", which ends the file.
 std::vector<MapWriter::Bytes> PhonemeRecords()
@@ -119,13 +120,11 @@ TEST_F(PhonemeReaderTest, PhonemesOfNamesByOffsetAndByIndex)
         int32_t offset;
         const char* phoneme;
     } cases[] = {
-        {Record(0), "'ham.bUrk"},
-        {Record(1), ""},       // the link's flag says none
-        {Record(2), ""},       // the phoneme record holds no text
-        {Record(3), "mYnCn"},  // behind UTF-16 text, the phoneme in UTF-16 too
-        {Record(4), "end"},    // ends the phoneme file
-        {kIndex, "'ham.bUrk"},
-        {kIndex + 1, ""},
+        {Record(0), "'ham.bUrk"},  {Record(1), ""},  // the link's flag says none
+        {Record(2), ""},                             // the phoneme record holds no text
+        {Record(3), "mYnCn"},                        // behind UTF-16 text, the phoneme in UTF-16 too
+        {Record(4), "end"},                          // ends the phoneme file
+        {kNameIndex, "'ham.bUrk"}, {kNameIndex + 1, ""},
     };
     for (const auto& c : cases)
     {
@@ -164,6 +163,6 @@ TEST_F(PhonemeReaderTest, MapOfUnitedRectanglesReadsAnIndexAsAnOffset)
     Load(/*united=*/true);
     EXPECT_EQ(Take(Read(Record(0)))->ToString(), Root::CString("'ham.bUrk"));
     // Not resolved through the table: read at its raw value, far past the file.
-    ExpectFailure<Library::CFile::read_error>(Read(kIndex));
+    ExpectFailure<Library::CFile::read_error>(Read(kNameIndex));
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Poi/PoiTile.h"
+#include "MapReader/Support/PoiKinds.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/MapFixtures/PoiMapFixture.h"
 
@@ -21,7 +22,7 @@ using MapReader::IPoi;
 using MapWriter::PoiDetailEntry;
 using Texts = std::vector<Root::CString>;
 
-constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);
+using MapReaderTest::kMuseum;
 
 class PoiDetailReaderTest : public MorvaTest::PoiMapFixture
 {

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
+#include "MapReader/Support/PoiKinds.h"
 #include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Poi/QuadTreePoiFile.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
@@ -24,7 +25,7 @@ using MapReader::Deprecated::CPoiRectangle;
 
 using MorvaTest::kGermany;
 constexpr short kProvider = 7;
-constexpr uint16_t kMuseum = static_cast<uint16_t>(EPoiType::Museum);
+using MapReaderTest::kMuseum;
 constexpr uint16_t kRestaurant = static_cast<uint16_t>(EPoiType::Restaurant);
 
 // What a POI says of its record.
@@ -37,13 +38,12 @@ struct TPoi
     int nameOffset;
 
     bool operator==(const TPoi&) const = default;
+    friend void PrintTo(const TPoi& poi, std::ostream* out)
+    {
+        *out << static_cast<int>(poi.category) << " at " << poi.position.lX << "," << poi.position.lY << " entry "
+             << poi.entryPoint.lX << "," << poi.entryPoint.lY << " offset " << poi.offset << " name " << poi.nameOffset;
+    }
 };
-
-void PrintTo(const TPoi& poi, std::ostream* out)
-{
-    *out << static_cast<int>(poi.category) << " at " << poi.position.lX << "," << poi.position.lY << " entry "
-         << poi.entryPoint.lX << "," << poi.entryPoint.lY << " offset " << poi.offset << " name " << poi.nameOffset;
-}
 
 MapWriter::QuadTreePoiRecord Record(uint16_t category, int32_t x, int32_t y, int32_t nameOffset = -1)
 {

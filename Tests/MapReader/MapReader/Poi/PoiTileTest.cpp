@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/MapObjects/LoadedMapVersion.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
 #include "MapReader/Source/MapReader/Poi/Poi.h"
+#include "MapReader/Support/PoiKinds.h"
 #include "Support/Library/EnumeratorItems.h"
 #include "Support/Library/GeoPrinters.h"
 #include "Support/Log/CLogCapture.h"
@@ -34,10 +35,10 @@ using MorvaTest::PoiBlock;
 using MorvaTest::PoiRecord;
 using MorvaTest::PoiTileOf;
 
-const Library::LONGRECT kArea(0, 1000000, 1000000, 0);
-constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);
+const Library::LONGRECT kPoiTileArea(0, 1000000, 1000000, 0);
+using MapReaderTest::kMuseum;
 constexpr auto kCastle = static_cast<uint16_t>(EPoiType::Castle);
-constexpr auto kBank = static_cast<uint16_t>(EPoiType::Bank);
+using MapReaderTest::kBank;
 
 // One read POI as the tests compare it.
 struct TSeen
@@ -48,13 +49,12 @@ struct TSeen
     int offset;
 
     bool operator==(const TSeen&) const = default;
+    friend void PrintTo(const TSeen& seen, std::ostream* out)
+    {
+        *out << static_cast<int>(seen.category) << " at " << seen.position.lX << "," << seen.position.lY << " entry "
+             << seen.entryPoint.lX << "," << seen.entryPoint.lY << " offset " << seen.offset;
+    }
 };
-
-void PrintTo(const TSeen& seen, std::ostream* out)
-{
-    *out << static_cast<int>(seen.category) << " at " << seen.position.lX << "," << seen.position.lY << " entry "
-         << seen.entryPoint.lX << "," << seen.entryPoint.lY << " offset " << seen.offset;
-}
 
 std::vector<TSeen> Seen(const Root::Enumerator<IPoi::Ptr>& pois)
 {
@@ -86,7 +86,7 @@ protected:
 
     CPoiTile Tile(bool entryPointAsMainPosition = false) const
     {
-        return CPoiTile(m_manager, 5, m_iso, kArea, static_cast<int>(m_poi.tiles.at(0).offset),
+        return CPoiTile(m_manager, 5, m_iso, kPoiTileArea, static_cast<int>(m_poi.tiles.at(0).offset),
                         entryPointAsMainPosition);
     }
     uint32_t Record(size_t block, size_t record) const { return m_poi.tiles.at(0).recordOffsets.at(block).at(record); }
@@ -260,11 +260,13 @@ TEST_F(PoiTileTest, ATableNamingOneRangeManyTimesFailsBeforeReadingIt)
 TEST_F(PoiTileTest, MissingMapOrFileFails)
 {
     Load(MuseumsAndBanks());
-    EXPECT_THROW(Value(CPoiTile(m_manager, 5, Library::CIso("deu"), kArea, 64, false).GetData({EPoiType::Unknown})),
-                 IMapManager::no_map);
+    EXPECT_THROW(
+        Value(CPoiTile(m_manager, 5, Library::CIso("deu"), kPoiTileArea, 64, false).GetData({EPoiType::Unknown})),
+        IMapManager::no_map);
     Write(MorvaTest::CountryMapFolder("deu"));
     ASSERT_TRUE(m_manager->LoadMaps({Library::CIso("deu")}));
-    EXPECT_THROW(Value(CPoiTile(m_manager, 5, Library::CIso("deu"), kArea, 64, false).GetData({EPoiType::Unknown})),
-                 IMapManager::no_file_handle);
+    EXPECT_THROW(
+        Value(CPoiTile(m_manager, 5, Library::CIso("deu"), kPoiTileArea, 64, false).GetData({EPoiType::Unknown})),
+        IMapManager::no_file_handle);
 }
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace
 {
-namespace Detail = MapReader::PoiReader::Deprecated::Detail;
+namespace PoiTreeDetail = MapReader::PoiReader::Deprecated::Detail;
 using MapReader::Deprecated::POIHEADER;
 
 // A 2 x 3 grid of 100 x 200 cells from (1000, 5000), with a table word per cell.
@@ -28,17 +28,18 @@ MapWriter::QuadTreePoiFile Grid()
     return file;
 }
 
-POIHEADER Parse(const MapWriter::QuadTreePoiFile& file)
+POIHEADER HeaderOf(const MapWriter::QuadTreePoiFile& file)
 {
     const MapWriter::Bytes content = MapWriter::EncodeQuadTreePoiFile(file).content;
-    const std::vector<uint8_t> header(content.begin() + Detail::kPoiHeaderPosition,
-                                      content.begin() + Detail::kPoiHeaderPosition + Detail::kPoiHeaderSize);
-    return Detail::ParsePoiHeader(header, static_cast<uint32_t>(content.size()));
+    const std::vector<uint8_t> header(content.begin() + PoiTreeDetail::kPoiHeaderPosition,
+                                      content.begin() + PoiTreeDetail::kPoiHeaderPosition +
+                                          PoiTreeDetail::kPoiHeaderSize);
+    return PoiTreeDetail::ParsePoiHeader(header, static_cast<uint32_t>(content.size()));
 }
 
 TEST(QuadTreePoiHeaderTest, FieldsAtTheirPositions)
 {
-    const POIHEADER header = Parse(Grid());
+    const POIHEADER header = HeaderOf(Grid());
     EXPECT_EQ(header.xCount, 2);
     EXPECT_EQ(header.yCount, 3);
     EXPECT_EQ(header.cellWidth, 100);
@@ -79,20 +80,20 @@ TEST(QuadTreePoiHeaderTest, RefusesHeadersThatCannotBeUsed)
         SCOPED_TRACE(k);
         MapWriter::QuadTreePoiFile file = Grid();
         lies[k](file);
-        EXPECT_THROW(Parse(file), Library::CFile::read_error);
+        EXPECT_THROW(HeaderOf(file), Library::CFile::read_error);
     }
     MapWriter::QuadTreePoiFile widest = Grid();
     widest.lastLevelCardinality = 27;
-    EXPECT_EQ(Parse(widest).lastLevelCardinality, 27);
+    EXPECT_EQ(HeaderOf(widest).lastLevelCardinality, 27);
 }
 
 TEST(QuadTreePoiHeaderTest, CellsOfAQuery)
 {
-    const POIHEADER header = Parse(Grid());  // x 1000..1200, y 5000..5600
+    const POIHEADER header = HeaderOf(Grid());  // x 1000..1200, y 5000..5600
     const struct
     {
         Library::LONGRECT query;
-        Detail::TCellRange cells;
+        PoiTreeDetail::TCellRange cells;
     } cases[] = {
         {{1050, 5250, 1150, 5100}, {0, 1, 0, 1}},
         {{0, 9000000, 9000000, 0}, {0, 1, 0, 2}},                        // clamped to the grid
@@ -104,7 +105,7 @@ TEST(QuadTreePoiHeaderTest, CellsOfAQuery)
     {
         SCOPED_TRACE(testing::Message() << c.query.lLeft << " " << c.query.lTop << " " << c.query.lRight << " "
                                         << c.query.lBottom);
-        const Detail::TCellRange cells = Detail::GetIntersectionIndices(c.query, header);
+        const PoiTreeDetail::TCellRange cells = PoiTreeDetail::GetIntersectionIndices(c.query, header);
         EXPECT_EQ(cells.x0, c.cells.x0);
         EXPECT_EQ(cells.x1, c.cells.x1);
         EXPECT_EQ(cells.y0, c.cells.y0);
@@ -115,9 +116,9 @@ TEST(QuadTreePoiHeaderTest, CellsOfAQuery)
 // Rows from the south, each from the west; a cell's rectangle and the header values every cell carries.
 TEST(QuadTreePoiHeaderTest, RootCellsRowByRow)
 {
-    const POIHEADER header = Parse(Grid());
+    const POIHEADER header = HeaderOf(Grid());
     const std::vector<MapReader::Deprecated::CPoiRootRectangle> roots =
-        Detail::GetRootRects(header, Library::CIso("deu"), {1050, 5450, 1150, 5300});
+        PoiTreeDetail::GetRootRects(header, Library::CIso("deu"), {1050, 5450, 1150, 5300});
     ASSERT_EQ(roots.size(), 4u);
     const int expected[4][2] = {{0, 1}, {1, 1}, {0, 2}, {1, 2}};
     for (size_t k = 0; k < roots.size(); ++k)
@@ -131,6 +132,6 @@ TEST(QuadTreePoiHeaderTest, RootCellsRowByRow)
         EXPECT_EQ(roots[k].GetLastLevelCardinality(), 4);
     }
     EXPECT_EQ(roots[1].GetArea(), Library::LONGRECT(1100, 5400, 1200, 5200));
-    EXPECT_EQ(Detail::GetArea(header, 0, 0), Library::LONGRECT(1000, 5200, 1100, 5000));
+    EXPECT_EQ(PoiTreeDetail::GetArea(header, 0, 0), Library::LONGRECT(1000, 5200, 1100, 5000));
 }
 }  // namespace

@@ -20,13 +20,13 @@
 
 namespace
 {
-namespace Reader = MapReader::PoiReader::Deprecated;
+namespace DeprecatedPoiReader = MapReader::PoiReader::Deprecated;
 using MapReader::Deprecated::CPoiRectangle;
 using MapWriter::QuadTreePoiNode;
 using EKind = MapWriter::QuadTreePoiNode::EKind;
 
 using MorvaTest::kGermany;
-constexpr short kProvider = 7;
+constexpr short kPoiProvider = 7;
 
 // What the reader says of a tile.
 struct TTile
@@ -37,17 +37,16 @@ struct TTile
     std::vector<int> offsets;
 
     bool operator==(const TTile&) const = default;
+    friend void PrintTo(const TTile& tile, std::ostream* out)
+    {
+        *out << "(" << tile.area.lLeft << "," << tile.area.lTop << "," << tile.area.lRight << "," << tile.area.lBottom
+             << ") cell " << tile.x << "," << tile.y << " offsets";
+        for (const int offset : tile.offsets)
+            *out << " " << offset;
+    }
 };
 
-void PrintTo(const TTile& tile, std::ostream* out)
-{
-    *out << "(" << tile.area.lLeft << "," << tile.area.lTop << "," << tile.area.lRight << "," << tile.area.lBottom
-         << ") cell " << tile.x << "," << tile.y << " offsets";
-    for (const int offset : tile.offsets)
-        *out << " " << offset;
-}
-
-QuadTreePoiNode Leaf(size_t block)
+QuadTreePoiNode LeafNode(size_t block)
 {
     return {EKind::Leaf, {{block, false}}, {}, false};
 }
@@ -95,7 +94,8 @@ protected:
 
     static Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> Query(const Library::LONGRECT& rect, int lod = 0)
     {
-        return Reader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), kProvider, kGermany, rect, MapReader::Lod::FromNew(lod));
+        return DeprecatedPoiReader::GetPois(MapReader::MapManagerImpl::SharedPrivateInstance(), kPoiProvider, kGermany,
+                                            rect, MapReader::Lod::FromNew(lod));
     }
 
     static std::vector<TTile> Tiles(Library::CFuture<std::vector<MapReader::IPoiTile::Ptr>> request)
@@ -122,9 +122,10 @@ protected:
 TEST_F(QuadTreePoiReaderTest, LeavesOfTheSelectedCellsInOrder)
 {
     MapWriter::QuadTreePoiFile file = TwoByTwo();
-    file.roots[0] = Inner({Leaf(0), QuadTreePoiNode(), Leaf(1), Inner({Leaf(0), Leaf(1), Leaf(0), Leaf(1)})});
+    file.roots[0] = Inner(
+        {LeafNode(0), QuadTreePoiNode(), LeafNode(1), Inner({LeafNode(0), LeafNode(1), LeafNode(0), LeafNode(1)})});
     file.roots[1] = {EKind::Single, {{1, false}}, {}, false};
-    file.roots[3] = Leaf(1);
+    file.roots[3] = LeafNode(1);
     const MapWriter::WrittenQuadTreePoiFile written = Load(file);
     const int block0 = static_cast<int>(written.blockOffsets[0]);
     const int block1 = static_cast<int>(written.blockOffsets[1]);
@@ -148,8 +149,8 @@ TEST_F(QuadTreePoiReaderTest, LeavesOfTheSelectedCellsInOrder)
 TEST_F(QuadTreePoiReaderTest, LevelsAboveZeroReadTheGlobalTable)
 {
     MapWriter::QuadTreePoiFile file = TwoByTwo();
-    file.roots[0] = Leaf(0);
-    file.globalRoots[0] = Leaf(1);
+    file.roots[0] = LeafNode(0);
+    file.globalRoots[0] = LeafNode(1);
     const MapWriter::WrittenQuadTreePoiFile written = Load(file);
     const Library::LONGRECT cell(0, 200, 100, 0);
     const int block0 = static_cast<int>(written.blockOffsets[0]);
@@ -213,7 +214,7 @@ TEST_F(QuadTreePoiReaderTest, TreesThatLieFail)
         },
         [](auto& file)
         {
-            QuadTreePoiNode deep = Leaf(0);
+            QuadTreePoiNode deep = LeafNode(0);
             for (int level = 0; level <= MapReader::PoiReader::Deprecated::Detail::kMaxQuadTreeDepth; ++level)
                 deep = Inner({deep, {}, {}, {}});
             file.roots[0] = deep;
@@ -233,7 +234,7 @@ TEST_F(QuadTreePoiReaderTest, TreesThatLieFail)
 // Inner records one after the other from first, each with all four children the record after it, down to a leaf.
 QuadTreePoiNode SharedChain(int levels, uint32_t first)
 {
-    QuadTreePoiNode node = Leaf(0);
+    QuadTreePoiNode node = LeafNode(0);
     for (int level = levels; level-- > 0;)
     {
         const uint32_t next = (level + 1 == levels ? 0x60000000 : 0x20000000) | (first + 16 * (level + 1));
@@ -273,7 +274,7 @@ TEST_F(QuadTreePoiReaderTest, RootCellsShareOneBudget)
     file.yCount = 40;
     file.roots.assign(40, QuadTreePoiNode());
     file.globalRoots.assign(40, QuadTreePoiNode());
-    file.roots[0] = Inner({Leaf(0), Leaf(1), Leaf(0), Leaf(1)});
+    file.roots[0] = Inner({LeafNode(0), LeafNode(1), LeafNode(0), LeafNode(1)});
     const uint32_t shared = MapWriter::EncodeQuadTreePoiFile(file).rootWords[0];
     for (size_t k = 1; k < file.roots.size(); ++k)
         file.roots[k] = Word(shared);
@@ -286,7 +287,7 @@ TEST_F(QuadTreePoiReaderTest, RootCellsShareOneBudget)
 TEST(QuadTreePoiIdTest, IdsOfTheMapsOwnProviderAtOnce)
 {
     auto& content = Root::CSingleton<MapReader::CMapContentManager>::ref();
-    Library::CFuture<MapReader::CObjectId> request = Reader::MakePoiId(Library::CIso("fra"), 1000);
+    Library::CFuture<MapReader::CObjectId> request = DeprecatedPoiReader::MakePoiId(Library::CIso("fra"), 1000);
     ASSERT_TRUE(request.IsReady());
     const MapReader::CObjectId id = request.GetValue();
     EXPECT_EQ(id,

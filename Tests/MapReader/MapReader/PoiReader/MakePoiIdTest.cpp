@@ -3,6 +3,7 @@
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MapObjects/PoiObjectImpl.h"
+#include "MapReader/Support/PoiKinds.h"
 #include "Support/Log/CLogCapture.h"
 #include "Support/MapFixtures/PoiMapFixture.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
@@ -22,7 +23,7 @@ using MapReader::IMapManager;
 namespace PoiReader = MapReader::PoiReader;
 using MapWriter::KdNode;
 
-constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);
+using MapReaderTest::kMuseum;
 
 class MakePoiIdTest : public MorvaTest::PoiMapFixture
 {

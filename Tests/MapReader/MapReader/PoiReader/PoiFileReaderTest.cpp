@@ -29,13 +29,12 @@ struct TLeaf
     int offset;
 
     bool operator==(const TLeaf&) const = default;
+    friend void PrintTo(const TLeaf& leaf, std::ostream* out)
+    {
+        *out << leaf.rect.lLeft << "," << leaf.rect.lTop << "," << leaf.rect.lRight << "," << leaf.rect.lBottom << " @"
+             << leaf.offset;
+    }
 };
-
-void PrintTo(const TLeaf& leaf, std::ostream* out)
-{
-    *out << leaf.rect.lLeft << "," << leaf.rect.lTop << "," << leaf.rect.lRight << "," << leaf.rect.lBottom << " @"
-         << leaf.offset;
-}
 
 // A root rectangle (0, 500, 200, 0) split at longitude +100 (the word 200) into tile 0 and tile 1,
 // whose leaf word has bit 31 set.

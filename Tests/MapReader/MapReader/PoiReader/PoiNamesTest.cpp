@@ -2,6 +2,8 @@
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Poi/PoiList.h"
+#include "MapReader/Support/NameIndex.h"
+#include "MapReader/Support/PoiKinds.h"
 #include "MapWriter/Names/NameFile.h"
 #include "Root/Source/Containers/CContainerEnumerator.h"
 #include "Support/Library/EnumeratorItems.h"
@@ -25,8 +27,8 @@ using MapReader::IPoi;
 namespace PoiReader = MapReader::PoiReader;
 using Pois = std::vector<IPoi::Ptr>;
 
-constexpr auto kMuseum = static_cast<uint16_t>(EPoiType::Museum);
-constexpr int32_t kIndex = int32_t(0x80000000);
+using MapReaderTest::kMuseum;
+using MapReaderTest::kPoiNameIndex;
 
 Root::Enumerator<IPoi::Ptr> Enumerate(Pois pois)
 {
@@ -67,8 +69,8 @@ protected:
 
 TEST_F(PoiNamesTest, OneNamePerPoiInOrder)
 {
-    EXPECT_EQ(Names({PoiOf(m_iso, Table(), kIndex | 1, false), PoiOf(m_iso, Table(), -1, false),
-                     PoiOf(m_iso, Table(), kIndex | 0, false)}),
+    EXPECT_EQ(Names({PoiOf(m_iso, Table(), kPoiNameIndex | 1, false), PoiOf(m_iso, Table(), -1, false),
+                     PoiOf(m_iso, Table(), kPoiNameIndex | 0, false)}),
               (std::vector<std::string>{"Orsay", "", "Louvre"}));
     EXPECT_TRUE(Names({}).empty());
     Root::Enumerator<IPoi::Ptr> none;
@@ -78,8 +80,8 @@ TEST_F(PoiNamesTest, OneNamePerPoiInOrder)
 TEST_F(PoiNamesTest, PoisOfTwoTablesFailTheBatch)
 {
     CLogCapture log;
-    EXPECT_THROW(Names({PoiOf(m_iso, Table(), kIndex | 0, false), PoiOf(m_iso, Table(), kIndex | 1, false),
-                        PoiOf(m_iso, 72, kIndex | 0, false)}),
+    EXPECT_THROW(Names({PoiOf(m_iso, Table(), kPoiNameIndex | 0, false),
+                        PoiOf(m_iso, Table(), kPoiNameIndex | 1, false), PoiOf(m_iso, 72, kPoiNameIndex | 0, false)}),
                  IMapManager::multilang_mismatch);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"E (Poi Reader) Multilang table offset mismatch : [iso=fra]"}));
 }
@@ -103,7 +105,7 @@ TEST_F(PoiNamesTest, OlderFormatReadsThePoiNameFileWithoutComparingTables)
     // Each format needs its own file.
     EXPECT_THROW(Names({PoiOf(germany, 40, at(1), false)}), IMapManager::no_file_handle);
     m_iso = Library::CIso("fra");
-    EXPECT_THROW(Names({PoiOf(m_iso, Table(), kIndex, true)}, true), IMapManager::no_file_handle);
+    EXPECT_THROW(Names({PoiOf(m_iso, Table(), kPoiNameIndex, true)}, true), IMapManager::no_file_handle);
 }
 
 TEST_F(PoiNamesTest, AMapThatIsNotLoadedFails)

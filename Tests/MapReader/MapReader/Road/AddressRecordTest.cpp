@@ -16,7 +16,7 @@ using ByteStream = Library::IStream<unsigned char>;
 
 const MapReader::CObjectId kRoad = MapReader::CRoadIdImpl::Create(Library::CIso("aut"), 4321, MapReader::Lod(0));
 
-std::vector<CAddress> Read(const MapWriter::Bytes& record)
+std::vector<CAddress> ReadAddresses(const MapWriter::Bytes& record)
 {
     const uint16_t length = MapReader::RoadAdresses::ReadAddressEntryLength(record.data());
     EXPECT_EQ(length, record.size() - kAddressHeadLength);
@@ -35,7 +35,7 @@ AddressRange Numbers(bool left, uint8_t scheme, uint8_t position, uint16_t first
     return range;
 }
 
-AddressRange Texts(bool left, uint8_t scheme, uint8_t position, std::string first, std::string last)
+AddressRange TextRange(bool left, uint8_t scheme, uint8_t position, std::string first, std::string last)
 {
     AddressRange range = Numbers(left, scheme, position, 0, 0);
     range.firstText = std::move(first);
@@ -46,14 +46,12 @@ AddressRange Texts(bool left, uint8_t scheme, uint8_t position, std::string firs
 TEST(AddressRecordTest, NumericAndTextRangesInFileOrder)
 {
     // The entries 0x25 0x0C 0x00 0x20 0x00 and 0xF8 with "1a" and "17b", then a text entry with an empty first text.
-    const MapWriter::Bytes record =
-        MapWriter::EncodeAddressRecord({{Numbers(true, 2, 2, 12, 32), Texts(false, 0, 15, "1a", "17b"),
-                                         Texts(true, 3, 0, "", "9")},
-                                        {}});
+    const MapWriter::Bytes record = MapWriter::EncodeAddressRecord(
+        {{Numbers(true, 2, 2, 12, 32), TextRange(false, 0, 15, "1a", "17b"), TextRange(true, 3, 0, "", "9")}, {}});
     ASSERT_EQ(record[2], 0x25);
     ASSERT_EQ(record[7], 0xF8);
 
-    const std::vector<CAddress> ranges = Read(record);
+    const std::vector<CAddress> ranges = ReadAddresses(record);
     ASSERT_EQ(ranges.size(), 3u);
     EXPECT_EQ(ranges[0].GetLastNumber(), 32u);
     EXPECT_FALSE(ranges[0].GetIsString());
@@ -97,7 +95,7 @@ TEST(AddressRecordTest, EmptyRecordIsAReadError)
 
 TEST(AddressRecordTest, EntryPastTheRecordFailsIt)
 {
-    const std::vector<AddressRange> ranges = {Numbers(true, 0, 1, 1, 9), Texts(false, 1, 2, "12", "14")};
+    const std::vector<AddressRange> ranges = {Numbers(true, 0, 1, 1, 9), TextRange(false, 1, 2, "12", "14")};
     for (const uint16_t length : {4, 6, 8, 9})
     {
         SCOPED_TRACE(length);

@@ -18,7 +18,7 @@ using MapWriter::Level123Block;
 using MapWriter::Level123Road;
 using ByteStream = Library::IStream<unsigned char>;
 
-constexpr int32_t kBlockStart = 1000;
+constexpr int32_t kLevel123BlockStart = 1000;
 
 Level123Context Context(bool united)
 {
@@ -29,14 +29,14 @@ Level123Context Context(bool united)
     return context;
 }
 
-std::vector<RoadRecord> Read(const Level123Block& block, bool united)
+std::vector<RoadRecord> ReadRoads(const Level123Block& block, bool united)
 {
     const MapWriter::Bytes bytes = MapWriter::EncodeLevel123Block(block);
     return MapReader::RoadReader::ReadLevel123Block(bytes.data(), bytes.size(), block.head.blockStart,
                                                     Context(united));
 }
 
-Level123Road Road(bool narrow, std::vector<MapWriter::RoadPoint> points)
+Level123Road Level123RoadOf(bool narrow, std::vector<MapWriter::RoadPoint> points)
 {
     Level123Road road;
     road.complexOffset = 0xABCD;
@@ -47,10 +47,10 @@ Level123Road Road(bool narrow, std::vector<MapWriter::RoadPoint> points)
     return road;
 }
 
-Level123Block Block(bool united, std::vector<Level123Road> roads)
+Level123Block Level123BlockOf(bool united, std::vector<Level123Road> roads)
 {
     Level123Block block;
-    block.head.blockStart = kBlockStart;
+    block.head.blockStart = kLevel123BlockStart;
     block.unitedRectangles = united;
     block.roads = std::move(roads);
     return block;
@@ -59,16 +59,16 @@ Level123Block Block(bool united, std::vector<Level123Road> roads)
 TEST(Level123RoadRecordTest, PointHeaderChoosesTheDeltaWidth)
 {
     // H = 0x8003: three points, two 8-bit delta pairs; H = 0x0003: two 16-bit delta pairs.
-    const Level123Road narrow = Road(true, {{500, 500}, {510, 490}, {400, 495}});
-    const Level123Road wide = Road(false, {{500, 500}, {2500, -1000}, {-30000, 495}});
-    const std::vector<RoadRecord> roads = Read(Block(false, {narrow, wide}), false);
+    const Level123Road narrow = Level123RoadOf(true, {{500, 500}, {510, 490}, {400, 495}});
+    const Level123Road wide = Level123RoadOf(false, {{500, 500}, {2500, -1000}, {-30000, 495}});
+    const std::vector<RoadRecord> roads = ReadRoads(Level123BlockOf(false, {narrow, wide}), false);
 
     ASSERT_EQ(roads.size(), 2u);
     EXPECT_EQ(roads[0].m_geometry, MorvaTest::Positions(narrow.points));
     EXPECT_EQ(roads[0].m_rect, Library::LONGRECT(400, 500, 510, 490));
-    EXPECT_EQ(roads[0].m_nOffset, kBlockStart + 24);
+    EXPECT_EQ(roads[0].m_nOffset, kLevel123BlockStart + 24);
     EXPECT_EQ(roads[1].m_geometry, MorvaTest::Positions(wide.points));
-    EXPECT_EQ(roads[1].m_nOffset, kBlockStart + 24 + 15 + 2 * 2);
+    EXPECT_EQ(roads[1].m_nOffset, kLevel123BlockStart + 24 + 15 + 2 * 2);
     for (const RoadRecord& road : roads)
     {
         EXPECT_EQ(road.m_nComplexOffset, 0xABCDu);
@@ -100,11 +100,11 @@ TEST(Level123RoadRecordTest, GoldenBlock)
 
 TEST(Level123RoadRecordTest, UnitedRoadCarriesItsNameEntries)
 {
-    const Level123Road road = Road(true, {{1, 2}});
-    const std::vector<RoadRecord> roads = Read(Block(true, {road, road}), true);
+    const Level123Road road = Level123RoadOf(true, {{1, 2}});
+    const std::vector<RoadRecord> roads = ReadRoads(Level123BlockOf(true, {road, road}), true);
 
     ASSERT_EQ(roads.size(), 2u);
-    EXPECT_EQ(roads[1].m_nOffset, kBlockStart + 24 + 19);
+    EXPECT_EQ(roads[1].m_nOffset, kLevel123BlockStart + 24 + 19);
     RoadFerryOffsets expected;
     expected.m_arrEntries[RoadFerryOffsets::FirstStreetName] = 40;
     expected.m_arrEntries[RoadFerryOffsets::FirstFurtherName] = 60;
@@ -116,32 +116,32 @@ TEST(Level123RoadRecordTest, UnitedRoadCarriesItsNameEntries)
 
 TEST(Level123RoadRecordTest, FirstRecordWhereTheHeadPoints)
 {
-    Level123Block block = Block(false, {Road(true, {{7, 7}})});
-    block.head.firstRecordPosition = kBlockStart + 24;
-    EXPECT_EQ(Read(block, false).size(), 1u);
+    Level123Block block = Level123BlockOf(false, {Level123RoadOf(true, {{7, 7}})});
+    block.head.firstRecordPosition = kLevel123BlockStart + 24;
+    EXPECT_EQ(ReadRoads(block, false).size(), 1u);
 }
 
 TEST(Level123RoadRecordTest, BlocksThatLieFailWhole)
 {
-    Level123Block tooMany = Block(false, {Road(true, {{1, 1}, {2, 2}})});
+    Level123Block tooMany = Level123BlockOf(false, {Level123RoadOf(true, {{1, 1}, {2, 2}})});
     tooMany.head.count = 2;
     Level123Block allCounts = tooMany;
     allCounts.head.count = 0xFFFFFFFF;
     Level123Block before = tooMany;
-    before.head.firstRecordPosition = kBlockStart - 1;
+    before.head.firstRecordPosition = kLevel123BlockStart - 1;
     Level123Block after = tooMany;
-    after.head.firstRecordPosition = kBlockStart + 1000;
-    Level123Road pastData = Road(false, {{1, 1}, {2, 2}});
+    after.head.firstRecordPosition = kLevel123BlockStart + 1000;
+    Level123Road pastData = Level123RoadOf(false, {{1, 1}, {2, 2}});
     pastData.pointCount = 0x7FFF;
 
     const MorvaTest::SLyingBlock<Level123Block> cases[] = {
-        {"a head shorter than 24 bytes", Block(false, {}), 1},
+        {"a head shorter than 24 bytes", Level123BlockOf(false, {}), 1},
         {"a count larger than its records", tooMany, 0},
         {"a count of all ones", allCounts, 0},
         {"a first record before the block", before, 0},
         {"a first record past the block", after, 0},
-        {"a delta run past the data", Block(false, {pastData}), 0},
-        {"a record cut in its first point", Block(false, {Road(true, {{1, 1}})}), 1},
+        {"a delta run past the data", Level123BlockOf(false, {pastData}), 0},
+        {"a record cut in its first point", Level123BlockOf(false, {Level123RoadOf(true, {{1, 1}})}), 1},
     };
     for (const auto& c : cases)
     {
@@ -149,7 +149,7 @@ TEST(Level123RoadRecordTest, BlocksThatLieFailWhole)
         MapWriter::Bytes bytes = MapWriter::EncodeLevel123Block(c.block);
         bytes.resize(bytes.size() - c.cut);
         EXPECT_THROW(
-            MapReader::RoadReader::ReadLevel123Block(bytes.data(), bytes.size(), kBlockStart, Context(false)),
+            MapReader::RoadReader::ReadLevel123Block(bytes.data(), bytes.size(), kLevel123BlockStart, Context(false)),
             ByteStream::out_of_range);
     }
 }
@@ -159,9 +159,9 @@ TEST(Level123RoadRecordTest, RecordOfNoPointsIsRejected)
     for (const bool narrow : {true, false})
     {
         SCOPED_TRACE(narrow ? "8-bit deltas" : "16-bit deltas");
-        Level123Road empty = Road(narrow, {{1, 1}, {2, 2}});
+        Level123Road empty = Level123RoadOf(narrow, {{1, 1}, {2, 2}});
         empty.pointCount = 0;
-        EXPECT_THROW(Read(Block(false, {empty}), false), Library::CFile::read_error);
+        EXPECT_THROW(ReadRoads(Level123BlockOf(false, {empty}), false), Library::CFile::read_error);
     }
 }
 }  // namespace

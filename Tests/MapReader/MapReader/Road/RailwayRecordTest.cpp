@@ -15,11 +15,12 @@ using MapWriter::Railway;
 using MapWriter::RailwayBlock;
 using ByteStream = Library::IStream<unsigned char>;
 
-constexpr int32_t kBlockStart = 2000;
+constexpr int32_t kRailwayBlockStart = 2000;
 
-std::vector<RoadRecord> Read(const MapWriter::Bytes& bytes)
+std::vector<RoadRecord> ReadRailways(const MapWriter::Bytes& bytes)
 {
-    return MapReader::RoadReader::ReadRailwayBlock(bytes.data(), bytes.size(), kBlockStart, TElementType::Railway);
+    return MapReader::RoadReader::ReadRailwayBlock(bytes.data(), bytes.size(), kRailwayBlockStart,
+                                                   TElementType::Railway);
 }
 
 Railway Track(std::vector<MapWriter::RoadPoint> points)
@@ -35,10 +36,10 @@ Railway Track(std::vector<MapWriter::RoadPoint> points)
     return railway;
 }
 
-RailwayBlock Block(std::vector<Railway> railways)
+RailwayBlock RailwayBlockOf(std::vector<Railway> railways)
 {
     RailwayBlock block;
-    block.head.blockStart = kBlockStart;
+    block.head.blockStart = kRailwayBlockStart;
     block.railways = std::move(railways);
     return block;
 }
@@ -49,7 +50,8 @@ TEST(RailwayRecordTest, RecordsFollowOneAnother)
     // does not enclose the points.
     const Railway first = Track({{100, 100}, {30000, -2000}});
     const Railway second = Track({{5, 6}});
-    const std::vector<RoadRecord> railways = Read(MapWriter::EncodeRailwayBlock(Block({first, second})));
+    const std::vector<RoadRecord> railways =
+        ReadRailways(MapWriter::EncodeRailwayBlock(RailwayBlockOf({first, second})));
 
     ASSERT_EQ(railways.size(), 2u);
     EXPECT_EQ(railways[0].m_nOffset, 20);
@@ -87,32 +89,32 @@ TEST(RailwayRecordTest, GoldenBlock)
 
 TEST(RailwayRecordTest, BlocksThatLieFailWhole)
 {
-    RailwayBlock pastEnd = Block({Track({{1, 1}, {2, 2}})});
+    RailwayBlock pastEnd = RailwayBlockOf({Track({{1, 1}, {2, 2}})});
     pastEnd.head.count = 2;
     RailwayBlock allCounts = pastEnd;
     allCounts.head.count = 0xFFFFFFFF;
     RailwayBlock farAway = pastEnd;
     farAway.head.firstRecordPosition = 0xFFFFFFF0;
     RailwayBlock before = pastEnd;
-    before.head.firstRecordPosition = kBlockStart - 4;
+    before.head.firstRecordPosition = kRailwayBlockStart - 4;
     Railway pastData = Track({{1, 1}});
     pastData.pointCount = 0xFFFF;
 
     const MorvaTest::SLyingBlock<RailwayBlock> cases[] = {
-        {"a head shorter than 20 bytes", Block({}), 1},
+        {"a head shorter than 20 bytes", RailwayBlockOf({}), 1},
         {"a record past the block end", pastEnd, 0},
         {"a count of all ones", allCounts, 0},
         {"a first record far past the block", farAway, 0},
         {"a first record before the block", before, 0},
-        {"a delta run past the data", Block({pastData}), 0},
-        {"a record without its z-levels", Block({Track({{1, 1}})}), 1},
+        {"a delta run past the data", RailwayBlockOf({pastData}), 0},
+        {"a record without its z-levels", RailwayBlockOf({Track({{1, 1}})}), 1},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         MapWriter::Bytes bytes = MapWriter::EncodeRailwayBlock(c.block);
         bytes.resize(bytes.size() - c.cut);
-        EXPECT_THROW(Read(bytes), ByteStream::out_of_range);
+        EXPECT_THROW(ReadRailways(bytes), ByteStream::out_of_range);
     }
 }
 
@@ -120,6 +122,7 @@ TEST(RailwayRecordTest, RecordOfNoPointsIsRejected)
 {
     Railway empty = Track({{1, 1}});
     empty.pointCount = 0;
-    EXPECT_THROW(Read(MapWriter::EncodeRailwayBlock(Block({empty, Track({{2, 2}})}))), Library::CFile::read_error);
+    EXPECT_THROW(ReadRailways(MapWriter::EncodeRailwayBlock(RailwayBlockOf({empty, Track({{2, 2}})}))),
+                 Library::CFile::read_error);
 }
 }  // namespace

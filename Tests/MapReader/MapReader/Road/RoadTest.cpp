@@ -14,7 +14,7 @@ using MapReader::TElementType;
 using MapReader::RoadReader::RoadRecord;
 
 // attributes: stored values.
-RoadRecord Record(TElementType::EType type, const std::map<int, uint32_t>& attributes = {})
+RoadRecord RecordOf(TElementType::EType type, const std::map<int, uint32_t>& attributes = {})
 {
     RoadRecord record;
     record.m_nOffset = 4096;
@@ -29,7 +29,7 @@ RoadRecord Record(TElementType::EType type, const std::map<int, uint32_t>& attri
     return record;
 }
 
-CRoad Road(RoadRecord record, int lod = 0, uint8_t timeZone = 0x30)
+CRoad RoadOf(RoadRecord record, int lod = 0, uint8_t timeZone = 0x30)
 {
     return CRoad(MapReader::MapManagerImpl::SharedPrivateInstance(), Library::CIso("deu"), MapReader::Lod(lod),
                  std::move(record), timeZone, {});
@@ -53,30 +53,30 @@ TEST(RoadTest, RoadTypeFollowsTheRoadClassAtLevelZeroAndTheElementTypeAbove)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "lod " << c.lod << ", type " << c.type << ", class " << c.roadClass);
-        EXPECT_EQ(Road(Record(c.type, {{MapReader::RoadTypeCode, c.roadClass}}), c.lod).GetRoadType(), c.expected);
+        EXPECT_EQ(RoadOf(RecordOf(c.type, {{MapReader::RoadTypeCode, c.roadClass}}), c.lod).GetRoadType(), c.expected);
     }
 }
 
 TEST(RoadTest, StaticDirectionAndTimeZone)
 {
-    EXPECT_EQ(Road(Record(TElementType::RoadClass0, {{MapReader::DirectionTraffic, 0}})).GetDirectionOfTraffic(),
+    EXPECT_EQ(RoadOf(RecordOf(TElementType::RoadClass0, {{MapReader::DirectionTraffic, 0}})).GetDirectionOfTraffic(),
               MapReader::BothWays);
-    EXPECT_EQ(Road(Record(TElementType::RoadClass0, {{MapReader::DirectionTraffic, 1}})).GetDirectionOfTraffic(),
+    EXPECT_EQ(RoadOf(RecordOf(TElementType::RoadClass0, {{MapReader::DirectionTraffic, 1}})).GetDirectionOfTraffic(),
               MapReader::AlongGeometry);
-    EXPECT_EQ(Road(Record(TElementType::RoadClass0, {{MapReader::DirectionTraffic, 3}})).GetDirectionOfTraffic(),
+    EXPECT_EQ(RoadOf(RecordOf(TElementType::RoadClass0, {{MapReader::DirectionTraffic, 3}})).GetDirectionOfTraffic(),
               MapReader::Closed);
 
-    const CRoad utc = Road(Record(TElementType::RoadClass0), 0, 0x30);
+    const CRoad utc = RoadOf(RecordOf(TElementType::RoadClass0), 0, 0x30);
     EXPECT_EQ(utc.GetTimeZone(), 0);
     EXPECT_FALSE(utc.UseDST());
-    const CRoad west = Road(Record(TElementType::RoadClass0), 0, 0x80);
+    const CRoad west = RoadOf(RecordOf(TElementType::RoadClass0), 0, 0x80);
     EXPECT_EQ(west.GetTimeZone(), -720);
     EXPECT_TRUE(west.UseDST());
 }
 
 TEST(RoadTest, ReverseGeometryGivesAReversedCopyAndLeavesTheSharedGeometryAlone)
 {
-    const CRoad road = Road(Record(TElementType::RoadClass0));
+    const CRoad road = RoadOf(RecordOf(TElementType::RoadClass0));
     const std::shared_ptr<const MapReader::RoadGeometry> shared = road.GetGeometry();
     const std::shared_ptr<const MapReader::RoadGeometry> reversed = road.ReverseGeometry();
     EXPECT_EQ(*reversed, (std::vector<LONGPOSITION>{{1100, 2100}, {1100, 2000}, {1000, 2000}}));
@@ -87,19 +87,19 @@ TEST(RoadTest, ReverseGeometryGivesAReversedCopyAndLeavesTheSharedGeometryAlone)
 
 TEST(RoadTest, OnePointHasNoLengthAndBothEndsAtIt)
 {
-    RoadRecord record = Record(TElementType::RoadClass0);
+    RoadRecord record = RecordOf(TElementType::RoadClass0);
     record.m_geometry = {{1000, 2000}};
-    const CRoad road = Road(std::move(record));
+    const CRoad road = RoadOf(std::move(record));
     EXPECT_EQ(road.GetRoadLength(), 0.0);
     EXPECT_EQ(road.GetXYZFirstPosition(), Library::LONGPOSITION_XYZ(1000, 2000, 3));
     EXPECT_EQ(road.GetXYZLastPosition(), Library::LONGPOSITION_XYZ(1000, 2000, 4));
-    EXPECT_GT(Road(Record(TElementType::RoadClass0)).GetRoadLength(), 0.0);
+    EXPECT_GT(RoadOf(RecordOf(TElementType::RoadClass0)).GetRoadLength(), 0.0);
 }
 
 TEST(RoadTest, ARoadWithoutAddressesAnswersAtOnceWithoutItsMap)
 {
     // The map "deu" is not loaded: nothing may be looked up.
-    auto addresses = Road(Record(TElementType::RoadClass0)).GetAddresses();
+    auto addresses = RoadOf(RecordOf(TElementType::RoadClass0)).GetAddresses();
     ASSERT_TRUE(addresses.IsReady());
     EXPECT_TRUE(addresses.GetValue().empty());
 }

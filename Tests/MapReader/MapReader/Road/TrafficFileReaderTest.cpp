@@ -29,7 +29,7 @@ using Ids = std::vector<uint32_t>;
 
 using MorvaTest::kGermany;
 
-MapReader::CObjectId Road(uint32_t offset)
+MapReader::CObjectId GermanRoadId(uint32_t offset)
 {
     return MapReader::CRoadIdImpl::Create(kGermany, offset, MapReader::Lod::FromNew(0));
 }
@@ -107,7 +107,7 @@ TEST_F(TrafficFileReaderTest, GoldenFileGivesItsLocationsAndTheirChain)
     EXPECT_EQ(second->GetNextOffset(), 0);
     EXPECT_EQ(second->GetOtherOffset(), 22);
     EXPECT_EQ(second->GetBounds(), Library::LONGRECT(100, 4100020, 100020, 4100000));
-    EXPECT_EQ(second->GetRoads(), (std::vector<MapReader::CObjectId>{Road(16), Road(32)}));
+    EXPECT_EQ(second->GetRoads(), (std::vector<MapReader::CObjectId>{GermanRoadId(16), GermanRoadId(32)}));
     EXPECT_EQ(second->GetOrientations(),
               (std::list<MapReader::ERoadOrientation>{MapReader::OrientationSet, MapReader::OrientationClear}));
     EXPECT_EQ(second->GetPoints(), (std::vector<Library::LONGPOSITION>{{100, 4100000}, {100020, 4100020}}));
@@ -155,7 +155,7 @@ TEST_F(TrafficFileReaderTest, LookupsProbeTheSortedIndexByHalves)
             const CTrafficElement::Ptr element = Element(file, c.ids[i]);
             ASSERT_TRUE(element);
             EXPECT_EQ(element->GetLocationId(), c.ids[i]);
-            EXPECT_EQ(element->GetRoads(), std::vector<MapReader::CObjectId>{Road(static_cast<uint32_t>(i))});
+            EXPECT_EQ(element->GetRoads(), std::vector<MapReader::CObjectId>{GermanRoadId(static_cast<uint32_t>(i))});
             EXPECT_LE(Probes(*file).size(), c.maxProbes);
         }
         for (const uint32_t absent : c.absent)
@@ -184,7 +184,7 @@ TEST_F(TrafficFileReaderTest, AFileLookedUpOnceAnswersFromMemory)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetRecordOffset(), 22);
     EXPECT_EQ(first->GetNextOffset(), 42);
-    EXPECT_EQ(first->GetRoads(), std::vector<MapReader::CObjectId>{Road(0)});
+    EXPECT_EQ(first->GetRoads(), std::vector<MapReader::CObjectId>{GermanRoadId(0)});
     EXPECT_EQ(first->GetPoints(), (std::vector<Library::LONGPOSITION>{{1, 2}}));
     EXPECT_EQ(Element(file, 25), nullptr);
     EXPECT_EQ(Path(file, 20, 1), Ids{20});
@@ -252,10 +252,10 @@ TEST_F(TrafficFileReaderTest, AllElementsAreThoseWithDetailBlocksInIndexOrder)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->GetLocationId(), 10u);
     EXPECT_EQ(all[0]->GetRecordOffset(), 22);
-    EXPECT_EQ(all[0]->GetRoads(), std::vector<MapReader::CObjectId>{Road(0)});
+    EXPECT_EQ(all[0]->GetRoads(), std::vector<MapReader::CObjectId>{GermanRoadId(0)});
     EXPECT_EQ(all[1]->GetLocationId(), 30u);
     EXPECT_EQ(all[1]->GetRecordOffset(), 62);
-    EXPECT_EQ(all[1]->GetRoads(), std::vector<MapReader::CObjectId>{Road(2)});
+    EXPECT_EQ(all[1]->GetRoads(), std::vector<MapReader::CObjectId>{GermanRoadId(2)});
 }
 
 // Counts, offsets and links that the file does not hold, and failed reads, fail the future with read_error.

@@ -112,7 +112,7 @@ protected:
     std::map<std::string, std::shared_ptr<RecordingFile>> m_files;
 };
 
-struct BoxCase
+struct IndexBoxCase
 {
     const char* what;
     int lod;
@@ -123,7 +123,7 @@ struct BoxCase
 TEST_F(LevelIndexTest, EveryLevelSelectsExactlyTheRectanglesThatMeetTheBoxInFileOrder)
 {
     const Library::LONGRECT everything(0, 5000000, 1000000, 4000000);
-    const BoxCase cases[] = {
+    const IndexBoxCase cases[] = {
         {"inside one rectangle", 0, {250000, 4300000, 260000, 4200000}, {"WS0"}},
         {"on the edge of two rectangles", 0, {400000, 4300000, 400000, 4200000}, {"WS0", "WS1"}},
         {"on the corner of four rectangles of two groups and blocks",
@@ -144,7 +144,7 @@ TEST_F(LevelIndexTest, EveryLevelSelectsExactlyTheRectanglesThatMeetTheBoxInFile
     for (const bool united : {false, true})
     {
         Bind(RectangleMaps::Germany(united));
-        for (const BoxCase& c : cases)
+        for (const IndexBoxCase& c : cases)
         {
             SCOPED_TRACE(std::string(c.what) + (united ? ", united rectangles" : ""));
             EXPECT_EQ(Names(c.lod, c.box), c.names);

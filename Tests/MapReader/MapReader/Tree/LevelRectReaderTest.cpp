@@ -69,7 +69,7 @@ protected:
     std::map<std::tuple<std::string, int, uint32_t>, std::string> m_names;
 };
 
-struct BoxCase
+struct LevelBoxCase
 {
     const char* what;
     int lod;
@@ -81,7 +81,7 @@ TEST_P(LevelRectReaderTest, EveryLoadedMapAddsTheRectanglesThatMeetTheBoxInTheOr
 {
     Load({RectangleMaps::Germany(), RectangleMaps::Austria(), RectangleMaps::World()});
     const Library::LONGRECT centralEurope(500000, 4600000, 1500000, 4400000);
-    const BoxCase cases[] = {
+    const LevelBoxCase cases[] = {
         {"on the edge between two neighbours",
          0,
          {1000000, 4300000, 1000000, 4200000},
@@ -107,7 +107,7 @@ TEST_P(LevelRectReaderTest, EveryLoadedMapAddsTheRectanglesThatMeetTheBoxInTheOr
          {{"wcl", {"wcl east", "wcl west"}}}},
     };
     ASSERT_EQ(m_manager->GetLoadedMaps().size(), 3u);
-    for (const BoxCase& c : cases)
+    for (const LevelBoxCase& c : cases)
     {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Names(c.lod, c.box), InLoadedOrder(c.names));

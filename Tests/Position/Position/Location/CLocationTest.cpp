@@ -18,7 +18,7 @@ using units::length::meter_t;
 
 const DOUBLEPOSITION kMonaco(742000.0, 4373000.0);
 
-CLocation FixAt(const DOUBLEPOSITION& position, double altitude = 50.0, int utc = 600000000, double speed = 8.5)
+CLocation FixWith(const DOUBLEPOSITION& position, double altitude = 50.0, int utc = 600000000, double speed = 8.5)
 {
     return CLocation(position, meter_t(altitude), meter_t(4.0), Library::Heading(90.0f), Library::SpeedT<double>(speed),
                      Library::Timestamp::Runtime_t::FromNumber(1234), Library::Timestamp::MorvaUtc_t::FromNumber(utc));
@@ -47,7 +47,7 @@ TEST(CLocation, PositionOnlyFixHasEmptyFields)
 
 TEST(CLocation, ComparesWithinTheStatedTolerances)
 {
-    const CLocation fix = FixAt(kMonaco);
+    const CLocation fix = FixWith(kMonaco);
     struct Case
     {
         const char* what;
@@ -55,15 +55,15 @@ TEST(CLocation, ComparesWithinTheStatedTolerances)
         bool equal;
     };
     const Case cases[] = {
-        {"the same fix", FixAt(kMonaco), true},
-        {"longitude one unit in the last place off", FixAt(DOUBLEPOSITION(std::nextafter(kMonaco.lX, 1e9), kMonaco.lY)),
-         true},
-        {"latitude one unit in the last place off", FixAt(DOUBLEPOSITION(kMonaco.lX, std::nextafter(kMonaco.lY, 0.0))),
-         true},
-        {"longitude a thousandth of a unit off", FixAt(DOUBLEPOSITION(kMonaco.lX + 0.001, kMonaco.lY)), false},
-        {"another altitude", FixAt(kMonaco, 100.0), false},
-        {"another UTC second", FixAt(kMonaco, 50.0, 600000001), false},
-        {"another speed", FixAt(kMonaco, 50.0, 600000000, 8.5000001), false},
+        {"the same fix", FixWith(kMonaco), true},
+        {"longitude one unit in the last place off",
+         FixWith(DOUBLEPOSITION(std::nextafter(kMonaco.lX, 1e9), kMonaco.lY)), true},
+        {"latitude one unit in the last place off",
+         FixWith(DOUBLEPOSITION(kMonaco.lX, std::nextafter(kMonaco.lY, 0.0))), true},
+        {"longitude a thousandth of a unit off", FixWith(DOUBLEPOSITION(kMonaco.lX + 0.001, kMonaco.lY)), false},
+        {"another altitude", FixWith(kMonaco, 100.0), false},
+        {"another UTC second", FixWith(kMonaco, 50.0, 600000001), false},
+        {"another speed", FixWith(kMonaco, 50.0, 600000000, 8.5000001), false},
     };
     for (const Case& c : cases)
     {
@@ -72,11 +72,11 @@ TEST(CLocation, ComparesWithinTheStatedTolerances)
         EXPECT_EQ(fix != c.other, !c.equal);
     }
 
-    EXPECT_EQ(FixAt(kMonaco, 100.0), FixAt(kMonaco, 100.00000000000001));
-    EXPECT_NE(FixAt(kMonaco, 0.0), FixAt(kMonaco, 1e-300));
+    EXPECT_EQ(FixWith(kMonaco, 100.0), FixWith(kMonaco, 100.00000000000001));
+    EXPECT_NE(FixWith(kMonaco, 0.0), FixWith(kMonaco, 1e-300));
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_NE(FixAt(kMonaco, 50.0, 600000000, nan), FixAt(kMonaco, 50.0, 600000000, nan));
+    EXPECT_NE(FixWith(kMonaco, 50.0, 600000000, nan), FixWith(kMonaco, 50.0, 600000000, nan));
 
     CLocation otherCourse = fix;
     otherCourse.m_course = Library::Heading(91.0f);
@@ -91,7 +91,7 @@ TEST(CLocation, DistanceIsNoneFromAnInvalidFix)
     EXPECT_FALSE(fix.DistanceFromLocation(CLocation()).has_value());
     EXPECT_FALSE(CLocation().DistanceFromLocation(fix).has_value());
     EXPECT_FALSE(CLocation().DistanceFromLocation(CLocation()).has_value());
-    EXPECT_EQ(fix.DistanceFromLocation(FixAt(kMonaco)), 0.0);
+    EXPECT_EQ(fix.DistanceFromLocation(FixWith(kMonaco)), 0.0);
 }
 
 // One hundredth of a degree of latitude along a meridian is about 1112 m on the spherical earth.

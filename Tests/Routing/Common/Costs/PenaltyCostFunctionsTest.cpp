@@ -37,7 +37,7 @@ using Routing::CAvoids;
 using RoutingTest::CostCandidate;
 using Messages = std::vector<std::string>;
 
-const Attributes kMotorway = {{MapReader::ControlledAccess, 1}, {MapReader::RoadClass, 0}};
+const Attributes kMotorwayAttributes = {{MapReader::ControlledAccess, 1}, {MapReader::RoadClass, 0}};
 const Attributes kClosed = {{MapReader::DirectionTraffic, 0}};  // no direction open: a pedestrian-only way
 
 // The running cost after one function, starting from cost, with the candidate's messages.
@@ -67,7 +67,7 @@ TEST(PenaltyCostFunctionsTest, AvoidedElementScalesByTheAvoidsThenAppliesTheRoad
         {"soft road avoid adds", {}, true, 30.0f, 40.0, {}},
         {"hard road avoid multiplies", {}, false, 5.0f, 50.0, {}},
         {"hard road avoid of 1 or less leaves the cost", {}, false, 0.5f, 10.0, {}},
-        {"avoided motorway, then the soft avoid", kMotorway, true, 2.0f, 132.0, {"Highway avoid activated"}},
+        {"avoided motorway, then the soft avoid", kMotorwayAttributes, true, 2.0f, 132.0, {"Highway avoid activated"}},
     };
     CAvoids avoids;
     avoids.m_bAvoidMotorways = true;
@@ -97,7 +97,7 @@ TEST(PenaltyCostFunctionsTest, AttributeRulesOfTheCarAndThePedestrian)
         Messages messages;
     };
     const Case cases[] = {
-        {"car motorway", false, kMotorway, 1.0, 0.98, {"Penalized highway", "Penalized paved road"}},
+        {"car motorway", false, kMotorwayAttributes, 1.0, 0.98, {"Penalized highway", "Penalized paved road"}},
         {"car ramp: 10 %", false, ramp, 1.0, 1.1, {"Penalized ramp", "Penalized paved road"}},
         {"car ramp: at most 0.17", false, ramp, 5.0, 5.17, {"Penalized ramp", "Penalized paved road"}},
         {"car unpaved walkway: rules that do nothing still write",
@@ -108,7 +108,7 @@ TEST(PenaltyCostFunctionsTest, AttributeRulesOfTheCarAndThePedestrian)
          {"Penalized unpaved road", "Penalized walkway"}},
         {"pedestrian motorway, which is paved",
          true,
-         kMotorway,
+         kMotorwayAttributes,
          1.0,
          55.0,
          {"Penalized highway", "Penalized paved road"}},
@@ -315,16 +315,16 @@ TEST(PenaltyCostFunctionsTest, RejoiningAnAvoidedRoadChargesTheDetour)
     };
     const auto motorways = [](CAvoids& a) { a.m_bAvoidMotorways = true; };
     const Case cases[] = {
-        {"rejoining an avoided motorway 1 km later", motorways, kMotorway, {}, 1000.7, 15000.0 / 20000},
+        {"rejoining an avoided motorway 1 km later", motorways, kMotorwayAttributes, {}, 1000.7, 15000.0 / 20000},
         {"rejoining a toll road avoided in its country",
          [](CAvoids& a) { a.SetCountryAvoid(Library::CIso("deu"), CAvoids::tolls); },
          tollRoad,
          {},
          400.0,
          6000.0 / 20000},
-        {"never left an avoided area", motorways, kMotorway, {}, 0.0, 0.0},
-        {"staying on the motorway", motorways, kMotorway, kMotorway, 1000.0, 0.0},
-        {"motorways not avoided", [](CAvoids&) {}, kMotorway, {}, 1000.0, 0.0},
+        {"never left an avoided area", motorways, kMotorwayAttributes, {}, 0.0, 0.0},
+        {"staying on the motorway", motorways, kMotorwayAttributes, kMotorwayAttributes, 1000.0, 0.0},
+        {"motorways not avoided", [](CAvoids&) {}, kMotorwayAttributes, {}, 1000.0, 0.0},
     };
     for (const Case& c : cases)
     {

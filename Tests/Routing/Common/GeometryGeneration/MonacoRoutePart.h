@@ -13,8 +13,6 @@
 
 namespace RoutingTest
 {
-inline const Library::LONGPOSITION kHarbour(742160, 4373470);
-
 // A route part of Monaco as route computation makes it: a real search between two requests, and one route element
 // per graph element of its path, not yet given geometry (RoutePartOfSearch.h).
 class MonacoRoutePart : public MonacoRouting

@@ -43,7 +43,7 @@ MapReader::CObjectId RoadId(uint32_t offset)
     return element.GetRoadId();
 }
 
-CGraphElement Element(uint32_t road, int roadClass, std::map<MapReader::ERoadAttribute, int> attributes = {})
+CGraphElement ElementOfClass(uint32_t road, int roadClass, std::map<MapReader::ERoadAttribute, int> attributes = {})
 {
     CGraphElement element;
     element.m_nRoadOffset = road;
@@ -74,7 +74,7 @@ CGraphElement Named(CGraphElement element, uint32_t name)
 }
 
 // A record of the sequences, each a list of road offsets.
-std::shared_ptr<MapReader::ProhibitedManeuver> Record(const std::vector<std::vector<uint32_t>>& sequences)
+std::shared_ptr<MapReader::ProhibitedManeuver> ManeuverRecord(const std::vector<std::vector<uint32_t>>& sequences)
 {
     auto record = std::make_shared<MapReader::ProhibitedManeuver>();
     for (const auto& sequence : sequences)
@@ -127,7 +127,7 @@ protected:
     PriorityFrontEntry* Entry(uint32_t road, PriorityFrontEntry* predecessor)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, 0, 0, Element(road, 2), predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            m_entries, 0, 0, ElementOfClass(road, 2), predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
     }
 
     Routing::CRouteComputeSettings m_settings{RoutingTest::CarSettings()};
@@ -151,27 +151,27 @@ TEST_F(BackwardEdgeCostTest, EachRuleOfTheRoadPricesIt)
         bool targetInIPMBlock;
         std::optional<double> expected;
     } cases[] = {
-        {"open road", Element(kEdgeRoad, 2), true, true, false, false, 100.0},
-        {"open into the junction only", Element(kEdgeRoad, 2), true, false, false, false, 100.0},
-        {"main road closed into the junction", Element(kEdgeRoad, 2), false, false, false, false, std::nullopt},
-        {"minor road one-way away from the junction", Element(kEdgeRoad, 3), false, true, false, false,
+        {"open road", ElementOfClass(kEdgeRoad, 2), true, true, false, false, 100.0},
+        {"open into the junction only", ElementOfClass(kEdgeRoad, 2), true, false, false, false, 100.0},
+        {"main road closed into the junction", ElementOfClass(kEdgeRoad, 2), false, false, false, false, std::nullopt},
+        {"minor road one-way away from the junction", ElementOfClass(kEdgeRoad, 3), false, true, false, false,
          std::nullopt},
-        {"minor road closed both ways", Element(kEdgeRoad, 3), false, false, false, false, 100.0 * 30 + 2000},
-        {"boarding a ferry", Element(kEdgeRoad, 2, {{MapReader::Ferry, 1}}), true, true, false, false,
+        {"minor road closed both ways", ElementOfClass(kEdgeRoad, 3), false, false, false, false, 100.0 * 30 + 2000},
+        {"boarding a ferry", ElementOfClass(kEdgeRoad, 2, {{MapReader::Ferry, 1}}), true, true, false, false,
          100.0 + 22000},
-        {"IPM block", Element(kEdgeRoad, 2, {{MapReader::IPMblock, 1}}), true, true, false, false, 1300.0},
-        {"IPM block, target in one 4 km away", Element(kEdgeRoad, 2, {{MapReader::IPMblock, 1}}), true, true, false,
-         true, 1300.0},
-        {"avoided toll road", Element(kEdgeRoad, 2, {{MapReader::Toll, 1}}), true, true, false, false, 1300.0},
-        {"ramp", Element(kEdgeRoad, 2, {{MapReader::Ramp, 1}}), true, true, false, false, 150.0},
-        {"motorway", Element(kEdgeRoad, 2, {{MapReader::ControlledAccess, 1}}), true, true, false, false, 98.0},
-        {"junction of three", Element(kEdgeRoad, 2), true, true, true, false, 150.0},
-        {"IPM block, target in one nearby", AtTarget(Element(kEdgeRoad, 2, {{MapReader::IPMblock, 1}})), true, true,
-         false, true, 100.0},
-        {"local road of another name", Named(Element(kEdgeRoad, 4), 5), true, true, false, false, 250.0},
-        {"local road of the same name", Named(Element(kEdgeRoad, 4), 3), true, true, false, false, 100.0},
-        {"local road without a name", Element(kEdgeRoad, 4), true, true, false, false, 100.0},
-        {"main road of another name", Named(Element(kEdgeRoad, 3), 5), true, true, false, false, 100.0},
+        {"IPM block", ElementOfClass(kEdgeRoad, 2, {{MapReader::IPMblock, 1}}), true, true, false, false, 1300.0},
+        {"IPM block, target in one 4 km away", ElementOfClass(kEdgeRoad, 2, {{MapReader::IPMblock, 1}}), true, true,
+         false, true, 1300.0},
+        {"avoided toll road", ElementOfClass(kEdgeRoad, 2, {{MapReader::Toll, 1}}), true, true, false, false, 1300.0},
+        {"ramp", ElementOfClass(kEdgeRoad, 2, {{MapReader::Ramp, 1}}), true, true, false, false, 150.0},
+        {"motorway", ElementOfClass(kEdgeRoad, 2, {{MapReader::ControlledAccess, 1}}), true, true, false, false, 98.0},
+        {"junction of three", ElementOfClass(kEdgeRoad, 2), true, true, true, false, 150.0},
+        {"IPM block, target in one nearby", AtTarget(ElementOfClass(kEdgeRoad, 2, {{MapReader::IPMblock, 1}})), true,
+         true, false, true, 100.0},
+        {"local road of another name", Named(ElementOfClass(kEdgeRoad, 4), 5), true, true, false, false, 250.0},
+        {"local road of the same name", Named(ElementOfClass(kEdgeRoad, 4), 3), true, true, false, false, 100.0},
+        {"local road without a name", ElementOfClass(kEdgeRoad, 4), true, true, false, false, 100.0},
+        {"main road of another name", Named(ElementOfClass(kEdgeRoad, 3), 5), true, true, false, false, 100.0},
     };
     m_pEntry->GetCurrentElement().m_nNameOffset = 3;
     for (const auto& c : cases)
@@ -179,25 +179,25 @@ TEST_F(BackwardEdgeCostTest, EachRuleOfTheRoadPricesIt)
         SCOPED_TRACE(c.name);
         ExpectCost(Cost(c.element, c.into, c.away, c.moreThanTwo, c.targetInIPMBlock), c.expected);
     }
-    EXPECT_THROW(Cost(Element(kEdgeRoad, 6)), std::out_of_range);
+    EXPECT_THROW(Cost(ElementOfClass(kEdgeRoad, 6)), std::out_of_range);
 }
 
 TEST_F(BackwardEdgeCostTest, TheFastestCostIsTheTimeAtTheFactoredSpeedAndPenaltiesAtTheReferenceSpeed)
 {
     m_settings.m_routingSettings.m_eRouteComputeType = Routing::Fastest;
     m_settings.m_arrSpeedChange[2] = 0.9f;
-    EXPECT_DOUBLE_EQ(*Cost(Element(kEdgeRoad, 2)), 100.0 / 45000);
-    EXPECT_DOUBLE_EQ(*Cost(Element(kEdgeRoad, 2), true, true, /*moreThanTwo=*/true),
+    EXPECT_DOUBLE_EQ(*Cost(ElementOfClass(kEdgeRoad, 2)), 100.0 / 45000);
+    EXPECT_DOUBLE_EQ(*Cost(ElementOfClass(kEdgeRoad, 2), true, true, /*moreThanTwo=*/true),
                      100.0 / 45000 + 50.0 / kReferenceSpeed);
     // A ferry goes at the speed of level 0 (road class 0) or 3, with the factor of class 0 or 2.
     m_settings.m_arrSpeedLevels[3] = 20;
-    EXPECT_DOUBLE_EQ(*Cost(Element(kEdgeRoad, 4, {{MapReader::Ferry, 1}})),
+    EXPECT_DOUBLE_EQ(*Cost(ElementOfClass(kEdgeRoad, 4, {{MapReader::Ferry, 1}})),
                      100.0 / 18000 + 42000.0 / kReferenceSpeed);
 }
 
 TEST_F(BackwardEdgeCostTest, ARoadAvoidScalesOrAddsAndAFullDropDropsTheRoad)
 {
-    const CGraphElement element = Element(kEdgeRoad, 2);
+    const CGraphElement element = ElementOfClass(kEdgeRoad, 2);
     const auto avoiding = [&](float penalty)
     {
         m_avoids.AddTmpRoadAvoid(CRoadAvoid(element.m_nFromPointOffset, element.GetToPointOffset(), 0, penalty,
@@ -223,16 +223,16 @@ TEST_F(BackwardEdgeCostTest, AUTurnOntoTheEntrysRoadIsPenalisedUnlessProhibition
     {
         SCOPED_TRACE(testing::Message() << "class " << c.roadClass << (c.avoided ? ", avoided" : ""));
         m_settings.m_bAvoidsUTurns = c.avoided;
-        EXPECT_DOUBLE_EQ(*Cost(Element(kEntryRoad, c.roadClass)), 100.0 + c.penalty);
+        EXPECT_DOUBLE_EQ(*Cost(ElementOfClass(kEntryRoad, c.roadClass)), 100.0 + c.penalty);
     }
     m_settings.m_bIgnoreProhibited = true;
-    EXPECT_DOUBLE_EQ(*Cost(Element(kEntryRoad, 2)), 100.0);
+    EXPECT_DOUBLE_EQ(*Cost(ElementOfClass(kEntryRoad, 2)), 100.0);
 }
 
 // The edge is driven first, then the entry's road, then the road beyond it towards the target.
 TEST_F(BackwardEdgeCostTest, AProhibitedManoeuvreIsPricedOrDroppedByItsRecord)
 {
-    const CGraphElement banned = Element(kEdgeRoad, 2, {{MapReader::Prohibited, 1}});
+    const CGraphElement banned = ElementOfClass(kEdgeRoad, 2, {{MapReader::Prohibited, 1}});
     const struct
     {
         const char* name;
@@ -240,12 +240,12 @@ TEST_F(BackwardEdgeCostTest, AProhibitedManoeuvreIsPricedOrDroppedByItsRecord)
         std::optional<double> expected;
     } cases[] = {
         {"no record", nullptr, std::nullopt},
-        {"a record without roads", Record({}), 100.0},
-        {"a banned turn onto the entry's road", Record({{3}, {kEntryRoad}}), 300.0},
-        {"a banned turn elsewhere", Record({{3}}), 100.0},
-        {"a banned run through the entry and beyond", Record({{kEntryRoad, kBeyondRoad}}), 300.0},
-        {"a banned run elsewhere", Record({{kEntryRoad, 3}, {3, kBeyondRoad}}), 100.0},
-        {"a banned run longer than the path to the target", Record({{kEntryRoad, kBeyondRoad, 3}}), 300.0},
+        {"a record without roads", ManeuverRecord({}), 100.0},
+        {"a banned turn onto the entry's road", ManeuverRecord({{3}, {kEntryRoad}}), 300.0},
+        {"a banned turn elsewhere", ManeuverRecord({{3}}), 100.0},
+        {"a banned run through the entry and beyond", ManeuverRecord({{kEntryRoad, kBeyondRoad}}), 300.0},
+        {"a banned run elsewhere", ManeuverRecord({{kEntryRoad, 3}, {3, kBeyondRoad}}), 100.0},
+        {"a banned run longer than the path to the target", ManeuverRecord({{kEntryRoad, kBeyondRoad, 3}}), 300.0},
     };
     for (const auto& c : cases)
     {
@@ -254,8 +254,8 @@ TEST_F(BackwardEdgeCostTest, AProhibitedManoeuvreIsPricedOrDroppedByItsRecord)
         ExpectCost(Cost(banned), c.expected);
     }
     // A U-turn whose ban is a turn back onto the same road.
-    m_record = Record({{kEntryRoad}});
-    EXPECT_EQ(Cost(Element(kEntryRoad, 2, {{MapReader::Prohibited, 1}})), std::nullopt);
+    m_record = ManeuverRecord({{kEntryRoad}});
+    EXPECT_EQ(Cost(ElementOfClass(kEntryRoad, 2, {{MapReader::Prohibited, 1}})), std::nullopt);
     m_record = nullptr;
     m_settings.m_bIgnoreProhibited = true;
     EXPECT_DOUBLE_EQ(*Cost(banned), 100.0);

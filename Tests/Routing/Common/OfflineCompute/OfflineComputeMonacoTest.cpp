@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/OfflineCompute/OfflineComputeProvider.h"
 
 #include "Routing/Support/LegSearch.h"
+#include "Routing/Support/MonacoPlaces.h"
 
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
@@ -20,10 +21,10 @@ namespace
 {
 namespace Graph = MorvaTest::RoutingGraph;
 using Routing::CComputeStatus;
+using RoutingTest::kCasino;
+using RoutingTest::kStadium;
 
-const Library::LONGPOSITION kCasino(742790, 4373960);
 const Library::LONGPOSITION kPort(742300, 4373500);
-const Library::LONGPOSITION kStadium(741600, 4372800);  // Avenue des Castelans
 
 // The map the builder makes of the Monaco extract, with requests bound by the road locator and the route made from
 // them as the routing module makes it, nearest accessible points included.

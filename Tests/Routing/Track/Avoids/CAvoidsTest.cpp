@@ -12,7 +12,7 @@ namespace
 using MorvaTest::kAustria;
 using Routing::CAvoids;
 
-CGraphElement Road(uint32_t offset, uint8_t level = 0)
+CGraphElement ElementAtLevel(uint32_t offset, uint8_t level = 0)
 {
     CGraphElement element;
     element.m_nRoadOffset = offset;
@@ -68,7 +68,7 @@ TEST(CAvoids, TemporaryAvoidsGiveTheirPenaltyAndUserAvoidsAFullOne)
         float penalty = -1.0f;
         bool soft = !c.soft;
         CRoadAvoid matched;
-        ASSERT_TRUE(avoids.IsAvoided(Road(c.road), penalty, soft, matched));
+        ASSERT_TRUE(avoids.IsAvoided(ElementAtLevel(c.road), penalty, soft, matched));
         EXPECT_EQ(penalty, c.penalty);
         EXPECT_EQ(soft, c.soft);
         EXPECT_TRUE(matched.IsValid());
@@ -76,21 +76,21 @@ TEST(CAvoids, TemporaryAvoidsGiveTheirPenaltyAndUserAvoidsAFullOne)
     float penalty = 0.0f;
     bool soft = true;
     CRoadAvoid matched;
-    ASSERT_TRUE(avoids.IsAvoided(Road(3), penalty, soft, matched));
+    ASSERT_TRUE(avoids.IsAvoided(ElementAtLevel(3), penalty, soft, matched));
     EXPECT_TRUE(std::isnan(penalty));
     EXPECT_FALSE(soft);
 
-    avoids.AddRoadAvoid(Road(77));
-    avoids.AddRoadAvoid(Road(78, 1));  // above level 0: ignored
+    avoids.AddRoadAvoid(ElementAtLevel(77));
+    avoids.AddRoadAvoid(ElementAtLevel(78, 1));  // above level 0: ignored
     CRoadAvoid untouched(9, 9, 0, 1.0f, kAustria, {}, false, 0.0);
-    ASSERT_TRUE(avoids.IsAvoided(Road(77, 3), penalty, soft, untouched));
+    ASSERT_TRUE(avoids.IsAvoided(ElementAtLevel(77, 3), penalty, soft, untouched));
     EXPECT_EQ(penalty, 200.0f);
     EXPECT_FALSE(soft);
     EXPECT_EQ(untouched.GetFromPointOffset(), 9u);
-    EXPECT_FALSE(avoids.IsAvoided(Road(78), penalty, soft, untouched));
-    EXPECT_FALSE(avoids.IsAvoided(Road(0), penalty, soft, untouched));
-    EXPECT_TRUE(avoids.ExistAvoidedRoadFromJunction(Road(1)));
-    EXPECT_FALSE(avoids.ExistAvoidedRoadFromJunction(Road(77)));
+    EXPECT_FALSE(avoids.IsAvoided(ElementAtLevel(78), penalty, soft, untouched));
+    EXPECT_FALSE(avoids.IsAvoided(ElementAtLevel(0), penalty, soft, untouched));
+    EXPECT_TRUE(avoids.ExistAvoidedRoadFromJunction(ElementAtLevel(1)));
+    EXPECT_FALSE(avoids.ExistAvoidedRoadFromJunction(ElementAtLevel(77)));
 }
 
 TEST(CAvoids, AssignmentLeavesTheTemporaryAvoidsBehind)
@@ -98,7 +98,7 @@ TEST(CAvoids, AssignmentLeavesTheTemporaryAvoidsBehind)
     CAvoids source;
     source.m_bAvoidMotorways = true;
     source.SetCountryAvoid(kAustria, CAvoids::country);
-    source.AddRoadAvoid(Road(5));
+    source.AddRoadAvoid(ElementAtLevel(5));
     source.AddTmpRoadAvoid(CRoadAvoid(101, 201, 0, 50.0f, kAustria, {}, false, 0.0));
     CAvoids target;
     target.m_bAvoidFerries = true;
@@ -107,6 +107,6 @@ TEST(CAvoids, AssignmentLeavesTheTemporaryAvoidsBehind)
     EXPECT_FALSE(target.m_bAvoidFerries);
     EXPECT_TRUE(target.IsCountryAvoid(kAustria, CAvoids::country));
     EXPECT_TRUE(target.HasUserRoadAvoids());
-    EXPECT_FALSE(target.ExistAvoidedRoadFromJunction(Road(1)));
+    EXPECT_FALSE(target.ExistAvoidedRoadFromJunction(ElementAtLevel(1)));
 }
 }  // namespace

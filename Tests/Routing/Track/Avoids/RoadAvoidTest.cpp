@@ -14,7 +14,7 @@ CRoadAvoid Avoid(uint32_t from, uint32_t to, uint8_t level, float penalty, ERoad
     return CRoadAvoid(from, to, level, penalty, kAustria, code, false, 0.0);
 }
 
-CGraphElement Element(uint32_t from, uint32_t to, uint8_t level, const Library::CIso& iso = kAustria)
+CGraphElement ElementBetween(uint32_t from, uint32_t to, uint8_t level, const Library::CIso& iso = kAustria)
 {
     CGraphElement element;
     element.m_nRoadOffset = 5;
@@ -30,11 +30,11 @@ TEST(CRoadAvoids, PenaltiesOfOnePieceAddUpUntilAFullAvoid)
     CRoadAvoids avoids;
     for (const float penalty : {50.0f, 70.0f, 100.0f, 30.0f})
         avoids.AddAvoid(Avoid(10, 20, 0, penalty));
-    EXPECT_FLOAT_EQ(avoids.IsAvoid(Element(10, 20, 0)).GetPenalty(), 220.0f);
+    EXPECT_FLOAT_EQ(avoids.IsAvoid(ElementBetween(10, 20, 0)).GetPenalty(), 220.0f);
 
     avoids.AddAvoid(Avoid(1, 2, 0, 200.0f, ERoadDimensionalRestrictions(1861)));
     avoids.AddAvoid(Avoid(1, 2, 0, 10.0f));
-    const CRoadAvoid first = avoids.IsAvoid(Element(1, 2, 0));
+    const CRoadAvoid first = avoids.IsAvoid(ElementBetween(1, 2, 0));
     EXPECT_FLOAT_EQ(first.GetPenalty(), 200.0f);
     EXPECT_EQ(first.HasRoadDimensionsChanged(), 1861);
 }
@@ -43,8 +43,9 @@ TEST(CRoadAvoids, AnAvoidCoversOneDirectionOnOneLevelOfOneMap)
 {
     CRoadAvoids avoids;
     avoids.AddAvoid(Avoid(10, 20, 0, 50.0f));
-    EXPECT_TRUE(avoids.ExistRoadAvoid(Element(10, 20, 0)));
-    for (const CGraphElement& other : {Element(20, 10, 0), Element(10, 20, 1), Element(10, 20, 0, Library::CIso("deu"))})
+    EXPECT_TRUE(avoids.ExistRoadAvoid(ElementBetween(10, 20, 0)));
+    for (const CGraphElement& other :
+         {ElementBetween(20, 10, 0), ElementBetween(10, 20, 1), ElementBetween(10, 20, 0, Library::CIso("deu"))})
     {
         const CRoadAvoid none = avoids.IsAvoid(other);
         EXPECT_FALSE(none.IsValid());
@@ -55,6 +56,6 @@ TEST(CRoadAvoids, AnAvoidCoversOneDirectionOnOneLevelOfOneMap)
     avoids.AddAvoid(Avoid(10, 20, 12, 50.0f));  // beyond the levels: ignored
     EXPECT_FALSE(avoids.IsAvoid({10, 20}, 12, kAustria).IsValid());
     avoids.RemoveAll();
-    EXPECT_FALSE(avoids.ExistRoadAvoid(Element(10, 20, 0)));
+    EXPECT_FALSE(avoids.ExistRoadAvoid(ElementBetween(10, 20, 0)));
 }
 }  // namespace

@@ -14,7 +14,7 @@ using Routing::CJunctionBaseData;
 using Routing::CJunctionEntry;
 using J = Routing::CJunctionBaseData;
 
-CJunctionEntry Junction(J::EJunctionType type, J::EJunctionInfo info)
+CJunctionEntry EntryOf(J::EJunctionType type, J::EJunctionInfo info)
 {
     CJunctionEntry junction;
     junction.type = type;
@@ -22,7 +22,7 @@ CJunctionEntry Junction(J::EJunctionType type, J::EJunctionInfo info)
     return junction;
 }
 
-MapReader::CRoadFerryAttribute Road(int roadClass, bool ramp = false, bool priority = false)
+MapReader::CRoadFerryAttribute RoadOfClass(int roadClass, bool ramp = false, bool priority = false)
 {
     MapReader::CRoadFerryAttribute attributes;
     attributes.SetMask(&MapReader::CAttributeMask::defNewRoadAttributeMask);
@@ -69,11 +69,11 @@ TEST(CJunctionEntryTest, TheIconComesFromTheTypeAndSomeQualifiers)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.info));
-        EXPECT_EQ(Junction(c.type, c.info).GetJunctionStatus(), c.icon);
+        EXPECT_EQ(EntryOf(c.type, c.info).GetJunctionStatus(), c.icon);
     }
 
     CLogCapture log;
-    EXPECT_EQ(Junction(J::EJunctionType(32), J::JINone).GetJunctionStatus(), 0);
+    EXPECT_EQ(EntryOf(J::EJunctionType(32), J::JINone).GetJunctionStatus(), 0);
     EXPECT_EQ(log.CountContaining("Unknown junction type"), 1u);
 }
 
@@ -170,23 +170,23 @@ TEST(CJunctionEntryTest, AStreetNameChangeNeedsBothNamesOrBothNumbers)
 TEST(CJunctionEntryTest, SignificanceWeighsTheOtherRoads)
 {
     CJunctionEntry junction;
-    junction.fromAttributes = Road(2);
-    junction.toAttributes = Road(2);
+    junction.fromAttributes = RoadOfClass(2);
+    junction.toAttributes = RoadOfClass(2);
     junction.fromRoadIndex = 0;
     junction.toRoadIndex = 1;
     junction.roads.resize(3);
-    junction.roads[0].m_attributes = Road(2);
-    junction.roads[1].m_attributes = Road(2);
-    junction.roads[2].m_attributes = Road(4);
+    junction.roads[0].m_attributes = RoadOfClass(2);
+    junction.roads[1].m_attributes = RoadOfClass(2);
+    junction.roads[2].m_attributes = RoadOfClass(4);
     EXPECT_FALSE(junction.IsValidInternal());
     EXPECT_FALSE(junction.IsValidNonInternal());
 
-    junction.roads[2].m_attributes = Road(3);
+    junction.roads[2].m_attributes = RoadOfClass(3);
     EXPECT_TRUE(junction.IsValidInternal());
     EXPECT_TRUE(junction.IsValidNonInternal());
 
-    junction.roads[2].m_attributes = Road(4);
-    junction.toAttributes = Road(2, /*ramp=*/true);
+    junction.roads[2].m_attributes = RoadOfClass(4);
+    junction.toAttributes = RoadOfClass(2, /*ramp=*/true);
     EXPECT_TRUE(junction.IsValidInternal());
     EXPECT_TRUE(junction.IsValidNonInternal());
 }
@@ -194,18 +194,18 @@ TEST(CJunctionEntryTest, SignificanceWeighsTheOtherRoads)
 TEST(CJunctionEntryTest, PriorityRoadsSilenceTheManoeuvre)
 {
     CJunctionEntry junction;
-    junction.fromAttributes = Road(2, false, true);
-    junction.toAttributes = Road(2, false, true);
+    junction.fromAttributes = RoadOfClass(2, false, true);
+    junction.toAttributes = RoadOfClass(2, false, true);
     EXPECT_TRUE(junction.DontSayManeuver());
     EXPECT_FALSE(junction.IsTherePriorityManeuver());
 
-    junction.toAttributes = Road(2);
+    junction.toAttributes = RoadOfClass(2);
     junction.roads = {{}, {}, {}};
-    junction.roads[0].m_attributes = Road(2, false, true);
-    junction.roads[2].m_attributes = Road(3, false, true);
+    junction.roads[0].m_attributes = RoadOfClass(2, false, true);
+    junction.roads[2].m_attributes = RoadOfClass(3, false, true);
     EXPECT_FALSE(junction.DontSayManeuver());
     EXPECT_TRUE(junction.IsTherePriorityManeuver());
-    junction.roads[2].m_attributes = Road(3);
+    junction.roads[2].m_attributes = RoadOfClass(3);
     EXPECT_TRUE(junction.DontSayManeuver());
     EXPECT_FALSE(junction.IsTherePriorityManeuver());
 }

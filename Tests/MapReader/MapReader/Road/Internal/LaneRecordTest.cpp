@@ -15,7 +15,7 @@ using MapReader::LanesInfo::LaneRecord;
 
 using MorvaTest::kAustria;
 
-LaneRecord Parse(const std::vector<uint8_t>& payload)
+LaneRecord LaneRecordOf(const std::vector<uint8_t>& payload)
 {
     return MapReader::LanesInfo::ParseLaneRecord(kAustria, payload.data(), payload.size());
 }
@@ -31,31 +31,32 @@ std::vector<uint16_t> EntryWords(const LaneRecord& record, size_t lane)
 // The record examples of the lane format, as golden payload bytes.
 TEST(LaneRecordTest, TheFormatExamplesParse)
 {
-    const LaneRecord none = Parse({0x00});
+    const LaneRecord none = LaneRecordOf({0x00});
     EXPECT_EQ(none.connectivity.GetLanesCount(), 0);
     EXPECT_EQ(none.connectivity.GetConectivityCount(), 0u);
 
     // A lane word with bit 31 set has no entries and keeps its word without the bit.
-    const LaneRecord bare = Parse({0x02, 0x05, 0x00, 0x00, 0x80});
+    const LaneRecord bare = LaneRecordOf({0x02, 0x05, 0x00, 0x00, 0x80});
     EXPECT_EQ(bare.connectivity.GetLane(0).GetLaneData(), 5u);
     EXPECT_TRUE(bare.entries.at(0).empty());
 
     // 0x002B: direction 1, vehicle types 5, another entry follows; 0x002A ends the lane's list. One more byte C = 0
     // is an empty connection list.
-    const LaneRecord twoEntries = Parse({0x02, 0x01, 0x00, 0x00, 0x00, 0x2B, 0x00, 0x2A, 0x00, 0x00});
+    const LaneRecord twoEntries = LaneRecordOf({0x02, 0x01, 0x00, 0x00, 0x00, 0x2B, 0x00, 0x2A, 0x00, 0x00});
     EXPECT_EQ(EntryWords(twoEntries, 0), (std::vector<uint16_t>{0x2B, 0x2A}));
     EXPECT_EQ(twoEntries.entries[0].front().m_dwTimePeriod, CVechDirInfo::kNoPeriod);
     EXPECT_EQ(twoEntries.connectivity.GetConectivityCount(), 0u);
 
     // With time periods each entry carries its text offset.
-    const LaneRecord timed = Parse({0x03, 0x01, 0x00, 0x00, 0x00, 0x2B, 0x00, 0x10, 0x00, 0x2A, 0x00, 0x20, 0x01});
+    const LaneRecord timed =
+        LaneRecordOf({0x03, 0x01, 0x00, 0x00, 0x00, 0x2B, 0x00, 0x10, 0x00, 0x2A, 0x00, 0x20, 0x01});
     ASSERT_TRUE(timed.hasTimePeriods);
     EXPECT_EQ(timed.entries[0].front().m_dwTimePeriod, 0x10u);
     EXPECT_EQ(timed.entries[0].back().m_dwTimePeriod, 0x120u);
 
     // A connection set with K = 2 road offsets and M = 3 pairs.
     LaneRecord connected =
-        Parse({0x00, 0x01, 0x02, 0x08, 0x00, 0x00, 0x00, 0x09, 0x01, 0x00, 0x00, 0x03, 0x01, 0x10, 0x31});
+        LaneRecordOf({0x00, 0x01, 0x02, 0x08, 0x00, 0x00, 0x00, 0x09, 0x01, 0x00, 0x00, 0x03, 0x01, 0x10, 0x31});
     ASSERT_EQ(connected.connectivity.GetConectivityCount(), 1u);
     const CConectedArray& set = connected.connectivity.GetConnectivity(0);
     ASSERT_EQ(set.GetOffsetsCount(), 2u);
@@ -79,7 +80,7 @@ TEST(LaneRecordTest, APayloadThatEndsInsideAFieldIsRefused)
     for (const std::vector<uint8_t>& payload : cut)
     {
         SCOPED_TRACE(payload.size());
-        EXPECT_THROW(Parse(payload), Library::IStream<unsigned char>::out_of_range);
+        EXPECT_THROW(LaneRecordOf(payload), Library::IStream<unsigned char>::out_of_range);
     }
 }
 }  // namespace
