@@ -1,6 +1,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/ParentReduction.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
 
 #include "Search/Source/Search/Geocoder/CFTSearchTask.h"
@@ -318,7 +319,7 @@ bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResu
         std::shared_ptr<CTrieSearchData> entry = search.dataCache().getSearchType(type, hit.m_target);
         if (!entry)
             continue;
-        if (const auto* street = dynamic_cast<const CSearchStreet*>(entry.get()))
+        if (const CSearchStreet* street = EntryOfType<CSearchStreet>(entry.get()))
         {
             if (street->isCityCenter() || !street->getBoundary().IsValid())
                 continue;

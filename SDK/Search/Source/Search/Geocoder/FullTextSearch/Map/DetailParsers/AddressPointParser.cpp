@@ -2,11 +2,11 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/AddressInterval/HouseNumberDistance.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
-#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/ContinueWith.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/StreetParsers.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/StreamUtils.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
 

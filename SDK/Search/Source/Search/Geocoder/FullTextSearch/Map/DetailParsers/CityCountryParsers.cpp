@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 
 namespace Search
 {
@@ -77,7 +78,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserCity::parse(const std::shar
                                                                  std::shared_ptr<CTrieSearchData> entry,
                                                                  const CDetailRequest&) const
 {
-    const auto* city = dynamic_cast<const CSearchCity*>(entry.get());
+    const CSearchCity* city = EntryOfType<CSearchCity>(entry.get());
     if (city == nullptr)
         return DetailAnswers::Refused("no city entry");
     return DetailAnswers::Ready(Success, parse(*fts, *city));

@@ -5,6 +5,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/PoiCategorySearch.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 
@@ -57,7 +58,7 @@ Library::LONGRECT Area(const CFullTextSearch& fts, const CDetailRequest& request
     const COfflineSearchResultId& id = IdOf(request);
     if (id.m_parentType == SearchData::City)
     {
-        const auto city = std::dynamic_pointer_cast<CSearchCity>(Entry(fts, SearchData::City, id.m_parentIndex));
+        const auto city = EntryOfType<CSearchCity>(Entry(fts, SearchData::City, id.m_parentIndex));
         if (city)
             return CDetailParserCity::parseBoundary(*city);
     }

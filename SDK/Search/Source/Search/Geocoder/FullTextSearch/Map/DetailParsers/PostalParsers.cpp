@@ -5,6 +5,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CityCountryParsers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 
 #include "Search/Source/Search/Geocoder/SearchWork.h"
 
@@ -39,7 +40,7 @@ Library::CFuture<std::shared_ptr<CDetailPostal>> CDetailParserPostal::parse(cons
             for (const uint32_t index : cities)
             {
                 const std::unique_ptr<CTrieSearchData> read = fts->dataCache().getSearchType(SearchData::City, index);
-                const auto* city = dynamic_cast<const CSearchCity*>(read.get());
+                const CSearchCity* city = EntryOfType<CSearchCity>(read.get());
                 if (city == nullptr)
                     continue;
                 area.Grow(CDetailParserCity::parse(*fts, *city)->getRectangle());

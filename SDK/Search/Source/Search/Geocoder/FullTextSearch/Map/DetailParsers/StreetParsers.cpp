@@ -3,6 +3,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/Internal/DetailAnswers.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/StreamUtils.h"
 
 #include "Library/Source/File/CFile.h"
@@ -118,7 +119,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserStreet::parse(const std::sh
                                                                    std::shared_ptr<CTrieSearchData> entry,
                                                                    const CDetailRequest&) const
 {
-    const auto* street = dynamic_cast<const CSearchStreet*>(entry.get());
+    const CSearchStreet* street = EntryOfType<CSearchStreet>(entry.get());
     if (street == nullptr)
         return DetailAnswers::Refused("no street entry");
     return parseRoads(*fts, *street)
@@ -143,7 +144,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserStreetServer::parse(const s
                                                                          std::shared_ptr<CTrieSearchData> entry,
                                                                          const CDetailRequest&) const
 {
-    const auto* street = dynamic_cast<const CSearchStreet*>(entry.get());
+    const CSearchStreet* street = EntryOfType<CSearchStreet>(entry.get());
     if (street == nullptr)
         return DetailAnswers::Refused("no street entry");
     auto detail = std::make_shared<CDetailStreet>();

@@ -1,8 +1,8 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/ResultBuilder/ResultNames.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
-#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 

@@ -1,4 +1,4 @@
-#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/EntryOfType.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchDataFactory.h"
 
