@@ -231,6 +231,8 @@ function(morva_precompile_shared_headers)
       set(program ON)
     endif()
     string(REPLACE ";" " " kind "${options} ${covered} ${program}")
+    # The header is C++, so an option for C++ files only is an option for it too.
+    string(REGEX REPLACE "\\$<\\$<COMPILE_LANGUAGE:CXX>:([^<>]*)>" "\\1" kind "${kind}")
     list(FIND kinds "${kind}" number)
     if(number EQUAL -1)
       list(LENGTH kinds number)
