@@ -165,18 +165,42 @@ function(morva_add_test)
   set_property(GLOBAL APPEND PROPERTY MORVA_TEST_PROGRAMS ${ARG_NAME}Tests)
 endfunction()
 
-# GoogleTest and the standard headers that most test files include, parsed once per test binary instead of once
-# per file: they are most of what a test file costs to compile. The units library too in the binaries that link it
-# (the speeds of the map records bring it into most test files), with the definitions that select its units. Clang
-# leaves the time stamp out of the header so that ccache can reuse what was compiled with it.
-set(MORVA_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> <algorithm> <atomic> <chrono> <cmath> <filesystem> <functional>
-    <map> <memory> <mutex> <optional> <sstream> <stdexcept> <string> <thread> <unordered_map> <vector>
-    "$<$<IN_LIST:DISABLE_PREDEFINED_UNITS,$<TARGET_PROPERTY:COMPILE_DEFINITIONS>>:<units.h$<ANGLE-R>>")
-function(morva_precompile_test_headers target)
-  target_precompile_headers(${target} PRIVATE ${MORVA_TEST_PRECOMPILED_HEADERS})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+# An empty file, the one source of the targets that only compile a precompiled header.
+function(morva_empty_source out_var)
+  set(path "${CMAKE_BINARY_DIR}/MorvaEmpty.cpp")
+  if(NOT EXISTS "${path}")
+    file(WRITE "${path}" "")
   endif()
+  set(${out_var} "${path}" PARENT_SCOPE)
+endfunction()
+
+# GoogleTest, the units library and the standard headers that most test files include, parsed once for all the
+# test binaries instead of once per file: they are most of what a test file costs to compile. The binaries are
+# compiled alike, so that one header serves them all; every one takes the units library's definitions, which
+# select its units (the speeds of the map records bring it into most test files). Clang leaves the time stamp out
+# of the header so that ccache can reuse what was compiled with it.
+set(MORVA_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> <algorithm> <atomic> <chrono> <cmath> <filesystem> <functional>
+    <map> <memory> <mutex> <optional> <sstream> <stdexcept> <string> <thread> <unordered_map> <vector> <units.h>)
+
+# The target that compiles them, made once before the test areas; compiled as the test binaries' files are, and
+# position independent as programs are.
+function(morva_add_test_headers)
+  morva_empty_source(empty_source)
+  add_library(MorvaTestHeaders OBJECT "${empty_source}")
+  set_property(TARGET MorvaTestHeaders PROPERTY POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(MorvaTestHeaders PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${MORVA_WARNINGS}
+                         ${MORVA_TEST_CODE_FLAGS})
+  target_link_libraries(MorvaTestHeaders PRIVATE GTest::gtest units::units)
+  target_precompile_headers(MorvaTestHeaders PRIVATE ${MORVA_TEST_PRECOMPILED_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(MorvaTestHeaders PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+endfunction()
+
+# Gives a test binary the headers and the units library's definitions they were compiled with.
+function(morva_precompile_test_headers target)
+  target_link_libraries(${target} PRIVATE units::units)
+  target_precompile_headers(${target} REUSE_FROM MorvaTestHeaders)
 endfunction()
 
 # The standard headers that most files include, parsed once in the sanitizer tree for the libraries without a
@@ -196,10 +220,7 @@ endfunction()
 
 function(morva_precompile_shared_headers)
   get_property(targets GLOBAL PROPERTY MORVA_SHARED_HEADER_TARGETS)
-  set(empty_source "${CMAKE_BINARY_DIR}/MorvaSharedHeaders.cpp")
-  if(targets AND NOT EXISTS "${empty_source}")
-    file(WRITE "${empty_source}" "")
-  endif()
+  morva_empty_source(empty_source)
   set(kinds "")
   foreach(target IN LISTS targets)
     get_target_property(options ${target} COMPILE_OPTIONS)
@@ -210,6 +231,8 @@ function(morva_precompile_shared_headers)
       set(program ON)
     endif()
     string(REPLACE ";" " " kind "${options} ${covered} ${program}")
+    # The header is C++, so an option for C++ files only is an option for it too.
+    string(REGEX REPLACE "\\$<\\$<COMPILE_LANGUAGE:CXX>:([^<>]*)>" "\\1" kind "${kind}")
     list(FIND kinds "${kind}" number)
     if(number EQUAL -1)
       list(LENGTH kinds number)

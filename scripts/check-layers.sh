@@ -58,6 +58,14 @@ reach() {  # every module that $1 may include, itself first
 }
 for name in "${!depends[@]}"; do reachable[$name]="$(reach "$name")"; done
 
+# Every quoted include of the checked files, read in one pass: a process per file would cost seconds.
+declare -A includes
+while IFS= read -r line; do
+  name="${line#*\"}"
+  includes[${line%%:*}]+="${name%\"}"$'\n'
+done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -exec \
+           grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' {} +)
+
 status=0
 while IFS= read -r file; do
   module_of "${file%/*}"; own="$module"
@@ -65,6 +73,7 @@ while IFS= read -r file; do
     echo "error: $file is in a folder that no module builds" >&2; status=1; continue
   fi
   while IFS= read -r name; do
+    [ -n "$name" ] || continue
     resolve "${file%/*}" "$name"
     [ -n "$found" ] || continue
     module_of "${found%/*}"; other="$module"
@@ -75,6 +84,6 @@ while IFS= read -r file; do
     elif [[ ${reachable[$own]} != *" $other "* ]]; then
       echo "error: $file includes $found, but $own does not depend on $other" >&2; status=1
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done <<<"${includes[$file]-}"
 done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
 exit $status
