@@ -39,8 +39,10 @@ case "${1:-}" in
     scripts/check-layers.sh build/test
     cmake --build build/test -j "$jobs"
     slowest_steps build/test
+    # Two entries more than cores: some entries mostly wait (replays paced in real time, deadlines), and the
+    # load test's busy loops would take the cores they leave idle.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build/test --output-on-failure -j "$jobs"
+      ctest --test-dir build/test --output-on-failure -j "$((jobs + 2))"
     scripts/fuzz.sh build/test
     ;;
   tsan)
