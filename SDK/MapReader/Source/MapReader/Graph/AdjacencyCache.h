@@ -80,6 +80,8 @@ public:
     void Clear();
     size_t GetCount() const { return m_cache.GetCount(); }
     size_t GetCapacity() const;
+    // Counts the clears.
+    uint64_t GetGeneration() const { return m_nGeneration.load(std::memory_order_acquire); }
 
 private:
     using TFile = std::pair<uint32_t, uint8_t>;  // packed code, level

@@ -101,6 +101,8 @@ public:
     Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to);
 
     size_t GetCachedCount() const { return m_pCache->GetCount(); }
+    // Changes whenever maps are loaded or released: a junction read before may belong to a map that has gone.
+    uint64_t GetMapsGeneration() const { return m_pCache->GetGeneration(); }
 
     // The elements the facade made of cached junctions, by request, while the junction stays cached: a walk that
     // comes back to a junction by the same road gets the same elements without making them again.

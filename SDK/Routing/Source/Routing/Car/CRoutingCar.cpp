@@ -21,6 +21,7 @@
 #include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
 #include "Routing/Source/Routing/Common/InverseScouting/InverseScouting.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/Restrictions/SearchRestrictions.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -84,9 +85,11 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
 
     const auto& targetRoad = to->GetCtrlPtProfile().GetNAPRoad();
     const bool targetInIpmBlock = targetRoad->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+    // The backward search, the walk around the target and the forward search meet many of the same junctions.
+    auto junctions = std::make_shared<SearchJunctions>(provider);
     InverseScouting scouting(provider, start, target, m_nVisitedVertices, settings, avoids, m_logicBundle,
-                             targetInIpmBlock, kBackwardSearchLimit);
-    LoadAdjacentElements loader(&m_nVisitedVertices, provider, m_logicBundle, &avoids,
+                             targetInIpmBlock, kBackwardSearchLimit, junctions.get());
+    LoadAdjacentElements loader(std::move(junctions), &m_nVisitedVertices, m_logicBundle, &avoids,
                                 Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays);
     m_pFilterManager = CreateAdjacentElementFilters(std::move(scouting), std::move(loader),
                                                     TruckRoadFilter(provider, settings.m_routingSettings));

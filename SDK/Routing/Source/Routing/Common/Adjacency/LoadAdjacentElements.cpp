@@ -30,17 +30,25 @@ bool Exists(int levelOffset)
 }
 }  // namespace
 
-LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
-                                           Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings,
-                                           bool ignoreOneWays)
-    : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),
-      m_pMaps(&maps), m_junctions(maps)
+LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps,
+                                           LogicBundle bundle, Routing::CAvoids* avoids,
+                                           const Routing::CRouteComputeSettings& settings, bool ignoreOneWays)
+    : LoadAdjacentElements(std::make_shared<SearchJunctions>(maps), expansionCounter, std::move(bundle), avoids,
+                           settings, ignoreOneWays)
 {
-    m_distances.Compute(maps, m_bundle.m_toInfo, settings);
+}
+
+LoadAdjacentElements::LoadAdjacentElements(std::shared_ptr<SearchJunctions> junctions, uint32_t* expansionCounter,
+                                           LogicBundle bundle, Routing::CAvoids* avoids,
+                                           const Routing::CRouteComputeSettings& settings, bool ignoreOneWays)
+    : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),
+      m_pMaps(&junctions->Provider()), m_pJunctions(std::move(junctions))
+{
+    m_distances.Compute(*m_pJunctions, m_bundle.m_toInfo, settings);
 }
 
 LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps)
-    : m_store(false), m_pMaps(&maps), m_junctions(maps)
+    : m_store(false), m_pMaps(&maps), m_pJunctions(std::make_shared<SearchJunctions>(maps))
 {
 }
 
@@ -197,6 +205,6 @@ std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::GoUp(int upperOffset, con
 std::shared_ptr<CAdjacentBuffer> LoadAdjacentElements::Read(uint32_t offset, uint8_t level, const Library::CIso& iso,
                                                             bool pedestrian) const
 {
-    return m_junctions.Get(JunctionRequest(iso, offset, level, pedestrian));
+    return m_pJunctions->Get(JunctionRequest(iso, offset, level, pedestrian));
 }
 }  // namespace RouteCompute

@@ -38,6 +38,9 @@ public:
     // roads read per expansion. The provider and the avoids must outlive the loader.
     LoadAdjacentElements(uint32_t* expansionCounter, MapReaderServiceProvider& maps, LogicBundle bundle,
                          Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings, bool ignoreOneWays);
+    // The same, reading through the junctions that the search's other walks (the backward search) share with it.
+    LoadAdjacentElements(std::shared_ptr<SearchJunctions> junctions, uint32_t* expansionCounter, LogicBundle bundle,
+                         Routing::CAvoids* avoids, const Routing::CRouteComputeSettings& settings, bool ignoreOneWays);
     // Default thresholds, no endpoints, avoids or counter; reads nothing.
     explicit LoadAdjacentElements(MapReaderServiceProvider& maps);
 
@@ -77,7 +80,8 @@ private:
     LogicBundle m_bundle;
     uint32_t* m_pExpansionCounter = nullptr;
     MapReaderServiceProvider* m_pMaps;
-    // Most junctions are entered by several roads; the loader only copies from them.
-    mutable SearchJunctions m_junctions;
+    // Most junctions are entered by several roads, and many were read by the walk around the target; the loader
+    // only copies from them.
+    std::shared_ptr<SearchJunctions> m_pJunctions;
 };
 }  // namespace RouteCompute

@@ -1,7 +1,7 @@
 #include "Routing/Source/Routing/Common/Adjacency/ToEndDistances.h"
 
 #include "Routing/Source/Routing/Common/Adjacency/Internal/JunctionRequest.h"
-#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/MapAccess/SearchJunctions.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -39,7 +39,7 @@ void RaiseTo(double& distance, double candidate)
 }
 }  // namespace
 
-void ToEndDistances::Compute(MapReaderServiceProvider& maps, const ComputeEndpointInfo& target,
+void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointInfo& target,
                              const Routing::CRouteComputeSettings& settings)
 {
     std::deque<PriorityFrontEntry> pool;
@@ -63,7 +63,7 @@ void ToEndDistances::Compute(MapReaderServiceProvider& maps, const ComputeEndpoi
         const CGraphElement& element = entry.GetCurrentElement();
         if (element.GetToPointOffset() == 0)
             continue;
-        const std::shared_ptr<CAdjacentBuffer> junction = maps.GetAdjacentElementsForMap(JunctionRequest(
+        const std::shared_ptr<CAdjacentBuffer> junction = junctions.GetInMap(JunctionRequest(
             element.GetIso(), element.GetToPointOffset(), element.GetGraphLevel(), /*pedestrian=*/false));
         if (!junction)
             throw std::logic_error("Nullptr funkcia ComputeToEndDistances volanie GetAdjacentElementsForMapOld");

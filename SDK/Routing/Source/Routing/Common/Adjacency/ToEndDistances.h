@@ -13,7 +13,7 @@ class CRouteComputeSettings;
 
 namespace RouteCompute
 {
-class MapReaderServiceProvider;
+class SearchJunctions;
 struct ComputeEndpointInfo;
 
 // The lower bound of the level-3 threshold, metres.
@@ -26,17 +26,17 @@ inline constexpr double GL3MaxDistToEndToLowerGLDefault = 35000.0;
 // surroundings they grow, so the search keeps the fine levels longer.
 //
 //   ToEndDistances distances;
-//   distances.Compute(maps, bundle.m_toInfo, settings);   // reads map data, may throw
+//   distances.Compute(junctions, bundle.m_toInfo, settings);   // reads map data, may throw
 //   if (distanceToTarget >= distances.T1()) ...
 class ToEndDistances
 {
 public:
     static constexpr size_t kRoadClasses = 6;
 
-    // Walks the graph around the target's primary junction and derives the thresholds. A failed read throws the
-    // provider's std::logic_error, a junction that reads as nothing std::logic_error, a road class of 6 or more
-    // std::out_of_range.
-    void Compute(MapReaderServiceProvider& maps, const ComputeEndpointInfo& target,
+    // Walks the graph around the target's primary junction, reading through the search's junctions, and derives
+    // the thresholds. A failed read throws the provider's std::logic_error, a junction that reads as nothing
+    // std::logic_error, a road class of 6 or more std::out_of_range.
+    void Compute(SearchJunctions& junctions, const ComputeEndpointInfo& target,
                  const Routing::CRouteComputeSettings& settings);
 
     // Notes a junction with an upper-level link, reached at the walk's iteration over a road of roadClass;

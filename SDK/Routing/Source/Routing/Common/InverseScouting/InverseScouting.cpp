@@ -45,9 +45,9 @@ CGraphElement StartElement(const ComputeEndpointInfo& target)
 class BackwardTree
 {
 public:
-    BackwardTree(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
-                 BackwardEdgeCost cost, PriorityFront& front, std::deque<PriorityFrontEntry>& entries)
-        : m_junctions(provider), m_rSettings(settings), m_cost(std::move(cost)), m_rFront(front), m_rEntries(entries)
+    BackwardTree(SearchJunctions& junctions, const Routing::CRouteComputeSettings& settings, BackwardEdgeCost cost,
+                 PriorityFront& front, std::deque<PriorityFrontEntry>& entries)
+        : m_rJunctions(junctions), m_rSettings(settings), m_cost(std::move(cost)), m_rFront(front), m_rEntries(entries)
     {
     }
 
@@ -80,7 +80,7 @@ private:
         start.m_iso = element.GetIso();
         start.m_nOffset = int32_t(element.GetToPointOffset());
         start.m_nGraphLevel = element.GetGraphLevel();
-        const std::shared_ptr<CAdjacentBuffer> junction = m_junctions.Get(start);
+        const std::shared_ptr<CAdjacentBuffer> junction = m_rJunctions.Get(start);
         if (!junction)
         {
             MORVA_LOG(Error) << "Routing: Could not get adjacent elements for Inverse Scounting.";
@@ -111,7 +111,7 @@ private:
     }
 
     // The backward search reaches most junctions by several roads.
-    SearchJunctions m_junctions;
+    SearchJunctions& m_rJunctions;
     const Routing::CRouteComputeSettings& m_rSettings;
     BackwardEdgeCost m_cost;
     PriorityFront& m_rFront;
@@ -122,7 +122,8 @@ private:
 InverseScouting::InverseScouting(MapReaderServiceProvider& provider, const Library::LONGPOSITION& from,
                                  const Library::LONGPOSITION& to, uint32_t& visited,
                                  const Routing::CRouteComputeSettings& settings, const Routing::CAvoids& avoids,
-                                 const LogicBundle& bundle, bool targetInIPMBlock, unsigned int radius)
+                                 const LogicBundle& bundle, bool targetInIPMBlock, unsigned int radius,
+                                 SearchJunctions* junctions)
     : m_dRadius(radius)
 {
     m_pFront = PriorityFrontFactory::CreatePriorityFront(m_fronts, PriorityFrontFactory::SingleQueue, from, to,
@@ -130,7 +131,8 @@ InverseScouting::InverseScouting(MapReaderServiceProvider& provider, const Libra
     BackwardEdgeCost cost(settings, avoids, bundle.m_nCostScale, bundle.m_targetPosition, targetInIPMBlock,
                           [&provider](int offset, const Library::CIso& iso, const MapReader::CObjectId& road)
                           { return provider.GetProhibitedManeuver(offset, iso, road, /*backward=*/true); });
-    BackwardTree tree(provider, settings, std::move(cost), *m_pFront, m_entries);
+    std::optional<SearchJunctions> own;
+    BackwardTree tree(junctions ? *junctions : own.emplace(provider), settings, std::move(cost), *m_pFront, m_entries);
 
     m_pFront->Add(PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         m_entries, 0.0, 0.0, StartElement(bundle.m_toInfo), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, m_pFront, nullptr));

@@ -19,6 +19,7 @@ class CRouteComputeSettings;
 namespace RouteCompute
 {
 class MapReaderServiceProvider;
+class SearchJunctions;
 struct AdjacentElementFilteringContext;
 struct ElementCostContext;
 struct LogicBundle;
@@ -37,11 +38,12 @@ class InverseScouting
 public:
     // Runs the whole backward search. visited is the forward search's expansion counter, which the backward
     // expansions count into; radius (metres) is where a forward search that met the tree stops near the target.
+    // The junctions are read through those the forward search keeps, when given, for it to find them read.
     // A failed map read throws the map access's std::logic_error.
     InverseScouting(MapReaderServiceProvider& provider, const Library::LONGPOSITION& from,
                     const Library::LONGPOSITION& to, uint32_t& visited, const Routing::CRouteComputeSettings& settings,
                     const Routing::CAvoids& avoids, const LogicBundle& bundle, bool targetInIPMBlock,
-                    unsigned int radius);
+                    unsigned int radius, SearchJunctions* junctions = nullptr);
     InverseScouting(InverseScouting&&) = default;
     InverseScouting& operator=(InverseScouting&&) = default;
     InverseScouting(const InverseScouting&) = delete;

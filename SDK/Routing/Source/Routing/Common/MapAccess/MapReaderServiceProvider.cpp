@@ -2,9 +2,10 @@
 
 #include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
 
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
-#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
@@ -120,6 +121,11 @@ bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* e
 bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, unsigned char level)
 {
     return Facade().LevelInterconnected(iso, level);
+}
+
+uint64_t MapReaderServiceProvider::GetMapsGeneration() const
+{
+    return MapReader::SharedGraphReader().GetMapsGeneration();
 }
 
 std::shared_ptr<MapReader::IMapServices> MapReaderServiceProvider::GetMapServices() const

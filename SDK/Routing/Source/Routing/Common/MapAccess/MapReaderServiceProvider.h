@@ -63,6 +63,8 @@ public:
     bool IsOsmProvider(const Library::CIso& iso) const;
     bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level);
     bool LevelInterconnected(const Library::CIso& iso, unsigned char level);
+    // Changes whenever maps are loaded or released: a junction read before may belong to a map that has gone.
+    uint64_t GetMapsGeneration() const;
     // The loaded maps' services, for the graph elements' speed-profile reads.
     std::shared_ptr<MapReader::IMapServices> GetMapServices() const;
 

@@ -11,19 +11,67 @@ namespace RouteCompute
 size_t SearchJunctions::TKeyHash::operator()(const TKey& key) const
 {
     const uint64_t folded = (uint64_t{key.iso} << 32 | static_cast<uint32_t>(key.offset)) ^
-                            (uint64_t{key.level} << 29) ^ (uint64_t{key.excludeWalkways} << 28);
+                            (uint64_t{key.level} << 29) ^ (uint64_t{key.excludeWalkways} << 28) ^
+                            (uint64_t{key.inMapAlone} << 27);
     return std::hash<uint64_t>()(folded * 0x9E3779B97F4A7C15ULL);
+}
+
+SearchJunctions::SearchJunctions(MapReaderServiceProvider& provider)
+    : m_pProvider(&provider), m_nMapsGeneration(provider.GetMapsGeneration())
+{
+}
+
+SearchJunctions::TKey SearchJunctions::KeyOf(const MapReader::CAdjacentBufferStart& request, bool inMapAlone)
+{
+    return {request.m_iso.GetPacked(), request.StartOffset(), request.m_nGraphLevel, request.m_bExcludeWalkways,
+            inMapAlone};
+}
+
+uint64_t SearchJunctions::Refresh()
+{
+    const uint64_t generation = m_pProvider->GetMapsGeneration();
+    if (generation != m_nMapsGeneration)
+    {
+        m_junctions.clear();
+        m_nMapsGeneration = generation;
+    }
+    return generation;
+}
+
+std::shared_ptr<CAdjacentBuffer> SearchJunctions::Find(const TKey& key) const
+{
+    const auto found = m_junctions.find(key);
+    return found != m_junctions.end() ? found->second : nullptr;
+}
+
+void SearchJunctions::Keep(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction, uint64_t generation)
+{
+    if (junction && m_junctions.size() < kRemembered && m_pProvider->GetMapsGeneration() == generation)
+        m_junctions.emplace(key, junction);
 }
 
 std::shared_ptr<CAdjacentBuffer> SearchJunctions::Get(const MapReader::CAdjacentBufferStart& request)
 {
-    const TKey key{request.m_iso.GetPacked(), request.StartOffset(), request.m_nGraphLevel,
-                   request.m_bExcludeWalkways};
-    if (const auto found = m_junctions.find(key); found != m_junctions.end())
-        return found->second;
+    const uint64_t generation = Refresh();
+    const TKey key = KeyOf(request, false);
+    if (std::shared_ptr<CAdjacentBuffer> junction = Find(key))
+        return junction;
     std::shared_ptr<CAdjacentBuffer> junction = m_pProvider->GetAdjacentElements(request);
-    if (junction && m_junctions.size() < kRemembered)
-        m_junctions.emplace(key, junction);
+    Keep(key, junction, generation);
+    return junction;
+}
+
+std::shared_ptr<CAdjacentBuffer> SearchJunctions::GetInMap(const MapReader::CAdjacentBufferStart& request)
+{
+    const uint64_t generation = Refresh();
+    const TKey key = KeyOf(request, false);
+    if (std::shared_ptr<CAdjacentBuffer> junction = Find(key); junction && !junction->IsConnectedToOtherMap())
+        return junction;
+    const TKey border = KeyOf(request, true);
+    if (std::shared_ptr<CAdjacentBuffer> junction = Find(border))
+        return junction;
+    std::shared_ptr<CAdjacentBuffer> junction = m_pProvider->GetAdjacentElementsForMap(request);
+    Keep(junction && junction->IsConnectedToOtherMap() ? border : key, junction, generation);
     return junction;
 }
 }  // namespace RouteCompute

@@ -14,9 +14,11 @@ namespace RouteCompute
 class MapReaderServiceProvider;
 
 // The junctions one search has read through the provider, by what decides the read (map, offset, level and the
-// walkway switch), so that a junction entered by several roads is read once. The junctions handed out are
-// shared between those roads: callers only read them. Past kRemembered junctions further ones are read each
-// time, so that a long search's memory stays bounded; a junction that read as nothing is asked again.
+// walkway switch), so that a junction entered by several roads, or met again by another walk of the same search
+// (the backward search, the walk around the target), is read once. The junctions handed out are shared between
+// those roads: callers only read them. Once maps are loaded or released, every junction is read again, as its map
+// may have gone. Past kRemembered junctions further ones are read each time, so that a long search's memory stays
+// bounded; a junction that read as nothing is asked again.
 //
 //   SearchJunctions junctions(provider);
 //   const std::shared_ptr<CAdjacentBuffer> junction = junctions.Get(request);
@@ -25,10 +27,15 @@ class SearchJunctions
 public:
     static constexpr size_t kRemembered = 16384;
 
-    explicit SearchJunctions(MapReaderServiceProvider& provider) : m_pProvider(&provider) {}
+    explicit SearchJunctions(MapReaderServiceProvider& provider);
 
     // The provider's junction for the request: null for none; a failed read throws the provider's error.
     std::shared_ptr<CAdjacentBuffer> Get(const MapReader::CAdjacentBufferStart& request);
+    // The same read in the request's map alone (GetAdjacentElementsForMap). A junction that does not continue in
+    // another map has the same roads either way and serves both; one that does is kept apart for each.
+    std::shared_ptr<CAdjacentBuffer> GetInMap(const MapReader::CAdjacentBufferStart& request);
+
+    MapReaderServiceProvider& Provider() const { return *m_pProvider; }
 
 private:
     struct TKey
@@ -37,6 +44,7 @@ private:
         int32_t offset = 0;
         uint8_t level = 0;
         bool excludeWalkways = false;
+        bool inMapAlone = false;  // a border junction as its own map has it
         bool operator==(const TKey&) const = default;
     };
     struct TKeyHash
@@ -44,7 +52,15 @@ private:
         size_t operator()(const TKey& key) const;
     };
 
+    static TKey KeyOf(const MapReader::CAdjacentBufferStart& request, bool inMapAlone);
+    // Forgets the junctions read before maps changed; the generation of the maps now.
+    uint64_t Refresh();
+    std::shared_ptr<CAdjacentBuffer> Find(const TKey& key) const;
+    // Unless maps changed since the read began in generation.
+    void Keep(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction, uint64_t generation);
+
     MapReaderServiceProvider* m_pProvider;
+    uint64_t m_nMapsGeneration;
     std::unordered_map<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions;
 };
 }  // namespace RouteCompute
