@@ -3,6 +3,7 @@
 #include "Root/Source/String/Utf8Iterator.h"
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,11 +45,14 @@ private:
 };
 
 // The rows of walks that nothing continues: three in turn, as a walk reads only the two rows before the one it
-// writes. Rows of queries of up to queryLength code points.
+// writes. Rows of queries of up to queryLength code points, taken from memory.
 class RowRing
 {
 public:
-    explicit RowRing(size_t queryLength = 0) : m_nRowSize(queryLength + 1), m_rows(kRows * m_nRowSize) {}
+    explicit RowRing(size_t queryLength, std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : m_nRowSize(queryLength + 1), m_rows(kRows * m_nRowSize, memory)
+    {
+    }
 
     float* Allocate()
     {
@@ -61,7 +65,7 @@ private:
     static constexpr size_t kRows = 3;
 
     size_t m_nRowSize;
-    std::vector<float> m_rows;
+    std::pmr::vector<float> m_rows;
     size_t m_nNext = 0;
 };
 

@@ -226,7 +226,7 @@ void Highlighter::DecodeQuery()
         rows += 2 * rowSize;
         longest = std::max(longest, decoded.size());
     }
-    m_rows = EditCost::RowRing(longest);
+    m_rows.emplace(longest, &m_scratch);
 }
 
 void Highlighter::DecodeText(const Root::CString& text)
@@ -286,7 +286,7 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
             // Only whether the cost is within the word's own limit counts: the walk stops once it cannot be. It
             // leaves the rows it starts from as they are.
             const auto [length, cost] = EditCost::TraverseWord(
-                query.start, m_rows, query.decoded, textView.substr(start, size), exact, kTokenCostLimit, ownLimit);
+                query.start, *m_rows, query.decoded, textView.substr(start, size), exact, kTokenCostLimit, ownLimit);
             if (cost > ownLimit)
                 continue;
             highlights.emplace_back(static_cast<int>(start), static_cast<int>(length));

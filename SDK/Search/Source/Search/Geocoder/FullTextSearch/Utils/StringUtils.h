@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,7 +111,8 @@ private:
     std::pmr::u32string m_queryText{&m_scratch};
     std::pmr::vector<float> m_startRows{&m_scratch};
     std::pmr::vector<Word> m_words{&m_scratch};
-    EditCost::RowRing m_rows;
+    // Made with the words, in the scratch.
+    std::optional<EditCost::RowRing> m_rows;
     // Scratch of one text, kept for the next: a result's labels are highlighted one after another. The text is
     // decoded once for all the query words; its words are (start, length) in code points.
     std::pmr::u32string m_text{&m_scratch};
