@@ -229,12 +229,14 @@ void Highlighter::DecodeQuery()
     m_rows.emplace(longest, &m_scratch);
 }
 
-void Highlighter::DecodeText(const Root::CString& text)
+bool Highlighter::DecodeText(const Root::CString& text)
 {
     m_text.clear();
     m_text.reserve(std::max<size_t>(text.GetBufferSize(), kUsualLabelSize));
-    // ASCII, as most labels are, takes its trie form byte by byte: no trie character is ASCII.
+    // ASCII, as most labels are, takes its trie form byte by byte: no trie character is ASCII. Its control bytes
+    // below the plain characters still count as trie characters.
     const std::string_view bytes(text.GetBuffer(), text.GetBufferSize());
+    bool plain = true;
     for (const char c : bytes)
     {
         if (!IsAsciiCharacter(c))
@@ -242,10 +244,13 @@ void Highlighter::DecodeText(const Root::CString& text)
             m_text.clear();
             for (const char32_t folded : toTrieIndex(text))
                 m_text.push_back(folded);
-            return;
+            return false;
         }
-        m_text.push_back(UpperAscii(static_cast<unsigned char>(c)));
+        const char32_t upper = UpperAscii(static_cast<unsigned char>(c));
+        plain = plain && upper >= TrieCharacters::kFirstPlain;
+        m_text.push_back(upper);
     }
+    return plain;
 }
 
 std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text, std::vector<bool>& matched,
@@ -256,7 +261,7 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
         return {};
     // Sized once for the text, at most a code point per byte and a word per two code points, and at least for
     // the usual label: kept for the next label, the scratch grows only for a longer one.
-    DecodeText(text);
+    const bool plain = DecodeText(text);
     m_textWords.clear();
     m_textWords.reserve(std::max((m_text.size() + 1) / 2, kUsualLabelSize / 2));
     for (size_t i = 0; i < m_text.size(); ++i)
@@ -281,12 +286,16 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
         const Word& query = m_words[k];
         const float ownLimit = std::min(limit, query.limit);
         const bool exact = k + 1 < m_words.size();
+        // Under the cheapest edit a word of a plain text is only compared.
+        const bool compared = plain && ownLimit < EditCost::kCheapestEdit;
         for (const auto& [start, size] : m_textWords)
         {
             // Only whether the cost is within the word's own limit counts: the walk stops once it cannot be. It
             // leaves the rows it starts from as they are.
-            const auto [length, cost] = EditCost::TraverseWord(
-                query.start, *m_rows, query.decoded, textView.substr(start, size), exact, kTokenCostLimit, ownLimit);
+            const std::u32string_view word = textView.substr(start, size);
+            const auto [length, cost] = compared ? EditCost::ComparePlainWord(query.decoded, word, exact)
+                                                 : EditCost::TraverseWord(query.start, *m_rows, query.decoded, word,
+                                                                          exact, kTokenCostLimit, ownLimit);
             if (cost > ownLimit)
                 continue;
             highlights.emplace_back(static_cast<int>(start), static_cast<int>(length));

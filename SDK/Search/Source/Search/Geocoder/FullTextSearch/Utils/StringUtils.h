@@ -99,8 +99,8 @@ private:
     static constexpr size_t kUsualLabelSize = 64;
 
     void DecodeQuery();
-    // The text's trie form into m_text.
-    void DecodeText(const Root::CString& text);
+    // The text's trie form into m_text; whether it holds only plain characters (no trie character can match two).
+    bool DecodeText(const Root::CString& text);
 
     // The decoded words and a usual label's scratch, in a buffer of the highlighter's own.
     static constexpr size_t kScratchBytes = 2048;
