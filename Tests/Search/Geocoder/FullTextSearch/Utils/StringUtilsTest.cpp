@@ -197,6 +197,10 @@ TEST(StringUtilsTest, UnderTheCheapestEditAHighlighterMatchesWordsFreely)
          "GRO\x03"
          "E STRASSE",
          {{0, 5}, {6, 3}}},
+        // Words of other scripts, decoded beside ASCII ones.
+        {{Text(U"\u0391\u0398\u0397\u039D\u0391"), "ODOS", Text(U"\u039F\u0394")},
+         Text(U"Odos \u0391\u0398\u0397\u039D\u0391 \u039F\u0394\u039F\u03A3"),
+         {{0, 4}, {5, 5}, {11, 2}}},
     };
     for (const auto& c : cases)
     {
