@@ -179,6 +179,37 @@ TEST(StringUtilsTest, AHighlighterFoldsEachTextWhateverTheOneBefore)
     }
 }
 
+TEST(StringUtilsTest, UnderTheCheapestEditAHighlighterMatchesWordsFreely)
+{
+    // Plain texts compared word by word, lower case folded; a text with a control byte of a trie character's value
+    // (3, a sharp s) still walked, which matches two letters with it.
+    const struct
+    {
+        Tokens words;
+        Root::CString text;
+        std::vector<std::pair<int, int>> highlights;
+    } cases[] = {
+        {{"RUE", "GRIM"}, "Rue Grimaldi", {{0, 3}, {4, 4}}},
+        {{"RUE", "GRIM"}, "rue GRIMALDI", {{0, 3}, {4, 4}}},
+        {{"RUE", "GRIM"}, "Ruelle Grimaldi", {{7, 4}}},
+        {{"GRIMALDI", "RUE"}, "Grimald Rue", {{8, 3}}},
+        {{"GROSSE", "STR"},
+         "GRO\x03"
+         "E STRASSE",
+         {{0, 5}, {6, 3}}},
+        // Words of other scripts, decoded beside ASCII ones.
+        {{Text(U"\u0391\u0398\u0397\u039D\u0391"), "ODOS", Text(U"\u039F\u0394")},
+         Text(U"Odos \u0391\u0398\u0397\u039D\u0391 \u039F\u0394\u039F\u03A3"),
+         {{0, 4}, {5, 5}, {11, 2}}},
+    };
+    for (const auto& c : cases)
+    {
+        StringUtils::Highlighter highlighter(c.words);
+        std::vector<bool> matched(c.words.size(), false);
+        EXPECT_EQ(highlighter.Compute(c.text, matched, 0.0f), c.highlights) << c.text.GetBuffer();
+    }
+}
+
 TEST(StringUtilsTest, FuzzyMatchesOfWordListsAndTexts)
 {
     float high = 0.0f;

@@ -25,9 +25,16 @@ TEST(HouseNumberDistanceTest, EarlierTokensWeighFarMoreThanLaterOnes)
         {"MAIN", {"MAIN"}, 0},
         {"12-14", {"12 14"}, 0},
         {"12 14", {"12", "14"}, 0},
-        {"Rue 7b", {"7b"}, 0},  // name tokens may be left out
+        {"Rue 7b", {"7b"}, 0},                          // name tokens may be left out
         {"1 2 3 4 5 6 7 8", {"1 2 3 4 5 6 7 8 9"}, 0},  // the ninth query token is dropped
         {"7", {"7", "A"}, 99 * 10000},
+        // Numbers alone: wrapped past the 32 bits and capped past the signed ones as their tokens are.
+        {"9", {"12"}, 3 * 1000000},
+        {"007", {"7"}, 0},
+        {"4294967297", {"1"}, 0},
+        {"3000000000", {"2147483646"}, 1 * 1000000},
+        {"12", {"A"}, 99 * 1000000},
+        {"12", {"12", "14"}, Search::kUnalignedDistance},
     };
     for (const auto& c : cases)
     {

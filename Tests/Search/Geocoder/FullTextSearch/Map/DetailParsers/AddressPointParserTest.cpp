@@ -55,16 +55,16 @@ protected:
     }
 
     // The map "mco" with the sample index, whose added street names the two blocks, loaded and opened for search.
-    void Open(const Damage& damage)
+    void Open(const Damage& damage, const std::vector<std::string>& numbers = kNumbers)
     {
         MapWriter::NameFile names;
-        for (const std::string& number : kNumbers)
+        for (const std::string& number : numbers)
             names.records.push_back({7, number});
         const MapWriter::WrittenNameFile writtenNames = MapWriter::EncodeNameFile(names);
 
         MapWriter::AddressPointFile points;
         points.blocks.resize(2);
-        for (size_t i = 0; i < kNumbers.size(); ++i)
+        for (size_t i = 0; i < numbers.size(); ++i)
         {
             const bool unreadable = damage.unreadableNumber == i;
             const uint32_t name =
@@ -172,6 +172,30 @@ TEST_P(AddressPointParserTest, TheNearestStoredNumberComesAlsoWhereTheMapLiesAbo
         EXPECT_EQ(Shown(TakeInTime(Parse(c.typed))), c.shown);
         m_search.reset();
         ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
+    }
+}
+
+// A street's block of more points than most, each with a text of its own: every point counts.
+TEST_P(AddressPointParserTest, EveryPointOfALongBlockIsMeasured)
+{
+    std::vector<std::string> numbers;
+    for (int number = 12; number <= 100; number += 2)
+        numbers.push_back(std::to_string(number));
+    ASSERT_NO_FATAL_FAILURE(Open({}, numbers));
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"100", "100 at 742440, order 0"},
+        {"99", "98 at 742430, order 1000000"},
+        {"77", "76 at 742320, order 1000000"},
+        {"14", "14 at 742010, order 0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(Shown(TakeInTime(Parse(c.typed))), c.shown);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -106,6 +107,8 @@ protected:
         std::vector<Search::CFullTextSearchResult> results(lists[0].begin(), lists[0].end());
         for (Search::CFullTextSearchResult& result : results)
             result.m_order = equalOrders ? 0 : result.m_order;
+        if (m_adjust)
+            m_adjust(results);
         const std::vector<Search::CFullTextSearchResult> once = results;
         for (size_t copy = 1; copy < copies; ++copy)
             results.insert(results.end(), once.begin(), once.end());
@@ -127,7 +130,43 @@ protected:
     bool m_failDetails = false;
     bool m_deferDetails = false;
     std::vector<Library::CPromise<Search::CGeocoderDetailResult>> m_later;
+    // Changes the pass's results before they are built.
+    std::function<void(std::vector<Search::CFullTextSearchResult>&)> m_adjust;
 };
+
+TEST_F(CSearchResultBuilderTest, EachNameTakesTheLanguageTagOfItsHit)
+{
+    // The street's hit and its city's in languages of the map's table (und, fre, ita, eng), apart and alike.
+    const struct
+    {
+        uint8_t street;
+        uint8_t city;
+        const char* streetTag;
+        const char* cityTag;
+    } cases[] = {
+        {3, 1, "EN", "FR"},
+        {1, 1, "FR", "FR"},
+        {2, 0, "IT", ""},
+        {0, 3, "", "EN"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.streetTag);
+        m_adjust = [&c](std::vector<Search::CFullTextSearchResult>& results)
+        {
+            for (Search::CFullTextSearchResult& result : results)
+            {
+                result.m_attributes->at(Type::Street).m_language = c.street;
+                result.m_attributes->at(Type::City).m_language = c.city;
+            }
+        };
+        const Built built = Build("Rue Grimaldi");
+        ASSERT_FALSE(built.empty());
+        const Search::CMapSearchResult& first = MapResult(built, 0);
+        EXPECT_EQ(first.m_nameLanguages[Type::Street], c.streetTag);
+        EXPECT_EQ(first.m_nameLanguages[Type::City], c.cityTag);
+    }
+}
 
 TEST_F(CSearchResultBuilderTest, LabelsAndHighlightsOfTheMatchedNames)
 {

@@ -6,15 +6,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace Search::EditCost
 {
 namespace
 {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-// The cost of an edit falls towards this and never below it.
-constexpr float kCheapestEdit = 0.4f;
 
 // The cost of an edit at i + j - 1 = k, for the positions of words of up to 255 characters: every row of a
 // lookup asks for them.
@@ -171,15 +168,12 @@ std::pair<unsigned long, float> Walk(Alignment& alignment, Rows& rows, std::u32s
     return exact ? std::make_pair(position, alignment.Whole(n)) : std::make_pair(result, best);
 }
 
-// Under the cheapest edit only free steps count, and on plain word characters a free step matches one query
-// character with an equal one: whether the word (exact) or its start is the query. Nothing when a trie character
-// of the word could match two.
-std::optional<bool> MatchesFreely(std::u32string_view query, std::u32string_view word, bool exact)
+// Whether the characters a free walk of the query would read from the word (all of it when exact, else as many
+// as the query has) are plain: none is a trie character that could match two.
+bool ReadsPlainly(std::u32string_view query, std::u32string_view word, bool exact)
 {
-    const std::u32string_view compared = exact ? word : word.substr(0, query.size());
-    if (!std::all_of(compared.begin(), compared.end(), [](char32_t c) { return c >= TrieCharacters::kFirstPlain; }))
-        return std::nullopt;
-    return compared == query;
+    const std::u32string_view read = exact ? word : word.substr(0, query.size());
+    return std::all_of(read.begin(), read.end(), [](char32_t c) { return c >= TrieCharacters::kFirstPlain; });
 }
 }  // namespace
 
@@ -193,12 +187,8 @@ std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& row
 std::pair<unsigned long, float> TraverseWord(const Alignment& start, RowRing& rows, std::u32string_view query,
                                              std::u32string_view word, bool exact, float limit, float bound)
 {
-    if (bound < kCheapestEdit && start.depth == 0)
-    {
-        if (const std::optional<bool> free = MatchesFreely(query, word, exact))
-            return *free ? std::make_pair(static_cast<unsigned long>(query.size()), 0.0f)
-                         : std::make_pair(0ul, kInfinity);
-    }
+    if (bound < kCheapestEdit && start.depth == 0 && ReadsPlainly(query, word, exact))
+        return ComparePlainWord(query, word, exact);
     Alignment alignment = start;
     return Walk(alignment, rows, query, word.begin(), word.end(), exact, limit, bound);
 }

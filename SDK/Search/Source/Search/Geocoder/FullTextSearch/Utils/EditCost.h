@@ -2,7 +2,9 @@
 
 #include "Root/Source/String/Utf8Iterator.h"
 
+#include <limits>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,11 +46,14 @@ private:
 };
 
 // The rows of walks that nothing continues: three in turn, as a walk reads only the two rows before the one it
-// writes. Rows of queries of up to queryLength code points.
+// writes. Rows of queries of up to queryLength code points, taken from memory.
 class RowRing
 {
 public:
-    explicit RowRing(size_t queryLength = 0) : m_nRowSize(queryLength + 1), m_rows(kRows * m_nRowSize) {}
+    explicit RowRing(size_t queryLength, std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : m_nRowSize(queryLength + 1), m_rows(kRows * m_nRowSize, memory)
+    {
+    }
 
     float* Allocate()
     {
@@ -61,7 +66,7 @@ private:
     static constexpr size_t kRows = 3;
 
     size_t m_nRowSize;
-    std::vector<float> m_rows;
+    std::pmr::vector<float> m_rows;
     size_t m_nNext = 0;
 };
 
@@ -95,10 +100,23 @@ std::pair<unsigned long, float> TraverseWord(Alignment& alignment, RowArena& row
                                              float limit);
 // TraverseWord from start, left as it is, for a caller that asks only whether the cost is within bound (at most
 // limit), on rows that nothing continues: the walk also stops once no longer word can come within it, and under
-// the cheapest edit a plain word from the first rows is compared instead. A cost within bound is TraverseWord's,
-// with its length; a cost over bound says that TraverseWord's is over it too.
+// the cheapest edit a plain word from the first rows is compared instead (ComparePlainWord). A cost within bound
+// is TraverseWord's, with its length; a cost over bound says that TraverseWord's is over it too.
 std::pair<unsigned long, float> TraverseWord(const Alignment& start, RowRing& rows, std::u32string_view query,
                                              std::u32string_view word, bool exact, float limit, float bound);
+
+// An edit costs at least this: under it only free steps count.
+inline constexpr float kCheapestEdit = 0.4f;
+
+// That bounded walk from the first rows under the cheapest edit, on a word without trie characters: a free step
+// matches a query character with an equal one, so the word (exact) or its start is the query, at no cost, or the
+// cost is over any such bound.
+inline std::pair<unsigned long, float> ComparePlainWord(std::u32string_view query, std::u32string_view word, bool exact)
+{
+    const bool same = exact ? word == query : word.starts_with(query);
+    return same ? std::make_pair(static_cast<unsigned long>(query.size()), 0.0f)
+                : std::make_pair(0ul, std::numeric_limits<float>::infinity());
+}
 
 // The cost of the query against the word (exact) or against its best prefix; length receives the word characters
 // that match.

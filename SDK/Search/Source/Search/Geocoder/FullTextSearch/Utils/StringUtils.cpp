@@ -31,15 +31,32 @@ constexpr std::array<char32_t, 50> kDelimiters = {
 constexpr float kLargest = std::numeric_limits<float>::max();
 constexpr float kTokenCostLimit = 1.7f;
 
-const std::array<char32_t, 50>& SortedDelimiters()
+constexpr std::array<char32_t, 50> kSortedDelimiters = []
 {
-    static const std::array<char32_t, 50> sorted = []
+    std::array<char32_t, 50> copy = kDelimiters;
+    std::sort(copy.begin(), copy.end());
+    return copy;
+}();
+
+constexpr std::array<bool, 128> kAsciiDelimiters = []
+{
+    std::array<bool, 128> table{};
+    for (const char32_t delimiter : kDelimiters)
     {
-        std::array<char32_t, 50> copy = kDelimiters;
-        std::sort(copy.begin(), copy.end());
-        return copy;
-    }();
-    return sorted;
+        if (delimiter < table.size())
+            table[delimiter] = true;
+    }
+    return table;
+}();
+
+// IsDelimiter, inline where texts are split character by character.
+bool IsDelimiterInline(char32_t c)
+{
+    // Most text is ASCII: its delimiters are looked up in a table, the others searched. Both are made when the
+    // library is compiled.
+    if (c < kAsciiDelimiters.size())
+        return kAsciiDelimiters[c];
+    return std::binary_search(kSortedDelimiters.begin(), kSortedDelimiters.end(), c);
 }
 
 bool InSet(char32_t c, const Root::CString& set)
@@ -82,21 +99,7 @@ const Root::CString TOKEN_DELIMITERS_CSTRING =
 
 bool IsDelimiter(char32_t c)
 {
-    // Most text is ASCII: its delimiters are looked up in a table, the others searched.
-    static const std::array<bool, 128> ascii = []
-    {
-        std::array<bool, 128> table{};
-        for (const char32_t delimiter : kDelimiters)
-        {
-            if (delimiter < table.size())
-                table[delimiter] = true;
-        }
-        return table;
-    }();
-    if (c < ascii.size())
-        return ascii[c];
-    const auto& sorted = SortedDelimiters();
-    return std::binary_search(sorted.begin(), sorted.end(), c);
+    return IsDelimiterInline(c);
 }
 
 Root::CString toAscii(const Root::CString& s)
@@ -209,43 +212,58 @@ void Highlighter::DecodeQuery()
     size_t bytes = 0;
     for (const Root::CString& token : m_tokens)
         bytes += token.GetBufferSize();
-    m_queryText.reserve(bytes);
+    m_queryText.resize(bytes);
     m_startRows.resize(2 * (bytes + m_tokens.size()));
     m_words.reserve(m_tokens.size());
     size_t longest = 0;
+    size_t end = 0;
     float* rows = m_startRows.data();
     for (const Root::CString& token : m_tokens)
     {
-        const size_t begin = m_queryText.size();
-        for (const char32_t c : token)
-            m_queryText.push_back(c);
-        const std::u32string_view decoded = std::u32string_view(m_queryText).substr(begin);
+        const size_t begin = end;
+        // Most words are ASCII: their bytes are their code points.
+        if (IsAscii(token))
+        {
+            for (const char c : std::string_view(token.GetBuffer(), token.GetBufferSize()))
+                m_queryText[end++] = static_cast<unsigned char>(c);
+        }
+        else
+        {
+            for (const char32_t c : token)
+                m_queryText[end++] = c;
+        }
+        const std::u32string_view decoded = std::u32string_view(m_queryText).substr(begin, end - begin);
         const size_t rowSize = decoded.size() + 1;
         m_words.push_back({decoded, EditCost::GetMaxCost(static_cast<int>(decoded.size()), kTokenCostLimit),
                            EditCost::StartAlignment(decoded, rows, rows + rowSize)});
         rows += 2 * rowSize;
         longest = std::max(longest, decoded.size());
     }
-    m_rows = EditCost::RowRing(longest);
+    m_rows.emplace(longest, &m_scratch);
 }
 
-void Highlighter::DecodeText(const Root::CString& text)
+bool Highlighter::DecodeText(const Root::CString& text)
 {
-    m_text.clear();
     m_text.reserve(std::max<size_t>(text.GetBufferSize(), kUsualLabelSize));
-    // ASCII, as most labels are, takes its trie form byte by byte: no trie character is ASCII.
+    // ASCII, as most labels are, takes its trie form byte by byte: no trie character is ASCII. Its control bytes
+    // below the plain characters still count as trie characters.
     const std::string_view bytes(text.GetBuffer(), text.GetBufferSize());
-    for (const char c : bytes)
+    m_text.resize(bytes.size());
+    bool plain = true;
+    for (size_t at = 0; at < bytes.size(); ++at)
     {
-        if (!IsAsciiCharacter(c))
+        if (!IsAsciiCharacter(bytes[at]))
         {
             m_text.clear();
             for (const char32_t folded : toTrieIndex(text))
                 m_text.push_back(folded);
-            return;
+            return false;
         }
-        m_text.push_back(UpperAscii(static_cast<unsigned char>(c)));
+        const char32_t upper = UpperAscii(static_cast<unsigned char>(bytes[at]));
+        plain = plain && upper >= TrieCharacters::kFirstPlain;
+        m_text[at] = upper;
     }
+    return plain;
 }
 
 std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text, std::vector<bool>& matched,
@@ -256,15 +274,15 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
         return {};
     // Sized once for the text, at most a code point per byte and a word per two code points, and at least for
     // the usual label: kept for the next label, the scratch grows only for a longer one.
-    DecodeText(text);
+    const bool plain = DecodeText(text);
     m_textWords.clear();
     m_textWords.reserve(std::max((m_text.size() + 1) / 2, kUsualLabelSize / 2));
     for (size_t i = 0; i < m_text.size(); ++i)
     {
-        if (IsDelimiter(m_text[i]))
+        if (IsDelimiterInline(m_text[i]))
             continue;
         const size_t start = i;
-        while (i < m_text.size() && !IsDelimiter(m_text[i]))
+        while (i < m_text.size() && !IsDelimiterInline(m_text[i]))
             ++i;
         m_textWords.emplace_back(start, i - start);
     }
@@ -281,17 +299,24 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
         const Word& query = m_words[k];
         const float ownLimit = std::min(limit, query.limit);
         const bool exact = k + 1 < m_words.size();
+        // Under the cheapest edit a word of a plain text is only compared.
+        const bool compared = plain && ownLimit < EditCost::kCheapestEdit;
+        bool found = false;
         for (const auto& [start, size] : m_textWords)
         {
             // Only whether the cost is within the word's own limit counts: the walk stops once it cannot be. It
             // leaves the rows it starts from as they are.
-            const auto [length, cost] = EditCost::TraverseWord(
-                query.start, m_rows, query.decoded, textView.substr(start, size), exact, kTokenCostLimit, ownLimit);
+            const std::u32string_view word(textView.data() + start, size);
+            const auto [length, cost] = compared ? EditCost::ComparePlainWord(query.decoded, word, exact)
+                                                 : EditCost::TraverseWord(query.start, *m_rows, query.decoded, word,
+                                                                          exact, kTokenCostLimit, ownLimit);
             if (cost > ownLimit)
                 continue;
             highlights.emplace_back(static_cast<int>(start), static_cast<int>(length));
-            matched[k] = true;
+            found = true;
         }
+        if (found)
+            matched[k] = true;
     }
     std::sort(highlights.begin(), highlights.end(),
               [](const auto& a, const auto& b)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,8 +99,8 @@ private:
     static constexpr size_t kUsualLabelSize = 64;
 
     void DecodeQuery();
-    // The text's trie form into m_text.
-    void DecodeText(const Root::CString& text);
+    // The text's trie form into m_text; whether it holds only plain characters (no trie character can match two).
+    bool DecodeText(const Root::CString& text);
 
     // The decoded words and a usual label's scratch, in a buffer of the highlighter's own.
     static constexpr size_t kScratchBytes = 2048;
@@ -110,7 +111,8 @@ private:
     std::pmr::u32string m_queryText{&m_scratch};
     std::pmr::vector<float> m_startRows{&m_scratch};
     std::pmr::vector<Word> m_words{&m_scratch};
-    EditCost::RowRing m_rows;
+    // Made with the words, in the scratch.
+    std::optional<EditCost::RowRing> m_rows;
     // Scratch of one text, kept for the next: a result's labels are highlighted one after another. The text is
     // decoded once for all the query words; its words are (start, length) in code points.
     std::pmr::u32string m_text{&m_scratch};

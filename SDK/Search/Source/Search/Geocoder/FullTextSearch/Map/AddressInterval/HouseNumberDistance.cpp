@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace Search
@@ -112,6 +113,27 @@ template <class Take> void ForEachAddressToken(const Root::CString& text, Take t
     const char* bytes = text.GetBuffer();
     ForEachAddressToken(AsciiIterator(bytes), AsciiIterator(bytes + text.GetBufferSize()), take);
 }
+
+uint64_t FirstTokenDistance(uint64_t distance)
+{
+    return std::min(distance, kTokenMaxDistance[0]) * kTokenCostMultiplier[0];
+}
+
+// The distance of a name of digits alone from one typed number, as most stored house numbers and typed ones are:
+// the table below for one token each, without tokens; none for any other name or words.
+std::optional<uint64_t> NumberDistance(const Root::CString& name, const std::vector<AddressToken>& wordTokens)
+{
+    if (wordTokens.size() != 1 || IsWord(wordTokens.front()) || name.IsEmpty())
+        return std::nullopt;
+    const char* bytes = name.GetBuffer();
+    const AsciiIterator end(bytes + name.GetBufferSize());
+    AsciiIterator next(bytes);
+    const unsigned int number = StringUtils::getNumber(AsciiIterator(bytes), end, next);
+    if (!(next == end))
+        return std::nullopt;
+    const auto value = static_cast<int32_t>(std::min<unsigned int>(number, INT32_MAX));
+    return FirstTokenDistance(static_cast<uint64_t>(std::llabs(int64_t(wordTokens.front().first) - value)));
+}
 }  // namespace
 
 void tokenizeAddress(const Root::CString& text, std::vector<AddressToken>& tokens)
@@ -139,6 +161,8 @@ uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Root::
 
 uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<AddressToken>& wordTokens)
 {
+    if (const std::optional<uint64_t> distance = NumberDistance(name, wordTokens))
+        return *distance;
     // The name's first kMaxTokens tokens, on the stack as the rows below.
     std::array<AddressToken, kMaxTokens> nameTokens;
     size_t nameCount = 0;

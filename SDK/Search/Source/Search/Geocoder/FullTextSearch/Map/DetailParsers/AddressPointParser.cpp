@@ -20,9 +20,12 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <variant>
 
 namespace Search
 {
@@ -53,19 +56,32 @@ StoredPoint StoredPointAt(const uint8_t* record)
     return point;
 }
 
+// A street's usual block of records, and the distances of its texts, fit on the stack.
+constexpr size_t kStackRecords = 32;
+
+// size elements of usual where they fit, else of large.
+template <class T, size_t N> std::span<T> ScratchOf(std::array<T, N>& usual, std::vector<T>& large, size_t size)
+{
+    if (size <= N)
+        return {usual.data(), size};
+    large.resize(size);
+    return {large.data(), size};
+}
+
 // The records of the blocks at the offsets, in file order; a block or record cut short ends its block. A block
 // comes in one read, record by record only where that read fails.
 std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::vector<uint32_t>& offsets)
 {
     std::vector<StoredPoint> points;
-    std::vector<uint8_t> block;
+    std::array<uint8_t, kStackRecords * kRecordSize> usual;
+    std::vector<uint8_t> large;
     for (const uint32_t offset : offsets)
     {
         uint16_t count = 0;
         if (!StreamUtils::seekBinary(&file, offset) || !StreamUtils::readValue(&file, count))
             continue;
         points.reserve(points.size() + count);
-        block.resize(size_t(count) * kRecordSize);
+        const std::span<uint8_t> block = ScratchOf(usual, large, size_t(count) * kRecordSize);
         if (StreamUtils::readBinary(&file, block.data(), static_cast<uint32_t>(block.size())))
         {
             for (size_t at = 0; at < block.size(); at += kRecordSize)
@@ -185,7 +201,10 @@ template <class TextOf>
 Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::vector<AddressToken>& wordTokens)
 {
     // Each text measured when a point first needs it: an exact point ends the walk, as no later one is nearer.
-    std::vector<uint64_t> distances(stored.nameOffsets.size(), kNotMeasured);
+    std::array<uint64_t, kStackRecords> usual;
+    std::vector<uint64_t> large;
+    const std::span<uint64_t> distances = ScratchOf(usual, large, stored.nameOffsets.size());
+    std::fill(distances.begin(), distances.end(), kNotMeasured);
     auto detail = std::make_shared<CDetailAddressPoint>();
     detail->m_nMatchOrder = UINT64_MAX;
     for (const StoredPoint& point : stored.points)
@@ -195,7 +214,7 @@ Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::
         const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point));
         const auto at = static_cast<size_t>(named - stored.nameOffsets.begin());
         const Root::CString& text = textOf(at);
-        uint64_t& distance = distances.at(at);
+        uint64_t& distance = distances[at];
         if (distance == kNotMeasured)
             distance = StoredDistance(text, wordTokens);
         if (distance >= detail->m_nMatchOrder)
@@ -210,26 +229,23 @@ Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::
     return detail;
 }
 
+// A stored point found at once (null when the street stores none), or the future of one still being read.
+using StoredPointAnswer = std::variant<Detail, Library::CFuture<Detail>>;
+
 // The stored point nearest the words once the texts of its house numbers are read in one batch: at once, from the
-// batch's own names, when the batch is already in, as the map reader's cached reads are.
-Library::CFuture<Detail> NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, StoredPoints&& stored,
-                                         std::vector<AddressToken>&& wordTokens)
+// batch's own names, when the batch is already in, as the map reader's cached reads are; what that walk throws
+// is the caller's.
+StoredPointAnswer NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, StoredPoints&& stored,
+                                  std::vector<AddressToken>&& wordTokens)
 {
     Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), stored.nameOffsets);
     if (batch.IsReady() && !batch.HasException())
     {
-        try
-        {
-            const Names& names = batch.GetValue();
-            static const Root::CString unread;
-            const auto textOf = [&names](size_t at) -> const Root::CString&
-            { return names.at(at) ? names[at]->ToString() : unread; };
-            return Library::MakeReadyFuture(NearestStoredPoint(stored, textOf, wordTokens));
-        }
-        catch (...)
-        {
-            return Library::MakeExceptionalFuture<Detail>(std::current_exception());
-        }
+        const Names& names = batch.GetValue();
+        static const Root::CString unread;
+        const auto textOf = [&names](size_t at) -> const Root::CString&
+        { return names.at(at) ? names[at]->ToString() : unread; };
+        return NearestStoredPoint(stored, textOf, wordTokens);
     }
     Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, std::move(batch), stored.nameOffsets);
     return ContinueWith(std::move(texts),
@@ -297,6 +313,32 @@ Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<Ad
     detail->m_nMatchOrder = ComputeNameDistance(detail->m_houseNumber, words);
     return detail;
 }
+
+// ParseAddressPoints, its answer at once where the house numbers are already in.
+StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
+                                  const std::shared_ptr<CSearchStreet>& street, const std::vector<Root::CString>& words)
+{
+    std::vector<uint32_t> offsets;
+    if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
+        offsets.empty())
+        return Detail();
+    const std::shared_ptr<Library::CFile> file = fts->mapData().File(MfpANHFile);
+    if (!file)
+        return Detail();
+    std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
+    if (points.empty())
+        return Detail();
+    StoredPoints stored{std::move(points), {}};
+    stored.nameOffsets.reserve(stored.points.size());
+    for (const StoredPoint& point : stored.points)
+    {
+        if (std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point)) ==
+            stored.nameOffsets.end())
+            stored.nameOffsets.push_back(NameOffsetOf(point));
+    }
+    // Each house number's text once, read through the map reader without waiting for it.
+    return NearestOnceRead(fts, std::move(stored), tokenizeWords(words));
+}
 }  // namespace
 
 bool GetRoadLocation(const MapReader::IRoadExtended& road, double fraction, bool left, Library::LONGPOSITION& position)
@@ -357,26 +399,17 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
                                                                        const std::shared_ptr<CSearchStreet>& street,
                                                                        const std::vector<Root::CString>& words)
 {
-    std::vector<uint32_t> offsets;
-    if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
-        offsets.empty())
-        return Library::MakeReadyFuture(Detail());
-    const std::shared_ptr<Library::CFile> file = fts->mapData().File(MfpANHFile);
-    if (!file)
-        return Library::MakeReadyFuture(Detail());
-    std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
-    if (points.empty())
-        return Library::MakeReadyFuture(Detail());
-    StoredPoints stored{std::move(points), {}};
-    stored.nameOffsets.reserve(stored.points.size());
-    for (const StoredPoint& point : stored.points)
+    try
     {
-        if (std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point)) ==
-            stored.nameOffsets.end())
-            stored.nameOffsets.push_back(NameOffsetOf(point));
+        StoredPointAnswer answer = FindStoredPoint(fts, street, words);
+        if (Detail* found = std::get_if<Detail>(&answer))
+            return Library::MakeReadyFuture(std::move(*found));
+        return std::get<Library::CFuture<Detail>>(std::move(answer));
     }
-    // Each house number's text once, read through the map reader without waiting for it.
-    return NearestOnceRead(fts, std::move(stored), tokenizeWords(words));
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<Detail>(std::current_exception());
+    }
 }
 
 Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const std::shared_ptr<CFullTextSearch>& fts,
@@ -425,20 +458,23 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
         {
             std::shared_ptr<CSearchStreet> street =
                 EntryOfType<CSearchStreet>(fts->dataCache().getSearchType(SearchData::Street, streetIndex));
-            return ContinueWith(ParseAddressPoints(fts, street, *words),
-                                [fts, words, street](Detail point) -> Library::CFuture<CGeocoderDetailResult>
-                                {
-                                    if (point && point->m_nMatchOrder == 0)
-                                        return DetailAnswers::Ready(Success, std::move(point));
-                                    return ContinueWith(ParseAddressIntervals(fts, street, *words),
-                                                        [point](const Detail& interpolated)
-                                                        {
-                                                            const bool better =
-                                                                !point || (interpolated && interpolated->m_nMatchOrder <
-                                                                                               point->m_nMatchOrder);
-                                                            return DetailAnswers::Found(better ? interpolated : point);
-                                                        });
-                                });
+            const auto answer = [fts, words, street](Detail point) -> Library::CFuture<CGeocoderDetailResult>
+            {
+                if (point && point->m_nMatchOrder == 0)
+                    return DetailAnswers::Ready(Success, std::move(point));
+                return ContinueWith(ParseAddressIntervals(fts, street, *words),
+                                    [point](const Detail& interpolated)
+                                    {
+                                        const bool better = !point || (interpolated && interpolated->m_nMatchOrder <
+                                                                                           point->m_nMatchOrder);
+                                        return DetailAnswers::Found(better ? interpolated : point);
+                                    });
+            };
+            // A point found at once is answered without a future of its own.
+            StoredPointAnswer stored = FindStoredPoint(fts, street, *words);
+            if (Detail* point = std::get_if<Detail>(&stored))
+                return answer(std::move(*point));
+            return ContinueWith(std::get<Library::CFuture<Detail>>(std::move(stored)), answer);
         });
 }
 }  // namespace Search

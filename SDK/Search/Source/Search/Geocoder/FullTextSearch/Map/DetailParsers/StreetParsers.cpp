@@ -99,17 +99,18 @@ bool CDetailParserStreet::parseAddressOffsets(const CFullTextSearch& fts, const 
     offsets.clear();
     bool streetInfo = false;
     const std::shared_ptr<Library::CFile> file = NameHierarchy(fts, streetInfo);
-    std::vector<uint32_t> records;
-    if (!file || !ReadStreetOffsets(fts, street.getRectanglesOffset(), records))
+    // The records' offsets, each replaced in place by its record's address offset.
+    if (!file || !ReadStreetOffsets(fts, street.getRectanglesOffset(), offsets))
         return false;
-    offsets.reserve(records.size());
-    for (const uint32_t record : records)
+    size_t kept = 0;
+    for (const uint32_t record : offsets)
     {
         uint32_t address = kNone;
         if (StreamUtils::seekBinary(file.get(), record + 8 + (streetInfo ? 1 : 0)) &&
             StreamUtils::readValue(file.get(), address) && address != kNone)
-            offsets.push_back(address);
+            offsets[kept++] = address;
     }
+    offsets.resize(kept);
     std::sort(offsets.begin(), offsets.end());
     offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
     return true;

@@ -41,7 +41,7 @@ const CExtendedTokenAttributes& OwnHit(const CFullTextSearchResult& fr)
 
 // What the walk read that the labels of the detail read again: the entry's first parent (the id's) and its city.
 ResultNames::WalkedEntries ToSearchResult(const std::vector<Root::CString>& words, const CFullTextSearchResult& fr,
-                                          CMapSearchResult& result, ResultNames::CityNames& names)
+                                          CMapSearchResult& result, ResultNames::LabelReads& reads)
 {
     const std::shared_ptr<CTrieSearchData>& entry = fr.m_data;
     // The id's parent is the first of the labels' ancestors.
@@ -53,12 +53,12 @@ ResultNames::WalkedEntries ToSearchResult(const std::vector<Root::CString>& word
         if ((own.m_wordMask >> i) & 1u)
             IdOf(result).m_matchedWords.push_back(words[i]);
     }
-    ResultNames::AddToSearchResult(fr, entry, result, names);
+    ResultNames::AddToSearchResult(fr, entry, result, reads);
     ResultNames::WalkedEntries walked{first, nullptr};
     std::shared_ptr<CTrieSearchData> parent = first;
     for (size_t depth = 1; parent && depth < kMaxAncestors; ++depth)
     {
-        ResultNames::AddToSearchResult(fr, parent, result, names);
+        ResultNames::AddToSearchResult(fr, parent, result, reads);
         if (!walked.city && parent->getType() == SearchData::City)
             walked.city = parent;
         parent = ResultNames::GetParent(fr, parent);
@@ -149,7 +149,7 @@ struct Building
     Built result;
     CFullTextSearchResult fr;
     ResultNames::WalkedEntries walked;
-    ResultNames::CityNames names;
+    ResultNames::LabelReads reads;
 };
 
 // highlighter: of the words; one serves every result completed on its thread.
@@ -162,7 +162,7 @@ Built Complete(Building& building, const Detail& detail, const Library::LONGPOSI
     AddExactDistance(result, detail, position, fr);
     ResultNames::AddAddressName(result, detail, fr);
     ResultNames::AddPostalCities(result, detail, fr);
-    ResultNames::AddAddressCitiesAndPostal(result, detail, fr, building.walked, sources.m_isAmerican, building.names);
+    ResultNames::AddAddressCitiesAndPostal(result, detail, fr, building.walked, sources.m_isAmerican, building.reads);
     ResultNames::AddPoiPostalAddress(result, detail, fr);
     AddHighlightInfo(result, words, highlighter, fr);
     AddTravelId(result, fr);
@@ -219,7 +219,7 @@ CSearchResultBuilder::build(const Library::LONGPOSITION& position, const std::ve
     {
         Building building{std::make_shared<CMapSearchResult>(), std::move(results[at]), {}, {}};
         building.result->m_id = std::make_shared<COfflineSearchResultId>();
-        building.walked = ToSearchResult(words, building.fr, *building.result, building.names);
+        building.walked = ToSearchResult(words, building.fr, *building.result, building.reads);
         std::optional<Library::CFuture<CGeocoderDetailResult>> answer =
             GetDetail(building.result, building.fr.m_data, position, sources);
         if (answer && !answer->IsReady())

@@ -99,7 +99,7 @@ Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry)
     return fts.nameCache().getName(entry->getMultilangOffset(), fr.m_languageIndex, fr.m_keyboardId);
 }
 
-const Root::CString& CityNames::Of(const CFullTextSearchResult& fr, const Entry& entry)
+const Root::CString& LabelReads::CityName(const CFullTextSearchResult& fr, const Entry& entry)
 {
     if (!entry)
         return m_unkept = Root::CString();
@@ -118,9 +118,21 @@ const Root::CString& CityNames::Of(const CFullTextSearchResult& fr, const Entry&
     return named.name;
 }
 
-Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, CityNames& names)
+const Root::CString& LabelReads::Language(const CFullTextSearchResult& fr, const Entry& entry)
 {
-    const Root::CString name = names.Of(fr, city);
+    const uint8_t language = AttributesOf(fr, entry->getType()).m_language;
+    if (!m_tagged || m_tagLanguage != language)
+    {
+        m_tag = ConvertIsoToLanguageTagString(fr.m_search->nameCache().getLanguageIso(language));
+        m_tagLanguage = language;
+        m_tagged = true;
+    }
+    return m_tag;
+}
+
+Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, LabelReads& reads)
+{
+    const Root::CString name = reads.CityName(fr, city);
     const CSearchCity* data = EntryOfType<CSearchCity>(city.get());
     if (data == nullptr || !data->isBuiltup())
         return name;
@@ -132,13 +144,7 @@ Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& cit
     return !upperName.IsEmpty() && upperName != name ? upperName + " - " + name : name;
 }
 
-Root::CString GetLanguage(const CFullTextSearchResult& fr, const Entry& entry)
-{
-    const uint8_t language = AttributesOf(fr, entry->getType()).m_language;
-    return ConvertIsoToLanguageTagString(fr.m_search->nameCache().getLanguageIso(language));
-}
-
-void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result, CityNames& names)
+void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result, LabelReads& reads)
 {
     if (!entry)
         return;
@@ -150,17 +156,17 @@ void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMap
             return;
     }
     if (type == SearchData::City)
-        result.m_names[type] = GetUpperCityName(fr, entry, names);
+        result.m_names[type] = GetUpperCityName(fr, entry, reads);
     else if (type != SearchData::AddressPoint)
         result.m_names[type] = GetName(fr, entry);
-    result.m_nameLanguages[type] = GetLanguage(fr, entry);
+    result.m_nameLanguages[type] = reads.Language(fr, entry);
     if (type == SearchData::Poi)
-        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategory), result, names);
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategory), result, reads);
     else if (type == SearchData::PoiCategory)
     {
         if (const auto* category = dynamic_cast<const CSearchPoiCategory*>(entry.get()))
             result.m_poiCategoryId = category->data().categoryId;
-        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategoryGroup), result, names);
+        AddToSearchResult(fr, GetParentByType(fr, entry, SearchData::PoiCategoryGroup), result, reads);
     }
     else if (type == SearchData::PoiCategoryGroup)
     {
@@ -199,7 +205,7 @@ void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFull
 }
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const WalkedEntries& walked, const IsAmericanMap& american, CityNames& names)
+                               const WalkedEntries& walked, const IsAmericanMap& american, LabelReads& reads)
 {
     Entry street;
     Library::LONGPOSITION position;
@@ -229,12 +235,12 @@ void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, c
         city = first;
     if (!city)
         return;
-    Root::CString cityName = names.Of(fr, city);
+    Root::CString cityName = reads.CityName(fr, city);
     // An upper city counts only as one of the street's cities, which are read already.
     std::shared_ptr<CSearchCity> upper = FindParentCity(parents, city->getUpperCityIdx());
     if (!upper)
         upper = first;
-    Root::CString upperName = names.Of(fr, upper);
+    Root::CString upperName = reads.CityName(fr, upper);
     Root::CString extra;
     const uint32_t matched = AttributesOf(fr, SearchData::City).m_target;
     if (matched != kNone)

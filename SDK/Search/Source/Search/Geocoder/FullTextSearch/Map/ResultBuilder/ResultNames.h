@@ -38,13 +38,16 @@ Entry GetParentByType(const CFullTextSearchResult& fr, const Entry& entry, uint3
 Entry GetParent(const CFullTextSearchResult& fr, const Entry& entry);
 Root::CString GetName(const CFullTextSearchResult& fr, const Entry& entry);
 
-// The city names one result reads, each city's once: a result's city is named for its label and again for the city
-// of its address. For one full-text result.
-class CityNames
+// What the labels of one result read, each once: the names of its cities (a result's city is named for its label
+// and again for the city of its address) and the language tags of its entries' names, which mostly share one
+// language. For one full-text result.
+class LabelReads
 {
 public:
-    // GetName(fr, entry); a name past the kept ones lasts until the next call.
-    const Root::CString& Of(const CFullTextSearchResult& fr, const Entry& entry);
+    // GetName(fr, entry) of a city; a name past the kept ones lasts until the next call.
+    const Root::CString& CityName(const CFullTextSearchResult& fr, const Entry& entry);
+    // The language tag of the entry's name, as its hit gives the language; lasts until the next call.
+    const Root::CString& Language(const CFullTextSearchResult& fr, const Entry& entry);
 
 private:
     struct Named
@@ -59,11 +62,15 @@ private:
     std::array<Named, kKept> m_named;
     size_t m_count = 0;
     Root::CString m_unkept;
+    // The last language asked for and its tag.
+    bool m_tagged = false;
+    uint8_t m_tagLanguage = 0;
+    Root::CString m_tag;
 };
 
-Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, CityNames& names);
-Root::CString GetLanguage(const CFullTextSearchResult& fr, const Entry& entry);
-void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result, CityNames& names);
+Root::CString GetUpperCityName(const CFullTextSearchResult& fr, const Entry& city, LabelReads& reads);
+void AddToSearchResult(const CFullTextSearchResult& fr, const Entry& entry, CMapSearchResult& result,
+                       LabelReads& reads);
 
 void AddAddressName(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 void AddPostalCities(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
@@ -76,7 +83,7 @@ struct WalkedEntries
 };
 
 void AddAddressCitiesAndPostal(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr,
-                               const WalkedEntries& walked, const IsAmericanMap& american, CityNames& names);
+                               const WalkedEntries& walked, const IsAmericanMap& american, LabelReads& reads);
 void AddPoiPostalAddress(CMapSearchResult& result, const Detail& detail, const CFullTextSearchResult& fr);
 
 // The street's parent cities in their order, none when one cannot be read; known, a city read already, stands for
