@@ -5,12 +5,13 @@
 #
 # Files of one unit share one unnamed namespace, so two of them may not define the same helper or constant. Each
 # file's names at namespace scope (what its lines in the first column define: constants, helpers, types, aliases,
-# macros, and the enumerators of unscoped enumerations) are read at configure time, and a file joins the first unit
-# that defines none of them; a type or namespace alias may repeat, word for word, one of the unit's, as C++ allows
-# the same alias twice in a scope. What that reading cannot see (a name a header of another file defines, an overload
-# made ambiguous by another file's using directive) shows as a compile error of the unit: list the file in
-# MORVA_UNITY_ALONE (path below the project) or give it the source property SKIP_UNITY_BUILD_INCLUSION, and it is
-# compiled alone.
+# macros, and the enumerators of unscoped enumerations) are read at configure time with the named namespaces they lie
+# in, and a file joins the first unit that defines none of them in the same namespace or in one around the other
+# (where one would hide the other); namespaces side by side may each define a name. A type or namespace alias may
+# repeat, word for word, one of the unit's, as C++ allows the same alias twice in a scope. What that reading cannot
+# see (a name a header of another file defines, an overload made ambiguous by another file's using directive) shows
+# as a compile error of the unit: list the file in MORVA_UNITY_ALONE (path below the project) or give it the source
+# property SKIP_UNITY_BUILD_INCLUSION, and it is compiled alone.
 #
 # The names a using directive at namespace scope brings in are not read, and a clash with them is silent: they
 # count as the global namespace's, so a same-named constant of an earlier file in the unit hides them. Test files
@@ -40,7 +41,9 @@ set(MORVA_UNITY_ALONE
 
 # The names a test file defines at namespace scope, as far as its lines in the first column show them, those it
 # brings in by using declarations (which another file may repeat, but not define), and its type and namespace
-# aliases as name=digest of the line (which another file may repeat word for word, but not define otherwise).
+# aliases as name=digest of the line (which another file may repeat word for word, but not define otherwise). Each
+# name is NAME@SCOPE, SCOPE the named namespaces it lies in ("MorvaTest::RoadMaps"; empty for the global one): an
+# unnamed namespace adds nothing, as the files of a unit share it. A namespace ends at its closing comment.
 function(morva_unity_names path out_defined out_used out_aliases)
   # Lines in the first column, and the enumerators of an unscoped enumeration (one a line, indented once).
   file(STRINGS "${path}" lines REGEX "^[A-Za-z#[}]|^    [A-Za-z_][A-Za-z0-9_]* *(=[^=]*)?,?$")
@@ -51,29 +54,47 @@ function(morva_unity_names path out_defined out_used out_aliases)
   set(used "")
   set(aliases "")
   set(in_enum FALSE)
+  # One element a namespace the line lies in, "-" for an unnamed one.
+  set(namespaces "")
+  set(scope "")
   foreach(line IN LISTS lines)
     if(in_enum AND line MATCHES "^    ([A-Za-z_][A-Za-z0-9_]*)")
-      list(APPEND names "${CMAKE_MATCH_1}")
+      list(APPEND names "${CMAKE_MATCH_1}@${scope}")
     elseif(line MATCHES "^ ")
+    elseif(line MATCHES "^}  // namespace")
+      list(POP_BACK namespaces)
+      set(scope "${namespaces}")
+      list(REMOVE_ITEM scope "-")
+      list(JOIN scope "::" scope)
     elseif(line MATCHES "^}")
       set(in_enum FALSE)
+    elseif(line MATCHES "^namespace( ([A-Za-z_][A-Za-z0-9_:]*))? *{?$")
+      if(CMAKE_MATCH_2)
+        list(APPEND namespaces "${CMAKE_MATCH_2}")
+      else()
+        list(APPEND namespaces "-")
+      endif()
+      set(scope "${namespaces}")
+      list(REMOVE_ITEM scope "-")
+      list(JOIN scope "::" scope)
     elseif(line MATCHES "^(struct|class|union|enum class|enum struct|enum) ([A-Za-z_][A-Za-z0-9_]*)")
-      list(APPEND names "${CMAKE_MATCH_2}")
+      list(APPEND names "${CMAKE_MATCH_2}@${scope}")
       if(CMAKE_MATCH_1 STREQUAL "enum")
         set(in_enum TRUE)
       endif()
     elseif(line MATCHES "^(using|namespace) ([A-Za-z_][A-Za-z0-9_]*) *=")
       string(MD5 digest "${line}")
-      list(APPEND aliases "${CMAKE_MATCH_2}=${digest}")
+      list(APPEND aliases "${CMAKE_MATCH_2}@${scope}=${digest}")
     elseif(line MATCHES "^using [A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
-      list(APPEND used "${CMAKE_MATCH_1}")
+      list(APPEND used "${CMAKE_MATCH_1}@${scope}")
     elseif(line MATCHES "^#define ([A-Za-z_][A-Za-z0-9_]*)")
-      list(APPEND names "${CMAKE_MATCH_1}")
+      # A macro knows no namespaces.
+      list(APPEND names "${CMAKE_MATCH_1}@")
     elseif(line MATCHES "^[^(={;]*[^A-Za-z0-9_:~(={;]([A-Za-z_][A-Za-z0-9_]*) *([(={]|@<@)")
       # A variable or a function: the name before its first bracket or initializer (not a member, not an operator,
       # not a name called in the initializer, as in `Path const kRoot{Path("/")}`).
       if(NOT CMAKE_MATCH_1 STREQUAL "operator")
-        list(APPEND names "${CMAKE_MATCH_1}")
+        list(APPEND names "${CMAKE_MATCH_1}@${scope}")
       endif()
     endif()
   endforeach()
@@ -85,28 +106,93 @@ function(morva_unity_names path out_defined out_used out_aliases)
   set(${out_aliases} "${aliases}" PARENT_SCOPE)
 endfunction()
 
+# The names NAME@SCOPE (an alias's digest dropped) with NAME in each namespace around SCOPE and in SCOPE itself: a
+# name hides the same name of an enclosing namespace from the code inside its own, so the two clash; the same name
+# in namespaces side by side does not.
+function(morva_unity_enclosing names out_var)
+  set(enclosing "")
+  foreach(name IN LISTS names)
+    if(name STREQUAL "")
+      continue()
+    endif()
+    string(REGEX REPLACE "=.*" "" name "${name}")
+    string(REGEX REPLACE "@.*" "" bare "${name}")
+    string(REGEX REPLACE "^[^@]*@" "" scope "${name}")
+    set(outer "")
+    list(APPEND enclosing "${bare}@")
+    string(REPLACE "::" ";" parts "${scope}")
+    foreach(part IN LISTS parts)
+      if(outer STREQUAL "")
+        set(outer "${part}")
+      else()
+        string(APPEND outer "::${part}")
+      endif()
+      list(APPEND enclosing "${bare}@${outer}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES enclosing)
+  set(${out_var} "${enclosing}" PARENT_SCOPE)
+endfunction()
+
+# Whether a name of one list and a name of another are one name in one namespace, or one in a namespace around the
+# other's. other_enclosing is morva_unity_enclosing of the other list.
+function(morva_unity_overlap names other other_enclosing out_overlap)
+  set(overlap FALSE)
+  string(REGEX REPLACE "=[0-9a-f]+" "" names "${names}")
+  string(REGEX REPLACE "=[0-9a-f]+" "" other "${other}")
+  foreach(name IN LISTS names)
+    if(name IN_LIST other_enclosing)
+      set(overlap TRUE)
+    endif()
+  endforeach()
+  if(NOT overlap)
+    morva_unity_enclosing("${names}" enclosing)
+    foreach(name IN LISTS enclosing)
+      if(name IN_LIST other)
+        set(overlap TRUE)
+      endif()
+    endforeach()
+  endif()
+  set(${out_overlap} ${overlap} PARENT_SCOPE)
+endfunction()
+
+# Adds a file's names (of morva_unity_names) to unit number index.
+function(morva_unity_add index names used aliases)
+  foreach(kind IN ITEMS names used aliases)
+    set(added ${unit_${index}_${kind}} ${${kind}})
+    morva_unity_enclosing("${${kind}}" enclosing)
+    set(unit_${index}_${kind} ${added} PARENT_SCOPE)
+    set(unit_${index}_${kind}_enclosing ${unit_${index}_${kind}_enclosing} ${enclosing} PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # Whether a file of these names may not join unit number index: a name it defines clashes with every name of the
-# unit, a using declaration with a definition or an alias, and an alias with all but the same alias.
+# unit, a using declaration with a definition or an alias, and an alias with all but the same alias; each only in
+# the same namespace or one around the other.
 function(morva_unity_clash index names used aliases out_clash)
   set(defined ${unit_${index}_names})
   set(declared ${unit_${index}_used})
   set(aliased ${unit_${index}_aliases})
-  string(REGEX REPLACE "=[0-9a-f]+" "" aliased_names "${aliased}")
-  set(clash FALSE)
-  foreach(name IN LISTS names)
-    if(name IN_LIST defined OR name IN_LIST declared OR name IN_LIST aliased_names)
-      set(clash TRUE)
-    endif()
-  endforeach()
-  foreach(name IN LISTS used)
-    if(name IN_LIST defined OR name IN_LIST aliased_names)
-      set(clash TRUE)
-    endif()
-  endforeach()
+  set(defined_enclosing ${unit_${index}_names_enclosing})
+  set(declared_enclosing ${unit_${index}_used_enclosing})
+  set(aliased_enclosing ${unit_${index}_aliases_enclosing})
+  morva_unity_overlap("${names}" "${defined};${declared};${aliased}"
+                      "${defined_enclosing};${declared_enclosing};${aliased_enclosing}" clash)
+  if(NOT clash)
+    morva_unity_overlap("${used}" "${defined};${aliased}" "${defined_enclosing};${aliased_enclosing}" clash)
+  endif()
+  if(NOT clash)
+    morva_unity_overlap("${aliases}" "${defined};${declared}" "${defined_enclosing};${declared_enclosing}" clash)
+  endif()
   foreach(alias IN LISTS aliases)
-    string(REGEX REPLACE "=.*" "" name "${alias}")
-    if(name IN_LIST defined OR name IN_LIST declared OR (name IN_LIST aliased_names AND NOT alias IN_LIST aliased))
-      set(clash TRUE)
+    string(REGEX MATCH "^[^@]*@" name "${alias}")
+    string(REGEX MATCH "=[0-9a-f]+$" digest "${alias}")
+    set(different ${aliased})
+    list(FILTER different INCLUDE REGEX "^${name}")
+    list(FILTER different EXCLUDE REGEX "${digest}$")
+    if(different AND NOT clash)
+      morva_unity_enclosing("${different}" different_enclosing)
+      morva_unity_overlap("${alias}" "${different}" "${different_enclosing}" clash)
     endif()
   endforeach()
   set(${out_clash} ${clash} PARENT_SCOPE)
@@ -161,9 +247,7 @@ function(morva_unity_build target)
       math(EXPR unit_count "${unit_count} + 1")
     endif()
     list(APPEND unit_${chosen}_files "${path}")
-    list(APPEND unit_${chosen}_names ${names})
-    list(APPEND unit_${chosen}_used ${used})
-    list(APPEND unit_${chosen}_aliases ${aliases})
+    morva_unity_add(${chosen} "${names}" "${used}" "${aliases}")
   endforeach()
 
   set(number 0)

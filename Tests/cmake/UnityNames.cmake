@@ -30,16 +30,56 @@ enum EShape
 
 bool operator==(const Sample& left, const Sample& right);
 int Sample::Member(int value) const { return Scaled(value); }
+
+namespace MorvaTest::RoadMaps
+{
+namespace
+{
+using Library::CString;
+constexpr int kLanes = 2;
+}  // namespace
+
+MapFolder Folder(const RoadMap& map);
+}  // namespace MorvaTest::RoadMaps
+
+namespace MorvaTest
+{
+using Path = Library::CSerializeXml::ElementPath;
+}  // namespace MorvaTest
 ]=])
 morva_unity_names("${SAMPLE}" defined used aliases)
 file(REMOVE "${SAMPLE}")
 
 string(MD5 path_digest "using Path = Library::CSerializeXml::ElementPath;")
-set(expected_defined EXPECT_SHAPE kSection kSizes Label Sample EShape Round Square)
-set(expected_used CString)
-set(expected_aliases "Path=${path_digest}")
+set(expected_defined EXPECT_SHAPE@ kSection@ kSizes@ Label@ Sample@ EShape@ Round@ Square@
+    kLanes@MorvaTest::RoadMaps Folder@MorvaTest::RoadMaps)
+set(expected_used CString@ CString@MorvaTest::RoadMaps)
+set(expected_aliases "Path@=${path_digest}" "Path@MorvaTest=${path_digest}")
 foreach(kind IN ITEMS defined used aliases)
   if(NOT "${${kind}}" STREQUAL "${expected_${kind}}")
     message(FATAL_ERROR "names ${kind}: read \"${${kind}}\", expected \"${expected_${kind}}\"")
   endif()
 endforeach()
+
+# Whether a file of the given names clashes with a unit that holds the sample: one name clashes in one namespace
+# and in one around the other, not in namespaces side by side.
+morva_unity_add(0 "${defined}" "${used}" "${aliases}")
+function(expect_clash expected names used aliases)
+  morva_unity_clash(0 "${names}" "${used}" "${aliases}" clash)
+  if(NOT clash STREQUAL expected)
+    message(FATAL_ERROR "clash of \"${names}\" \"${used}\" \"${aliases}\": ${clash}, expected ${expected}")
+  endif()
+endfunction()
+expect_clash(FALSE "Folder@MorvaTest::AreaMaps;kLanes@MorvaTest::AreaMaps" "" "")
+expect_clash(TRUE "Folder@MorvaTest::RoadMaps" "" "")
+expect_clash(TRUE "Folder@MorvaTest" "" "")
+expect_clash(TRUE "Folder@" "" "")
+expect_clash(TRUE "kLanes@MorvaTest::RoadMaps::Detail" "" "")
+expect_clash(TRUE "Label@MorvaTest::AreaMaps" "" "")
+expect_clash(FALSE "" "CString@MorvaTest::AreaMaps" "")
+expect_clash(TRUE "" "Folder@MorvaTest::RoadMaps" "")
+expect_clash(FALSE "" "" "Path@MorvaTest::AreaMaps=${path_digest}")
+expect_clash(TRUE "" "" "Path@MorvaTest::AreaMaps=0123abcd")
+expect_clash(TRUE "" "" "Path@Search=0123abcd")
+expect_clash(FALSE "" "" "Path@Search=${path_digest}")
+expect_clash(TRUE "" "" "CString@MorvaTest::RoadMaps=0123abcd")

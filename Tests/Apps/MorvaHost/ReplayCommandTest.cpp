@@ -6,6 +6,7 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Patterns/Patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,24 +35,24 @@ struct PrintedFix
 
 std::vector<PrintedFix> FixesIn(const std::string& output)
 {
-    static const std::regex line(R"(\nfix [0-9]+ \( *[0-9]+%\): raw ([-0-9.]+), ([-0-9.]+)(, snapped ([-0-9.]+), )"
-                                 R"(([-0-9.]+) on ([^\n]*?)|, on no road), [0-9.]+ km/h(, course [0-9]+ deg)?)"
-                                 R"((, ([0-9]+) m along the route, (on|off) route)?(?=\n))");
+    const char* const line = R"(\nfix [0-9]+ \( *[0-9]+%\): raw ([-0-9.]+), ([-0-9.]+)(, snapped ([-0-9.]+), )"
+                             R"(([-0-9.]+) on ([^\n]*?)|, on no road), [0-9.]+ km/h(, course [0-9]+ deg)?)"
+                             R"((, ([0-9]+) m along the route, (on|off) route)?(?=\n))";
     std::vector<PrintedFix> fixes;
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it)
+    // A group that took no part is empty; those tested here are never empty when they do.
+    for (const MorvaTest::MatchGroups& m : MorvaTest::MatchesIn(output, line))
     {
-        const std::smatch& m = *it;
         PrintedFix fix;
         fix.rawLat = std::stod(m[1]);
         fix.rawLon = std::stod(m[2]);
-        fix.snapped = m[4].matched;
+        fix.snapped = !m[4].empty();
         if (fix.snapped)
         {
             fix.snappedLat = std::stod(m[4]);
             fix.snappedLon = std::stod(m[5]);
             fix.road = m[6];
         }
-        fix.alongRoute = m[8].matched;
+        fix.alongRoute = !m[8].empty();
         if (fix.alongRoute)
         {
             fix.metres = std::stod(m[9]);
@@ -87,8 +87,8 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     const AppsTest::HostRun replay = AppsTest::RunHost(data, {"replay", "drive.nmea", "--route", kFrom, kTo});
     ASSERT_TRUE(WIFEXITED(replay.status)) << replay.output;
     ASSERT_EQ(WEXITSTATUS(replay.status), 0) << replay.output;
-    EXPECT_TRUE(std::regex_search(replay.output, std::regex(R"(\nreplayed: [0-9]+ fixes, [0-9]+ snapped to a road, 0 )"
-                                                            R"(lines dropped\n)")))
+    EXPECT_TRUE(MorvaTest::ContainsMatch(replay.output,
+                                         R"(\nreplayed: [0-9]+ fixes, [0-9]+ snapped to a road, 0 lines dropped\n)"))
         << replay.output;
     const std::vector<PrintedFix> fixes = FixesIn(replay.output);
     ASSERT_GE(fixes.size(), 10u) << replay.output;
@@ -116,10 +116,10 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     EXPECT_GE(close * 10, fixes.size() * 8) << replay.output;
     ASSERT_NE(firstSnapped, nullptr) << replay.output;
     EXPECT_EQ(firstSnapped->road, kFrom) << replay.output;
-    std::smatch length;
-    ASSERT_TRUE(std::regex_search(replay.output, length, std::regex(R"(\nroute: ([0-9]+) m followed\n)")))
-        << replay.output;
-    EXPECT_GT(furthest, 0.8 * std::stod(length[1])) << replay.output;
+    const std::vector<MorvaTest::MatchGroups> length =
+        MorvaTest::MatchesIn(replay.output, R"(\nroute: ([0-9]+) m followed\n)");
+    ASSERT_FALSE(length.empty()) << replay.output;
+    EXPECT_GT(furthest, 0.8 * std::stod(length[0][1])) << replay.output;
 }
 
 TEST(ReplayCommandTest, RefusesLogsThatAreMissingOrHoldNoFix)

@@ -13,6 +13,7 @@
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Patterns/Patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 
 namespace
@@ -70,8 +70,8 @@ TEST_F(RouteCommandModuleTest, TheHostsShortestRouteIsTheModulesForTheSameEnds)
     const AppsTest::HostRun run = AppsTest::RunHost(data, {"route", from, to, "shortest"});
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
-    std::smatch printed;
-    ASSERT_TRUE(std::regex_search(run.output, printed, std::regex("\nroute: ([0-9]+) m "))) << run.output;
-    EXPECT_NEAR(std::stod(printed[1]), outcome.route->Length(), 0.5);
+    const std::vector<MorvaTest::MatchGroups> printed = MorvaTest::MatchesIn(run.output, "\nroute: ([0-9]+) m ");
+    ASSERT_FALSE(printed.empty()) << run.output;
+    EXPECT_NEAR(std::stod(printed[0][1]), outcome.route->Length(), 0.5);
 }
 }  // namespace

@@ -8,13 +8,13 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Patterns/Patterns.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <sys/wait.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,16 +42,15 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
 
     EXPECT_EQ(LineAfter(run.output, "from").rfind("Boulevard Albert 1er", 0), 0u) << run.output;
     EXPECT_EQ(LineAfter(run.output, "to").rfind("Avenue de la Costa", 0), 0u) << run.output;
-    EXPECT_TRUE(std::regex_search(run.output, std::regex("\ncomputing: [0-9]+0%\n"))) << run.output;
-    std::smatch route;
-    const std::string summary = LineAfter(run.output, "route");
-    ASSERT_TRUE(std::regex_match(summary, route, std::regex(R"(([0-9]+) m \(.*\), ([0-9]+) s \(.*\), 1 part)")))
-        << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, "\ncomputing: [0-9]+0%\n")) << run.output;
+    const MorvaTest::MatchGroups route =
+        MorvaTest::WholeMatch(LineAfter(run.output, "route"), R"(([0-9]+) m \(.*\), ([0-9]+) s \(.*\), 1 part)");
+    ASSERT_FALSE(route.empty()) << run.output;
     // The boulevard by the harbour and the avenue above the casino lie some hundreds of metres apart by road.
     EXPECT_GT(std::stoi(route[1]), 200);
     EXPECT_LT(std::stoi(route[1]), 3000);
-    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\njunctions: [1-9][0-9]*\n)"))) << run.output;
-    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\n +[0-9]+ m  end +from )"))) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\njunctions: [1-9][0-9]*\n)")) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  end +from )")) << run.output;
     EXPECT_EQ(LineAfter(run.output, "json").rfind("{", 0), 0u) << run.output;
 
     std::vector<Library::LONGPOSITION> polyline;

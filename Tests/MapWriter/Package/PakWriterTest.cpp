@@ -8,7 +8,7 @@ namespace
 {
 using MapWriter::PakWriter;
 
-std::string Bytes(std::initializer_list<int> values)
+std::string PakBytes(std::initializer_list<int> values)
 {
     std::string bytes;
     for (const int value : values)
@@ -22,12 +22,12 @@ TEST(PakWriterTest, TableOfNamedEntriesThenTheirData)
     byteNames.Add("a", "xy");
     // tag "pak2" as a little-endian u32, count 1, name length 2 with its NUL, unused, offset 22, size 2
     EXPECT_EQ(byteNames.Build(),
-              Bytes({0x32, 0x6B, 0x61, 0x70, 1, 0, 2, 0, 'a', 0, 0, 0, 0, 0, 22, 0, 0, 0, 2, 0, 0, 0, 'x', 'y'}));
+              PakBytes({0x32, 0x6B, 0x61, 0x70, 1, 0, 2, 0, 'a', 0, 0, 0, 0, 0, 22, 0, 0, 0, 2, 0, 0, 0, 'x', 'y'}));
 
     PakWriter utf16Names(PakWriter::EFormat::Utf16Names);
     utf16Names.Add("\xC3\xA9", "z");  // é: one UTF-16 unit and the NUL
     EXPECT_EQ(utf16Names.Build(),
-              Bytes({0x31, 0x6B, 0x61, 0x70, 1, 0, 2, 0, 0xE9, 0, 0, 0, 0, 0, 0, 0, 24, 0, 0, 0, 1, 0, 0, 0, 'z'}));
+              PakBytes({0x31, 0x6B, 0x61, 0x70, 1, 0, 2, 0, 0xE9, 0, 0, 0, 0, 0, 0, 0, 24, 0, 0, 0, 1, 0, 0, 0, 'z'}));
 }
 
 TEST(PakWriterTest, KnobsWriteTablesThatLie)
@@ -38,6 +38,6 @@ TEST(PakWriterTest, KnobsWriteTablesThatLie)
     entry.m_nameLength = 9;
     pak.SetCount(3);
     pak.TruncateTo(20);
-    EXPECT_EQ(pak.Build(), Bytes({0x32, 0x6B, 0x61, 0x70, 3, 0, 9, 0, 'a', 0, 0, 0, 0, 0, 22, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(pak.Build(), PakBytes({0x32, 0x6B, 0x61, 0x70, 3, 0, 9, 0, 'a', 0, 0, 0, 0, 0, 22, 0, 0, 0, 0, 0}));
 }
 }  // namespace

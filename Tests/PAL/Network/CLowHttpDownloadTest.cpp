@@ -3,6 +3,7 @@
 #include "PAL/Network/Internal/CHttpDownloadRecords.h"
 #include "PAL/Network/Internal/CHttpDownloadRegistry.h"
 
+#include "Support/Patterns/Patterns.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 #include "Support/Servers/LoopbackHttpServer.h"
 
@@ -10,7 +11,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <regex>
 
 namespace
 {
@@ -255,8 +255,8 @@ TEST_F(CLowHttpDownloadTest, RestartFindsTheCutOffDownloadAndContinuesIt)
     EXPECT_EQ(download->m_strPath, kDestination);
     auto records = CHttpDownloadRecords::Load();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_TRUE(std::regex_match(records.begin()->first,
-                                 std::regex("removed-[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")));
+    EXPECT_TRUE(MorvaTest::MatchesWhole(records.begin()->first,
+                                        "removed-[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}"));
     EXPECT_EQ(records.begin()->second, std::string(kDestination) + "|" + m_server.Url("/pack"));
 
     ServeWithRanges(payload);

@@ -5,12 +5,12 @@
 
 #include "PAL/System/CLowMem.h"
 #include "Support/Log/ScopedDebugCapture.h"
+#include "Support/Patterns/Patterns.h"
 #include "Support/Roots/FileLayerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 namespace
@@ -36,8 +36,8 @@ TEST(CDebugTest, ReportFreeRamWritesOneLineInKilobytes)
     Root::CDebug::ReportFreeRAM("after maps");
     std::string const text = output.Take();
 
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(text, match, std::regex("Free RAM after maps (\\d+) kB\r\n"))) << text;
+    const MorvaTest::MatchGroups match = MorvaTest::WholeMatch(text, "Free RAM after maps (\\d+) kB\r\n");
+    ASSERT_FALSE(match.empty()) << text;
     // The figure moves while the test runs; it only has to be the host's free memory in kB.
     EXPECT_GT(std::stoul(match[1]), 0u);
     EXPECT_LE(std::stoul(match[1]), CLowMem::MemGetFreeRam(false) / 1024 * 2 + 1024);

@@ -4,6 +4,7 @@
 
 #include "CRecordingAppender.h"
 #include "Support/Log/ScreenLogLines.h"
+#include "Support/Patterns/Patterns.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "PAL/Network/CLowHttp.h"
@@ -13,7 +14,6 @@
 #include <pthread.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,9 +82,9 @@ TEST(LogAppenderTest, PlaceholdersAreReplacedInTheirOrder)
 
 TEST(LogAppenderTest, DefaultsAndTimeFormats)
 {
-    EXPECT_TRUE(std::regex_match(LineOf("", "", "ready", ELogLevel::Error),
-                                 std::regex(R"(E \d\d/\d\d/\d\d \d\d:\d\d:\d\d 0x[0-9a-f]+ ready\n)")));
-    EXPECT_TRUE(std::regex_match(LineOf("%datetime", "%H:%M", "x"), std::regex(R"(\d\d:\d\d)")));
+    EXPECT_TRUE(MorvaTest::MatchesWhole(LineOf("", "", "ready", ELogLevel::Error),
+                                        R"(E \d\d/\d\d/\d\d \d\d:\d\d:\d\d 0x[0-9a-f]+ ready\n)"));
+    EXPECT_TRUE(MorvaTest::MatchesWhole(LineOf("%datetime", "%H:%M", "x"), R"(\d\d:\d\d)"));
     // A time that does not fit 80 bytes renders as nothing.
     EXPECT_EQ("[]", LineOf("[%datetime]", std::string(100, 'y').c_str(), "x"));
 }

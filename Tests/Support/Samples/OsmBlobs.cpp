@@ -19,7 +19,7 @@ using ByteSpan = std::span<const unsigned char>;
 // The format's limit for an inflated blob.
 constexpr uint64_t kMaxRawSize = uint64_t{32} << 20;
 
-void Require(bool ok, const char* what)
+void RequireExtract(bool ok, const char* what)
 {
     if (!ok)
         throw std::runtime_error(std::string("OpenStreetMap extract: ") + what);
@@ -61,7 +61,7 @@ public:
             Take(4);
             break;
         default:
-            Require(false, "unknown protobuf wire type");
+            RequireExtract(false, "unknown protobuf wire type");
         }
         return true;
     }
@@ -77,13 +77,13 @@ private:
             if (byte < 0x80)
                 return value;
         }
-        Require(false, "varint longer than 64 bits");
+        RequireExtract(false, "varint longer than 64 bits");
         return 0;
     }
 
     ByteSpan Take(uint64_t count)
     {
-        Require(count <= m_rest.size(), "protobuf field runs past its message");
+        RequireExtract(count <= m_rest.size(), "protobuf field runs past its message");
         const ByteSpan taken = m_rest.first(static_cast<size_t>(count));
         m_rest = m_rest.subspan(static_cast<size_t>(count));
         return taken;
@@ -102,7 +102,7 @@ uint64_t BlobLength(ByteSpan header)
         if (field.number == 3)
             return field.varint;
     }
-    Require(false, "blob header without a data size");
+    RequireExtract(false, "blob header without a data size");
     return 0;
 }
 
@@ -120,12 +120,12 @@ Bytes InflateBlob(ByteSpan blob)
         else if (field.number == 3)
             packed = field.bytes;
     }
-    Require(!packed.empty() && rawSize > 0, "blob without zlib data and its raw size");
-    Require(rawSize <= kMaxRawSize, "blob larger than the format allows");
+    RequireExtract(!packed.empty() && rawSize > 0, "blob without zlib data and its raw size");
+    RequireExtract(rawSize <= kMaxRawSize, "blob larger than the format allows");
     Bytes inflated(rawSize);
     uLongf length = inflated.size();
-    Require(uncompress(inflated.data(), &length, packed.data(), packed.size()) == Z_OK && length == rawSize,
-            "blob does not inflate to its raw size");
+    RequireExtract(uncompress(inflated.data(), &length, packed.data(), packed.size()) == Z_OK && length == rawSize,
+                   "blob does not inflate to its raw size");
     return inflated;
 }
 
@@ -140,28 +140,28 @@ std::vector<Bytes> ReadBlobs(ByteSpan file)
     std::vector<Bytes> blobs;
     while (!file.empty())
     {
-        Require(file.size() >= 4, "file cut inside a blob header length");
+        RequireExtract(file.size() >= 4, "file cut inside a blob header length");
         const uint32_t headerLength = ReadBigEndian32(file);
         file = file.subspan(4);
-        Require(headerLength <= file.size(), "file cut inside a blob header");
+        RequireExtract(headerLength <= file.size(), "file cut inside a blob header");
         const uint64_t blobLength = BlobLength(file.first(headerLength));
         file = file.subspan(headerLength);
-        Require(blobLength <= file.size(), "file cut inside a blob");
+        RequireExtract(blobLength <= file.size(), "file cut inside a blob");
         blobs.push_back(InflateBlob(file.first(static_cast<size_t>(blobLength))));
         file = file.subspan(static_cast<size_t>(blobLength));
     }
-    Require(!blobs.empty(), "no blobs");
+    RequireExtract(!blobs.empty(), "no blobs");
     return blobs;
 }
 
 Bytes ReadExtract()
 {
     std::ifstream input(OsmExtractPath(), std::ios::binary | std::ios::ate);
-    Require(input.good(), "cannot open Data/osm/monaco.osm.pbf");
+    RequireExtract(input.good(), "cannot open Data/osm/monaco.osm.pbf");
     Bytes file(static_cast<size_t>(input.tellg()));
     input.seekg(0);
     input.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    Require(input.good(), "cannot read Data/osm/monaco.osm.pbf");
+    RequireExtract(input.good(), "cannot read Data/osm/monaco.osm.pbf");
     return file;
 }
 }  // namespace

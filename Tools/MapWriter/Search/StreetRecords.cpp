@@ -6,7 +6,7 @@ namespace MapWriter
 {
 namespace
 {
-constexpr uint32_t kRecordSize = 12;
+constexpr uint32_t kStreetRecordSize = 12;
 constexpr uint32_t kFirstRecord = 8;
 constexpr uint32_t kTileListFlag = 0x80000000u;
 constexpr uint32_t kWordValueLimit = 0x40000000u;  // bits 30 and 31 are flags
@@ -18,7 +18,7 @@ WrittenStreetRecords EncodeStreetRecords(const std::vector<StreetRecord>& record
     AppendLittleEndian(written.content, uint32_t{0});
     AppendLittleEndian(written.content, uint32_t{0});
     Bytes lists;
-    uint32_t nextList = kFirstRecord + kRecordSize * static_cast<uint32_t>(records.size());
+    uint32_t nextList = kFirstRecord + kStreetRecordSize * static_cast<uint32_t>(records.size());
     for (const StreetRecord& record : records)
     {
         if (record.tiles.empty() || record.tiles.size() > kMaxStreetTiles)
@@ -44,7 +44,7 @@ WrittenStreetRecords EncodeStreetRecords(const std::vector<StreetRecord>& record
             lists.push_back(static_cast<uint8_t>(record.tiles.size()));
             for (const uint32_t tile : record.tiles)
                 AppendLittleEndian(lists, tile);
-            nextList = kFirstRecord + kRecordSize * static_cast<uint32_t>(records.size()) +
+            nextList = kFirstRecord + kStreetRecordSize * static_cast<uint32_t>(records.size()) +
                        static_cast<uint32_t>(lists.size());
         }
         AppendLittleEndian(written.content, record.addressBlock);

@@ -8,7 +8,7 @@ constexpr uint32_t kRoadOffsetMask = 0x3FFFFFFF;
 constexpr uint32_t kOrientationBit = 0x80000000;
 constexpr size_t kHeaderReservedBytes = 11;
 
-void AppendHeader(Bytes& out, const TrafficFile& file)
+void AppendTrafficHeader(Bytes& out, const TrafficFile& file)
 {
     AppendLittleEndian(out, file.tag);
     out.push_back(0);
@@ -45,7 +45,7 @@ Bytes EncodeTrafficDetail(const TrafficDetail& detail)
 Bytes EncodeTrafficFile(const TrafficFile& file)
 {
     Bytes out;
-    AppendHeader(out, file);
+    AppendTrafficHeader(out, file);
     Bytes details;
     const uint32_t detailsStart = TrafficRecordOffset(file.locations.size());
     for (const TrafficLocation& location : file.locations)

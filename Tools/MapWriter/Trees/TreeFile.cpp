@@ -5,13 +5,13 @@ namespace MapWriter
 namespace
 {
 constexpr size_t kHeaderSize = 32;
-constexpr size_t kRecordSize = 24;
+constexpr size_t kTreeRecordSize = 24;
 }  // namespace
 
 WrittenTreeFile EncodeTreeFile(const TreeFile& file)
 {
     // The trees' word counts do not depend on the positions their leaves hold.
-    size_t position = kHeaderSize + kRecordSize * file.records.size();
+    size_t position = kHeaderSize + kTreeRecordSize * file.records.size();
     std::vector<size_t> nodePositions;
     for (const TreeFileRecord& record : file.records)
     {

@@ -8,13 +8,13 @@
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Log/CLogCapture.h"
+#include "Support/Patterns/Patterns.h"
 #include "Support/Threads/CCountdown.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -142,11 +142,10 @@ protected:
 
 TEST_F(OnlineMapManagerTest, EveryRequestHasItsOwnSixDigitSuffix)
 {
-    const std::regex pattern(R"(\?[1-9][0-9]{5})");
     for (int i = 0; i < 50; ++i)
     {
         const std::string suffix = Manager().GetUniqueSuffix().GetBuffer();
-        EXPECT_TRUE(std::regex_match(suffix, pattern)) << suffix;
+        EXPECT_TRUE(MorvaTest::MatchesWhole(suffix, R"(\?[1-9][0-9]{5})")) << suffix;
     }
 }
 
@@ -200,10 +199,8 @@ TEST_F(OnlineMapManagerTest, PreparedVersionIsInstalledBySwitching)
     EXPECT_EQ(Manager().GetCurrentContentRootUrl(), installedRoot);
     const std::vector<MorvaTest::HttpRecordedRequest> requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    const std::regex maps(R"(/v2/maps\?[0-9]{6})");
-    const std::regex info(R"(/v2/info\?[0-9]{6})");
-    EXPECT_TRUE(std::regex_match(requests[0].target, maps)) << requests[0].target;
-    EXPECT_TRUE(std::regex_match(requests[1].target, info)) << requests[1].target;
+    EXPECT_TRUE(MorvaTest::MatchesWhole(requests[0].target, R"(/v2/maps\?[0-9]{6})")) << requests[0].target;
+    EXPECT_TRUE(MorvaTest::MatchesWhole(requests[1].target, R"(/v2/info\?[0-9]{6})")) << requests[1].target;
 
     EXPECT_TRUE(Manager().SwitchToNewVersion());
     EXPECT_EQ(std::string(Manager().GetCurrentContentRootUrl().GetBuffer()), m_root);

@@ -2,13 +2,13 @@
 
 #include "Position/Position/Interpolation/States/StateFixtures.h"
 #include "Support/Log/CLogCapture.h"
+#include "Support/Patterns/Patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ using StateFixtures::TestMachine;
 
 void ExpectText(const Root::CString& text, const char* pattern)
 {
-    EXPECT_TRUE(std::regex_match(text.GetBuffer(), std::regex(pattern))) << text.GetBuffer();
+    EXPECT_TRUE(MorvaTest::MatchesWhole(text.GetBuffer(), pattern)) << text.GetBuffer();
 }
 
 TEST(InterpolateTrajectory, MovesAlongThePathAndGivesUpAfterThePredictionTime)
