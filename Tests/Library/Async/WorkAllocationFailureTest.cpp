@@ -80,3 +80,30 @@ TEST(WorkAllocationFailureTest, FailsTheFutureOfAContinuationInsteadOfEscapingFr
     ASSERT_TRUE(ResolvesInTime(result));
     EXPECT_THROW(result.GetValue(), std::bad_alloc);
 }
+
+TEST(WorkAllocationFailureTest, ContinuationThatFailsToMoveInThrowsFromThenAndLeavesTheSourceWhole)
+{
+    CTestExecutor executor;
+    // The moves that take the function into the continuation's state, all made within Then.
+    auto counting = std::make_shared<CMoveCount>();
+    CPromise<int> countedSource;
+    CFuture<int> counted = countedSource.GetFuture().Then("Work", CCountedFunction(counting), executor);
+    const int movesIn = counting->moves;
+    countedSource.SetValue(7);
+    ASSERT_TRUE(ResolvesInTime(counted));
+    EXPECT_EQ(counted.GetValue(), 7);
+    ASSERT_GT(movesIn, 0);
+
+    for (int throwAt = 1; throwAt <= movesIn; ++throwAt)
+    {
+        SCOPED_TRACE(throwAt);
+        auto failing = std::make_shared<CMoveCount>();
+        failing->throwAt = throwAt;
+        CPromise<int> source;
+        const CFuture<int> future = source.GetFuture();
+        EXPECT_THROW(future.Then("Work", CCountedFunction(failing), executor), std::bad_alloc);
+        CFuture<int> continued = future.Then([](CFuture<int> f) { return f.GetValue() + 1; });
+        source.SetValue(7);
+        EXPECT_EQ(continued.GetValue(), 8);
+    }
+}

@@ -26,7 +26,6 @@
 
 #include <chrono>
 #include <exception>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -120,22 +119,20 @@ private:
 
     // A success passes through an OnFailure: taken by a replacement handler's future, or just resolving a
     // handler's that returns nothing (Internal::PassOnFunction).
-    template <class U>
-    static bool PassOnSuccess(Internal::CSharedStateCore& source,
-                              const std::shared_ptr<Internal::CSharedStateCore>& target)
+    template <class U> static bool PassOnSuccess(Internal::CSharedStateCore& source, Internal::CSharedStateCore& target)
     {
         if (source.HasException())
         {
             return false;
         }
-        auto& state = static_cast<Internal::CSharedState<U>&>(*target);
+        auto& state = static_cast<Internal::CSharedState<U>&>(target);
         if constexpr (std::is_same_v<U, CVoid>)
         {
-            state.SetValue(CVoid{}, target);
+            state.SetValue(CVoid{});
         }
         else
         {
-            Internal::SettleFrom(static_cast<Internal::CSharedState<T>&>(source), state, target);
+            Internal::SettleFrom(static_cast<Internal::CSharedState<T>&>(source), state);
         }
         return true;
     }
@@ -188,8 +185,7 @@ auto CFuture<T>::OnFailureImpl(const char* name, F&& handler, IExecutor* executo
 template <class T>
 CFuture<std::decay_t<T>> MakeReadyFuture(T&& value)
 {
-    return Internal::CFutureAccess::Make(
-        std::make_shared<Internal::CSharedState<std::decay_t<T>>>(std::in_place, std::forward<T>(value)));
+    return Internal::CFutureAccess::Make(Internal::CSharedState<std::decay_t<T>>::MakeResolved(std::forward<T>(value)));
 }
 
 inline CFuture<CVoid> MakeReadyFuture()
@@ -200,8 +196,8 @@ inline CFuture<CVoid> MakeReadyFuture()
 template <class T>
 CFuture<T> MakeExceptionalFuture(std::exception_ptr exception)
 {
-    auto state = std::make_shared<Internal::CSharedState<T>>();
-    state->SetException(std::move(exception), state);
+    auto state = Internal::CSharedState<T>::Make();
+    state->SetException(std::move(exception));
     return Internal::CFutureAccess::Make(std::move(state));
 }
 }  // namespace Library

@@ -5,7 +5,6 @@
 #include "Library/Source/Async/Internal/CSharedState.h"
 
 #include <exception>
-#include <memory>
 #include <utility>
 
 namespace Library
@@ -17,7 +16,7 @@ template <class T>
 class CPromise
 {
 public:
-    CPromise() : m_pState(std::make_shared<Internal::CSharedState<T>>()) {}
+    CPromise() : m_pState(Internal::CSharedState<T>::Make()) {}
 
     CPromise(CPromise&& other) noexcept = default;
     CPromise& operator=(CPromise&& other) noexcept
@@ -52,7 +51,7 @@ public:
     void SetValue(T value)
     {
         RequireState();
-        if (!m_pState->SetValue(std::move(value), m_pState))
+        if (!m_pState->SetValue(std::move(value)))
         {
             throw CFutureError(EFutureError::PromiseAlreadySatisfied);
         }
@@ -61,7 +60,7 @@ public:
     void SetException(std::exception_ptr exception)
     {
         RequireState();
-        if (!m_pState->SetException(std::move(exception), m_pState))
+        if (!m_pState->SetException(std::move(exception)))
         {
             throw CFutureError(EFutureError::PromiseAlreadySatisfied);
         }
@@ -85,7 +84,7 @@ private:
     {
         if (m_pState && !m_pState->IsReady())
         {
-            m_pState->SetException(Internal::CSharedStateCore::BrokenPromise(), m_pState);
+            m_pState->SetException(Internal::CSharedStateCore::BrokenPromise());
         }
     }
 

@@ -25,14 +25,18 @@ namespace Library
 {
 namespace Internal
 {
-// Resolves the joined promise with the collected futures when the last input reports.
+// Resolves the joined promise with the collected futures when the last input reports. The join itself reports
+// last, once every input is watched: an input resolved already cannot move the futures out while they are watched.
 template <class Collection>
 class CJoin
 {
 public:
-    CJoin(Collection futures, std::size_t count) : m_futures(std::move(futures)), m_nRemaining(count) {}
+    CJoin(Collection futures, std::size_t count) : m_futures(std::move(futures)), m_nRemaining(count + 1) {}
 
     CFuture<Collection> GetFuture() { return m_promise.GetFuture(); }
+    // The futures to watch, until AllWatched.
+    const Collection& Futures() const { return m_futures; }
+    void AllWatched() { Arrive(); }
 
     template <class T>
     static void Watch(const std::shared_ptr<CJoin>& join, const CFuture<T>& future)
@@ -87,13 +91,14 @@ auto WhenAll(Iterator first, Iterator last)
     {
         return MakeReadyFuture(Collection());
     }
-    // The join gets its own copy: the last input to resolve moves it into the result.
-    auto join = std::make_shared<Internal::CJoin<Collection>>(futures, futures.size());
+    const std::size_t count = futures.size();
+    auto join = std::make_shared<Internal::CJoin<Collection>>(std::move(futures), count);
     CFuture<Collection> result = join->GetFuture();
-    for (const Future& future : futures)
+    for (const Future& future : join->Futures())
     {
         Internal::CJoin<Collection>::Watch(join, future);
     }
+    join->AllWatched();
     return result;
 }
 
@@ -103,11 +108,12 @@ template <class... Inputs>
 auto WhenAll(Inputs&&... inputs)
 {
     using Collection = std::tuple<decltype(Internal::AsFuture(std::forward<Inputs>(inputs)))...>;
-    Collection futures(Internal::AsFuture(std::forward<Inputs>(inputs))...);
-    auto join = std::make_shared<Internal::CJoin<Collection>>(futures, sizeof...(Inputs));
+    auto join = std::make_shared<Internal::CJoin<Collection>>(
+        Collection(Internal::AsFuture(std::forward<Inputs>(inputs))...), sizeof...(Inputs));
     CFuture<Collection> result = join->GetFuture();
     std::apply([&join](const auto&... future) { (Internal::CJoin<Collection>::Watch(join, future), ...); },
-               futures);
+               join->Futures());
+    join->AllWatched();
     return result;
 }
 }  // namespace Library

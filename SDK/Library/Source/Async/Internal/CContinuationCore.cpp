@@ -1,35 +1,41 @@
 #include "Library/Source/Async/Internal/CContinuationCore.h"
 
+#include <memory>
 #include <utility>
 
 namespace Library::Internal
 {
-// The continuation on its executor: run there, or ended unrun when the executor drops the work.
+// The continuation on its executor: run there, or ended unrun when the executor drops the work. The owner of the
+// continuation's state keeps the continuation alive: both are one object.
 class CContinuationCore::CPostedRun
 {
 public:
-    explicit CPostedRun(std::shared_ptr<CContinuationCore> continuation) : m_pContinuation(std::move(continuation)) {}
+    CPostedRun(CContinuationCore& continuation, CStatePtr<CSharedStateCore> owner)
+        : m_continuation(continuation), m_pOwner(std::move(owner))
+    {
+    }
     CPostedRun(const CPostedRun&) = delete;
     CPostedRun& operator=(const CPostedRun&) = delete;
     ~CPostedRun()
     {
-        if (m_pContinuation)
+        if (m_pOwner)
         {
-            m_pContinuation->End(nullptr);
+            m_continuation.End(nullptr);
         }
     }
 
     void operator()()
     {
-        const std::shared_ptr<CContinuationCore> continuation = std::move(m_pContinuation);
-        continuation->Run();
+        const CStatePtr<CSharedStateCore> owner = std::move(m_pOwner);
+        m_continuation.Run();
     }
 
 private:
-    std::shared_ptr<CContinuationCore> m_pContinuation;
+    CContinuationCore& m_continuation;
+    CStatePtr<CSharedStateCore> m_pOwner;
 };
 
-void CContinuationCore::Start(std::shared_ptr<CSharedStateCore> self)
+void CContinuationCore::Start(CStatePtr<CSharedStateCore> self)
 {
     m_pSelf = std::move(self);
     m_pSource->AddCallback(*this);
@@ -38,8 +44,8 @@ void CContinuationCore::Start(std::shared_ptr<CSharedStateCore> self)
 void CContinuationCore::OnResolved(CSharedStateCore&)
 {
     // The state may own itself alone: the run, or the end, releases it.
-    const std::shared_ptr<CContinuationCore> self(m_pSelf, this);
-    if (m_passOn(*m_pSource, m_pSelf))
+    const CStatePtr<CSharedStateCore> self = m_pSelf;
+    if (m_passOn(*m_pSource, *self))
     {
         End(nullptr);
         return;
@@ -69,22 +75,22 @@ void CContinuationCore::Run()
 
 void CContinuationCore::End(std::exception_ptr failure)
 {
-    if (const std::shared_ptr<CSharedStateCore> self = TakeSelf(); self && !self->IsReady())
+    if (const CStatePtr<CSharedStateCore> self = TakeSelf(); self && !self->IsReady())
     {
-        self->SetException(failure ? std::move(failure) : CSharedStateCore::BrokenPromise(), self);
+        self->SetException(failure ? std::move(failure) : CSharedStateCore::BrokenPromise());
     }
     DropCall();
-    m_pSource.reset();
+    m_pSource.Reset();
 }
 
 // A refused post, or no memory for the posted work, fails the state with that error.
-void CContinuationCore::Post(const std::shared_ptr<CContinuationCore>& self)
+void CContinuationCore::Post(const CStatePtr<CSharedStateCore>& self)
 {
     // std::function wants a copyable target; the run itself stays single.
     std::shared_ptr<CPostedRun> run;
     try
     {
-        run = std::make_shared<CPostedRun>(self);
+        run = std::make_shared<CPostedRun>(*this, self);
         m_pExecutor->Post(m_szName, 0, 0, [run] { (*run)(); });
     }
     catch (...)

@@ -3,24 +3,24 @@
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Async/Internal/CCallbackList.h"
 #include "Library/Source/Async/Internal/CSharedStateCore.h"
+#include "Library/Source/Async/Internal/CStatePtr.h"
 
 #include <exception>
-#include <memory>
 
 namespace Library::Internal
 {
 // Settles the continuation's state (target, which owns itself) from a resolved source and returns true when the
 // outcome only passes through, so that the continuation does not run.
-using PassOnFunction = bool (*)(CSharedStateCore& source, const std::shared_ptr<CSharedStateCore>& target);
+using PassOnFunction = bool (*)(CSharedStateCore& source, CSharedStateCore& target);
 
 // A failure passes through a Then.
-inline bool PassOnFailure(CSharedStateCore& source, const std::shared_ptr<CSharedStateCore>& target)
+inline bool PassOnFailure(CSharedStateCore& source, CSharedStateCore& target)
 {
     if (!source.HasException())
     {
         return false;
     }
-    target->SetException(source.GetException(), target);
+    target.SetException(source.GetException());
     return true;
 }
 
@@ -37,19 +37,18 @@ public:
     void OnResolved(CSharedStateCore& source) final;
 
 protected:
-    CContinuationCore(std::shared_ptr<CSharedStateCore> source, IExecutor* executor, const char* name,
-                      PassOnFunction passOn)
+    CContinuationCore(CStatePtr<CSharedStateCore> source, IExecutor* executor, const char* name, PassOnFunction passOn)
         : m_pSource(std::move(source)), m_pExecutor(executor), m_szName(name), m_passOn(passOn)
     {
     }
     ~CContinuationCore() = default;
 
     // Waits for the source; self is the continuation's own state.
-    void Start(std::shared_ptr<CSharedStateCore> self);
+    void Start(CStatePtr<CSharedStateCore> self);
 
     // For the call's run: the continuation's own state (to settle) and its source (to read).
-    std::shared_ptr<CSharedStateCore> TakeSelf() { return std::move(m_pSelf); }
-    std::shared_ptr<CSharedStateCore> TakeSource() { return std::move(m_pSource); }
+    CStatePtr<CSharedStateCore> TakeSelf() { return std::move(m_pSelf); }
+    CStatePtr<CSharedStateCore> TakeSource() { return std::move(m_pSource); }
 
 private:
     class CPostedRun;
@@ -63,10 +62,11 @@ private:
     // Ends the continuation: a state still unsettled fails with the failure, or breaks without one. Whoever calls
     // it holds the state: it may have been its own last owner.
     void End(std::exception_ptr failure);
-    void Post(const std::shared_ptr<CContinuationCore>& self);
+    // self: an owner of the continuation's state for the posted run.
+    void Post(const CStatePtr<CSharedStateCore>& self);
 
-    std::shared_ptr<CSharedStateCore> m_pSource;
-    std::shared_ptr<CSharedStateCore> m_pSelf;
+    CStatePtr<CSharedStateCore> m_pSource;
+    CStatePtr<CSharedStateCore> m_pSelf;
     IExecutor* m_pExecutor;
     const char* m_szName;
     PassOnFunction m_passOn;

@@ -3,9 +3,9 @@
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Async/Internal/CContinuationCore.h"
 #include "Library/Source/Async/Internal/CSharedState.h"
+#include "Library/Source/Async/Internal/CStatePtr.h"
 #include "Library/Source/Async/Internal/FutureSupport.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -22,14 +22,16 @@ class CContinuationState final : public CSharedState<U>, public CContinuationCor
 public:
     CContinuationState(SharedStatePtr<T> source, IExecutor* executor, const char* name, PassOnFunction passOn,
                        Call&& call)
-        : CContinuationCore(std::move(source), executor, name, passOn), m_call(std::move(call))
+        : CSharedState<U>(&Destroy), CContinuationCore(std::move(source), executor, name, passOn),
+          m_call(std::move(call))
     {
     }
 
     static CFuture<U> Attach(SharedStatePtr<T> source, IExecutor* executor, const char* name, PassOnFunction passOn,
                              Call call)
     {
-        auto state = std::make_shared<CContinuationState>(std::move(source), executor, name, passOn, std::move(call));
+        auto state = CStatePtr<CContinuationState>::Adopt(
+            new CContinuationState(std::move(source), executor, name, passOn, std::move(call)));
         state->Start(state);
         return CFutureAccess::Make<U>(std::move(state));
     }
@@ -39,11 +41,13 @@ private:
     {
         Call call = std::move(*m_call);
         m_call.reset();
-        CPromise<U> promise = CFutureAccess::MakePromise<U>(std::static_pointer_cast<CSharedState<U>>(TakeSelf()));
-        call(promise, CFutureAccess::Make<T>(std::static_pointer_cast<CSharedState<T>>(TakeSource())));
+        CPromise<U> promise = CFutureAccess::MakePromise<U>(StaticStateCast<CSharedState<U>>(TakeSelf()));
+        call(promise, CFutureAccess::Make<T>(StaticStateCast<CSharedState<T>>(TakeSource())));
     }
 
     void DropCall() override { m_call.reset(); }
+
+    static void Destroy(CSharedStateCore* state) { delete static_cast<CContinuationState*>(state); }
 
     std::optional<Call> m_call;
 };
@@ -55,13 +59,13 @@ CFuture<U> AttachContinuation(SharedStatePtr<T> source, IExecutor* executor, con
     if (executor == nullptr && source->IsReady())
     {
         // Nothing to wait for and nowhere to post: the continuation runs now, so its future needs no room for it.
-        std::shared_ptr<CSharedStateCore> state = std::make_shared<CSharedState<U>>();
-        if (!passOn(*source, state))
+        SharedStatePtr<U> state = CSharedState<U>::Make();
+        if (!passOn(*source, *state))
         {
-            CPromise<U> promise = CFutureAccess::MakePromise<U>(std::static_pointer_cast<CSharedState<U>>(state));
+            CPromise<U> promise = CFutureAccess::MakePromise<U>(state);
             call(promise, CFutureAccess::Make<T>(std::move(source)));
         }
-        return CFutureAccess::Make<U>(std::static_pointer_cast<CSharedState<U>>(std::move(state)));
+        return CFutureAccess::Make<U>(std::move(state));
     }
     return CContinuationState<T, U, Call>::Attach(std::move(source), executor, name, passOn, std::move(call));
 }

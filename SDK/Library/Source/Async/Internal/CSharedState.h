@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Library/Source/Async/Internal/CSharedStateCore.h"
+#include "Library/Source/Async/Internal/CStatePtr.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -13,16 +13,16 @@ namespace Library::Internal
 template <class T> class CSharedState : public CSharedStateCore
 {
 public:
-    CSharedState() = default;
-    template <class U>
-    CSharedState(std::in_place_t, U&& value)
-        : CSharedStateCore(TResolved{}), m_value(std::in_place, std::forward<U>(value))
+    // A pending state with its first owner.
+    static CStatePtr<CSharedState> Make() { return CStatePtr<CSharedState>::Adopt(new CSharedState(&Destroy)); }
+    // A state resolved with value from the start, with its first owner.
+    template <class U> static CStatePtr<CSharedState> MakeResolved(U&& value)
     {
+        return CStatePtr<CSharedState>::Adopt(new CSharedState(std::in_place, std::forward<U>(value)));
     }
 
-    // False when the state was already resolved (nothing changes then). self owns this state: the callbacks
-    // run under a copy of it, since one of them may release the caller's.
-    template <class Owner> bool SetValue(T&& value, const std::shared_ptr<Owner>& self)
+    // False when the state was already resolved (nothing changes then). The caller owns the state.
+    bool SetValue(T&& value)
     {
         if (!Claim())
         {
@@ -37,7 +37,7 @@ public:
             Unclaim();
             throw;
         }
-        Publish(self);
+        Publish();
         return true;
     }
 
@@ -50,7 +50,20 @@ public:
         return value;
     }
 
+protected:
+    // For a state within a larger object (a continuation), which destroy deletes.
+    explicit CSharedState(DestroyFunction destroy) : CSharedStateCore(destroy) {}
+    ~CSharedState() = default;
+
 private:
+    template <class U>
+    CSharedState(std::in_place_t, U&& value)
+        : CSharedStateCore(TResolved{}, &Destroy), m_value(std::in_place, std::forward<U>(value))
+    {
+    }
+
+    static void Destroy(CSharedStateCore* state) { delete static_cast<CSharedState*>(state); }
+
     // The one move of a take that can fail and leave the value in place.
     T MoveValueOut()
     {

@@ -9,6 +9,7 @@
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Async/Internal/CCallbackList.h"
 #include "Library/Source/Async/Internal/CSharedState.h"
+#include "Library/Source/Async/Internal/CStatePtr.h"
 
 #include <exception>
 #include <functional>
@@ -49,8 +50,7 @@ inline constexpr bool kIsFuture = false;
 template <class U>
 inline constexpr bool kIsFuture<CFuture<U>> = true;
 
-template <class T>
-using SharedStatePtr = std::shared_ptr<CSharedState<T>>;
+template <class T> using SharedStatePtr = CStatePtr<CSharedState<T>>;
 
 // The one door into a future's and a promise's state for the machinery around them.
 struct CFutureAccess
@@ -104,17 +104,16 @@ void WhenResolved(CSharedState<T>& state, F function)
     state.AddCallback(*std::make_unique<CFunctionCallback<T, F>>(std::move(function)).release());
 }
 
-// Settles an open state, which owner owns, with the outcome of a resolved one, taking its value.
-template <class U, class Owner>
-void SettleFrom(CSharedState<U>& from, CSharedState<U>& to, const std::shared_ptr<Owner>& owner)
+// Settles an open state, which the caller owns, with the outcome of a resolved one, taking its value.
+template <class U> void SettleFrom(CSharedState<U>& from, CSharedState<U>& to)
 {
     try
     {
-        to.SetValue(from.TakeValue(), owner);
+        to.SetValue(from.TakeValue());
     }
     catch (...)
     {
-        to.SetException(std::current_exception(), owner);
+        to.SetException(std::current_exception());
     }
 }
 
@@ -122,12 +121,7 @@ void SettleFrom(CSharedState<U>& from, CSharedState<U>& to, const std::shared_pt
 template <class U>
 void ForwardOutcome(CSharedState<U>& from, CPromise<U>&& to)
 {
-    WhenResolved(from,
-                 [to = std::move(to)](CSharedState<U>& state)
-                 {
-                     const SharedStatePtr<U>& target = CFutureAccess::State(to);
-                     SettleFrom(state, *target, target);
-                 });
+    WhenResolved(from, [to = std::move(to)](CSharedState<U>& state) { SettleFrom(state, *CFutureAccess::State(to)); });
 }
 
 // Calls function(args...) and completes the promise with what it returns (a returned future is waited
