@@ -50,6 +50,10 @@ endif()
 if(MORVA_SANITIZE)
   set(MORVA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${MORVA_SANITIZER_FLAGS} -O1 $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
+  # Stack use after return is looked for only when ASAN_OPTIONS asks (detect_stack_use_after_return, off by
+  # default), which no run of the tests or the fuzzers does: without the code that would look, every function with
+  # locals on the stack compiles and runs lighter.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-address-use-after-return=never>)
   add_link_options(${MORVA_SANITIZER_FLAGS})
   set(MORVA_TEST_CODE_FLAGS -O0)
   set(MORVA_ENGINE_CODE_FLAGS -O0)
