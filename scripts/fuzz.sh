@@ -45,7 +45,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 for line in "${targets[@]}"; do
   IFS=$'\t' read -r _ name binary max_len dictionary <<<"$line"
   mkdir -p "$work/corpus/$name" "$work/seeds/$name" "$work/findings/$name"
-  options=(-max_total_time="$share" -max_len="$max_len" -timeout=10 -close_fd_mask=3 -print_final_stats=1
+  # libFuzzer stops once the whole seconds since its start exceed -max_total_time, a second past the limit: a
+  # share of N seconds is N - 1 there.
+  options=(-max_total_time="$((share - 1))" -max_len="$max_len" -timeout=10 -close_fd_mask=3 -print_final_stats=1
            -artifact_prefix="$work/findings/$name/")
   [[ "$dictionary" != "-" ]] && options+=(-dict="$dictionary")
   log="$work/logs/$name.log"
