@@ -174,12 +174,14 @@ bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData:
     CMergedTokenParentsCache& entry =
         joins.m_parentsCaches[CTokenJoins::CacheKey(type, joins.m_combinator.getCombinationMask(type))];
     return CTrieDataLoader::loadParents(type, parentType, *results->m_search, entry.m_tokens,
-                                        entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType));
+                                        entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType),
+                                        results->m_recordBlock);
 }
 
 bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
                                   const std::vector<CReducedTokenAttributes>& hits,
-                                  std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices)
+                                  std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices,
+                                  std::vector<uint8_t>& block)
 {
     const CTrieDataCache& cache = search.dataCache();
     const SearchDataInfo& info = cache.typeInfo(type);
@@ -194,7 +196,6 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
     ranges.reserve(hits.size());
     indices.reserve(hits.size());
     size_t hit = 0;
-    std::vector<uint8_t> block;  // one buffer for every run
     while (hit < hits.size() && hits[hit].m_target != kNone)
     {
         // The run of consecutive entries from this hit's on, read as one block.
