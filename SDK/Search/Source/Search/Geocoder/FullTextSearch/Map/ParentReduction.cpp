@@ -122,10 +122,7 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     LoadOwedTokenCaches(task, results);
     HitLists lists;
     for (const SearchData::Type type : combinator.get())
-    {
-        if (!lists[type])
-            lists[type] = std::make_unique<std::vector<CExtendedTokenAttributes>>();
-    }
+        lists.Make(type);
     for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
     {
         const auto searchType = static_cast<SearchData::Type>(type);
@@ -334,7 +331,7 @@ bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResu
                                  return false;
                              if (!ChainsEveryParent(search, type))
                                  return true;
-                             const std::vector<CExtendedTokenAttributes>* streets = lists[SearchData::Street].get();
+                             const std::vector<CExtendedTokenAttributes>* streets = lists[SearchData::Street];
                              const uint32_t link = hit.m_parentLinks[0];
                              const uint32_t street =
                                  streets != nullptr && link < streets->size() ? (*streets)[link].m_target : kNone;
