@@ -75,7 +75,6 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                                                 std::vector<std::list<CFullTextSearchResult>>& results)
 {
     const CSearchRequest& request = task.GetRequest();
-    std::vector<uint32_t> languageLimits(perMap.size(), 2);
     for (size_t map = 0; map < perMap.size() && map < results.size(); ++map)
     {
         if (task.IsCanceled())
@@ -84,6 +83,8 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
         if (!words || !EveryWordReachedSomething(*words))
             continue;
         CFullTextSearch& search = *words->m_search;
+        // The worst language class the map's category results keep, lowered by the joins.
+        uint32_t languageLimit = 2;
         words->m_joins = std::make_unique<CTokenJoins>();
         CSearchTypesContinuousCombinator& combinator = words->m_joins->m_combinator;
         bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),
@@ -97,12 +98,12 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                     break;
                 if (search.hierarchy().isValid(combinator.get()))
                 {
-                    JoinTokens(task, words, sweep, languageLimits[map]);
+                    JoinTokens(task, words, sweep, languageLimit);
                     if (search.pack().IsUnloaded())
                         task.Cancel();
                 }
             } while (combinator.nextCombination(search.hierarchy(), task.GetCanceled()));
-            MergeResults(task, search, results[map], sweep, languageLimits[map]);
+            MergeResults(task, search, results[map], sweep, languageLimit);
             if (results[map].size() >= request.GetMaxResults() &&
                 (results[map].empty() || OwnRank(results[map].back()) >= 0))
                 break;
