@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <string>
 #include <vector>
 
 namespace
@@ -97,6 +98,25 @@ TEST_F(CombinatorTest, LongRequestsAreCutBeforeTheyAreCombined)
     for (const Assignment& assignment : all)
         EXPECT_EQ(assignment.size(), CSearchTypesContinuousCombinator::kMaxWords);
     EXPECT_LE(all.size(), 4 * CSearchTypesContinuousCombinator::kMaxAssignments);
+}
+
+// Four words that each reach three types make dozens of assignments of a type, not in mask order: sorted, each
+// mask's still come in the order they were made, as the joins try them. The digits are the words' types.
+TEST_F(CombinatorTest, AssignmentsOfOneMaskKeepTheOrderTheyWereMadeIn)
+{
+    std::vector<std::string> written;
+    for (const Assignment& assignment :
+         All(std::vector<std::vector<Type::Type>>(4, {Type::Country, Type::City, Type::Street})))
+    {
+        std::string& digits = written.emplace_back();
+        for (const Type::Type type : assignment)
+            digits += static_cast<char>('0' + type);
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"0000", "2000", "2200", "2220", "2222", "0200", "0220", "0222", "0020",
+                                                 "0022", "0002", "3200", "3220", "3222", "3020", "3022", "3002", "3320",
+                                                 "3322", "3302", "3332", "3333", "2300", "0320", "0322", "0302", "2330",
+                                                 "0332", "2333", "2030", "2230", "0230", "0032", "2033", "2233", "0233",
+                                                 "2003", "2203", "2223", "0203", "0223", "0023"}));
 }
 
 TEST_F(CombinatorTest, NoWordsNoAssignment)

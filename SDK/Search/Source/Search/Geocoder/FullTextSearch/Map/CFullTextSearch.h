@@ -135,6 +135,8 @@ public:
     std::pmr::vector<WordCostHits> m_wordHitsByCost{&m_wordLists};       // per word: the same by cost
     // Made while the map is joined: most maps of a pass have a word that reaches nothing and are never joined.
     std::unique_ptr<CTokenJoins> m_joins;
+    // The records of each block the joins read, one after another: one buffer for the pass.
+    std::vector<uint8_t> m_recordBlock;
     uint8_t m_languageIndex = 255;  // the request language in the map's language table
     LanguageUtils::KeyboardId m_keyboardId = LanguageUtils::kUnknownKeyboard;
 };

@@ -19,6 +19,7 @@ namespace Search
 //
 //   const CSearchDataFactory factory(pack.GetVersion());
 //   std::unique_ptr<CTrieSearchData> street = factory.createSearchType(SearchData::Street);
+//   std::shared_ptr<CTrieSearchData> city = factory.createSharedSearchType(SearchData::City);
 class CSearchDataFactory
 {
 public:
@@ -26,6 +27,7 @@ public:
     {
         SearchData::Type m_type = SearchData::Country;
         std::unique_ptr<CTrieSearchData> (*m_createSearchType)() = nullptr;
+        std::shared_ptr<CTrieSearchData> (*m_createSharedSearchType)() = nullptr;
         uint32_t (*m_size)() = nullptr;
         uint32_t (*m_parseParentIdx)(const uint8_t*& cursor, SearchData::Type parentType) = nullptr;
     };
@@ -37,6 +39,8 @@ public:
 
     // The calls take one of the nine types. A new, empty record of the type's layout.
     std::unique_ptr<CTrieSearchData> createSearchType(SearchData::Type type) const;
+    // The same to be shared, as the entries a search reads are: the record and its count of owners in one block.
+    std::shared_ptr<CTrieSearchData> createSharedSearchType(SearchData::Type type) const;
     uint32_t getSearchTypeSize(SearchData::Type type) const;
     // The parent field of that type of the raw record at cursor; moves the cursor past the record.
     uint32_t parseParentIdx(SearchData::Type type, SearchData::Type parentType, const uint8_t*& cursor) const;

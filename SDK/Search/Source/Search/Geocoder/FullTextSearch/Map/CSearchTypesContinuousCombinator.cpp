@@ -56,6 +56,7 @@ void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask m
         entries.reserve(kFirstEntries);
     Entry& entry = entries.emplace_back();
     entry.mask = mask;
+    entry.made = static_cast<uint32_t>(entries.size() - 1);
     if (base != nullptr)
         entry.types = base->types;
     else
@@ -118,10 +119,14 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
                 }
             }
         }
-        // Mostly made in mask order already: then not sorted, which would take a buffer.
+        // Mostly made in mask order already; else sorted in place, without the buffer of a stable sort, each
+        // mask's still in the order they were made.
+        std::vector<Entry>& entries = m_entries[type];
         const auto byMask = [](const Entry& a, const Entry& b) { return a.mask < b.mask; };
-        if (!std::is_sorted(m_entries[type].begin(), m_entries[type].end(), byMask))
-            std::stable_sort(m_entries[type].begin(), m_entries[type].end(), byMask);
+        if (!std::is_sorted(entries.begin(), entries.end(), byMask))
+            std::sort(entries.begin(), entries.end(),
+                      [](const Entry& a, const Entry& b)
+                      { return a.mask != b.mask ? a.mask < b.mask : a.made < b.made; });
         if (m_counts[m_allWordsMask] > 0)
             return true;
         if (++m_currentType == SearchData::kTypeCount)

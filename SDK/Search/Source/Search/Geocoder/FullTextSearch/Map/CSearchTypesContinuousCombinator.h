@@ -60,6 +60,7 @@ private:
     struct Entry
     {
         TokenMask mask = 0;
+        uint32_t made = 0;  // its place among the type's, in the order they were made
         std::array<SearchData::Type, kMaxWords> types{};
     };
 

@@ -26,14 +26,14 @@ uint32_t CTrieDataCache::getTokenCount(SearchData::Type type) const
     return size == 0 ? 0 : m_pack.GetSectionSize(Layout::TokenTypeSection(type)) / size;
 }
 
-std::unique_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type type, uint32_t index) const
+std::shared_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type type, uint32_t index) const
 {
     if (index == kNone || type >= SearchData::kTypeCount)
         return nullptr;
     std::array<uint8_t, CSearchDataFactory::kMaxSearchTypeSize> record;
     if (!readRecords(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), index, 1, record.data()))
         return nullptr;
-    std::unique_ptr<CTrieSearchData> entry = m_factory.createSearchType(type);
+    std::shared_ptr<CTrieSearchData> entry = m_factory.createSharedSearchType(type);
     entry->parse(record.data());
     entry->m_index = index;
     return entry;

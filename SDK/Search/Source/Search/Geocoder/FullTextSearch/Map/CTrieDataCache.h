@@ -39,8 +39,9 @@ public:
     uint32_t getEntryCount(SearchData::Type type) const;
     uint32_t getTokenCount(SearchData::Type type) const;
 
-    // Nothing for 0xFFFFFFFF (without taking a reader), an unloaded pack and a record outside its section.
-    std::unique_ptr<CTrieSearchData> getSearchType(SearchData::Type type, uint32_t index) const;
+    // Nothing for 0xFFFFFFFF (without taking a reader), an unloaded pack and a record outside its section. Made to
+    // be shared, as a search's entries are.
+    std::shared_ptr<CTrieSearchData> getSearchType(SearchData::Type type, uint32_t index) const;
     // Whether getSearchType would find the record, without reading it.
     bool holdsSearchType(SearchData::Type type, uint32_t index) const;
     // count raw records from record first on; false when they are not all inside the section or cannot be read.

@@ -28,7 +28,7 @@ public:
 // One entry of the index: a record of its type's layout (SearchRecordLayouts.h). Made empty by the data factory
 // and filled by parse; not changed afterwards.
 //
-//   std::unique_ptr<CTrieSearchData> street = cache.getSearchType(SearchData::Street, 12);
+//   std::shared_ptr<CTrieSearchData> street = cache.getSearchType(SearchData::Street, 12);
 //   std::shared_ptr<CTrieSearchData> city = street->getParent(cache, SearchData::City);
 class CTrieSearchData : public CTrieData
 {

@@ -75,7 +75,6 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                                                 std::vector<std::list<CFullTextSearchResult>>& results)
 {
     const CSearchRequest& request = task.GetRequest();
-    std::vector<uint32_t> languageLimits(perMap.size(), 2);
     for (size_t map = 0; map < perMap.size() && map < results.size(); ++map)
     {
         if (task.IsCanceled())
@@ -84,6 +83,8 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
         if (!words || !EveryWordReachedSomething(*words))
             continue;
         CFullTextSearch& search = *words->m_search;
+        // The worst language class the map's category results keep, lowered by the joins.
+        uint32_t languageLimit = 2;
         words->m_joins = std::make_unique<CTokenJoins>();
         CSearchTypesContinuousCombinator& combinator = words->m_joins->m_combinator;
         bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),
@@ -97,12 +98,12 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                     break;
                 if (search.hierarchy().isValid(combinator.get()))
                 {
-                    JoinTokens(task, words, sweep, languageLimits[map]);
+                    JoinTokens(task, words, sweep, languageLimit);
                     if (search.pack().IsUnloaded())
                         task.Cancel();
                 }
             } while (combinator.nextCombination(search.hierarchy(), task.GetCanceled()));
-            MergeResults(task, search, results[map], sweep, languageLimits[map]);
+            MergeResults(task, search, results[map], sweep, languageLimit);
             if (results[map].size() >= request.GetMaxResults() &&
                 (results[map].empty() || OwnRank(results[map].back()) >= 0))
                 break;
@@ -122,10 +123,7 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     LoadOwedTokenCaches(task, results);
     HitLists lists;
     for (const SearchData::Type type : combinator.get())
-    {
-        if (!lists[type])
-            lists[type] = std::make_unique<std::vector<CExtendedTokenAttributes>>();
-    }
+        lists.Make(type);
     for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
     {
         const auto searchType = static_cast<SearchData::Type>(type);
@@ -174,12 +172,14 @@ bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData:
     CMergedTokenParentsCache& entry =
         joins.m_parentsCaches[CTokenJoins::CacheKey(type, joins.m_combinator.getCombinationMask(type))];
     return CTrieDataLoader::loadParents(type, parentType, *results->m_search, entry.m_tokens,
-                                        entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType));
+                                        entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType),
+                                        results->m_recordBlock);
 }
 
 bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
                                   const std::vector<CReducedTokenAttributes>& hits,
-                                  std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices)
+                                  std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices,
+                                  std::vector<uint8_t>& block)
 {
     const CTrieDataCache& cache = search.dataCache();
     const SearchDataInfo& info = cache.typeInfo(type);
@@ -194,7 +194,6 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
     ranges.reserve(hits.size());
     indices.reserve(hits.size());
     size_t hit = 0;
-    std::vector<uint8_t> block;  // one buffer for every run
     while (hit < hits.size() && hits[hit].m_target != kNone)
     {
         // The run of consecutive entries from this hit's on, read as one block.
@@ -333,7 +332,7 @@ bool AppendToResults(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResu
                                  return false;
                              if (!ChainsEveryParent(search, type))
                                  return true;
-                             const std::vector<CExtendedTokenAttributes>* streets = lists[SearchData::Street].get();
+                             const std::vector<CExtendedTokenAttributes>* streets = lists[SearchData::Street];
                              const uint32_t link = hit.m_parentLinks[0];
                              const uint32_t street =
                                  streets != nullptr && link < streets->size() ? (*streets)[link].m_target : kNone;

@@ -5,7 +5,9 @@
 
 #include "Library/Source/Geo/LongPosition.h"
 
+#include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -22,7 +24,22 @@ class CFullTextSearchResult;
 class CTokenSearchResults;
 struct CMergedTokenParentsCache;
 
-using HitLists = std::unique_ptr<std::vector<CExtendedTokenAttributes>>[SearchData::kTypeCount];
+// The hits of each type one assignment gives words, the lists held in place: a join allocates only their hits.
+class HitLists
+{
+public:
+    // Gives the type an empty list when it has none.
+    void Make(SearchData::Type type) { m_made.set(type); }
+    // The type's list; null for a type without one.
+    std::vector<CExtendedTokenAttributes>* operator[](size_t type)
+    {
+        return m_made.test(type) ? &m_lists[type] : nullptr;
+    }
+
+private:
+    std::array<std::vector<CExtendedTokenAttributes>, SearchData::kTypeCount> m_lists;
+    std::bitset<SearchData::kTypeCount> m_made;
+};
 
 // One assignment into list. False when it yields nothing.
 bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,

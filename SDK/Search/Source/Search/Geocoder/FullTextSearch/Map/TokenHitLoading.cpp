@@ -163,15 +163,14 @@ bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
     const CTokenRecordLayout layout(info);
     const bool parsed = records && layout.Readable();
     size_t next = 0;
-    std::vector<uint8_t> block;  // one buffer for every interval
     for (const auto& [end, start] : intervals.intervals())
     {
-        if (records && !cache.getTokenAttributesByteBlock(type, start, end - start, block))
+        if (records && !cache.getTokenAttributesByteBlock(type, start, end - start, m_block))
         {
             out.clear();
             return false;
         }
-        const uint8_t* record = block.data();
+        const uint8_t* record = m_block.data();
         for (uint32_t token = start; token < end; ++token)
         {
             CReducedTokenAttributes& hit = out[next++];
@@ -213,12 +212,11 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
     const uint8_t* previousRecord = nullptr;
     uint32_t previousInEntry = 0;
     auto partner = partners.begin();
-    std::vector<uint8_t> block;  // one buffer for every interval
     for (const auto& [end, start] : intervals.intervals())
     {
-        if (!cache.getTokenAttributesByteBlock(type, start, end - start, block))
+        if (!cache.getTokenAttributesByteBlock(type, start, end - start, m_block))
             return false;
-        const uint8_t* record = block.data();
+        const uint8_t* record = m_block.data();
         for (uint32_t token = start; token < end; ++token, record += recordSize)
         {
             // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
@@ -250,7 +248,7 @@ bool LoadTokenCache(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResul
                     size_t word, CMergedTokenParentsCache& entry)
 {
     entry.m_bLoaded = true;
-    return CTrieDataLoader(results->m_wordHits.at(word), *results->m_search)
+    return CTrieDataLoader(results->m_wordHits.at(word), *results->m_search, results->m_recordBlock)
                .getReducedTokenAttributesBlock(type, entry.m_tokens) &&
            CompleteHits(task, results, type, word, entry, /*regularOnly=*/false);
 }
@@ -261,7 +259,7 @@ bool LoadPartnerTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchRe
 {
     std::vector<CReducedTokenAttributes> hits;
     hits.reserve(partners.size());  // mostly a partner's entry has one hit of the word
-    if (!CTrieDataLoader(results->m_wordHits.at(word), *results->m_search)
+    if (!CTrieDataLoader(results->m_wordHits.at(word), *results->m_search, results->m_recordBlock)
              .getReducedTokenAttributesOf(type, partners, hits))
         return false;
     entry.m_tokens = std::move(hits);

@@ -46,8 +46,9 @@ struct CMergedTokenParentsCache
 class CTrieDataLoader
 {
 public:
-    CTrieDataLoader(const CTrieDataContainerUnion& wordHits, CFullTextSearch& search)
-        : m_wordHits(wordHits), m_search(search)
+    // block: the buffer of the records read, which the reads of a pass share (CTokenSearchResults::m_recordBlock).
+    CTrieDataLoader(const CTrieDataContainerUnion& wordHits, CFullTextSearch& search, std::vector<uint8_t>& block)
+        : m_wordHits(wordHits), m_search(search), m_block(block)
     {
     }
 
@@ -64,14 +65,17 @@ public:
 
     // The parent entries of parentType of the hits (sorted by entry, those of entry 0xFFFFFFFF last and left out)
     // of type: the entries' parent fields, from their records (one block read per run of consecutive entries) or
-    // from the token records when those carry them, one (first, count) slice of indices per hit.
+    // from the token records when those carry them, one (first, count) slice of indices per hit. The records are
+    // read into block.
     static bool loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
                             const std::vector<CReducedTokenAttributes>& hits,
-                            std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices);
+                            std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices,
+                            std::vector<uint8_t>& block);
 
 private:
     const CTrieDataContainerUnion& m_wordHits;
     CFullTextSearch& m_search;
+    std::vector<uint8_t>& m_block;
 };
 
 // Loads the hits of one word of one type into an unloaded entry: boundary filter, covered word, language class,

@@ -19,7 +19,7 @@ namespace Search
 namespace
 {
 // The maps a merged detail may come from: the first alone for an SDK index, else those of the request's area.
-SearchMaps MergedMaps(const CDetailRequest& request, const SearchMaps& maps)
+SearchMaps MergedMaps(const CDetailRequest& request, SearchMapsView maps)
 {
     const uint32_t version = maps.front()->pack().GetVersion();
     if (IsSdkIndex(version))
@@ -95,7 +95,7 @@ const CDetailParser* CDetailParser::For(uint32_t versionWord, uint32_t type)
     }
 }
 
-Library::CFuture<CGeocoderDetailResult> CDetailParser::Parse(const CDetailRequest& request, const SearchMaps& maps)
+Library::CFuture<CGeocoderDetailResult> CDetailParser::Parse(const CDetailRequest& request, SearchMapsView maps)
 {
     const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
     if (id == nullptr)

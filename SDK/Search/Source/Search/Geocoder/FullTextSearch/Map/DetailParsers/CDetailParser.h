@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Search
@@ -18,6 +19,8 @@ class CTrieSearchData;
 // The loaded maps a detail may come from, in the map geocoder's order. Held while a request runs: a map released
 // meanwhile stays readable until its requests have ended.
 using SearchMaps = std::vector<std::shared_ptr<CFullTextSearch>>;
+// The same, as a view: one map is passed without a list of its own.
+using SearchMapsView = std::span<const std::shared_ptr<CFullTextSearch>>;
 
 // The base of the detail parsers, one per index type (and layout): parse builds the detail of one entry of a map,
 // Merge that of an entry that is the same in every map (POI categories and groups). Every answer is a future; a
@@ -40,7 +43,7 @@ public:
     // The detail of an offline result id: from its map when the id names one (NotAvailable when that map is not
     // loaded), else merged over the maps of the request's area; NotAvailable without maps. An id of no index type,
     // or of an entry the map does not hold, fails the future with the reason.
-    static Library::CFuture<CGeocoderDetailResult> Parse(const CDetailRequest& request, const SearchMaps& maps);
+    static Library::CFuture<CGeocoderDetailResult> Parse(const CDetailRequest& request, SearchMapsView maps);
     // The detail of the entry the id names in fts.
     static Library::CFuture<CGeocoderDetailResult> CreateDetail(const std::shared_ptr<CFullTextSearch>& fts,
                                                                 const CDetailRequest& request);

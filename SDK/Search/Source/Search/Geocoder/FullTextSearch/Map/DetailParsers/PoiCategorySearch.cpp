@@ -269,7 +269,7 @@ Library::CFuture<Pois> getPoisDetail(const SearchMaps& maps, const std::vector<P
                                       { return fts->pack().GetIso() == infos[i].m_map; });
         if (map == maps.end())
             continue;
-        const std::unique_ptr<CTrieSearchData> entry =
+        const std::shared_ptr<CTrieSearchData> entry =
             (*map)->dataCache().getSearchType(SearchData::Poi, infos[i].m_nEntry);
         if (!entry)
             continue;

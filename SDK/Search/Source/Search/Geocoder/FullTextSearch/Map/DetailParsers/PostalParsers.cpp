@@ -39,7 +39,7 @@ Library::CFuture<std::shared_ptr<CDetailPostal>> CDetailParserPostal::parse(cons
             Library::LONGRECT area = Library::LONGRECT::Invalid;
             for (const uint32_t index : cities)
             {
-                const std::unique_ptr<CTrieSearchData> read = fts->dataCache().getSearchType(SearchData::City, index);
+                const std::shared_ptr<CTrieSearchData> read = fts->dataCache().getSearchType(SearchData::City, index);
                 const CSearchCity* city = EntryOfType<CSearchCity>(read.get());
                 if (city == nullptr)
                     continue;

@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Search
 {
@@ -42,7 +43,10 @@ bool ReadStreetOffsets(const CFullTextSearch& fts, uint32_t rectangles, std::vec
     if (!reader || !reader->seek(ESearchPackSection::StreetOffsets, CleanMultiparentFlag(rectangles)) ||
         !reader->readCountedList(read) || read.empty())
         return false;
-    offsets.insert(offsets.end(), read.begin(), read.end());
+    if (offsets.empty())
+        offsets = std::move(read);
+    else
+        offsets.insert(offsets.end(), read.begin(), read.end());
     return true;
 }
 

@@ -220,19 +220,21 @@ bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
     return found != m_maps.end() && found->second.m_region.m_bAmerica;
 }
 
-SearchMaps CMapGeocoder::MapsOfDetail(const CDetailRequest& request) const
+std::shared_ptr<CFullTextSearch> CMapGeocoder::SearchOf(const Library::CIso& iso) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_maps.find(iso);
+    return found == m_maps.end() ? nullptr : found->second.m_search;
+}
+
+// The one map a result names, else every map.
+Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailRequest& request) const
 {
     const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
     if (id == nullptr || id->m_iso.IsEmpty())
-        return GetMaps();
-    const std::lock_guard lock(m_mutex);
-    const auto found = m_maps.find(id->m_iso);
-    return found == m_maps.end() ? SearchMaps() : SearchMaps{found->second.m_search};
-}
-
-Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailRequest& request) const
-{
-    return CDetailParser::Parse(request, MapsOfDetail(request));
+        return CDetailParser::Parse(request, GetMaps());
+    const std::shared_ptr<CFullTextSearch> named = SearchOf(id->m_iso);
+    return CDetailParser::Parse(request, named ? SearchMapsView(&named, 1) : SearchMapsView());
 }
 
 Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)

@@ -77,8 +77,8 @@ private:
     // The maps that pass the request's region and boundary filters, in code order.
     SearchMaps MapsFor(const CSearchRequest& request) const;
     bool IsAmerican(const Library::CIso& iso) const;
-    // The maps a detail reads: the one map its result names, else every map.
-    SearchMaps MapsOfDetail(const CDetailRequest& request) const;
+    // The searchable map of the code; null when it is not open.
+    std::shared_ptr<CFullTextSearch> SearchOf(const Library::CIso& iso) const;
 
     MapReader::IMapManager& m_manager;
     MapReader::ISDKMapReader& m_reader;
