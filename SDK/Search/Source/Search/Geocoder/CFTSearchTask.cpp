@@ -17,14 +17,13 @@ namespace
 {
 using Answer = Library::CFuture<CGeocoderSearchResult>;
 
-Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task,
-           const std::vector<Root::CString>& tokens)
+Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task)
 {
     if (!geocoder)
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     try
     {
-        return geocoder->Search(task, tokens);
+        return geocoder->Search(task, task.GetTokens());
     }
     catch (...)
     {
@@ -47,12 +46,11 @@ CGeocoderSearchResult Merge(std::vector<Answer> answers)
     return merged;
 }
 // Asks the coordinate geocoder and then, unless it found something, the others; orders the results.
-Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<const CGeocoderSet>& geocoders,
-           const std::vector<Root::CString>& tokens)
+Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<const CGeocoderSet>& geocoders)
 {
-    return Ask(geocoders->m_coordinate, *self, tokens)
+    return Ask(geocoders->m_coordinate, *self)
         .Then(
-            [self, geocoders, tokens](Answer coordinate) -> Answer
+            [self, geocoders](Answer coordinate) -> Answer
             {
                 CGeocoderSearchResult found = coordinate.GetValue();
                 if (!found.m_results.empty())
@@ -64,8 +62,8 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                 std::vector<Answer> answers(1);
                 answers.reserve(1 + others.size());
                 for (const auto* geocoder : others)
-                    answers.push_back(Ask(*geocoder, *self, tokens));
-                answers.front() = Ask(geocoders->m_map, *self, tokens);
+                    answers.push_back(Ask(*geocoder, *self));
+                answers.front() = Ask(geocoders->m_map, *self);
                 // The others mostly answer at once (no client data to search): then only the map geocoder's
                 // answer is waited for, which fails the merge first when it fails.
                 if (std::all_of(answers.begin() + 1, answers.end(),
@@ -107,7 +105,10 @@ CFTSearchTask::CFTSearchTask(CSearchRequest request, std::shared_ptr<IOnlineSear
 
 std::vector<Root::CString> CFTSearchTask::Tokens(const Root::CString& input)
 {
+    // Room for the words of most inputs at once, rather than growing it word by word.
+    constexpr size_t kUsualWords = 8;
     std::vector<Root::CString> tokens;
+    tokens.reserve(kUsualWords);
     StringUtils::getTokens(StringUtils::toUpperAscii(input), tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
     return tokens;
 }
@@ -121,13 +122,13 @@ ESearchResultState CFTSearchTask::MergeState(ESearchResultState merged, ESearchR
 
 Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_ptr<const CGeocoderSet> geocoders)
 {
-    std::vector<Root::CString> tokens = Tokens(m_request.GetInput());
-    if (tokens.empty())
+    m_tokens = Tokens(m_request.GetInput());
+    if (m_tokens.empty())
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The coordinate work item is posted once the steps after it are attached: they then run on its worker, never
     // on the caller's thread when the item ends before they are attached.
     SearchWork::HeldPosts held;
-    Answer answer = Run(shared_from_this(), geocoders, tokens);
+    Answer answer = Run(shared_from_this(), geocoders);
     try
     {
         held.Release();
