@@ -45,7 +45,22 @@ CGeocoderSearchResult Merge(std::vector<Answer> answers)
     }
     return merged;
 }
-// Asks the coordinate geocoder and then, unless it found something, the others; orders the results.
+
+// The value of a search: its results by rank, or none and the state cancelled when the search was cancelled.
+CGeocoderSearchResult Ordered(const CFTSearchTask& task, CGeocoderSearchResult result)
+{
+    std::sort(result.m_results.begin(), result.m_results.end(), CSearchResultRankComparator());
+    if (task.IsCanceled())
+    {
+        result.m_results.clear();
+        if (result.m_state == Success || result.m_state == Cancelled)
+            result.m_state = Cancelled;
+    }
+    return result;
+}
+
+// Asks the coordinate geocoder and then, unless it found something, the others; orders the results in the step
+// that has them, not in one more step after it.
 Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<const CGeocoderSet>& geocoders)
 {
     return Ask(geocoders->m_coordinate, *self)
@@ -54,7 +69,7 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
             {
                 CGeocoderSearchResult found = coordinate.GetValue();
                 if (!found.m_results.empty())
-                    return Library::MakeReadyFuture(std::move(found));
+                    return Library::MakeReadyFuture(Ordered(*self, std::move(found)));
                 // The map geocoder is asked last, as it may do its lookups on the spot: the others are under way
                 // by then. Their answers keep the order map, contacts, history, favourites, custom POIs.
                 const auto others = {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
@@ -72,28 +87,16 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                     // The work held by the map's answer holds the others alone, not that answer itself.
                     Answer map = std::move(answers.front());
                     return map.Then(
-                        [geocoders, answers = std::move(answers)](Answer done) mutable
+                        [self, geocoders, answers = std::move(answers)](Answer done) mutable
                         {
                             answers.front() = std::move(done);
-                            return Merge(std::move(answers));
+                            return Ordered(*self, Merge(std::move(answers)));
                         });
                 }
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.end())
-                    .Then([geocoders](Library::CFuture<std::vector<Answer>> all) { return Merge(all.GetValue()); });
-            })
-        .Then(
-            [self](Answer answer)
-            {
-                CGeocoderSearchResult result = answer.GetValue();
-                std::sort(result.m_results.begin(), result.m_results.end(), CSearchResultRankComparator());
-                if (self->IsCanceled())
-                {
-                    result.m_results.clear();
-                    if (result.m_state == Success || result.m_state == Cancelled)
-                        result.m_state = Cancelled;
-                }
-                return result;
+                    .Then([self, geocoders](Library::CFuture<std::vector<Answer>> all)
+                          { return Ordered(*self, Merge(all.GetValue())); });
             });
 }
 }  // namespace
