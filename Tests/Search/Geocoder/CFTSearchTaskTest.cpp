@@ -100,4 +100,52 @@ TEST(CFTSearchTaskTest, AGeocoderAnsweringAfterTheMapIsWaitedFor)
     EXPECT_EQ(merged.m_results.size(), 2u);
     EXPECT_NE(Titles(merged).find("history;"), std::string::npos);
 }
+// Two results, the lower rank first.
+CGeocoderSearchResult LowThenHigh()
+{
+    CGeocoderSearchResult found = FakeGeocoder::Found("low");
+    const CGeocoderSearchResult high = FakeGeocoder::Found("high");
+    found.m_results.front()->m_rank = 1.0f;
+    high.m_results.front()->m_rank = 2.0f;
+    found.m_results.push_back(high.m_results.front());
+    return found;
+}
+
+// Whichever answer comes last, the coordinate geocoder's, the map geocoder's or another's: the search orders the
+// results by rank, and answers none when it was cancelled meanwhile.
+TEST(CFTSearchTaskTest, EveryWayToTheAnswerOrdersItByRankOrEmptiesItWhenCancelled)
+{
+    enum class Last
+    {
+        Coordinate,
+        Map,
+        Other,
+    };
+    for (const Last last : {Last::Coordinate, Last::Map, Last::Other})
+    {
+        for (const bool cancelled : {false, true})
+        {
+            SCOPED_TRACE(static_cast<int>(last) * 2 + cancelled);
+            Searched searched;
+            auto coordinate = std::make_shared<FakeGeocoder>("coordinate", true);
+            auto map = std::make_shared<FakeGeocoder>("map", true);
+            auto history = std::make_shared<FakeGeocoder>("history", last == Last::Other);
+            searched.geocoders->m_coordinate = coordinate;
+            searched.geocoders->m_map = map;
+            searched.geocoders->m_history = history;
+            Answer answer = searched.task->ExecuteAsync(searched.geocoders);
+            if (cancelled)
+                searched.task->Cancel();
+            coordinate->m_promise.SetValue(last == Last::Coordinate ? LowThenHigh() : CGeocoderSearchResult());
+            if (last != Last::Coordinate)
+                map->m_promise.SetValue(LowThenHigh());
+            if (last == Last::Other)
+                history->m_promise.SetValue(FakeGeocoder::Found("history"));
+            const CGeocoderSearchResult result = TakeInTime(answer, 5s);
+            EXPECT_EQ(result.m_state, cancelled ? Search::Cancelled : Search::Success);
+            const std::string expected = last == Last::Coordinate ? "high;low;" : "high;low;history;";
+            EXPECT_EQ(Titles(result), cancelled ? "" : expected);
+        }
+    }
+}
 }  // namespace

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 // Where the search module's work runs: a step asked for by search work stays on its worker, any other is posted.
 namespace
@@ -133,24 +134,51 @@ TEST_F(SearchWorkTest, HeldWorkRunsOnReleaseAndTheStepsAttachedMeanwhileRunOnIts
     EXPECT_NE(worker, std::this_thread::get_id());
 }
 
+// Works held by one holder, each delivering its number.
+std::vector<Library::CFuture<int>> HoldWorks(int count)
+{
+    std::vector<Library::CFuture<int>> works;
+    for (int number = 0; number < count; ++number)
+        works.push_back(Library::Async("Work", Search::SearchWork::Posted(), [number] { return number; }));
+    return works;
+}
+
+TEST_F(SearchWorkTest, EveryWorkHeldRunsOnRelease)
+{
+    Search::SearchWork::HeldPosts held;
+    std::vector<Library::CFuture<int>> works = HoldWorks(3);
+    std::this_thread::sleep_for(5ms);
+    for (const Library::CFuture<int>& work : works)
+        EXPECT_FALSE(work.IsReady());
+    held.Release();
+    for (int number = 0; number < 3; ++number)
+        EXPECT_EQ(TakeInTime(works[number]), number);
+}
+
 TEST_F(SearchWorkTest, WorkReleasedInsideAnotherHoldStaysHeldAndWorkNeverReleasedBreaksItsPromise)
 {
-    Library::CFuture<int> dropped;
+    for (const int count : {1, 3})
     {
-        Search::SearchWork::HeldPosts outer;
-        Search::SearchWork::HeldPosts inner;
-        dropped = Library::Async("Work", Search::SearchWork::Posted(), [] { return 1; });
-        inner.Release();
-    }
-    ASSERT_TRUE(dropped.IsReady());
-    try
-    {
-        dropped.GetValue();
-        ADD_FAILURE() << "dropped work delivered a value";
-    }
-    catch (const Library::CFutureError& error)
-    {
-        EXPECT_EQ(error.Code(), Library::EFutureError::BrokenPromise);
+        std::vector<Library::CFuture<int>> dropped;
+        {
+            Search::SearchWork::HeldPosts outer;
+            Search::SearchWork::HeldPosts inner;
+            dropped = HoldWorks(count);
+            inner.Release();
+        }
+        for (Library::CFuture<int>& work : dropped)
+        {
+            ASSERT_TRUE(work.IsReady()) << count;
+            try
+            {
+                work.GetValue();
+                ADD_FAILURE() << "dropped work delivered a value";
+            }
+            catch (const Library::CFutureError& error)
+            {
+                EXPECT_EQ(error.Code(), Library::EFutureError::BrokenPromise);
+            }
+        }
     }
     EXPECT_EQ(TakeInTime(Library::Async("Work", Search::SearchWork::Posted(), [] { return 2; })), 2);
 }

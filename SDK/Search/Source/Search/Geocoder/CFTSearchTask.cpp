@@ -17,14 +17,13 @@ namespace
 {
 using Answer = Library::CFuture<CGeocoderSearchResult>;
 
-Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task,
-           const std::vector<Root::CString>& tokens)
+Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task)
 {
     if (!geocoder)
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     try
     {
-        return geocoder->Search(task, tokens);
+        return geocoder->Search(task, task.GetTokens());
     }
     catch (...)
     {
@@ -46,17 +45,31 @@ CGeocoderSearchResult Merge(std::vector<Answer> answers)
     }
     return merged;
 }
-// Asks the coordinate geocoder and then, unless it found something, the others; orders the results.
-Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<const CGeocoderSet>& geocoders,
-           const std::vector<Root::CString>& tokens)
+
+// The value of a search: its results by rank, or none and the state cancelled when the search was cancelled.
+CGeocoderSearchResult Ordered(const CFTSearchTask& task, CGeocoderSearchResult result)
 {
-    return Ask(geocoders->m_coordinate, *self, tokens)
+    std::sort(result.m_results.begin(), result.m_results.end(), CSearchResultRankComparator());
+    if (task.IsCanceled())
+    {
+        result.m_results.clear();
+        if (result.m_state == Success || result.m_state == Cancelled)
+            result.m_state = Cancelled;
+    }
+    return result;
+}
+
+// Asks the coordinate geocoder and then, unless it found something, the others; orders the results in the step
+// that has them, not in one more step after it.
+Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<const CGeocoderSet>& geocoders)
+{
+    return Ask(geocoders->m_coordinate, *self)
         .Then(
-            [self, geocoders, tokens](Answer coordinate) -> Answer
+            [self, geocoders](Answer coordinate) -> Answer
             {
                 CGeocoderSearchResult found = coordinate.GetValue();
                 if (!found.m_results.empty())
-                    return Library::MakeReadyFuture(std::move(found));
+                    return Library::MakeReadyFuture(Ordered(*self, std::move(found)));
                 // The map geocoder is asked last, as it may do its lookups on the spot: the others are under way
                 // by then. Their answers keep the order map, contacts, history, favourites, custom POIs.
                 const auto others = {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
@@ -64,8 +77,8 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                 std::vector<Answer> answers(1);
                 answers.reserve(1 + others.size());
                 for (const auto* geocoder : others)
-                    answers.push_back(Ask(*geocoder, *self, tokens));
-                answers.front() = Ask(geocoders->m_map, *self, tokens);
+                    answers.push_back(Ask(*geocoder, *self));
+                answers.front() = Ask(geocoders->m_map, *self);
                 // The others mostly answer at once (no client data to search): then only the map geocoder's
                 // answer is waited for, which fails the merge first when it fails.
                 if (std::all_of(answers.begin() + 1, answers.end(),
@@ -74,28 +87,16 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                     // The work held by the map's answer holds the others alone, not that answer itself.
                     Answer map = std::move(answers.front());
                     return map.Then(
-                        [geocoders, answers = std::move(answers)](Answer done) mutable
+                        [self, geocoders, answers = std::move(answers)](Answer done) mutable
                         {
                             answers.front() = std::move(done);
-                            return Merge(std::move(answers));
+                            return Ordered(*self, Merge(std::move(answers)));
                         });
                 }
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.end())
-                    .Then([geocoders](Library::CFuture<std::vector<Answer>> all) { return Merge(all.GetValue()); });
-            })
-        .Then(
-            [self](Answer answer)
-            {
-                CGeocoderSearchResult result = answer.GetValue();
-                std::sort(result.m_results.begin(), result.m_results.end(), CSearchResultRankComparator());
-                if (self->IsCanceled())
-                {
-                    result.m_results.clear();
-                    if (result.m_state == Success || result.m_state == Cancelled)
-                        result.m_state = Cancelled;
-                }
-                return result;
+                    .Then([self, geocoders](Library::CFuture<std::vector<Answer>> all)
+                          { return Ordered(*self, Merge(all.GetValue())); });
             });
 }
 }  // namespace
@@ -107,7 +108,10 @@ CFTSearchTask::CFTSearchTask(CSearchRequest request, std::shared_ptr<IOnlineSear
 
 std::vector<Root::CString> CFTSearchTask::Tokens(const Root::CString& input)
 {
+    // Room for the words of most inputs at once, rather than growing it word by word.
+    constexpr size_t kUsualWords = 8;
     std::vector<Root::CString> tokens;
+    tokens.reserve(kUsualWords);
     StringUtils::getTokens(StringUtils::toUpperAscii(input), tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
     return tokens;
 }
@@ -121,13 +125,13 @@ ESearchResultState CFTSearchTask::MergeState(ESearchResultState merged, ESearchR
 
 Library::CFuture<CGeocoderSearchResult> CFTSearchTask::ExecuteAsync(std::shared_ptr<const CGeocoderSet> geocoders)
 {
-    std::vector<Root::CString> tokens = Tokens(m_request.GetInput());
-    if (tokens.empty())
+    m_tokens = Tokens(m_request.GetInput());
+    if (m_tokens.empty())
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The coordinate work item is posted once the steps after it are attached: they then run on its worker, never
     // on the caller's thread when the item ends before they are attached.
     SearchWork::HeldPosts held;
-    Answer answer = Run(shared_from_this(), geocoders, tokens);
+    Answer answer = Run(shared_from_this(), geocoders);
     try
     {
         held.Release();

@@ -35,6 +35,8 @@ public:
     Library::CFuture<CGeocoderSearchResult> ExecuteAsync(std::shared_ptr<const CGeocoderSet> geocoders);
 
     const CSearchRequest& GetRequest() const { return m_request; }
+    // The words of the request's input, made by ExecuteAsync; empty until then. They live as long as the task.
+    const std::vector<Root::CString>& GetTokens() const { return m_tokens; }
     const std::shared_ptr<IOnlineSearchProvider>& GetOnlineSearchProvider() const { return m_provider; }
     bool IsCanceled() const { return m_bCanceled.load(std::memory_order_relaxed); }
     const std::atomic<bool>& GetCanceled() const { return m_bCanceled; }
@@ -47,6 +49,7 @@ public:
 
 private:
     CSearchRequest m_request;
+    std::vector<Root::CString> m_tokens;
     std::shared_ptr<IOnlineSearchProvider> m_provider;
     std::atomic<bool> m_bCanceled{false};
 };

@@ -12,8 +12,8 @@ namespace
 {
 // Set while a worker runs a task posted here, and so every step that task runs on the spot.
 thread_local bool t_bRunsSearchWork = false;
-// The tasks held back on this thread, while a HeldPosts holds them.
-thread_local std::vector<HeldPosts::Task>* t_pHeld = nullptr;
+// The innermost holder of this thread's posts, while one holds them.
+thread_local HeldPosts* t_pHeld = nullptr;
 
 class RunsSearchWork
 {
@@ -34,7 +34,7 @@ public:
     {
         if (t_pHeld != nullptr)
         {
-            t_pHeld->push_back({name, taskId, taskData, std::move(work)});
+            t_pHeld->Hold({name, taskId, taskData, std::move(work)});
             return;
         }
         Library::CThreadPoolManager::CommonThreadPool().Post(name, taskId, taskData,
@@ -78,7 +78,7 @@ bool RunsSearchWork()
 
 HeldPosts::HeldPosts() : m_pOuter(t_pHeld)
 {
-    t_pHeld = &m_tasks;
+    t_pHeld = this;
 }
 
 HeldPosts::~HeldPosts()
@@ -87,14 +87,26 @@ HeldPosts::~HeldPosts()
         t_pHeld = m_pOuter;
 }
 
+void HeldPosts::Hold(Task&& task)
+{
+    if (m_first)
+        m_more.push_back(std::move(task));
+    else
+        m_first.emplace(std::move(task));
+}
+
 void HeldPosts::Release()
 {
     if (!m_bHolding)
         return;
     m_bHolding = false;
     t_pHeld = m_pOuter;
-    std::vector<Task> tasks = std::move(m_tasks);
-    for (Task& task : tasks)
+    std::optional<Task> first = std::move(m_first);
+    std::vector<Task> more = std::move(m_more);
+    if (!first)
+        return;
+    Posted().Post(first->name, first->taskId, first->taskData, std::move(first->work));
+    for (Task& task : more)
         Posted().Post(task.name, task.taskId, task.taskData, std::move(task.work));
 }
 }  // namespace Search::SearchWork

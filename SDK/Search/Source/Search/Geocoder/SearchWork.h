@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -67,13 +68,17 @@ public:
     HeldPosts(const HeldPosts&) = delete;
     HeldPosts& operator=(const HeldPosts&) = delete;
 
+    // What Posted() does with a task on this thread while this is the innermost holder.
+    void Hold(Task&& task);
     // Posts the tasks held so far and holds no more; throws what the pool throws, dropping the tasks not posted.
     void Release();
 
 private:
-    std::vector<Task> m_tasks;
+    // A search holds one task: it needs no vector of its own.
+    std::optional<Task> m_first;
+    std::vector<Task> m_more;
     // The holder this one nests in, which holds again once this one ends.
-    std::vector<Task>* const m_pOuter;
+    HeldPosts* const m_pOuter;
     bool m_bHolding = true;
 };
 }  // namespace Search::SearchWork

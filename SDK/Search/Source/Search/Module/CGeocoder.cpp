@@ -7,6 +7,7 @@
 #include "Search/Source/Search/Geocoder/CoordinateGeocoder/CCoordinateGeocoder.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/CMapGeocoder.h"
 #include "Search/Source/Search/Geocoder/IOnlineSearchProvider.h"
+#include "Search/Source/Search/Geocoder/SearchWork.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -129,9 +130,12 @@ Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& 
     if (!geocoders)
         return Library::MakeExceptionalFuture<CGeocoderSearchResult>(
             std::make_exception_ptr(std::logic_error("the search module is not initialised")));
-    const Root::CString id = request.GetId();
     auto task = std::make_shared<CFTSearchTask>(request, std::move(provider));
+    const Root::CString& id = task->GetRequest().GetId();
     RegisterTask(id, task);
+    // The search's work is posted once its end is attached: the end then runs on the worker that completes the
+    // search, not on this thread when the search completes first.
+    SearchWork::HeldPosts held;
     Library::CFuture<CGeocoderSearchResult> running;
     try
     {
@@ -143,12 +147,21 @@ Library::CFuture<CGeocoderSearchResult> CGeocoder::Search(const CSearchRequest& 
     }
     // The end is recorded once, whether the search succeeded or failed: Then is skipped on a failure, which
     // OnFailure records and passes on to the caller.
-    const auto finished = [tasks = m_tasks, id, task](Library::CFuture<CGeocoderSearchResult> done)
+    auto finished = [tasks = m_tasks, id, task](Library::CFuture<CGeocoderSearchResult> done)
     {
         tasks->Finished(id, task);
         return done.GetValue();
     };
-    return running.Then(finished).OnFailure(finished);
+    Library::CFuture<CGeocoderSearchResult> answer = running.Then(finished).OnFailure(std::move(finished));
+    try
+    {
+        held.Release();
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(std::current_exception());
+    }
+    return answer;
 }
 
 Library::CFuture<CGeocoderDetailResult> CGeocoder::GetDetail(const CDetailRequest& request)

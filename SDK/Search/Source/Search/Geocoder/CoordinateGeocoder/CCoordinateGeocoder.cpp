@@ -11,13 +11,14 @@ namespace Search
 Library::CFuture<CGeocoderSearchResult> CCoordinateGeocoder::Search(CFTSearchTask& task,
                                                                    const std::vector<Root::CString>&)
 {
-    // The text is copied: the work item must not reach back into a task it does not hold. It is always a task of
-    // its own, which the search's later steps then run on.
+    // The work item holds the task whose text it reads. It is always a task of its own, which the search's later
+    // steps then run on.
     return Library::Async("SearchCoordinate", SearchWork::Posted(),
-                          [input = task.GetRequest().GetInput()]
+                          [running = task.shared_from_this()]
                           {
                               CGeocoderSearchResult answer;
-                              const Library::LONGPOSITION position = CCoordinate::Convert(input);
+                              const Library::LONGPOSITION position =
+                                  CCoordinate::Convert(running->GetRequest().GetInput());
                               if (!position.IsValid())
                                   return answer;
                               auto result = std::make_shared<CCoordinateSearchResult>();

@@ -243,7 +243,9 @@ Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The pool work holds the task: a caller's reference may end before the last pass does.
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
-    auto words = std::make_shared<const std::vector<Root::CString>>(tokens);
+    // The task's own words live as long as the task that the passes hold; other words are copied.
+    const Words words = &tokens == &task.GetTokens() ? Words(running, &task.GetTokens())
+                                                     : std::make_shared<const std::vector<Root::CString>>(tokens);
     // The fuzzy pass is attached only when the exact one found nothing: an exact answer takes no step more.
     return Launch(task, words, CFullTextSearch::Exact)
         .Then(
