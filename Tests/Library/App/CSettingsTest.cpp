@@ -166,15 +166,19 @@ TEST_F(CSettingsTest, SaveReplacesItsSectionAndKeepsTheOthers)
 
 TEST_F(CSettingsTest, SaveNeverWritesOverAFileItCannotRead)
 {
-    std::string const broken = "<Root>" + BikeSection("Other", 5) + "<Bikes>";
-    m_roots.Folder().WriteFile(FileIn("data", "settings.xml"), broken);
-    TestReflection::CBike bike;
-    bike.m_nGears = 4;
+    std::string const section = "<Root>" + BikeSection("Other", 5);
+    // Text after the root parses, but written back it would end the file, where it does not.
+    for (std::string const& broken : {section + "<Bikes>", section + "</Root>u</a>"})
     {
+        SCOPED_TRACE(broken);
+        m_roots.Folder().WriteFile(FileIn("data", "settings.xml"), broken);
         CLogCapture log;
+        TestReflection::CBike bike;
+        EXPECT_FALSE(Settings().Load(CString("Other"), bike));
+        bike.m_nGears = 4;
         EXPECT_FALSE(Settings().Save(CString("Bikes"), bike));
+        EXPECT_EQ(m_roots.Folder().ReadFile(FileIn("data", "settings.xml")), broken);
     }
-    EXPECT_EQ(m_roots.Folder().ReadFile(FileIn("data", "settings.xml")), broken);
 }
 
 TEST_F(CSettingsTest, OverrideFolderWinsOverTheWritableAndShippedFiles)

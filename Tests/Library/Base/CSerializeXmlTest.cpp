@@ -257,6 +257,44 @@ TEST_F(CSerializeXmlTest, FailedLoadsSayWhy)
     }
 }
 
+TEST_F(CSerializeXmlTest, TopLevelHoldsOnlyDeclarationsCommentsAndOneRoot)
+{
+    // Anything else there would be written back where the next read refuses or ignores it.
+    std::string const root = R"(<Root><Routing><object><gears value="4"/></object></Routing></Root>)";
+    struct
+    {
+        char const* name;
+        std::string content;
+        char const* error;  // null: the document loads
+    } const documents[] = {
+        {"text_after.xml", root + "u</a>", "XML_ERROR_PARSING_TEXT"},
+        {"text_before.xml", "u" + root, "XML_ERROR_PARSING_TEXT"},
+        {"cdata_after.xml", root + "<![CDATA[u]]>", "XML_ERROR_PARSING_TEXT"},
+        {"two_roots.xml", root + "<Root/>", "XML_ERROR_PARSING_ELEMENT"},
+        {"declared.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->\n" + root + "\n<!-- end -->\n",
+         nullptr},
+        {"doctype.xml", "<!DOCTYPE Root>\n" + root, nullptr},
+    };
+    for (auto const& document : documents)
+    {
+        SCOPED_TRACE(document.name);
+        Ship(document.name, document.content);
+        CLogCapture log;
+        CBike bike;
+        bike.m_nGears = 11;
+        EXPECT_EQ(Load(document.name, kRouting, bike), document.error == nullptr);
+        EXPECT_EQ(bike.m_nGears, document.error ? 11 : 4);
+        if (!document.error)
+            continue;
+        // The messages of a document that does not parse.
+        std::string const name(document.name);
+        std::vector<std::string> const refused{
+            "I XMLDocument error '" + std::string(document.error) + "' str1=nullptrstr2=nullptr",
+            "E Deserialization error: Cannot load file \"" + name + "\"", "E Unable to access xml file " + name};
+        EXPECT_EQ(log.Lines(), refused);
+    }
+}
+
 TEST_F(CSerializeXmlTest, BaseWithoutSerializableMembersHasNoParentBlock)
 {
     CBike bike;

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 
+#include <utility>
 #include <vector>
 
 namespace Library::Details::XmlFiles
@@ -36,6 +37,21 @@ bool WriteAll(Root::CFilePath const& path, char const* text, unsigned int size)
     return complete;
 }
 
+// The serializer writes back what it read, so nothing may stand beside the root that would not read again the same:
+// text there can end the saved file, where it does not parse, and a second element is never read.
+tinyxml2::XMLError TopLevelError(tinyxml2::XMLDocument const& document)
+{
+    bool rootSeen = false;
+    for (tinyxml2::XMLNode const* node = document.FirstChild(); node; node = node->NextSibling())
+    {
+        if (node->ToText())
+            return tinyxml2::XML_ERROR_PARSING_TEXT;
+        if (node->ToElement() && std::exchange(rootSeen, true))
+            return tinyxml2::XML_ERROR_PARSING_ELEMENT;
+    }
+    return tinyxml2::XML_SUCCESS;
+}
+
 }  // namespace
 
 tinyxml2::XMLError Load(tinyxml2::XMLDocument& document, Root::CFilePath const& path)
@@ -46,7 +62,8 @@ tinyxml2::XMLError Load(tinyxml2::XMLDocument& document, Root::CFilePath const& 
     std::vector<char> text;
     if (!ReadAll(file, text))
         return tinyxml2::XML_ERROR_FILE_READ_ERROR;
-    return document.Parse(text.data(), text.size());
+    tinyxml2::XMLError const error = document.Parse(text.data(), text.size());
+    return error == tinyxml2::XML_SUCCESS ? TopLevelError(document) : error;
 }
 
 bool Save(tinyxml2::XMLDocument const& document, Root::CFilePath const& path)
