@@ -9,7 +9,6 @@
 
 #include <array>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace
@@ -18,7 +17,7 @@ using MapWriter::ESearchRecordLayout;
 using Search::CSearchDataFactory;
 namespace Type = Search::SearchData;
 
-std::unique_ptr<Search::CTrieSearchData> Decode(uint32_t version, Type::Type type,
+std::shared_ptr<Search::CTrieSearchData> Decode(uint32_t version, Type::Type type,
                                                 const MapWriter::SearchRecord& record)
 {
     const CSearchDataFactory factory(version);
@@ -52,27 +51,6 @@ TEST(CSearchDataFactoryTest, TheVersionWordChoosesTheLayouts)
         {
             EXPECT_EQ(factory.getSearchTypeSize(static_cast<Type::Type>(type)), c.sizes[type]) << type;
             EXPECT_EQ(factory.createSearchType(static_cast<Type::Type>(type))->getType(), type);
-        }
-    }
-}
-
-// The entries a search reads are made shared: of the same layout as those made alone, in every kind of pack.
-TEST(CSearchDataFactoryTest, SharedRecordsHaveTheLayoutsOfOwnedOnes)
-{
-    for (const uint32_t version : {0x1000000Bu, 0x10000009u, 0x40000007u, 0x40000005u, 0x0000000Bu, 0x00000003u})
-    {
-        SCOPED_TRACE(version);
-        const CSearchDataFactory factory(version);
-        for (uint32_t type = 0; type < 9; ++type)
-        {
-            const std::shared_ptr<Search::CTrieSearchData> shared =
-                factory.createSharedSearchType(static_cast<Type::Type>(type));
-            const std::unique_ptr<Search::CTrieSearchData> owned =
-                factory.createSearchType(static_cast<Type::Type>(type));
-            ASSERT_NE(shared, nullptr);
-            const Search::CTrieSearchData& sharedRecord = *shared;
-            const Search::CTrieSearchData& ownedRecord = *owned;
-            EXPECT_EQ(typeid(sharedRecord), typeid(ownedRecord)) << type;
         }
     }
 }

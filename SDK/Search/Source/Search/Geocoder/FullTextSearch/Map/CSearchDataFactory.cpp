@@ -7,9 +7,8 @@ namespace
 template <class Record> CSearchDataFactory::TypeMethods MethodsOf()
 {
     static_assert(Record::size() <= CSearchDataFactory::kMaxSearchTypeSize);
-    return {Record().getType(), [] { return std::unique_ptr<CTrieSearchData>(std::make_unique<Record>()); },
-            [] { return std::shared_ptr<CTrieSearchData>(std::make_shared<Record>()); }, &Record::size,
-            &Record::parseParentIdx};
+    return {Record().getType(), [] { return std::shared_ptr<CTrieSearchData>(std::make_shared<Record>()); },
+            &Record::size, &Record::parseParentIdx};
 }
 }  // namespace
 
@@ -42,14 +41,9 @@ CSearchDataFactory::CSearchDataFactory(uint32_t versionWord)
         m_methods[SearchData::Poi] = MethodsOf<CSearchPoi_v0>();
 }
 
-std::unique_ptr<CTrieSearchData> CSearchDataFactory::createSearchType(SearchData::Type type) const
+std::shared_ptr<CTrieSearchData> CSearchDataFactory::createSearchType(SearchData::Type type) const
 {
     return m_methods.at(type).m_createSearchType();
-}
-
-std::shared_ptr<CTrieSearchData> CSearchDataFactory::createSharedSearchType(SearchData::Type type) const
-{
-    return m_methods.at(type).m_createSharedSearchType();
 }
 
 uint32_t CSearchDataFactory::getSearchTypeSize(SearchData::Type type) const

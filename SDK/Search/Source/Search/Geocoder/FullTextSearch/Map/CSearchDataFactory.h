@@ -18,16 +18,14 @@ namespace Search
 //   the others  one layout each
 //
 //   const CSearchDataFactory factory(pack.GetVersion());
-//   std::unique_ptr<CTrieSearchData> street = factory.createSearchType(SearchData::Street);
-//   std::shared_ptr<CTrieSearchData> city = factory.createSharedSearchType(SearchData::City);
+//   std::shared_ptr<CTrieSearchData> street = factory.createSearchType(SearchData::Street);
 class CSearchDataFactory
 {
 public:
     struct TypeMethods
     {
         SearchData::Type m_type = SearchData::Country;
-        std::unique_ptr<CTrieSearchData> (*m_createSearchType)() = nullptr;
-        std::shared_ptr<CTrieSearchData> (*m_createSharedSearchType)() = nullptr;
+        std::shared_ptr<CTrieSearchData> (*m_createSearchType)() = nullptr;
         uint32_t (*m_size)() = nullptr;
         uint32_t (*m_parseParentIdx)(const uint8_t*& cursor, SearchData::Type parentType) = nullptr;
     };
@@ -37,10 +35,9 @@ public:
 
     explicit CSearchDataFactory(uint32_t versionWord);
 
-    // The calls take one of the nine types. A new, empty record of the type's layout.
-    std::unique_ptr<CTrieSearchData> createSearchType(SearchData::Type type) const;
-    // The same to be shared, as the entries a search reads are: the record and its count of owners in one block.
-    std::shared_ptr<CTrieSearchData> createSharedSearchType(SearchData::Type type) const;
+    // The calls take one of the nine types. A new, empty record of the type's layout, made to be shared as the
+    // entries a search reads are: the record and its count of owners in one block.
+    std::shared_ptr<CTrieSearchData> createSearchType(SearchData::Type type) const;
     uint32_t getSearchTypeSize(SearchData::Type type) const;
     // The parent field of that type of the raw record at cursor; moves the cursor past the record.
     uint32_t parseParentIdx(SearchData::Type type, SearchData::Type parentType, const uint8_t*& cursor) const;

@@ -33,7 +33,7 @@ std::shared_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type 
     std::array<uint8_t, CSearchDataFactory::kMaxSearchTypeSize> record;
     if (!readRecords(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), index, 1, record.data()))
         return nullptr;
-    std::shared_ptr<CTrieSearchData> entry = m_factory.createSharedSearchType(type);
+    std::shared_ptr<CTrieSearchData> entry = m_factory.createSearchType(type);
     entry->parse(record.data());
     entry->m_index = index;
     return entry;
