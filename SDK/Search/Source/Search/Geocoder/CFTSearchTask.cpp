@@ -9,7 +9,10 @@
 #include "Library/Source/Async/WhenAll.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace Search
 {
@@ -32,7 +35,7 @@ Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task)
 }
 
 // Every answer has come: their results in order and their states merged, or the first failure in order.
-CGeocoderSearchResult Merge(std::vector<Answer> answers)
+CGeocoderSearchResult Merge(std::span<Answer> answers)
 {
     CGeocoderSearchResult merged;
     for (Answer& answer : answers)
@@ -74,10 +77,10 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                 // by then. Their answers keep the order map, contacts, history, favourites, custom POIs.
                 const auto others = {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
                                      &geocoders->m_customPois};
-                std::vector<Answer> answers(1);
-                answers.reserve(1 + others.size());
-                for (const auto* geocoder : others)
-                    answers.push_back(Ask(*geocoder, *self));
+                // The answers in place: the step that merges them holds them without a vector of its own.
+                std::array<Answer, 5> answers;
+                std::transform(others.begin(), others.end(), answers.begin() + 1,
+                               [&self](const auto* geocoder) { return Ask(*geocoder, *self); });
                 answers.front() = Ask(geocoders->m_map, *self);
                 // The others mostly answer at once (no client data to search): then only the map geocoder's
                 // answer is waited for, which fails the merge first when it fails.
@@ -90,13 +93,16 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                         [self, geocoders, answers = std::move(answers)](Answer done) mutable
                         {
                             answers.front() = std::move(done);
-                            return Ordered(*self, Merge(std::move(answers)));
+                            return Ordered(*self, Merge(answers));
                         });
                 }
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.end())
                     .Then([self, geocoders](Library::CFuture<std::vector<Answer>> all)
-                          { return Ordered(*self, Merge(all.GetValue())); });
+                          {
+                              std::vector<Answer> answers = all.GetValue();
+                              return Ordered(*self, Merge(answers));
+                          });
             });
 }
 }  // namespace

@@ -157,6 +157,11 @@ TEST(LanguageUtilsTest, TheRequestLanguageFallsBackToTheCurrentOne)
     EXPECT_EQ(GetIsoFromLanguageTag("fr-MC"), Library::CIso("fre"));
     EXPECT_EQ(GetIsoFromLanguageTag(""), Library::CIso("ita"));
     EXPECT_EQ(GetIsoFromLanguageTag("no language"), Library::CIso("ita"));
+    // The code kept for the last tag converted gives way to the next tag's.
+    SetCurrentLanguageTag("de-AT");
+    EXPECT_EQ(GetCurrentLanguageIso(), Library::CIso("ger"));
+    SetCurrentLanguageTag("it");
+    EXPECT_EQ(GetIsoFromLanguageTag(""), Library::CIso("ita"));
     SetCurrentLanguageTag("");
 }
 }  // namespace

@@ -79,6 +79,18 @@ TEST(StringUtilsTest, SplittingIntoTokens)
     StringUtils::getTokens("a;b", tokens, ";");
     EXPECT_EQ(tokens, (Tokens{"a", "b"}));
 
+    // ASCII text at the usual delimiters is split by its bytes: each character as the decoded walk splits it.
+    const Root::CString sameDelimiters(StringUtils::TOKEN_DELIMITERS_CSTRING.GetBuffer());
+    for (char c = 1; c > 0; ++c)
+    {
+        const Root::CString text(std::string{c, 'A', c, 'B', c, c, 'C'});
+        Tokens bytes;
+        Tokens decoded;
+        StringUtils::getTokens(text, bytes, StringUtils::TOKEN_DELIMITERS_CSTRING);
+        StringUtils::getTokens(text, decoded, sameDelimiters);
+        EXPECT_EQ(bytes, decoded) << "character " << int(c);
+    }
+
     EXPECT_EQ(StringUtils::getToken("  A B", 0, StringUtils::TOKEN_DELIMITERS_CSTRING), "A");
     EXPECT_EQ(StringUtils::getToken("  A B", 1, StringUtils::TOKEN_DELIMITERS_CSTRING), "B");
     EXPECT_EQ(StringUtils::getToken("  A B", 2, StringUtils::TOKEN_DELIMITERS_CSTRING), "");

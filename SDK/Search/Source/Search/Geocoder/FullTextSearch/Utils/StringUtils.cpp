@@ -169,6 +169,19 @@ void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions,
 
 void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters)
 {
+    // Most queries are ASCII and split at the usual delimiters: their bytes are walked, not decoded.
+    if (&delimiters == &TOKEN_DELIMITERS_CSTRING && IsAscii(s))
+    {
+        const std::string_view bytes(s.GetBuffer(), s.GetBufferSize());
+        const auto delimiter = [](char c) { return kAsciiDelimiters[static_cast<unsigned char>(c)]; };
+        for (auto it = std::find_if_not(bytes.begin(), bytes.end(), delimiter); it != bytes.end();)
+        {
+            const auto end = std::find_if(it, bytes.end(), delimiter);
+            tokens.emplace_back(&*it, static_cast<int>(end - it));
+            it = std::find_if_not(end, bytes.end(), delimiter);
+        }
+        return;
+    }
     ForEachToken(s, delimiters,
                  [&tokens](Root::Utf8Iterator begin, Root::Utf8Iterator end) { tokens.emplace_back(begin, end); });
 }

@@ -93,7 +93,16 @@ Root::CString GetCurrentLanguageTag()
 
 Library::CIso GetCurrentLanguageIso()
 {
-    return Library::IsoUtils::ConvertLanguageTagToIso(Library::CLangTag(GetCurrentLanguageTag()));
+    // Every search asks for the code of the same tag: each thread keeps the last tag it converted with its code.
+    thread_local Root::CString t_convertedTag;
+    thread_local Library::CIso t_converted;
+    Root::CString tag = GetCurrentLanguageTag();
+    if (tag != t_convertedTag)
+    {
+        t_converted = Library::IsoUtils::ConvertLanguageTagToIso(Library::CLangTag(tag));
+        t_convertedTag = std::move(tag);
+    }
+    return t_converted;
 }
 
 void SetCurrentLanguageTag(const Root::CString& tag)
