@@ -107,9 +107,11 @@ Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const
     }
     if (reader.table == ETableValues::None)
         return resolve(found.map, found.file, TTableValues());
+    // Asked before the step takes the map and the resolver over.
+    const Library::CFuture<CMapLangTable::Ptr> header = found.map->GetMultilangTableHeader(reader.kind);
     return ThenOnTheSpot(
-        found.map->GetMultilangTableHeader(reader.kind),
-        [found, use = reader.table, poiTableOffset, resolve](Library::CFuture<CMapLangTable::Ptr> table)
+        header, [found = std::move(found), use = reader.table, poiTableOffset,
+                 resolve = std::move(resolve)](Library::CFuture<CMapLangTable::Ptr> table)
         { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
 }
 

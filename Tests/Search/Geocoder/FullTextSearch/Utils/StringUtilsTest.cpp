@@ -222,6 +222,33 @@ TEST(StringUtilsTest, UnderTheCheapestEditAHighlighterMatchesWordsFreely)
     }
 }
 
+TEST(StringUtilsTest, AHighlighterWalksTheWordsItFirstOnlyCompared)
+{
+    // The same words compared in a plain text under the cheapest edit, then walked in a text with a control byte of
+    // a trie character's value and in a plain one under a looser limit: as a fresh highlighter finds them.
+    const Tokens words{"GROSSE", "STR"};
+    const struct
+    {
+        Root::CString text;
+        float limit;
+    } cases[] = {{"Grosse Strasse", 0.0f},
+                 {"GRO\x03"
+                  "E STRASSE",
+                  0.0f},
+                 {"Grose Strase", 1.5f}};
+    StringUtils::Highlighter highlighter(words);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text.GetBuffer());
+        std::vector<bool> shared(words.size(), false);
+        std::vector<bool> alone(words.size(), false);
+        const std::vector<std::pair<int, int>> fresh = StringUtils::ComputeHighlights(c.text, words, alone, c.limit);
+        EXPECT_EQ(fresh.size(), 2u);
+        EXPECT_EQ(highlighter.Compute(c.text, shared, c.limit), fresh);
+        EXPECT_EQ(shared, alone);
+    }
+}
+
 TEST(StringUtilsTest, FuzzyMatchesOfWordListsAndTexts)
 {
     float high = 0.0f;

@@ -246,10 +246,9 @@ void Highlighter::DecodeQuery()
                 m_queryText[end++] = c;
         }
         const std::u32string_view decoded = std::u32string_view(m_queryText).substr(begin, end - begin);
-        const size_t rowSize = decoded.size() + 1;
-        m_words.push_back({decoded, EditCost::GetMaxCost(static_cast<int>(decoded.size()), kTokenCostLimit),
-                           EditCost::StartAlignment(decoded, rows, rows + rowSize)});
-        rows += 2 * rowSize;
+        m_words.push_back(
+            {decoded, EditCost::GetMaxCost(static_cast<int>(decoded.size()), kTokenCostLimit), rows, std::nullopt});
+        rows += 2 * (decoded.size() + 1);
         longest = std::max(longest, decoded.size());
     }
     m_rows.emplace(longest, &m_scratch);
@@ -309,11 +308,14 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
     highlights.reserve(std::max(m_words.size() * m_textWords.size(), kUsualLabelSize));
     for (size_t k = 0; k < m_words.size(); ++k)
     {
-        const Word& query = m_words[k];
+        Word& query = m_words[k];
         const float ownLimit = std::min(limit, query.limit);
         const bool exact = k + 1 < m_words.size();
         // Under the cheapest edit a word of a plain text is only compared.
         const bool compared = plain && ownLimit < EditCost::kCheapestEdit;
+        if (!compared && !query.start)
+            query.start =
+                EditCost::StartAlignment(query.decoded, query.startRows, query.startRows + query.decoded.size() + 1);
         bool found = false;
         for (const auto& [start, size] : m_textWords)
         {
@@ -321,7 +323,7 @@ std::vector<std::pair<int, int>> Highlighter::Compute(const Root::CString& text,
             // leaves the rows it starts from as they are.
             const std::u32string_view word(textView.data() + start, size);
             const auto [length, cost] = compared ? EditCost::ComparePlainWord(query.decoded, word, exact)
-                                                 : EditCost::TraverseWord(query.start, *m_rows, query.decoded, word,
+                                                 : EditCost::TraverseWord(*query.start, *m_rows, query.decoded, word,
                                                                           exact, kTokenCostLimit, ownLimit);
             if (cost > ownLimit)
                 continue;

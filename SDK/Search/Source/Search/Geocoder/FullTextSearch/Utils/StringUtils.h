@@ -92,7 +92,9 @@ private:
     {
         std::u32string_view decoded;  // in m_queryText
         float limit;                  // of its length, before the caller's
-        EditCost::Alignment start;    // on rows of m_startRows
+        float* startRows;             // its two rows in m_startRows
+        // Made by the first walk: a word only compared needs none.
+        std::optional<EditCost::Alignment> start;
     };
 
     // The scratch of a text holds a label of this many code points without growing.

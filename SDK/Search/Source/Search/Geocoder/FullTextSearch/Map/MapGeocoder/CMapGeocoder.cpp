@@ -229,14 +229,15 @@ std::shared_ptr<CFullTextSearch> CMapGeocoder::SearchOf(const Library::CIso& iso
     return found == m_maps.end() ? nullptr : found->second.m_search;
 }
 
-// The one map a result names, else every map.
+// The one map a result names, its detail made there at once, else every map.
 Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailRequest& request) const
 {
     const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
     if (id == nullptr || id->m_iso.IsEmpty())
         return CDetailParser::Parse(request, GetMaps());
-    const std::shared_ptr<CFullTextSearch> named = SearchOf(id->m_iso);
-    return CDetailParser::Parse(request, named ? SearchMapsView(&named, 1) : SearchMapsView());
+    if (const std::shared_ptr<CFullTextSearch> named = SearchOf(id->m_iso))
+        return CDetailParser::CreateDetail(named, request);
+    return CDetailParser::Parse(request, SearchMapsView());
 }
 
 Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)
