@@ -242,3 +242,46 @@ TEST_F(TokenHitLoadingTest, AWordOfManyRecordsJoinsTheFewHitsOfAnother)
     EXPECT_EQ(Found("STREET SOME"), (std::vector<uint32_t>{1, 3}));
 }
 }  // namespace
+
+// Address points 0 to 99 of 8-byte records, point i below street i % 4: the parents of hits read in runs, entries
+// close after a run read with it, others apart.
+class LoadParentsTest : public MorvaTest::SearchPackFixture
+{
+};
+
+TEST_F(LoadParentsTest, EveryHitGetsTheParentOfItsOwnEntry)
+{
+    MapWriter::SearchIndexBuilder builder(11, {"und"}, 1);
+    builder.Index().hierarchy[3] = std::vector<uint8_t>{};
+    builder.Index().hierarchy[4] = std::vector<uint8_t>{3};
+    for (int street = 0; street < 4; ++street)
+        builder.Add(3, {MapWriter::SearchRecord{}, {{0, "Street", {U"STREET"}}}});
+    for (uint32_t address = 0; address < 100; ++address)
+    {
+        SearchRecord record;
+        record.street = address % 4;
+        builder.Add(4, {record, {}});
+    }
+    const auto search = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
+    // Beside consecutive and repeated entries, gaps of 27 and 28 records (inside a run) and of 39 (apart).
+    std::vector<Search::CReducedTokenAttributes> hits;
+    for (const uint32_t entry : {1u, 2u, 2u, 3u, 30u, 70u, 99u, 0xFFFFFFFFu})
+        hits.emplace_back().m_target = entry;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    std::vector<uint32_t> indices;
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(
+        Search::CTrieDataLoader::loadParents(Type::AddressPoint, Type::Street, *search, hits, ranges, indices, block));
+    ASSERT_EQ(ranges.size(), hits.size() - 1);  // none for the hit of every entry
+    for (size_t hit = 0; hit < ranges.size(); ++hit)
+    {
+        const auto [first, count] = ranges[hit];
+        ASSERT_EQ(count, 1u) << hit;
+        EXPECT_EQ(indices.at(first), hits[hit].m_target % 4) << hit;
+    }
+    // An entry past the section fails the whole load.
+    hits.back().m_target = 100;
+    EXPECT_FALSE(
+        Search::CTrieDataLoader::loadParents(Type::AddressPoint, Type::Street, *search, hits, ranges, indices, block));
+    EXPECT_TRUE(ranges.empty());
+}

@@ -193,28 +193,39 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
     // A slice per hit, and mostly a parent per entry.
     ranges.reserve(hits.size());
     indices.reserve(hits.size());
+    // Entries this close after a run's last one are read with the run: a read through the pack costs more than
+    // copying the records between.
+    constexpr uint64_t kJoinedGapBytes = 256;
+    const uint32_t recordSize = fromTokens ? 0 : cache.factory().getSearchTypeSize(type);
     size_t hit = 0;
     while (hit < hits.size() && hits[hit].m_target != kNone)
     {
-        // The run of consecutive entries from this hit's on, read as one block.
+        // The run of entries from this hit's on, read as one block.
         const uint32_t first = hits[hit].m_target;
         uint32_t end = first + 1;
-        for (size_t next = hit + 1; next < hits.size() && hits[next].m_target != kNone && hits[next].m_target <= end;
-             ++next)
-            end = hits[next].m_target + 1;
+        // The next hit joins the run with the run's last entry or one after it, the entries between read too.
+        const auto joins = [&end, recordSize](uint32_t target)
+        {
+            return target != kNone && target + 1 >= end &&
+                   (target < end || uint64_t(target - end) * recordSize <= kJoinedGapBytes);
+        };
+        size_t runEnd = hit + 1;
+        for (; runEnd < hits.size() && joins(hits[runEnd].m_target); ++runEnd)
+            end = hits[runEnd].m_target + 1;
         if (!fromTokens && !cache.getSearchTypeByteBlock(type, first, end - first, block))
             return fail();
-        const uint8_t* record = block.data();
-        for (uint32_t index = first; index < end; ++index)
+        while (hit < runEnd)
         {
-            while (hit < hits.size() && hits[hit].m_target < index)
-                ++hit;
-            size_t count = 0;
-            while (hit + count < hits.size() && hits[hit + count].m_target == index)
+            const uint32_t index = hits[hit].m_target;
+            size_t count = 1;
+            while (hit + count < runEnd && hits[hit + count].m_target == index)
                 ++count;
-            const uint32_t parent = !fromTokens ? cache.factory().parseParentIdx(type, parentType, record)
-                                    : count > 0 ? hits[hit + count - 1].m_parentIndex
-                                                : kNone;
+            uint32_t parent = hits[hit + count - 1].m_parentIndex;
+            if (!fromTokens)
+            {
+                const uint8_t* record = block.data() + size_t(index - first) * recordSize;
+                parent = cache.factory().parseParentIdx(type, parentType, record);
+            }
             // Appended in place: most entries have a single parent, not worth a list of its own.
             const size_t before = indices.size();
             if (!cache.getMultiparents(parent, indices, parentType))
