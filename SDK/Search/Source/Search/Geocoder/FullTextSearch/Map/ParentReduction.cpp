@@ -144,17 +144,18 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
         const CSearchHierarchyNode* node = search.hierarchy().node(type);
         if (node == nullptr)
             continue;
-        for (size_t slot = 0; slot < node->parents.size(); ++slot)
+        CMergedTokenParentsCache* entry = nullptr;
+        for (uint8_t slot = 0; slot < node->parents.size(); ++slot)
         {
             const SearchData::Type parent = node->parents[slot]->type;
             if (!lists[parent])
                 continue;
-            CMergedTokenParentsCache& entry =
-                joins.m_parentsCaches[CTokenJoins::CacheKey(type, combinator.getCombinationMask(type))];
-            if (entry.m_parentIndices[parent].empty() && !LoadParentsCache(results, type, parent))
+            if (entry == nullptr)
+                entry = &joins.m_parentsCaches[CTokenJoins::CacheKey(type, combinator.getCombinationMask(type))];
+            if (entry->m_parentIndices.at(slot).empty() && !LoadParentsCache(results, type, parent, slot, *entry))
                 return false;
             if (cancel.load(std::memory_order_relaxed) ||
-                !Reduce(search, type, parent, static_cast<uint8_t>(slot), *lists[parent], entry, *lists[type], cancel))
+                !Reduce(search, type, parent, slot, *lists[parent], *entry, *lists[type], cancel))
                 return false;
         }
     }
@@ -166,13 +167,11 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     return true;
 }
 
-bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType)
+bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType,
+                      uint8_t parentSlot, CMergedTokenParentsCache& entry)
 {
-    CTokenJoins& joins = *results->m_joins;
-    CMergedTokenParentsCache& entry =
-        joins.m_parentsCaches[CTokenJoins::CacheKey(type, joins.m_combinator.getCombinationMask(type))];
     return CTrieDataLoader::loadParents(type, parentType, *results->m_search, entry.m_tokens,
-                                        entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType),
+                                        entry.m_parentRanges.at(parentSlot), entry.m_parentIndices.at(parentSlot),
                                         results->m_recordBlock);
 }
 
@@ -245,8 +244,8 @@ bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type par
     const SearchDataInfo& info = search.dataCache().typeInfo(type);
     const bool chainEvery = ChainsEveryParent(search, type);
     const bool pickBest = IsCategoryType(type) && search.dataCache().typeInfo(parentType).m_reduceFlag != 0;
-    const std::vector<std::pair<uint32_t, uint32_t>>& ranges = entry.m_parentRanges.at(parentType);
-    const std::vector<uint32_t>& indices = entry.m_parentIndices.at(parentType);
+    const std::vector<std::pair<uint32_t, uint32_t>>& ranges = entry.m_parentRanges.at(parentSlot);
+    const std::vector<uint32_t>& indices = entry.m_parentIndices.at(parentSlot);
     std::vector<CExtendedTokenAttributes> out;
     const auto accumulate = [&](const CExtendedTokenAttributes& x, size_t y)
     {
