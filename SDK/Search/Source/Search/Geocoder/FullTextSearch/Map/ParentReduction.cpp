@@ -126,6 +126,9 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
         lists.Make(type);
     for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
     {
+        // A type the assignment does not give words has no entry.
+        if (!lists[type])
+            continue;
         const auto searchType = static_cast<SearchData::Type>(type);
         const auto cached =
             joins.m_parentsCaches.find(CTokenJoins::CacheKey(searchType, combinator.getCombinationMask(searchType)));
