@@ -91,6 +91,37 @@ TEST(TokenAttributesDataTest, ALayoutReadsOnlyRecordsThatHoldTheirFields)
     EXPECT_EQ(attributes.m_parentIndex, 0xFFFFFFFFu);
 }
 
+// A target is read from its own bytes only, and never past a record shorter than a 32-bit word.
+TEST(TokenAttributesDataTest, ATargetOfEveryWidthIsReadFromItsOwnBytes)
+{
+    const struct
+    {
+        uint8_t targetSize;
+        std::vector<uint8_t> record;  // the target, then the token data
+        uint32_t target;
+    } cases[] = {{1, {0x07, 0x45}, 0x07u},
+                 {2, {0x34, 0x12, 0x45}, 0x1234u},
+                 {3, {0x01, 0x02, 0x83, 0x45}, 0x830201u},
+                 {1, {0x07, 0x45, 0xEE, 0xEE}, 0x07u},
+                 {4, {0x01, 0x02, 0x03, 0x84, 0x45}, 0x84030201u}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.targetSize));
+        Search::SearchDataInfo info;
+        info.m_tokenDataSize = static_cast<uint8_t>(c.record.size());
+        info.m_targetSize = c.targetSize;
+        info.m_hasTokenData = 1;
+        const Search::CTokenRecordLayout layout(info);
+        ASSERT_TRUE(layout.Readable());
+        const std::vector<uint8_t> record = c.record;  // on the heap, exactly as long as the record
+        EXPECT_EQ(layout.ReadTarget(record.data()), c.target);
+        TokenAttributesData attributes;
+        layout.Read(record.data(), attributes);
+        EXPECT_EQ(attributes.m_target, c.target);
+        EXPECT_EQ(attributes.m_tokenData, 0x45);
+    }
+}
+
 TEST(CTrieDataCacheTest, IntervalsOfAMultiParentListAreExpanded)
 {
     const uint32_t interval = 0x80000000u;

@@ -230,6 +230,53 @@ TEST_F(TokenHitLoadingTest, AJoinedWordReadsTheHitsOfItsPartnersEntriesAsLoading
     EXPECT_FALSE(LoadFor("ANY", Type::Street, {all[1]}).has_value());
 }
 
+// Street records of three words, in word order: STRAND of streets 0 to 2 (records 0 to 2), STRAP of street 2
+// (record 3), STRIDE of streets 2 to 5 (records 4 to 7). Hits of STRAND and STRIDE are two blocks, street 2 in both.
+TEST_F(TokenHitLoadingTest, APartnersEntryIsReadInEveryBlockOfTheWord)
+{
+    MapWriter::SearchIndexBuilder builder(11, {"und"}, 1);
+    builder.Index().hierarchy[3] = std::vector<uint8_t>{};
+    for (int street = 0; street < 6; ++street)
+    {
+        std::vector<std::u32string> words;
+        if (street <= 2)
+            words.push_back(U"STRAND");
+        if (street == 2)
+            words.push_back(U"STRAP");
+        if (street >= 2)
+            words.push_back(U"STRIDE");
+        builder.Add(3, {SearchRecord{}, {{0, "Street", words}}});
+    }
+    m_search = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
+    Search::CTrieDataContainerUnion wordHits;
+    wordHits[Type::Street].insert(0, 3);
+    wordHits[Type::Street].insert(4, 8);
+    std::vector<uint8_t> block;
+    const Search::CTrieDataLoader loader(wordHits, *m_search, block);
+    std::vector<Search::CReducedTokenAttributes> all;
+    ASSERT_TRUE(loader.getReducedTokenAttributesBlock(Type::Street, all));
+    ASSERT_EQ(Targets(all), (std::vector<uint32_t>{0, 1, 2, 2, 3, 4, 5}));
+    for (const std::vector<uint32_t>& entries : std::vector<std::vector<uint32_t>>{{2}, {1, 3}, {0, 2, 5}, {5}, {}})
+    {
+        std::vector<Search::CReducedTokenAttributes> partners;
+        std::vector<uint32_t> expected;
+        for (const Search::CReducedTokenAttributes& hit : all)
+        {
+            if (std::find(entries.begin(), entries.end(), hit.m_target) == entries.end())
+                continue;
+            expected.push_back(hit.m_tokenIndex);
+            if (partners.empty() || partners.back().m_target != hit.m_target)
+                partners.push_back(hit);
+        }
+        std::vector<Search::CReducedTokenAttributes> read;
+        ASSERT_TRUE(loader.getReducedTokenAttributesOf(Type::Street, partners, read));
+        std::vector<uint32_t> tokens;
+        for (const Search::CReducedTokenAttributes& hit : read)
+            tokens.push_back(hit.m_tokenIndex);
+        EXPECT_EQ(tokens, expected) << testing::PrintToString(entries);
+    }
+}
+
 TEST_F(TokenHitLoadingTest, AWordOfManyRecordsJoinsTheFewHitsOfAnother)
 {
     Open(11, 12);
@@ -242,3 +289,46 @@ TEST_F(TokenHitLoadingTest, AWordOfManyRecordsJoinsTheFewHitsOfAnother)
     EXPECT_EQ(Found("STREET SOME"), (std::vector<uint32_t>{1, 3}));
 }
 }  // namespace
+
+// Address points 0 to 99 of 8-byte records, point i below street i % 4: the parents of hits read in runs, entries
+// close after a run read with it, others apart.
+class LoadParentsTest : public MorvaTest::SearchPackFixture
+{
+};
+
+TEST_F(LoadParentsTest, EveryHitGetsTheParentOfItsOwnEntry)
+{
+    MapWriter::SearchIndexBuilder builder(11, {"und"}, 1);
+    builder.Index().hierarchy[3] = std::vector<uint8_t>{};
+    builder.Index().hierarchy[4] = std::vector<uint8_t>{3};
+    for (int street = 0; street < 4; ++street)
+        builder.Add(3, {MapWriter::SearchRecord{}, {{0, "Street", {U"STREET"}}}});
+    for (uint32_t address = 0; address < 100; ++address)
+    {
+        SearchRecord record;
+        record.street = address % 4;
+        builder.Add(4, {record, {}});
+    }
+    const auto search = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
+    // Beside consecutive and repeated entries, gaps of 27 and 28 records (inside a run) and of 39 (apart).
+    std::vector<Search::CReducedTokenAttributes> hits;
+    for (const uint32_t entry : {1u, 2u, 2u, 3u, 30u, 70u, 99u, 0xFFFFFFFFu})
+        hits.emplace_back().m_target = entry;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    std::vector<uint32_t> indices;
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(
+        Search::CTrieDataLoader::loadParents(Type::AddressPoint, Type::Street, *search, hits, ranges, indices, block));
+    ASSERT_EQ(ranges.size(), hits.size() - 1);  // none for the hit of every entry
+    for (size_t hit = 0; hit < ranges.size(); ++hit)
+    {
+        const auto [first, count] = ranges[hit];
+        ASSERT_EQ(count, 1u) << hit;
+        EXPECT_EQ(indices.at(first), hits[hit].m_target % 4) << hit;
+    }
+    // An entry past the section fails the whole load.
+    hits.back().m_target = 100;
+    EXPECT_FALSE(
+        Search::CTrieDataLoader::loadParents(Type::AddressPoint, Type::Street, *search, hits, ranges, indices, block));
+    EXPECT_TRUE(ranges.empty());
+}

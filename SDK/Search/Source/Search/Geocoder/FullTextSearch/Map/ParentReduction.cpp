@@ -126,6 +126,9 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
         lists.Make(type);
     for (uint32_t type = 0; type < SearchData::kTypeCount; ++type)
     {
+        // A type the assignment does not give words has no entry.
+        if (!lists[type])
+            continue;
         const auto searchType = static_cast<SearchData::Type>(type);
         const auto cached =
             joins.m_parentsCaches.find(CTokenJoins::CacheKey(searchType, combinator.getCombinationMask(searchType)));
@@ -144,17 +147,18 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
         const CSearchHierarchyNode* node = search.hierarchy().node(type);
         if (node == nullptr)
             continue;
-        for (size_t slot = 0; slot < node->parents.size(); ++slot)
+        CMergedTokenParentsCache* entry = nullptr;
+        for (uint8_t slot = 0; slot < node->parents.size(); ++slot)
         {
             const SearchData::Type parent = node->parents[slot]->type;
             if (!lists[parent])
                 continue;
-            CMergedTokenParentsCache& entry =
-                joins.m_parentsCaches[CTokenJoins::CacheKey(type, combinator.getCombinationMask(type))];
-            if (entry.m_parentIndices[parent].empty() && !LoadParentsCache(results, type, parent))
+            if (entry == nullptr)
+                entry = &joins.m_parentsCaches[CTokenJoins::CacheKey(type, combinator.getCombinationMask(type))];
+            if (entry->m_parentIndices.at(slot).empty() && !LoadParentsCache(results, type, parent, slot, *entry))
                 return false;
             if (cancel.load(std::memory_order_relaxed) ||
-                !Reduce(search, type, parent, static_cast<uint8_t>(slot), *lists[parent], entry, *lists[type], cancel))
+                !Reduce(search, type, parent, slot, *lists[parent], *entry, *lists[type], cancel))
                 return false;
         }
     }
@@ -166,13 +170,11 @@ bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>&
     return true;
 }
 
-bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType)
+bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType,
+                      uint8_t parentSlot, CMergedTokenParentsCache& entry)
 {
-    CTokenJoins& joins = *results->m_joins;
-    CMergedTokenParentsCache& entry =
-        joins.m_parentsCaches[CTokenJoins::CacheKey(type, joins.m_combinator.getCombinationMask(type))];
     return CTrieDataLoader::loadParents(type, parentType, *results->m_search, entry.m_tokens,
-                                        entry.m_parentRanges.at(parentType), entry.m_parentIndices.at(parentType),
+                                        entry.m_parentRanges.at(parentSlot), entry.m_parentIndices.at(parentSlot),
                                         results->m_recordBlock);
 }
 
@@ -193,28 +195,39 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
     // A slice per hit, and mostly a parent per entry.
     ranges.reserve(hits.size());
     indices.reserve(hits.size());
+    // Entries this close after a run's last one are read with the run: a read through the pack costs more than
+    // copying the records between.
+    constexpr uint64_t kJoinedGapBytes = 256;
+    const uint32_t recordSize = fromTokens ? 0 : cache.factory().getSearchTypeSize(type);
     size_t hit = 0;
     while (hit < hits.size() && hits[hit].m_target != kNone)
     {
-        // The run of consecutive entries from this hit's on, read as one block.
+        // The run of entries from this hit's on, read as one block.
         const uint32_t first = hits[hit].m_target;
         uint32_t end = first + 1;
-        for (size_t next = hit + 1; next < hits.size() && hits[next].m_target != kNone && hits[next].m_target <= end;
-             ++next)
-            end = hits[next].m_target + 1;
+        // The next hit joins the run with the run's last entry or one after it, the entries between read too.
+        const auto joins = [&end, recordSize](uint32_t target)
+        {
+            return target != kNone && target + 1 >= end &&
+                   (target < end || uint64_t(target - end) * recordSize <= kJoinedGapBytes);
+        };
+        size_t runEnd = hit + 1;
+        for (; runEnd < hits.size() && joins(hits[runEnd].m_target); ++runEnd)
+            end = hits[runEnd].m_target + 1;
         if (!fromTokens && !cache.getSearchTypeByteBlock(type, first, end - first, block))
             return fail();
-        const uint8_t* record = block.data();
-        for (uint32_t index = first; index < end; ++index)
+        while (hit < runEnd)
         {
-            while (hit < hits.size() && hits[hit].m_target < index)
-                ++hit;
-            size_t count = 0;
-            while (hit + count < hits.size() && hits[hit + count].m_target == index)
+            const uint32_t index = hits[hit].m_target;
+            size_t count = 1;
+            while (hit + count < runEnd && hits[hit + count].m_target == index)
                 ++count;
-            const uint32_t parent = !fromTokens ? cache.factory().parseParentIdx(type, parentType, record)
-                                    : count > 0 ? hits[hit + count - 1].m_parentIndex
-                                                : kNone;
+            uint32_t parent = hits[hit + count - 1].m_parentIndex;
+            if (!fromTokens)
+            {
+                const uint8_t* record = block.data() + size_t(index - first) * recordSize;
+                parent = cache.factory().parseParentIdx(type, parentType, record);
+            }
             // Appended in place: most entries have a single parent, not worth a list of its own.
             const size_t before = indices.size();
             if (!cache.getMultiparents(parent, indices, parentType))
@@ -234,8 +247,8 @@ bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type par
     const SearchDataInfo& info = search.dataCache().typeInfo(type);
     const bool chainEvery = ChainsEveryParent(search, type);
     const bool pickBest = IsCategoryType(type) && search.dataCache().typeInfo(parentType).m_reduceFlag != 0;
-    const std::vector<std::pair<uint32_t, uint32_t>>& ranges = entry.m_parentRanges.at(parentType);
-    const std::vector<uint32_t>& indices = entry.m_parentIndices.at(parentType);
+    const std::vector<std::pair<uint32_t, uint32_t>>& ranges = entry.m_parentRanges.at(parentSlot);
+    const std::vector<uint32_t>& indices = entry.m_parentIndices.at(parentSlot);
     std::vector<CExtendedTokenAttributes> out;
     const auto accumulate = [&](const CExtendedTokenAttributes& x, size_t y)
     {

@@ -44,8 +44,9 @@ private:
 // One assignment into list. False when it yields nothing.
 bool JoinTokens(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults>& results,
                 std::list<CFullTextSearchResult>& list, uint32_t& languageLimit);
-bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type,
-                      SearchData::Type parentType);
+// The parents of parentType (slot parentSlot of the type's node) of the entry's hits, into the entry.
+bool LoadParentsCache(std::shared_ptr<CTokenSearchResults>& results, SearchData::Type type, SearchData::Type parentType,
+                      uint8_t parentSlot, CMergedTokenParentsCache& entry);
 // Keeps the hits of type whose parent of parentType (slot parentSlot of the type's node) is among parents (sorted
 // by entry), chaining it in. False when none is left or the task was cancelled.
 bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type parentType, uint8_t parentSlot,

@@ -33,6 +33,8 @@ CTokenRecordLayout::CTokenRecordLayout(const SearchDataInfo& info)
     };
     if (!m_readable)
         return;
+    m_targetInWord = info.m_tokenDataSize >= 4;
+    m_targetMask = m_targetSize == 4 ? 0xFFFFFFFFu : (1u << (8 * m_targetSize)) - 1;
     place(info.m_hasTokenData, m_tokenDataAt, 1);
     place(info.m_hasLanguage, m_languageAt, 2);
     place(info.m_hasCoarsePosition, m_coarsePositionAt, 4);

@@ -53,6 +53,9 @@ private:
 
     bool m_readable = false;
     uint8_t m_targetSize = 0;
+    // Records of 4 bytes or more: a target of fewer bytes is the low bytes of one 32-bit load.
+    bool m_targetInWord = false;
+    uint32_t m_targetMask = 0;
     uint8_t m_tokenDataAt = kAbsent;
     uint8_t m_languageAt = kAbsent;
     uint8_t m_coarsePositionAt = kAbsent;
@@ -61,9 +64,9 @@ private:
 
 inline uint32_t CTokenRecordLayout::ReadTarget(const uint8_t* record) const
 {
-    // Most types store whole 32-bit targets: one load rather than a shift per byte.
-    if (m_targetSize == 4)
-        return StreamUtils::LoadLittleEndian<uint32_t>(record);
+    // One load rather than a shift per byte.
+    if (m_targetInWord)
+        return StreamUtils::LoadLittleEndian<uint32_t>(record) & m_targetMask;
     uint32_t target = 0;
     for (uint32_t i = m_targetSize; i-- > 0;)
         target = (target << 8) | record[i];

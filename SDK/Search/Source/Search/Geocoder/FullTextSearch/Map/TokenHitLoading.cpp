@@ -206,40 +206,56 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
             return false;
     }
     const size_t recordSize = info.m_tokenDataSize;
-    // Of the record before in the scan: its entry (none before the first), and where it lies in this block or, for
-    // the last record of the block before, its order in its entry.
+    // Of the record before in the scan: its entry (none before the first), and, for the last record of the block
+    // before, its order in its entry.
     int64_t previousTarget = -1;
-    const uint8_t* previousRecord = nullptr;
     uint32_t previousInEntry = 0;
     auto partner = partners.begin();
     for (const auto& [end, start] : intervals.intervals())
     {
         if (!cache.getTokenAttributesByteBlock(type, start, end - start, m_block))
             return false;
-        const uint8_t* record = m_block.data();
-        for (uint32_t token = start; token < end; ++token, record += recordSize)
+        const uint8_t* const records = m_block.data();
+        const size_t count = end - start;
+        const auto targetAt = [&](size_t at) { return layout.ReadTarget(records + at * recordSize); };
+        // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
+        // rest of the order is read only for a record of the entry before.
+        for (size_t at = 0; at < count; ++at)
         {
-            // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
-            // rest of the order is read only for a record of the entry before.
-            const uint32_t target = layout.ReadTarget(record);
+            const uint32_t target = targetAt(at);
             if (target == kNone || IsMultiparentOffset(target) || target < previousTarget ||
                 (target == previousTarget &&
-                 OrderInEntry(layout, record) <
-                     (previousRecord != nullptr ? OrderInEntry(layout, previousRecord) : previousInEntry)))
+                 OrderInEntry(layout, records + at * recordSize) <
+                     (at > 0 ? OrderInEntry(layout, records + (at - 1) * recordSize) : previousInEntry)))
                 return false;
             previousTarget = target;
-            previousRecord = record;
-            while (partner != partners.end() && partner->m_target < target)
-                ++partner;
-            if (partner == partners.end() || partner->m_target != target)
-                continue;
-            CReducedTokenAttributes& hit = out.emplace_back();
-            layout.Read(record, hit);
-            hit.m_tokenIndex = token;
         }
-        // The next block takes the buffer over.
-        if (previousRecord != nullptr)
-            previousInEntry = OrderInEntry(layout, std::exchange(previousRecord, nullptr));
+        if (count > 0)
+            previousInEntry = OrderInEntry(layout, records + (count - 1) * recordSize);
+        // The records of each partner's entry, searched from where the entry before ended. An entry whose records
+        // reach the end of the block may go on in the next one: its partner stays.
+        size_t from = 0;
+        for (; partner != partners.end(); ++partner)
+        {
+            size_t low = from;
+            size_t high = count;
+            while (low < high)
+            {
+                const size_t middle = low + (high - low) / 2;
+                if (targetAt(middle) < partner->m_target)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            for (from = low; from < count && targetAt(from) == partner->m_target; ++from)
+            {
+                CReducedTokenAttributes& hit = out.emplace_back();
+                layout.Read(records + from * recordSize, hit);
+                hit.m_tokenIndex = start + static_cast<uint32_t>(from);
+            }
+            if (from == count)
+                break;
+        }
     }
     return true;
 }

@@ -27,9 +27,10 @@ struct CMergedTokenParentsCache
     // has such hits, as few have; m_languageCount says how many languages they stand for, made or not.
     std::vector<std::vector<MultiTargetTokenAttributes>> m_multiTargets;
     size_t m_languageCount = 0;
-    // Per parent type: for hit h of m_tokens, its parents' (first, count) slice of m_parentIndices.
-    std::array<std::vector<std::pair<uint32_t, uint32_t>>, SearchData::kTypeCount> m_parentRanges;
-    std::array<std::vector<uint32_t>, SearchData::kTypeCount> m_parentIndices;
+    // Per parent slot of the type's node: for hit h of m_tokens, its parents' (first, count) slice of
+    // m_parentIndices.
+    std::array<std::vector<std::pair<uint32_t, uint32_t>>, CExtendedTokenAttributes::kParentLinks> m_parentRanges;
+    std::array<std::vector<uint32_t>, CExtendedTokenAttributes::kParentLinks> m_parentIndices;
     bool m_bLoaded = false;  // a one-word entry read from the index
 
     void Clear()
