@@ -98,11 +98,12 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                 }
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
                 return Library::WhenAll(answers.begin(), answers.end())
-                    .Then([self, geocoders](Library::CFuture<std::vector<Answer>> all)
-                          {
-                              std::vector<Answer> answers = all.GetValue();
-                              return Ordered(*self, Merge(answers));
-                          });
+                    .Then(
+                        [self, geocoders](Library::CFuture<std::vector<Answer>> all)
+                        {
+                            std::vector<Answer> answers = all.GetValue();
+                            return Ordered(*self, Merge(answers));
+                        });
             });
 }
 }  // namespace
