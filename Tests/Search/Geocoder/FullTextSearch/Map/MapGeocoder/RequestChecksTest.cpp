@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// A request that limits no maps skips the per-map checks: each of its filters must count as a limit.
+// Each filter of a request keeps some map out; a request without one passes every map.
 namespace
 {
 struct FilterCase
@@ -35,14 +35,10 @@ TEST(RequestChecksTest, EveryFilterLimitsTheMapsAndNoFilterPassesEveryMap)
     {
         Search::CSearchRequest request("Rue");
         c.set(request);
-        EXPECT_EQ(Search::LimitsMaps(request), c.limits) << c.name;
-        if (Search::LimitsMaps(request))
-            continue;
+        bool passesEvery = Search::CheckRequestBoundary(request, far);
         for (const Search::MapRegion& region : regions)
-        {
-            EXPECT_TRUE(Search::CheckRequestRegion(request, Library::CIso("usa"), region)) << c.name;
-            EXPECT_TRUE(Search::CheckRequestBoundary(request, far)) << c.name;
-        }
+            passesEvery = passesEvery && Search::CheckRequestRegion(request, Library::CIso("usa"), region);
+        EXPECT_EQ(!passesEvery, c.limits) << c.name;
     }
 }
 }  // namespace

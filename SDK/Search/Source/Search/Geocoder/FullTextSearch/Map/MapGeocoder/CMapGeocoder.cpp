@@ -201,15 +201,13 @@ bool CMapGeocoder::HasMaps() const
 
 SearchMaps CMapGeocoder::MapsFor(const CSearchRequest& request) const
 {
-    // Most requests search every map: their filters are not asked of each.
-    const bool limited = LimitsMaps(request);
     const std::lock_guard lock(m_mutex);
     SearchMaps searched;
     searched.reserve(m_maps.size());
     for (const auto& [iso, open] : m_maps)
     {
-        if (!limited || (CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
-                         CheckRequestBoundary(request, open.m_search->pack().GetBoundary())))
+        if (CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
+            CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
             searched.push_back(open.m_search);
     }
     return searched;

@@ -41,12 +41,6 @@ bool CheckRequestBoundary(const CSearchRequest& request, const Library::LONGRECT
     return !boundary.IsValid() || boundary.Intersects(rect);
 }
 
-bool LimitsMaps(const CSearchRequest& request)
-{
-    return !request.GetCountryFilter().empty() || request.GetRegionFilter() != CSearchRequest::AnyRegion ||
-           request.GetBoundary().IsValid();
-}
-
 bool HasParent(SearchData::Type type, const CFullTextSearchResult& result)
 {
     const CSearchHierarchyNode* node = result.m_search->hierarchy().node(type);

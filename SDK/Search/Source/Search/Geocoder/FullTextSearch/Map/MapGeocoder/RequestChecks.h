@@ -29,8 +29,6 @@ bool CheckRequestMethod(const CSearchRequest& request, CFullTextSearch::Method m
 bool CheckRequestRegion(const CSearchRequest& request, const Library::CIso& iso, const MapRegion& region);
 // A request without a valid boundary passes every map.
 bool CheckRequestBoundary(const CSearchRequest& request, const Library::LONGRECT& rect);
-// False when the request names no countries, region or boundary: every map passes the two checks above.
-bool LimitsMaps(const CSearchRequest& request);
 // Whether a parent of the result's type was matched, other than a category or group.
 bool HasParent(SearchData::Type type, const CFullTextSearchResult& result);
 // Of the results of a category type without a matched parent: with a request position, those of maps that do not
