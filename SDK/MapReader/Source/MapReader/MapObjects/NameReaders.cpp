@@ -91,10 +91,11 @@ TTableValues ValuesOf(const CMapLangTable* table, ETableValues use, int32_t poiT
 }
 
 // Finds the map and file, waits (without blocking) for the table the reader needs, and resolves with its values.
-// resolve(map, file, values) -> CFuture<R>.
-template <class R, class Resolve>
+// resolve(map, file, values, what) -> CFuture<R>, what being the offset or offsets to read: a table at hand, as a
+// loaded map's mostly is, is resolved with at once, and only a step that waits for its table keeps a copy of what.
+template <class R, class What, class Resolve>
 Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const TReader& reader,
-                         int32_t poiTableOffset, Resolve resolve)
+                         int32_t poiTableOffset, const What& what, Resolve resolve)
 {
     TMapFile found;
     try
@@ -106,13 +107,18 @@ Library::CFuture<R> Read(IMapServices& services, const Library::CIso& iso, const
         return Library::MakeExceptionalFuture<R>(std::current_exception());
     }
     if (reader.table == ETableValues::None)
-        return resolve(found.map, found.file, TTableValues());
-    // Asked before the step takes the map and the resolver over.
+        return resolve(found.map, found.file, TTableValues(), what);
     const Library::CFuture<CMapLangTable::Ptr> header = found.map->GetMultilangTableHeader(reader.kind);
-    return ThenOnTheSpot(
-        header, [found = std::move(found), use = reader.table, poiTableOffset,
-                 resolve = std::move(resolve)](Library::CFuture<CMapLangTable::Ptr> table)
-        { return resolve(found.map, found.file, ValuesOf(table.GetValue().get(), use, poiTableOffset)); });
+    const auto withTable = [use = reader.table, poiTableOffset](const TMapFile& in, const Resolve& resolveIn,
+                                                                const What& read,
+                                                                Library::CFuture<CMapLangTable::Ptr> table)
+    { return resolveIn(in.map, in.file, ValuesOf(table.GetValue().get(), use, poiTableOffset), read); };
+    if (header.IsReady())
+        return StepAfterCompletedRead(header, [&](Library::CFuture<CMapLangTable::Ptr> table)
+                                      { return withTable(found, resolve, what, std::move(table)); });
+    return header.Then([withTable, found = std::move(found), resolve = std::move(resolve),
+                        what](Library::CFuture<CMapLangTable::Ptr> table)
+                       { return withTable(found, resolve, what, std::move(table)); });
 }
 
 Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,
@@ -121,12 +127,12 @@ Library::CFuture<IName::Ptr> ReadOne(const MapServicesPtr& services, const Libra
     if (nameOffset == -1)
         return Library::MakeReadyFuture(CNameImpl::CreateEmpty());
     return Read<IName::Ptr>(
-        *services, iso, reader, poiTableOffset,
-        [services, nameOffset, wide](const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
-                                     const TTableValues& values)
+        *services, iso, reader, poiTableOffset, nameOffset,
+        [services, wide](const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
+                         const TTableValues& values, int32_t offset)
         {
             return Detail::ReadName(map, std::move(file), values.tableOffset, values.defaultOffset, values.maxIndex,
-                                    values.offsetKind, nameOffset, wide, services->GetReaderPool());
+                                    values.offsetKind, offset, wide, services->GetReaderPool());
         });
 }
 
@@ -135,15 +141,14 @@ Library::CFuture<NameList> ReadList(const MapServicesPtr& services, const Librar
 {
     if (nameOffsets.empty())
         return Library::MakeReadyFuture(std::make_shared<std::vector<CNameImpl>>());
-    return Read<NameList>(*services, iso, reader, poiTableOffset,
-                          [services, nameOffsets, wide](const std::shared_ptr<const CMMFMap>& map,
-                                                        std::shared_ptr<Library::CFile> file,
-                                                        const TTableValues& values)
-                          {
-                              return Detail::MultiReadNameList(map, std::move(file), nameOffsets, values.tableOffset,
-                                                               values.defaultOffset, values.maxIndex, values.offsetKind,
-                                                               wide, services->GetReaderPool());
-                          });
+    return Read<NameList>(
+        *services, iso, reader, poiTableOffset, nameOffsets,
+        [services, wide](const std::shared_ptr<const CMMFMap>& map, std::shared_ptr<Library::CFile> file,
+                         const TTableValues& values, const Offsets& offsets)
+        {
+            return Detail::MultiReadNameList(map, std::move(file), offsets, values.tableOffset, values.defaultOffset,
+                                             values.maxIndex, values.offsetKind, wide, services->GetReaderPool());
+        });
 }
 
 Library::CFuture<Names> ReadMany(const MapServicesPtr& services, const Library::CIso& iso, const TReader& reader,

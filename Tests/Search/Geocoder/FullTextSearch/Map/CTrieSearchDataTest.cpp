@@ -206,4 +206,24 @@ TEST_F(ParentsTest, AParentThatCannotBeReadEmptiesTheList)
     EXPECT_EQ(m_cache->getSearchType(Type::City, 3), nullptr);
     EXPECT_EQ(m_cache->getSearchType(Type::City, 0xFFFFFFFF), nullptr);
 }
+
+// Read as cities, the same parents; a known city stands for its entry, a known entry of another type for none.
+TEST_F(ParentsTest, ParentCitiesReadAsCities)
+{
+    auto street = m_cache->getSearchType(Type::Street, 0);
+    const std::shared_ptr<Search::CTrieSearchData> known = m_cache->getSearchType(Type::City, 2);
+    for (const std::shared_ptr<Search::CTrieSearchData>& given :
+         {std::shared_ptr<Search::CTrieSearchData>(), known, m_cache->getSearchType(Type::Street, 0)})
+    {
+        std::vector<std::shared_ptr<Search::CSearchCity>> cities;
+        EXPECT_TRUE(street->getParents(*m_cache, Type::City, cities, given));
+        ASSERT_EQ(cities.size(), 2u);
+        EXPECT_EQ(cities[0]->m_index, 2u);
+        EXPECT_EQ(cities[1]->m_index, 0u);
+        EXPECT_EQ(cities[0] == known, given == known);
+    }
+    std::vector<std::shared_ptr<Search::CSearchCity>> broken;
+    EXPECT_FALSE(m_cache->getSearchType(Type::Street, 1)->getParents(*m_cache, Type::City, broken));
+    EXPECT_TRUE(broken.empty());
+}
 }  // namespace

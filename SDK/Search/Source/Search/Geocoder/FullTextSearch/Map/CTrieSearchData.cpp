@@ -1,7 +1,10 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieSearchData.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieDataCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/INameCache.h"
+
+#include <type_traits>
 
 namespace Search
 {
@@ -20,8 +23,9 @@ std::shared_ptr<CTrieSearchData> CTrieSearchData::getParent(const CTrieDataCache
     return cache.getSearchType(parentType, index);
 }
 
+template <class Parent>
 bool CTrieSearchData::getParents(const CTrieDataCache& cache, SearchData::Type parentType,
-                                 std::vector<std::shared_ptr<CTrieSearchData>>& parents,
+                                 std::vector<std::shared_ptr<Parent>>& parents,
                                  const std::shared_ptr<CTrieSearchData>& known) const
 {
     std::vector<uint32_t> indexes;
@@ -30,8 +34,13 @@ bool CTrieSearchData::getParents(const CTrieDataCache& cache, SearchData::Type p
     const bool knownType = known && known->getType() == parentType;
     for (const uint32_t index : indexes)
     {
-        std::shared_ptr<CTrieSearchData> parent =
+        std::shared_ptr<CTrieSearchData> read =
             knownType && known->m_index == index ? known : cache.getSearchType(parentType, index);
+        std::shared_ptr<Parent> parent;
+        if constexpr (std::is_same_v<Parent, CTrieSearchData>)
+            parent = std::move(read);
+        else
+            parent = EntryOfType<Parent>(std::move(read));
         if (!parent)
         {
             parents.clear();
@@ -41,4 +50,11 @@ bool CTrieSearchData::getParents(const CTrieDataCache& cache, SearchData::Type p
     }
     return true;
 }
+
+template bool CTrieSearchData::getParents(const CTrieDataCache&, SearchData::Type,
+                                          std::vector<std::shared_ptr<CTrieSearchData>>&,
+                                          const std::shared_ptr<CTrieSearchData>&) const;
+template bool CTrieSearchData::getParents(const CTrieDataCache&, SearchData::Type,
+                                          std::vector<std::shared_ptr<CSearchCity>>&,
+                                          const std::shared_ptr<CTrieSearchData>&) const;
 }  // namespace Search

@@ -51,9 +51,11 @@ public:
     std::shared_ptr<CTrieSearchData> getParent(const CTrieDataCache& cache, SearchData::Type parentType) const;
     // Appends every parent entry of that type. An empty list adds nothing and answers true; when one entry cannot
     // be read, parents is emptied and the answer is false. known, an entry read already, stands for the parent of
-    // its type and index instead of a second read.
+    // its type and index instead of a second read. Parent: CTrieSearchData, or CSearchCity for the cities, which
+    // every city entry is (EntryOfType.h).
+    template <class Parent = CTrieSearchData>
     bool getParents(const CTrieDataCache& cache, SearchData::Type parentType,
-                    std::vector<std::shared_ptr<CTrieSearchData>>& parents,
+                    std::vector<std::shared_ptr<Parent>>& parents,
                     const std::shared_ptr<CTrieSearchData>& known = nullptr) const;
 };
 

@@ -68,37 +68,62 @@ template <class T, size_t N> std::span<T> ScratchOf(std::array<T, N>& usual, std
     return {large.data(), size};
 }
 
+// A street's stored points, their records kept as read and decoded as they are walked, and the name offsets of
+// their house numbers, each once. The records of a usual street lie in place, those of a longer one on the heap.
+class StoredPoints
+{
+public:
+    size_t size() const { return m_bytes / kRecordSize; }
+    StoredPoint operator[](size_t at) const
+    {
+        return StoredPointAt((m_large.empty() ? m_usual.data() : m_large.data()) + at * kRecordSize);
+    }
+    // Room for count more records after those kept, valid until the next call.
+    uint8_t* Grow(size_t count);
+    // Keeps the first count records.
+    void Keep(size_t count) { m_bytes = count * kRecordSize; }
+
+    std::vector<int> nameOffsets;
+
+private:
+    std::array<uint8_t, kStackRecords * kRecordSize> m_usual;
+    std::vector<uint8_t> m_large;
+    size_t m_bytes = 0;
+};
+
+uint8_t* StoredPoints::Grow(size_t count)
+{
+    const size_t start = m_bytes;
+    m_bytes += count * kRecordSize;
+    if (m_large.empty() && m_bytes <= m_usual.size())
+        return m_usual.data() + start;
+    if (m_large.empty())
+        m_large.assign(m_usual.begin(), m_usual.begin() + static_cast<std::ptrdiff_t>(start));
+    m_large.resize(m_bytes);
+    return m_large.data() + start;
+}
+
 // The records of the blocks at the offsets, in file order; a block or record cut short ends its block. A block
 // comes in one read, record by record only where that read fails.
-std::vector<StoredPoint> ReadStoredPoints(Library::CFile& file, const std::vector<uint32_t>& offsets)
+void ReadStoredPoints(Library::CFile& file, const std::vector<uint32_t>& offsets, StoredPoints& stored)
 {
-    std::vector<StoredPoint> points;
-    std::array<uint8_t, kStackRecords * kRecordSize> usual;
-    std::vector<uint8_t> large;
     for (const uint32_t offset : offsets)
     {
         uint16_t count = 0;
         if (!StreamUtils::seekBinary(&file, offset) || !StreamUtils::readValue(&file, count))
             continue;
-        points.reserve(points.size() + count);
-        const std::span<uint8_t> block = ScratchOf(usual, large, size_t(count) * kRecordSize);
-        if (StreamUtils::readBinary(&file, block.data(), static_cast<uint32_t>(block.size())))
-        {
-            for (size_t at = 0; at < block.size(); at += kRecordSize)
-                points.push_back(StoredPointAt(block.data() + at));
+        const size_t before = stored.size();
+        uint8_t* const block = stored.Grow(count);
+        if (StreamUtils::readBinary(&file, block, uint32_t(count) * kRecordSize))
             continue;
-        }
-        if (!StreamUtils::seekBinary(&file, offset + sizeof(count)))
-            continue;
-        for (uint16_t i = 0; i < count; ++i)
+        size_t read = 0;
+        if (StreamUtils::seekBinary(&file, offset + sizeof(count)))
         {
-            uint8_t record[kRecordSize];
-            if (!StreamUtils::readBinary(&file, record, sizeof(record)))
-                break;
-            points.push_back(StoredPointAt(record));
+            while (read < count && StreamUtils::readBinary(&file, block + read * kRecordSize, kRecordSize))
+                ++read;
         }
+        stored.Keep(before + read);
     }
-    return points;
 }
 
 int NameOffsetOf(const StoredPoint& point)
@@ -186,13 +211,6 @@ int32_t WholeNumber(const Root::CString& text)
     return next == text.end() && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
 }
 
-// A street's stored points, and the name offsets of their house numbers, each once.
-struct StoredPoints
-{
-    std::vector<StoredPoint> points;
-    std::vector<int> nameOffsets;
-};
-
 // No distance is all ones: it saturates at kUnalignedDistance.
 constexpr uint64_t kNotMeasured = UINT64_MAX;
 
@@ -207,10 +225,9 @@ Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::
     std::fill(distances.begin(), distances.end(), kNotMeasured);
     auto detail = std::make_shared<CDetailAddressPoint>();
     detail->m_nMatchOrder = UINT64_MAX;
-    for (const StoredPoint& point : stored.points)
+    for (size_t next = 0; next < stored.size() && detail->m_nMatchOrder != 0; ++next)
     {
-        if (detail->m_nMatchOrder == 0)
-            break;
+        const StoredPoint point = stored[next];
         const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point));
         const auto at = static_cast<size_t>(named - stored.nameOffsets.begin());
         const Root::CString& text = textOf(at);
@@ -325,16 +342,16 @@ StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
     const std::shared_ptr<Library::CFile> file = fts->mapData().File(MfpANHFile);
     if (!file)
         return Detail();
-    std::vector<StoredPoint> points = ReadStoredPoints(*file, offsets);
-    if (points.empty())
+    StoredPoints stored;
+    ReadStoredPoints(*file, offsets, stored);
+    if (stored.size() == 0)
         return Detail();
-    StoredPoints stored{std::move(points), {}};
-    stored.nameOffsets.reserve(stored.points.size());
-    for (const StoredPoint& point : stored.points)
+    stored.nameOffsets.reserve(stored.size());
+    for (size_t at = 0; at < stored.size(); ++at)
     {
-        if (std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point)) ==
-            stored.nameOffsets.end())
-            stored.nameOffsets.push_back(NameOffsetOf(point));
+        const int nameOffset = NameOffsetOf(stored[at]);
+        if (std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), nameOffset) == stored.nameOffsets.end())
+            stored.nameOffsets.push_back(nameOffset);
     }
     // Each house number's text once, read through the map reader without waiting for it.
     return NearestOnceRead(fts, std::move(stored), tokenizeWords(words));

@@ -280,15 +280,8 @@ void AddPoiPostalAddress(CMapSearchResult& result, const Detail&, const CFullTex
 std::vector<std::shared_ptr<CSearchCity>> GetStreetParents(const CFullTextSearch& fts, const CTrieSearchData& street,
                                                            const Entry& known)
 {
-    std::vector<std::shared_ptr<CTrieSearchData>> parents;
-    if (!street.getParents(fts.dataCache(), SearchData::City, parents, known))
-        return {};
     std::vector<std::shared_ptr<CSearchCity>> cities;
-    for (const auto& parent : parents)
-    {
-        if (auto city = EntryOfType<CSearchCity>(parent))
-            cities.push_back(std::move(city));
-    }
+    street.getParents(fts.dataCache(), SearchData::City, cities, known);
     return cities;
 }
 
