@@ -58,6 +58,21 @@ bool EveryWordReachedSomething(const CTokenSearchResults& words)
                         [](const WordCostHits& byCost) { return byCost.empty(); });
 }
 
+// The joins of one map, on the stack while the map is joined: its results point at them only meanwhile, also
+// when a step throws.
+class JoinsOfMap
+{
+public:
+    explicit JoinsOfMap(CTokenSearchResults& words) : m_words(words) { m_words.m_joins = &m_joins; }
+    JoinsOfMap(const JoinsOfMap&) = delete;
+    JoinsOfMap& operator=(const JoinsOfMap&) = delete;
+    ~JoinsOfMap() { m_words.m_joins = nullptr; }
+
+private:
+    CTokenSearchResults& m_words;
+    CTokenJoins m_joins;
+};
+
 // Drops the category results of the search whose worst language class is above the limit.
 void DropCategoriesOver(std::list<CFullTextSearchResult>& results, const CFullTextSearch& search, uint32_t limit)
 {
@@ -85,7 +100,7 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
         CFullTextSearch& search = *words->m_search;
         // The worst language class the map's category results keep, lowered by the joins.
         uint32_t languageLimit = 2;
-        words->m_joins = std::make_unique<CTokenJoins>();
+        const JoinsOfMap joins(*words);
         CSearchTypesContinuousCombinator& combinator = words->m_joins->m_combinator;
         bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),
                                                 task.GetCanceled());
@@ -109,7 +124,6 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                 break;
             more = combinator.hasNextType(task.GetCanceled());
         }
-        words->m_joins.reset();
     }
 }
 
