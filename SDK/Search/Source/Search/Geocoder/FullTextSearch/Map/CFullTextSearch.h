@@ -151,7 +151,7 @@ public:
     // Set while the map is joined, to joins that CombineTokenSearchResults holds: most maps of a pass have a word
     // that reaches nothing and are never joined.
     CTokenJoins* m_joins = nullptr;
-    // The records of each block the joins read, one after another: one buffer for the pass.
+    // The records of the joins' reads too long for the stack, one after another: one buffer for the pass.
     std::vector<uint8_t> m_recordBlock;
     uint8_t m_languageIndex = 255;  // the request language in the map's language table
     LanguageUtils::KeyboardId m_keyboardId = LanguageUtils::kUnknownKeyboard;

@@ -213,6 +213,7 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
     // copying the records between.
     constexpr uint64_t kJoinedGapBytes = 256;
     const uint32_t recordSize = fromTokens ? 0 : cache.factory().getSearchTypeSize(type);
+    RecordRead read(block);
     size_t hit = 0;
     while (hit < hits.size() && hits[hit].m_target != kNone)
     {
@@ -228,7 +229,8 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
         size_t runEnd = hit + 1;
         for (; runEnd < hits.size() && joins(hits[runEnd].m_target); ++runEnd)
             end = hits[runEnd].m_target + 1;
-        if (!fromTokens && !cache.getSearchTypeByteBlock(type, first, end - first, block))
+        const uint8_t* const run = fromTokens ? nullptr : read.Entries(cache, type, first, end - first);
+        if (!fromTokens && run == nullptr)
             return fail();
         while (hit < runEnd)
         {
@@ -239,7 +241,7 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
             uint32_t parent = hits[hit + count - 1].m_parentIndex;
             if (!fromTokens)
             {
-                const uint8_t* record = block.data() + size_t(index - first) * recordSize;
+                const uint8_t* record = run + size_t(index - first) * recordSize;
                 parent = cache.factory().parseParentIdx(type, parentType, record);
             }
             // Appended in place: most entries have a single parent, not worth a list of its own.

@@ -143,6 +143,22 @@ bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults
 }
 }  // namespace
 
+const uint8_t* CTrieDataLoader::RecordRead::Tokens(const CTrieDataCache& cache, SearchData::Type type, uint32_t first,
+                                                   uint32_t count)
+{
+    if (type < SearchData::kTypeCount && uint64_t(count) * cache.typeInfo(type).m_tokenDataSize <= kBytesInPlace)
+        return cache.readTokenRecords(type, first, count, m_inPlace) ? m_inPlace.data() : nullptr;
+    return cache.getTokenAttributesByteBlock(type, first, count, m_block) ? m_block.data() : nullptr;
+}
+
+const uint8_t* CTrieDataLoader::RecordRead::Entries(const CTrieDataCache& cache, SearchData::Type type, uint32_t first,
+                                                    uint32_t count)
+{
+    if (type < SearchData::kTypeCount && uint64_t(count) * cache.factory().getSearchTypeSize(type) <= kBytesInPlace)
+        return cache.readSearchTypeRecords(type, first, count, m_inPlace) ? m_inPlace.data() : nullptr;
+    return cache.getSearchTypeByteBlock(type, first, count, m_block) ? m_block.data() : nullptr;
+}
+
 bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
                                                      std::vector<CReducedTokenAttributes>& out) const
 {
@@ -162,15 +178,16 @@ bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
     // Records that do not hold their fields leave their hits as they were.
     const CTokenRecordLayout layout(info);
     const bool parsed = records && layout.Readable();
+    RecordRead read(m_block);
     size_t next = 0;
     for (const auto& [end, start] : intervals.intervals())
     {
-        if (records && !cache.getTokenAttributesByteBlock(type, start, end - start, m_block))
+        const uint8_t* record = records ? read.Tokens(cache, type, start, end - start) : nullptr;
+        if (records && record == nullptr)
         {
             out.clear();
             return false;
         }
-        const uint8_t* record = m_block.data();
         for (uint32_t token = start; token < end; ++token)
         {
             CReducedTokenAttributes& hit = out[next++];
@@ -211,11 +228,12 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
     int64_t previousTarget = -1;
     uint32_t previousInEntry = 0;
     auto partner = partners.begin();
+    RecordRead read(m_block);
     for (const auto& [end, start] : intervals.intervals())
     {
-        if (!cache.getTokenAttributesByteBlock(type, start, end - start, m_block))
+        const uint8_t* const records = read.Tokens(cache, type, start, end - start);
+        if (records == nullptr)
             return false;
-        const uint8_t* const records = m_block.data();
         const size_t count = end - start;
         const auto targetAt = [&](size_t at) { return layout.ReadTarget(records + at * recordSize); };
         // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
