@@ -236,15 +236,17 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
             return false;
         const size_t count = end - start;
         const auto targetAt = [&](size_t at) { return layout.ReadTarget(records + at * recordSize); };
-        // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
-        // rest of the order is read only for a record of the entry before.
-        for (size_t at = 0; at < count; ++at)
+        // Ascending in the order of CTokenTargetMultilangTokenMaskComparator, none for every entry or many (their
+        // targets alone have the top bit set). Most entries have one record: the rest of the order is read only
+        // for a record of the entry before.
+        const uint8_t* record = records;
+        for (size_t at = 0; at < count; ++at, record += recordSize)
         {
-            const uint32_t target = targetAt(at);
-            if (target == kNone || IsMultiparentOffset(target) || target < previousTarget ||
-                (target == previousTarget &&
-                 OrderInEntry(layout, records + at * recordSize) <
-                     (at > 0 ? OrderInEntry(layout, records + (at - 1) * recordSize) : previousInEntry)))
+            const uint32_t target = layout.ReadTarget(record);
+            if (static_cast<int32_t>(target) < 0 || target < previousTarget)
+                return false;
+            if (target == previousTarget &&
+                OrderInEntry(layout, record) < (at > 0 ? OrderInEntry(layout, record - recordSize) : previousInEntry))
                 return false;
             previousTarget = target;
         }
