@@ -80,8 +80,15 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
     while (true)
     {
         m_combinationIndex = 0;
-        std::fill_n(m_counts.begin(), size_t(m_allWordsMask) + 1, 0);
         const auto type = static_cast<SearchData::Type>(m_currentType);
+        // A type no word reaches has no assignment, not even a country of two runs: most types of a request.
+        if (m_typeWords[type] == 0)
+        {
+            if (++m_currentType == SearchData::kTypeCount)
+                return false;
+            continue;
+        }
+        std::fill_n(m_counts.begin(), size_t(m_allWordsMask) + 1, 0);
         const CSearchHierarchyNode* node = hierarchy.node(type);
         for (uint32_t start = 0; start < m_words; ++start)
         {
