@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace Search
@@ -413,14 +414,15 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
             if (cancel.load(std::memory_order_relaxed))
                 return false;
             const TokenMask wordMask = 1u << word;
-            CMergedTokenParentsCache partial;
+            // Made only for a word read for its partners: an entry is large to clear and to free.
+            std::optional<CMergedTokenParentsCache> partial;
             const CMergedTokenParentsCache* hits = nullptr;
             if (!oneWord && !caches.contains(CTokenJoins::CacheKey(type, wordMask)) &&
                 JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
-                LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial))
+                LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial.emplace()))
             {
                 results->m_joins->m_owedWords[type] |= wordMask;
-                hits = &partial;
+                hits = &*partial;
             }
             else
             {
