@@ -409,17 +409,20 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
     {
         const OrderedWords words = GetOrderedTokenIndices(results, type);
         CMergedTokenParentsCache& merged = caches[CTokenJoins::CacheKey(type, mask)];
+        // The first word's entry stands for the join until the second word joins it: it is not copied first.
+        const CMergedTokenParentsCache* first = nullptr;
         for (const size_t word : words)
         {
             if (cancel.load(std::memory_order_relaxed))
                 return false;
+            const CMergedTokenParentsCache& joined = first != nullptr ? *first : merged;
             const TokenMask wordMask = 1u << word;
             // Made only for a word read for its partners: an entry is large to clear and to free.
             std::optional<CMergedTokenParentsCache> partial;
             const CMergedTokenParentsCache* hits = nullptr;
             if (!oneWord && !caches.contains(CTokenJoins::CacheKey(type, wordMask)) &&
-                JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
-                LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial.emplace()))
+                JoinsFew(joined, std::as_const(results->m_wordHits).at(word)[type]) &&
+                LoadPartnerTokens(task, results, type, word, joined.m_tokens, partial.emplace()))
             {
                 results->m_joins->m_owedWords[type] |= wordMask;
                 hits = &*partial;
@@ -430,7 +433,22 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
                 if (single.m_bLoaded || LoadTokenCache(task, results, type, word, single))
                     hits = &single;
             }
-            if (hits == nullptr || (!oneWord && !MergeTokenDataCache(merged, *hits)))
+            if (hits == nullptr)
+            {
+                merged.Clear();
+                return false;
+            }
+            if (oneWord)
+                continue;
+            if (word == *words.begin() && !partial)
+            {
+                first = hits;
+                continue;
+            }
+            const bool left =
+                first != nullptr ? MergeTokenDataCache(merged, *first, *hits) : MergeTokenDataCache(merged, *hits);
+            first = nullptr;
+            if (!left)
             {
                 merged.Clear();
                 return false;
