@@ -45,6 +45,14 @@ protected:
                                 std::bitset<9> allowed = std::bitset<9>().set())
     {
         CSearchTypesContinuousCombinator combinator;
+        return All(combinator, reached, allowed);
+    }
+
+    // The same from a combinator that may have combined other words before.
+    std::vector<Assignment> All(CSearchTypesContinuousCombinator& combinator,
+                                const std::vector<std::vector<Type::Type>>& reached,
+                                std::bitset<9> allowed = std::bitset<9>().set())
+    {
         std::vector<Assignment> all;
         for (bool more = combinator.resetCombination(Words(reached), *m_hierarchy, allowed, m_cancel); more;
              more = combinator.hasNextType(m_cancel))
@@ -117,6 +125,17 @@ TEST_F(CombinatorTest, AssignmentsOfOneMaskKeepTheOrderTheyWereMadeIn)
                                                  "3322", "3302", "3332", "3333", "2300", "0320", "0322", "0302", "2330",
                                                  "0332", "2333", "2030", "2230", "0230", "0032", "2033", "2233", "0233",
                                                  "2003", "2203", "2223", "0203", "0223", "0023"}));
+}
+
+// A reset combinator answers as a fresh one, also after more assignments than it holds in its own bytes.
+TEST_F(CombinatorTest, AResetForgetsTheAssignmentsBefore)
+{
+    const std::vector<std::vector<Type::Type>> few{{Type::Street}, {Type::City}};
+    const std::vector<std::vector<Type::Type>> many(6, {Type::Country, Type::City, Type::Street, Type::Poi});
+    CSearchTypesContinuousCombinator combinator;
+    EXPECT_EQ(All(combinator, few), All(few));
+    EXPECT_EQ(All(combinator, many), All(many));
+    EXPECT_EQ(All(combinator, few), (std::vector<Assignment>{{Type::Street, Type::City}}));
 }
 
 TEST_F(CombinatorTest, NoWordsNoAssignment)

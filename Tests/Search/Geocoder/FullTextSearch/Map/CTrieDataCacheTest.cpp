@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace
@@ -233,6 +236,25 @@ TEST_F(CTrieDataCacheReadTest, BlocksOfRecordsStayInsideTheirSections)
     EXPECT_EQ(m_cache->getTokenCount(Type::Postal), 3u);
     EXPECT_EQ(m_cache->getSearchType(Type::Postal, 9)->getMultilangOffset(), 9u);
     EXPECT_EQ(m_cache->getSearchType(Type::Postal, 10), nullptr);
+}
+
+TEST_F(CTrieDataCacheReadTest, RecordsReadInPlaceAreTheBlocksRecords)
+{
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(m_cache->getSearchTypeByteBlock(Type::Postal, 8, 2, block));
+    std::array<uint8_t, 32> entries{};
+    EXPECT_TRUE(m_cache->readSearchTypeRecords(Type::Postal, 8, 2, entries));
+    EXPECT_TRUE(std::equal(entries.begin(), entries.end(), block.begin(), block.end()));
+    std::array<uint8_t, 10> tokens{};
+    EXPECT_TRUE(m_cache->readTokenRecords(Type::Postal, 1, 2, tokens));
+    EXPECT_EQ(tokens, (std::array<uint8_t, 10>{5, 0, 0, 0, 0x20, 6, 0, 0, 0, 0x30}));
+    // A destination a byte short, records past the section (also by a wrapped product) and a type of 9 or more.
+    EXPECT_FALSE(m_cache->readSearchTypeRecords(Type::Postal, 8, 2, std::span(entries).first(31)));
+    EXPECT_FALSE(m_cache->readTokenRecords(Type::Postal, 1, 2, std::span(tokens).first(9)));
+    EXPECT_FALSE(m_cache->readSearchTypeRecords(Type::Postal, 9, 2, entries));
+    EXPECT_FALSE(m_cache->readSearchTypeRecords(Type::Postal, 0x20000000, 1, entries));
+    EXPECT_FALSE(m_cache->readTokenRecords(Type::Postal, 2, 2, tokens));
+    EXPECT_FALSE(m_cache->readTokenRecords(static_cast<Type::Type>(Type::kTypeCount), 0, 1, tokens));
 }
 
 TEST_F(CTrieDataCacheReadTest, AnUnloadedPackReadsNothing)

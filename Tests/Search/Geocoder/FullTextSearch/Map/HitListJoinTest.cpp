@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -154,5 +155,34 @@ TEST(HitListJoinTest, AFirstWordWithoutHitsLeavesNothingToJoin)
     second.m_multiTargets = {Multi{}, Multi{{5, 0.0f, 0.0f}}};
     EXPECT_TRUE(Search::MergeTokenDataCache(plain, second));
     EXPECT_EQ(Summary(plain.m_tokens), (std::vector<std::tuple<uint32_t, uint32_t, float>>{{4, 12, 0.2f}}));
+}
+
+// Joined from a first word in place, an entry is what joining a copy of the first word would make of it.
+TEST(HitListJoinTest, AJoinFromTheFirstWordIsTheJoinOfItsCopy)
+{
+    Search::CMergedTokenParentsCache lists;
+    lists.m_tokens = {Hit(4, 8, 0.0f), Hit(6, 8, 0.1f)};
+    lists.m_multiTargets = {Multi{{5, 0.0f, 0.0f}}, Multi{{kEvery, 0.2f, 0.2f}}};
+    Search::CMergedTokenParentsCache plain;
+    plain.m_tokens = {Hit(4, 4, 0.2f), Hit(5, 4, 0.0f)};
+    plain.m_multiTargets = {Multi{}, Multi{{6, 0.0f, 0.0f}}};
+    Search::CMergedTokenParentsCache none;
+    none.m_languageCount = 2;
+    const Search::CMergedTokenParentsCache fresh;
+    const std::vector<std::pair<const Search::CMergedTokenParentsCache*, const Search::CMergedTokenParentsCache*>>
+        cases{{&lists, &plain}, {&plain, &lists}, {&none, &plain}, {&plain, &none}, {&fresh, &lists}};
+    for (const auto& [first, second] : cases)
+    {
+        Search::CMergedTokenParentsCache copied;
+        Search::MergeTokenDataCache(copied, *first);
+        const bool copiedLeft = Search::MergeTokenDataCache(copied, *second);
+        Search::CMergedTokenParentsCache joined;
+        EXPECT_EQ(Search::MergeTokenDataCache(joined, *first, *second), copiedLeft);
+        EXPECT_EQ(Summary(joined.m_tokens), Summary(copied.m_tokens));
+        ASSERT_EQ(joined.m_multiTargets.size(), copied.m_multiTargets.size());
+        for (size_t language = 0; language < joined.m_multiTargets.size(); ++language)
+            EXPECT_EQ(Summary(joined.m_multiTargets[language]), Summary(copied.m_multiTargets[language]));
+        EXPECT_EQ(joined.LanguageCount(), copied.LanguageCount());
+    }
 }
 }  // namespace

@@ -277,6 +277,31 @@ TEST_F(TokenHitLoadingTest, APartnersEntryIsReadInEveryBlockOfTheWord)
     }
 }
 
+// 600 streets named STREET: the word's records (past the bytes a read keeps on the stack) read whole and for a few
+// partners alike.
+TEST_F(TokenHitLoadingTest, AWordOfRecordsPastTheStackReadIsReadWhole)
+{
+    constexpr uint32_t kStreets = 600;
+    MapWriter::SearchIndexBuilder builder(11, {"und"}, 1);
+    builder.Index().hierarchy[3] = std::vector<uint8_t>{};
+    for (uint32_t street = 0; street < kStreets; ++street)
+        builder.Add(3, {SearchRecord{}, {{0, "Street", {U"STREET"}}}});
+    m_search = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
+    Search::CTrieDataContainerUnion wordHits;
+    wordHits[Type::Street].insert(0, kStreets);
+    std::vector<uint8_t> block;
+    const Search::CTrieDataLoader loader(wordHits, *m_search, block);
+    std::vector<Search::CReducedTokenAttributes> all;
+    ASSERT_TRUE(loader.getReducedTokenAttributesBlock(Type::Street, all));
+    std::vector<uint32_t> expected(kStreets);
+    for (uint32_t street = 0; street < kStreets; ++street)
+        expected[street] = street;
+    EXPECT_EQ(Targets(all), expected);
+    std::vector<Search::CReducedTokenAttributes> read;
+    ASSERT_TRUE(loader.getReducedTokenAttributesOf(Type::Street, {all[3], all[598]}, read));
+    EXPECT_EQ(Targets(read), (std::vector<uint32_t>{3, 598}));
+}
+
 TEST_F(TokenHitLoadingTest, AWordOfManyRecordsJoinsTheFewHitsOfAnother)
 {
     Open(11, 12);
@@ -326,6 +351,20 @@ TEST_F(LoadParentsTest, EveryHitGetsTheParentOfItsOwnEntry)
         ASSERT_EQ(count, 1u) << hit;
         EXPECT_EQ(indices.at(first), hits[hit].m_target % 4) << hit;
     }
+    // A run of entries past the bytes a read keeps on the stack: 1000 records, every 20th hit.
+    for (uint32_t address = 100; address < 1000; ++address)
+        builder.Add(4, {SearchRecord{.street = address % 4}, {}});
+    const auto more = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
+    std::vector<Search::CReducedTokenAttributes> spread;
+    for (uint32_t entry = 0; entry < 1000; entry += 20)
+        spread.emplace_back().m_target = entry;
+    ranges.clear();
+    indices.clear();
+    ASSERT_TRUE(
+        Search::CTrieDataLoader::loadParents(Type::AddressPoint, Type::Street, *more, spread, ranges, indices, block));
+    ASSERT_EQ(ranges.size(), spread.size());
+    for (size_t hit = 0; hit < ranges.size(); ++hit)
+        EXPECT_EQ(indices.at(ranges[hit].first), spread[hit].m_target % 4) << hit;
     // An entry past the section fails the whole load.
     hits.back().m_target = 100;
     EXPECT_FALSE(

@@ -96,16 +96,31 @@ private:
 };
 
 // The joins of one map's pass: the assignments of words to types, and the hits joined, cached per type and set of
-// words. CombineTokenSearchResults makes them for each map it joins; the steps of the join read and fill them.
+// words. CombineTokenSearchResults keeps them while it joins a map; the steps of the join read and fill them.
 struct CTokenJoins
 {
+    using ParentsCaches = std::pmr::map<uint64_t, CMergedTokenParentsCache>;
+    // The entries most joins fill: their nodes lie in the joins' own bytes, those beyond them on the heap.
+    static constexpr size_t kCachesInPlace = 6;
+
     // The type in the high half, the words in the low one.
     static uint64_t CacheKey(SearchData::Type type, TokenMask words) { return uint64_t(type) << 32 | words; }
 
+    CTokenJoins() = default;
+    CTokenJoins(const CTokenJoins&) = delete;
+    CTokenJoins& operator=(const CTokenJoins&) = delete;
+
     CSearchTypesContinuousCombinator m_combinator;
-    // One map for all types: the joins of a pass fill a few entries, and the joins stay small enough to be made
-    // cheaply for every map joined.
-    std::map<uint64_t, CMergedTokenParentsCache> m_parentsCaches;
+
+private:
+    // A node of the map: its key and entry beside the tree's colour and links. None is freed before the joins end.
+    static constexpr size_t kCacheNodeBytes = sizeof(CMergedTokenParentsCache) + sizeof(uint64_t) + 4 * sizeof(void*);
+    alignas(std::max_align_t) std::array<std::byte, kCachesInPlace * kCacheNodeBytes> m_cacheBytes;
+    std::pmr::monotonic_buffer_resource m_cacheNodes{m_cacheBytes.data(), m_cacheBytes.size()};
+
+public:
+    // One map for all types: the joins of a pass fill a few entries.
+    ParentsCaches m_parentsCaches{&m_cacheNodes};
     // Per type: the words a join read only the hits of its partners of, whose one-word entries are owed before
     // the next assignment looks at the caches.
     std::array<TokenMask, SearchData::kTypeCount> m_owedWords{};
@@ -133,9 +148,10 @@ private:
 public:
     std::pmr::vector<CTrieDataContainerUnion> m_wordHits{&m_wordLists};  // per word: every token record it reaches
     std::pmr::vector<WordCostHits> m_wordHitsByCost{&m_wordLists};       // per word: the same by cost
-    // Made while the map is joined: most maps of a pass have a word that reaches nothing and are never joined.
-    std::unique_ptr<CTokenJoins> m_joins;
-    // The records of each block the joins read, one after another: one buffer for the pass.
+    // Set while the map is joined, to joins that CombineTokenSearchResults holds: most maps of a pass have a word
+    // that reaches nothing and are never joined.
+    CTokenJoins* m_joins = nullptr;
+    // The records of the joins' reads too long for the stack, one after another: one buffer for the pass.
     std::vector<uint8_t> m_recordBlock;
     uint8_t m_languageIndex = 255;  // the request language in the map's language table
     LanguageUtils::KeyboardId m_keyboardId = LanguageUtils::kUnknownKeyboard;

@@ -5,17 +5,29 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace Search
 {
 namespace
 {
+template <class Entries, size_t... Types>
+std::array<Entries, sizeof...(Types)> EntriesIn(std::pmr::memory_resource& store, std::index_sequence<Types...>)
+{
+    return {((void)Types, Entries(&store))...};
+}
+
 bool IsDirectParent(const CSearchHierarchyNode* node, uint32_t parent)
 {
     return node != nullptr && std::any_of(node->parents.begin(), node->parents.end(),
                                           [parent](const CSearchHierarchyNode* p) { return p->type == parent; });
 }
 }  // namespace
+
+CSearchTypesContinuousCombinator::CSearchTypesContinuousCombinator()
+    : m_entries(EntriesIn<Entries>(m_entryStore, std::make_index_sequence<SearchData::kTypeCount>()))
+{
+}
 
 bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDataContainerUnion> wordHits,
                                                         const SearchHierarchy& hierarchy,
@@ -26,7 +38,7 @@ bool CSearchTypesContinuousCombinator::resetCombination(std::span<const CTrieDat
     m_allowedTypes = allowedTypes;
     m_allWordsMask = static_cast<TokenMask>((1u << m_words) - 1);
     m_typeWords.fill(0);
-    for (std::vector<Entry>& entries : m_entries)
+    for (Entries& entries : m_entries)
         entries.clear();
     for (size_t word = 0; word < m_words; ++word)
     {
@@ -49,9 +61,7 @@ void CSearchTypesContinuousCombinator::Append(SearchData::Type type, TokenMask m
     if (count >= kMaxAssignments)
         return;
     ++count;
-    std::vector<Entry>& entries = m_entries[type];
-    // Most types take a few assignments: room for them at once rather than by doubling.
-    constexpr size_t kFirstEntries = 16;
+    Entries& entries = m_entries[type];
     if (entries.capacity() == 0)
         entries.reserve(kFirstEntries);
     Entry& entry = entries.emplace_back();
@@ -70,8 +80,15 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
     while (true)
     {
         m_combinationIndex = 0;
-        std::fill_n(m_counts.begin(), size_t(m_allWordsMask) + 1, 0);
         const auto type = static_cast<SearchData::Type>(m_currentType);
+        // A type no word reaches has no assignment, not even a country of two runs: most types of a request.
+        if (m_typeWords[type] == 0)
+        {
+            if (++m_currentType == SearchData::kTypeCount)
+                return false;
+            continue;
+        }
+        std::fill_n(m_counts.begin(), size_t(m_allWordsMask) + 1, 0);
         const CSearchHierarchyNode* node = hierarchy.node(type);
         for (uint32_t start = 0; start < m_words; ++start)
         {
@@ -121,7 +138,7 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
         }
         // Mostly made in mask order already; else sorted in place, without the buffer of a stable sort, each
         // mask's still in the order they were made.
-        std::vector<Entry>& entries = m_entries[type];
+        Entries& entries = m_entries[type];
         const auto byMask = [](const Entry& a, const Entry& b) { return a.mask < b.mask; };
         if (!std::is_sorted(entries.begin(), entries.end(), byMask))
             std::sort(entries.begin(), entries.end(),
@@ -142,7 +159,7 @@ void CSearchTypesContinuousCombinator::Select()
     if (m_combinationIndex >= m_counts[m_allWordsMask])
         return;
     // The complete assignments come last: every other mask is a part of the complete one.
-    const std::vector<Entry>& entries = m_entries[m_currentType];
+    const Entries& entries = m_entries[m_currentType];
     const Entry& entry = entries[entries.size() - m_counts[m_allWordsMask] + m_combinationIndex];
     m_current.assign(entry.types.begin(), entry.types.begin() + static_cast<ptrdiff_t>(m_words));
 }

@@ -5,7 +5,9 @@
 #include <array>
 #include <atomic>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     // Complete assignments of one type kept at most, however the words and the hierarchy multiply them.
     static constexpr size_t kMaxAssignments = 4096;
 
+    CSearchTypesContinuousCombinator();
+    CSearchTypesContinuousCombinator(const CSearchTypesContinuousCombinator&) = delete;
+    CSearchTypesContinuousCombinator& operator=(const CSearchTypesContinuousCombinator&) = delete;
+
     // A word reaches a type when its hits of the type are not empty. True when some type has a complete
     // assignment; the combinator then stands at the first one. Words beyond kMaxWords are not combined, and
     // the assignments of an earlier reset are forgotten.
@@ -63,6 +69,12 @@ private:
         uint32_t made = 0;  // its place among the type's, in the order they were made
         std::array<SearchData::Type, kMaxWords> types{};
     };
+    using Entries = std::pmr::vector<Entry>;
+    // Most types take a few assignments: room for them at once rather than by doubling.
+    static constexpr size_t kFirstEntries = 16;
+    // The first entries of the first three types with any lie in the combinator's own bytes, the others on the
+    // heap; a type's entries are cleared on a reset, their room kept.
+    static constexpr size_t kEntriesInPlace = 3 * kFirstEntries;
 
     bool _initType(const SearchHierarchy& hierarchy);
     void _nextType(const SearchHierarchy& hierarchy);
@@ -76,7 +88,9 @@ private:
     std::array<TokenMask, SearchData::kTypeCount> m_typeWords{};  // per type: the words that reach it
     size_t m_words = 0;
     uint32_t m_currentType = SearchData::kTypeCount;
-    std::array<std::vector<Entry>, SearchData::kTypeCount> m_entries;
+    alignas(Entry) std::array<std::byte, kEntriesInPlace * sizeof(Entry)> m_entryBytes;
+    std::pmr::monotonic_buffer_resource m_entryStore{m_entryBytes.data(), m_entryBytes.size()};
+    std::array<Entries, SearchData::kTypeCount> m_entries;
     // Per mask: its number of entries of the current type, the only type whose are counted or looked at.
     std::array<uint16_t, size_t(1) << kMaxWords> m_counts{};
     uint64_t m_combinationIndex = 0;

@@ -31,7 +31,7 @@ std::shared_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type 
     if (index == kNone || type >= SearchData::kTypeCount)
         return nullptr;
     std::array<uint8_t, CSearchDataFactory::kMaxSearchTypeSize> record;
-    if (!readRecords(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), index, 1, record.data()))
+    if (!readRecords(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), index, 1, record))
         return nullptr;
     std::shared_ptr<CTrieSearchData> entry = m_factory.createSearchType(type);
     entry->parse(record.data());
@@ -54,16 +54,16 @@ bool CTrieDataCache::fitsSection(ESearchPackSection section, uint32_t recordSize
 }
 
 bool CTrieDataCache::readRecords(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
-                                 uint8_t* destination) const
+                                 std::span<uint8_t> destination) const
 {
-    if (!fitsSection(section, recordSize, first, count))
-        return false;
     const uint64_t start = uint64_t(first) * recordSize;
     const uint64_t size = uint64_t(count) * recordSize;
+    if (!fitsSection(section, recordSize, first, count) || size > destination.size())
+        return false;
     auto reader = m_pack.getReader();
     if (!reader || (size > 0 && !reader->seek(section, static_cast<uint32_t>(start))))
         return false;
-    return reader->read(destination, static_cast<uint32_t>(size));
+    return reader->read(destination.data(), static_cast<uint32_t>(size));
 }
 
 bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
@@ -73,7 +73,7 @@ bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, 
     if (!fitsSection(section, recordSize, first, count))
         return false;
     out.resize(static_cast<size_t>(uint64_t(count) * recordSize));
-    if (readRecords(section, recordSize, first, count, out.data()))
+    if (readRecords(section, recordSize, first, count, out))
         return true;
     out.clear();
     return false;
@@ -91,6 +91,20 @@ bool CTrieDataCache::getTokenAttributesByteBlock(SearchData::Type type, uint32_t
 {
     return type < SearchData::kTypeCount &&
            readBlock(Layout::TokenTypeSection(type), typeInfo(type).m_tokenDataSize, first, count, out);
+}
+
+bool CTrieDataCache::readSearchTypeRecords(SearchData::Type type, uint32_t first, uint32_t count,
+                                           std::span<uint8_t> destination) const
+{
+    return type < SearchData::kTypeCount &&
+           readRecords(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), first, count, destination);
+}
+
+bool CTrieDataCache::readTokenRecords(SearchData::Type type, uint32_t first, uint32_t count,
+                                      std::span<uint8_t> destination) const
+{
+    return type < SearchData::kTypeCount &&
+           readRecords(Layout::TokenTypeSection(type), typeInfo(type).m_tokenDataSize, first, count, destination);
 }
 
 uint32_t CTrieDataCache::getMultiparentIdx(uint32_t word, uint32_t n) const

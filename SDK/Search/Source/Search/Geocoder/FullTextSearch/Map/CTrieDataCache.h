@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Search
@@ -48,6 +49,10 @@ public:
     bool getSearchTypeByteBlock(SearchData::Type type, uint32_t first, uint32_t count, std::vector<uint8_t>& out) const;
     bool getTokenAttributesByteBlock(SearchData::Type type, uint32_t first, uint32_t count,
                                      std::vector<uint8_t>& out) const;
+    // The same records into destination; false as well when it cannot hold them all.
+    bool readSearchTypeRecords(SearchData::Type type, uint32_t first, uint32_t count,
+                               std::span<uint8_t> destination) const;
+    bool readTokenRecords(SearchData::Type type, uint32_t first, uint32_t count, std::span<uint8_t> destination) const;
 
     // The word itself when it is no multi-parent offset, else the n-th stored word of its list (intervals not
     // expanded); 0xFFFFFFFF when that cannot be read.
@@ -63,9 +68,10 @@ public:
 private:
     // Whether count records of recordSize bytes from record first on lie inside the section.
     bool fitsSection(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count) const;
-    // count records of recordSize bytes from record first on into destination, which holds them all.
+    // count records of recordSize bytes from record first on into destination; false as well when it cannot
+    // hold them all.
     bool readRecords(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
-                     uint8_t* destination) const;
+                     std::span<uint8_t> destination) const;
     bool readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,
                    std::vector<uint8_t>& out) const;
 

@@ -45,21 +45,16 @@ bool IsZeroEveryEntry(const std::vector<MultiTargetTokenAttributes>& list)
 {
     return list.size() == 1 && list.front().IsEveryEntry() && list.front().m_cost == 0.0f;
 }
-}  // namespace
 
-bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& other)
+bool IsFresh(const CMergedTokenParentsCache& entry)
 {
-    if (into.m_tokens.empty() && into.LanguageCount() == 0)
-    {
-        if (&into != &other)
-        {
-            into.m_tokens = other.m_tokens;
-            into.m_multiTargets = other.m_multiTargets;
-            into.m_languageCount = other.m_languageCount;
-        }
-        return true;
-    }
-    bool left = JoinTokenResults(into.m_tokens, other.m_tokens, into.m_multiTargets, other.m_multiTargets);
+    return entry.m_tokens.empty() && entry.LanguageCount() == 0;
+}
+
+// Joins into's lists of multi-target hits with other's; true when any is left.
+bool JoinLanguageLists(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& other)
+{
+    bool left = false;
     for (size_t language = 0; language < into.m_multiTargets.size(); ++language)
     {
         // An empty list stays empty, whatever the other holds; most languages have none.
@@ -70,8 +65,10 @@ bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParen
     return left;
 }
 
-bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vector<CReducedTokenAttributes>& otherHits,
-                      const MultiTargetLists& multiTargets, const MultiTargetLists& otherMultiTargets)
+std::vector<CReducedTokenAttributes> Joined(const std::vector<CReducedTokenAttributes>& hits,
+                                            const std::vector<CReducedTokenAttributes>& otherHits,
+                                            const MultiTargetLists& multiTargets,
+                                            const MultiTargetLists& otherMultiTargets)
 {
     std::vector<CReducedTokenAttributes> joined;
     // Mostly a hit of one side joins one of the other or none: the shorter side's size is room enough.
@@ -114,7 +111,42 @@ bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vec
             a = aNext;
         }
     }
-    hits = std::move(joined);
+    return joined;
+}
+}  // namespace
+
+bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& other)
+{
+    if (IsFresh(into))
+    {
+        if (&into != &other)
+        {
+            into.m_tokens = other.m_tokens;
+            into.m_multiTargets = other.m_multiTargets;
+            into.m_languageCount = other.m_languageCount;
+        }
+        return true;
+    }
+    const bool left = JoinTokenResults(into.m_tokens, other.m_tokens, into.m_multiTargets, other.m_multiTargets);
+    return JoinLanguageLists(into, other) || left;
+}
+
+bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& base,
+                         const CMergedTokenParentsCache& other)
+{
+    if (IsFresh(base))
+        return MergeTokenDataCache(into, other);
+    into.m_tokens = Joined(base.m_tokens, other.m_tokens, base.m_multiTargets, other.m_multiTargets);
+    into.m_multiTargets = base.m_multiTargets;
+    into.m_languageCount = base.m_languageCount;
+    const bool left = !into.m_tokens.empty();
+    return JoinLanguageLists(into, other) || left;
+}
+
+bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vector<CReducedTokenAttributes>& otherHits,
+                      const MultiTargetLists& multiTargets, const MultiTargetLists& otherMultiTargets)
+{
+    hits = Joined(hits, otherHits, multiTargets, otherMultiTargets);
     return !hits.empty();
 }
 

@@ -19,6 +19,9 @@ using MultiTargetLists = std::vector<std::vector<MultiTargetTokenAttributes>>;
 //
 // Joins other into into: a fresh into (no hits, no languages) takes a copy of other. True when anything is left.
 bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& other);
+// The same into a fresh into from base, which is not copied into it first.
+bool MergeTokenDataCache(CMergedTokenParentsCache& into, const CMergedTokenParentsCache& base,
+                         const CMergedTokenParentsCache& other);
 // Replaces hits by their join with otherHits, walking both (sorted by entry and name variant) together; a range
 // without a partner joins the other side's multi-target list of its language. True when anything is left.
 bool JoinTokenResults(std::vector<CReducedTokenAttributes>& hits, const std::vector<CReducedTokenAttributes>& otherHits,

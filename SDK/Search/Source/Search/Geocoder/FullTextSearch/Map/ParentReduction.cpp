@@ -58,6 +58,21 @@ bool EveryWordReachedSomething(const CTokenSearchResults& words)
                         [](const WordCostHits& byCost) { return byCost.empty(); });
 }
 
+// The joins of one map, on the stack while the map is joined: its results point at them only meanwhile, also
+// when a step throws.
+class JoinsOfMap
+{
+public:
+    explicit JoinsOfMap(CTokenSearchResults& words) : m_words(words) { m_words.m_joins = &m_joins; }
+    JoinsOfMap(const JoinsOfMap&) = delete;
+    JoinsOfMap& operator=(const JoinsOfMap&) = delete;
+    ~JoinsOfMap() { m_words.m_joins = nullptr; }
+
+private:
+    CTokenSearchResults& m_words;
+    CTokenJoins m_joins;
+};
+
 // Drops the category results of the search whose worst language class is above the limit.
 void DropCategoriesOver(std::list<CFullTextSearchResult>& results, const CFullTextSearch& search, uint32_t limit)
 {
@@ -85,7 +100,7 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
         CFullTextSearch& search = *words->m_search;
         // The worst language class the map's category results keep, lowered by the joins.
         uint32_t languageLimit = 2;
-        words->m_joins = std::make_unique<CTokenJoins>();
+        const JoinsOfMap joins(*words);
         CSearchTypesContinuousCombinator& combinator = words->m_joins->m_combinator;
         bool more = combinator.resetCombination(words->m_wordHits, search.hierarchy(), request.GetAllowedTypes(),
                                                 task.GetCanceled());
@@ -109,7 +124,6 @@ void CFullTextSearch::CombineTokenSearchResults(CFTSearchTask& task,
                 break;
             more = combinator.hasNextType(task.GetCanceled());
         }
-        words->m_joins.reset();
     }
 }
 
@@ -199,6 +213,7 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
     // copying the records between.
     constexpr uint64_t kJoinedGapBytes = 256;
     const uint32_t recordSize = fromTokens ? 0 : cache.factory().getSearchTypeSize(type);
+    RecordRead read(block);
     size_t hit = 0;
     while (hit < hits.size() && hits[hit].m_target != kNone)
     {
@@ -214,7 +229,8 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
         size_t runEnd = hit + 1;
         for (; runEnd < hits.size() && joins(hits[runEnd].m_target); ++runEnd)
             end = hits[runEnd].m_target + 1;
-        if (!fromTokens && !cache.getSearchTypeByteBlock(type, first, end - first, block))
+        const uint8_t* const run = fromTokens ? nullptr : read.Entries(cache, type, first, end - first);
+        if (!fromTokens && run == nullptr)
             return fail();
         while (hit < runEnd)
         {
@@ -225,7 +241,7 @@ bool CTrieDataLoader::loadParents(SearchData::Type type, SearchData::Type parent
             uint32_t parent = hits[hit + count - 1].m_parentIndex;
             if (!fromTokens)
             {
-                const uint8_t* record = block.data() + size_t(index - first) * recordSize;
+                const uint8_t* record = run + size_t(index - first) * recordSize;
                 parent = cache.factory().parseParentIdx(type, parentType, record);
             }
             // Appended in place: most entries have a single parent, not worth a list of its own.

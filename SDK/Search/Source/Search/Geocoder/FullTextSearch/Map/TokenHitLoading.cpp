@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace Search
@@ -143,6 +144,22 @@ bool CompleteHits(const CFTSearchTask& task, std::shared_ptr<CTokenSearchResults
 }
 }  // namespace
 
+const uint8_t* CTrieDataLoader::RecordRead::Tokens(const CTrieDataCache& cache, SearchData::Type type, uint32_t first,
+                                                   uint32_t count)
+{
+    if (type < SearchData::kTypeCount && uint64_t(count) * cache.typeInfo(type).m_tokenDataSize <= kBytesInPlace)
+        return cache.readTokenRecords(type, first, count, m_inPlace) ? m_inPlace.data() : nullptr;
+    return cache.getTokenAttributesByteBlock(type, first, count, m_block) ? m_block.data() : nullptr;
+}
+
+const uint8_t* CTrieDataLoader::RecordRead::Entries(const CTrieDataCache& cache, SearchData::Type type, uint32_t first,
+                                                    uint32_t count)
+{
+    if (type < SearchData::kTypeCount && uint64_t(count) * cache.factory().getSearchTypeSize(type) <= kBytesInPlace)
+        return cache.readSearchTypeRecords(type, first, count, m_inPlace) ? m_inPlace.data() : nullptr;
+    return cache.getSearchTypeByteBlock(type, first, count, m_block) ? m_block.data() : nullptr;
+}
+
 bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
                                                      std::vector<CReducedTokenAttributes>& out) const
 {
@@ -162,15 +179,16 @@ bool CTrieDataLoader::getReducedTokenAttributesBlock(SearchData::Type type,
     // Records that do not hold their fields leave their hits as they were.
     const CTokenRecordLayout layout(info);
     const bool parsed = records && layout.Readable();
+    RecordRead read(m_block);
     size_t next = 0;
     for (const auto& [end, start] : intervals.intervals())
     {
-        if (records && !cache.getTokenAttributesByteBlock(type, start, end - start, m_block))
+        const uint8_t* record = records ? read.Tokens(cache, type, start, end - start) : nullptr;
+        if (records && record == nullptr)
         {
             out.clear();
             return false;
         }
-        const uint8_t* record = m_block.data();
         for (uint32_t token = start; token < end; ++token)
         {
             CReducedTokenAttributes& hit = out[next++];
@@ -211,22 +229,25 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
     int64_t previousTarget = -1;
     uint32_t previousInEntry = 0;
     auto partner = partners.begin();
+    RecordRead read(m_block);
     for (const auto& [end, start] : intervals.intervals())
     {
-        if (!cache.getTokenAttributesByteBlock(type, start, end - start, m_block))
+        const uint8_t* const records = read.Tokens(cache, type, start, end - start);
+        if (records == nullptr)
             return false;
-        const uint8_t* const records = m_block.data();
         const size_t count = end - start;
         const auto targetAt = [&](size_t at) { return layout.ReadTarget(records + at * recordSize); };
-        // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
-        // rest of the order is read only for a record of the entry before.
-        for (size_t at = 0; at < count; ++at)
+        // Ascending in the order of CTokenTargetMultilangTokenMaskComparator, none for every entry or many (their
+        // targets alone have the top bit set). Most entries have one record: the rest of the order is read only
+        // for a record of the entry before.
+        const uint8_t* record = records;
+        for (size_t at = 0; at < count; ++at, record += recordSize)
         {
-            const uint32_t target = targetAt(at);
-            if (target == kNone || IsMultiparentOffset(target) || target < previousTarget ||
-                (target == previousTarget &&
-                 OrderInEntry(layout, records + at * recordSize) <
-                     (at > 0 ? OrderInEntry(layout, records + (at - 1) * recordSize) : previousInEntry)))
+            const uint32_t target = layout.ReadTarget(record);
+            if (static_cast<int32_t>(target) < 0 || target < previousTarget)
+                return false;
+            if (target == previousTarget &&
+                OrderInEntry(layout, record) < (at > 0 ? OrderInEntry(layout, record - recordSize) : previousInEntry))
                 return false;
             previousTarget = target;
         }
@@ -388,19 +409,23 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
     {
         const OrderedWords words = GetOrderedTokenIndices(results, type);
         CMergedTokenParentsCache& merged = caches[CTokenJoins::CacheKey(type, mask)];
+        // The first word's entry stands for the join until the second word joins it: it is not copied first.
+        const CMergedTokenParentsCache* first = nullptr;
         for (const size_t word : words)
         {
             if (cancel.load(std::memory_order_relaxed))
                 return false;
+            const CMergedTokenParentsCache& joined = first != nullptr ? *first : merged;
             const TokenMask wordMask = 1u << word;
-            CMergedTokenParentsCache partial;
+            // Made only for a word read for its partners: an entry is large to clear and to free.
+            std::optional<CMergedTokenParentsCache> partial;
             const CMergedTokenParentsCache* hits = nullptr;
             if (!oneWord && !caches.contains(CTokenJoins::CacheKey(type, wordMask)) &&
-                JoinsFew(merged, std::as_const(results->m_wordHits).at(word)[type]) &&
-                LoadPartnerTokens(task, results, type, word, merged.m_tokens, partial))
+                JoinsFew(joined, std::as_const(results->m_wordHits).at(word)[type]) &&
+                LoadPartnerTokens(task, results, type, word, joined.m_tokens, partial.emplace()))
             {
                 results->m_joins->m_owedWords[type] |= wordMask;
-                hits = &partial;
+                hits = &*partial;
             }
             else
             {
@@ -408,7 +433,22 @@ bool MergeTokensWithSameType(const CFTSearchTask& task, std::shared_ptr<CTokenSe
                 if (single.m_bLoaded || LoadTokenCache(task, results, type, word, single))
                     hits = &single;
             }
-            if (hits == nullptr || (!oneWord && !MergeTokenDataCache(merged, *hits)))
+            if (hits == nullptr)
+            {
+                merged.Clear();
+                return false;
+            }
+            if (oneWord)
+                continue;
+            if (word == *words.begin() && !partial)
+            {
+                first = hits;
+                continue;
+            }
+            const bool left =
+                first != nullptr ? MergeTokenDataCache(merged, *first, *hits) : MergeTokenDataCache(merged, *hits);
+            first = nullptr;
+            if (!left)
             {
                 merged.Clear();
                 return false;

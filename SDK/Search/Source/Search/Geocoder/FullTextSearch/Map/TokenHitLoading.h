@@ -18,6 +18,7 @@ namespace Search
 class CFTSearchTask;
 class CFullTextSearch;
 class CTokenSearchResults;
+class CTrieDataCache;
 
 // The hits of one type for one set of request words, loaded and joined once per search pass, and their parents.
 struct CMergedTokenParentsCache
@@ -47,7 +48,8 @@ struct CMergedTokenParentsCache
 class CTrieDataLoader
 {
 public:
-    // block: the buffer of the records read, which the reads of a pass share (CTokenSearchResults::m_recordBlock).
+    // block: the buffer of reads too long for the stack, which the reads of a pass share
+    // (CTokenSearchResults::m_recordBlock).
     CTrieDataLoader(const CTrieDataContainerUnion& wordHits, CFullTextSearch& search, std::vector<uint8_t>& block)
         : m_wordHits(wordHits), m_search(search), m_block(block)
     {
@@ -66,14 +68,34 @@ public:
 
     // The parent entries of parentType of the hits (sorted by entry, those of entry 0xFFFFFFFF last and left out)
     // of type: the entries' parent fields, from their records (one block read per run of consecutive entries) or
-    // from the token records when those carry them, one (first, count) slice of indices per hit. The records are
-    // read into block.
+    // from the token records when those carry them, one (first, count) slice of indices per hit. Runs too long
+    // for the stack are read into block.
     static bool loadParents(SearchData::Type type, SearchData::Type parentType, CFullTextSearch& search,
                             const std::vector<CReducedTokenAttributes>& hits,
                             std::vector<std::pair<uint32_t, uint32_t>>& ranges, std::vector<uint32_t>& indices,
                             std::vector<uint8_t>& block);
 
 private:
+    // The records of one read: on the stack when they fit its bytes (most runs and words' intervals), else in the
+    // pass's block. What a read gives lasts until the next one.
+    class RecordRead
+    {
+    public:
+        explicit RecordRead(std::vector<uint8_t>& block) : m_block(block) {}
+        RecordRead(const RecordRead&) = delete;
+        RecordRead& operator=(const RecordRead&) = delete;
+
+        // count records of the type from first on; null when they cannot be read.
+        const uint8_t* Tokens(const CTrieDataCache& cache, SearchData::Type type, uint32_t first, uint32_t count);
+        const uint8_t* Entries(const CTrieDataCache& cache, SearchData::Type type, uint32_t first, uint32_t count);
+
+    private:
+        static constexpr size_t kBytesInPlace = 4096;
+
+        std::array<uint8_t, kBytesInPlace> m_inPlace;
+        std::vector<uint8_t>& m_block;
+    };
+
     const CTrieDataContainerUnion& m_wordHits;
     CFullTextSearch& m_search;
     std::vector<uint8_t>& m_block;
