@@ -147,6 +147,16 @@ TEST(ContinuationTest, ReturnedFutureIsFlattened)
         "Inner", [failing](CFuture<int>) { return failing->GetFuture(); }, executor);
     failing->SetException(ReadError("inner failed"));
     EXPECT_THROW(failedOuter.GetValue(), read_error);
+
+    // A future ready when it is returned settles the outer one at once, with its value or its failure.
+    CFuture<std::string> now =
+        Library::MakeReadyFuture(1).Then([](CFuture<int>) { return Library::MakeReadyFuture(std::string("now")); });
+    ASSERT_TRUE(now.IsReady());
+    EXPECT_EQ("now", now.GetValue());
+    CFuture<int> failedNow = Library::MakeReadyFuture(1).Then(
+        [](CFuture<int>) { return Library::MakeExceptionalFuture<int>(ReadError("failed before")); });
+    ASSERT_TRUE(failedNow.IsReady());
+    EXPECT_THROW(failedNow.GetValue(), read_error);
 }
 
 TEST(ContinuationTest, ContinuationOwningMoveOnlyStateRuns)
