@@ -31,18 +31,20 @@ using TokenResults = std::shared_ptr<CTokenSearchResults>;
 // The word lookups of the maps of one pass. A word that reached nothing in one map mostly reaches nothing in the
 // others, as a word of one country's street does: it is looked up first, and when it reaches nothing the map has
 // no result and no other word is looked up. Only a map where every word reached something keeps its hits.
-class PassLookups
+class PassLookups final : public MapsPass
 {
 public:
-    PassLookups(std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
-        : m_keys(std::move(keys)), m_method(method), m_language(language),
-          m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
+    PassLookups(SearchMaps maps, std::shared_ptr<const CFTSearchTask> task, std::vector<TrieDataCacheKey> keys,
+                CFullTextSearch::Method method, const Library::CIso& language)
+        : MapsPass(std::move(maps), SearchWork::Posted()), m_task(std::move(task)), m_keys(std::move(keys)),
+          m_method(method), m_language(language), m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
     {
     }
 
     // The map's word hits, or none when one of its words reaches nothing.
-    TokenResults LookUp(const CFTSearchTask& task, const std::shared_ptr<CFullTextSearch>& search)
+    TokenResults LookUp(const std::shared_ptr<CFullTextSearch>& search) override
     {
+        const CFTSearchTask& task = *m_task;
         const size_t missed = m_missedWord.load(std::memory_order_relaxed);
         if (missed < m_keys.size() && search->ReachesNothing(task, m_keys[missed], m_method))
             return nullptr;
@@ -63,6 +65,8 @@ public:
 private:
     static constexpr size_t kNoWord = SIZE_MAX;
 
+    // Held by the pass: a caller's reference may end before its last lookup.
+    const std::shared_ptr<const CFTSearchTask> m_task;
     const std::vector<TrieDataCacheKey> m_keys;
     const CFullTextSearch::Method m_method;
     const Library::CIso m_language;
@@ -267,15 +271,12 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
-    SearchMaps searched = MapsFor(request);
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
-    auto lookups = std::make_shared<PassLookups>(CFullTextSearch::LookupKeys(task, *words), method, language);
-    Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
-        std::move(searched),
-        [running, lookups](const std::shared_ptr<CFullTextSearch>& search)
-        { return lookups->LookUp(*running, search); },
-        SearchWork::Here(), SearchWork::Posted());
+    Library::CFuture<std::vector<TokenResults>> looked =
+        LookUpMaps(std::make_shared<PassLookups>(MapsFor(request), running, CFullTextSearch::LookupKeys(task, *words),
+                                                 method, language),
+                   SearchWork::Here());
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
         {
