@@ -74,11 +74,12 @@ private:
     std::atomic<size_t> m_missedWord{kNoWord};  // a word that reached nothing in a map of the pass
 };
 
-// The answer of a search from the results of its last pass.
+// The answer of a search from the results of its last pass, best first.
 CGeocoderSearchResult AnswerOf(const CFTSearchTask& task, Results results)
 {
     if (task.IsCanceled())
         return {Cancelled, {}};
+    std::sort(results.begin(), results.end(), CSearchResultRankComparator());
     return {Success, std::move(results)};
 }
 
@@ -294,14 +295,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
             Rank(results);
             if (results.size() > task.GetRequest().GetMaxResults())
                 results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
-            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), *words, std::move(results), m_sources)
-                .Then(
-                    [](Library::CFuture<Results> built)
-                    {
-                        Results sorted = built.GetValue();
-                        std::sort(sorted.begin(), sorted.end(), CSearchResultRankComparator());
-                        return sorted;
-                    });
+            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), *words, std::move(results), m_sources);
         });
 }
 }  // namespace Search

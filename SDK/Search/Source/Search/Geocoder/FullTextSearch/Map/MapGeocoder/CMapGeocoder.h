@@ -48,7 +48,8 @@ public:
     Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens) override;
     using Words = std::shared_ptr<const std::vector<Root::CString>>;
 
-    // One pass of one method: the map results, best first. The words are shared by the pass's steps.
+    // One pass of one method: the map results as built, in no order (the answer orders them). The words are
+    // shared by the pass's steps.
     Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>> Launch(CFTSearchTask& task, Words words,
                                                                          CFullTextSearch::Method method);
 
