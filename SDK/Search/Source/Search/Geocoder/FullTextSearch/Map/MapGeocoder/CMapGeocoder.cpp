@@ -34,8 +34,8 @@ using TokenResults = std::shared_ptr<CTokenSearchResults>;
 class PassLookups final : public MapsPass
 {
 public:
-    PassLookups(SearchMaps maps, std::shared_ptr<const CFTSearchTask> task, std::vector<TrieDataCacheKey> keys,
-                CFullTextSearch::Method method, const Library::CIso& language)
+    PassLookups(std::shared_ptr<const SearchMaps> maps, std::shared_ptr<const CFTSearchTask> task,
+                std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
         : MapsPass(std::move(maps), SearchWork::Posted()), m_task(std::move(task)), m_keys(std::move(keys)),
           m_method(method), m_language(language), m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
     {
@@ -158,7 +158,10 @@ void CMapGeocoder::Open(const MapReader::MapList& maps)
             const std::lock_guard lock(m_mutex);
             // Announced for release while it was being opened: it must not stay searchable.
             if (!m_released.contains(iso))
+            {
                 m_maps[iso] = std::move(open);
+                ListMaps();
+            }
         }
         catch (...)
         {
@@ -182,6 +185,7 @@ void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
             released.push_back(found->second.m_search);
             m_maps.erase(found);
         }
+        ListMaps();
     }
     // Outside the table lock: unloading waits for the readers of other threads.
     for (const auto& search : released)
@@ -191,11 +195,7 @@ void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
 SearchMaps CMapGeocoder::GetMaps() const
 {
     const std::lock_guard lock(m_mutex);
-    SearchMaps maps;
-    maps.reserve(m_maps.size());
-    for (const auto& [iso, open] : m_maps)
-        maps.push_back(open.m_search);
-    return maps;
+    return *m_listed;
 }
 
 bool CMapGeocoder::HasMaps() const
@@ -204,18 +204,34 @@ bool CMapGeocoder::HasMaps() const
     return !m_maps.empty();
 }
 
-SearchMaps CMapGeocoder::MapsFor(const CSearchRequest& request) const
+std::shared_ptr<const SearchMaps> CMapGeocoder::MapsFor(const CSearchRequest& request) const
 {
-    const std::lock_guard lock(m_mutex);
-    SearchMaps searched;
-    searched.reserve(m_maps.size());
-    for (const auto& [iso, open] : m_maps)
+    const auto passes = [&request](const auto& entry)
     {
-        if (CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
-            CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
-            searched.push_back(open.m_search);
+        const OpenMap& open = entry.second;
+        return CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
+               CheckRequestBoundary(request, open.m_search->pack().GetBoundary());
+    };
+    const std::lock_guard lock(m_mutex);
+    // Most requests pass every map: they share the list of all of them.
+    if (std::all_of(m_maps.begin(), m_maps.end(), passes))
+        return m_listed;
+    auto searched = std::make_shared<SearchMaps>();
+    for (const auto& entry : m_maps)
+    {
+        if (passes(entry))
+            searched->push_back(entry.second.m_search);
     }
     return searched;
+}
+
+void CMapGeocoder::ListMaps()
+{
+    auto listed = std::make_shared<SearchMaps>();
+    listed->reserve(m_maps.size());
+    for (const auto& [iso, open] : m_maps)
+        listed->push_back(open.m_search);
+    m_listed = std::move(listed);
 }
 
 bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const

@@ -16,7 +16,7 @@ class FunctionPass final : public MapsPass
 {
 public:
     FunctionPass(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool, std::chrono::microseconds budget)
-        : MapsPass(std::move(maps), pool, budget), m_lookUp(std::move(lookUp))
+        : MapsPass(std::make_shared<const SearchMaps>(std::move(maps)), pool, budget), m_lookUp(std::move(lookUp))
     {
     }
 
@@ -30,8 +30,8 @@ private:
 };
 }  // namespace
 
-MapsPass::MapsPass(SearchMaps maps, Library::IExecutor& pool, std::chrono::microseconds budget)
-    : m_maps(std::move(maps)), m_pool(pool), m_budget(budget), m_hits(m_maps.size())
+MapsPass::MapsPass(std::shared_ptr<const SearchMaps> maps, Library::IExecutor& pool, std::chrono::microseconds budget)
+    : m_maps(std::move(maps)), m_pool(pool), m_budget(budget), m_hits(m_maps->size())
 {
 }
 
@@ -53,7 +53,8 @@ void MapsPass::Work(const std::shared_ptr<MapsPass>& pass)
 {
     const auto start = std::chrono::steady_clock::now();
     bool shared = false;
-    const size_t count = pass->m_maps.size();
+    const SearchMaps& maps = *pass->m_maps;
+    const size_t count = maps.size();
     for (size_t map = pass->m_next++; map < count; map = pass->m_next++)
     {
         if (!shared && map + 1 < count && std::chrono::steady_clock::now() - start > pass->m_budget)
@@ -63,7 +64,7 @@ void MapsPass::Work(const std::shared_ptr<MapsPass>& pass)
         }
         try
         {
-            pass->m_hits[map] = pass->LookUp(pass->m_maps[map]);
+            pass->m_hits[map] = pass->LookUp(maps[map]);
         }
         catch (...)
         {
@@ -89,7 +90,7 @@ void MapsPass::Work(const std::shared_ptr<MapsPass>& pass)
 
 Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start)
 {
-    if (pass->m_maps.empty())
+    if (pass->m_maps->empty())
         return Library::MakeReadyFuture(Hits());
     Library::CFuture<Hits> found = pass->m_promise.GetFuture();
     try

@@ -47,7 +47,7 @@ class MapsPass
 public:
     using Hits = std::vector<std::shared_ptr<CTokenSearchResults>>;
 
-    MapsPass(SearchMaps maps, Library::IExecutor& pool,
+    MapsPass(std::shared_ptr<const SearchMaps> maps, Library::IExecutor& pool,
              std::chrono::microseconds budget = std::chrono::microseconds(100));
     virtual ~MapsPass();
     MapsPass(const MapsPass&) = delete;
@@ -63,7 +63,7 @@ private:
     static void Share(const std::shared_ptr<MapsPass>& pass);
 
     // Each map is taken by one task, its slot written by that task alone.
-    const SearchMaps m_maps;
+    const std::shared_ptr<const SearchMaps> m_maps;
     Library::IExecutor& m_pool;
     const std::chrono::microseconds m_budget;
     Hits m_hits;
