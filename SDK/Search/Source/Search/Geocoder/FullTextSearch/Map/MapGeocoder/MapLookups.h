@@ -38,10 +38,10 @@ LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
            std::chrono::microseconds budget = std::chrono::microseconds(100));
 
 // The same pass with its lookup as a class of its own: what the lookup needs is made with the pass in one
-// allocation.
+// allocation, and the list of maps is shared with whoever else holds it, unchanged.
 //
 //   class Pass final : public Search::MapsPass { ... LookUp(map) override { return Hits(map); } };
-//   Search::LookUpMaps(std::make_shared<Pass>(maps, pool), start);
+//   Search::LookUpMaps(std::make_shared<Pass>(std::make_shared<const Search::SearchMaps>(maps), pool), start);
 class MapsPass
 {
 public:
