@@ -147,6 +147,35 @@ TEST(ContinuationTest, ReturnedFutureIsFlattened)
         "Inner", [failing](CFuture<int>) { return failing->GetFuture(); }, executor);
     failing->SetException(ReadError("inner failed"));
     EXPECT_THROW(failedOuter.GetValue(), read_error);
+
+    // A future ready when it is returned settles the outer one at once, with its value or its failure.
+    CFuture<std::string> now =
+        Library::MakeReadyFuture(1).Then([](CFuture<int>) { return Library::MakeReadyFuture(std::string("now")); });
+    ASSERT_TRUE(now.IsReady());
+    EXPECT_EQ("now", now.GetValue());
+    CFuture<int> failedNow = Library::MakeReadyFuture(1).Then(
+        [](CFuture<int>) { return Library::MakeExceptionalFuture<int>(ReadError("failed before")); });
+    ASSERT_TRUE(failedNow.IsReady());
+    EXPECT_THROW(failedNow.GetValue(), read_error);
+
+    // On a ready value a continuation that throws, or returns no future, fails the outer future; on a failure it
+    // is skipped.
+    CFuture<int> thrown =
+        Library::MakeReadyFuture(1).Then([](CFuture<int>) -> CFuture<int> { throw read_error("thrown"); });
+    EXPECT_THROW(thrown.GetValue(), read_error);
+    CFuture<int> none = Library::MakeReadyFuture(1).Then([](CFuture<int>) { return CFuture<int>(); });
+    ASSERT_TRUE(none.IsReady());
+    EXPECT_THROW(none.GetValue(), Library::CFutureError);
+    bool ran = false;
+    CFuture<int> skipped = Library::MakeExceptionalFuture<int>(ReadError("before"))
+                               .Then(
+                                   [&ran](CFuture<int>)
+                                   {
+                                       ran = true;
+                                       return Library::MakeReadyFuture(2);
+                                   });
+    EXPECT_THROW(skipped.GetValue(), read_error);
+    EXPECT_FALSE(ran);
 }
 
 TEST(ContinuationTest, ContinuationOwningMoveOnlyStateRuns)

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -276,6 +277,25 @@ TEST_F(MonacoSearchModuleTest, AMapReleasedIsNotSearchedUntilItIsLoadedAgain)
     const Search::CGeocoderSearchResult found = Find("Avenue Princesse Grace");
     ASSERT_FALSE(found.m_results.empty());
     EXPECT_EQ(StreetOf(*found.m_results.front()), "Avenue Princesse Grace");
+}
+
+TEST_F(MonacoSearchModuleTest, ARequestLimitedToOtherMapsOrPlacesSearchesNotThisOne)
+{
+    const auto found = [this](const std::function<void(Search::CSearchRequest&)>& limit)
+    {
+        Search::CSearchRequest request(Root::CString("Avenue Princesse Grace"));
+        limit(request);
+        return Await(m_search->GetGeocoder()->Search(request)).m_results.size();
+    };
+    EXPECT_GT(found([](Search::CSearchRequest& r) { r.SetCountryFilter({Library::CIso("mco")}); }), 0u);
+    EXPECT_EQ(found([](Search::CSearchRequest& r) { r.SetCountryFilter({Library::CIso("fra")}); }), 0u);
+    EXPECT_EQ(found([](Search::CSearchRequest& r) { r.SetRegionFilter(Search::CSearchRequest::America); }), 0u);
+    // A box in the Atlantic.
+    EXPECT_EQ(found([](Search::CSearchRequest& r)
+                    { r.SetBoundary(Library::LONGRECT(-3000000, 4500000, -2900000, 4400000)); }),
+              0u);
+    // The maps a search takes do not stay limited by the one before.
+    EXPECT_GT(found([](Search::CSearchRequest&) {}), 0u);
 }
 
 TEST_F(MonacoSearchModuleTest, AnInvalidPositionHasNoRoad)

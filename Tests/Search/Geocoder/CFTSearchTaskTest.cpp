@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -30,8 +31,10 @@ public:
 
     Answer Search(Search::CFTSearchTask&, const std::vector<Root::CString>&) override
     {
+        ++m_asked;
         return m_later ? m_promise.GetFuture() : Library::MakeReadyFuture(Found(m_title));
     }
+    bool Searches(const Search::CSearchRequest&) const override { return m_searches; }
 
     static CGeocoderSearchResult Found(const char* title, Search::ESearchResultState state = Search::Success)
     {
@@ -41,6 +44,8 @@ public:
     }
 
     Library::CPromise<CGeocoderSearchResult> m_promise;
+    bool m_searches = true;
+    int m_asked = 0;
 
 private:
     const char* m_title;
@@ -59,6 +64,15 @@ std::string Titles(const CGeocoderSearchResult& result)
     std::string titles;
     for (const auto& found : result.m_results)
         titles += std::string(found->m_title.GetBuffer()) + ";";
+    return titles;
+}
+
+// The results' titles, whose order equal ranks leave open.
+std::multiset<std::string> TitleSet(const CGeocoderSearchResult& result)
+{
+    std::multiset<std::string> titles;
+    for (const auto& found : result.m_results)
+        titles.insert(found->m_title.GetBuffer());
     return titles;
 }
 
@@ -100,6 +114,37 @@ TEST(CFTSearchTaskTest, AGeocoderAnsweringAfterTheMapIsWaitedFor)
     EXPECT_EQ(merged.m_results.size(), 2u);
     EXPECT_NE(Titles(merged).find("history;"), std::string::npos);
 }
+TEST(CFTSearchTaskTest, AGeocoderTheRequestGivesNothingToSearchIsNotAsked)
+{
+    Searched searched;
+    searched.geocoders->m_map = std::make_shared<FakeGeocoder>("map");
+    auto contacts = std::make_shared<FakeGeocoder>("contacts");
+    contacts->m_searches = false;
+    auto history = std::make_shared<FakeGeocoder>("history", true);
+    history->m_searches = false;
+    searched.geocoders->m_contacts = contacts;
+    searched.geocoders->m_history = history;
+    searched.geocoders->m_favorites = std::make_shared<FakeGeocoder>("favorites");
+    // The history's answer would never come: the search does not wait for it.
+    const CGeocoderSearchResult merged = TakeInTime(searched.task->ExecuteAsync(searched.geocoders), 5s);
+    EXPECT_EQ(TitleSet(merged), (std::multiset<std::string>{"map", "favorites"}));
+    EXPECT_EQ(contacts->m_asked + history->m_asked, 0);
+
+    // Between geocoders that are asked, one that is not leaves the others' answers whole.
+    Searched later;
+    auto custom = std::make_shared<FakeGeocoder>("custom", true);
+    later.geocoders->m_map = std::make_shared<FakeGeocoder>("map");
+    auto laterContacts = std::make_shared<FakeGeocoder>("contacts", true);
+    later.geocoders->m_contacts = laterContacts;
+    later.geocoders->m_history = contacts;
+    later.geocoders->m_customPois = custom;
+    Answer answer = later.task->ExecuteAsync(later.geocoders);
+    laterContacts->m_promise.SetValue(FakeGeocoder::Found("contacts"));
+    EXPECT_FALSE(answer.IsReady());
+    custom->m_promise.SetValue(FakeGeocoder::Found("custom"));
+    EXPECT_EQ(TitleSet(TakeInTime(answer, 5s)), (std::multiset<std::string>{"map", "contacts", "custom"}));
+}
+
 // Two results, the lower rank first.
 CGeocoderSearchResult LowThenHigh()
 {

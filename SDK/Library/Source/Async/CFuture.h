@@ -37,6 +37,9 @@ enum class EFutureStatus
     Timeout,
 };
 
+template <class T> class CFuture;
+template <class T> CFuture<T> MakeExceptionalFuture(std::exception_ptr exception);
+
 template <class T>
 class CFuture
 {
@@ -146,8 +149,31 @@ auto CFuture<T>::ThenImpl(const char* name, F&& continuation, IExecutor* executo
 {
     using Continuation = std::decay_t<F>;
     static_assert(std::is_invocable_v<Continuation&, CFuture<T>>, "a continuation takes the resolved future");
-    using U = Internal::FutureValueT<std::invoke_result_t<Continuation&, CFuture<T>>>;
+    using R = std::invoke_result_t<Continuation&, CFuture<T>>;
+    using U = Internal::FutureValueT<R>;
 
+    if constexpr (Internal::kIsFuture<std::remove_cvref_t<R>>)
+    {
+        // A value to go on from and nowhere to post: the continuation runs now, and the future it returns is the
+        // answer itself, without a state to hand its outcome on to.
+        if (executor == nullptr && State().IsReady() && !State().HasException())
+        {
+            Continuation function(std::forward<F>(continuation));
+            try
+            {
+                CFuture<U> inner = std::invoke(function, *this);
+                if (!inner.IsValid())
+                {
+                    throw CFutureError(EFutureError::NoState);
+                }
+                return inner;
+            }
+            catch (...)
+            {
+                return MakeExceptionalFuture<U>(std::current_exception());
+            }
+        }
+    }
     return Internal::AttachContinuation<U>(
         StatePtr(), executor, name, &Internal::PassOnFailure,
         [function = Continuation(std::forward<F>(continuation))](CPromise<U>& promise, CFuture<T> source) mutable

@@ -136,6 +136,35 @@ TEST_F(CClientDataGeocoderTest, WithoutTheCollectionTheAnswerIsReadyAndEmpty)
     }
 }
 
+TEST_F(CClientDataGeocoderTest, EachGeocoderSearchesOnlyARequestHoldingItsCollection)
+{
+    const Search::CHistoryGeocoder history;
+    const Search::CContactsGeocoder contacts;
+    const Search::CFavoritesGeocoder favorites;
+    const Search::CCustomPoisGeocoder customPois;
+    const std::vector<const Search::CClientDataGeocoder*> geocoders{&history, &contacts, &favorites, &customPois};
+    Search::CSearchRequest request{Root::CString("anna")};
+    for (const auto* geocoder : geocoders)
+        EXPECT_FALSE(geocoder->Searches(request));
+    request.SetDataProviders(m_providers);
+    // One collection at a time: only its own geocoder searches the request.
+    for (size_t held = 0; held < geocoders.size(); ++held)
+    {
+        SCOPED_TRACE(held);
+        *m_providers = {};
+        if (held == 0)
+            m_providers->m_history = std::make_shared<Search::CDataProvider<Search::CHistoryData>>();
+        if (held == 1)
+            m_providers->m_contacts = std::make_shared<Search::CDataProvider<Search::CContactData>>();
+        if (held == 2)
+            m_providers->m_favorites = std::make_shared<Search::CDataProvider<Search::CFavoritesData>>();
+        if (held == 3)
+            m_providers->m_customPois = std::make_shared<Search::CDataProvider<Search::CCustomPoiData>>();
+        for (size_t asked = 0; asked < geocoders.size(); ++asked)
+            EXPECT_EQ(geocoders[asked]->Searches(request), asked == held) << asked;
+    }
+}
+
 TEST_F(CClientDataGeocoderTest, ACancelledSearchStopsBeforeTheRecordsAndStillAnswers)
 {
     m_providers->m_favorites = std::make_shared<Search::CDataProvider<Search::CFavoritesData>>();

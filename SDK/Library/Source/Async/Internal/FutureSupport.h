@@ -145,7 +145,15 @@ void ResolveWithCall(CPromise<U>& promise, F& function, Args&&... args)
             {
                 throw CFutureError(EFutureError::NoState);
             }
-            ForwardOutcome(*state, std::move(promise));
+            // A future that is ready already settles the promise at once, without a callback of its own.
+            if (state->IsReady())
+            {
+                SettleFrom(*state, *CFutureAccess::State(promise));
+            }
+            else
+            {
+                ForwardOutcome(*state, std::move(promise));
+            }
         }
         else
         {

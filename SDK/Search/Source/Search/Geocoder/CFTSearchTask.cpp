@@ -44,7 +44,11 @@ CGeocoderSearchResult Merge(std::span<Answer> answers)
     {
         CGeocoderSearchResult result = answer.GetValue();
         merged.m_state = CFTSearchTask::MergeState(merged.m_state, result.m_state);
-        std::move(result.m_results.begin(), result.m_results.end(), std::back_inserter(merged.m_results));
+        // Mostly one answer has results: its list is taken over, not copied.
+        if (merged.m_results.empty())
+            merged.m_results = std::move(result.m_results);
+        else
+            std::move(result.m_results.begin(), result.m_results.end(), std::back_inserter(merged.m_results));
     }
     return merged;
 }
@@ -74,30 +78,36 @@ Answer Run(const std::shared_ptr<CFTSearchTask>& self, const std::shared_ptr<con
                 if (!found.m_results.empty())
                     return Library::MakeReadyFuture(Ordered(*self, std::move(found)));
                 // The map geocoder is asked last, as it may do its lookups on the spot: the others are under way
-                // by then. Their answers keep the order map, contacts, history, favourites, custom POIs.
+                // by then. Their answers keep the order map, contacts, history, favourites, custom POIs; one that
+                // the request gives nothing to search (mostly no client data) is not asked, as it would add
+                // nothing.
                 const auto others = {&geocoders->m_contacts, &geocoders->m_history, &geocoders->m_favorites,
                                      &geocoders->m_customPois};
                 // The answers in place: the step that merges them holds them without a vector of its own.
                 std::array<Answer, 5> answers;
-                std::transform(others.begin(), others.end(), answers.begin() + 1,
-                               [&self](const auto* geocoder) { return Ask(*geocoder, *self); });
+                size_t asked = 1;
+                for (const std::shared_ptr<CGeocoderBase>* geocoder : others)
+                {
+                    if (*geocoder && (*geocoder)->Searches(self->GetRequest()))
+                        answers[asked++] = Ask(*geocoder, *self);
+                }
                 answers.front() = Ask(geocoders->m_map, *self);
-                // The others mostly answer at once (no client data to search): then only the map geocoder's
-                // answer is waited for, which fails the merge first when it fails.
-                if (std::all_of(answers.begin() + 1, answers.end(),
+                // The others mostly answer at once: then only the map geocoder's answer is waited for, which
+                // fails the merge first when it fails.
+                if (std::all_of(answers.begin() + 1, answers.begin() + asked,
                                 [](const Answer& answer) { return answer.IsReady(); }))
                 {
                     // The work held by the map's answer holds the others alone, not that answer itself.
                     Answer map = std::move(answers.front());
                     return map.Then(
-                        [self, geocoders, answers = std::move(answers)](Answer done) mutable
+                        [self, geocoders, answers = std::move(answers), asked](Answer done) mutable
                         {
                             answers.front() = std::move(done);
-                            return Ordered(*self, Merge(answers));
+                            return Ordered(*self, Merge(std::span(answers).first(asked)));
                         });
                 }
                 // Every geocoder is waited for, also after one failed: none outlives the search it works for.
-                return Library::WhenAll(answers.begin(), answers.end())
+                return Library::WhenAll(answers.begin(), answers.begin() + asked)
                     .Then(
                         [self, geocoders](Library::CFuture<std::vector<Answer>> all)
                         {

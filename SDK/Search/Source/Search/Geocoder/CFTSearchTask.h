@@ -27,11 +27,11 @@ public:
     explicit CFTSearchTask(CSearchRequest request, std::shared_ptr<IOnlineSearchProvider> provider = nullptr);
 
     // Held by a shared pointer: splits the input into words and asks the coordinate geocoder; when it finds
-    // nothing, the map geocoder, the contacts, history, favourites and custom POIs at once (an online geocoder
-    // would take the map geocoder's turn once its client exists). Completes when every geocoder asked has answered: with their
-    // results by rank and the first state that is not success (a later error replaces cancelled), or with the
-    // first failure in that order. A cancelled search answers no results and the state Cancelled, or the error
-    // state reached.
+    // nothing, the map geocoder and those of the contacts, history, favourites and custom POIs that the request
+    // gives something to search, at once (an online geocoder would take the map geocoder's turn once its client
+    // exists). Completes when every geocoder asked has answered: with their results by rank and the first state
+    // that is not success (a later error replaces cancelled), or with the first failure in that order. A
+    // cancelled search answers no results and the state Cancelled, or the error state reached.
     Library::CFuture<CGeocoderSearchResult> ExecuteAsync(std::shared_ptr<const CGeocoderSet> geocoders);
 
     const CSearchRequest& GetRequest() const { return m_request; }

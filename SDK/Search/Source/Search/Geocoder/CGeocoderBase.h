@@ -10,6 +10,7 @@
 namespace Search
 {
 class CFTSearchTask;
+class CSearchRequest;
 
 // One source of results of a text search. Search returns at once; its work runs on a pool of its choosing, tests
 // the task's cancel flag between units of work and still completes the future. Results carry their ranks; the
@@ -22,5 +23,8 @@ public:
     // tokens: the words of the request, folded to upper-case ASCII; never empty.
     virtual Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task,
                                                           const std::vector<Root::CString>& tokens) = 0;
+    // False when the request gives the geocoder nothing to search: its answer would hold no results and
+    // success, and the search task does not ask it.
+    virtual bool Searches(const CSearchRequest&) const { return true; }
 };
 }  // namespace Search

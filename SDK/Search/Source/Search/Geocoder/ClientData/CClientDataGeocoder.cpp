@@ -124,29 +124,36 @@ Results Walk(CClientDataGeocoder::ECollection collection, const CFTSearchTask& t
     return {};
 }
 
-bool HasCollection(CClientDataGeocoder::ECollection collection, const CSearchDataProviders& providers)
+bool HasCollection(CClientDataGeocoder::ECollection collection, const CSearchDataProviders* providers)
 {
     using ECollection = CClientDataGeocoder::ECollection;
+    if (providers == nullptr)
+        return false;
     switch (collection)
     {
     case ECollection::History:
-        return providers.m_history != nullptr;
+        return providers->m_history != nullptr;
     case ECollection::Contacts:
-        return providers.m_contacts != nullptr;
+        return providers->m_contacts != nullptr;
     case ECollection::Favorites:
-        return providers.m_favorites != nullptr;
+        return providers->m_favorites != nullptr;
     case ECollection::CustomPois:
-        return providers.m_customPois != nullptr;
+        return providers->m_customPois != nullptr;
     }
     return false;
 }
 }  // namespace
 
+bool CClientDataGeocoder::Searches(const CSearchRequest& request) const
+{
+    return HasCollection(m_collection, request.GetDataProviders().get());
+}
+
 Library::CFuture<CGeocoderSearchResult> CClientDataGeocoder::Search(CFTSearchTask& task,
                                                                    const std::vector<Root::CString>& tokens)
 {
     std::shared_ptr<CSearchDataProviders> providers = task.GetRequest().GetDataProviders();
-    if (!providers || !HasCollection(m_collection, *providers))
+    if (!HasCollection(m_collection, providers.get()))
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The work holds the task and the providers: the caller's references may end first.
     return Library::Async("SearchClientData", Library::CThreadPoolManager::CommonThreadPool(),

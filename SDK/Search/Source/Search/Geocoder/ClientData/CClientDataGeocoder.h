@@ -24,6 +24,8 @@ public:
 
     Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task,
                                                   const std::vector<Root::CString>& tokens) override;
+    // Only a request that holds the geocoder's collection.
+    bool Searches(const CSearchRequest& request) const override;
 
 private:
     ECollection m_collection;

@@ -108,6 +108,17 @@ TEST_P(ExactSearchMethodTest, TheCachedFormAnswersARepeatedWordWithoutReading)
     m_file->TakeReads();
     EXPECT_EQ(Search::ExactSearchMethod::LookUp(*m_search, {"HAUPT", false}, m_cancel), answer);
     EXPECT_TRUE(m_file->TakeReads().empty());
+
+    // A word that reaches nothing is answered from the store as well, with nothing.
+    EXPECT_TRUE(Search::ExactSearchMethod::LookUp(*m_search, {"QQQQ", true}, m_cancel)->m_results.empty());
+    m_file->TakeReads();
+    const Search::SharedTrieLookupAnswer nothing =
+        Search::ExactSearchMethod::LookUp(*m_search, {"QQQQ", true}, m_cancel);
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_TRUE(nothing->m_results.empty());
+    EXPECT_TRUE(nothing->m_all.empty());
+    EXPECT_TRUE(m_file->TakeReads().empty());
+    EXPECT_EQ(m_search->dataCache().exactStorage().size(), 2u);
 }
 
 TEST_P(ExactSearchMethodTest, ACancelledLookupIsNotStored)

@@ -31,18 +31,20 @@ using TokenResults = std::shared_ptr<CTokenSearchResults>;
 // The word lookups of the maps of one pass. A word that reached nothing in one map mostly reaches nothing in the
 // others, as a word of one country's street does: it is looked up first, and when it reaches nothing the map has
 // no result and no other word is looked up. Only a map where every word reached something keeps its hits.
-class PassLookups
+class PassLookups final : public MapsPass
 {
 public:
-    PassLookups(std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
-        : m_keys(std::move(keys)), m_method(method), m_language(language),
-          m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
+    PassLookups(std::shared_ptr<const SearchMaps> maps, std::shared_ptr<const CFTSearchTask> task,
+                std::vector<TrieDataCacheKey> keys, CFullTextSearch::Method method, const Library::CIso& language)
+        : MapsPass(std::move(maps), SearchWork::Posted()), m_task(std::move(task)), m_keys(std::move(keys)),
+          m_method(method), m_language(language), m_keyboard(LanguageUtils::GetLanguageKeyboardId(language))
     {
     }
 
     // The map's word hits, or none when one of its words reaches nothing.
-    TokenResults LookUp(const CFTSearchTask& task, const std::shared_ptr<CFullTextSearch>& search)
+    TokenResults LookUp(const std::shared_ptr<CFullTextSearch>& search) override
     {
+        const CFTSearchTask& task = *m_task;
         const size_t missed = m_missedWord.load(std::memory_order_relaxed);
         if (missed < m_keys.size() && search->ReachesNothing(task, m_keys[missed], m_method))
             return nullptr;
@@ -63,6 +65,8 @@ public:
 private:
     static constexpr size_t kNoWord = SIZE_MAX;
 
+    // Held by the pass: a caller's reference may end before its last lookup.
+    const std::shared_ptr<const CFTSearchTask> m_task;
     const std::vector<TrieDataCacheKey> m_keys;
     const CFullTextSearch::Method m_method;
     const Library::CIso m_language;
@@ -70,11 +74,12 @@ private:
     std::atomic<size_t> m_missedWord{kNoWord};  // a word that reached nothing in a map of the pass
 };
 
-// The answer of a search from the results of its last pass.
+// The answer of a search from the results of its last pass, best first.
 CGeocoderSearchResult AnswerOf(const CFTSearchTask& task, Results results)
 {
     if (task.IsCanceled())
         return {Cancelled, {}};
+    std::sort(results.begin(), results.end(), CSearchResultRankComparator());
     return {Success, std::move(results)};
 }
 
@@ -153,7 +158,10 @@ void CMapGeocoder::Open(const MapReader::MapList& maps)
             const std::lock_guard lock(m_mutex);
             // Announced for release while it was being opened: it must not stay searchable.
             if (!m_released.contains(iso))
+            {
                 m_maps[iso] = std::move(open);
+                ListMaps();
+            }
         }
         catch (...)
         {
@@ -177,6 +185,7 @@ void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
             released.push_back(found->second.m_search);
             m_maps.erase(found);
         }
+        ListMaps();
     }
     // Outside the table lock: unloading waits for the readers of other threads.
     for (const auto& search : released)
@@ -186,11 +195,7 @@ void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
 SearchMaps CMapGeocoder::GetMaps() const
 {
     const std::lock_guard lock(m_mutex);
-    SearchMaps maps;
-    maps.reserve(m_maps.size());
-    for (const auto& [iso, open] : m_maps)
-        maps.push_back(open.m_search);
-    return maps;
+    return *m_listed;
 }
 
 bool CMapGeocoder::HasMaps() const
@@ -199,18 +204,34 @@ bool CMapGeocoder::HasMaps() const
     return !m_maps.empty();
 }
 
-SearchMaps CMapGeocoder::MapsFor(const CSearchRequest& request) const
+std::shared_ptr<const SearchMaps> CMapGeocoder::MapsFor(const CSearchRequest& request) const
 {
-    const std::lock_guard lock(m_mutex);
-    SearchMaps searched;
-    searched.reserve(m_maps.size());
-    for (const auto& [iso, open] : m_maps)
+    const auto passes = [&request](const auto& entry)
     {
-        if (CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
-            CheckRequestBoundary(request, open.m_search->pack().GetBoundary()))
-            searched.push_back(open.m_search);
+        const OpenMap& open = entry.second;
+        return CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
+               CheckRequestBoundary(request, open.m_search->pack().GetBoundary());
+    };
+    const std::lock_guard lock(m_mutex);
+    // Most requests pass every map: they share the list of all of them.
+    if (std::all_of(m_maps.begin(), m_maps.end(), passes))
+        return m_listed;
+    auto searched = std::make_shared<SearchMaps>();
+    for (const auto& entry : m_maps)
+    {
+        if (passes(entry))
+            searched->push_back(entry.second.m_search);
     }
     return searched;
+}
+
+void CMapGeocoder::ListMaps()
+{
+    auto listed = std::make_shared<SearchMaps>();
+    listed->reserve(m_maps.size());
+    for (const auto& [iso, open] : m_maps)
+        listed->push_back(open.m_search);
+    m_listed = std::move(listed);
 }
 
 bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
@@ -267,15 +288,12 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
         return Library::MakeReadyFuture(Results());
     const Library::CIso language = LanguageUtils::GetIsoFromLanguageTag(request.GetLanguageTag());
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
-    SearchMaps searched = MapsFor(request);
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
-    auto lookups = std::make_shared<PassLookups>(CFullTextSearch::LookupKeys(task, *words), method, language);
-    Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(
-        std::move(searched),
-        [running, lookups](const std::shared_ptr<CFullTextSearch>& search)
-        { return lookups->LookUp(*running, search); },
-        SearchWork::Here(), SearchWork::Posted());
+    Library::CFuture<std::vector<TokenResults>> looked =
+        LookUpMaps(std::make_shared<PassLookups>(MapsFor(request), running, CFullTextSearch::LookupKeys(task, *words),
+                                                 method, language),
+                   SearchWork::Here());
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
         {
@@ -293,14 +311,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
             Rank(results);
             if (results.size() > task.GetRequest().GetMaxResults())
                 results.erase(results.begin() + task.GetRequest().GetMaxResults(), results.end());
-            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), *words, std::move(results), m_sources)
-                .Then(
-                    [](Library::CFuture<Results> built)
-                    {
-                        Results sorted = built.GetValue();
-                        std::sort(sorted.begin(), sorted.end(), CSearchResultRankComparator());
-                        return sorted;
-                    });
+            return CSearchResultBuilder::build(task.GetRequest().GetPosition(), *words, std::move(results), m_sources);
         });
 }
 }  // namespace Search

@@ -48,7 +48,8 @@ public:
     Library::CFuture<CGeocoderSearchResult> Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens) override;
     using Words = std::shared_ptr<const std::vector<Root::CString>>;
 
-    // One pass of one method: the map results, best first. The words are shared by the pass's steps.
+    // One pass of one method: the map results as built, in no order (the answer orders them). The words are
+    // shared by the pass's steps.
     Library::CFuture<std::vector<std::shared_ptr<CSearchResult>>> Launch(CFTSearchTask& task, Words words,
                                                                          CFullTextSearch::Method method);
 
@@ -75,7 +76,9 @@ private:
     std::shared_ptr<const MapReader::CMMFMap> MapOf(const Library::CIso& iso) const;
     bool HasMaps() const;
     // The maps that pass the request's region and boundary filters, in code order.
-    SearchMaps MapsFor(const CSearchRequest& request) const;
+    std::shared_ptr<const SearchMaps> MapsFor(const CSearchRequest& request) const;
+    // Under the lock, once a map opened or went: the list of every open map made again.
+    void ListMaps();
     bool IsAmerican(const Library::CIso& iso) const;
     // The searchable map of the code; null when it is not open.
     std::shared_ptr<CFullTextSearch> SearchOf(const Library::CIso& iso) const;
@@ -84,6 +87,8 @@ private:
     MapReader::ISDKMapReader& m_reader;
     mutable std::mutex m_mutex;
     std::map<Library::CIso, OpenMap> m_maps;
+    // Every open map in code order, never changed once made: the passes that take every map share it.
+    std::shared_ptr<const SearchMaps> m_listed = std::make_shared<const SearchMaps>();
     // Maps announced for release and not loaded since.
     std::set<Library::CIso> m_released;
     ResultSources m_sources;

@@ -1,107 +1,113 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 
 #include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Async/IExecutor.h"
 
-#include <atomic>
-#include <exception>
-#include <mutex>
+#include <utility>
 
 namespace Search
 {
 namespace
 {
-using Hits = std::vector<std::shared_ptr<CTokenSearchResults>>;
+using Hits = MapsPass::Hits;
 
-// What the tasks of one pass share: each map is taken by one task, its slot written by that task alone.
-struct Pass
+// A pass whose lookup is a function.
+class FunctionPass final : public MapsPass
 {
-    Pass(SearchMaps searched, MapLookup lookUp, Library::IExecutor& executor, std::chrono::microseconds limit)
-        : maps(std::move(searched)), look(std::move(lookUp)), pool(executor), budget(limit), hits(maps.size())
+public:
+    FunctionPass(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool, std::chrono::microseconds budget)
+        : MapsPass(std::make_shared<const SearchMaps>(std::move(maps)), pool, budget), m_lookUp(std::move(lookUp))
     {
     }
 
-    const SearchMaps maps;
-    const MapLookup look;
-    Library::IExecutor& pool;
-    const std::chrono::microseconds budget;
-    Hits hits;
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> done{0};
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-    Library::CPromise<Hits> promise;
-};
+    std::shared_ptr<CTokenSearchResults> LookUp(const std::shared_ptr<CFullTextSearch>& map) override
+    {
+        return m_lookUp(map);
+    }
 
-void Work(const std::shared_ptr<Pass>& pass);
+private:
+    const MapLookup m_lookUp;
+};
+}  // namespace
+
+MapsPass::MapsPass(std::shared_ptr<const SearchMaps> maps, Library::IExecutor& pool, std::chrono::microseconds budget)
+    : m_maps(std::move(maps)), m_pool(pool), m_budget(budget), m_hits(m_maps->size())
+{
+}
+
+MapsPass::~MapsPass() = default;
 
 // A refused post leaves the maps to the tasks that run.
-void Share(const std::shared_ptr<Pass>& pass)
+void MapsPass::Share(const std::shared_ptr<MapsPass>& pass)
 {
     try
     {
-        pass->pool.Post("SearchMaps", 0, 0, [pass] { Work(pass); });
+        pass->m_pool.Post("SearchMaps", 0, 0, [pass] { Work(pass); });
     }
     catch (...)
     {
     }
 }
 
-void Work(const std::shared_ptr<Pass>& pass)
+void MapsPass::Work(const std::shared_ptr<MapsPass>& pass)
 {
     const auto start = std::chrono::steady_clock::now();
     bool shared = false;
-    for (size_t map = pass->next++; map < pass->maps.size(); map = pass->next++)
+    const SearchMaps& maps = *pass->m_maps;
+    const size_t count = maps.size();
+    for (size_t map = pass->m_next++; map < count; map = pass->m_next++)
     {
-        if (!shared && map + 1 < pass->maps.size() && std::chrono::steady_clock::now() - start > pass->budget)
+        if (!shared && map + 1 < count && std::chrono::steady_clock::now() - start > pass->m_budget)
         {
             shared = true;
             Share(pass);
         }
         try
         {
-            pass->hits[map] = pass->look(pass->maps[map]);
+            pass->m_hits[map] = pass->LookUp(maps[map]);
         }
         catch (...)
         {
-            const std::lock_guard lock(pass->failureMutex);
-            if (!pass->failure)
-                pass->failure = std::current_exception();
+            const std::lock_guard lock(pass->m_failureMutex);
+            if (!pass->m_failure)
+                pass->m_failure = std::current_exception();
         }
         // The last map done delivers: every slot was written before its map was counted.
-        if (pass->done.fetch_add(1, std::memory_order_acq_rel) + 1 < pass->maps.size())
+        if (pass->m_done.fetch_add(1, std::memory_order_acq_rel) + 1 < count)
             continue;
         // Delivered outside the lock: the rest of the search runs on in the continuations.
         std::exception_ptr failure;
         {
-            const std::lock_guard lock(pass->failureMutex);
-            failure = pass->failure;
+            const std::lock_guard lock(pass->m_failureMutex);
+            failure = pass->m_failure;
         }
         if (failure)
-            pass->promise.SetException(failure);
+            pass->m_promise.SetException(failure);
         else
-            pass->promise.SetValue(std::move(pass->hits));
+            pass->m_promise.SetValue(std::move(pass->m_hits));
     }
 }
-}  // namespace
 
-Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& start,
-                                  Library::IExecutor& pool, std::chrono::microseconds budget)
+Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start)
 {
-    if (maps.empty())
+    if (pass->m_maps->empty())
         return Library::MakeReadyFuture(Hits());
-    auto pass = std::make_shared<Pass>(std::move(maps), std::move(lookUp), pool, budget);
-    Library::CFuture<Hits> found = pass->promise.GetFuture();
+    Library::CFuture<Hits> found = pass->m_promise.GetFuture();
     try
     {
-        start.Post("SearchMaps", 0, 0, [pass] { Work(pass); });
+        start.Post("SearchMaps", 0, 0, [pass = std::move(pass)] { MapsPass::Work(pass); });
     }
     catch (...)
     {
         return Library::MakeExceptionalFuture<Hits>(std::current_exception());
     }
     return found;
+}
+
+Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& start,
+                                  Library::IExecutor& pool, std::chrono::microseconds budget)
+{
+    return LookUpMaps(std::make_shared<FunctionPass>(std::move(maps), std::move(lookUp), pool, budget), start);
 }
 
 Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,

@@ -2,11 +2,14 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/CDetailParser.h"
 
-#include "Library/Source/Async/CFutureFwd.h"
+#include "Library/Source/Async/CPromise.h"
 
+#include <atomic>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Library
@@ -33,4 +36,43 @@ LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& start, Library
 Library::CFuture<std::vector<std::shared_ptr<CTokenSearchResults>>>
 LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
            std::chrono::microseconds budget = std::chrono::microseconds(100));
+
+// The same pass with its lookup as a class of its own: what the lookup needs is made with the pass in one
+// allocation, and the list of maps is shared with whoever else holds it, unchanged.
+//
+//   class Pass final : public Search::MapsPass { ... LookUp(map) override { return Hits(map); } };
+//   Search::LookUpMaps(std::make_shared<Pass>(std::make_shared<const Search::SearchMaps>(maps), pool), start);
+class MapsPass
+{
+public:
+    using Hits = std::vector<std::shared_ptr<CTokenSearchResults>>;
+
+    MapsPass(std::shared_ptr<const SearchMaps> maps, Library::IExecutor& pool,
+             std::chrono::microseconds budget = std::chrono::microseconds(100));
+    virtual ~MapsPass();
+    MapsPass(const MapsPass&) = delete;
+    MapsPass& operator=(const MapsPass&) = delete;
+
+    // The hits of one map of the pass, on the task that takes it; may throw.
+    virtual std::shared_ptr<CTokenSearchResults> LookUp(const std::shared_ptr<CFullTextSearch>& map) = 0;
+
+private:
+    friend Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start);
+
+    static void Work(const std::shared_ptr<MapsPass>& pass);
+    static void Share(const std::shared_ptr<MapsPass>& pass);
+
+    // Each map is taken by one task, its slot written by that task alone.
+    const std::shared_ptr<const SearchMaps> m_maps;
+    Library::IExecutor& m_pool;
+    const std::chrono::microseconds m_budget;
+    Hits m_hits;
+    std::atomic<size_t> m_next{0};
+    std::atomic<size_t> m_done{0};
+    std::mutex m_failureMutex;
+    std::exception_ptr m_failure;
+    Library::CPromise<Hits> m_promise;
+};
+
+Library::CFuture<MapsPass::Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start);
 }  // namespace Search

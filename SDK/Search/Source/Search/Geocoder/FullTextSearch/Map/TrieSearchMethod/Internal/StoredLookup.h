@@ -7,6 +7,14 @@
 
 namespace Search
 {
+// The answer of every lookup that finds nothing, shared without an owners' count: most maps of a search hold one
+// for a word, and reading it writes nothing that the threads of other searches read.
+inline SharedTrieLookupAnswer NothingFound()
+{
+    static const TrieLookupAnswer nothing;
+    return SharedTrieLookupAnswer(SharedTrieLookupAnswer(), &nothing);
+}
+
 // A word lookup through a store of answers: the stored answer when there is one, else the walk's (into the
 // results it is given), stored unless the lookup was cancelled.
 template <class Walk>
@@ -15,9 +23,10 @@ SharedTrieLookupAnswer LookUpThroughStorage(CTrieResultStorage& storage, const T
 {
     if (SharedTrieLookupAnswer stored = storage.find(key))
         return stored;
-    auto answer = std::make_shared<TrieLookupAnswer>();
-    walk(answer->m_results);
-    UniteResults(answer->m_results, answer->m_all);
+    auto walked = std::make_shared<TrieLookupAnswer>();
+    walk(walked->m_results);
+    UniteResults(walked->m_results, walked->m_all);
+    SharedTrieLookupAnswer answer = walked->m_results.empty() ? NothingFound() : std::move(walked);
     if (!cancel.load(std::memory_order_relaxed))
         storage.store(key, answer);
     return answer;
