@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -23,6 +24,26 @@ namespace
 {
 using namespace std::chrono_literals;
 using Hits = std::vector<std::shared_ptr<Search::CTokenSearchResults>>;
+using Lookup =
+    std::function<std::shared_ptr<Search::CTokenSearchResults>(const std::shared_ptr<Search::CFullTextSearch>&)>;
+
+// A pass whose lookup is a function.
+class FunctionPass final : public Search::MapsPass
+{
+public:
+    FunctionPass(size_t maps, Lookup lookUp, Library::IExecutor& pool, std::chrono::microseconds budget)
+        : MapsPass(std::make_shared<const Search::SearchMaps>(maps), pool, budget), m_lookUp(std::move(lookUp))
+    {
+    }
+
+    std::shared_ptr<Search::CTokenSearchResults> LookUp(const std::shared_ptr<Search::CFullTextSearch>& map) override
+    {
+        return m_lookUp(map);
+    }
+
+private:
+    const Lookup m_lookUp;
+};
 
 // The common pool, counting the tasks posted to it.
 class CountingPool final : public Library::IExecutor
@@ -41,11 +62,14 @@ class MapLookupsTest : public ::testing::Test
 protected:
     void SetUp() override { Library::CThreadPoolManager::Initialize(); }
 
-    // Maps told apart by their place in the pass: the lookups see null search objects.
-    static Search::SearchMaps Maps(size_t count) { return Search::SearchMaps(count); }
+    // A pass over maps told apart by their place in it (the lookups see null search objects), posted to the pool.
+    Library::CFuture<Hits> LookUpMaps(size_t maps, Lookup lookUp, std::chrono::microseconds budget = 100us)
+    {
+        return Search::LookUpMaps(std::make_shared<FunctionPass>(maps, std::move(lookUp), m_pool, budget), m_pool);
+    }
 
     // A lookup that marks its hits with the map's number, after pause.
-    Search::MapLookup Numbered(std::chrono::milliseconds pause = 0ms)
+    Lookup Numbered(std::chrono::milliseconds pause = 0ms)
     {
         return [this, pause](const std::shared_ptr<Search::CFullTextSearch>&)
         {
@@ -75,18 +99,18 @@ protected:
 
 TEST_F(MapLookupsTest, QuickLookupsOfManyMapsTakeOneTaskAndComeInMapOrder)
 {
-    const Hits hits = Await(Search::LookUpMaps(Maps(21), Numbered(), m_pool, 1s));
+    const Hits hits = Await(LookUpMaps(21, Numbered(), 1s));
     ASSERT_EQ(hits.size(), 21u);
     for (size_t i = 0; i < hits.size(); ++i)
         EXPECT_EQ(hits[i]->m_languageIndex, i);
     EXPECT_EQ(m_pool.m_posts, 1);
-    EXPECT_TRUE(Await(Search::LookUpMaps(Maps(0), Numbered(), m_pool)).empty());
+    EXPECT_TRUE(Await(LookUpMaps(0, Numbered())).empty());
     EXPECT_EQ(m_pool.m_posts, 1);
 }
 
 TEST_F(MapLookupsTest, SlowLookupsAreSharedOutAmongWorkers)
 {
-    const Hits hits = Await(Search::LookUpMaps(Maps(8), Numbered(20ms), m_pool, 0us));
+    const Hits hits = Await(LookUpMaps(8, Numbered(20ms), 0us));
     ASSERT_EQ(hits.size(), 8u);
     for (const auto& hit : hits)
         EXPECT_NE(hit, nullptr);
@@ -97,15 +121,14 @@ TEST_F(MapLookupsTest, SlowLookupsAreSharedOutAmongWorkers)
 TEST_F(MapLookupsTest, ALookupThatThrowsFailsThePassAfterTheOtherMaps)
 {
     std::atomic<int> calls{0};
-    Library::CFuture<Hits> failed = Search::LookUpMaps(
-        Maps(5),
+    Library::CFuture<Hits> failed = LookUpMaps(
+        5,
         [&calls](const std::shared_ptr<Search::CFullTextSearch>&) -> std::shared_ptr<Search::CTokenSearchResults>
         {
             if (calls++ == 1)
                 throw std::runtime_error("unreadable trie");
             return std::make_shared<Search::CTokenSearchResults>();
-        },
-        m_pool);
+        });
     ASSERT_EQ(failed.WaitFor(20s), Library::EFutureStatus::Ready);
     EXPECT_THROW(failed.GetValue(), std::runtime_error);
     EXPECT_EQ(calls, 5);

@@ -7,28 +7,7 @@
 
 namespace Search
 {
-namespace
-{
 using Hits = MapsPass::Hits;
-
-// A pass whose lookup is a function.
-class FunctionPass final : public MapsPass
-{
-public:
-    FunctionPass(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool, std::chrono::microseconds budget)
-        : MapsPass(std::make_shared<const SearchMaps>(std::move(maps)), pool, budget), m_lookUp(std::move(lookUp))
-    {
-    }
-
-    std::shared_ptr<CTokenSearchResults> LookUp(const std::shared_ptr<CFullTextSearch>& map) override
-    {
-        return m_lookUp(map);
-    }
-
-private:
-    const MapLookup m_lookUp;
-};
-}  // namespace
 
 MapsPass::MapsPass(std::shared_ptr<const SearchMaps> maps, Library::IExecutor& pool, std::chrono::microseconds budget)
     : m_maps(std::move(maps)), m_pool(pool), m_budget(budget), m_hits(m_maps->size())
@@ -102,17 +81,5 @@ Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExec
         return Library::MakeExceptionalFuture<Hits>(std::current_exception());
     }
     return found;
-}
-
-Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& start,
-                                  Library::IExecutor& pool, std::chrono::microseconds budget)
-{
-    return LookUpMaps(std::make_shared<FunctionPass>(std::move(maps), std::move(lookUp), pool, budget), start);
-}
-
-Library::CFuture<Hits> LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
-                                  std::chrono::microseconds budget)
-{
-    return LookUpMaps(std::move(maps), std::move(lookUp), pool, pool, budget);
 }
 }  // namespace Search

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -25,20 +24,8 @@ class CTokenSearchResults;
 // lookups have run longer than budget hands the maps still left to one more task, which may do the same. Small
 // maps so cost a single hand-over, and large ones are still looked up side by side. The hits come in map order;
 // a lookup that throws fails the future once every map is done. The first task goes to start, the tasks that share
-// the maps out to pool.
-//
-//   Search::LookUpMaps(maps, [&](const auto& map) { return Hits(map); },
-//   Library::CThreadPoolManager::CommonThreadPool());
-using MapLookup = std::function<std::shared_ptr<CTokenSearchResults>(const std::shared_ptr<CFullTextSearch>&)>;
-Library::CFuture<std::vector<std::shared_ptr<CTokenSearchResults>>>
-LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& start, Library::IExecutor& pool,
-           std::chrono::microseconds budget = std::chrono::microseconds(100));
-Library::CFuture<std::vector<std::shared_ptr<CTokenSearchResults>>>
-LookUpMaps(SearchMaps maps, MapLookup lookUp, Library::IExecutor& pool,
-           std::chrono::microseconds budget = std::chrono::microseconds(100));
-
-// The same pass with its lookup as a class of its own: what the lookup needs is made with the pass in one
-// allocation, and the list of maps is shared with whoever else holds it, unchanged.
+// the maps out to the pass's pool. What the lookup needs is made with the pass in one allocation, and the list of
+// maps is shared with whoever else holds it, unchanged.
 //
 //   class Pass final : public Search::MapsPass { ... LookUp(map) override { return Hits(map); } };
 //   Search::LookUpMaps(std::make_shared<Pass>(std::make_shared<const Search::SearchMaps>(maps), pool), start);
