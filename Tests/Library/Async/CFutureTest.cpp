@@ -192,9 +192,9 @@ TEST(CPromiseTest, ValueSetAroundTheEndOfTheWaitersSpinEndsTheWait)
     }
 }
 
-// The first thread to block makes the wait state; threads that block just as the promise is fulfilled on
-// another must all be woken by it, whichever side comes first. A lost wake-up would leave a thread asleep
-// until its own deadline, well after the one the test gives the wake-ups.
+// Threads that park just as the promise is fulfilled on another must all be woken by it, whichever side comes
+// first. A lost wake-up would leave a thread asleep until its own deadline, well after the one the test gives
+// the wake-ups.
 TEST(CPromiseTest, EveryThreadBlockedWhileFulfillingWakes)
 {
     constexpr int kRounds = 200;

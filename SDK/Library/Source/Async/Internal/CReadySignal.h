@@ -1,28 +1,27 @@
 #pragma once
 
 #include "PAL/System/BriefSpin.h"
+#include "PAL/System/ParkOnWord.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <cstdint>
 
 namespace Library::Internal
 {
-// Wakes the threads that block until a state resolves. A waiter spins briefly before it blocks; the mutex and
-// condition variable are made by the first thread that has to block, so a state that nobody blocks on never has
-// them and resolving it costs one load here.
+// Wakes the threads that block until a state resolves. A waiter spins briefly, then parks on the signal's word;
+// resolving a state that nobody parked on costs one atomic step here and no system call.
 //
-// A blocking thread publishes the signal and then tests isReady under its mutex; the resolving thread makes
-// isReady true and then looks for the signal. Both steps are sequentially consistent, so at least one of the
-// two sees the other: either the blocking thread finds the state ready, or the resolving thread wakes it.
+// A parking thread marks the word and then tests isReady; the resolving thread makes isReady true and then marks
+// the word woken. Both steps are sequentially consistent, so at least one of the two sees the other: either the
+// parking thread finds the state ready, or the resolving thread finds the park mark and wakes it. The woken mark
+// stays, so a thread that parks after the wake finds the word changed and returns at once.
 class CReadySignal
 {
 public:
     CReadySignal() = default;
     CReadySignal(const CReadySignal&) = delete;
     CReadySignal& operator=(const CReadySignal&) = delete;
-    ~CReadySignal();
 
     template <class Ready> void Wait(Ready isReady) const
     {
@@ -30,9 +29,10 @@ public:
         {
             return;
         }
-        CSleep& sleep = Sleep();
-        std::unique_lock lock(sleep.m_mutex);
-        sleep.m_cvWoken.wait(lock, isReady);
+        while (!ReadyOrMarkedParked(isReady))
+        {
+            PAL::ParkWhileWordIs(m_word, kParked);
+        }
     }
 
     // True when isReady holds within the time.
@@ -47,24 +47,36 @@ public:
         {
             return true;
         }
-        CSleep& sleep = Sleep();
-        std::unique_lock lock(sleep.m_mutex);
-        return sleep.m_cvWoken.wait_until(lock, deadline, isReady);
+        while (!ReadyOrMarkedParked(isReady))
+        {
+            if (std::chrono::steady_clock::now() >= deadline)
+            {
+                return false;
+            }
+            PAL::ParkWhileWordIs(m_word, kParked, deadline);
+        }
+        return true;
     }
 
     // After isReady has become true.
-    void WakeAll() const;
+    void WakeAll() const
+    {
+        if ((m_word.fetch_or(kWoken) & kParked) != 0)
+        {
+            PAL::WakeParked(m_word);
+        }
+    }
 
 private:
-    struct CSleep
+    static constexpr std::uint32_t kParked = 1;
+    static constexpr std::uint32_t kWoken = 2;
+
+    // True when the state is ready; otherwise the word is marked and the caller may park on kParked.
+    template <class Ready> bool ReadyOrMarkedParked(Ready isReady) const
     {
-        std::mutex m_mutex;
-        std::condition_variable m_cvWoken;
-    };
+        return (m_word.fetch_or(kParked) & kWoken) != 0 || isReady();
+    }
 
-    // Made by the first caller.
-    CSleep& Sleep() const;
-
-    mutable std::atomic<CSleep*> m_pSleep{nullptr};
+    mutable std::atomic<std::uint32_t> m_word{0};
 };
 }  // namespace Library::Internal
