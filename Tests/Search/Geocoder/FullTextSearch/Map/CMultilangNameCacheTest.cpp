@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -105,6 +107,26 @@ TEST_F(CMultilangNameCacheTest, TablesAndNamesOutsideTheirSectionsGiveNothing)
     EXPECT_EQ(names.getMultilangNameOffset(m_lyingTable, 0), 0xFFFFFFFFu);
     EXPECT_EQ(names.getName(0x7FFFFFF0u), "");
     EXPECT_EQ(names.getName(0x7FFFFFF0u, 0, 1), "");
+}
+
+// Names of lengths around the bytes a first read takes, and a short one and a lying one that end the section: the
+// whole text each time, and nothing for a length byte that reaches past the section.
+TEST_F(CMultilangNameCacheTest, NamesOfEveryLengthUpToTheSectionEnd)
+{
+    MapWriter::SearchNames written;
+    std::vector<std::pair<uint32_t, std::string>> texts;
+    for (const std::string& text :
+         {std::string(), std::string(1, 'a'), std::string(62, 'b'), std::string(63, 'c'), std::string(64, 'd'),
+          std::string(200, 'e'), std::string(255, 'f'), std::string("end")})
+        texts.emplace_back(written.Add(text), text);
+    const uint32_t lying = written.AddRaw({40, 'a', 'b'});
+    MapWriter::SearchPackFile file;
+    file.sections[MapWriter::kSearchNamesSection] = written.GetBytes();
+    auto pack = OpenPack(file);
+    CMultilangNameCache names(*pack);
+    for (const auto& [offset, text] : texts)
+        EXPECT_EQ(names.getName(offset), Root::CString(text)) << text.size();
+    EXPECT_EQ(names.getName(lying), "");
 }
 
 TEST_F(CMultilangNameCacheTest, AnUnloadedPackHasNoNamesButKeepsItsLanguages)

@@ -1,5 +1,6 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchDataFactory.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CTrieDataCache.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 
 #include "MapWriter/Search/SearchMultiparent.h"
 #include "MapWriter/Search/SearchRecords.h"
@@ -150,7 +151,8 @@ TEST(CTrieSearchDataTest, FieldsOfCitiesStreetsAndPois)
     EXPECT_EQ(Decode(11, Type::AddressPoint, record)->getMultilangOffset(), 0xFFFFFFFFu);
 }
 
-// Cities 0 to 2, streets 0 to 1: street 0 has the city list [2, 0], street 1 the list [2, 7] whose 7 is no city.
+// Cities 0 to 2, streets 0 to 4: street 0 has the city list [2, 0], street 1 the list [2, 7] whose 7 is no city;
+// streets 2 to 4 a single city field: city 1, none (0xFFFFFFFF) and 9, which is no city.
 class ParentsTest : public MorvaTest::SearchPackFixture
 {
 protected:
@@ -166,6 +168,13 @@ protected:
         {
             MapWriter::SearchRecord street;
             street.city = MapWriter::MultiparentOffset(list);
+            MapWriter::AppendBytes(pack.sections[3],
+                                   MapWriter::EncodeSearchRecord(ESearchRecordLayout::StreetV11Client, street));
+        }
+        for (const uint32_t city : {1u, 0xFFFFFFFFu, 9u})
+        {
+            MapWriter::SearchRecord street;
+            street.city = city;
             MapWriter::AppendBytes(pack.sections[3],
                                    MapWriter::EncodeSearchRecord(ESearchRecordLayout::StreetV11Client, street));
         }
@@ -225,5 +234,26 @@ TEST_F(ParentsTest, ParentCitiesReadAsCities)
     std::vector<std::shared_ptr<Search::CSearchCity>> broken;
     EXPECT_FALSE(m_cache->getSearchType(Type::Street, 1)->getParents(*m_cache, Type::City, broken));
     EXPECT_TRUE(broken.empty());
+}
+// A single parent field is read as a list of one: appended, the known city standing for it; a field of none or of
+// no city empties the list and answers false.
+TEST_F(ParentsTest, ASingleParentIsAListOfOne)
+{
+    const std::shared_ptr<Search::CTrieSearchData> known = m_cache->getSearchType(Type::City, 1);
+    for (const std::shared_ptr<Search::CTrieSearchData>& given : {std::shared_ptr<Search::CTrieSearchData>(), known})
+    {
+        std::vector<std::shared_ptr<Search::CSearchCity>> cities{
+            Search::EntryOfType<Search::CSearchCity>(m_cache->getSearchType(Type::City, 0))};
+        EXPECT_TRUE(m_cache->getSearchType(Type::Street, 2)->getParents(*m_cache, Type::City, cities, given));
+        ASSERT_EQ(cities.size(), 2u);
+        EXPECT_EQ(cities[1]->m_index, 1u);
+        EXPECT_EQ(cities[1] == known, given == known);
+    }
+    for (const uint32_t street : {3u, 4u})
+    {
+        std::vector<std::shared_ptr<Search::CTrieSearchData>> parents{m_cache->getSearchType(Type::City, 0)};
+        EXPECT_FALSE(m_cache->getSearchType(Type::Street, street)->getParents(*m_cache, Type::City, parents));
+        EXPECT_TRUE(parents.empty());
+    }
 }
 }  // namespace

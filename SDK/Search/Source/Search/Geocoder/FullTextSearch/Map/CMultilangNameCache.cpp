@@ -2,11 +2,15 @@
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CSearchPack.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchPackError.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/Utils/ShortString.h"
 
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Search
 {
@@ -14,6 +18,29 @@ namespace
 {
 constexpr uint32_t kVariantSize = 5;
 constexpr uint32_t kMaxLanguages = 255;
+// The bytes a name's first read takes: its length byte and the whole text of most names.
+constexpr uint32_t kNameWindow = 64;
+
+// readShortString at the offset, its length and the start of its text in one read: nothing reads on after a name.
+bool ReadNameAt(CSearchBundle::Reader& reader, uint32_t offset, Root::CString& name)
+{
+    std::array<char, kNameWindow> window;
+    if (!reader.seekNames(offset))
+        return false;
+    const uint32_t size = std::min(kNameWindow, reader.remaining());
+    // Bytes past the name that the file cannot give do not fail it: it is read again by its length alone.
+    if (size == 0 || !reader.read(window.data(), size))
+        return reader.seekNames(offset) && reader.readShortString(name);
+    const uint32_t length = static_cast<uint8_t>(window[0]);
+    const uint32_t inWindow = std::min(length, size - 1);
+    std::string text(window.data() + 1, inWindow);
+    text.resize(length);
+    if (inWindow < length && !reader.read(text.data() + inWindow, length - inWindow))
+        return false;
+    StreamUtils::KeepValidUtf8(text);
+    name = Root::CString(std::move(text));
+    return true;
+}
 }  // namespace
 
 std::vector<MultilangNameEntry> GetMultilangNameEntries(CSearchBundle& bundle, uint32_t reference)
@@ -58,7 +85,7 @@ CMultilangNameCache::CMultilangNameCache(CSearchPack& pack) : m_bundle(pack)
     for (const uint32_t code : codes)
     {
         Root::CString text;
-        if (!reader->seekNames(code) || !reader->readShortString(text))
+        if (!ReadNameAt(*reader, code, text))
             RefusePack(pack.GetIso(), "the language code at name position " + std::to_string(code) + " cannot be read");
         try
         {
@@ -79,7 +106,7 @@ Root::CString CMultilangNameCache::getName(uint32_t offset)
         return {};
     auto reader = m_bundle.getReader();
     Root::CString name;
-    if (!reader || !reader->seekNames(offset) || !reader->readShortString(name))
+    if (!reader || !ReadNameAt(*reader, offset, name))
         return {};
     return name;
 }

@@ -4,6 +4,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/EntryOfType.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/INameCache.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace Search
@@ -28,11 +29,8 @@ bool CTrieSearchData::getParents(const CTrieDataCache& cache, SearchData::Type p
                                  std::vector<std::shared_ptr<Parent>>& parents,
                                  const std::shared_ptr<CTrieSearchData>& known) const
 {
-    std::vector<uint32_t> indexes;
-    if (!cache.getMultiparents(getParentIndex(parentType), indexes, parentType))
-        return true;
     const bool knownType = known && known->getType() == parentType;
-    for (const uint32_t index : indexes)
+    const auto add = [&](uint32_t index)
     {
         std::shared_ptr<CTrieSearchData> read =
             knownType && known->m_index == index ? known : cache.getSearchType(parentType, index);
@@ -47,8 +45,16 @@ bool CTrieSearchData::getParents(const CTrieDataCache& cache, SearchData::Type p
             return false;
         }
         parents.push_back(std::move(parent));
-    }
-    return true;
+        return true;
+    };
+    // A single parent, as most entries have, is read without a list of indexes.
+    const uint32_t word = getParentIndex(parentType);
+    if (!IsMultiparentOffset(word))
+        return add(word);
+    std::vector<uint32_t> indexes;
+    if (!cache.getMultiparents(word, indexes, parentType))
+        return true;
+    return std::all_of(indexes.begin(), indexes.end(), add);
 }
 
 template bool CTrieSearchData::getParents(const CTrieDataCache&, SearchData::Type,
