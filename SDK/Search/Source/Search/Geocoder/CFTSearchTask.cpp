@@ -129,7 +129,7 @@ std::vector<Root::CString> CFTSearchTask::Tokens(const Root::CString& input)
     constexpr size_t kUsualWords = 8;
     std::vector<Root::CString> tokens;
     tokens.reserve(kUsualWords);
-    StringUtils::getTokens(StringUtils::toUpperAscii(input), tokens, StringUtils::TOKEN_DELIMITERS_CSTRING);
+    StringUtils::getUpperAsciiTokens(input, tokens);
     return tokens;
 }
 

@@ -83,12 +83,28 @@ TEST(StringUtilsTest, SplittingIntoTokens)
     const Root::CString sameDelimiters(StringUtils::TOKEN_DELIMITERS_CSTRING.GetBuffer());
     for (char c = 1; c > 0; ++c)
     {
-        const Root::CString text(std::string{c, 'A', c, 'B', c, c, 'C'});
+        const Root::CString text(std::string{c, 'A', c, 'b', c, c, 'C'});
         Tokens bytes;
         Tokens decoded;
         StringUtils::getTokens(text, bytes, StringUtils::TOKEN_DELIMITERS_CSTRING);
         StringUtils::getTokens(text, decoded, sameDelimiters);
         EXPECT_EQ(bytes, decoded) << "character " << int(c);
+
+        // Split first and folded word by word, as the folded text splits.
+        Tokens upper;
+        Tokens ofUpper;
+        StringUtils::getUpperAsciiTokens(text, upper);
+        StringUtils::getTokens(StringUtils::toUpperAscii(text), ofUpper, sameDelimiters);
+        EXPECT_EQ(upper, ofUpper) << "character " << int(c);
+    }
+    for (const Root::CString& text : {Root::CString("avenue Albert-ii, 9"), Text(U"stra\u00DFe\u00A0\u00E9t\u00E9 2"),
+                                      Root::CString(" ,. "), Root::CString("")})
+    {
+        Tokens upper{"kept"};
+        Tokens ofUpper{"kept"};
+        StringUtils::getUpperAsciiTokens(text, upper);
+        StringUtils::getTokens(StringUtils::toUpperAscii(text), ofUpper, StringUtils::TOKEN_DELIMITERS_CSTRING);
+        EXPECT_EQ(upper, ofUpper) << text;
     }
 
     EXPECT_EQ(StringUtils::getToken("  A B", 0, StringUtils::TOKEN_DELIMITERS_CSTRING), "A");

@@ -1,7 +1,9 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/CFullTextSearch.h"
+#include "Search/Source/Search/Geocoder/SearchWork.h"
 
+#include "Library/Source/Async/Async.h"
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/IExecutor.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -17,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // The lookups of a pass over its maps: one task for quick ones, more only for slow ones, hits in map order.
@@ -116,6 +119,28 @@ TEST_F(MapLookupsTest, SlowLookupsAreSharedOutAmongWorkers)
         EXPECT_NE(hit, nullptr);
     EXPECT_GT(m_pool.m_posts, 1);
     EXPECT_GT(m_threads.size(), 1u);
+}
+
+TEST_F(MapLookupsTest, LookupsAskedForBySearchWorkRunOnItsWorkerAtOnceAndElsewhereArePosted)
+{
+    const auto pass = [this] { return std::make_shared<FunctionPass>(3, Numbered(), m_pool, 1s); };
+    Library::CFuture<std::pair<std::thread::id, bool>> asked =
+        Library::Async("Work", Search::SearchWork::Posted(),
+                       [&pass]
+                       {
+                           const Library::CFuture<Hits> hits = Search::LookUpMapsHere(pass());
+                           return std::pair(std::this_thread::get_id(), hits.IsReady());
+                       });
+    ASSERT_EQ(asked.WaitFor(20s), Library::EFutureStatus::Ready);
+    const auto [worker, ready] = asked.GetValue();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(m_threads, std::set<std::thread::id>{worker});
+
+    m_threads.clear();
+    EXPECT_EQ(Await(Search::LookUpMapsHere(pass())).size(), 3u);
+    EXPECT_EQ(m_threads.size(), 1u);
+    EXPECT_FALSE(m_threads.contains(std::this_thread::get_id()));
+    EXPECT_EQ(m_pool.m_posts, 0) << "only a pass's shared tasks go to its pool";
 }
 
 TEST_F(MapLookupsTest, ALookupThatThrowsFailsThePassAfterTheOtherMaps)

@@ -80,12 +80,17 @@ bool IsAscii(const Root::CString& s)
 }
 
 // ASCII text as no folding changes it: its upper case alone.
-Root::CString UpperOfAscii(const Root::CString& s)
+Root::CString UpperOfAscii(std::string_view bytes)
 {
-    std::string upper(s.GetBuffer(), s.GetBufferSize());
+    std::string upper(bytes);
     for (char& c : upper)
         c = static_cast<char>(UpperAscii(static_cast<unsigned char>(c)));
     return Root::CString(std::move(upper));
+}
+
+Root::CString UpperOfAscii(const Root::CString& s)
+{
+    return UpperOfAscii(std::string_view(s.GetBuffer(), s.GetBufferSize()));
 }
 
 int Length(const Root::CString& s)
@@ -167,23 +172,45 @@ void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions,
                  { positions.emplace_back(begin, end); });
 }
 
+namespace
+{
+// Hands each token of ASCII text split at the usual delimiters to take as its bytes: they are walked, not decoded.
+template <class Take> void ForEachAsciiToken(const Root::CString& s, Take take)
+{
+    const std::string_view bytes(s.GetBuffer(), s.GetBufferSize());
+    const auto delimiter = [](char c) { return kAsciiDelimiters[static_cast<unsigned char>(c)]; };
+    for (auto it = std::find_if_not(bytes.begin(), bytes.end(), delimiter); it != bytes.end();)
+    {
+        const auto end = std::find_if(it, bytes.end(), delimiter);
+        take(std::string_view(it, end));
+        it = std::find_if_not(end, bytes.end(), delimiter);
+    }
+}
+}  // namespace
+
 void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters)
 {
-    // Most queries are ASCII and split at the usual delimiters: their bytes are walked, not decoded.
+    // Most queries are ASCII and split at the usual delimiters.
     if (&delimiters == &TOKEN_DELIMITERS_CSTRING && IsAscii(s))
     {
-        const std::string_view bytes(s.GetBuffer(), s.GetBufferSize());
-        const auto delimiter = [](char c) { return kAsciiDelimiters[static_cast<unsigned char>(c)]; };
-        for (auto it = std::find_if_not(bytes.begin(), bytes.end(), delimiter); it != bytes.end();)
-        {
-            const auto end = std::find_if(it, bytes.end(), delimiter);
-            tokens.emplace_back(&*it, static_cast<int>(end - it));
-            it = std::find_if_not(end, bytes.end(), delimiter);
-        }
+        ForEachAsciiToken(s, [&tokens](std::string_view token)
+                          { tokens.emplace_back(token.data(), static_cast<int>(token.size())); });
         return;
     }
     ForEachToken(s, delimiters,
                  [&tokens](Root::Utf8Iterator begin, Root::Utf8Iterator end) { tokens.emplace_back(begin, end); });
+}
+
+void getUpperAsciiTokens(const Root::CString& s, std::vector<Root::CString>& tokens)
+{
+    if (!IsAscii(s))
+    {
+        getTokens(toUpperAscii(s), tokens, TOKEN_DELIMITERS_CSTRING);
+        return;
+    }
+    // No delimiter is a letter: ASCII text splits the same before its upper case as after it, and each word is
+    // folded in its own short string rather than the whole text in a copy.
+    ForEachAsciiToken(s, [&tokens](std::string_view token) { tokens.push_back(UpperOfAscii(token)); });
 }
 
 Root::CString getToken(const Root::CString& s, unsigned char index, const Root::CString& delimiters)

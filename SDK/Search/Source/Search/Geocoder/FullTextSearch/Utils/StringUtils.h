@@ -52,6 +52,8 @@ Root::Utf8Iterator findFirstNotOf(Root::Utf8Iterator begin, Root::Utf8Iterator e
 // Appends the runs of non-delimiters of s.
 void getTokensPos(const Root::CString& s, std::vector<TokenPosition>& positions, const Root::CString& delimiters);
 void getTokens(const Root::CString& s, std::vector<Root::CString>& tokens, const Root::CString& delimiters);
+// Appends the tokens of toUpperAscii(s) at the search's delimiters, as getTokens of that copy would.
+void getUpperAsciiTokens(const Root::CString& s, std::vector<Root::CString>& tokens);
 // The index-th token, empty when there are fewer.
 Root::CString getToken(const Root::CString& s, unsigned char index, const Root::CString& delimiters);
 Root::CString removeAllDelimiters(const Root::CString& s);

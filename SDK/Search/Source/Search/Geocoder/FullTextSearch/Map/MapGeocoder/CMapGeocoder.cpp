@@ -206,21 +206,17 @@ bool CMapGeocoder::HasMaps() const
 
 std::shared_ptr<const SearchMaps> CMapGeocoder::MapsFor(const CSearchRequest& request) const
 {
-    const auto passes = [&request](const auto& entry)
-    {
-        const OpenMap& open = entry.second;
-        return CheckRequestRegion(request, open.m_search->pack().GetIso(), open.m_region) &&
-               CheckRequestBoundary(request, open.m_search->pack().GetBoundary());
-    };
+    const auto passes = [&request](const CheckedMap& map)
+    { return CheckRequestRegion(request, map.m_iso, map.m_region) && CheckRequestBoundary(request, map.m_boundary); };
     const std::lock_guard lock(m_mutex);
     // Most requests pass every map: they share the list of all of them.
-    if (std::all_of(m_maps.begin(), m_maps.end(), passes))
+    if (std::all_of(m_checked.begin(), m_checked.end(), passes))
         return m_listed;
     auto searched = std::make_shared<SearchMaps>();
-    for (const auto& entry : m_maps)
+    for (size_t map = 0; map < m_checked.size(); ++map)
     {
-        if (passes(entry))
-            searched->push_back(entry.second.m_search);
+        if (passes(m_checked[map]))
+            searched->push_back((*m_listed)[map]);
     }
     return searched;
 }
@@ -229,9 +225,15 @@ void CMapGeocoder::ListMaps()
 {
     auto listed = std::make_shared<SearchMaps>();
     listed->reserve(m_maps.size());
+    std::vector<CheckedMap> checked;
+    checked.reserve(m_maps.size());
     for (const auto& [iso, open] : m_maps)
+    {
         listed->push_back(open.m_search);
+        checked.push_back({open.m_search->pack().GetIso(), open.m_region, open.m_search->pack().GetBoundary()});
+    }
     m_listed = std::move(listed);
+    m_checked = std::move(checked);
 }
 
 bool CMapGeocoder::IsAmerican(const Library::CIso& iso) const
@@ -290,10 +292,8 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
-    Library::CFuture<std::vector<TokenResults>> looked =
-        LookUpMaps(std::make_shared<PassLookups>(MapsFor(request), running, CFullTextSearch::LookupKeys(task, *words),
-                                                 method, language),
-                   SearchWork::Here());
+    Library::CFuture<std::vector<TokenResults>> looked = LookUpMapsHere(std::make_shared<PassLookups>(
+        MapsFor(request), running, CFullTextSearch::LookupKeys(task, *words), method, language));
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)
         {

@@ -70,6 +70,13 @@ private:
         std::shared_ptr<CFullTextSearch> m_search;
         MapRegion m_region;
     };
+    // What a request's checks read of an open map: they walk these alone, not the maps.
+    struct CheckedMap
+    {
+        Library::CIso m_iso;
+        MapRegion m_region;
+        Library::LONGRECT m_boundary;
+    };
 
     // Opens the packs of maps the manager holds, unless their release was announced meanwhile.
     void Open(const MapReader::MapList& maps);
@@ -89,6 +96,8 @@ private:
     std::map<Library::CIso, OpenMap> m_maps;
     // Every open map in code order, never changed once made: the passes that take every map share it.
     std::shared_ptr<const SearchMaps> m_listed = std::make_shared<const SearchMaps>();
+    // What the checks read of each listed map, in the same order.
+    std::vector<CheckedMap> m_checked;
     // Maps announced for release and not loaded since.
     std::set<Library::CIso> m_released;
     ResultSources m_sources;

@@ -1,5 +1,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/MapGeocoder/MapLookups.h"
 
+#include "Search/Source/Search/Geocoder/SearchWork.h"
+
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/IExecutor.h"
 
@@ -67,19 +69,32 @@ void MapsPass::Work(const std::shared_ptr<MapsPass>& pass)
     }
 }
 
-Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start)
+Library::CFuture<Hits> MapsPass::Start(std::shared_ptr<MapsPass> pass, Library::IExecutor* start)
 {
     if (pass->m_maps->empty())
         return Library::MakeReadyFuture(Hits());
     Library::CFuture<Hits> found = pass->m_promise.GetFuture();
     try
     {
-        start.Post("SearchMaps", 0, 0, [pass = std::move(pass)] { MapsPass::Work(pass); });
+        if (start != nullptr)
+            start->Post("SearchMaps", 0, 0, [pass = std::move(pass)] { MapsPass::Work(pass); });
+        else
+            MapsPass::Work(pass);
     }
     catch (...)
     {
         return Library::MakeExceptionalFuture<Hits>(std::current_exception());
     }
     return found;
+}
+
+Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start)
+{
+    return MapsPass::Start(std::move(pass), &start);
+}
+
+Library::CFuture<Hits> LookUpMapsHere(std::shared_ptr<MapsPass> pass)
+{
+    return MapsPass::Start(std::move(pass), SearchWork::RunsSearchWork() ? nullptr : &SearchWork::Posted());
 }
 }  // namespace Search

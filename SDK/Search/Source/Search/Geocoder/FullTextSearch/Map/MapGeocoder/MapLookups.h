@@ -45,7 +45,10 @@ public:
 
 private:
     friend Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start);
+    friend Library::CFuture<Hits> LookUpMapsHere(std::shared_ptr<MapsPass> pass);
 
+    // The first task posted to start, or run on the caller without one.
+    static Library::CFuture<Hits> Start(std::shared_ptr<MapsPass> pass, Library::IExecutor* start);
     static void Work(const std::shared_ptr<MapsPass>& pass);
     static void Share(const std::shared_ptr<MapsPass>& pass);
 
@@ -62,4 +65,7 @@ private:
 };
 
 Library::CFuture<MapsPass::Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start);
+// LookUpMaps(pass, SearchWork::Here()) without a function for the first task where it runs at once: on search work
+// that task runs on the caller before this returns, elsewhere it is posted.
+Library::CFuture<MapsPass::Hits> LookUpMapsHere(std::shared_ptr<MapsPass> pass);
 }  // namespace Search
