@@ -34,6 +34,10 @@ public:
     ~CSearchPack() override;
 
     ReaderPtr getReader() override;
+    // Exactly size bytes of the section from pos on, under the pack's lock, without a reader: false when the
+    // section does not hold them or the pack is unloaded. A reader of the calling thread still reads from its own
+    // position afterwards.
+    bool ReadAt(ESearchPackSection section, uint32_t pos, void* destination, uint32_t size);
     void Unload() override;
     bool IsUnloaded() override;
 
