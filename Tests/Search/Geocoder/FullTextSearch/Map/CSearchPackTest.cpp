@@ -312,6 +312,22 @@ TEST_F(CSearchPackTest, AnUnloadedPackGivesNoReaderAndWaitsForTheReadersOfOtherT
     EXPECT_EQ(pack->getReader(), nullptr);
 }
 
+// While an unload waits for a reader of another thread, the pack is not unloaded yet, and asking does not wait.
+TEST_F(CSearchPackTest, APackIsUnloadedOnceItsUnloadEnds)
+{
+    const auto pack = Open(SmallPack());
+    auto reader = pack->getReader();
+    std::future<void> unload = std::async(std::launch::async, [&pack] { pack->Unload(); });
+    EXPECT_EQ(unload.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    std::future<bool> asked = std::async(std::launch::async, [&pack] { return pack->IsUnloaded(); });
+    const bool answered = asked.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    reader.reset();
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(asked.get());
+    ASSERT_EQ(unload.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(pack->IsUnloaded());
+}
+
 // The next thread builds its reader where the last one lived as soon as the lock is given up: a reader that
 // touched its storage after that would cancel the next one's hold, whose thread then ends holding the lock.
 TEST_F(CSearchPackTest, ReadersTakenInTurnOnSeveralThreadsAllGiveTheLockBack)

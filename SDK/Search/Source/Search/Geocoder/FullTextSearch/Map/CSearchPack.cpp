@@ -285,11 +285,11 @@ void CSearchPack::Unload()
     std::lock_guard lock(m_mutex);
     m_pFile.reset();
     m_pPositioned = nullptr;
+    m_bUnloaded.store(true, std::memory_order_release);
 }
 
 bool CSearchPack::IsUnloaded()
 {
-    std::lock_guard lock(m_mutex);
-    return m_pFile == nullptr;
+    return m_bUnloaded.load(std::memory_order_acquire);
 }
 }  // namespace Search
