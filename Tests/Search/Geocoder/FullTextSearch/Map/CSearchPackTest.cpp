@@ -231,6 +231,27 @@ TEST_F(CSearchPackTest, ANestedReaderDoesNotMoveTheOuterReadersPosition)
     EXPECT_EQ(std::string(ab, 2), "ab");
 }
 
+TEST_F(CSearchPackTest, AReadAtStaysInsideItsSectionAndLeavesAReadersPosition)
+{
+    const auto pack = Open(SmallPack());
+    auto reader = pack->getReader();
+    ASSERT_TRUE(reader->seekNames(1));
+    char cde[3] = {};
+    ASSERT_TRUE(pack->ReadAt(ESearchPackSection::Names, 4, cde, 3));
+    EXPECT_EQ(std::string(cde, 3), "cde");
+    char ab[2] = {};
+    ASSERT_TRUE(reader->read(ab, 2));
+    EXPECT_EQ(std::string(ab, 2), "ab");
+    char c = 0;
+    EXPECT_FALSE(pack->ReadAt(ESearchPackSection::Names, 6, &c, 2));  // the hierarchy byte follows
+    EXPECT_TRUE(pack->ReadAt(ESearchPackSection::Names, 7, &c, 0));
+    EXPECT_FALSE(pack->ReadAt(ESearchPackSection::Names, 8, &c, 0));
+    EXPECT_FALSE(pack->ReadAt(static_cast<ESearchPackSection>(Search::SearchPackLayout::kSectionCount), 0, &c, 0));
+    reader.reset();
+    pack->Unload();
+    EXPECT_FALSE(pack->ReadAt(ESearchPackSection::Names, 0, &c, 1));
+}
+
 // Readers live in storage of the pack while a thread holds a few, and on the heap beyond: however many a thread
 // holds, each reads from its own position, and the storage is taken again once they end.
 TEST_F(CSearchPackTest, ManyReadersAtOnceEachKeepTheirPosition)
@@ -289,6 +310,22 @@ TEST_F(CSearchPackTest, AnUnloadedPackGivesNoReaderAndWaitsForTheReadersOfOtherT
     ASSERT_EQ(unload.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_TRUE(pack->IsUnloaded());
     EXPECT_EQ(pack->getReader(), nullptr);
+}
+
+// While an unload waits for a reader of another thread, the pack is not unloaded yet, and asking does not wait.
+TEST_F(CSearchPackTest, APackIsUnloadedOnceItsUnloadEnds)
+{
+    const auto pack = Open(SmallPack());
+    auto reader = pack->getReader();
+    std::future<void> unload = std::async(std::launch::async, [&pack] { pack->Unload(); });
+    EXPECT_EQ(unload.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    std::future<bool> asked = std::async(std::launch::async, [&pack] { return pack->IsUnloaded(); });
+    const bool answered = asked.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    reader.reset();
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(asked.get());
+    ASSERT_EQ(unload.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(pack->IsUnloaded());
 }
 
 // The next thread builds its reader where the last one lived as soon as the lock is given up: a reader that

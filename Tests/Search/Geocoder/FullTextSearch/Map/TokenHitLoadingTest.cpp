@@ -230,6 +230,24 @@ TEST_F(TokenHitLoadingTest, AJoinedWordReadsTheHitsOfItsPartnersEntriesAsLoading
     EXPECT_FALSE(LoadFor("ANY", Type::Street, {all[1]}).has_value());
 }
 
+// A word of streets 0 to 3 whose last record stands for many or every street: its partners' records cannot be
+// read alone.
+TEST_F(TokenHitLoadingTest, AWordWithARecordOfManyEntriesAfterOthersIsReadWhole)
+{
+    for (const bool every : {false, true})
+    {
+        MapWriter::SearchIndexBuilder builder(11, {"und"}, 1);
+        builder.Index().hierarchy[3] = std::vector<uint8_t>{};
+        for (int street = 0; street < 4; ++street)
+            builder.Add(3, {SearchRecord{}, {{0, "Street", {U"STREET"}}}});
+        builder.AddToken(3, U"STREET", {.target = every ? 0xFFFFFFFFu : builder.AddMultiparentList({1, 3})});
+        m_search = Search::CFullTextSearch::Open(WritePack(builder.LayOut().pack), Library::CIso("mco"));
+        const std::vector<Search::CReducedTokenAttributes> all = Load("STREET", Type::Street).m_tokens;
+        ASSERT_EQ(Targets(all), (std::vector<uint32_t>{0, 1, 2, 3})) << every;
+        EXPECT_FALSE(LoadFor("STREET", Type::Street, {all[1]}).has_value()) << every;
+    }
+}
+
 // Street records of three words, in word order: STRAND of streets 0 to 2 (records 0 to 2), STRAP of street 2
 // (record 3), STRIDE of streets 2 to 5 (records 4 to 7). Hits of STRAND and STRIDE are two blocks, street 2 in both.
 TEST_F(TokenHitLoadingTest, APartnersEntryIsReadInEveryBlockOfTheWord)

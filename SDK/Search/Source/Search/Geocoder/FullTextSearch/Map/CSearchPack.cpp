@@ -264,16 +264,32 @@ CSearchBundle::ReaderPtr CSearchPack::getReader()
     return ReaderPtr(new SearchPackReader(*this, std::move(lock), SearchPackReader::kOnHeap));
 }
 
+bool CSearchPack::ReadAt(ESearchPackSection section, uint32_t pos, void* destination, uint32_t size)
+{
+    const auto index = static_cast<size_t>(section);
+    if (index >= Layout::kSectionCount || uint64_t(pos) + size > m_sectionSizes[index])
+        return false;
+    const std::lock_guard lock(m_mutex);
+    if (!m_pFile)
+        return false;
+    if (size == 0)
+        return true;
+    // The file position moves: a reader of this thread seeks back before it reads.
+    m_pPositioned = nullptr;
+    return StreamUtils::seekBinary(m_pFile.get(), m_sectionStarts[index] + pos) &&
+           StreamUtils::readBinary(m_pFile.get(), destination, size);
+}
+
 void CSearchPack::Unload()
 {
     std::lock_guard lock(m_mutex);
     m_pFile.reset();
     m_pPositioned = nullptr;
+    m_bUnloaded.store(true, std::memory_order_release);
 }
 
 bool CSearchPack::IsUnloaded()
 {
-    std::lock_guard lock(m_mutex);
-    return m_pFile == nullptr;
+    return m_bUnloaded.load(std::memory_order_acquire);
 }
 }  // namespace Search

@@ -7,6 +7,7 @@
 #include "Library/Source/Geo/LongRect.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,10 @@ public:
     ~CSearchPack() override;
 
     ReaderPtr getReader() override;
+    // Exactly size bytes of the section from pos on, under the pack's lock, without a reader: false when the
+    // section does not hold them or the pack is unloaded. A reader of the calling thread still reads from its own
+    // position afterwards.
+    bool ReadAt(ESearchPackSection section, uint32_t pos, void* destination, uint32_t size);
     void Unload() override;
     bool IsUnloaded() override;
 
@@ -60,6 +65,8 @@ private:
 
     std::recursive_mutex m_mutex;
     std::shared_ptr<Library::CFile> m_pFile;
+    // Set once the file is let go, under the lock: asking needs no lock, as the joins ask after every assignment.
+    std::atomic<bool> m_bUnloaded{false};
     // The reader whose position the calling thread's file position is; only the lock's holder looks at it.
     const SearchPackReader* m_pPositioned = nullptr;
     // Where the lock's holder keeps its readers, which a lookup takes one after another; only it looks at them.

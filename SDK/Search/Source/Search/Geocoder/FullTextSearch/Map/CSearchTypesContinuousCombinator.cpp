@@ -4,6 +4,7 @@
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieDataContainers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -90,6 +91,13 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
         }
         std::fill_n(m_counts.begin(), size_t(m_allWordsMask) + 1, 0);
         const CSearchHierarchyNode* node = hierarchy.node(type);
+        // The lower types with assignments, which every run of this type tries: most types have none.
+        uint32_t lowerWithEntries = 0;
+        for (uint32_t lower = 0; lower < type; ++lower)
+        {
+            if (!m_entries[lower].empty())
+                lowerWithEntries |= 1u << lower;
+        }
         for (uint32_t start = 0; start < m_words; ++start)
         {
             if (!Reaches(start, type))
@@ -101,8 +109,9 @@ bool CSearchTypesContinuousCombinator::_initType(const SearchHierarchy& hierarch
                 if (mask == m_allWordsMask && !m_allowedTypes.test(type))
                     continue;
                 Append(type, mask, nullptr, start, end);
-                for (uint32_t lower = 0; lower < type; ++lower)
+                for (uint32_t lowers = lowerWithEntries; lowers != 0; lowers &= lowers - 1)
                 {
+                    const auto lower = static_cast<uint32_t>(std::countr_zero(lowers));
                     for (const Entry& lowerEntry : m_entries[lower])
                     {
                         if ((lowerEntry.mask & mask) != 0)

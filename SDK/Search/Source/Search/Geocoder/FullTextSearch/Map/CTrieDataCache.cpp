@@ -60,10 +60,7 @@ bool CTrieDataCache::readRecords(ESearchPackSection section, uint32_t recordSize
     const uint64_t size = uint64_t(count) * recordSize;
     if (!fitsSection(section, recordSize, first, count) || size > destination.size())
         return false;
-    auto reader = m_pack.getReader();
-    if (!reader || (size > 0 && !reader->seek(section, static_cast<uint32_t>(start))))
-        return false;
-    return reader->read(destination.data(), static_cast<uint32_t>(size));
+    return m_pack.ReadAt(section, static_cast<uint32_t>(start), destination.data(), static_cast<uint32_t>(size));
 }
 
 bool CTrieDataCache::readBlock(ESearchPackSection section, uint32_t recordSize, uint32_t first, uint32_t count,

@@ -265,11 +265,25 @@ bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type par
     const bool pickBest = IsCategoryType(type) && search.dataCache().typeInfo(parentType).m_reduceFlag != 0;
     const std::vector<std::pair<uint32_t, uint32_t>>& ranges = entry.m_parentRanges.at(parentSlot);
     const std::vector<uint32_t>& indices = entry.m_parentIndices.at(parentSlot);
+    // A hit is kept once at most unless every parent is chained in and some entry has several: the hits kept are
+    // then written over those read, else gathered in a list of their own.
+    const bool inPlace =
+        !chainEvery ||
+        std::all_of(ranges.begin(), ranges.end(), [](const std::pair<uint32_t, uint32_t>& r) { return r.second <= 1; });
     std::vector<CExtendedTokenAttributes> out;
+    size_t kept = 0;
     const auto accumulate = [&](const CExtendedTokenAttributes& x, size_t y)
     {
-        AccumulateTokenAttributes(x, parents[y], info, out);
-        out.back().m_parentLinks[parentSlot] = static_cast<uint32_t>(y);
+        if (!inPlace)
+        {
+            AccumulateTokenAttributes(x, parents[y], info, out);
+            out.back().m_parentLinks[parentSlot] = static_cast<uint32_t>(y);
+            return;
+        }
+        // x may be the hit written: the chained hit is made first.
+        CExtendedTokenAttributes& hit = hits[kept++];
+        hit = ChainedTokenAttributes(x, parents[y], info);
+        hit.m_parentLinks[parentSlot] = static_cast<uint32_t>(y);
     };
     size_t cursor = 0;
     for (const CExtendedTokenAttributes& x : hits)
@@ -309,7 +323,10 @@ bool Reduce(CFullTextSearch& search, SearchData::Type type, SearchData::Type par
         if (chosen != parents.size())
             accumulate(x, chosen);
     }
-    hits = std::move(out);
+    if (inPlace)
+        hits.resize(kept);
+    else
+        hits = std::move(out);
     return !cancel.load(std::memory_order_relaxed) && !hits.empty();
 }
 

@@ -71,10 +71,10 @@ MultiTargetTokenAttributes JoinTokenResults(const MultiTargetTokenAttributes& m1
     return {m1.m_target, m1.m_cost + m2.m_cost, std::max(m1.m_maxTokenCost, m2.m_maxTokenCost)};
 }
 
-void AccumulateTokenAttributes(const CExtendedTokenAttributes& child, const CExtendedTokenAttributes& parent,
-                               const SearchDataInfo& info, std::vector<CExtendedTokenAttributes>& out)
+CExtendedTokenAttributes ChainedTokenAttributes(const CExtendedTokenAttributes& child,
+                                                const CExtendedTokenAttributes& parent, const SearchDataInfo& info)
 {
-    CExtendedTokenAttributes& hit = out.emplace_back(child);
+    CExtendedTokenAttributes hit = child;
     hit.m_languageClass = static_cast<uint8_t>(child.m_languageClass + parent.m_languageClass);
     hit.m_worstLanguageClass = std::max(child.m_worstLanguageClass, parent.m_worstLanguageClass);
     hit.m_chainCost = child.m_chainCost + parent.m_chainCost;
@@ -83,6 +83,13 @@ void AccumulateTokenAttributes(const CExtendedTokenAttributes& child, const CExt
         SetPriorityToData(hit.m_tokenData, GetPriorityFromData(parent.m_tokenData));
     if (info.m_hasCoarsePosition == 0)
         hit.m_coarsePosition = parent.m_coarsePosition;
+    return hit;
+}
+
+void AccumulateTokenAttributes(const CExtendedTokenAttributes& child, const CExtendedTokenAttributes& parent,
+                               const SearchDataInfo& info, std::vector<CExtendedTokenAttributes>& out)
+{
+    out.push_back(ChainedTokenAttributes(child, parent, info));
 }
 
 template <class Hit> void FilterUniqueTargets(std::vector<Hit>& hits, bool byTarget)

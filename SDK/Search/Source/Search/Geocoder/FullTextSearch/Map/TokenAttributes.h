@@ -111,9 +111,12 @@ CReducedTokenAttributes JoinTokenResults(const CReducedTokenAttributes& a, const
 CReducedTokenAttributes JoinTokenResults(const CReducedTokenAttributes& a, const MultiTargetTokenAttributes& m);
 MultiTargetTokenAttributes JoinTokenResults(const MultiTargetTokenAttributes& m1, const MultiTargetTokenAttributes& m2);
 
-// Appends the child hit with the parent hit chained in: language classes summed (the worst kept), chain costs
-// summed, the greater token cost; the parent's priority when the child's type does not reduce, its coarse
-// position when the child's type has none. The caller links the parent.
+// The child hit with the parent hit chained in: language classes summed (the worst kept), chain costs summed, the
+// greater token cost; the parent's priority when the child's type does not reduce, its coarse position when the
+// child's type has none. The caller links the parent.
+CExtendedTokenAttributes ChainedTokenAttributes(const CExtendedTokenAttributes& child,
+                                                const CExtendedTokenAttributes& parent, const SearchDataInfo& info);
+// Appends that hit to out.
 void AccumulateTokenAttributes(const CExtendedTokenAttributes& child, const CExtendedTokenAttributes& parent,
                                const SearchDataInfo& info, std::vector<CExtendedTokenAttributes>& out);
 

@@ -237,20 +237,22 @@ bool CTrieDataLoader::getReducedTokenAttributesOf(SearchData::Type type,
             return false;
         const size_t count = end - start;
         const auto targetAt = [&](size_t at) { return layout.ReadTarget(records + at * recordSize); };
-        // Ascending in the order of CTokenTargetMultilangTokenMaskComparator, none for every entry or many (their
-        // targets alone have the top bit set). Most entries have one record: the rest of the order is read only
-        // for a record of the entry before.
-        const uint8_t* record = records;
-        for (size_t at = 0; at < count; ++at, record += recordSize)
+        // Ascending in the order of CTokenTargetMultilangTokenMaskComparator. Most entries have one record: the
+        // rest of the order is read only for a record of the entry before.
+        const uint8_t* const recordsEnd = records + count * recordSize;
+        for (const uint8_t* record = records; record != recordsEnd; record += recordSize)
         {
             const uint32_t target = layout.ReadTarget(record);
-            if (static_cast<int32_t>(target) < 0 || target < previousTarget)
-                return false;
-            if (target == previousTarget &&
-                OrderInEntry(layout, record) < (at > 0 ? OrderInEntry(layout, record - recordSize) : previousInEntry))
+            if (target <= previousTarget &&
+                (target < previousTarget ||
+                 OrderInEntry(layout, record) <
+                     (record != records ? OrderInEntry(layout, record - recordSize) : previousInEntry)))
                 return false;
             previousTarget = target;
         }
+        // None for every entry or many: their targets alone have the top bit set, and the last is the greatest.
+        if (previousTarget > INT32_MAX)
+            return false;
         if (count > 0)
             previousInEntry = OrderInEntry(layout, records + (count - 1) * recordSize);
         // The records of each partner's entry, searched from where the entry before ended. An entry whose records
