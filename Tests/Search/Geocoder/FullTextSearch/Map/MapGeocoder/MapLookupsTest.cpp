@@ -68,7 +68,7 @@ protected:
     // A pass over maps told apart by their place in it (the lookups see null search objects), posted to the pool.
     Library::CFuture<Hits> LookUpMaps(size_t maps, Lookup lookUp, std::chrono::microseconds budget = 100us)
     {
-        return Search::LookUpMaps(std::make_shared<FunctionPass>(maps, std::move(lookUp), m_pool, budget), m_pool);
+        return Search::LookUpMaps(std::make_shared<FunctionPass>(maps, std::move(lookUp), m_pool, budget));
     }
 
     // A lookup that marks its hits with the map's number, after pause.
@@ -128,19 +128,20 @@ TEST_F(MapLookupsTest, LookupsAskedForBySearchWorkRunOnItsWorkerAtOnceAndElsewhe
         Library::Async("Work", Search::SearchWork::Posted(),
                        [&pass]
                        {
-                           const Library::CFuture<Hits> hits = Search::LookUpMapsHere(pass());
+                           const Library::CFuture<Hits> hits = Search::LookUpMaps(pass());
                            return std::pair(std::this_thread::get_id(), hits.IsReady());
                        });
     ASSERT_EQ(asked.WaitFor(20s), Library::EFutureStatus::Ready);
     const auto [worker, ready] = asked.GetValue();
     EXPECT_TRUE(ready);
     EXPECT_EQ(m_threads, std::set<std::thread::id>{worker});
+    EXPECT_EQ(m_pool.m_posts, 0);
 
     m_threads.clear();
-    EXPECT_EQ(Await(Search::LookUpMapsHere(pass())).size(), 3u);
+    EXPECT_EQ(Await(Search::LookUpMaps(pass())).size(), 3u);
     EXPECT_EQ(m_threads.size(), 1u);
     EXPECT_FALSE(m_threads.contains(std::this_thread::get_id()));
-    EXPECT_EQ(m_pool.m_posts, 0) << "only a pass's shared tasks go to its pool";
+    EXPECT_EQ(m_pool.m_posts, 1) << "elsewhere the first task goes to the pass's pool";
 }
 
 TEST_F(MapLookupsTest, ALookupThatThrowsFailsThePassAfterTheOtherMaps)

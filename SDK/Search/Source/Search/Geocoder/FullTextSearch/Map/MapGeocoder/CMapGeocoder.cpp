@@ -292,7 +292,7 @@ Library::CFuture<Results> CMapGeocoder::Launch(CFTSearchTask& task, Words words,
     const std::shared_ptr<CFTSearchTask> running = task.shared_from_this();
     // A lookup in one map takes a few microseconds, less than handing it to a worker: the maps are looked up on
     // the worker that runs the search, and shared out among other workers only when their lookups take longer.
-    Library::CFuture<std::vector<TokenResults>> looked = LookUpMapsHere(std::make_shared<PassLookups>(
+    Library::CFuture<std::vector<TokenResults>> looked = LookUpMaps(std::make_shared<PassLookups>(
         MapsFor(request), running, CFullTextSearch::LookupKeys(task, *words), method, language));
     return looked.Then(
         [this, running, words](Library::CFuture<std::vector<TokenResults>> all)

@@ -69,32 +69,22 @@ void MapsPass::Work(const std::shared_ptr<MapsPass>& pass)
     }
 }
 
-Library::CFuture<Hits> MapsPass::Start(std::shared_ptr<MapsPass> pass, Library::IExecutor* start)
+Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass)
 {
     if (pass->m_maps->empty())
         return Library::MakeReadyFuture(Hits());
     Library::CFuture<Hits> found = pass->m_promise.GetFuture();
     try
     {
-        if (start != nullptr)
-            start->Post("SearchMaps", 0, 0, [pass = std::move(pass)] { MapsPass::Work(pass); });
-        else
+        if (SearchWork::RunsSearchWork())
             MapsPass::Work(pass);
+        else
+            pass->m_pool.Post("SearchMaps", 0, 0, [pass] { MapsPass::Work(pass); });
     }
     catch (...)
     {
         return Library::MakeExceptionalFuture<Hits>(std::current_exception());
     }
     return found;
-}
-
-Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start)
-{
-    return MapsPass::Start(std::move(pass), &start);
-}
-
-Library::CFuture<Hits> LookUpMapsHere(std::shared_ptr<MapsPass> pass)
-{
-    return MapsPass::Start(std::move(pass), SearchWork::RunsSearchWork() ? nullptr : &SearchWork::Posted());
 }
 }  // namespace Search

@@ -23,12 +23,13 @@ class CTokenSearchResults;
 // The word lookups of one pass over its maps, on the pool. One task takes the maps one after another; a task whose
 // lookups have run longer than budget hands the maps still left to one more task, which may do the same. Small
 // maps so cost a single hand-over, and large ones are still looked up side by side. The hits come in map order;
-// a lookup that throws fails the future once every map is done. The first task goes to start, the tasks that share
-// the maps out to the pass's pool. What the lookup needs is made with the pass in one allocation, and the list of
-// maps is shared with whoever else holds it, unchanged.
+// a lookup that throws fails the future once every map is done. On a thread that runs search work the first task
+// runs at once, as a hand-over costs more than most passes; elsewhere it goes to the pass's pool, like the tasks
+// that share the maps out. What the lookup needs is made with the pass in one allocation, and the list of maps is
+// shared with whoever else holds it, unchanged.
 //
 //   class Pass final : public Search::MapsPass { ... LookUp(map) override { return Hits(map); } };
-//   Search::LookUpMaps(std::make_shared<Pass>(std::make_shared<const Search::SearchMaps>(maps), pool), start);
+//   Search::LookUpMaps(std::make_shared<Pass>(std::make_shared<const Search::SearchMaps>(maps), pool));
 class MapsPass
 {
 public:
@@ -44,11 +45,8 @@ public:
     virtual std::shared_ptr<CTokenSearchResults> LookUp(const std::shared_ptr<CFullTextSearch>& map) = 0;
 
 private:
-    friend Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start);
-    friend Library::CFuture<Hits> LookUpMapsHere(std::shared_ptr<MapsPass> pass);
+    friend Library::CFuture<Hits> LookUpMaps(std::shared_ptr<MapsPass> pass);
 
-    // The first task posted to start, or run on the caller without one.
-    static Library::CFuture<Hits> Start(std::shared_ptr<MapsPass> pass, Library::IExecutor* start);
     static void Work(const std::shared_ptr<MapsPass>& pass);
     static void Share(const std::shared_ptr<MapsPass>& pass);
 
@@ -64,8 +62,5 @@ private:
     Library::CPromise<Hits> m_promise;
 };
 
-Library::CFuture<MapsPass::Hits> LookUpMaps(std::shared_ptr<MapsPass> pass, Library::IExecutor& start);
-// LookUpMaps(pass, SearchWork::Here()) without a function for the first task where it runs at once: on search work
-// that task runs on the caller before this returns, elsewhere it is posted.
-Library::CFuture<MapsPass::Hits> LookUpMapsHere(std::shared_ptr<MapsPass> pass);
+Library::CFuture<MapsPass::Hits> LookUpMaps(std::shared_ptr<MapsPass> pass);
 }  // namespace Search
