@@ -510,3 +510,48 @@ TEST(LFThreadPoolTest, TwoWakeUpsOfOneWorkerStillRunBothTasks)
         ASSERT_TRUE(ran) << "round " << round;
     }
 }
+
+// A thread that posts a task and waits for its answer, round after round, as a caller of the search does: the
+// worker that answered is still ending its task when the next one is posted, so the next post finds it looking
+// for work. Every round must end in time.
+TEST(LFThreadPoolTest, PostAndWaitRoundsEachEndInTime)
+{
+    constexpr int kRounds = 2000;
+    LFThreadPool pool("Round trips", 3);
+    pool.TryCreate();
+    for (int round = 0; round < kRounds; ++round)
+    {
+        auto answer = std::make_shared<Library::CPromise<int>>();
+        Library::CFuture<int> answered = answer->GetFuture();
+        pool.Post("Answer", 0, 0, [answer, round] { answer->SetValue(round); });
+        ASSERT_TRUE(ResolvesInTime(answered, std::chrono::seconds(5))) << "round " << round;
+        EXPECT_EQ(round, answered.GetValue());
+    }
+}
+
+// A task that wakes a waiting thread and then waits for that thread's answer: the wake must reach the thread
+// before the task parks, even where the worker holds its tasks' wakes until they end.
+TEST(LFThreadPoolTest, TaskThatWaitsForTheThreadItWokeGoesOn)
+{
+    LFThreadPool pool("Hand back", 2);
+    pool.TryCreate();
+    auto question = std::make_shared<Library::CPromise<int>>();
+    auto reply = std::make_shared<Library::CPromise<int>>();
+    Library::CFuture<int> asked = question->GetFuture();
+    auto heard = std::make_shared<Library::CFuture<int>>(reply->GetFuture());
+    auto done = std::make_shared<CCountdown>();
+    pool.Post("Ask", 0, 0,
+              [question, heard, done]
+              {
+                  // The asking thread is parked by then.
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  question->SetValue(1);
+                  if (ResolvesInTime(*heard, std::chrono::seconds(5)) && heard->GetValue() == 2)
+                  {
+                      done->CountDown();
+                  }
+              });
+    ASSERT_TRUE(ResolvesInTime(asked, std::chrono::seconds(5)));
+    reply->SetValue(asked.GetValue() + 1);
+    EXPECT_TRUE(done->WaitFor());
+}

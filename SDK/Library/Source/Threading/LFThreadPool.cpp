@@ -133,8 +133,8 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
         target->PushShared(std::move(task));
     }
     workerLock.unlock();
-    // A worker spinning for work takes shared work from any queue: it costs no wake.
-    if (!pinned && ClaimSpinningWorker())
+    // A worker looking for work takes shared work from any queue: it costs no wake.
+    if (!pinned && ClaimLookingWorker())
     {
         return;
     }
@@ -149,13 +149,13 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     }
 }
 
-bool LFThreadPool::ClaimSpinningWorker()
+bool LFThreadPool::ClaimLookingWorker()
 {
-    size_t spinning = m_state.m_nSpinningWorkers.load();
-    while (spinning > 0 && !m_state.m_nSpinningWorkers.compare_exchange_weak(spinning, spinning - 1))
+    size_t looking = m_state.m_nLookingWorkers.load();
+    while (looking > 0 && !m_state.m_nLookingWorkers.compare_exchange_weak(looking, looking - 1))
     {
     }
-    return spinning > 0;
+    return looking > 0;
 }
 
 void LFThreadPool::WakeOneWaitingWorker(const ThreadState* except)

@@ -32,6 +32,10 @@
 #include <vector>
 
 class CThreadHandle;
+namespace PAL
+{
+class CWakeHold;
+}
 
 namespace Library
 {
@@ -103,8 +107,8 @@ private:
         Root::CString m_strName;
         // Workers asleep on their own queue.
         alignas(64) std::atomic<size_t> m_nWaitingWorkers{0};
-        // Workers spinning for work that no post has claimed yet.
-        std::atomic<size_t> m_nSpinningWorkers{0};
+        // Workers looking for work (between two tasks, spinning or not) that no post has claimed yet.
+        std::atomic<size_t> m_nLookingWorkers{0};
     };
     struct TThreadTask;
 
@@ -112,13 +116,13 @@ private:
     // Under the pool lock: marks the queues done, moves every queued task to dropped and wakes every worker.
     void StopQueuesLocked(std::vector<TThreadTask>& dropped);
     void WakeOneWaitingWorker(const ThreadState* except);
-    // Takes one from the count of spinning workers; false when there is none.
-    bool ClaimSpinningWorker();
+    // Takes one from the count of looking workers; false when there is none.
+    bool ClaimLookingWorker();
     bool AnySharedTaskQueued() const;
     // The calling thread's worker index in this pool, -1 elsewhere.
     int CurrentWorkerIndex() const;
     void Worker(int index);
-    void RunOneStep(int index);
+    void RunOneStep(int index, PAL::CWakeHold& heldWakes);
     // The next task for worker index from any queue it may take from, without blocking; none when there is none
     // or their locks were busy.
     std::optional<TThreadTask> TakeQueuedTask(int index);

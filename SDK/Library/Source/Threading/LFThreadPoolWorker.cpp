@@ -4,6 +4,7 @@
 
 #include "PAL/System/BriefSpin.h"
 #include "PAL/System/CLowThread.h"
+#include "PAL/System/ParkOnWord.h"
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
@@ -91,17 +92,27 @@ int LFThreadPool::CurrentWorkerIndex() const
 void LFThreadPool::Worker(int index)
 {
     t_worker = {this, index};
+    // What this worker's tasks wake goes once it looks for work again (RunOneStep), with a single core.
+    PAL::CWakeHold heldWakes;
     while (!m_state.m_bQueueDone)
     {
-        CLowThread::ThreadRunAutoreleasedImpl([this, index] { RunOneStep(index); });
+        CLowThread::ThreadRunAutoreleasedImpl([this, index, &heldWakes] { RunOneStep(index, heldWakes); });
     }
     t_worker = {};
 }
 
-void LFThreadPool::RunOneStep(int index)
+void LFThreadPool::RunOneStep(int index, PAL::CWakeHold& heldWakes)
 {
+    // Counted as looking for work before the last task's wakes go: what a woken thread posts at once is then left
+    // for this worker, rather than waking another that would find it taken.
+    m_state.m_nLookingWorkers.fetch_add(1);
+    heldWakes.WakeHeld();
     std::optional<TThreadTask> task = TakeQueuedTask(index);
-    if (!task && SpinForTask(index))
+    const bool mayHaveCome = !task && SpinForTask(index);
+    // Back unless a post claimed it. Such a post has queued its task already: the look below, or the wait's own
+    // look at the queues, finds it.
+    ClaimLookingWorker();
+    if (mayHaveCome)
     {
         task = TakeQueuedTask(index);
     }
@@ -115,8 +126,8 @@ void LFThreadPool::RunOneStep(int index)
     }
     // One wake-up may stand for several posts (two that found this worker asleep, or a post to it while it held
     // shared work already): pass one on for the shared work still queued, or it waits for a busy worker. A
-    // spinning worker takes it without a wake.
-    if (m_state.m_nWaitingWorkers.load() > 0 && AnySharedTaskQueued() && !ClaimSpinningWorker())
+    // looking worker takes it without a wake.
+    if (m_state.m_nWaitingWorkers.load() > 0 && AnySharedTaskQueued() && !ClaimLookingWorker())
     {
         WakeOneWaitingWorker(m_vecStates[index].get());
     }
@@ -172,18 +183,12 @@ bool LFThreadPool::SpinForTask(int index)
         return false;
     }
     const ThreadState& own = *m_vecStates[index];
-    // Counted before the spin looks at the queues: a post that claims this count has queued its task already,
-    // and this worker looks at the queues again after the spin, whatever it saw.
-    m_state.m_nSpinningWorkers.fetch_add(1);
-    const bool found = PAL::SpinBriefly(
+    return PAL::SpinBriefly(
         [&]
         {
             return own.m_nPinnedQueued.load(std::memory_order_relaxed) > 0 ||
                    m_state.m_bQueueDone.load(std::memory_order_relaxed) || AnySharedTaskQueued();
         });
-    // Back unless a post claimed it; either way the queues are looked at next.
-    ClaimSpinningWorker();
-    return found;
 }
 
 std::optional<LFThreadPool::TThreadTask> LFThreadPool::WaitForTask(int index)
