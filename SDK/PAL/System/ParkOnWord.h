@@ -40,6 +40,8 @@ public:
     CWakeHold(const CWakeHold&) = delete;
     CWakeHold& operator=(const CWakeHold&) = delete;
 
+    // Wakes noted and not yet made.
+    bool Holds() const { return m_nHeld > 0; }
     void WakeHeld();
 
 private:

@@ -107,7 +107,7 @@ private:
         Root::CString m_strName;
         // Workers asleep on their own queue.
         alignas(64) std::atomic<size_t> m_nWaitingWorkers{0};
-        // Workers looking for work (between two tasks, spinning or not) that no post has claimed yet.
+        // Workers looking for work (spinning, or letting their last task's wakes go) that no post has claimed yet.
         std::atomic<size_t> m_nLookingWorkers{0};
     };
     struct TThreadTask;
@@ -126,6 +126,8 @@ private:
     // The next task for worker index from any queue it may take from, without blocking; none when there is none
     // or their locks were busy.
     std::optional<TThreadTask> TakeQueuedTask(int index);
+    // TakeQueuedTask, after letting go the wakes that the worker's last task made.
+    std::optional<TThreadTask> WakeHeldThenTake(int index, PAL::CWakeHold& heldWakes);
     // Spins briefly for a task worker index could take, or for the stop; true when one may have come.
     bool SpinForTask(int index);
     // Sleeps until worker index has a task of its own, shared work appears anywhere or the pool stops; the task

@@ -103,16 +103,8 @@ void LFThreadPool::Worker(int index)
 
 void LFThreadPool::RunOneStep(int index, PAL::CWakeHold& heldWakes)
 {
-    // Counted as looking for work before the last task's wakes go: what a woken thread posts at once is then left
-    // for this worker, rather than waking another that would find it taken.
-    m_state.m_nLookingWorkers.fetch_add(1);
-    heldWakes.WakeHeld();
-    std::optional<TThreadTask> task = TakeQueuedTask(index);
-    const bool mayHaveCome = !task && SpinForTask(index);
-    // Back unless a post claimed it. Such a post has queued its task already: the look below, or the wait's own
-    // look at the queues, finds it.
-    ClaimLookingWorker();
-    if (mayHaveCome)
+    std::optional<TThreadTask> task = WakeHeldThenTake(index, heldWakes);
+    if (!task && SpinForTask(index))
     {
         task = TakeQueuedTask(index);
     }
@@ -144,6 +136,23 @@ void LFThreadPool::RunOneStep(int index, PAL::CWakeHold& heldWakes)
     {
         ReportEscapedException(m_state.m_strName, task->m_szName, "a non-standard exception");
     }
+}
+
+std::optional<LFThreadPool::TThreadTask> LFThreadPool::WakeHeldThenTake(int index, PAL::CWakeHold& heldWakes)
+{
+    if (!heldWakes.Holds())
+    {
+        return TakeQueuedTask(index);
+    }
+    // Counted as looking for work before the last task's wakes go: what a woken thread posts at once is then left
+    // for this worker, rather than waking another that would find it taken.
+    m_state.m_nLookingWorkers.fetch_add(1);
+    heldWakes.WakeHeld();
+    std::optional<TThreadTask> task = TakeQueuedTask(index);
+    // Back unless a post claimed it. Such a post has queued its task already: the look here or the wait's own look
+    // at the queues finds it, or the task found here passes a wake on for it.
+    ClaimLookingWorker();
+    return task;
 }
 
 std::optional<LFThreadPool::TThreadTask> LFThreadPool::TakeQueuedTask(int index)
@@ -183,12 +192,18 @@ bool LFThreadPool::SpinForTask(int index)
         return false;
     }
     const ThreadState& own = *m_vecStates[index];
-    return PAL::SpinBriefly(
+    // Counted before the spin looks at the queues: a post that claims this count has queued its task already,
+    // and this worker looks at the queues again after the spin, whatever it saw.
+    m_state.m_nLookingWorkers.fetch_add(1);
+    const bool found = PAL::SpinBriefly(
         [&]
         {
             return own.m_nPinnedQueued.load(std::memory_order_relaxed) > 0 ||
                    m_state.m_bQueueDone.load(std::memory_order_relaxed) || AnySharedTaskQueued();
         });
+    // Back unless a post claimed it; either way the queues are looked at next.
+    ClaimLookingWorker();
+    return found;
 }
 
 std::optional<LFThreadPool::TThreadTask> LFThreadPool::WaitForTask(int index)
