@@ -79,9 +79,9 @@ void WakeParked(const std::atomic<std::uint32_t>& word)
     WakeNow(word);
 }
 
-CWakeHold::CWakeHold() : m_bHolding(!OtherCoresCanRun() && t_pHold == nullptr)
+CWakeHold::CWakeHold()
 {
-    if (m_bHolding)
+    if (!OtherCoresCanRun() && t_pHold == nullptr)
     {
         t_pHold = this;
     }
@@ -90,7 +90,7 @@ CWakeHold::CWakeHold() : m_bHolding(!OtherCoresCanRun() && t_pHold == nullptr)
 CWakeHold::~CWakeHold()
 {
     WakeHeld();
-    if (m_bHolding)
+    if (t_pHold == this)
     {
         t_pHold = nullptr;
     }

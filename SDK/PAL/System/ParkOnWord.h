@@ -52,6 +52,5 @@ private:
     // Wakes past the last slot go at once, so that a wake never allocates.
     std::array<const std::atomic<std::uint32_t>*, 8> m_words{};
     std::size_t m_nHeld = 0;
-    bool m_bHolding;
 };
 }  // namespace PAL
