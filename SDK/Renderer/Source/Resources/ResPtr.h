@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Renderer/Source/Resources/CResourceHolder.h"
+
+#include "Root/Source/Base/Serialize/IRTTISerializable.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace Library
+{
+// A reference-counted handle to a resource holder, seen as a resource of type T. Touching the resource through it
+// stamps the holder and, when the resource was unloaded, loads it again on the spot, so that managers may unload
+// old resources while their users keep valid handles.
+//
+//   Library::ResPtr<Library::CFont> font = fonts.FindOrCreate(key);
+//   if (const Library::CFont* f = font.Get()) ...   // null when the resource cannot be made
+//
+// The count is shared by every copy of the handle and by the manager's map entry; it is a plain counter, so handles
+// live on the thread that owns their manager (the engine thread). A holder whose resource is no T yields null.
+template <class T> class ResPtr
+{
+public:
+    ResPtr() = default;
+    // A fresh count of 1 for a bare holder (the manager does it once, when it creates the holder).
+    explicit ResPtr(CResourceHolder* holder) : m_pRefCount(holder ? new uint32_t(1) : nullptr), m_pHolder(holder) {}
+    ResPtr(const ResPtr& other) : m_pRefCount(other.m_pRefCount), m_pHolder(other.m_pHolder) { AddRef(); }
+    ResPtr(ResPtr&& other) noexcept
+        : m_pRefCount(std::exchange(other.m_pRefCount, nullptr)), m_pHolder(std::exchange(other.m_pHolder, nullptr))
+    {
+    }
+    // The same holder seen as another resource type.
+    template <class U>
+    explicit ResPtr(const ResPtr<U>& other) : m_pRefCount(other.m_pRefCount), m_pHolder(other.m_pHolder)
+    {
+        AddRef();
+    }
+    ~ResPtr() { Release(); }
+
+    ResPtr& operator=(const ResPtr& other)
+    {
+        ResPtr copy(other);
+        Swap(copy);
+        return *this;
+    }
+    ResPtr& operator=(ResPtr&& other) noexcept
+    {
+        ResPtr taken(std::move(other));
+        Swap(taken);
+        return *this;
+    }
+    void Reset() { ResPtr().Swap(*this); }
+
+    // The resource, loaded when needed; null for an empty handle and when the resource cannot be made.
+    T* Get() const { return m_pHolder != nullptr ? Cast(m_pHolder->Access()) : nullptr; }
+    T* operator->() const { return Get(); }
+
+    // Whether the handle has a holder (it may still yield no resource).
+    explicit operator bool() const { return m_pHolder != nullptr; }
+    bool IsEmpty() const { return m_pHolder == nullptr; }
+    CResourceHolder* GetHolder() const { return m_pHolder; }
+    // 0 for an empty handle.
+    uint32_t GetRefCount() const { return m_pRefCount != nullptr ? *m_pRefCount : 0; }
+
+    // Two handles designate the same resource exactly when they hold the same holder.
+    template <class U> bool operator==(const ResPtr<U>& other) const { return m_pHolder == other.GetHolder(); }
+
+private:
+    template <class U> friend class ResPtr;
+
+    static T* Cast(CResource* resource)
+    {
+        if constexpr (std::is_same_v<T, CResource>)
+        {
+            return resource;
+        }
+        else
+        {
+            return dynamic_cast<T*>(resource);
+        }
+    }
+
+    void AddRef()
+    {
+        if (m_pRefCount != nullptr)
+        {
+            ++*m_pRefCount;
+        }
+    }
+    void Release()
+    {
+        if (m_pRefCount != nullptr && --*m_pRefCount == 0)
+        {
+            delete m_pHolder;
+            delete m_pRefCount;
+        }
+        m_pRefCount = nullptr;
+        m_pHolder = nullptr;
+    }
+    void Swap(ResPtr& other) noexcept
+    {
+        std::swap(m_pRefCount, other.m_pRefCount);
+        std::swap(m_pHolder, other.m_pHolder);
+    }
+
+    uint32_t* m_pRefCount = nullptr;
+    CResourceHolder* m_pHolder = nullptr;
+};
+}  // namespace Library
+
+// A handle member of a reflected class is written as its loader's key and read back through the resolver of the
+// loading context (ResPtrSerializer.h, which the registration of such a class includes).
+namespace Root::Serialize::StringTree
+{
+template <class T> struct TypeSerializer<Library::ResPtr<T>, void>;
+}  // namespace Root::Serialize::StringTree
