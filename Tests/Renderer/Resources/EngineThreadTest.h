@@ -30,6 +30,14 @@ protected:
 
     static void NextFrames(uint32_t count) { CLowGL::m_dwCurrentFrame += count; }
 
+public:
+    // The same for a plain test.
+    struct Scope
+    {
+        Scope() { CLowThread::ThreadSetAsMain(); }
+        ~Scope() { CLowThread::ReleaseMainThread(); }
+    };
+
 private:
     Library::CResourceManagers::CLimits m_savedLimits;
 };

@@ -50,6 +50,15 @@ public:
     }
     void RemoveAll() { m_map.RemoveAll(/*freeMemory=*/true); }
 
+    // Calls visit with every element, in no particular order.
+    template <class VISIT> void ForEach(VISIT&& visit) const
+    {
+        for (const auto& assoc : m_map)
+        {
+            visit(assoc.m_key);
+        }
+    }
+
 private:
     Map m_map;
 };
