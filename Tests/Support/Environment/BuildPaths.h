@@ -15,4 +15,9 @@ std::filesystem::path SourceFolder();
 std::filesystem::path DefaultMapsFolder();
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The fontconfig configuration of the text tests (the DejaVu fonts alone) and their fonts folder.
+std::filesystem::path FontsConfigFile();
+std::filesystem::path FontsFolder();
+// Where the picture tests write what they drew when it is not what they expected.
+std::filesystem::path PictureFailuresFolder();
 }  // namespace MorvaTest
