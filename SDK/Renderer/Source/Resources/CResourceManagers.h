@@ -79,6 +79,8 @@ public:
     virtual void AppendDeletableHolders(std::vector<CResourceHolder*>& holders, CResource::EMemTarget target) = 0;
     // Unloads the holder and removes it when nothing else refers to it (true then).
     virtual bool ClearHolder(POSITION position) = 0;
+    // Unloads the holder's resource and keeps the holder, whoever refers to it (its next use loads it again).
+    virtual void UnloadResource(CResourceHolder* holder) = 0;
     // Called by a holder's destructor.
     virtual void ReleaseHolder(CResourceHolder* /*holder*/) {}
     virtual void PrintHolderStats(bool bSortByTime) const = 0;

@@ -10,6 +10,52 @@
 
 namespace Library
 {
+// What every handle holds, whatever resource type it is seen as: the holder and the count it shares with the other
+// handles of the holder and the manager's map entry. Code that meets a handle member of an unknown type (the skin
+// editor) reads it through this.
+class CResPtrBase
+{
+public:
+    CResourceHolder* GetHolder() const { return m_pHolder; }
+    // 0 for an empty handle.
+    uint32_t GetRefCount() const { return m_pRefCount != nullptr ? *m_pRefCount : 0; }
+    // Whether the handle has a holder (it may still yield no resource).
+    explicit operator bool() const { return m_pHolder != nullptr; }
+    bool IsEmpty() const { return m_pHolder == nullptr; }
+
+protected:
+    CResPtrBase() = default;
+    CResPtrBase(uint32_t* count, CResourceHolder* holder) : m_pRefCount(count), m_pHolder(holder) { AddRef(); }
+    ~CResPtrBase() { Release(); }
+
+    void AddRef()
+    {
+        if (m_pRefCount != nullptr)
+        {
+            ++*m_pRefCount;
+        }
+    }
+    // The release that brings the count to 0 destroys the holder.
+    void Release()
+    {
+        if (m_pRefCount != nullptr && --*m_pRefCount == 0)
+        {
+            delete m_pHolder;
+            delete m_pRefCount;
+        }
+        m_pRefCount = nullptr;
+        m_pHolder = nullptr;
+    }
+    void Swap(CResPtrBase& other) noexcept
+    {
+        std::swap(m_pRefCount, other.m_pRefCount);
+        std::swap(m_pHolder, other.m_pHolder);
+    }
+
+    uint32_t* m_pRefCount = nullptr;
+    CResourceHolder* m_pHolder = nullptr;
+};
+
 // A reference-counted handle to a resource holder, seen as a resource of type T. Touching the resource through it
 // stamps the holder and, when the resource was unloaded, loads it again on the spot, so that managers may unload
 // old resources while their users keep valid handles.
@@ -19,24 +65,20 @@ namespace Library
 //
 // The count is shared by every copy of the handle and by the manager's map entry; it is a plain counter, so handles
 // live on the thread that owns their manager (the engine thread). A holder whose resource is no T yields null.
-template <class T> class ResPtr
+template <class T> class ResPtr : public CResPtrBase
 {
 public:
     ResPtr() = default;
     // A fresh count of 1 for a bare holder (the manager does it once, when it creates the holder).
-    explicit ResPtr(CResourceHolder* holder) : m_pRefCount(holder ? new uint32_t(1) : nullptr), m_pHolder(holder) {}
-    ResPtr(const ResPtr& other) : m_pRefCount(other.m_pRefCount), m_pHolder(other.m_pHolder) { AddRef(); }
-    ResPtr(ResPtr&& other) noexcept
-        : m_pRefCount(std::exchange(other.m_pRefCount, nullptr)), m_pHolder(std::exchange(other.m_pHolder, nullptr))
+    explicit ResPtr(CResourceHolder* holder)
     {
+        m_pRefCount = holder != nullptr ? new uint32_t(1) : nullptr;
+        m_pHolder = holder;
     }
+    ResPtr(const ResPtr& other) : CResPtrBase(other.m_pRefCount, other.m_pHolder) {}
+    ResPtr(ResPtr&& other) noexcept { Swap(other); }
     // The same holder seen as another resource type.
-    template <class U>
-    explicit ResPtr(const ResPtr<U>& other) : m_pRefCount(other.m_pRefCount), m_pHolder(other.m_pHolder)
-    {
-        AddRef();
-    }
-    ~ResPtr() { Release(); }
+    template <class U> explicit ResPtr(const ResPtr<U>& other) : CResPtrBase(other.m_pRefCount, other.m_pHolder) {}
 
     ResPtr& operator=(const ResPtr& other)
     {
@@ -50,18 +92,11 @@ public:
         Swap(taken);
         return *this;
     }
-    void Reset() { ResPtr().Swap(*this); }
+    void Reset() { Release(); }
 
     // The resource, loaded when needed; null for an empty handle and when the resource cannot be made.
     T* Get() const { return m_pHolder != nullptr ? Cast(m_pHolder->Access()) : nullptr; }
     T* operator->() const { return Get(); }
-
-    // Whether the handle has a holder (it may still yield no resource).
-    explicit operator bool() const { return m_pHolder != nullptr; }
-    bool IsEmpty() const { return m_pHolder == nullptr; }
-    CResourceHolder* GetHolder() const { return m_pHolder; }
-    // 0 for an empty handle.
-    uint32_t GetRefCount() const { return m_pRefCount != nullptr ? *m_pRefCount : 0; }
 
     // Two handles designate the same resource exactly when they hold the same holder.
     template <class U> bool operator==(const ResPtr<U>& other) const { return m_pHolder == other.GetHolder(); }
@@ -80,32 +115,6 @@ private:
             return dynamic_cast<T*>(resource);
         }
     }
-
-    void AddRef()
-    {
-        if (m_pRefCount != nullptr)
-        {
-            ++*m_pRefCount;
-        }
-    }
-    void Release()
-    {
-        if (m_pRefCount != nullptr && --*m_pRefCount == 0)
-        {
-            delete m_pHolder;
-            delete m_pRefCount;
-        }
-        m_pRefCount = nullptr;
-        m_pHolder = nullptr;
-    }
-    void Swap(ResPtr& other) noexcept
-    {
-        std::swap(m_pRefCount, other.m_pRefCount);
-        std::swap(m_pHolder, other.m_pHolder);
-    }
-
-    uint32_t* m_pRefCount = nullptr;
-    CResourceHolder* m_pHolder = nullptr;
 };
 }  // namespace Library
 

@@ -66,8 +66,7 @@ public:
     // The key's handle, or an empty one.
     Handle Find(const KEY& key) const;
     void SetAsPending(POSITION position);
-    // Unloads the holder's resource and keeps the holder, whoever refers to it (its next use loads it again).
-    void UnloadResource(CResourceHolder* holder) { DestroyResource(holder); }
+    void UnloadResource(CResourceHolder* holder) override { DestroyResource(holder); }
     // This manager's own eviction against its limits.
     void ClearHolders(CResource::EMemTarget target) { CResourceManagers::ClearHolders(m_Limits, {this}, target); }
     CLimits& GetLimits() { return m_Limits; }
