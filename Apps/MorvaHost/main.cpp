@@ -6,10 +6,13 @@
 //   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
 //   MorvaHost drive "FROM" "TO" TRACE.nmea [resources-folder [data-folder]]
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [resources-folder [data-folder]]
+//   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
+//   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
+//            [resources-folder [data-folder]]
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
-// through the position module (ReplayCommand.h).
+// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h) or draws a text (TextCommand.h).
 // Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
@@ -20,6 +23,9 @@
 #include "RouteArguments.h"
 #include "RouteCommand.h"
 #include "SearchCommands.h"
+#include "SkinsCommand.h"
+#include "TextArguments.h"
+#include "TextCommand.h"
 
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Device/CLowDevice.h"
@@ -103,6 +109,18 @@ Command ReadCommand(int& argc, char**& argv)
         command.error = route.error;
         count = route.used;
     }
+    else if (first == "text")
+    {
+        const MorvaHost::TextWords text = MorvaHost::ReadTextWords(words);
+        command.error = text.error;
+        count = text.used;
+    }
+    else if (first == "skins")
+    {
+        count = words.size() >= 2 && words[0] == "--set" ? 2 : 0;
+        if (!words.empty() && words[0] == "--set" && count == 0)
+            command.error = "--set needs the name of a skin: skins [--set NAME]";
+    }
     else if (first == "replay" || first == "drive")
     {
         const MorvaHost::PositionWords position =
@@ -112,6 +130,8 @@ Command ReadCommand(int& argc, char**& argv)
     }
     else if (count == 0 || words.size() < count)
         return {};
+    if (!command.error.empty())
+        return command;
     command.arguments.assign(words.begin(), words.begin() + long(count));
     // The folders take the places of the command's words.
     argc -= 1 + int(count);
@@ -131,6 +151,10 @@ bool RunCommand(const Command& command)
         return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(command.arguments).arguments);
     if (command.name == "replay")
         return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(command.arguments).arguments);
+    if (command.name == "skins")
+        return MorvaHost::ListSkins(command.arguments.empty() ? "default" : command.arguments[1]);
+    if (command.name == "text")
+        return MorvaHost::DrawText(MorvaHost::ReadTextWords(command.arguments).arguments);
     return MorvaHost::TourMaps();
 }
 }  // namespace
