@@ -1,33 +1,19 @@
 // Feeds arbitrary text to the skin manager as its "skin_config.xml" over three small skins of the bundle: every set
 // it names is activated, its ancestry listed and an object of each skin looked up, under both policies.
 #include "Fuzz/Support/FuzzRoots.h"
+#include "Fuzz/Support/SkinFuzzing.h"
 
-#include "Context/Source/ContextResources/SkinClasses.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
-#include "Root/Source/Base/CRTTI.h"
 
 namespace
 {
 const char* const kSkin = R"(<skin><colors><object name="road" type="Library::CColor"><color value="0x102030ff"/>)"
                           R"(</object></colors><object name="width" type="Library::CFloatResource"/></skin>)";
-
-void Prepare()
-{
-    static const bool s_prepared = []
-    {
-        Context::RegisterSkinClasses();
-        Root::CRTTI::Init();
-        for (const char* name : {"res/skin/a.xml", "res/skin/b.xml", "res/skin/default.xml"})
-            MorvaFuzz::WriteFile(MorvaFuzz::CFuzzRoots::Get().Bundle(name), kSkin);
-        return true;
-    }();
-    (void)s_prepared;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Prepare();
+    MorvaFuzz::PrepareSkins({{"res/skin/a.xml", kSkin}, {"res/skin/b.xml", kSkin}, {"res/skin/default.xml", kSkin}});
     MorvaFuzz::CFuzzRoots::Get().ClearWritable();
     MorvaFuzz::WriteFile(MorvaFuzz::CFuzzRoots::Get().Writable("res/skin/skin_config.xml"), data, size);
     Library::CSkinManager skins;

@@ -1,31 +1,18 @@
 // Feeds arbitrary text to the skin manager as the file of its one skin: every object the file lists is loaded (the
 // engine's style classes), then stored back into the document and loaded again.
 #include "Fuzz/Support/FuzzRoots.h"
+#include "Fuzz/Support/SkinFuzzing.h"
 
-#include "Context/Source/ContextResources/SkinClasses.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
-#include "Root/Source/Base/CRTTI.h"
 
 namespace
 {
 const char* const kConfig = R"(<skin><set name="default" file="input.xml"/></skin>)";
-
-void Prepare()
-{
-    static const bool s_prepared = []
-    {
-        Context::RegisterSkinClasses();
-        Root::CRTTI::Init();
-        MorvaFuzz::WriteFile(MorvaFuzz::CFuzzRoots::Get().Bundle("res/skin/skin_config.xml"), kConfig);
-        return true;
-    }();
-    (void)s_prepared;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Prepare();
+    MorvaFuzz::PrepareSkins({{"res/skin/skin_config.xml", kConfig}});
     MorvaFuzz::CFuzzRoots::Get().ClearWritable();
     MorvaFuzz::WriteFile(MorvaFuzz::CFuzzRoots::Get().Writable("res/skin/input.xml"), data, size);
     Library::CSkinManager skins;
