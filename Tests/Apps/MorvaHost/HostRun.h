@@ -15,7 +15,8 @@ namespace AppsTest
 // empty when the build made none.
 inline std::filesystem::path CopyDefaultMap(const MorvaTest::TempFolder& data)
 {
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
     {
         if (entry.is_directory() && entry.path().filename().string().starts_with("mco.osm."))
         {
@@ -34,10 +35,12 @@ struct HostRun
     std::string output;
 };
 
-// The host with the command's words on the data folder, stdout and stderr together; killed after five minutes.
-inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {})
+// The host with the command's words on the data folder, stdout and stderr together; killed after five minutes. The
+// shell runs first, before the host, what the test gives it (limits the host inherits).
+inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {},
+                       const std::string& shellFirst = {})
 {
-    std::string command = "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
+    std::string command = shellFirst + "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
     for (const std::string& word : words)
         command += " '" + word + "'";
     command += " '" + data.Path("resources") + "' '" + data.Path() + "' 2>&1";

@@ -82,7 +82,9 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     std::ifstream trace(data.Path("drive.nmea"));
     std::string first;
     ASSERT_TRUE(std::getline(trace, first)) << drive.output;
-    EXPECT_EQ(first.rfind("$GP", 0), 0u) << first;
+    // Latitude ddmm.mmmmm, longitude dddmm.mmmmm, leading zeros and all: other NMEA readers need them.
+    EXPECT_TRUE(MorvaTest::ContainsMatch(first, R"(^\$GPGGA,[0-9]{6}\.00,[0-9]{4}\.[0-9]{5},N,[0-9]{5}\.[0-9]{5},E,)"))
+        << first;
 
     const AppsTest::HostRun replay = AppsTest::RunHost(data, {"replay", "drive.nmea", "--route", kFrom, kTo});
     ASSERT_TRUE(WIFEXITED(replay.status)) << replay.output;
@@ -133,5 +135,21 @@ TEST(ReplayCommandTest, RefusesLogsThatAreMissingOrHoldNoFix)
                   {{"replay", "noise.nmea"}, 1, "noise.nmea holds no fix: 2 lines"},
                   {{"drive", kFrom, kTo, "../outside.nmea"}, 1, "would lie outside the data folder"},
               });
+}
+// A file that may not grow beyond 1 KiB takes a few of the drive's fixes and then refuses the rest, as a full disk
+// does (the signal such a write raises is ignored, as the host's parent left it).
+TEST(ReplayCommandTest, ADriveWhoseLogCannotBeWrittenFails)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const AppsTest::HostRun drive =
+        AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea"}, "trap '' XFSZ; ulimit -f 1; ");
+    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
+    EXPECT_EQ(WEXITSTATUS(drive.status), 1) << drive.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        drive.output,
+        R"(\ndrive failed: [^\n]*the NMEA log [^\n]*drive\.nmea holds [0-9] of [0-9]+ fixes: a write to the log failed\n)"))
+        << drive.output;
+    EXPECT_EQ(drive.output.find("\ntrace: "), std::string::npos) << drive.output;
 }
 }  // namespace
