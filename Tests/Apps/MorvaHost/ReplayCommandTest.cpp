@@ -152,6 +152,7 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea"});
     ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    AppsTest::ExpectNoErrorLine(drive);
     EXPECT_NE(drive.output.find("\ndriving: 50%\n"), std::string::npos) << drive.output;
     EXPECT_NE(drive.output.find("\ndriving: 100%\n"), std::string::npos) << drive.output;
     std::ifstream trace(data.Path("drive.nmea"));
@@ -164,6 +165,7 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     const AppsTest::HostRun replay = AppsTest::RunHost(data, {"replay", "drive.nmea", "--route", kFrom, kTo});
     ASSERT_TRUE(WIFEXITED(replay.status)) << replay.output;
     ASSERT_EQ(WEXITSTATUS(replay.status), 0) << replay.output;
+    AppsTest::ExpectNoErrorLine(replay);
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         replay.output,
         R"(\nreplayed: [0-9]+ fixes, [0-9]+ snapped to a road, 0 epochs without a position, 0 lines dropped\n)"))
