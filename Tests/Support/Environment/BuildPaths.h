@@ -15,4 +15,6 @@ std::filesystem::path SourceFolder();
 std::filesystem::path DefaultMapsFolder();
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The resources folder the build copies beside the host (Apps/CMakeLists.txt).
+std::filesystem::path HostResources();
 }  // namespace MorvaTest
