@@ -74,4 +74,9 @@ std::filesystem::path HostProgram()
 {
     return BuildPath("host");
 }
+
+std::filesystem::path HostResources()
+{
+    return BuildPath("host-resources");
+}
 }  // namespace MorvaTest

@@ -15,6 +15,8 @@ std::filesystem::path SourceFolder();
 std::filesystem::path DefaultMapsFolder();
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The resources folder the build copies beside the host (Apps/CMakeLists.txt).
+std::filesystem::path HostResources();
 // The fontconfig configuration of the text tests (the DejaVu fonts alone) and their fonts folder.
 std::filesystem::path FontsConfigFile();
 std::filesystem::path FontsFolder();
