@@ -2,6 +2,7 @@
 
 #include "MorvaHost/PositionArguments.h"
 #include "MorvaHost/RouteArguments.h"
+#include "MorvaHost/TextArguments.h"
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@ namespace
 {
 constexpr std::string_view kSearchUsage = "search \"TEXT\"";
 constexpr std::string_view kReverseUsage = "reverse LATITUDE LONGITUDE";
+constexpr std::string_view kSkinsUsage = "skins [--set NAME]";
 
 // How many of the words after the command it takes, or why it takes none.
 struct CommandWords
@@ -43,13 +45,26 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const RouteWords route = ReadRouteWords(words);
         return {route.used, route.error};
     }
+    if (command == "text")
+    {
+        const TextWords text = ReadTextWords(words);
+        return {text.used, text.error};
+    }
+    if (command == "skins")
+    {
+        if (words.empty() || words[0] != "--set")
+            return {0, {}};
+        return words.size() > 1 && !words[1].empty()
+                   ? CommandWords{2, {}}
+                   : CommandWords{0, "--set needs the name of a skin: " + std::string(kSkinsUsage)};
+    }
     const PositionWords position = command == "replay" ? ReadReplayWords(words) : ReadDriveWords(words);
     return {position.used, position.error};
 }
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay"})
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text"})
     {
         if (word == command)
             return true;
@@ -89,6 +104,8 @@ std::string HostUsage()
     command(kRouteUsage, "compute a route, and draw it");
     command(kDriveUsage, "drive a computed route, writing its fixes to an NMEA log in the data folder");
     command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");
+    command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
+    command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command("--help", "this text");
     return text;
 }

@@ -6,11 +6,15 @@
 //   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
 //   MorvaHost drive "FROM" "TO" TRACE.nmea [resources-folder [data-folder]]
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [resources-folder [data-folder]]
+//   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
+//   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
+//            [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
-// through the position module (ReplayCommand.h). Words it does not take print the usage text and exit 2.
+// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h) or draws a text (TextCommand.h).
+// Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
@@ -23,6 +27,9 @@
 #include "RouteArguments.h"
 #include "RouteCommand.h"
 #include "SearchCommands.h"
+#include "SkinsCommand.h"
+#include "TextArguments.h"
+#include "TextCommand.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
@@ -116,6 +123,10 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(words).arguments);
     if (line.command == "replay")
         return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(words).arguments);
+    if (line.command == "skins")
+        return MorvaHost::ListSkins(words.empty() ? "default" : words[1]);
+    if (line.command == "text")
+        return MorvaHost::DrawText(MorvaHost::ReadTextWords(words).arguments);
     return MorvaHost::TourMaps();
 }
 }  // namespace
