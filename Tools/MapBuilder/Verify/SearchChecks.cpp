@@ -66,7 +66,7 @@ void CheckSearchIndex(Verification& verification)
         return;
     }
     const SearchIndexContent expected = BuildSearchIndex(verification.network, verification.centres, verification.pois,
-                                                         verification.map.poiOffsets, {});
+                                                         verification.map, {});
     CheckEntries(verification, *search, Type::City, "cities", expected.cities);
     CheckEntries(verification, *search, Type::Street, "streets", expected.streets);
     CheckEntries(verification, *search, Type::PoiCategory, "POI categories", expected.categories);
