@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace MorvaTest::BuiltMaps
 {
@@ -193,6 +194,7 @@ PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, M
         for (size_t level = 0; level < MapBuilder::kGraphLevels; ++level)
             offsets[level] = map.build.junctionOffsets[level][junction];
     }
+    map.network = std::move(network);
     return map;
 }
 }  // namespace MorvaTest::BuiltMaps
