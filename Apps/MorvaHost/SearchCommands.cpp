@@ -7,8 +7,10 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Geo/Geometry.h"
 #include "Root/Source/String/CStringConversion.h"
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
 
 #include <charconv>
 #include <chrono>
@@ -82,6 +84,17 @@ std::string ResultLabel(const Search::CSearchResult& result)
     return label;
 }
 
+Library::LONGPOSITION ResultPosition(Search::CSDKSearch& search, const Search::CSearchResult& result,
+                                     const Library::LONGPOSITION& centre)
+{
+    const auto* map = dynamic_cast<const Search::CMapSearchResult*>(&result);
+    if (!map)
+        return result.m_position;
+    const Search::CGeocoderDetailResult detail =
+        Take(search.GetGeocoder()->GetDetail(Search::CDetailRequest(map->m_id, centre)));
+    return detail.m_detail ? detail.m_detail->getPosition() : Library::LONGPOSITION::Invalid;
+}
+
 bool SearchText(const std::string& text)
 {
     SearchSession session;
@@ -98,9 +111,12 @@ bool SearchText(const std::string& text)
         std::printf("search \"%s\": %zu results\n", text.c_str(), found.m_results.size());
         for (const std::shared_ptr<Search::CSearchResult>& result : found.m_results)
         {
-            const Library::LONGPOSITION at = result->m_position;
-            std::printf("%.5f %.5f, %.0f m from the map centre, rank %.3f\n", at.lY / 1e5, at.lX / 1e5,
-                        at.IsValid() ? Library::Geometry::HaversineDistance(centre, at) : 0.0, result->m_rank);
+            const Library::LONGPOSITION at = ResultPosition(session.Module(), *result, centre);
+            if (at.IsValid())
+                std::printf("%.5f %.5f, %.0f m from the map centre, rank %.3f\n", at.lY / 1e5, at.lX / 1e5,
+                            Library::Geometry::HaversineDistance(centre, at), result->m_rank);
+            else
+                std::printf("no position, rank %.3f\n", result->m_rank);
             if (const auto* map = dynamic_cast<const Search::CMapSearchResult*>(result.get()))
                 PrintMapResult(*map);
             else
