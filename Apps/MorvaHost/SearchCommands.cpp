@@ -6,11 +6,14 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Geo/Geometry.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/String/CStringConversion.h"
 #include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include <charconv>
 #include <chrono>
@@ -25,6 +28,9 @@ namespace MorvaHost
 {
 namespace
 {
+// How far around an unnamed road the nearest named street is looked for, in metres.
+constexpr double kUnnamedReach = 200;
+
 constexpr const char* kKinds[] = {"country",          "postal code",  "city", "street", "address",
                                   "postal address",   "POI group",    "POI category", "POI"};
 // The labels of a map result, most particular first.
@@ -58,6 +64,31 @@ void PrintMapResult(const Search::CMapSearchResult& result)
         std::printf(", house number %s%s", result.m_names[4].GetBuffer(),
                     result.m_bApproximateAddress ? " (nearest held)" : "");
     std::printf(", matched: %s\n", highlighted.empty() ? "-" : highlighted.c_str());
+}
+
+// What a road without a street name is: a footway or a road, and the nearest named street around the queried
+// position, as far as the reverse geocoder's 200 m reach.
+std::string DescribeUnnamed(Search::CSDKSearch& search, const Search::IReverseSearchResult& road)
+{
+    const MapReader::IRoadExtended::Ptr data = road.GetRoadData();
+    const bool footway = data && data->GetAttribute().GetAttribute(MapReader::Walkway) != 0;
+    std::string text = footway ? "an unnamed footway" : "an unnamed road";
+    Search::ISDKReverseGeocoder::SelectionsQuery query;
+    query.m_radius = kUnnamedReach;
+    query.m_nMaxResults = 255;
+    for (const Search::IReverseSearchResult::Handle& other :
+         Take(search.GetReverseGeocoder()->GetSelectionsAsync(road.GetReferencedPosition(), query)))
+    {
+        const Search::IReverseSearchDetail::Ptr detail = other ? Take(other->GetDescription()) : nullptr;
+        const Root::CString street = detail ? detail->GetName(Search::Street) : Root::CString();
+        if (!street.IsEmpty())
+        {
+            char distance[32];
+            std::snprintf(distance, sizeof distance, "%.0f m", other->GetDistance());
+            return text + "; the nearest named street is " + street.GetBuffer() + ", " + distance + " away";
+        }
+    }
+    return text + "; no named street within 200 m";
 }
 
 std::optional<double> ParseDegrees(const std::string& text)
@@ -164,6 +195,8 @@ bool ReverseGeocode(const std::string& latitude, const std::string& longitude)
                     road->GetDistance());
         std::printf("  main text: %s\n  location text: %s\n", detail->GetMainText().GetBuffer(),
                     detail->GetLocationText().GetBuffer());
+        if (detail->GetName(Search::Street).IsEmpty())
+            std::printf("  %s\n", DescribeUnnamed(session.Module(), *road).c_str());
         return true;
     }
     catch (...)

@@ -11,7 +11,8 @@
 //
 // search prints per result its position in degrees as its detail gives it ("no position" when it gives none), its
 // distance from the centre of the first map, its label, kind, house number and the words of the text it matched;
-// reverse prints the main and location texts of the road there.
+// reverse prints the main and location texts of the road there, and for a road without a name what it is and the
+// nearest named street.
 namespace Search
 {
 class CSDKSearch;

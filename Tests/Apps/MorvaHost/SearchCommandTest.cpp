@@ -142,4 +142,29 @@ TEST(SearchCommandTest, EveryResultPrintsARealPositionOrSaysItHasNone)
         EXPECT_NE(run.output.find(" results\n"), std::string::npos) << run.output;
     }
 }
+// reverse names the place of the road, and says what a road without a name is.
+TEST(SearchCommandTest, AReverseAnswerNamesItsPlaceAndWhatAnUnnamedRoadIs)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const struct
+    {
+        const char* latitude;
+        const char* longitude;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"43.7384", "7.4246", {"  main text: Avenue de l'Hermitage, Monte-Carlo\n"}},
+        // A footway of Larvotto's beach.
+        {"43.74528", "7.43424",
+         {", Larvotto\n", "  an unnamed footway; the nearest named street is Avenue Princesse Grace, "}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude);
+        const AppsTest::HostRun run = AppsTest::RunHost(data, {"reverse", c.latitude, c.longitude});
+        for (const std::string& said : c.said)
+            EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+    }
+}
+
 }  // namespace

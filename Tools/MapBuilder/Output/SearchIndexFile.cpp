@@ -1,6 +1,7 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 
 #include "MapBuilder/Output/CityCentreFiles.h"
+#include "MapBuilder/Output/RoadCities.h"
 #include "MapBuilder/Output/StreetFiles.h"
 
 #include "MapReader/Source/PoiTypes.h"
@@ -211,8 +212,7 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
         std::string key;
         for (const Name& name : road.names)
             key += name.language + '\t' + name.text + '\n';
-        const uint32_t city =
-            Nearest(road.points[road.points.size() / 2], centres, [](const CityCentre&) { return true; });
+        const uint32_t city = NearestCentre(road.points[road.points.size() / 2], centres);
         Street& street = streets[{key, city}];
         street.names = road.names;
         street.city = city;
