@@ -1,5 +1,6 @@
 #include "MorvaHost/SearchCommands.h"
 
+#include "MorvaHost/MapLoad.h"
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/TakeInTime.h"
 
@@ -131,7 +132,7 @@ bool SearchText(const std::string& text)
     SearchSession session;
     if (!session.HasMaps())
     {
-        std::printf("search: no map is loaded\n");
+        std::printf("search: %s\n", NoMapLoaded().c_str());
         return false;
     }
     const Library::LONGPOSITION centre = session.Centre();
@@ -175,7 +176,7 @@ bool ReverseGeocode(const std::string& latitude, const std::string& longitude)
     SearchSession session;
     if (!session.HasMaps())
     {
-        std::printf("reverse: no map is loaded\n");
+        std::printf("reverse: %s\n", NoMapLoaded().c_str());
         return false;
     }
     const Library::LONGPOSITION position(static_cast<int32_t>(std::lround(*lon * 1e5)),

@@ -155,7 +155,8 @@ TEST(SearchCommandTest, AReverseAnswerNamesItsPlaceAndWhatAnUnnamedRoadIs)
     } cases[] = {
         {"43.7384", "7.4246", {"  main text: Avenue de l'Hermitage, Monte-Carlo\n"}},
         // A footway of Larvotto's beach.
-        {"43.74528", "7.43424",
+        {"43.74528",
+         "7.43424",
          {", Larvotto\n", "  an unnamed footway; the nearest named street is Avenue Princesse Grace, "}},
     };
     for (const auto& c : cases)

@@ -60,7 +60,9 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
         {".g0",
          ESpoil::CutInHalf,
          0,
-         {"touring around Monaco", "query failed: the roads around the centre: MapReader::RoadReader::no_data_file"}},
+         {"map mco: the level-0 graph file (.g0) has a header ", "touring around Monaco",
+          "query failed: the roads around the centre: MapReader::map_error<MapReader::NoFileHandleCause>: mco: the "
+          "level-0 graph file (.g0) has a header "}},
         {".cof", ESpoil::CutInHalf, 0, {"query failed: the roads around the centre: MapReader::map_error<"}},
         {".poi",
          ESpoil::BytesFlipped,

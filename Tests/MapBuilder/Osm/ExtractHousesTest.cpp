@@ -41,15 +41,15 @@ void WriteExtract(const std::string& path)
             osmium::builder::add_node(buffer, _id(id), _location(lon, 35.9001), _tag("addr:housenumber", number));
     };
     house(100, 14.5005, "1", "Triq is-Sur");
-    house(101, 14.5010, "2", "triq is-sur");      // case
+    house(101, 14.5010, "2", "triq is-sur");       // case
     house(102, 14.5015, "3", "Triq is-S\u00FAr");  // an accent
-    house(103, 14.5012, "4", "TRIQ IS  SUR");     // delimiters
-    house(104, 14.5030, "5", nullptr);            // a house of relation 30
-    house(105, 14.5035, "6", "Triq il-Kbira");    // relation 30 names its street, the tag another
-    house(106, 14.5007, "7", nullptr);            // no street at all
+    house(103, 14.5012, "4", "TRIQ IS  SUR");      // delimiters
+    house(104, 14.5030, "5", nullptr);             // a house of relation 30
+    house(105, 14.5035, "6", "Triq il-Kbira");     // relation 30 names its street, the tag another
+    house(106, 14.5007, "7", nullptr);             // no street at all
     osmium::builder::add_node(buffer, _id(107), _location(14.5005, 35.9040), _tag("addr:housenumber", "8"),
                               _tag("addr:street", "Triq is-Sur"));  // 430 m north
-    house(108, 14.5025, "9", "Triq ix-Xatt");  // no road of that name
+    house(108, 14.5025, "9", "Triq ix-Xatt");                       // no road of that name
     osmium::builder::add_way(buffer, _id(10), _nodes({1, 2}), _tag("highway", "residential"),
                              _tag("name", "Triq is-Sur"));
     osmium::builder::add_way(buffer, _id(11), _nodes({2, 3}), _tag("highway", "residential"));
@@ -80,9 +80,10 @@ TEST(ExtractHousesTest, HousesFindTheirStreetsByFoldedNameOrRelationWithinReach)
     std::map<std::string, int64_t> wayOf;
     for (const MapBuilder::House& house : network.houses)
         wayOf[house.number] = network.roads[house.road].way;
-    EXPECT_EQ(wayOf, (std::map<std::string, int64_t>{{"1", 10}, {"2", 10}, {"3", 10}, {"4", 10}, {"5", 11}, {"6", 11}}));
+    EXPECT_EQ(wayOf,
+              (std::map<std::string, int64_t>{{"1", 10}, {"2", 10}, {"3", 10}, {"4", 10}, {"5", 11}, {"6", 11}}));
     EXPECT_EQ(extract.skipped.houseNumbers, (std::map<std::string, uint64_t>{{MapBuilder::kHouseFarFromStreet, 2},
-                                                                            {MapBuilder::kHouseWithoutStreet, 1}}));
+                                                                             {MapBuilder::kHouseWithoutStreet, 1}}));
 }
 
 TEST(ExtractHousesTest, StreetNamesFoldAsTheSearchFoldsThem)

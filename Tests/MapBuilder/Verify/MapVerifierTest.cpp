@@ -73,14 +73,14 @@ TEST(MapVerifierTest, TheHouseNumbersAreReadBackAsAddressRangesAndPoints)
     });
     const MorvaTest::TempFolder storage;
     const MapBuilder::StagedMapFolder staged(storage.Path(), map.build.folder);
-    EXPECT_EQ(MapBuilder::VerifyMap(staged.DataRoot(), map.network, {}, {}, {}, map.build),
-              std::vector<std::string>{});
+    EXPECT_EQ(MapBuilder::VerifyMap(staged.DataRoot(), map.network, {}, {}, {}, map.build), std::vector<std::string>{});
 
     MapBuilder::RoadNetwork other = map.network;
     other.houses[2].number = "8";  // by road and along it: 2, 1, 4, 6; the build wrote 4 where 8 should stand
     const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), other, {}, {}, {}, map.build);
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_TRUE(failures[0].starts_with("the address ranges of road 0 (way 1) read back as \"left 2 to 6")) << failures[0];
+    EXPECT_TRUE(failures[0].starts_with("the address ranges of road 0 (way 1) read back as \"left 2 to 6"))
+        << failures[0];
     EXPECT_TRUE(failures[1].starts_with("the house number 8 at ")) << failures[1];
 }
 

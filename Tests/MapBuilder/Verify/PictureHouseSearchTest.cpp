@@ -4,6 +4,7 @@
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapWriter/Folder/MapFolder.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,16 +41,26 @@ protected:
     {
         MapManagerFixture::SetUp();
         Library::CThreadPoolManager::Initialize();
-        Write(MorvaTest::BuiltMaps::BuildPictureMap(kStreet).build.folder);
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
-        m_search.emplace(*m_manager);
-        m_search->Initialize();
     }
     void TearDown() override
     {
-        m_search->Deinitialize();
+        if (m_search)
+            m_search->Deinitialize();
         m_search.reset();
         MapManagerFixture::TearDown();
+    }
+
+    // The street's map, without the files of those extensions, loaded and searched.
+    void Load(const std::vector<std::string>& removed = {})
+    {
+        const MapBuilder::MapBuild build = MorvaTest::BuiltMaps::BuildPictureMap(kStreet).build;
+        Write(build.folder);
+        const std::string folder = "maps/" + MapWriter::MapFolderName(build.folder) + "/deu";
+        for (const std::string& extension : removed)
+            std::filesystem::remove(m_roots.Writable(folder + extension));
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
+        m_search.emplace(*m_manager);
+        m_search->Initialize();
     }
 
     // Per result: "number" for an exact address, "~number" for a sibling, with "@" when it stands elsewhere than
@@ -80,6 +92,7 @@ protected:
 
 TEST_F(PictureHouseSearchTest, TheTypedNumberComesFirstAndEachResultIsAHouseOfItsOwn)
 {
+    ASSERT_NO_FATAL_FAILURE(Load());
     const struct
     {
         const char* typed;
@@ -99,4 +112,30 @@ TEST_F(PictureHouseSearchTest, TheTypedNumberComesFirstAndEachResultIsAHouseOfIt
         EXPECT_EQ(Found(c.typed), c.shown);
     }
 }
+// Without a file the index points into, a search that needs it fails with what the map says of the file, and never
+// answers empty or places a house elsewhere.
+TEST_F(PictureHouseSearchTest, ASearchNeedingAMissingFileFailsWithItsReason)
+{
+    const struct
+    {
+        const char* removed;
+        const char* failure;
+    } cases[] = {
+        {".fts", "deu: no search index file (.fts)"},
+        {".nhn", "deu: no name-hierarchy file (.nhn)"},
+        {".anh", "deu: no address-point file (.anh)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.removed);
+        ASSERT_NO_FATAL_FAILURE(Load({c.removed}));
+        auto found = m_search->GetGeocoder()->Search(Search::CSearchRequest(Root::CString("Rue Longue 32")));
+        AwaitInTime(found);
+        EXPECT_EQ(found.HasException() ? MessageOf(found.GetException()) : "no failure", c.failure);
+        m_search->Deinitialize();
+        m_search.reset();
+        ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("deu")}));
+    }
+}
+
 }  // namespace

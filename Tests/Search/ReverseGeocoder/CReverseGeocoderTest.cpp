@@ -55,9 +55,8 @@ TEST_F(CReverseGeocoderTest, EveryRoadsSearchEndsWhateverItsRadii)
         double maxRadius;
         bool refused;
     } cases[] = {
-        {0.0, 50.0, true},   {-5.0, 50.0, true},  {nan, 50.0, true},    {infinity, 50.0, true},
-        {5.0, nan, true},    {5.0, infinity, true}, {1e-12, 50.0, false}, {5.0, 1e300, false},
-        {5.0, -7.0, false},  {500.0, 50.0, false},
+        {0.0, 50.0, true},     {-5.0, 50.0, true},   {nan, 50.0, true},   {infinity, 50.0, true}, {5.0, nan, true},
+        {5.0, infinity, true}, {1e-12, 50.0, false}, {5.0, 1e300, false}, {5.0, -7.0, false},     {500.0, 50.0, false},
     };
     for (const auto& c : cases)
     {

@@ -110,8 +110,7 @@ std::vector<MapBuilder::HouseAddress> AddressesOf(const MapPicture& picture, con
                                : picture.names.find(std::string{house.road.rbegin(), house.road.rend()});
         const std::string road = named != picture.names.end() ? named->second : house.road;
         addresses.push_back({static_cast<int64_t>(addresses.size() + 1), false,
-                             house.street.empty() ? road : house.street, house.number,
-                             HousePosition(drawing, house)});
+                             house.street.empty() ? road : house.street, house.number, HousePosition(drawing, house)});
     }
     return addresses;
 }

@@ -114,7 +114,7 @@ void PlaceHouses(RoadNetwork& network, const std::vector<HouseAddress>& addresse
         if (!found)
         {
             ++skipped.houseNumbers[address.street.empty() && address.streetWays.empty() ? kHouseWithoutStreet
-                                                                                      : kHouseFarFromStreet];
+                                                                                        : kHouseFarFromStreet];
             continue;
         }
         const Road& road = network.roads[foot.road];

@@ -31,6 +31,5 @@ inline constexpr uint32_t kNoCityName = 0xFFFFFFFF;
 // road the name offset of its city (kNoCityName for none); the header record leads the file.
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
                             const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& addressOffsets,
-                            const std::vector<uint32_t>& junctionOffsets,
-                            const std::vector<uint32_t>& cityNameOffsets);
+                            const std::vector<uint32_t>& junctionOffsets, const std::vector<uint32_t>& cityNameOffsets);
 }  // namespace MapBuilder

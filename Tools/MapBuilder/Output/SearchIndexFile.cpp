@@ -314,7 +314,8 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
     {
         std::set<std::string> numbers;
         std::vector<uint32_t> houses = streets[street].places.houses;
-        std::stable_sort(houses.begin(), houses.end(), [&network](uint32_t a, uint32_t b)
+        std::stable_sort(houses.begin(), houses.end(),
+                         [&network](uint32_t a, uint32_t b)
                          { return HouseNumberOrder(network.houses[a].number, network.houses[b].number); });
         for (const uint32_t house : houses)
         {

@@ -62,7 +62,6 @@ void PrintLeftOut(const Skipped& skipped)
     PrintCount("addresses", skipped.addresses, " (other than a house number of a node or a building)");
 }
 
-
 }  // namespace
 
 std::string DescribeHouseNumbers(const RoadNetwork& network, const Skipped& skipped)

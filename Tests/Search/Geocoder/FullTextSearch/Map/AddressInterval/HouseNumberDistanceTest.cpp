@@ -25,7 +25,7 @@ TEST(HouseNumberDistanceTest, EarlierTokensWeighFarMoreThanLaterOnes)
         {"MAIN", {"MAIN"}, 0},
         {"12-14", {"12 14"}, 0},
         {"12 14", {"12", "14"}, 0},
-        {"Rue 7b", {"7b"}, 0},                          // name tokens before the first paired one are free
+        {"Rue 7b", {"7b"}, 0},  // name tokens before the first paired one are free
         // Left out after it, each costs 1: the typed number is not its lettered sibling, but nearer than 13.
         {"12a", {"12"}, 1},
         {"12 b 3", {"12", "3"}, 1},

@@ -275,12 +275,13 @@ StoredPointAnswer NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, S
         return NearestStoredPoint(stored, textOf, wordTokens, own);
     }
     Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, std::move(batch), stored.nameOffsets);
-    return ContinueWith(std::move(texts),
-                        [stored = std::move(stored), wordTokens = std::move(wordTokens), own](const HouseNumberTexts& read)
-                        {
-                            const auto textOf = [&read](size_t at) -> const Root::CString& { return read.at(at); };
-                            return NearestStoredPoint(stored, textOf, wordTokens, own);
-                        });
+    return ContinueWith(
+        std::move(texts),
+        [stored = std::move(stored), wordTokens = std::move(wordTokens), own](const HouseNumberTexts& read)
+        {
+            const auto textOf = [&read](size_t at) -> const Root::CString& { return read.at(at); };
+            return NearestStoredPoint(stored, textOf, wordTokens, own);
+        });
 }
 
 // intervalsOfRoads: the house-number intervals of each road, in the roads' order.
@@ -350,9 +351,8 @@ StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
     if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
         offsets.empty())
         return Detail();
-    const std::shared_ptr<Library::CFile> file = fts->mapData().File(MfpANHFile);
-    if (!file)
-        return Detail();
+    // The street's records point into the address-point file: without it the stored points are missing.
+    const std::shared_ptr<Library::CFile> file = fts->mapData().NeededFile(MfpANHFile);
     StoredPoints stored;
     ReadStoredPoints(*file, offsets, stored);
     if (stored.size() == 0)

@@ -42,7 +42,8 @@ public:
     using Detail = std::shared_ptr<CDetailAddressPoint>;
 
     // The stored point nearest the words by name distance; null when the street stores none. Reads the pack and
-    // the points on the calling thread, then their numbers through the map reader.
+    // the points on the calling thread, then their numbers through the map reader. Fails with the map's
+    // MapReader::no_file_handle when a file the street's records lie in or point into (.nhn, .anh) is missing.
     static Library::CFuture<Detail> ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
                                                        const std::shared_ptr<CSearchStreet>& street,
                                                        const std::vector<Root::CString>& words);
