@@ -49,13 +49,9 @@ void CheckRanges(Verification& verification)
             "the address ranges of " + verification.Describe(road),
             [&]
             {
-                const MapReader::IRoadExtended::Ptr read =
-                    Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(verification.RoadId(road)));
+                const MapReader::IRoadExtended::Ptr read = verification.ReadRoad(road);
                 if (!read)
-                {
-                    verification.Fail(verification.Describe(road) + " is not found by its id");
                     return;
-                }
                 std::vector<std::string> ranges;
                 for (const MapReader::CAddress& address : Take(read->GetAddresses()))
                     ranges.push_back(Describe(address.GetRoadSide() == MapReader::CAddress::Left,
