@@ -1,5 +1,6 @@
 #include "MorvaHost/MapTour.h"
 
+#include "MorvaHost/MapLoad.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -290,7 +291,7 @@ bool TourMaps()
 {
     const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
     manager->Initialize();
-    manager->LoadMaps(manager->GetAvailableOfflineMaps(Root::CFilePath()));
+    LoadAvailableMaps(*manager);
     const bool loaded = !manager->GetLoadedMaps().empty();
     std::printf("maps: %zu loaded\n", manager->GetLoadedMaps().size());
     for (const Library::CIso& iso : manager->GetLoadedMaps())

@@ -60,7 +60,9 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
         {".g0",
          ESpoil::CutInHalf,
          1,
-         {"touring around Monaco", "query failed: the roads around the centre: MapReader::RoadReader::no_data_file"}},
+         {"map mco: the level-0 graph file (.g0) has a header ", "touring around Monaco",
+          "query failed: the roads around the centre: MapReader::map_error<MapReader::NoFileHandleCause>: mco: the "
+          "level-0 graph file (.g0) has a header "}},
         {".cof",
          ESpoil::CutInHalf,
          1,
