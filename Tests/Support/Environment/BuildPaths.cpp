@@ -59,4 +59,9 @@ std::filesystem::path HostProgram()
 {
     return BuildPath("host");
 }
+
+std::filesystem::path VorbisFileDecoder()
+{
+    return BuildPath("vorbisfile-decoder");
+}
 }  // namespace MorvaTest

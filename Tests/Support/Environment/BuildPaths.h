@@ -15,4 +15,6 @@ std::filesystem::path SourceFolder();
 std::filesystem::path DefaultMapsFolder();
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The reference Vorbis decoder of the audio tests (Tests/Support/AudioReference).
+std::filesystem::path VorbisFileDecoder();
 }  // namespace MorvaTest
