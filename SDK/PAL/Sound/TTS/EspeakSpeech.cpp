@@ -82,7 +82,7 @@ public:
         const bool finished = Call(
             [text, samples, rendered] {
                 *rendered = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                         espeakCHARS_UTF8 | espeakPHONEMES | espeakENDPAUSE, nullptr,
+                                         espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr,
                                          samples.get()) == EE_OK;
             },
             kRenderWait);
@@ -132,13 +132,21 @@ private:
     int m_nRate = 0;  // written by the first task, before any other runs
 };
 
+// espeak-ng cannot be started again once it was terminated: one engine for the process, made by the first
+// TtsInitialize; between TtsDeinitialize and the next TtsInitialize the layer answers as if it had none.
 std::mutex g_mutex;
-std::shared_ptr<CSpeechWorker> g_worker;
+bool g_bInitialised = false;
+
+std::shared_ptr<CSpeechWorker> Engine()
+{
+    static const std::shared_ptr<CSpeechWorker> s_engine = std::make_shared<CSpeechWorker>();
+    return s_engine;
+}
 
 std::shared_ptr<CSpeechWorker> Worker()
 {
     std::lock_guard lock(g_mutex);
-    return g_worker;
+    return g_bInitialised ? Engine() : nullptr;
 }
 
 bool IsSystemLanguage(const std::string& language)
@@ -156,18 +164,15 @@ std::string FirstLanguage(const espeak_VOICE& voice)
 bool TtsInitialize()
 {
     std::lock_guard lock(g_mutex);
-    if (!g_worker)
-        g_worker = std::make_shared<CSpeechWorker>();
+    Engine();
+    g_bInitialised = true;
     return true;
 }
 
 bool TtsDeinitialize()
 {
-    std::shared_ptr<CSpeechWorker> worker;
-    {
-        std::lock_guard lock(g_mutex);
-        worker.swap(g_worker);
-    }
+    std::lock_guard lock(g_mutex);
+    g_bInitialised = false;
     return true;
 }
 
