@@ -6,13 +6,17 @@
 //   MorvaHost route "FROM" "TO" [car|pedestrian] [shortest|fastest] [--svg FILE] [resources-folder [data-folder]]
 //   MorvaHost drive "FROM" "TO" TRACE.nmea [resources-folder [data-folder]]
 //   MorvaHost replay TRACE.nmea [--route "FROM" "TO"] [resources-folder [data-folder]]
+//   MorvaHost voices [--lang LANGUAGE] [resources-folder [data-folder]]
+//   MorvaHost say "TEXT" [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
+//   MorvaHost phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
-// through the position module (ReplayCommand.h).
+// through the position module (ReplayCommand.h), or lists, speaks and plays voices (AudioCommands.h).
 // Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
+#include "AudioCommands.h"
 #include "DriveCommand.h"
 #include "MapTour.h"
 #include "PositionArguments.h"
@@ -110,6 +114,13 @@ Command ReadCommand(int& argc, char**& argv)
         command.error = position.error;
         count = position.used;
     }
+    else if (first == "voices" || first == "say" || first == "phrases")
+    {
+        const MorvaHost::AudioWords audio =
+            MorvaHost::ReadAudioWords(words, first == "voices" ? 0 : first == "say" ? 1 : 2);
+        command.error = audio.error;
+        count = audio.used;
+    }
     else if (count == 0 || words.size() < count)
         return {};
     command.arguments.assign(words.begin(), words.begin() + long(count));
@@ -131,6 +142,12 @@ bool RunCommand(const Command& command)
         return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(command.arguments).arguments);
     if (command.name == "replay")
         return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(command.arguments).arguments);
+    if (command.name == "voices")
+        return MorvaHost::ListVoices(MorvaHost::ReadAudioWords(command.arguments, 0));
+    if (command.name == "say")
+        return MorvaHost::SayText(MorvaHost::ReadAudioWords(command.arguments, 1));
+    if (command.name == "phrases")
+        return MorvaHost::SayPhrases(MorvaHost::ReadAudioWords(command.arguments, 2));
     return MorvaHost::TourMaps();
 }
 }  // namespace

@@ -146,7 +146,11 @@ bool CVoiceManager::AutodetectVoice(VoiceEntry& voice, bool preferTts) const
 {
     std::string device;
     CLowDevice::DeviceGetSystemLanguage(device);
-    const CString language(device);
+    return AutodetectVoice(voice, preferTts, CString(device));
+}
+
+bool CVoiceManager::AutodetectVoice(VoiceEntry& voice, bool preferTts, const CString& language) const
+{
     std::vector<VoiceEntry> voices;
     if (!GetAvailableVoices(voices, /*recorded=*/true))
         return false;

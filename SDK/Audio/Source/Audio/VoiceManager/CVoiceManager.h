@@ -73,8 +73,10 @@ public:
     static Root::CString GetDefaultTTSLocale();
     // The voice code of a language tag; the entry of "any" for a tag the table lacks.
     static const Library::CIso& LangIsoToIso(const Root::CString& languageTag);
-    // The voice that suits the device's language; false, record untouched, when no voice is installed.
+    // The voice that suits the device's language (or the one given); false, record untouched, when no voice is
+    // installed.
     bool AutodetectVoice(VoiceEntry& voice, bool preferTts) const;
+    bool AutodetectVoice(VoiceEntry& voice, bool preferTts, const Root::CString& language) const;
 
 private:
     Root::CFilePath m_pathVoices;
