@@ -121,13 +121,22 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Follow(const CInstructi
     const meters distance(std::max(1.0, data.m_dJunctionDistance));
     CString number;
     if (m_eSoundSystem == SoundSystemTTS)
-        m_pTranslate->FormatDistance(distance, number);
+    {
+        // The speech number is in metres, yards or feet below a kilometre or mile: its own unit word follows it,
+        // not the large unit's ("400 kilometres" for 400 m).
+        CString unit;
+        m_pTranslate->TTSGetDistanceUnits(distance, number, unit);
+        Add(sounds, CommandFollowRoute, data, number, CString("num1"));
+        Add(sounds, CommandFollowRoute, data, unit, CString("kilo/miles"));
+    }
     else
+    {
         m_pTranslate->FormatDistanceFollow(distance, number);
-    Add(sounds, CommandFollowRoute, data, number, CString("num1"));
-    const bool kilometres =
-        Root::CSingleton<CSoundSettings>::ref().m_eUnitSettings == CSoundSettings::UnitsKilometers;
-    Add(sounds, CommandFollowRoute, data, number, CString(kilometres ? "kilo" : "miles"));
+        Add(sounds, CommandFollowRoute, data, number, CString("num1"));
+        const bool kilometres =
+            Root::CSingleton<CSoundSettings>::ref().m_eUnitSettings == CSoundSettings::UnitsKilometers;
+        Add(sounds, CommandFollowRoute, data, number, CString(kilometres ? "kilo" : "miles"));
+    }
     Add(sounds, CommandFollowRoute, data, CString("for.wav"), CString("for"));
     Add(sounds, CommandFollowRoute, data, CString("please.wav"), CString("please"));
     return CreateAudioOudput(sounds);
