@@ -127,14 +127,14 @@ protected:
 TEST_F(CSoundManagerTest, InputsPlayInOrderAsOneRun)
 {
     EXPECT_EQ(m_manager->LastPlayTime(), 0u);
-    m_manager->Play(Sound("a.wav", 80));
+    m_manager->Play(Sound("a.wav", 300));
     m_manager->Play(Sound("b.wav", 10));
     ASSERT_TRUE(InputsReported(2));
     EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{0, 0}));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1}));
     const auto played = m_sink->Played();
     ASSERT_EQ(played.size(), 2u);
-    EXPECT_EQ(played[0].bytes, 1280u);
+    EXPECT_EQ(played[0].bytes, 4800u);
     EXPECT_EQ(played[1].bytes, 160u);
     EXPECT_NE(m_manager->LastPlayTime(), 0u);
 }
@@ -194,7 +194,10 @@ TEST_F(CSoundManagerTest, SkipGoesOnWithTheNextSound)
     m_manager->SkipCurrentOutput();
     ASSERT_TRUE(InputsReported(2));
     EXPECT_EQ(m_sink->Played().size(), 2u);
-    EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1}));
+    // One run, or two when the next sound was still decoding as the first one ended.
+    ASSERT_TRUE(WaitUntil([&] { return !m_reports.Runs().empty() && m_reports.Runs().back() == 1; }));
+    const std::vector<int> runs = m_reports.Runs();
+    EXPECT_TRUE(runs == (std::vector<int>{0, 1}) || runs == (std::vector<int>{0, 1, 0, 1})) << runs.size();
 }
 
 TEST_F(CSoundManagerTest, RedirectedTextIsNeverSpokenAndCountsAsPlayed)

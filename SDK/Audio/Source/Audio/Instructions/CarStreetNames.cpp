@@ -1,7 +1,6 @@
 #include "Audio/Source/Audio/Instructions/CInstructionsGeneratorCar.h"
 
 #include "Audio/Source/Audio/Settings/CSoundSettings.h"
-#include "Audio/Source/Audio/Voice/Internal/RulesText.h"
 
 #include <map>
 
@@ -17,9 +16,24 @@ const CSoundSettings& Settings()
     return Root::CSingleton<CSoundSettings>::ref();
 }
 
+// The pieces between separators, empty ones included.
 std::vector<std::string> Pieces(const CString& text, char separator)
 {
-    return Rules::Split(text.GetBuffer(), separator);
+    std::vector<std::string> pieces;
+    const std::string whole = text.GetBuffer();
+    for (size_t start = 0;;)
+    {
+        const size_t end = whole.find(separator, start);
+        pieces.push_back(whole.substr(start, end - start));
+        if (end == std::string::npos)
+            return pieces;
+        start = end + 1;
+    }
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
 bool ExactlyOneMark(const Routing::CJunctionEntry& junction)
@@ -178,7 +192,7 @@ bool CInstructionsGeneratorCar::IsValidSignpost(const CString& text)
     if (bytes.find_first_of("'.&,#") != std::string::npos)
         return false;
     for (size_t i = 1; i < bytes.size(); ++i)
-        if (Rules::IsDigit(bytes[i - 1]) && Rules::IsDigit(bytes[i]))
+        if (IsDigit(bytes[i - 1]) && IsDigit(bytes[i]))
             return false;
     return true;
 }
