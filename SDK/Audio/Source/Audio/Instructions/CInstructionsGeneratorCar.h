@@ -54,6 +54,10 @@ private:
     void Add(PlaySounds& sounds, ECommandType command, const CInstructionData& data, const Root::CString& value,
              const Root::CString& key) const;
     void SayRoundaboutExit(PlaySounds& sounds, ECommandType command, const CInstructionData& data) const;
+    // The junction's sound under "takeExit" with the exit number, or under "junction" with the street name and a
+    // roundabout's exit.
+    void SayTurn(PlaySounds& sounds, ECommandType command, const CInstructionData& data, const Root::CString& sound,
+                 const Root::CString& exit) const;
     // The valid exit number of the junction, or empty.
     Root::CString ExitNumber(const Routing::CJunctionEntry& junction) const;
     // The tail of the early and prepare phases: road number, then-sentence, destination.

@@ -149,6 +149,22 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Frontier(const CInstruc
     return CreateAudioOudput(sounds);
 }
 
+void CInstructionsGeneratorCar::SayTurn(PlaySounds& sounds, ECommandType command, const CInstructionData& data,
+                                        const CString& sound, const CString& exit) const
+{
+    if (!exit.IsEmpty())
+    {
+        Add(sounds, command, data, sound, CString("takeExit"));
+        Add(sounds, command, data, exit, CString("num2"));
+        return;
+    }
+    if (!sound.IsEmpty())
+        Add(sounds, command, data, sound, CString("junction"));
+    SayStreetName(data, sounds, command);
+    if (data.m_pJunction->info == J::JIRoundaboutenter)
+        SayRoundaboutExit(sounds, command, data);
+}
+
 CInstructionsGenerator::Input CInstructionsGeneratorCar::Early(const CInstructionData& data)
 {
     PlaySounds sounds;
@@ -166,19 +182,7 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Early(const CInstructio
     if (sound.IsEmpty())
         return CreateAudioOudput(sounds);
     Add(sounds, CommandEarly, data, distance, CString("after"));
-    const CString exit = ExitNumber(junction);
-    if (!exit.IsEmpty())
-    {
-        Add(sounds, CommandEarly, data, sound, CString("takeExit"));
-        Add(sounds, CommandEarly, data, exit, CString("num2"));
-    }
-    else
-    {
-        Add(sounds, CommandEarly, data, sound, CString("junction"));
-        SayStreetName(data, sounds, CommandEarly);
-        if (junction.info == J::JIRoundaboutenter)
-            SayRoundaboutExit(sounds, CommandEarly, data);
-    }
+    SayTurn(sounds, CommandEarly, data, sound, ExitNumber(junction));
     SayCommonTail(data, sounds, CommandEarly);
     return CreateAudioOudput(sounds);
 }
@@ -193,32 +197,20 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Prepare(const CInstruct
         return CreateAudioOudput(sounds);
     const Routing::CJunctionEntry& junction = *data.m_pJunction;
     const CString exit = ExitNumber(junction);
+    CString sound;
     if (!exit.IsEmpty())
     {
-        CString sound;
         GetPrepareJunctionSound(junction.type, junction.info, sound);
         Add(sounds, CommandPrepare, data, distance, CString("after"));
-        Add(sounds, CommandPrepare, data, sound, CString("takeExit"));
-        Add(sounds, CommandPrepare, data, exit, CString("num2"));
     }
-    else
+    // The rank among the side streets names the turn instead of the distance.
+    else if (!GetPrepareSecondStreetSound(data, /*nextJunction=*/false, sound))
     {
-        CString sound;
-        if (GetPrepareSecondStreetSound(data, /*nextJunction=*/false, sound))
-            distance = sound;
-        else
-        {
-            GetPrepareJunctionSound(junction.type, junction.info, sound);
-            if (!sound.IsEmpty())
-                Add(sounds, CommandPrepare, data, distance, CString("after"));
-            distance = sound;
-        }
-        if (!distance.IsEmpty())
-            Add(sounds, CommandPrepare, data, distance, CString("junction"));
-        SayStreetName(data, sounds, CommandPrepare);
-        if (junction.info == J::JIRoundaboutenter)
-            SayRoundaboutExit(sounds, CommandPrepare, data);
+        GetPrepareJunctionSound(junction.type, junction.info, sound);
+        if (!sound.IsEmpty())
+            Add(sounds, CommandPrepare, data, distance, CString("after"));
     }
+    SayTurn(sounds, CommandPrepare, data, sound, exit);
     SayCommonTail(data, sounds, CommandPrepare);
     return CreateAudioOudput(sounds);
 }
