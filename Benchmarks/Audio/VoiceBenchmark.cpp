@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <unordered_map>
 
@@ -30,9 +31,13 @@ struct Voices
     Voices()
     {
         Library::Filesystem::FileInitialize("res", "app");
-        MorvaTest::Audio::InstallTestVoices(roots.Bundle("voices"));
+        const std::string failure = MorvaTest::Audio::InstallTestVoices(roots.Bundle("voices"));
+        if (!failure.empty())
+            throw std::runtime_error(failure);
+        std::filesystem::create_directories(roots.Bundle("scan"));
         for (int i = 0; i < 50; ++i)
-            std::filesystem::copy(roots.Bundle("voices/en-tts"), roots.Bundle("scan/v" + std::to_string(i)));
+            std::filesystem::copy(roots.Bundle("voices/en-tts"), roots.Bundle("scan/v" + std::to_string(i)),
+                                  std::filesystem::copy_options::recursive);
         translate->SetSoundSystem(Audio::SoundSystemVoice);
         translate->ChangeVoice("voices/eng-rec");
     }
@@ -56,7 +61,7 @@ void BM_SpeechRender(benchmark::State& state)
     // 16-bit mono at espeak-ng's 22050 Hz.
     state.counters["audio_s_per_s"] = benchmark::Counter(double(bytes) / 44100, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SpeechRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeechRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SentenceBuild(benchmark::State& state)
 {

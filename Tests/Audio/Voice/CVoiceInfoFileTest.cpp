@@ -172,7 +172,9 @@ TEST_F(CVoiceInfoFileTest, RoadNumbersReadAsLetterAndNumberPhrases)
         CString text(number);
         EXPECT_EQ(rules.SayNavi(text, CString("num2")), *phrases != '\0') << number;
         if (*phrases)
+        {
             EXPECT_EQ(text, phrases);
+        }
     }
     CString letters("AB");
     EXPECT_TRUE(rules.GetAlphaString(letters));

@@ -4,6 +4,7 @@
 
 #include "Root/Source/Base/CClassyType.h"
 #include "Root/Source/Base/MemberRegistration.h"
+#include "Root/Source/Base/Serialize/TypeSerializer.h"
 
 #include <string>
 
