@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteCountriesInfoSeeds(seeds);
     MorvaFuzz::WriteOnlineRouteSeeds(seeds);
     MorvaFuzz::WriteInterpolationDiagnosticsSeeds(seeds);
+    MorvaFuzz::WriteSkinSeeds(seeds);
     MorvaFuzz::WriteAudioSeeds(seeds);
     return 0;
 }
