@@ -7,7 +7,6 @@
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
 #include "Context/Source/ContextAudio/AudioStart.h"
-#include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -35,17 +34,12 @@ class AudioSession : public sigslot::has_slots<>
 public:
     explicit AudioSession(const std::string& wavFile)
     {
-        Root::CSingleton<Library::CSettings>::ref().Initialize(Root::CFilePath());
         if (wavFile.empty())
             PAL::Sound::SoundInitialize();
         else
             PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(wavFile));
     }
-    ~AudioSession()
-    {
-        Context::StopAudio();
-        Root::CSingleton<Library::CSettings>::ref().Deinitialize();
-    }
+    ~AudioSession() { Context::StopAudio(); }
     AudioSession(const AudioSession&) = delete;
     AudioSession& operator=(const AudioSession&) = delete;
 
