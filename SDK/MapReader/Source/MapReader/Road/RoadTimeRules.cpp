@@ -16,7 +16,9 @@ namespace
 {
 constexpr int kTimeDependentDirectionsFeature = 1;
 
-std::vector<DirInTime> ApplicableDirections(const CMMFMap& map, const std::vector<uint32_t>& words, uint32_t time)
+// time 0 takes every entry; any other is evaluated at localTime, the road's own local time.
+std::vector<DirInTime> ApplicableDirections(const CMMFMap& map, const std::vector<uint32_t>& words, uint32_t time,
+                                            int64_t localTime)
 {
     std::vector<DirInTime> entries;
     for (const uint32_t word : words)
@@ -26,7 +28,7 @@ std::vector<DirInTime> ApplicableDirections(const CMMFMap& map, const std::vecto
                                                        &map)
                  .IsSuccess())
             throw Library::CFile::read_error();
-        if (!text.IsEmpty() && (time == 0 || CMMFMapTimes::IsInTimeInterval(text, static_cast<int32_t>(time))))
+        if (!text.IsEmpty() && (time == 0 || CMMFMapTimes::IsInTimeIntervalAtLocalTime(text, localTime)))
             entries.push_back({RoadTimeWords::DirectionCode(word), std::move(text)});
     }
     return entries;
@@ -63,15 +65,17 @@ Library::CFuture<std::vector<DirInTime>> CRoad::GetDirectionInTime(uint32_t time
     std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (m_attributes.GetAttribute(DirectionTrafficInTime) == 0 || words.empty() || !map || !map->GetMapFileInfo())
         return Library::MakeReadyFuture(std::vector<DirInTime>());
+    // In the road's zone, as the conditional speeds, whatever the host's.
+    const int64_t localTime = RoadTimeWords::LocalTime(time, UseDST(), GetTimeZone(), map->GetDaylightTime());
     try
     {
         return map->GetMapFileInfo()->GetLvlHeader(2).Then(
-            [map, words, time](Library::CFuture<CMapFileInfo::LevelHeaderPtr> header)
+            [map, words, time, localTime](Library::CFuture<CMapFileInfo::LevelHeaderPtr> header)
             {
                 const ChunkHeader<MapVersion::v90x::LEVEL2> level(header.GetValue()->header.m_chunkHeader);
                 if (!level.HasFeature(kTimeDependentDirectionsFeature))
                     return std::vector<DirInTime>();
-                return ApplicableDirections(*map, words, time);
+                return ApplicableDirections(*map, words, time, localTime);
             });
     }
     catch (...)
