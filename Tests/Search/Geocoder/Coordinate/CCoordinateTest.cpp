@@ -126,6 +126,12 @@ TEST(CCoordinateTest, ThePositionCodeNarrowsARectangle)
     const LONGPOSITION centre = CCoordinate::Convert("@BAA");
     EXPECT_EQ(centre.lX, (rect->lLeft + rect->lRight) / 2);
     EXPECT_EQ(centre.lY, (rect->lTop + rect->lBottom) / 2);
+    // A code long enough for its bounds to cross still names a place on the earth, which its title reads back to.
+    const LONGPOSITION crossed = CCoordinate::Convert("@B2AJN88B2A9KZ");
+    ASSERT_TRUE(crossed.IsValid());
+    EXPECT_GE(crossed.lX, -18000000);
+    EXPECT_LT(crossed.lX, 18000000);
+    EXPECT_TRUE(CCoordinate::Convert(CCoordinate::Convert(crossed)).IsValid());
     for (const char* refused : {"@AB", "@AB6D", "@ABGD", "@abcd", "ABCDE", "@AB\xC3\x84"})
     {
         SCOPED_TRACE(refused);
