@@ -58,7 +58,7 @@ A->-B---<---C->-D
         UseVehicle(Routing::CarBasic, type);
         const RoutingTest::LegOutcome outcome = Drive("AB", "CD");
         ASSERT_TRUE(outcome.computed);
-        EXPECT_EQ(outcome.path, "BE EF CF");
+        EXPECT_EQ(outcome.path, "BE EF CF CD");  // into the target, halfway along CD
         EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
         // The front gave at least the route's three roads; the visited count adds the roads loaded and the
         // backward search's steps on top.
@@ -79,8 +79,30 @@ A->-B-------C->-D
     |       |
     E-------F
 )"));
-    EXPECT_EQ(Drive("AB", "CD").path, "BC");
-    EXPECT_EQ(Drive("AB", "CD", false, TrafficOn('B', 'C', 254.0f)).path, "BE EF CF");
+    EXPECT_EQ(Drive("AB", "CD").path, "BC CD");
+    EXPECT_EQ(Drive("AB", "CD", false, TrafficOn('B', 'C', 254.0f)).path, "BE EF CF CD");
+}
+
+// BC is a main road, and the destination lies halfway along it on its north side, which a car driving on the right
+// reaches from C. A car from AB does not drive past it, turn at the end of CD and come back: it arrives from B, with
+// the destination across the road.
+//
+//   A-------B-------C-------D
+TEST_F(CRoutingCarTest, ACarNeverPassesItsDestinationToComeBackToIt)
+{
+    Load(RoutingTest::ClassedPicture("A-------B-------C-------D", {{"AB", 2}, {"BC", 2}, {"CD", 2}}));
+    UseVehicle(Routing::CarBasic, Routing::Shortest);
+    const Library::LONGPOSITION middle = Between('B', 'C', 0.5);
+    const Routing::CComputeRequest target(Road("BC"), {middle.lX, middle.lY + 20}, middle, 0, Routing::Exact,
+                                          Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
+                                          Library::LONGRECT::Invalid);
+    ASSERT_TRUE(RouteCompute::Track::CWaypoint::Create(*m_provider, target, m_settings)->IsTargetSideFixed());
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const RoutingTest::LegOutcome outcome =
+        Search<CRoutingCar>(start, target, false, RouteCompute::RecomputeRoute(),
+                            static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+    ASSERT_TRUE(outcome.computed) << outcome.result;
+    EXPECT_EQ(outcome.path, "BC");
 }
 
 // The search goes on after the first arrival at C in case a better one comes; a partial recompute stops there.
@@ -97,8 +119,8 @@ A->-B-------C->-D
 )"));
     const RoutingTest::LegOutcome full = Drive("AB", "CD");
     const RoutingTest::LegOutcome partial = Drive("AB", "CD", /*partialRecompute=*/true);
-    EXPECT_EQ(full.path, "BC");
-    EXPECT_EQ(partial.path, "BC");
+    EXPECT_EQ(full.path, "BC CD");
+    EXPECT_EQ(partial.path, "BC CD");
     EXPECT_LT(partial.visited, full.visited);
 }
 

@@ -207,10 +207,17 @@ TEST(PenaltyCostFunctionsTest, JunctionsOfThreeRoadsCostFiftyMetres)
 
 TEST(PenaltyCostFunctionsTest, UTurnPenaltyByRoadClassAvoidanceAndRecomputes)
 {
+    enum class Turn
+    {
+        None,
+        OntoTheRoad,      // back onto the road the entry came by
+        OverAnOverlap,    // another road from where the entry ends to where it began
+        RoundAtTheTarget  // an arrival with the target across the road
+    };
     struct Case
     {
         const char* name;
-        bool uTurn;
+        Turn turn;
         uint8_t roadClass;
         bool avoidsUTurns;
         uint8_t recomputes;
@@ -218,18 +225,29 @@ TEST(PenaltyCostFunctionsTest, UTurnPenaltyByRoadClassAvoidanceAndRecomputes)
         double metres;
     };
     const Case cases[] = {
-        {"class 2, not avoided, first computation", true, 2, false, 0, false, 1000},
-        {"class 2, avoided, one recompute", true, 2, true, 1, false, 4000},
-        {"class 4, not avoided, two recomputes", true, 4, false, 2, false, 9000},
-        {"class 4, avoided, three recomputes", true, 4, true, 3, false, 27000},
-        {"no U-turn", false, 4, true, 3, false, 0},
-        {"prohibited manoeuvres ignored", true, 4, true, 3, true, 0},
+        {"class 2, not avoided, first computation", Turn::OntoTheRoad, 2, false, 0, false, 1000},
+        {"class 2, avoided, one recompute", Turn::OntoTheRoad, 2, true, 1, false, 4000},
+        {"class 4, not avoided, two recomputes", Turn::OntoTheRoad, 4, false, 2, false, 9000},
+        {"class 4, avoided, three recomputes", Turn::OntoTheRoad, 4, true, 3, false, 27000},
+        {"back over an overlapping way", Turn::OverAnOverlap, 2, false, 0, false, 1000},
+        {"round at the target", Turn::RoundAtTheTarget, 2, false, 0, false, 1000},
+        {"no U-turn", Turn::None, 4, true, 3, false, 0},
+        {"prohibited manoeuvres ignored", Turn::OntoTheRoad, 4, true, 3, true, 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const CGraphElement element = RoutingTest::ElementWith({{MapReader::RoadClass, c.roadClass}});
-        CostCandidate candidate(element, c.uTurn ? element : CostCandidate::EntryElement({}));
+        CGraphElement element = RoutingTest::ElementWith({{MapReader::RoadClass, c.roadClass}});
+        CGraphElement entry = c.turn == Turn::OntoTheRoad ? element : CostCandidate::EntryElement({});
+        entry.SetFromPosition({742000, 4374000, 0});
+        entry.SetToPosition({742100, 4374000, 0});
+        if (c.turn == Turn::OverAnOverlap)
+        {
+            element.SetFromPosition(entry.GetToPosition());
+            element.SetToPosition(entry.GetFromPosition());
+        }
+        CostCandidate candidate(element, entry);
+        candidate.context.m_bTurnsAtTarget = c.turn == Turn::RoundAtTheTarget;
         candidate.settings.m_bAvoidsUTurns = c.avoidsUTurns;
         candidate.settings.m_bIgnoreProhibited = c.ignoreProhibited;
         candidate.settings.m_routingSettings.m_cbRecomputeCount = c.recomputes;
