@@ -36,6 +36,7 @@ struct MapPicture
     std::set<std::string> ferries{};               // roads that are ferries: "AB"
     std::set<std::string> ramps{};                 // slip roads: "AB"
     std::set<std::string> motorways{};             // controlled-access roads: "AB"
+    std::set<std::string> walkways{};              // footways, steps and paths, for walkers only: "AB"
 };
 
 struct DrawnJunction

@@ -39,7 +39,7 @@ protected:
                                 Routing::ERouteVehicle vehicle = Routing::CarBasic) const
     {
         const Library::LONGPOSITION at = Between(road[0], road[1], fraction);
-        const Routing::RoadAtPosition found = TakeInTime(Routing::RoadLocatorService::Service()->FindRoad(at));
+        const Routing::RoadAtPosition found = TakeInTime(Routing::RoadLocatorService::Service()->FindRoad(at, vehicle));
         EXPECT_EQ(Name(found.road), road);
         return Routing::CComputeRequest(found, at, Routing::Exact, vehicle, Library::Heading::Invalid, Root::CString(),
                                         0.0, Library::LONGRECT::Invalid);

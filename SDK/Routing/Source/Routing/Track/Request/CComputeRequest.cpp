@@ -50,18 +50,21 @@ CComputeRequest::CComputeRequest(const CComputeRequest& other, ERouteVehicle veh
 CComputeRequest CComputeRequest::CreateFromPosition(const Library::LONGPOSITION& position, ERouteVehicle vehicle,
                                                     EComputeWayPointType type)
 {
-    return CComputeRequest(LookUpRoad(position), position, position, 0, type, vehicle, Library::Heading::Invalid,
-                           Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    const LookedUpRoad found = LookUpRoad(position, vehicle);
+    CComputeRequest request(found.road, position, position, 0, type, vehicle, Library::Heading::Invalid,
+                            Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    request.m_eRoadLookup = found.outcome;
+    return request;
 }
 
-CComputeRequest::RoadPtr CComputeRequest::LookUpRoad(const Library::LONGPOSITION& position)
+CComputeRequest::LookedUpRoad CComputeRequest::LookUpRoad(const Library::LONGPOSITION& position, ERouteVehicle vehicle)
 {
     const std::shared_ptr<IRoadLocator> locator = RoadLocatorService::Service();
     if (!locator)
     {
-        return nullptr;
+        return {};
     }
-    Library::CFuture<RoadAtPosition> found = locator->FindRoad(position);
+    Library::CFuture<RoadAtPosition> found = locator->FindRoad(position, vehicle);
     const bool engineThread = CLowThread::ThreadIsMain();
     if (found.WaitFor(engineThread ? std::chrono::milliseconds(0) : kRoadLookupLimit) != Library::EFutureStatus::Ready)
     {
@@ -69,9 +72,14 @@ CComputeRequest::RoadPtr CComputeRequest::LookUpRoad(const Library::LONGPOSITION
         {
             MORVA_LOG(Warn) << "Compute Request: no road at hand on the engine thread, which does not wait for one";
         }
-        return nullptr;
+        return {nullptr, ERoadLookup::OutOfTime};
     }
-    return found.HasException() ? nullptr : found.GetValue().road;
+    if (found.HasException())
+    {
+        return {nullptr, ERoadLookup::Failed};
+    }
+    const RoadPtr road = found.GetValue().road;
+    return {road, road ? ERoadLookup::Found : ERoadLookup::NoRoad};
 }
 
 bool CComputeRequest::IsNAPSet() const
