@@ -15,6 +15,7 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,24 @@ TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
                   {{"route", "Avenue de la Costa", "Qwxzv Plmkj"}, 1, "nothing on the maps is called \"Qwxzv Plmkj\""},
                   // Far out at sea: no road within reach of the point.
                   {{"route", "43.50, 7.60", "Avenue de la Costa"}, 1, "no road near "},
+                  // A motorway service area whose ways out end where the extract is cut.
+                  {{"route", "43.7540300, 7.3962400", "43.7449300, 7.4001400"},
+                   1,
+                   "no route: the destination cannot be reached by car from the start, which lies on roads cut off "
+                   "from the rest"},
               });
+}
+
+// Without its house-number file (.nhn) the map cannot tell where a street lies: the route fails and says so, where
+// it used to run between the streets' rough cell positions.
+TEST(RouteCommandTest, AStreetWhosePositionCannotBeReadFailsTheRoute)
+{
+    const MorvaTest::TempFolder data;
+    const std::filesystem::path maps = AppsTest::CopyDefaultMap(data);
+    ASSERT_FALSE(maps.empty());
+    std::filesystem::remove(maps / "mco.nhn");
+    AppsTest::ExpectRefusals(data, {{{"route", "Boulevard Albert 1er", "Avenue de la Costa"},
+                                     1,
+                                     "route failed: std::runtime_error: where Boulevard Albert 1er"}});
 }
 }  // namespace

@@ -8,10 +8,16 @@
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Support/BuiltMaps/PictureMap.h"
 
 #include <gtest/gtest.h>
 
 #include <list>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -147,14 +153,37 @@ TEST_F(CRoutingCarTest, AnInexactTargetIsBoundToTheRoadTheSearchEndsOn)
     EXPECT_EQ(Name(to->GetCtrlPtProfile().GetSnappedRoad()), "BC");
 }
 
-//   A->-B------C      D->-E
-TEST_F(CRoutingCarTest, AnUnreachableTargetEndsWithAnEmptyFront)
+// GH is one-way towards H and meets no other road: a car on it can only drive to H, and no road leads to G. The
+// search runs out of roads either way, and tells which end lies on roads cut off from the rest.
+//
+//   A-------B-------C      G->-H
+//   |       |       |
+//   D-------E-------F
+TEST_F(CRoutingCarTest, ATargetOutOfReachTellsWhichEndIsCutOff)
 {
-    Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
-    const RoutingTest::LegOutcome outcome = Drive("AB", "DE");
-    EXPECT_FALSE(outcome.computed);
-    EXPECT_EQ(outcome.path, "");
-    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);
+    Load(RoutingTest::ClassedPicture(R"(
+A-------B-------C      G->-H
+|       |       |
+D-------E-------F
+)"));
+    const struct
+    {
+        const char* from;
+        const char* to;
+        CComputeStatus::EResult result;
+    } cases[] = {
+        {"GH", "BC", CComputeStatus::csEStartCutOff},
+        {"BC", "GH", CComputeStatus::csETargetCutOff},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        m_status.Reset();
+        const RoutingTest::LegOutcome outcome = Drive(c.from, c.to);
+        EXPECT_FALSE(outcome.computed);
+        EXPECT_EQ(outcome.path, "");
+        EXPECT_EQ(outcome.result, c.result);
+    }
 }
 }  // namespace
 
@@ -193,5 +222,50 @@ TEST_F(MonacoCarTest, TheFastestAndTheShortestRouteCrossMonaco)
         ASSERT_TRUE(outcome.computed) << outcome.result;
         EXPECT_EQ(outcome.path, c.streets);
     }
+}
+
+// Two maps drawn apart, "deu" and "aut", whose roads do not meet: no search runs between them, and the status says
+// why.
+class UnconnectedMapsTest : public RoutingTest::LegSearch
+{
+protected:
+    void SetUp() override
+    {
+        LegSearch::SetUp();
+        MorvaTest::BuiltMaps::MapPicture east = RoutingTest::ClassedPicture("C-------D");
+        east.origin = {752000, 4374000};
+        m_west.emplace(MorvaTest::BuiltMaps::BuildPictureMap(RoutingTest::ClassedPicture("A-------B"), "deu"));
+        m_east.emplace(MorvaTest::BuiltMaps::BuildPictureMap(east, "aut"));
+        Write(m_west->build.folder);
+        Write(m_east->build.folder);
+        LoadStoredMaps({Library::CIso("deu"), Library::CIso("aut")});
+        m_provider.emplace();
+    }
+
+    Routing::CComputeRequest HalfwayOn(const MorvaTest::BuiltMaps::PictureMap& map, const char* iso,
+                                       const std::string& letters) const
+    {
+        CGraphElement element;
+        element.m_nRoadOffset = map.RoadId(letters);
+        element.SetIso(Library::CIso(iso));
+        const auto road = MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(element.GetRoadId()).GetValue();
+        const std::shared_ptr<const MapReader::RoadGeometry> points = road->GetGeometry();
+        const Library::LONGPOSITION at{(points->front().lX + points->back().lX) / 2, points->front().lY};
+        return Routing::CComputeRequest(road, at, at, 0, Routing::Exact, Routing::CarBasic, Library::Heading::Invalid,
+                                        Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    }
+
+    std::optional<MorvaTest::BuiltMaps::PictureMap> m_west;
+    std::optional<MorvaTest::BuiltMaps::PictureMap> m_east;
+};
+
+TEST_F(UnconnectedMapsTest, ALegBetweenMapsThatDoNotConnectSaysSo)
+{
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const RoutingTest::LegOutcome outcome =
+        Search<CRoutingCar>(HalfwayOn(*m_west, "deu", "AB"), HalfwayOn(*m_east, "aut", "CD"), false,
+                            RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.result, CComputeStatus::csEDiscontinuousNetwork);
 }
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(CRoutingPedestrianTest, AnUnreachableTargetEndsWithAnEmptyFront)
     Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
     const RoutingTest::LegOutcome outcome = Walk("AB", "DE");
     EXPECT_FALSE(outcome.computed);
-    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);
+    EXPECT_EQ(outcome.result, CComputeStatus::csETargetCutOff);
 }
 }  // namespace
 

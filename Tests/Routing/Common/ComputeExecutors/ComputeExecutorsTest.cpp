@@ -130,7 +130,7 @@ TEST_F(ComputeExecutorsTest, AFailedSearchLeavesThePartInvalidWithTheSearchResul
     Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
     PartPtr unreachable = Part(At("AB", 0.5), At("DE", 0.5));
     EXPECT_FALSE(Compute(unreachable));
-    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEFrontEmpty);
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csETargetCutOff);
     EXPECT_FALSE(unreachable->IsValid());
     EXPECT_TRUE(unreachable->Empty());
 }

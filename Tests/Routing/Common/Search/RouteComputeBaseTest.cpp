@@ -134,7 +134,7 @@ TEST_F(RouteComputeBaseTest, AFrontThatRunsEmptyStopsTheComputation)
     const Outcome outcome = Compute(RequestOn("AB"), RequestOn("DE"));
     EXPECT_FALSE(outcome.computed);
     EXPECT_EQ(outcome.visited, 2u);
-    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);  // the later -11 does not replace it
+    EXPECT_EQ(outcome.result, CComputeStatus::csETargetCutOff);  // the later -11 does not replace it
 }
 
 TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)

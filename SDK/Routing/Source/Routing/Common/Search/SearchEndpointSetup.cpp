@@ -101,10 +101,14 @@ CGraphElement ArtificialStart(const ComputeEndpointInfo& endpoint, const Endpoin
 
 bool RouteComputeBase::_InitializeComputedPath(bool bothRoadEnds, const TrafficAvoidSource& trafficAvoids)
 {
-    if (!InitializeLogic(m_pFrom, m_pTo, bothRoadEnds) ||
-        !m_rProvider.ExistOfflineMapConnection(m_logicBundle.m_fromInfo.m_primaryPoint.m_iso,
+    if (!InitializeLogic(m_pFrom, m_pTo, bothRoadEnds))
+    {
+        return false;
+    }
+    if (!m_rProvider.ExistOfflineMapConnection(m_logicBundle.m_fromInfo.m_primaryPoint.m_iso,
                                                m_logicBundle.m_toInfo.m_primaryPoint.m_iso))
     {
+        m_rStatus.SetError(Routing::CComputeStatus::csEDiscontinuousNetwork);
         return false;
     }
     m_rStatus.SetPhase(Routing::CComputeStatus::Search);

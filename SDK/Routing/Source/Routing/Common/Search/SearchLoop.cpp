@@ -4,6 +4,7 @@
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/Search/Internal/CutOffEnd.h"
 #include "Routing/Source/Routing/Common/Search/Internal/EndStretches.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
@@ -77,7 +78,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     }
     if (m_pFront->IsEmpty())
     {
-        m_rStatus.StopCompute(Routing::CComputeStatus::csEFrontEmpty);
+        m_rStatus.StopCompute(CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
+                                        m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "PAL/System/CLowThread.h"
 #include "PAL/System/CLowTime.h"
@@ -54,6 +55,7 @@ CComputeRequest CComputeRequest::CreateFromPosition(const Library::LONGPOSITION&
     CComputeRequest request(found.road, position, position, 0, type, vehicle, Library::Heading::Invalid,
                             Root::CString(), 0.0, Library::LONGRECT::Invalid);
     request.m_eRoadLookup = found.outcome;
+    request.m_strRoadLookupFailure = found.failure;
     return request;
 }
 
@@ -72,14 +74,14 @@ CComputeRequest::LookedUpRoad CComputeRequest::LookUpRoad(const Library::LONGPOS
         {
             MORVA_LOG(Warn) << "Compute Request: no road at hand on the engine thread, which does not wait for one";
         }
-        return {nullptr, ERoadLookup::OutOfTime};
+        return {nullptr, ERoadLookup::OutOfTime, Root::CString()};
     }
     if (found.HasException())
     {
-        return {nullptr, ERoadLookup::Failed};
+        return {nullptr, ERoadLookup::Failed, Library::ErrorText(found.GetException()).c_str()};
     }
     const RoadPtr road = found.GetValue().road;
-    return {road, road ? ERoadLookup::Found : ERoadLookup::NoRoad};
+    return {road, road ? ERoadLookup::Found : ERoadLookup::NoRoad, Root::CString()};
 }
 
 bool CComputeRequest::IsNAPSet() const

@@ -47,6 +47,7 @@ public:
     {
         RoadPtr road;  // null unless found
         ERoadLookup outcome = ERoadLookup::NoRoad;
+        Root::CString failure;  // the locator's error, for Failed
     };
 
     // Both roads are the given one and the NAP equals the snapped point; the start time is now.
@@ -88,6 +89,8 @@ public:
     bool IsBoundToRoadNetwork() const { return m_pSnappedRoad != nullptr; }
     // Why a request made from a position is not bound; Found for every other.
     ERoadLookup GetRoadLookup() const { return m_eRoadLookup; }
+    // The locator's error when the lookup Failed.
+    const Root::CString& GetRoadLookupFailure() const { return m_strRoadLookupFailure; }
     // Both roads are there and are different roads.
     bool IsNAPSet() const;
 
@@ -123,6 +126,8 @@ private:
     ERouteVehicle m_eVehicle = CarBasic;
     uint32_t m_nStartTime = 0;  // seconds since 2001-01-01 UTC
     Root::CString m_strPayload;
-    ERoadLookup m_eRoadLookup = ERoadLookup::Found;  // how the road of CreateFromPosition was found; not compared
+    // How the road of CreateFromPosition was found; not compared.
+    ERoadLookup m_eRoadLookup = ERoadLookup::Found;
+    Root::CString m_strRoadLookupFailure;
 };
 }  // namespace Routing
