@@ -361,19 +361,23 @@ TEST(PenaltyCostFunctionsTest, RejoiningAnAvoidedRoadChargesTheDetour)
 TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDetour)
 {
     constexpr uint32_t kLeftRoadName = 77;
+    constexpr uint32_t kNoName = CGraphElement::kNoOffset;
     struct Case
     {
         const char* name;
         uint8_t entryClass;
         uint8_t roadClass;
+        uint32_t leftName;
         uint32_t nameOffset;
         double hours;  // added
     };
     const Case cases[] = {
-        {"back onto the road left", 4, 2, kLeftRoadName, 15 * 800.0 / 20000},
-        {"onto another road", 4, 2, 78, 0.0},
-        {"still on local roads", 4, 4, kLeftRoadName, 0.0},
-        {"not coming from a local road", 3, 2, kLeftRoadName, 0.0},
+        {"back onto the road left", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 800.0 / 20000},
+        {"onto another road", 4, 2, kLeftRoadName, 78, 0.0},
+        {"still on local roads", 4, 4, kLeftRoadName, kLeftRoadName, 0.0},
+        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0},
+        // Unnamed roads share the no-name offset; one is not told from another.
+        {"from an unnamed road onto another", 4, 2, kNoName, kNoName, 0.0},
     };
     for (const Case& c : cases)
     {
@@ -381,11 +385,11 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
         CostCandidate candidate(Attributes{{MapReader::RoadClass, c.roadClass}},
                                 Attributes{{MapReader::RoadClass, c.entryClass}});
         candidate.context.m_element.m_nNameOffset = c.nameOffset;
-        candidate.context.m_nRC4EntryNameOffset = kLeftRoadName;
+        candidate.context.m_nRC4EntryNameOffset = c.leftName;
         candidate.context.m_dRC4Distance = 800.9;
         const auto [cost, messages] = After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0);
         EXPECT_DOUBLE_EQ(cost, 1.0 + c.hours);
-        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.hours > 0 ? 0u : kLeftRoadName);
+        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.hours > 0 ? 0u : c.leftName);
         EXPECT_EQ(messages, c.hours > 0 ? Messages{"RC4 bad shortcut detected!"} : Messages{});
     }
 }
