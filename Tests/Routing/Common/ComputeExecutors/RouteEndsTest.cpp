@@ -152,4 +152,28 @@ A-------B->-----C
         EXPECT_EQ(Text(*part), c.part);
     }
 }
+
+// AB and BD are one-way, and a car coming along AB must go straight on to C at B (no turn onto BD). A start at B
+// that the request binds to AB has not come along AB: it takes BD at once, where one bound to AB's stretch would
+// turn at the dead end C and come back.
+//
+//   A->-B-------C
+//       v
+//       D
+TEST_F(RouteEndsTest, AStartAtAJunctionKeepsNoTurnBanOfTheRoadItIsBoundTo)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A->-B-------C
+    v
+    D
+)");
+    picture.bans = {{"A", "B", "D"}};
+    Load(picture);
+    const PartPtr atB = Compute(RequestAt('B', "AB"), On("BD", 0.5));
+    ASSERT_NE(atB, nullptr) << m_status.GetLastError();
+    EXPECT_EQ(Text(*atB), "[BD]");
+    const PartPtr onAB = Compute(On("AB", 0.5), On("BD", 0.5));
+    ASSERT_NE(onAB, nullptr) << m_status.GetLastError();
+    EXPECT_EQ(Text(*onAB), "[AB] BC BC [BD]");
+}
 }  // namespace

@@ -4,6 +4,8 @@
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/TravelTime.h"
 
+#include "Library/Source/Geo/Geometry.h"
+
 #include <cmath>
 
 namespace RouteCompute::EndStretches
@@ -84,7 +86,7 @@ void CutAtTarget(const ComputeEndpointInfo& target, bool targetSideFixed,
     element.m_dLength = length;
     element.SetToPosition(place.Position());
     element.SetIsArtifEnd();
-    follower.m_dDistanceToTarget = 0.0;
+    follower.m_dDistanceToTarget = Library::Geometry::HaversineDistance(place.Position(), target.m_primaryPosition);
     follower.m_bTurnsAtTarget = targetSideFixed && !(from == target.m_primaryPosition);
 }
 }  // namespace RouteCompute::EndStretches
