@@ -68,6 +68,24 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_EQ(AppsTest::PathPoints(path->Attribute("d")), polyline);
 }
 
+// From the Grande Corniche above Monaco down to Cap-d'Ail the car takes the second exit of a roundabout: one
+// manoeuvre, listed once with its exit, though the junction list holds its entry and its exit.
+TEST(RouteCommandTest, ARoundaboutIsOneManoeuvreNamingItsExit)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"route", "43.7502500, 7.4101000", "43.7455000, 7.3793200", "fastest"});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    size_t roundabouts = 0;
+    for (size_t at = run.output.find("  roundabout"); at != std::string::npos;
+         at = run.output.find("  roundabout", at + 1))
+        ++roundabouts;
+    EXPECT_EQ(roundabouts, 1u) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  roundabout, exit 2 +from )")) << run.output;
+}
+
 TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
 {
     const MorvaTest::TempFolder data;
