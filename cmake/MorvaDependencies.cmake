@@ -7,6 +7,13 @@ pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 # Dear ImGui (libimgui-dev): the in-map log window's text buffer and filter, and the developer GUI.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# The platform text engine: fonts found by fontconfig, outlines by FreeType, shaping by HarfBuzz, bidirectional
+# order by FriBidi, line-break opportunities (UAX #14) by libunibreak.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
 find_package(CURL REQUIRED)
 # TLS for sockets, digests, HMAC and random bytes.
 find_package(OpenSSL REQUIRED)

@@ -8,6 +8,12 @@ packages=(
   libutfcpp-dev libcjson-dev libtinyxml2-dev libcurl4-openssl-dev libssl-dev
   zlib1g-dev lzma-dev libbrotli-dev libopenjp2-7-dev libzstd-dev liblzo2-dev libjpeg-dev libpng-dev
   libimgui-dev libfoonathan-memory-dev libsqlite3-dev libcivetweb-dev
+  # The platform text engine: fontconfig, FreeType, HarfBuzz, FriBidi and a UAX #14 line breaker, with the DejaVu
+  # fonts that stand for the logical fonts and Font Awesome as the icon font.
+  libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-dejavu-core
+  fonts-dejavu-extra fonts-font-awesome
+  # Only the text tests: hb-shape is the reference of the glyph runs.
+  libharfbuzz-bin
   libunits-cpp-dev
   libosmium2-dev libprotozero-dev
   libmarisa-dev locales tzdata

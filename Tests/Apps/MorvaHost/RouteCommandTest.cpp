@@ -106,8 +106,8 @@ TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
               });
 }
 
-// Without its house-number file (.nhn) the map cannot tell where a street lies: the route fails and says so, where
-// it used to run between the streets' rough cell positions.
+// Without its name-hierarchy file (.nhn) the map cannot tell where a street lies: the route fails and says why,
+// where it used to run between the streets' rough cell positions.
 TEST(RouteCommandTest, AStreetWhosePositionCannotBeReadFailsTheRoute)
 {
     const MorvaTest::TempFolder data;
@@ -116,6 +116,7 @@ TEST(RouteCommandTest, AStreetWhosePositionCannotBeReadFailsTheRoute)
     std::filesystem::remove(maps / "mco.nhn");
     AppsTest::ExpectRefusals(data, {{{"route", "Boulevard Albert 1er", "Avenue de la Costa"},
                                      1,
-                                     "route failed: std::runtime_error: where Boulevard Albert 1er"}});
+                                     "route failed: MapReader::map_error<MapReader::NoFileHandleCause>: mco: no "
+                                     "name-hierarchy file (.nhn)"}});
 }
 }  // namespace

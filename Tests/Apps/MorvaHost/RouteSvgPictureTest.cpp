@@ -4,17 +4,34 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
-#include "Support/Pictures/PictureCompare.h"
+#include "Support/Pictures/Picture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
 using MorvaHost::PictureRoad;
+
+// The SVG document as rsvg-convert (librsvg2-bin, installed by scripts/install-deps.sh) draws it, width pixels
+// wide, as other SVG readers outside a browser do.
+MorvaTest::CPicture Rendered(const std::string& svg, int width, const MorvaTest::TempFolder& folder)
+{
+    const std::string source = folder.Path("picture.svg");
+    const std::string png = folder.Path("picture.png");
+    std::ofstream(source, std::ios::binary | std::ios::trunc) << svg;
+    const std::string command = "rsvg-convert --width=" + std::to_string(width) + " -o '" + png + "' '" + source + "'";
+    MorvaTest::CPicture picture;
+    if (std::system(command.c_str()) != 0 || !MorvaTest::ReadPng(png, picture))
+        throw std::runtime_error("rsvg-convert could not draw the picture (scripts/install-deps.sh installs it)");
+    return picture;
+}
 
 // A motorway along the top, a main road up the west side, a secondary road across, minor streets, a ferry and a
 // railway; the route runs up the main road, east along a minor street and north to the motorway, one street name
@@ -42,11 +59,8 @@ TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
     EXPECT_EQ(svg.find("vector-effect"), std::string::npos) << "readers outside a browser ignore it";
 
     const MorvaTest::TempFolder folder;
-    const std::string png = folder.Path("route.png");
-    MorvaTest::RenderSvg(svg, png, 600);
-    const std::filesystem::path expected =
-        MorvaTest::SourceFolder() / "Tests" / "Apps" / "MorvaHost" / "Pictures" / "route.png";
-    const std::filesystem::path failures = std::filesystem::current_path() / "picture-failures" / "route";
-    EXPECT_EQ(MorvaTest::ComparePictures(png, expected.string(), failures.string()), "");
+    EXPECT_TRUE(MorvaTest::MatchesPicture(Rendered(svg, 600, folder),
+                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png",
+                                          "route"));
 }
 }  // namespace

@@ -53,5 +53,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteCountriesInfoSeeds(seeds);
     MorvaFuzz::WriteOnlineRouteSeeds(seeds);
     MorvaFuzz::WriteInterpolationDiagnosticsSeeds(seeds);
+    MorvaFuzz::WriteSkinSeeds(seeds);
     return 0;
 }

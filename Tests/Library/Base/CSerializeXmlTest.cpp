@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,36 @@ TEST_F(CSerializeXmlTest, WriterReusesTheObjectElementOfAName)
     EXPECT_EQ(object->FirstChildElement("gears")->NextSiblingElement("gears"), nullptr);
     ASSERT_NE(object->NextSiblingElement("object"), nullptr);
     EXPECT_STREQ(object->NextSiblingElement("object")->Attribute("name"), "other");
+}
+
+// Pointers into the document survive the switch between reading and writing, which reads and writes no file.
+TEST_F(CSerializeXmlTest, SwitchingModeInPlaceKeepsTheDocument)
+{
+    Ship("inplace.xml", "<Root><Routing><object name=\"TestReflection::CBike\"><gears value=\"3\"/>"
+                       "</object></Routing></Root>");
+    CSerializeXml serializer(Root::CSerialize::FilterSerializable, /*typeCheck=*/false);
+    ASSERT_TRUE(serializer.Open(CString("inplace.xml"), Root::CSerialize::ModeRead));
+    tinyxml2::XMLElement* section = serializer.GetXmlSerializationElement(kRouting);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(serializer.GetLastSerializedElement(), nullptr);
+
+    serializer.SwitchMode(Root::CSerialize::ModeWrite);
+    serializer.SetXmlSerializationElement(section);
+    CBike bike;
+    bike.m_nGears = 9;
+    ASSERT_TRUE(serializer.Serialize(bike));
+    EXPECT_EQ(serializer.GetLastSerializedElement(), section->FirstChildElement("object"));
+
+    serializer.SwitchMode(Root::CSerialize::ModeRead);
+    EXPECT_EQ(serializer.GetXmlSerializationElement(kRouting), section);
+    CBike read;
+    ASSERT_TRUE(serializer.Serialize(read));
+    EXPECT_EQ(read.m_nGears, 9);
+    serializer.Close();
+    EXPECT_FALSE(std::filesystem::exists(m_roots.Writable("inplace.xml")));
+
+    serializer.SwitchMode(Root::CSerialize::ModeWrite);
+    EXPECT_EQ(serializer.GetMode(), Root::CSerialize::ModeNone);
 }
 
 TEST_F(CSerializeXmlTest, TypeCheckComparesTypeTexts)

@@ -55,8 +55,28 @@ std::filesystem::path DefaultMapsFolder()
     return BuildPath("default-maps");
 }
 
+std::filesystem::path FontsConfigFile()
+{
+    return BuildPath("fonts-config");
+}
+
+std::filesystem::path FontsFolder()
+{
+    return BuildPath("fonts-folder");
+}
+
+std::filesystem::path PictureFailuresFolder()
+{
+    return BuildPath("picture-failures");
+}
+
 std::filesystem::path HostProgram()
 {
     return BuildPath("host");
+}
+
+std::filesystem::path HostResources()
+{
+    return BuildPath("host-resources");
 }
 }  // namespace MorvaTest

@@ -15,4 +15,11 @@ std::filesystem::path SourceFolder();
 std::filesystem::path DefaultMapsFolder();
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The resources folder the build copies beside the host (Apps/CMakeLists.txt).
+std::filesystem::path HostResources();
+// The fontconfig configuration of the text tests (the DejaVu fonts alone) and their fonts folder.
+std::filesystem::path FontsConfigFile();
+std::filesystem::path FontsFolder();
+// Where the picture tests write what they drew when it is not what they expected.
+std::filesystem::path PictureFailuresFolder();
 }  // namespace MorvaTest

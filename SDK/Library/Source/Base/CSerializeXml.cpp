@@ -25,6 +25,21 @@ CString StoredName(Root::CBaseObject const& object)
     return Root::Serialize::StringTree::BaseObjectTypeSerializer::StoredName(object);
 }
 
+// The "object" child that storing the object wrote: the first one under its name, as the writer reuses it.
+tinyxml2::XMLElement* StoredObjectElement(tinyxml2::XMLElement& parent, Root::CBaseObject const& object)
+{
+    CString name = StoredName(object);
+    if (name == Root::CBaseObject::m_ClassInfo.GetClassName())
+        name.Clear();
+    for (tinyxml2::XMLElement* child = parent.FirstChildElement(Details::NAME_OBJECT_STR); child;
+         child = child->NextSiblingElement(Details::NAME_OBJECT_STR))
+    {
+        if (CString(child->Attribute(Details::ATTR_NAME_STR)) == name)
+            return child;
+    }
+    return nullptr;
+}
+
 void LogLoadFailure(tinyxml2::XMLDocument const& document, tinyxml2::XMLError error, Root::CFilePath const& path)
 {
     // TinyXML-2 keeps one error text; the second is always absent.
@@ -100,6 +115,12 @@ void CSerializeXml::SetMode(EMode mode)
     Open(Root::CFilePath(m_path), mode);
 }
 
+void CSerializeXml::SwitchMode(EMode mode)
+{
+    if (m_eMode != ModeNone && mode != ModeNone)
+        m_eMode = mode;
+}
+
 bool CSerializeXml::Flush()
 {
     Root::CFilePath const folder = m_path.GetPath();
@@ -114,8 +135,13 @@ bool CSerializeXml::Serialize(Root::CBaseObject& object)
         return false;
     Details::XmlRepository repository(m_pCurrentElement, *this);
     auto const& serializer = Root::Serialize::StringTree::GetTypeSerializer<Root::CBaseObject>::instance;
-    if (m_eMode == ModeRead ? serializer.LoadObject(object, repository) : serializer.StoreObject(object, repository))
+    if (m_eMode == ModeRead && serializer.LoadObject(object, repository))
         return true;
+    if (m_eMode == ModeWrite && serializer.StoreObject(object, repository))
+    {
+        m_pLastSerializedElement = StoredObjectElement(*m_pCurrentElement, object);
+        return true;
+    }
     MORVA_LOG(Error) << "Cannot load object \"" << StoredName(object) << "\" (" << object.GetClassInfo()->GetClassName()
                      << ")";
     return false;

@@ -38,6 +38,9 @@ public:
     bool Serialize(Root::CBaseObject& object) override;
     // Closes in the current mode and opens the same file again in the new one.
     void SetMode(EMode mode) override;
+    // Turns an open document from reading to writing or back in place: nothing is read or written, and every element
+    // stays where it is (pointers into the document keep valid). Ignored while closed or for ModeNone.
+    void SwitchMode(EMode mode);
     // Writes the document, creating the file's folder when it is missing.
     bool Flush() override;
     uint32_t GetMemorySize() const override;

@@ -1,0 +1,23 @@
+#include "Context/Source/ContextResources/SkinClasses.h"
+
+#include "Renderer/Source/3D/Objects/Fonts/CTextStyle.h"
+#include "Renderer/Source/3D/Resources/CColor.h"
+#include "Renderer/Source/Resources/Common/ValueResources.h"
+#include "Renderer/Source/Resources/Fonts/CFont.h"
+#include "Root/Source/Base/CClassInfo.h"
+#include "Root/Source/Base/CRTTI.h"
+
+namespace Context
+{
+void RegisterSkinClasses()
+{
+    for (const Root::CClassInfo* info :
+         {&Library::CColor::m_ClassInfo, &Library::CFont::m_ClassInfo, &Library::CTextStyle::m_ClassInfo,
+          &Library::CFloatResource::m_ClassInfo, &Library::CVec2Resource::m_ClassInfo,
+          &Library::CVec3Resource::m_ClassInfo, &Library::CVec4Resource::m_ClassInfo,
+          &Library::CStringResource::m_ClassInfo})
+    {
+        Root::CRTTI::RegisterManually(info);
+    }
+}
+}  // namespace Context

@@ -1,0 +1,3 @@
+#include "PAL/Graphics/CLowGL.h"
+
+uint32_t CLowGL::m_dwCurrentFrame = 0;

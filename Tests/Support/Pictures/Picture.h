@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace MorvaTest
+{
+// An RGBA picture, 8 bits a channel in this byte order, alpha not premultiplied, top row first.
+struct CPicture
+{
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::vector<uint8_t> m_vecPixels;  // width x height x 4 bytes
+
+    // From rows of premultiplied pixels of pitchBytes bytes each.
+    static CPicture FromPremultiplied(const uint8_t* rows, int width, int height, int pitchBytes);
+};
+
+// False when the file cannot be read or written as a PNG.
+bool ReadPng(const std::filesystem::path& file, CPicture& picture);
+bool WritePng(const std::filesystem::path& file, const CPicture& picture);
+
+// Compares a picture with an expected PNG of the source tree: of the same size, and no more than a share of the
+// pixels (maxShare) differ in a channel by more than channelTolerance. On a difference it writes actual.png and
+// diff.png (the differing pixels red over a grey copy) into picture-failures/<name>/ of the build folder, and says
+// where. With MORVA_UPDATE_PICTURES=1 in the environment it writes the expected file instead.
+testing::AssertionResult MatchesPicture(const CPicture& actual, const std::filesystem::path& expected,
+                                        const std::string& name, int channelTolerance = 24, double maxShare = 0.005);
+}  // namespace MorvaTest
