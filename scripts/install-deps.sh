@@ -31,8 +31,8 @@ packages=(
   libboost-graph-dev
   # The NMEA replay's test data: GPX tracks of computed routes turned into NMEA logs.
   gpsbabel
-  # The host's route pictures are tested as pictures: rsvg-convert renders the SVG, its texts in DejaVu Sans.
-  librsvg2-bin fonts-dejavu-core
+  # The host's route pictures are tested as pictures: rsvg-convert renders the SVG (its texts in DejaVu Sans, above).
+  librsvg2-bin
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the
