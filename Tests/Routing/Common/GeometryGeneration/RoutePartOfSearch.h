@@ -39,7 +39,9 @@ RoutePartOfSearch(RouteCompute::MapReaderServiceProvider& provider, Routing::CCo
     for (const CGraphElement& element : path)
         part->AppendElement(std::make_unique<RouteCompute::Track::CWPPartElementCommon>(element));
     if (!path.empty() && path.back().IsArtifEnd())
+    {
         EXPECT_TRUE(RouteCompute::ArtificialElements::AddEndArtificialElement(target, part));
+    }
     return part;
 }
 }  // namespace RoutingTest

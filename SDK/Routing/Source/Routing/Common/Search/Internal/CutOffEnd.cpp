@@ -27,7 +27,7 @@ uint64_t KeyOf(const Junction& junction)
 }  // namespace
 
 Routing::CComputeStatus::EResult CutOffEnd(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target,
-                                           uint32_t forwardSettled, bool ignoreDirections)
+                                           uint32_t forwardSettled, bool pedestrian)
 {
     std::deque<Junction> queue;
     std::unordered_set<uint64_t> seen;
@@ -48,6 +48,7 @@ Routing::CComputeStatus::EResult CutOffEnd(MapReaderServiceProvider& provider, c
         MapReader::CAdjacentBufferStart start;
         start.m_iso = at.iso;
         start.m_nOffset = static_cast<int32_t>(at.offset);
+        start.m_bExcludeWalkways = !pedestrian;
         const std::shared_ptr<CAdjacentBuffer> junction = provider.GetAdjacentElements(start);
         // A target whose junction reads as nothing (its map went away) tells nothing about its roads.
         if (!junction && walked == 0)
@@ -57,7 +58,7 @@ Routing::CComputeStatus::EResult CutOffEnd(MapReaderServiceProvider& provider, c
             bool away = false;
             bool towards = false;
             CGraphElement road;
-            if (junction->GetGraphElement(i, away, towards, ignoreDirections, road) && (towards || ignoreDirections))
+            if (junction->GetGraphElement(i, away, towards, pedestrian, road) && (towards || pedestrian))
                 reach({road.GetIso(), road.GetToPointOffset()});
         }
     }

@@ -12,8 +12,9 @@ class MapReaderServiceProvider;
 // Which end of a leg lies on roads cut off from the rest, once the search ran out of roads: the search took
 // forwardSettled junctions, everything the start leads to. The roads that lead into the target are walked backwards
 // on graph level 0 up to one junction more: a walk that ends before is the smaller side, the destination's
-// (csETargetCutOff); else it is the start's (csEStartCutOff). Walkers take roads against their direction. A target
+// (csETargetCutOff); else it is the start's (csEStartCutOff). Walkers take walkways too, and roads against their
+// direction. A target
 // junction that reads as nothing gives csEFrontEmpty.
 Routing::CComputeStatus::EResult CutOffEnd(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target,
-                                           uint32_t forwardSettled, bool ignoreDirections);
+                                           uint32_t forwardSettled, bool pedestrian);
 }  // namespace RouteCompute
