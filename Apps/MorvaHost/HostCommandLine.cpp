@@ -1,5 +1,6 @@
 #include "MorvaHost/HostCommandLine.h"
 
+#include "MorvaHost/AudioCommands.h"
 #include "MorvaHost/PositionArguments.h"
 #include "MorvaHost/RouteArguments.h"
 #include "MorvaHost/TextArguments.h"
@@ -16,6 +17,9 @@ namespace
 constexpr std::string_view kSearchUsage = "search \"TEXT\"";
 constexpr std::string_view kReverseUsage = "reverse LATITUDE LONGITUDE";
 constexpr std::string_view kSkinsUsage = "skins [--set NAME]";
+constexpr std::string_view kVoicesUsage = "voices [--lang LANGUAGE]";
+constexpr std::string_view kSayUsage = "say \"TEXT\" [--voice DIR] [--wav FILE]";
+constexpr std::string_view kPhrasesUsage = "phrases \"FROM\" \"TO\" [car|pedestrian] [--voice DIR] [--wav FILE]";
 
 // How many of the words after the command it takes, or why it takes none.
 struct CommandWords
@@ -50,6 +54,12 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const TextWords text = ReadTextWords(words);
         return {text.used, text.error};
     }
+    if (command == "voices" || command == "say" || command == "phrases")
+    {
+        const AudioWords audio = ReadAudioWords(words, command == "voices" ? 0 : command == "say" ? 1 : 2);
+        const std::string_view usage = command == "voices" ? kVoicesUsage : command == "say" ? kSayUsage : kPhrasesUsage;
+        return {audio.used, audio.error.empty() ? audio.error : audio.error + ": " + std::string(usage)};
+    }
     if (command == "skins")
     {
         if (words.empty() || words[0] != "--set")
@@ -64,7 +74,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text"})
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say", "phrases"})
     {
         if (word == command)
             return true;
@@ -106,6 +116,9 @@ std::string HostUsage()
     command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
+    command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
+    command(kSayUsage, "speak a text through the sound queue, into a WAV file when asked");
+    command(kPhrasesUsage, "a route's junctions with their follow, prepare and approach sentences, spoken");
     command("--help", "this text");
     return text;
 }

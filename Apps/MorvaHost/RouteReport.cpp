@@ -12,8 +12,6 @@
 
 namespace MorvaHost
 {
-namespace
-{
 using Junction = Routing::CJunctionBaseData;
 
 bool IsRoundaboutExit(const Routing::CJunctionEntry& junction)
@@ -52,6 +50,9 @@ std::string TypeText(const Routing::CJunctionEntry& junction)
     default: return "type " + std::to_string(static_cast<int>(type));
     }
 }
+
+namespace
+{
 
 std::string Street(const Root::CString& name, const Root::CString& number)
 {

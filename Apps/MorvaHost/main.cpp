@@ -9,16 +9,21 @@
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
 //            [resources-folder [data-folder]]
+//   MorvaHost voices [--lang LANGUAGE] [resources-folder [data-folder]]
+//   MorvaHost say "TEXT" [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
+//   MorvaHost phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
-// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h) or draws a text (TextCommand.h).
+// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h), draws a text (TextCommand.h), or lists, speaks
+// and plays voices (AudioCommands.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
+#include "AudioCommands.h"
 #include "DriveCommand.h"
 #include "HostCommandLine.h"
 #include "MapTour.h"
@@ -127,6 +132,12 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::ListSkins(words.empty() ? "default" : words[1]);
     if (line.command == "text")
         return MorvaHost::DrawText(MorvaHost::ReadTextWords(words).arguments);
+    if (line.command == "voices")
+        return MorvaHost::ListVoices(MorvaHost::ReadAudioWords(words, 0));
+    if (line.command == "say")
+        return MorvaHost::SayText(MorvaHost::ReadAudioWords(words, 1));
+    if (line.command == "phrases")
+        return MorvaHost::SayPhrases(MorvaHost::ReadAudioWords(words, 2));
     return MorvaHost::TourMaps();
 }
 }  // namespace

@@ -79,4 +79,9 @@ std::filesystem::path HostResources()
 {
     return BuildPath("host-resources");
 }
+
+std::filesystem::path VorbisFileDecoder()
+{
+    return BuildPath("vorbisfile-decoder");
+}
 }  // namespace MorvaTest

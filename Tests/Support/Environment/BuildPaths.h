@@ -22,4 +22,6 @@ std::filesystem::path FontsConfigFile();
 std::filesystem::path FontsFolder();
 // Where the picture tests write what they drew when it is not what they expected.
 std::filesystem::path PictureFailuresFolder();
+// The reference Vorbis decoder of the audio tests (Tests/Support/AudioReference).
+std::filesystem::path VorbisFileDecoder();
 }  // namespace MorvaTest
