@@ -14,21 +14,10 @@ namespace MorvaHost
 {
 using Junction = Routing::CJunctionBaseData;
 
-bool IsRoundaboutExit(const Routing::CJunctionEntry& junction)
+std::string TypeText(Junction::EJunctionType type)
 {
-    return junction.info == Junction::JIRoundaboutexit || junction.info == Junction::JIRoundaboutInExit;
-}
-
-std::string TypeText(const Routing::CJunctionEntry& junction)
-{
-    const Junction::EJunctionType type = junction.type;
     if (type >= Junction::JTRoundabout_SE && type <= Junction::JTRoundabout_S_left)
-        return junction.roundaboutExitIndex == 0 ? "roundabout"
-                                                 : "roundabout, exit " + std::to_string(junction.roundaboutExitIndex);
-    if (type == Junction::JTNone && junction.info == Junction::JIKeepleft)
-        return "keep left";
-    if (type == Junction::JTNone && junction.info == Junction::JIKeepright)
-        return "keep right";
+        return "roundabout";
     switch (type)
     {
     case Junction::JTStart: return "start";
@@ -53,6 +42,23 @@ std::string TypeText(const Routing::CJunctionEntry& junction)
 
 namespace
 {
+bool IsRoundaboutExit(const Routing::CJunctionEntry& junction)
+{
+    return junction.info == Junction::JIRoundaboutexit || junction.info == Junction::JIRoundaboutInExit;
+}
+
+// A roundabout names the exit it is left by; a fork without a turn names the side it is kept to.
+std::string JunctionText(const Routing::CJunctionEntry& junction)
+{
+    const Junction::EJunctionType type = junction.type;
+    if (type >= Junction::JTRoundabout_SE && type <= Junction::JTRoundabout_S_left && junction.roundaboutExitIndex != 0)
+        return "roundabout, exit " + std::to_string(junction.roundaboutExitIndex);
+    if (type == Junction::JTNone && junction.info == Junction::JIKeepleft)
+        return "keep left";
+    if (type == Junction::JTNone && junction.info == Junction::JIKeepright)
+        return "keep right";
+    return TypeText(type);
+}
 
 std::string Street(const Root::CString& name, const Root::CString& number)
 {
@@ -78,7 +84,7 @@ void PrintJunctions(const Routing::IRoute& route)
                 continue;
             char line[512];
             std::snprintf(line, sizeof line, "  %6.0f m  %-18s from %s to %s\n", partStart + junction.fromStartDistance,
-                          TypeText(junction).c_str(), Street(junction.fromRoad, junction.fromRoadNumber).c_str(),
+                          JunctionText(junction).c_str(), Street(junction.fromRoad, junction.fromRoadNumber).c_str(),
                           Street(junction.nextRoad, junction.nextRoadNumber).c_str());
             lines += line;
             ++count;
