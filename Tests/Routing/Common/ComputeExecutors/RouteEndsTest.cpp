@@ -54,6 +54,25 @@ protected:
     {
         return RoutingTest::PartText(part, [this](const CGraphElement& e) { return m_map->RoadName(e.m_nRoadOffset); });
     }
+
+    // A part between two requests and the roads it should drive (PartText: "[AB] BD [DE]").
+    struct PartCase
+    {
+        const char* name;
+        Routing::CComputeRequest from;
+        Routing::CComputeRequest to;
+        const char* part;
+    };
+    // The case's part, checked against its roads; null, and a failure, when it was not computed.
+    PartPtr Expected(const PartCase& c)
+    {
+        m_status.Reset();
+        const PartPtr part = Compute(c.from, c.to);
+        EXPECT_NE(part, nullptr) << m_status.GetLastError();
+        if (part)
+            EXPECT_EQ(Text(*part), c.part);
+        return part;
+    }
 };
 
 // BC is one-way east. A part along AB or along BC the way it runs is that stretch of the road, as long as the
@@ -69,25 +88,17 @@ A-------B->-----C
 |               |
 D---------------E
 )"));
-    const struct
-    {
-        const char* name;
-        Routing::CComputeRequest from;
-        Routing::CComputeRequest to;
-        const char* part;
-    } cases[] = {
+    const PartCase cases[] = {
         {"two-way", On("AB", 0.25), On("AB", 0.75), "[AB]"},
         {"two-way backwards", On("AB", 0.75), On("AB", 0.25), "[AB]"},
         {"one-way", On("BC", 0.25), On("BC", 0.75), "[BC]"},
         {"against the one-way", On("BC", 0.75), On("BC", 0.25), "[BC] CE DE AD AB [BC]"},
     };
-    for (const auto& c : cases)
+    for (const PartCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        m_status.Reset();
-        const PartPtr part = Compute(c.from, c.to);
-        ASSERT_NE(part, nullptr) << m_status.GetLastError();
-        EXPECT_EQ(Text(*part), c.part);
+        const PartPtr part = Expected(c);
+        ASSERT_NE(part, nullptr);
         const std::vector<Library::LONGPOSITION>& first = part->GetPart(0)->Geometry().Raw();
         const std::vector<Library::LONGPOSITION>& last = part->GetPart(part->GetPartsCount() - 1)->Geometry().Raw();
         EXPECT_LT(HaversineDistance(first.front(), c.from.GetSnappedPosition()), 1.0);
@@ -133,23 +144,14 @@ A-------B->-----C
         |       |
         D-------E
 )"));
-    const struct
-    {
-        const char* name;
-        Routing::CComputeRequest from;
-        Routing::CComputeRequest to;
-        const char* part;
-    } cases[] = {
+    const PartCase cases[] = {
         {"start at B", RequestAt('B', "BC"), On("BD", 0.5), "[BD]"},
         {"target at C", On("DE", 0.5), RequestAt('C', "BC"), "[DE] CE"},
     };
-    for (const auto& c : cases)
+    for (const PartCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        m_status.Reset();
-        const PartPtr part = Compute(c.from, c.to);
-        ASSERT_NE(part, nullptr) << m_status.GetLastError();
-        EXPECT_EQ(Text(*part), c.part);
+        Expected(c);
     }
 }
 
