@@ -35,6 +35,8 @@ packages=(
   libvorbisidec-dev libespeak-ng-dev libvorbis-dev sox espeak-ng vorbis-tools
   # The NMEA replay's test data: GPX tracks of computed routes turned into NMEA logs.
   gpsbabel
+  # The host's route pictures are tested as pictures: rsvg-convert renders the SVG (its texts in DejaVu Sans, above).
+  librsvg2-bin
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the

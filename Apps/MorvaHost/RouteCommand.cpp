@@ -2,14 +2,17 @@
 
 #include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteReport.h"
+#include "MorvaHost/RouteStreets.h"
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/RoutingSession.h"
 
 #include "Library/Source/Async/ErrorText.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,11 +21,12 @@ namespace MorvaHost
 {
 namespace
 {
-void WritePicture(const std::string& file, const std::vector<Library::LONGPOSITION>& points)
+void WritePicture(const std::string& file, const std::vector<Library::LONGPOSITION>& points,
+                  const Routing::IRoute& route)
 {
     const std::vector<PictureRoad> roads = RoadsIn(PictureBox(points));
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << DrawRouteSvg(roads, points);
+    out << DrawRouteSvg(roads, points, StreetsAlong(route));
     out.close();
     if (!out)
         throw std::runtime_error("the picture could not be written to " + file);
@@ -35,11 +39,12 @@ bool ComputeRoute(const RouteArguments& arguments)
     try
     {
         RoutingSession session;
-        const std::vector<Library::LONGPOSITION> points = PrintRoute(ComputeRouteBetween(session, arguments));
+        const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session, arguments);
+        const std::vector<Library::LONGPOSITION> points = PrintRoute(route);
         if (points.empty())
             return false;
         if (!arguments.svgFile.empty())
-            WritePicture(arguments.svgFile, points);
+            WritePicture(arguments.svgFile, points, *route);
         return true;
     }
     catch (...)

@@ -24,9 +24,20 @@ Routing::CComputeRequest RequestAt(const RouteEnd& end, Routing::ERouteVehicle v
 {
     Routing::CComputeRequest request =
         Routing::CComputeRequest::CreateFromPosition(end.position, vehicle, Routing::Exact);
-    if (!request.IsBoundToRoadNetwork())
-        throw std::runtime_error("no road near " + end.label);
-    return request;
+    switch (request.GetRoadLookup())
+    {
+    case Routing::CComputeRequest::ERoadLookup::Found:
+        return request;
+    case Routing::CComputeRequest::ERoadLookup::OutOfTime:
+        throw std::runtime_error("the road near " + end.label + " was not found in time (the lookup gives up after " +
+                                 "1.5 s); the engine may be busy, try again");
+    case Routing::CComputeRequest::ERoadLookup::Failed:
+        throw std::runtime_error("the road near " + end.label +
+                                 " could not be looked up: " + request.GetRoadLookupFailure().GetBuffer());
+    case Routing::CComputeRequest::ERoadLookup::NoRoad:
+        break;
+    }
+    throw std::runtime_error("no road near " + end.label);
 }
 
 Routing::CRoutingSettings SettingsOf(const RouteArguments& arguments)
@@ -69,8 +80,9 @@ std::shared_ptr<Routing::IRoute> ComputeRouteBetween(RoutingSession& session, co
         throw std::runtime_error("no route within " + std::to_string(kDeadline.count()) + " s");
     }
     if (!outcome.route)
-        throw std::runtime_error("the computation failed with result " + std::to_string(int(outcome.result)) + " " +
-                                 Routing::CComputeStatus::GetErrorToResText(outcome.result).GetBuffer());
+        throw std::runtime_error(
+            Routing::CComputeStatus::GetErrorWords(outcome.result, arguments.vehicle == Routing::Pedestrian) +
+            " (result " + std::to_string(int(outcome.result)) + ")");
     return outcome.route;
 }
 }  // namespace MorvaHost

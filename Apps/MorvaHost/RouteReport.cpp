@@ -42,6 +42,23 @@ std::string TypeText(Junction::EJunctionType type)
 
 namespace
 {
+bool IsRoundaboutExit(const Routing::CJunctionEntry& junction)
+{
+    return junction.info == Junction::JIRoundaboutexit || junction.info == Junction::JIRoundaboutInExit;
+}
+
+// A roundabout names the exit it is left by; a fork without a turn names the side it is kept to.
+std::string JunctionText(const Routing::CJunctionEntry& junction)
+{
+    const Junction::EJunctionType type = junction.type;
+    if (type >= Junction::JTRoundabout_SE && type <= Junction::JTRoundabout_S_left && junction.roundaboutExitIndex != 0)
+        return "roundabout, exit " + std::to_string(junction.roundaboutExitIndex);
+    if (type == Junction::JTNone && junction.info == Junction::JIKeepleft)
+        return "keep left";
+    if (type == Junction::JTNone && junction.info == Junction::JIKeepright)
+        return "keep right";
+    return TypeText(type);
+}
 
 std::string Street(const Root::CString& name, const Root::CString& number)
 {
@@ -50,12 +67,12 @@ std::string Street(const Root::CString& name, const Root::CString& number)
     return number.IsEmpty() ? "(unnamed)" : number.GetBuffer();
 }
 
+// A roundabout is one manoeuvre: its entry names the exit taken (the exit's road is the entry's next road), and the
+// exit junction, which guidance announces with the entry, is not listed again.
 void PrintJunctions(const Routing::IRoute& route)
 {
+    std::string lines;
     size_t count = 0;
-    for (size_t p = 0; p < route.PartCount(); ++p)
-        count += route.At(p)->GetJunctionsCount();
-    std::printf("junctions: %zu\n", count);
     double partStart = 0.0;
     for (size_t p = 0; p < route.PartCount(); ++p)
     {
@@ -63,13 +80,18 @@ void PrintJunctions(const Routing::IRoute& route)
         for (size_t j = 0; j < part.GetJunctionsCount(); ++j)
         {
             const Routing::CJunctionEntry& junction = *part.GetJunctionAt(static_cast<int>(j));
-            std::printf("  %6.0f m  %-16s from %s to %s\n", partStart + junction.fromStartDistance,
-                        TypeText(junction.type).c_str(),
-                        Street(junction.fromRoad, junction.fromRoadNumber).c_str(),
-                        Street(junction.nextRoad, junction.nextRoadNumber).c_str());
+            if (IsRoundaboutExit(junction))
+                continue;
+            char line[512];
+            std::snprintf(line, sizeof line, "  %6.0f m  %-18s from %s to %s\n", partStart + junction.fromStartDistance,
+                          JunctionText(junction).c_str(), Street(junction.fromRoad, junction.fromRoadNumber).c_str(),
+                          Street(junction.nextRoad, junction.nextRoadNumber).c_str());
+            lines += line;
+            ++count;
         }
         partStart += part.GetLength();
     }
+    std::printf("junctions: %zu\n%s", count, lines.c_str());
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "MorvaHost/RouteSvg.h"
 
+#include "MorvaHost/RouteSvgNotes.h"
+#include "MorvaHost/RouteSvgPage.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Library/Source/Geo/Geometry.h"
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -18,28 +19,31 @@ namespace MorvaHost
 {
 namespace
 {
-constexpr double kLongerSide = 1000.0;  // pixels
-constexpr int32_t kMinimumSide = 300;   // 1e-5 degree of latitude: about 330 m
+constexpr int32_t kMinimumSide = 300;  // 1e-5 degree of latitude: about 330 m
 constexpr auto kPictured =
     static_cast<MapReader::ERoadType>(0x3FF | MapReader::RailwayRoad);  // every road, ferry and railway
+constexpr const char* kRouteColour = "#1a5fd6";
+constexpr double kRouteWidth = 5.0;  // pixels
 
 // One kind of road, drawn from the first to the last so that the main roads lie over the minor ones.
 struct RoadStyle
 {
     PictureRoad::EKind kind;
     const char* name;
+    const char* legend;
     const char* colour;
     double width;  // pixels
-    const char* dashes;
+    double dash;   // pixels of a dash and of the gap after it; 0: a solid line
+    double gap;
 };
 constexpr RoadStyle kStyles[] = {
-    {PictureRoad::Railway, "railway", "#8c8c8c", 1.0, "4 3"},
-    {PictureRoad::Ferry, "ferry", "#5b9bd5", 1.5, "6 4"},
-    {PictureRoad::Class4, "minor", "#cfc8bb", 1.0, nullptr},
-    {PictureRoad::Class3, "local", "#b5ad9f", 1.6, nullptr},
-    {PictureRoad::Class2, "secondary", "#e8c95a", 2.4, nullptr},
-    {PictureRoad::Class1, "main", "#ee9a4a", 3.2, nullptr},
-    {PictureRoad::Class0, "motorway", "#d9553a", 4.0, nullptr},
+    {PictureRoad::Railway, "railway", "railway", "#8c8c8c", 1.0, 4.0, 3.0},
+    {PictureRoad::Ferry, "ferry", "ferry", "#5b9bd5", 1.5, 6.0, 4.0},
+    {PictureRoad::Class4, "minor", "minor road", "#cfc8bb", 1.0, 0.0, 0.0},
+    {PictureRoad::Class3, "local", "local road", "#b5ad9f", 1.6, 0.0, 0.0},
+    {PictureRoad::Class2, "secondary", "secondary road", "#e8c95a", 2.4, 0.0, 0.0},
+    {PictureRoad::Class1, "main", "main road", "#ee9a4a", 3.2, 0.0, 0.0},
+    {PictureRoad::Class0, "motorway", "motorway", "#d9553a", 4.0, 0.0, 0.0},
 };
 
 PictureRoad::EKind KindOf(const MapReader::IRoadExtended& road)
@@ -64,38 +68,62 @@ void AppendPoints(std::string& d, const std::vector<Library::LONGPOSITION>& poin
     }
 }
 
-// Longitude and latitude to pixels: longitudes shrunk by the cosine of the box's middle latitude, north up.
-struct PageTransform
+// A stroke of that many pixels in the drawing's units (1e-5 degree of latitude).
+std::string StrokeWidth(const PageTransform& page, double pixels)
 {
-    explicit PageTransform(const Library::LONGRECT& box)
-        : left(box.lLeft),
-          top(box.lTop),
-          shrink(std::cos((box.lTop + box.lBottom) / 2.0 / 1e5 * std::numbers::pi / 180.0)),
-          scale(kLongerSide / std::max(1.0, std::max((box.lRight - box.lLeft) * shrink, double(box.lTop - box.lBottom)))),
-          width((box.lRight - box.lLeft) * shrink * scale),
-          height((box.lTop - box.lBottom) * scale)
-    {
-    }
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, " stroke-width=\"%.4g\"", pixels / page.scale);
+    return buffer;
+}
 
-    double X(const Library::LONGPOSITION& p) const { return (p.lX - left) * shrink * scale; }
-    double Y(const Library::LONGPOSITION& p) const { return (top - p.lY) * scale; }
-
-    double left;
-    double top;
-    double shrink;
-    double scale;
-    double width;
-    double height;
-};
-
-std::string Marker(const char* id, const char* colour, const PageTransform& page, const Library::LONGPOSITION& at)
+std::string Marker(const char* id, const char* colour, double x, double y)
 {
     char buffer[192];
     std::snprintf(buffer, sizeof buffer,
                   "<circle id=\"%s\" cx=\"%.1f\" cy=\"%.1f\" r=\"7\" fill=\"%s\" stroke=\"#ffffff\" "
                   "stroke-width=\"2\"><title>%s</title></circle>\n",
-                  id, page.X(at), page.Y(at), colour, id);
+                  id, x, y, colour, id);
     return buffer;
+}
+
+// The kinds of road drawn, most important first, then the route and its ends, top left.
+std::string Legend(const std::vector<const RoadStyle*>& drawn)
+{
+    constexpr double kRow = 18.0;
+    const double rows = double(drawn.size()) + 3.0;
+    char buffer[320];
+    std::snprintf(buffer, sizeof buffer,
+                  "<g id=\"legend\">\n<rect x=\"10\" y=\"10\" width=\"150\" height=\"%.0f\" fill=\"#ffffff\" "
+                  "fill-opacity=\"0.85\" stroke=\"#b0b0b0\"/>\n",
+                  rows * kRow + 10.0);
+    std::string svg = buffer;
+    double y = 10.0 + kRow;
+    const auto entry = [&](const std::string& sample, const char* text)
+    {
+        char line[160];
+        std::snprintf(line, sizeof line, "<text class=\"note\" x=\"56\" y=\"%.1f\">%s</text>\n", y + 4.0, text);
+        svg += sample + line;
+        y += kRow;
+    };
+    const auto stroke = [&y](const char* colour, double width, double dash, double gap)
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "<path d=\"M18 %.1f h30\" stroke=\"%s\" stroke-width=\"%.1f\"", y, colour,
+                      width);
+        std::string sample = line;
+        if (dash > 0.0)
+        {
+            std::snprintf(line, sizeof line, " stroke-dasharray=\"%.1f %.1f\"", dash, gap);
+            sample += line;
+        }
+        return sample + "/>\n";
+    };
+    entry(stroke(kRouteColour, kRouteWidth, 0.0, 0.0), "route");
+    for (auto style = drawn.rbegin(); style != drawn.rend(); ++style)
+        entry(stroke((*style)->colour, (*style)->width, (*style)->dash, (*style)->gap), (*style)->legend);
+    entry(Marker("legend-start", "#2e9e44", 33.0, y), "start");
+    entry(Marker("legend-end", "#d22f2f", 33.0, y), "end");
+    return svg + "</g>\n";
 }
 }  // namespace
 
@@ -129,24 +157,28 @@ std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box)
     return roads;
 }
 
-std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route)
+std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route,
+                         const std::vector<RouteStreet>& streets)
 {
     if (route.empty())
         throw std::invalid_argument("a route picture needs the route's points");
     const PageTransform page(PictureBox(route));
-    char buffer[512];
+    char buffer[640];
     std::snprintf(buffer, sizeof buffer,
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
                   "viewBox=\"0 0 %.0f %.0f\">\n<title>MorvaMaps route, %.2f km</title>\n"
-                  "<style>path{fill:none;stroke-linecap:round;stroke-linejoin:round;"
-                  "vector-effect:non-scaling-stroke}</style>\n"
+                  "<style>path{fill:none;stroke-linecap:round;stroke-linejoin:round}"
+                  "text{font-family:'DejaVu Sans',sans-serif;fill:#303030}"
+                  "text.street{font-size:11px;text-anchor:middle;stroke:#ffffff;stroke-width:3px;"
+                  "paint-order:stroke}text.note{font-size:12px}</style>\n"
                   "<rect width=\"100%%\" height=\"100%%\" fill=\"#f7f5f0\"/>\n"
                   "<g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\">\n",
                   std::ceil(page.width), std::ceil(page.height), std::ceil(page.width), std::ceil(page.height),
-                  Library::Geometry::PolylineLen(route.begin(), route.end()) / 1000.0, page.shrink * page.scale, -page.scale,
-                  -page.left * page.shrink * page.scale, page.top * page.scale);
+                  Library::Geometry::PolylineLen(route.begin(), route.end()) / 1000.0, page.shrink * page.scale,
+                  -page.scale, -page.left * page.shrink * page.scale, page.top * page.scale);
     std::string svg = buffer;
+    std::vector<const RoadStyle*> drawn;
     for (const RoadStyle& style : kStyles)
     {
         std::string d;
@@ -157,15 +189,25 @@ std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vecto
         }
         if (d.empty())
             continue;
-        std::snprintf(buffer, sizeof buffer, "<path class=\"%s\" stroke=\"%s\" stroke-width=\"%.1f\"%s%s%s d=\"",
-                      style.name, style.colour, style.width, style.dashes ? " stroke-dasharray=\"" : "",
-                      style.dashes ? style.dashes : "", style.dashes ? "\"" : "");
-        svg += buffer + d + "\"/>\n";
+        drawn.push_back(&style);
+        std::snprintf(buffer, sizeof buffer, "<path class=\"%s\" stroke=\"%s\"", style.name, style.colour);
+        svg += buffer + StrokeWidth(page, style.width);
+        if (style.dash > 0.0)
+        {
+            std::snprintf(buffer, sizeof buffer, " stroke-dasharray=\"%.4g %.4g\"", style.dash / page.scale,
+                          style.gap / page.scale);
+            svg += buffer;
+        }
+        svg += " d=\"" + d + "\"/>\n";
     }
     std::string d;
     AppendPoints(d, route);
-    svg += "<path id=\"route\" stroke=\"#1a5fd6\" stroke-width=\"5\" stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n</g>\n";
-    svg += Marker("start", "#2e9e44", page, route.front()) + Marker("end", "#d22f2f", page, route.back());
+    svg += std::string("<path id=\"route\" stroke=\"") + kRouteColour + "\"" + StrokeWidth(page, kRouteWidth) +
+           " stroke-opacity=\"0.85\" d=\"" + d + "\"/>\n</g>\n";
+    svg += StreetLabels(page, streets);
+    svg += Marker("start", "#2e9e44", page.X(route.front()), page.Y(route.front())) +
+           Marker("end", "#d22f2f", page.X(route.back()), page.Y(route.back()));
+    svg += ScaleBar(page) + Legend(drawn);
     return svg + "</svg>\n";
 }
 }  // namespace MorvaHost

@@ -4,16 +4,17 @@
 #include "Library/Source/Geo/LongRect.h"
 
 #include <cstdint>
-
 #include <string>
 #include <vector>
 
 // The host's picture of a route: the roads of the map around it, drawn by class (minor roads thin and pale, main
-// roads wide and warm), the route on top of them, its start and end marked. Every path keeps the positions of the
-// map (longitude and latitude in 1e-5 degree, as integers) and one transform on the drawing maps them to the
-// page, so the route's path holds exactly the route's points.
+// roads wide and warm), the route on top of them, its start and end marked, the names of its streets along it, a
+// scale bar and a legend. Every path keeps the positions of the map (longitude and latitude in 1e-5 degree, as
+// integers) and one transform on the drawing maps them to the page, so the route's path holds exactly the route's
+// points; stroke widths are in those units, as every SVG reader draws them (north-south strokes come out thinner by
+// the cosine of the latitude).
 //
-//   const std::string svg = MorvaHost::DrawRouteSvg(MorvaHost::RoadsAround(route), route);
+//   const std::string svg = MorvaHost::DrawRouteSvg(MorvaHost::RoadsIn(MorvaHost::PictureBox(route)), route, streets);
 namespace MorvaHost
 {
 struct PictureRoad
@@ -33,13 +34,22 @@ struct PictureRoad
     std::vector<Library::LONGPOSITION> points;
 };
 
+// One stretch of the route on one street, in driving order.
+struct RouteStreet
+{
+    std::string name;
+    std::vector<Library::LONGPOSITION> points;
+};
+
 // The box the picture shows: the route's points with a margin of a fifth of its size, at least 300 m a side.
 Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route);
 
 // The level-0 roads, ferries and railways of the loaded maps that meet the box; a failed map read throws.
 std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box);
 
-// A standalone SVG document, 1000 pixels on its longer side; a route without points throws. The route is the path with id "route", the start and
-// end the circles with ids "start" and "end".
-std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route);
+// A standalone SVG document, 1000 pixels on its longer side; a route without points throws. The route is the path
+// with id "route", the start and end the circles with ids "start" and "end", the legend the group "legend" and the
+// scale bar the group "scale".
+std::string DrawRouteSvg(const std::vector<PictureRoad>& roads, const std::vector<Library::LONGPOSITION>& route,
+                         const std::vector<RouteStreet>& streets = {});
 }  // namespace MorvaHost

@@ -15,6 +15,7 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,24 @@ TEST(RouteCommandTest, PrintsTheRouteAndDrawsThePolylinesPoints)
     EXPECT_EQ(AppsTest::PathPoints(path->Attribute("d")), polyline);
 }
 
+// From the Grande Corniche above Monaco down to Cap-d'Ail the car takes the second exit of a roundabout: one
+// manoeuvre, listed once with its exit, though the junction list holds its entry and its exit.
+TEST(RouteCommandTest, ARoundaboutIsOneManoeuvreNamingItsExit)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(data, {"route", "43.7502500, 7.4101000", "43.7455000, 7.3793200", "fastest"});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    size_t roundabouts = 0;
+    for (size_t at = run.output.find("  roundabout"); at != std::string::npos;
+         at = run.output.find("  roundabout", at + 1))
+        ++roundabouts;
+    EXPECT_EQ(roundabouts, 1u) << run.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(run.output, R"(\n +[0-9]+ m  roundabout, exit 2 +from )")) << run.output;
+}
+
 TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
 {
     const MorvaTest::TempFolder data;
@@ -79,6 +98,25 @@ TEST(RouteCommandTest, RefusesBadWordsAndEndsThatAreNotFound)
                   {{"route", "Avenue de la Costa", "Qwxzv Plmkj"}, 1, "nothing on the maps is called \"Qwxzv Plmkj\""},
                   // Far out at sea: no road within reach of the point.
                   {{"route", "43.50, 7.60", "Avenue de la Costa"}, 1, "no road near "},
+                  // A motorway service area whose ways out end where the extract is cut.
+                  {{"route", "43.7540300, 7.3962400", "43.7449300, 7.4001400"},
+                   1,
+                   "no route: the destination cannot be reached by car from the start, which lies on roads cut off "
+                   "from the rest"},
               });
+}
+
+// Without its name-hierarchy file (.nhn) the map cannot tell where a street lies: the route fails and says why,
+// where it used to run between the streets' rough cell positions.
+TEST(RouteCommandTest, AStreetWhosePositionCannotBeReadFailsTheRoute)
+{
+    const MorvaTest::TempFolder data;
+    const std::filesystem::path maps = AppsTest::CopyDefaultMap(data);
+    ASSERT_FALSE(maps.empty());
+    std::filesystem::remove(maps / "mco.nhn");
+    AppsTest::ExpectRefusals(data, {{{"route", "Boulevard Albert 1er", "Avenue de la Costa"},
+                                     1,
+                                     "route failed: MapReader::map_error<MapReader::NoFileHandleCause>: mco: no "
+                                     "name-hierarchy file (.nhn)"}});
 }
 }  // namespace

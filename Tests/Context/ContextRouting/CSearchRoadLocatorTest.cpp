@@ -28,7 +28,8 @@ A-------B-------C
 
     Routing::RoadAtPosition Find(const Library::LONGPOSITION& position)
     {
-        Library::CFuture<Routing::RoadAtPosition> found = Routing::RoadLocatorService::Service()->FindRoad(position);
+        Library::CFuture<Routing::RoadAtPosition> found =
+            Routing::RoadLocatorService::Service()->FindRoad(position, Routing::CarBasic);
         EXPECT_EQ(found.WaitFor(30s), Library::EFutureStatus::Ready);
         return found.GetValue();
     }
@@ -51,5 +52,37 @@ TEST_F(CSearchRoadLocatorTest, APlaceWithoutARoadWithinReachHasNone)
     const Library::LONGPOSITION a = Junction('A');
     EXPECT_EQ(Find({a.lX, a.lY + 100000}).road, nullptr);
     EXPECT_EQ(Find(Library::LONGPOSITION::Invalid).road, nullptr);
+}
+// A footway runs beside AB, nearer the place than AB: a walker is bound to it, a car to AB.
+//
+//   A-------B
+//   E-------F      EF a footway
+class CSearchRoadLocatorWalkwayTest : public RoutingTest::PictureRouting
+{
+protected:
+    void SetUp() override
+    {
+        PictureRouting::SetUp();
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = "A-------B\nE-------F\n";
+        picture.walkways = {"EF"};
+        LoadPicture(picture);
+    }
+
+    std::string Bound(const Library::LONGPOSITION& position, Routing::ERouteVehicle vehicle)
+    {
+        Library::CFuture<Routing::RoadAtPosition> found =
+            Routing::RoadLocatorService::Service()->FindRoad(position, vehicle);
+        EXPECT_EQ(found.WaitFor(30s), Library::EFutureStatus::Ready);
+        return Name(found.GetValue().road);
+    }
+};
+
+TEST_F(CSearchRoadLocatorWalkwayTest, ACarIsNeverBoundToAWalkway)
+{
+    const Library::LONGPOSITION besideEF = Between('E', 'F', 0.5);
+    const Library::LONGPOSITION place{besideEF.lX, besideEF.lY + 4};  // 4 m north of EF, 16 m south of AB
+    EXPECT_EQ(Bound(place, Routing::Pedestrian), "EF");
+    EXPECT_EQ(Bound(place, Routing::CarBasic), "AB");
 }
 }  // namespace

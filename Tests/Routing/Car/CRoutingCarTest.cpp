@@ -8,10 +8,16 @@
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Support/BuiltMaps/PictureMap.h"
 
 #include <gtest/gtest.h>
 
 #include <list>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -58,7 +64,7 @@ A->-B---<---C->-D
         UseVehicle(Routing::CarBasic, type);
         const RoutingTest::LegOutcome outcome = Drive("AB", "CD");
         ASSERT_TRUE(outcome.computed);
-        EXPECT_EQ(outcome.path, "BE EF CF");
+        EXPECT_EQ(outcome.path, "BE EF CF CD");  // into the target, halfway along CD
         EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
         // The front gave at least the route's three roads; the visited count adds the roads loaded and the
         // backward search's steps on top.
@@ -79,8 +85,30 @@ A->-B-------C->-D
     |       |
     E-------F
 )"));
-    EXPECT_EQ(Drive("AB", "CD").path, "BC");
-    EXPECT_EQ(Drive("AB", "CD", false, TrafficOn('B', 'C', 254.0f)).path, "BE EF CF");
+    EXPECT_EQ(Drive("AB", "CD").path, "BC CD");
+    EXPECT_EQ(Drive("AB", "CD", false, TrafficOn('B', 'C', 254.0f)).path, "BE EF CF CD");
+}
+
+// BC is a main road, and the destination lies halfway along it on its north side, which a car driving on the right
+// reaches from C. A car from AB does not drive past it, turn at the end of CD and come back: it arrives from B, with
+// the destination across the road.
+//
+//   A-------B-------C-------D
+TEST_F(CRoutingCarTest, ACarNeverPassesItsDestinationToComeBackToIt)
+{
+    Load(RoutingTest::ClassedPicture("A-------B-------C-------D", {{"AB", 2}, {"BC", 2}, {"CD", 2}}));
+    UseVehicle(Routing::CarBasic, Routing::Shortest);
+    const Library::LONGPOSITION middle = Between('B', 'C', 0.5);
+    const Routing::CComputeRequest target(Road("BC"), {middle.lX, middle.lY + 20}, middle, 0, Routing::Exact,
+                                          Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
+                                          Library::LONGRECT::Invalid);
+    ASSERT_TRUE(RouteCompute::Track::CWaypoint::Create(*m_provider, target, m_settings)->IsTargetSideFixed());
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const RoutingTest::LegOutcome outcome =
+        Search<CRoutingCar>(start, target, false, RouteCompute::RecomputeRoute(),
+                            static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
+    ASSERT_TRUE(outcome.computed) << outcome.result;
+    EXPECT_EQ(outcome.path, "BC");
 }
 
 // The search goes on after the first arrival at C in case a better one comes; a partial recompute stops there.
@@ -97,8 +125,8 @@ A->-B-------C->-D
 )"));
     const RoutingTest::LegOutcome full = Drive("AB", "CD");
     const RoutingTest::LegOutcome partial = Drive("AB", "CD", /*partialRecompute=*/true);
-    EXPECT_EQ(full.path, "BC");
-    EXPECT_EQ(partial.path, "BC");
+    EXPECT_EQ(full.path, "BC CD");
+    EXPECT_EQ(partial.path, "BC CD");
     EXPECT_LT(partial.visited, full.visited);
 }
 
@@ -125,14 +153,37 @@ TEST_F(CRoutingCarTest, AnInexactTargetIsBoundToTheRoadTheSearchEndsOn)
     EXPECT_EQ(Name(to->GetCtrlPtProfile().GetSnappedRoad()), "BC");
 }
 
-//   A->-B------C      D->-E
-TEST_F(CRoutingCarTest, AnUnreachableTargetEndsWithAnEmptyFront)
+// GH is one-way towards H and meets no other road: a car on it can only drive to H, and no road leads to G. The
+// search runs out of roads either way, and tells which end lies on roads cut off from the rest.
+//
+//   A-------B-------C      G->-H
+//   |       |       |
+//   D-------E-------F
+TEST_F(CRoutingCarTest, ATargetOutOfReachTellsWhichEndIsCutOff)
 {
-    Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
-    const RoutingTest::LegOutcome outcome = Drive("AB", "DE");
-    EXPECT_FALSE(outcome.computed);
-    EXPECT_EQ(outcome.path, "");
-    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);
+    Load(RoutingTest::ClassedPicture(R"(
+A-------B-------C      G->-H
+|       |       |
+D-------E-------F
+)"));
+    const struct
+    {
+        const char* from;
+        const char* to;
+        CComputeStatus::EResult result;
+    } cases[] = {
+        {"GH", "BC", CComputeStatus::csEStartCutOff},
+        {"BC", "GH", CComputeStatus::csETargetCutOff},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        m_status.Reset();
+        const RoutingTest::LegOutcome outcome = Drive(c.from, c.to);
+        EXPECT_FALSE(outcome.computed);
+        EXPECT_EQ(outcome.path, "");
+        EXPECT_EQ(outcome.result, c.result);
+    }
 }
 }  // namespace
 
@@ -171,5 +222,50 @@ TEST_F(MonacoCarTest, TheFastestAndTheShortestRouteCrossMonaco)
         ASSERT_TRUE(outcome.computed) << outcome.result;
         EXPECT_EQ(outcome.path, c.streets);
     }
+}
+
+// Two maps drawn apart, "deu" and "aut", whose roads do not meet: no search runs between them, and the status says
+// why.
+class UnconnectedMapsTest : public RoutingTest::LegSearch
+{
+protected:
+    void SetUp() override
+    {
+        LegSearch::SetUp();
+        MorvaTest::BuiltMaps::MapPicture east = RoutingTest::ClassedPicture("C-------D");
+        east.origin = {752000, 4374000};
+        m_west.emplace(MorvaTest::BuiltMaps::BuildPictureMap(RoutingTest::ClassedPicture("A-------B"), "deu"));
+        m_east.emplace(MorvaTest::BuiltMaps::BuildPictureMap(east, "aut"));
+        Write(m_west->build.folder);
+        Write(m_east->build.folder);
+        LoadStoredMaps({Library::CIso("deu"), Library::CIso("aut")});
+        m_provider.emplace();
+    }
+
+    Routing::CComputeRequest HalfwayOn(const MorvaTest::BuiltMaps::PictureMap& map, const char* iso,
+                                       const std::string& letters) const
+    {
+        CGraphElement element;
+        element.m_nRoadOffset = map.RoadId(letters);
+        element.SetIso(Library::CIso(iso));
+        const auto road = MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(element.GetRoadId()).GetValue();
+        const std::shared_ptr<const MapReader::RoadGeometry> points = road->GetGeometry();
+        const Library::LONGPOSITION at{(points->front().lX + points->back().lX) / 2, points->front().lY};
+        return Routing::CComputeRequest(road, at, at, 0, Routing::Exact, Routing::CarBasic, Library::Heading::Invalid,
+                                        Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    }
+
+    std::optional<MorvaTest::BuiltMaps::PictureMap> m_west;
+    std::optional<MorvaTest::BuiltMaps::PictureMap> m_east;
+};
+
+TEST_F(UnconnectedMapsTest, ALegBetweenMapsThatDoNotConnectSaysSo)
+{
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const RoutingTest::LegOutcome outcome =
+        Search<CRoutingCar>(HalfwayOn(*m_west, "deu", "AB"), HalfwayOn(*m_east, "aut", "CD"), false,
+                            RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.result, CComputeStatus::csEDiscontinuousNetwork);
 }
 }  // namespace

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Lies, LyingGraphTest,
                          ::testing::Values(LieCase{"MoreRoadsThanTheRecordHolds", MoreRoadsThanTheRecordHolds, false,
                                                    "", CComputeStatus::csEGeneral},
                                            LieCase{"ARoadPastTheEndOfTheElementFile", ARoadPastTheEndOfTheElementFile,
-                                                   true, "BC", CComputeStatus::csESuccess}),
+                                                   true, "BC CD", CComputeStatus::csESuccess}),
                          [](const ::testing::TestParamInfo<LieCase>& info) { return std::string(info.param.name); });
 
 // The walking search sets itself up around the same target junction, and ends the same way.

@@ -40,8 +40,8 @@ TEST_F(GridRoutesTest, ACarCrossesTheBorderIntoTheOtherMap)
         Routing::ERouteComputeType type;
         const char* crossing;
     } cases[] = {
-        {Routing::Shortest, "c3r4 c4r4 c5r4 c6r4 c7r4 border.4 c8r4 c9r4 c10r4 c11r4 c12r4"},
-        {Routing::Fastest, " c7r3 border.3 c8r3 c9r3 c10r3 c11r3 c12r3 c12r4"},
+        {Routing::Shortest, "c3r4 c4r4 c5r4 c6r4 c7r4 border.4 c8r4 c9r4 c10r4 c11r4 c12r4 target"},
+        {Routing::Fastest, " c7r3 border.3 c8r3 c9r3 c10r3 c11r3 c12r3 c12r4 target"},
     };
     for (const auto& c : cases)
     {
@@ -69,9 +69,9 @@ TEST_F(GridRoutesTest, FerriesCarryTheCarWhereNoRoadLeads)
         const char* places;
     } cases[] = {
         {"off the island", RequestOn(West(), "ferry.village", "ferry.island"), RequestOn(West(), "c0r5", "c1r5"),
-         "ferry.island ferry.port c0r5"},
+         "ferry.island ferry.port c0r5 target"},
         {"across the lake", RequestOn(West(), "cycle.q.end", "cycle.q"), RequestOn(West(), "cycle.r", "cycle.r.end"),
-         "cycle.q cycle.r"},
+         "cycle.q cycle.r target"},
     };
     for (const auto& c : cases)
     {
@@ -157,6 +157,6 @@ TEST_F(GridWithoutLevel2Test, TheSearchKeepsToTheLevelsTheMapsHave)
     const RoutingTest::LegOutcome outcome =
         Drive(RequestOn(West(), "c2r4", "c3r4"), RequestOn(East(), "c12r4", "c13r4"));
     ASSERT_TRUE(outcome.computed) << outcome.result;
-    EXPECT_TRUE(outcome.path.ends_with(" c7r3 border.3 c8r3 c9r3 c10r3 c11r3 c12r3 c12r4")) << outcome.path;
+    EXPECT_TRUE(outcome.path.ends_with(" c7r3 border.3 c8r3 c9r3 c10r3 c11r3 c12r3 c12r4 target")) << outcome.path;
 }
 }  // namespace

@@ -42,7 +42,7 @@ A->-B---<---C->-D
 )"));
     const RoutingTest::LegOutcome outcome = Walk("AB", "CD");
     ASSERT_TRUE(outcome.computed);
-    EXPECT_EQ(outcome.path, "BC");
+    EXPECT_EQ(outcome.path, "BC CD");  // into the target, halfway along CD
     EXPECT_EQ(outcome.result, CComputeStatus::csESuccess);
 }
 
@@ -54,7 +54,7 @@ TEST_F(CRoutingPedestrianTest, AWalkerLeavesItsStartRoadAtEitherEnd)
     Load(RoutingTest::ClassedPicture("D---C-------A->-B"));
     const RoutingTest::LegOutcome outcome = Walk("AB", "DC");
     ASSERT_TRUE(outcome.computed);
-    EXPECT_EQ(outcome.path, "CA");
+    EXPECT_EQ(outcome.path, "CA DC");
 }
 
 //   A->-B------C      D->-E
@@ -63,7 +63,7 @@ TEST_F(CRoutingPedestrianTest, AnUnreachableTargetEndsWithAnEmptyFront)
     Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
     const RoutingTest::LegOutcome outcome = Walk("AB", "DE");
     EXPECT_FALSE(outcome.computed);
-    EXPECT_EQ(outcome.result, CComputeStatus::csEFrontEmpty);
+    EXPECT_EQ(outcome.result, CComputeStatus::csETargetCutOff);
 }
 }  // namespace
 

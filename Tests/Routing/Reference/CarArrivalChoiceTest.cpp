@@ -1,6 +1,5 @@
-// The car search goes on after its first arrival at the target road and keeps the arrival with the cheapest
-// approach. An arrival at an end of the target road is approached by all the path that reaches that end; only an
-// arrival along the target road itself (the destination lies on it) is approached by the path before that road.
+// The car search goes on after its first arrival at the target and keeps the cheapest: an arrival is its whole path,
+// the stretch of the target road from the end it entered by to the destination included.
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 
 #include "Routing/Support/ClassedPicture.h"
@@ -15,8 +14,7 @@ class CarArrivalChoiceTest : public RoutingTest::LegSearch
 };
 
 // BC is a slow road (8 km/h), BE and ED fast ones (131 km/h); the destination is halfway along CD. Reaching C over
-// BC takes almost a minute, reaching D over BE and ED seven seconds. Counting only the approach before the last
-// road would make the arrival at C the cheapest (its approach is the start itself).
+// BC takes almost a minute, reaching D over BE and ED seven seconds; the path ends with the stretch of CD from D.
 //
 //   A->-B-----------C
 //       |           |
@@ -36,6 +34,6 @@ A->-B-----------C
         Search<RouteCompute::Car::CRoutingCar>(start, RequestOn("CD"), false, RouteCompute::RecomputeRoute(),
                                                static_cast<int>(start.GetStartTime()), RoutingTest::NoTrafficAvoids());
     ASSERT_TRUE(outcome.computed) << outcome.result;
-    EXPECT_EQ(outcome.path, "BE ED");
+    EXPECT_EQ(outcome.path, "BE ED CD");
 }
 }  // namespace

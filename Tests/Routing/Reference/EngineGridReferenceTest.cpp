@@ -2,9 +2,9 @@
 // seeded pairs of junctions of one map. The grid is where the graph levels matter: pairs lie up to 150 km apart,
 // far beyond the level thresholds, and from a coarse junction the search sees only that level's roads until it comes
 // near the target. So the legs that stayed on level 0 must be exact, and those that climbed may be longer by design
-// (the gap is printed), never shorter. When written, the shortest legs were exact on 199 of 200 and the fastest
-// on 198, the slowest 6% slower; one leg to the ferry island, 25 km across the water from its port, climbed and
-// ended with -5: nearness is measured to the island, so the search stays on the coarse levels by the port.
+// (the gap is printed), never shorter. When written, the shortest and the fastest legs were exact on all 199 of 200
+// that both reach; one leg to the ferry island, 25 km across the water from its port, climbed and ended with -5:
+// nearness is measured to the island, so the search stays on the coarse levels by the port.
 #include "Routing/Reference/EngineReferenceChecks.h"
 
 #include "Support/BuiltMaps/GridMapsFixture.h"

@@ -42,9 +42,9 @@ struct EngineLeg
 };
 
 // Engine legs between junctions of a decoded graph. The start request lies at the first junction on a road that
-// leads into it, heading into it, so the search starts there; the target request lies on a road that leaves the
-// second junction, so the search arrives there (or at that road's far end when the road is two-way, as the engine
-// lets a car reach a two-way road from either end). Both requests take a road before a ferry.
+// leads into it, heading into it, and the target request at the second junction on a road that leaves it: both lie
+// at their junctions, so the search starts at the first by any road and arrives at the second by any road. Both
+// requests take a road before a ferry.
 //
 //   EngineLegs legs(graph, settings);
 //   const EngineLeg leg = legs.Run<Car::CRoutingCar>(from, to, false, RouteCompute::RecomputeRoute(), 0, traffic);
@@ -138,9 +138,24 @@ private:
                 RouteCompute::Track::CWaypoint::Create(m_provider, target, settings)};
     }
 
-    // The junctions the waypoints give the search to start from and arrive at.
+    // The junctions the waypoints give the search to start from and arrive at: the junction a waypoint lies at,
+    // else the ends of its road that it gives.
     void ReadEnds(uint32_t from, const Waypoints& waypoints, EngineLeg& leg) const
     {
+        const auto atJunction = [this](const RouteCompute::Track::CWaypoint& waypoint, std::vector<uint32_t>& ends)
+        {
+            if (!waypoint.Place().AtJunction())
+                return false;
+            const Library::LONGPOSITION_XYZ& junction = waypoint.Place().Junction();
+            const auto [first, last] = m_byPosition.equal_range(Key({junction.lX, junction.lY}));
+            for (auto at = first; at != last; ++at)
+                ends.push_back(at->second);
+            return true;
+        };
+        if (atJunction(*waypoints.start, leg.sources) && atJunction(*waypoints.target, leg.targets))
+            return;
+        leg.sources.clear();
+        leg.targets.clear();
         std::vector<RouteCompute::Track::MapPosition> points;
         waypoints.start->SourcePoints(points);
         for (const auto& point : points)

@@ -7,7 +7,7 @@
 // level threshold (about 1.9 km on Monaco) the loader climbs, and from a coarse junction it sees only that level's
 // roads, so there its route may be longer by design: never shorter. When written, of the 177 pairs both reach, the
 // shortest legs were exact on 169 (all 85 that stayed on level 0), the longest 35% longer; the fastest exact on
-// 175, the slowest 4.3% slower. The car set-up adds its fourteen cost functions, the car heuristic and the
+// 176, the slowest 4.3% slower. The car set-up adds its fourteen cost functions, the car heuristic and the
 // multi-queue front: its route is never shorter than the reference's and stays near it.
 #include "Routing/Reference/EngineOnMonaco.h"
 #include "Routing/Reference/EngineReferenceChecks.h"
@@ -52,8 +52,8 @@ TEST_F(EnginePlainFastestOnMonacoTest, TimesEqualTheReferenceOnTheFinestLevel)
 // road classes in rotation rather than cheapest first, and it goes on after the first arrival: so its route trades
 // length (or time) for an easier drive, and is not the reference's. Most of the gap is the chain's: the plain
 // chain with the car's front and arrival limits left 2 of 85 level-0 legs inexact. When written, of the 86 legs
-// both reach, for the shortest type 36 were exact, the median 1.0% longer, 90% within 13%, the longest 51%; for
-// the fastest type 29 exact, the median 1.9% slower, 90% within 16%, the slowest 90%.
+// both reach, for the shortest type 41 were exact, the median 0.03% longer, 90% within 5.9%, the longest 35%; for
+// the fastest type 32 exact, the median 1.1% slower, 90% within 8.9%, the slowest 48%.
 void ExpectTheCarStaysNear(const std::vector<LegComparison>& comparisons, double medianGap)
 {
     ASSERT_GE(comparisons.size(), 95u);

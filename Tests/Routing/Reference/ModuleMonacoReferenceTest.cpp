@@ -3,13 +3,13 @@
 // pgRouting, on 20 fixed pairs (the first 20 the legs can ask of the 200 seeded pairs of the other reference
 // checks).
 //
-// The requests lie at the pairs' junctions and the route runs from the first to the second: the search alone may
-// arrive at the far end of the target road (RoutingTest::EngineLegs), the route then comes back along it, so the
-// route is never shorter than the search's path. Both price turns and junctions besides metres and climb to coarser
-// graph levels far from the target, so the route is never shorter than the reference's shortest path between the
-// junctions, as long where it takes that path, and longer elsewhere by design (the car reference checks hold the
-// search to the same). When written, 9 of the 20 were as long as the reference's and 10 within 1% of pgRouting's,
-// the others up to 51% longer (a 12 km leg through the coarse levels).
+// The requests lie at the pairs' junctions and the route runs from the first to the second, which the search
+// leaves and reaches by any road (RoutingTest::EngineLegs), so the route is as long as the search's path. Both price
+// turns and junctions besides metres and climb to coarser graph levels far from the target, so the route is never
+// shorter than the reference's shortest path between the junctions, as long where it takes that path, and longer
+// elsewhere by design (the car reference checks hold the search to the same). When written, 11 of the 20 were as
+// long as the reference's and 12 within 1% of pgRouting's, the others up to 24% longer (a 7.9 km leg through the
+// coarse levels).
 #include "Routing/Reference/EngineReferenceChecks.h"
 #include "Support/RoutingGraph/MonacoGraphFixture.h"
 #include "Routing/Reference/ModuleRoutes.h"
@@ -35,8 +35,8 @@ namespace Graph = MorvaTest::RoutingGraph;
 
 constexpr size_t kPairs = 20;
 // As many as when written: fewer would be a route that leaves the shortest path where it took it.
-constexpr size_t kMinimumExact = 9;
-constexpr size_t kMinimumWithinPeer = 10;
+constexpr size_t kMinimumExact = 11;
+constexpr size_t kMinimumWithinPeer = 12;
 
 class ModuleMonacoReferenceTest : public MorvaTest::MonacoGraphFixture
 {
@@ -83,7 +83,8 @@ TEST_F(ModuleMonacoReferenceTest, ShortestRoutesAreNeverShorterThanTheReferenceO
         const RoutingTest::ModuleRoutes::Outcome outcome =
             m_module->Compute({start, target}, settings.m_routingSettings);
         ASSERT_TRUE(outcome.ended) << "no routes signal within the deadline";
-        EXPECT_EQ(outcome.route != nullptr, leg.search.computed) << outcome.result;
+        // Where the search alone finds nothing, the module may still route from the nearest accessible points.
+        EXPECT_TRUE(outcome.route != nullptr || !leg.search.computed) << outcome.result;
         if (!outcome.route || !leg.search.computed)
             continue;
         leg.module = outcome.route->Length();

@@ -14,8 +14,8 @@ namespace
 using RoutingTest::kCasino;
 using RoutingTest::kStadium;
 
-// Beside the stadium: from Fontvieille the avoid job finds two alternatives to this end, none to the casino.
-const Library::LONGPOSITION kFontvieille(741900, 4373200);
+// 450 m north of the stadium: from the stadium the avoid job finds two alternatives to it, none to the casino.
+const Library::LONGPOSITION kNorthOfStadium(741600, 4373200);
 
 class CSDKRoutingAlternativeJobTest : public RoutingTest::ModuleOnMonaco
 {
@@ -60,7 +60,7 @@ TEST_F(CSDKRoutingAlternativeJobTest, AvoidJobReportsEachAlternativeAndRegisters
         Library::LONGPOSITION from, to;
         Names expected;
     } cases[] = {
-        {kStadium, kFontvieille, twoAccepted},
+        {kStadium, kNorthOfStadium, twoAccepted},
         {kCasino, kStadium, secondRejected},
         {kStadium, kCasino, firstRejected},
     };
@@ -96,7 +96,7 @@ TEST_F(CSDKRoutingAlternativeJobTest, AvoidJobReportsEachAlternativeAndRegisters
 // Reporting the first alternative disconnects the job from cancel requests: the second is computed to its end.
 TEST_F(CSDKRoutingAlternativeJobTest, CancelDuringTheSecondAvoidAlternativeDoesNotReachTheJob)
 {
-    const auto route = Primary({kStadium, kFontvieille});
+    const auto route = Primary({kStadium, kNorthOfStadium});
     ASSERT_NE(route, nullptr);
     const auto id = m_routing->NewComputeId(nullptr);
     struct Canceller : sigslot::has_slots<>
@@ -133,7 +133,7 @@ TEST_F(CSDKRoutingAlternativeJobTest, RegularAlternativeOfNoRouteEmitsNothing)
 // From a trace on the middle part of three: the scout's new part, then the route's last part, shared.
 TEST_F(CSDKRoutingAlternativeJobTest, ScoutOnTheMiddlePartKeepsTheLaterParts)
 {
-    const auto route = Primary({kCasino, kStadium, kFontvieille, kCasino});
+    const auto route = Primary({kCasino, kStadium, kNorthOfStadium, kCasino});
     ASSERT_NE(route, nullptr);
     ASSERT_EQ(route->PartCount(), 3u);
     auto trace = std::make_shared<Routing::CRouteTrace>(route, 0, 1);

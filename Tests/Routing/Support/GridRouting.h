@@ -69,7 +69,7 @@ protected:
     }
 
     // The place the path starts from, then the place each element ends at: "c7r4 border.4 c8r4"; "?" where no
-    // place of the grid is.
+    // place of the grid is, "target" for the search's stretch into its target.
     std::string Describe(const std::list<CGraphElement>& path) override
     {
         std::string places;
@@ -77,7 +77,7 @@ protected:
         {
             if (places.empty())
                 places = PlaceAt(element.GetFromPosition());
-            places += " " + PlaceAt(element.GetToPosition());
+            places += " " + (element.IsArtifEnd() ? std::string("target") : PlaceAt(element.GetToPosition()));
         }
         return places;
     }

@@ -48,6 +48,7 @@ struct MapPicture
     std::set<std::string> ferries{};               // roads that are ferries: "AB"
     std::set<std::string> ramps{};                 // slip roads: "AB"
     std::set<std::string> motorways{};             // controlled-access roads: "AB"
+    std::set<std::string> walkways{};              // footways, steps and paths, for walkers only: "AB"
     // House numbers, placed on the roads of their streets by the map builder; with them the map gets its search
     // index, and the address points and ranges the builder writes.
     std::vector<PictureHouse> houses{};

@@ -4,20 +4,42 @@
 
 #include "Library/Source/Async/CFuture.h"
 
+#include <vector>
+
 namespace Context
 {
-Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Library::LONGPOSITION& position)
+namespace
 {
-    return m_reverseGeocoder.GetSelectionAsync(position).Then(
-        [](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
-        {
-            const Search::IReverseSearchResult::Handle selection = selected.GetValue();
-            if (!selection)
+Routing::RoadAtPosition RoadOf(const Search::IReverseSearchResult::Handle& selection)
+{
+    if (!selection)
+    {
+        return Routing::RoadAtPosition{};
+    }
+    return Routing::RoadAtPosition{selection->GetRoadData(), selection->GetPosition(),
+                                   selection->GetGeometrySnapIndex()};
+}
+}  // namespace
+
+Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Library::LONGPOSITION& position,
+                                                                       Routing::ERouteVehicle vehicle)
+{
+    if (vehicle == Routing::Pedestrian)
+    {
+        return m_reverseGeocoder.GetSelectionAsync(position).Then(
+            [](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
+            { return RoadOf(selected.GetValue()); });
+    }
+    // A car bound to a footway or steps could neither leave nor reach it.
+    Search::ISDKReverseGeocoder::SelectionsQuery query;
+    query.m_nMaxResults = 1;
+    query.m_bIncludeWalkways = false;
+    return m_reverseGeocoder.GetSelectionsAsync(position, query)
+        .Then(
+            [](Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> selected)
             {
-                return Routing::RoadAtPosition{};
-            }
-            return Routing::RoadAtPosition{selection->GetRoadData(), selection->GetPosition(),
-                                           selection->GetGeometrySnapIndex()};
-        });
+                const std::vector<Search::IReverseSearchResult::Handle> roads = selected.GetValue();
+                return RoadOf(roads.empty() ? nullptr : roads.front());
+            });
 }
 }  // namespace Context

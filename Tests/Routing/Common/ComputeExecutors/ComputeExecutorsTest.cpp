@@ -39,7 +39,7 @@ protected:
                                 Routing::ERouteVehicle vehicle = Routing::CarBasic) const
     {
         const Library::LONGPOSITION at = Between(road[0], road[1], fraction);
-        const Routing::RoadAtPosition found = TakeInTime(Routing::RoadLocatorService::Service()->FindRoad(at));
+        const Routing::RoadAtPosition found = TakeInTime(Routing::RoadLocatorService::Service()->FindRoad(at, vehicle));
         EXPECT_EQ(Name(found.road), road);
         return Routing::CComputeRequest(found, at, Routing::Exact, vehicle, Library::Heading::Invalid, Root::CString(),
                                         0.0, Library::LONGRECT::Invalid);
@@ -130,7 +130,7 @@ TEST_F(ComputeExecutorsTest, AFailedSearchLeavesThePartInvalidWithTheSearchResul
     Load(RoutingTest::ClassedPicture("A->-B------C      D->-E"));
     PartPtr unreachable = Part(At("AB", 0.5), At("DE", 0.5));
     EXPECT_FALSE(Compute(unreachable));
-    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csEFrontEmpty);
+    EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csETargetCutOff);
     EXPECT_FALSE(unreachable->IsValid());
     EXPECT_TRUE(unreachable->Empty());
 }
@@ -268,7 +268,8 @@ A-------B-------C-------D-------E
 }
 
 //   A-------B-------C-------D-------E
-// A path of elements without length is no path: the waypoints make a short route, which needs roads that touch.
+// A path of elements without length is no path: the waypoints make a short route, which the start's road must lead
+// to in one stretch, along it or to the junction at its end where the target lies.
 TEST_F(ComputeExecutorsTest, APathWithoutLengthMakesAShortRoute)
 {
     Load(RoutingTest::ClassedPicture("A-------B-------C-------D-------E"));
@@ -276,20 +277,23 @@ TEST_F(ComputeExecutorsTest, APathWithoutLengthMakesAShortRoute)
     nothing.m_dLength = 0.0;
     ScriptedExecutor executor({nothing}, false);
 
-    PartPtr touching = Part(At("AB", 0.5), At("BC", 0.5));
-    ASSERT_TRUE(executor.ExecuteCompute(*m_provider, m_status, touching->GetFromWaypoint(), touching->GetToWaypoint(),
-                                        touching));
-    EXPECT_EQ(Text(*touching), "[AB] [BC]");
+    PartPtr toJunction = Part(At("AB", 0.5), RequestAt('B', "BC"));
+    ASSERT_TRUE(executor.ExecuteCompute(*m_provider, m_status, toJunction->GetFromWaypoint(),
+                                        toJunction->GetToWaypoint(), toJunction));
+    EXPECT_EQ(Text(*toJunction), "[AB]");
+    EXPECT_EQ(Points(*toJunction, 0), (std::vector<Library::LONGPOSITION>{Between('A', 'B', 0.5), Junction('B')}));
 
-    PartPtr apart = Part(At("AB", 0.5), At("DE", 0.5));
-    try
+    for (PartPtr apart : {Part(At("AB", 0.5), At("BC", 0.5)), Part(At("AB", 0.5), At("DE", 0.5))})
     {
-        executor.ExecuteCompute(*m_provider, m_status, apart->GetFromWaypoint(), apart->GetToWaypoint(), apart);
-        ADD_FAILURE() << "roads that do not touch make no short route";
-    }
-    catch (const std::logic_error& error)
-    {
-        EXPECT_STREQ(error.what(), "Faulty compute logic when calculation short route.");
+        try
+        {
+            executor.ExecuteCompute(*m_provider, m_status, apart->GetFromWaypoint(), apart->GetToWaypoint(), apart);
+            ADD_FAILURE() << "a target off the start's road makes no short route";
+        }
+        catch (const std::logic_error& error)
+        {
+            EXPECT_STREQ(error.what(), "Faulty compute logic when calculation short route.");
+        }
     }
 }
 

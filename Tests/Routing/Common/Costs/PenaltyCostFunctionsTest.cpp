@@ -207,10 +207,17 @@ TEST(PenaltyCostFunctionsTest, JunctionsOfThreeRoadsCostFiftyMetres)
 
 TEST(PenaltyCostFunctionsTest, UTurnPenaltyByRoadClassAvoidanceAndRecomputes)
 {
+    enum class Turn
+    {
+        None,
+        OntoTheRoad,      // back onto the road the entry came by
+        OverAnOverlap,    // another road from where the entry ends to where it began
+        RoundAtTheTarget  // an arrival with the target across the road
+    };
     struct Case
     {
         const char* name;
-        bool uTurn;
+        Turn turn;
         uint8_t roadClass;
         bool avoidsUTurns;
         uint8_t recomputes;
@@ -218,18 +225,29 @@ TEST(PenaltyCostFunctionsTest, UTurnPenaltyByRoadClassAvoidanceAndRecomputes)
         double metres;
     };
     const Case cases[] = {
-        {"class 2, not avoided, first computation", true, 2, false, 0, false, 1000},
-        {"class 2, avoided, one recompute", true, 2, true, 1, false, 4000},
-        {"class 4, not avoided, two recomputes", true, 4, false, 2, false, 9000},
-        {"class 4, avoided, three recomputes", true, 4, true, 3, false, 27000},
-        {"no U-turn", false, 4, true, 3, false, 0},
-        {"prohibited manoeuvres ignored", true, 4, true, 3, true, 0},
+        {"class 2, not avoided, first computation", Turn::OntoTheRoad, 2, false, 0, false, 1000},
+        {"class 2, avoided, one recompute", Turn::OntoTheRoad, 2, true, 1, false, 4000},
+        {"class 4, not avoided, two recomputes", Turn::OntoTheRoad, 4, false, 2, false, 9000},
+        {"class 4, avoided, three recomputes", Turn::OntoTheRoad, 4, true, 3, false, 27000},
+        {"back over an overlapping way", Turn::OverAnOverlap, 2, false, 0, false, 1000},
+        {"round at the target", Turn::RoundAtTheTarget, 2, false, 0, false, 1000},
+        {"no U-turn", Turn::None, 4, true, 3, false, 0},
+        {"prohibited manoeuvres ignored", Turn::OntoTheRoad, 4, true, 3, true, 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const CGraphElement element = RoutingTest::ElementWith({{MapReader::RoadClass, c.roadClass}});
-        CostCandidate candidate(element, c.uTurn ? element : CostCandidate::EntryElement({}));
+        CGraphElement element = RoutingTest::ElementWith({{MapReader::RoadClass, c.roadClass}});
+        CGraphElement entry = c.turn == Turn::OntoTheRoad ? element : CostCandidate::EntryElement({});
+        entry.SetFromPosition({742000, 4374000, 0});
+        entry.SetToPosition({742100, 4374000, 0});
+        if (c.turn == Turn::OverAnOverlap)
+        {
+            element.SetFromPosition(entry.GetToPosition());
+            element.SetToPosition(entry.GetFromPosition());
+        }
+        CostCandidate candidate(element, entry);
+        candidate.context.m_bTurnsAtTarget = c.turn == Turn::RoundAtTheTarget;
         candidate.settings.m_bAvoidsUTurns = c.avoidsUTurns;
         candidate.settings.m_bIgnoreProhibited = c.ignoreProhibited;
         candidate.settings.m_routingSettings.m_cbRecomputeCount = c.recomputes;
@@ -343,19 +361,23 @@ TEST(PenaltyCostFunctionsTest, RejoiningAnAvoidedRoadChargesTheDetour)
 TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDetour)
 {
     constexpr uint32_t kLeftRoadName = 77;
+    constexpr uint32_t kNoName = CGraphElement::kNoOffset;
     struct Case
     {
         const char* name;
         uint8_t entryClass;
         uint8_t roadClass;
+        uint32_t leftName;
         uint32_t nameOffset;
         double hours;  // added
     };
     const Case cases[] = {
-        {"back onto the road left", 4, 2, kLeftRoadName, 15 * 800.0 / 20000},
-        {"onto another road", 4, 2, 78, 0.0},
-        {"still on local roads", 4, 4, kLeftRoadName, 0.0},
-        {"not coming from a local road", 3, 2, kLeftRoadName, 0.0},
+        {"back onto the road left", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 800.0 / 20000},
+        {"onto another road", 4, 2, kLeftRoadName, 78, 0.0},
+        {"still on local roads", 4, 4, kLeftRoadName, kLeftRoadName, 0.0},
+        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0},
+        // Unnamed roads share the no-name offset; one is not told from another.
+        {"from an unnamed road onto another", 4, 2, kNoName, kNoName, 0.0},
     };
     for (const Case& c : cases)
     {
@@ -363,11 +385,11 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
         CostCandidate candidate(Attributes{{MapReader::RoadClass, c.roadClass}},
                                 Attributes{{MapReader::RoadClass, c.entryClass}});
         candidate.context.m_element.m_nNameOffset = c.nameOffset;
-        candidate.context.m_nRC4EntryNameOffset = kLeftRoadName;
+        candidate.context.m_nRC4EntryNameOffset = c.leftName;
         candidate.context.m_dRC4Distance = 800.9;
         const auto [cost, messages] = After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0);
         EXPECT_DOUBLE_EQ(cost, 1.0 + c.hours);
-        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.hours > 0 ? 0u : kLeftRoadName);
+        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.hours > 0 ? 0u : c.leftName);
         EXPECT_EQ(messages, c.hours > 0 ? Messages{"RC4 bad shortcut detected!"} : Messages{});
     }
 }

@@ -190,7 +190,7 @@ TEST_F(PictureGeometryTest, AFerryKeepsItsSpeedLevel)
     UseVehicle(Routing::Pedestrian, Routing::Shortest);
     auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Pedestrian::CRoutingPedestrian>(
         *m_provider, m_status, m_settings, m_avoids, RequestOn("GA"), RequestOn("CH"), RoutingTest::NoTrafficAvoids());
-    ASSERT_EQ(part->GetPartsCount(), 2u);
+    ASSERT_EQ(part->GetPartsCount(), 3u);  // and the end element into the target
     part->GetRCSettings().m_arrSpeedLevels.fill(6);
     part->GetRCSettings().m_arrSpeedChange.fill(0.5f);
     RouteCompute::RoadCache roads;

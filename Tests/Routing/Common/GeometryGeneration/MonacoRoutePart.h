@@ -18,7 +18,7 @@ namespace RoutingTest
 class MonacoRoutePart : public MonacoRouting
 {
 protected:
-    std::unique_ptr<Routing::CTrackWPPartInterface> CarPart(const Library::LONGPOSITION& from,
+    std::shared_ptr<Routing::CTrackWPPartInterface> CarPart(const Library::LONGPOSITION& from,
                                                             const Library::LONGPOSITION& to)
     {
         UseVehicle(Routing::CarBasic, Routing::Fastest);
@@ -27,7 +27,7 @@ protected:
                                                       RouteCompute::RecomputeRoute(),
                                                       static_cast<int>(start.GetStartTime()), NoTrafficAvoids());
     }
-    std::unique_ptr<Routing::CTrackWPPartInterface> PedestrianPart(const Library::LONGPOSITION& from,
+    std::shared_ptr<Routing::CTrackWPPartInterface> PedestrianPart(const Library::LONGPOSITION& from,
                                                                    const Library::LONGPOSITION& to)
     {
         UseVehicle(Routing::Pedestrian, Routing::Shortest);
@@ -39,7 +39,7 @@ protected:
 
 private:
     template <class Setup, class... Arguments>
-    std::unique_ptr<Routing::CTrackWPPartInterface> PartOf(const Routing::CComputeRequest& from,
+    std::shared_ptr<Routing::CTrackWPPartInterface> PartOf(const Routing::CComputeRequest& from,
                                                            const Routing::CComputeRequest& to, Arguments&&... arguments)
     {
         return RoutePartOfSearch<Setup>(*m_provider, m_status, m_settings, m_avoids, from, to,

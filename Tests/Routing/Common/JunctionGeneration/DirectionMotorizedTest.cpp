@@ -138,7 +138,7 @@ class PictureJunctionsTest : public RoutingTest::LegSearch
 {
 protected:
     // The car part of the picture between requests on two roads, with its geometry and junctions.
-    std::unique_ptr<Routing::CTrackWPPartInterface> CarJunctions(const MorvaTest::BuiltMaps::MapPicture& picture,
+    std::shared_ptr<Routing::CTrackWPPartInterface> CarJunctions(const MorvaTest::BuiltMaps::MapPicture& picture,
                                                                  const std::string& from, const std::string& to)
     {
         Load(picture);
@@ -185,7 +185,7 @@ TEST_F(PictureJunctionsTest, AFerryJunctionCarriesTheFerrysLength)
     picture.picture = "G---A-------B-------C---H\n";
     picture.ferries = {"BC"};
     const auto part = CarJunctions(picture, "GA", "CH");
-    ASSERT_EQ(part->GetPartsCount(), 2u);
+    ASSERT_EQ(part->GetPartsCount(), 3u);  // and the end element into the target
     ASSERT_EQ(part->GetJunctionsCount(), 2u);
     const Routing::CJunctionEntry& boarding = *part->GetJunctionAt(0);
     EXPECT_EQ(boarding.info, Routing::CJunctionBaseData::JIFerry);
@@ -210,7 +210,7 @@ TEST_F(PictureJunctionsTest, LeavingTheMotorwayIsAnExit)
     picture.ramps = {"BD"};
     picture.metresPerRow = 5;
     const auto part = CarJunctions(picture, "GA", "DE");
-    ASSERT_EQ(part->GetPartsCount(), 2u);
+    ASSERT_EQ(part->GetPartsCount(), 3u);  // and the end element into the target
     EXPECT_TRUE(part->HaveMotorway());
     ASSERT_EQ(part->GetJunctionsCount(), 2u);
     const Routing::CJunctionEntry& exit = *part->GetJunctionAt(0);
@@ -237,7 +237,7 @@ TEST_F(PictureJunctionsTest, JoiningTheMotorwayIsAMotorwayEntry)
     picture.ramps = {"BD"};
     picture.metresPerRow = 5;
     const auto part = CarJunctions(picture, "ED", "CH");
-    ASSERT_EQ(part->GetPartsCount(), 2u);
+    ASSERT_EQ(part->GetPartsCount(), 3u);  // and the end element into the target
     ASSERT_EQ(part->GetJunctionsCount(), 2u);
     const Routing::CJunctionEntry& entry = *part->GetJunctionAt(0);
     EXPECT_EQ(entry.position, Junction('B'));
@@ -263,7 +263,7 @@ TEST_F(PictureJunctionsTest, ARoadTheJunctionRecordLiesAboutIsLeftOut)
     auto part = RoutingTest::RoutePartOfSearch<RouteCompute::Car::CRoutingCar>(
         *m_provider, m_status, m_settings, m_avoids, RequestOn("GA"), RequestOn("CH"), false,
         RouteCompute::RecomputeRoute(), 0, RoutingTest::NoTrafficAvoids());
-    ASSERT_EQ(part->GetPartsCount(), 2u);
+    ASSERT_EQ(part->GetPartsCount(), 3u);  // and the end element into the target
     RouteCompute::MotorizedGeometry::ComputeGeometry(*m_provider, m_status, part.get(), m_roads);
     RouteCompute::DirectionMotorized::GenerateJunctionInfoList(*m_provider, m_status, part.get(), m_roads, 0, false);
     ASSERT_GE(part->GetJunctionsCount(), 1u);

@@ -28,13 +28,13 @@ protected:
 };
 
 // The walk from the casino to the harbour: left into Avenue de Monte-Carlo, on into Avenue d'Ostende where the
-// street changes with a bend of 15 degrees, down Boulevard Albert 1er and left onto the unnamed path at its end.
-// The many boundaries along one street give nothing.
+// street changes with a bend of 15 degrees, down Boulevard Albert 1er, left onto an unnamed path and left again
+// onto the path that ends at the harbour. The many boundaries along one street give nothing.
 TEST_F(DirectionPedestrianTest, AWalkAcrossMonacoTurnsWhereItLeavesAStreet)
 {
     const auto part = PedestrianPartWithGeometry(kCasino, kHarbour);
     Generate(*part);
-    ASSERT_EQ(part->GetJunctionsCount(), 6u);
+    ASSERT_EQ(part->GetJunctionsCount(), 7u);
     const struct
     {
         Junction::EJunctionType type;
@@ -47,6 +47,7 @@ TEST_F(DirectionPedestrianTest, AWalkAcrossMonacoTurnsWhereItLeavesAStreet)
         {Junction::JTStraight, -5, "Avenue d'Ostende", "Rond-Point Sainte-Dévote"},
         {Junction::JTStraight, 15, "Rond-Point Sainte-Dévote", "Boulevard Albert 1er"},
         {Junction::JTLeft, 46, "Boulevard Albert 1er", ""},
+        {Junction::JTLeft, 23, "", ""},
     };
     for (size_t i = 0; i < std::size(expected); ++i)
     {
@@ -62,7 +63,7 @@ TEST_F(DirectionPedestrianTest, AWalkAcrossMonacoTurnsWhereItLeavesAStreet)
         EXPECT_EQ(part->GetPart(junction.incomingElementIndex)->GetJunctionIndex(), i);
         EXPECT_EQ(junction.position, part->GetPart(junction.incomingElementIndex + 1)->GetFromXYPosition());
     }
-    const Routing::CJunctionEntry& end = *part->GetJunctionAt(5);
+    const Routing::CJunctionEntry& end = *part->GetJunctionAt(6);
     const Routing::CWPPartElementInterface& last = *part->GetPart(part->GetPartsCount() - 1);
     EXPECT_EQ(end.type, Junction::JTEnd);
     EXPECT_EQ(end.info, Junction::JIWaypoint);

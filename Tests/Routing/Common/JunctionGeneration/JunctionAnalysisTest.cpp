@@ -112,8 +112,8 @@ TEST_F(JunctionAnalysisTest, ThePartEndsAtItsLastElementAndHasNoJunctionBeforeIt
 }
 
 // The side of the destination as the route arrives: the stadium lies 57 m south of Avenue des Castelans, which the
-// car drives east (right); the harbour point lies on the north-east side of the last piece, driven south-east
-// (left); the casino point lies ahead of the last piece, less than 5 map units beside its line (none).
+// car drives east (right); a point 15 m north of it lies on the left; the harbour point lies just beyond the end of
+// the path the car arrives by, less than 5 map units beside its line (none).
 TEST_F(JunctionAnalysisTest, TheEndTellsTheSideOfTheDestination)
 {
     const struct
@@ -123,8 +123,8 @@ TEST_F(JunctionAnalysisTest, TheEndTellsTheSideOfTheDestination)
         uint32_t side;
     } cases[] = {
         {kCasino, kStadium, 1},
-        {kCasino, RoutingTest::kHarbour, 2},
-        {kStadium, kCasino, 0},
+        {kCasino, {741600, 4372870}, 2},
+        {kCasino, RoutingTest::kHarbour, 0},
     };
     for (const auto& c : cases)
     {

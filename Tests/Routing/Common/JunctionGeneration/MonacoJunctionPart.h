@@ -15,7 +15,7 @@ namespace RoutingTest
 class MonacoJunctionPart : public MonacoRoutePart
 {
 protected:
-    std::unique_ptr<Routing::CTrackWPPartInterface> CarPartWithGeometry(const Library::LONGPOSITION& from,
+    std::shared_ptr<Routing::CTrackWPPartInterface> CarPartWithGeometry(const Library::LONGPOSITION& from,
                                                                         const Library::LONGPOSITION& to)
     {
         auto part = CarPart(from, to);
@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(part->IsValid());
         return part;
     }
-    std::unique_ptr<Routing::CTrackWPPartInterface> PedestrianPartWithGeometry(const Library::LONGPOSITION& from,
+    std::shared_ptr<Routing::CTrackWPPartInterface> PedestrianPartWithGeometry(const Library::LONGPOSITION& from,
                                                                                const Library::LONGPOSITION& to)
     {
         auto part = PedestrianPart(from, to);

@@ -41,10 +41,10 @@ M
         m_settings.m_eVehicle = Routing::CarBasic;
     }
 
-    CComputeRequest On(const std::string& road, Routing::ERouteVehicle vehicle = Routing::CarBasic)
+    CComputeRequest On(const std::string& road, double fraction = 0.5)
     {
-        const Library::LONGPOSITION middle = Between(road[0], road[1], 0.5);
-        return CComputeRequest(Road(road), middle, middle, 1, Routing::Exact, vehicle, Library::Heading::Invalid,
+        const Library::LONGPOSITION at = Between(road[0], road[1], fraction);
+        return CComputeRequest(Road(road), at, at, 1, Routing::Exact, Routing::CarBasic, Library::Heading::Invalid,
                                Root::CString(), 0.0, Library::LONGRECT::Invalid);
     }
     std::vector<CComputeRequest> Placed(const std::vector<CComputeRequest>& requests)
@@ -132,11 +132,6 @@ TEST_F(NearestReachablePointTest, AnUnleavableWaypointIsMovedOrWalkedAsTheSettin
          Routing::Endpoints,
          Routing::UsePedestrianArtificialRouteParts,
          {"KL car", "AM car", "JK car"}},
-        {"two on one road",
-         {"AM", "AM"},
-         Routing::AllPoints,
-         Routing::ChangeWaypointTargetRoads,
-         {"AM walk", "AM walk"}},
     };
     for (const auto& c : cases)
     {
@@ -149,6 +144,17 @@ TEST_F(NearestReachablePointTest, AnUnleavableWaypointIsMovedOrWalkedAsTheSettin
         const std::vector<CComputeRequest> placed = Placed(asked);
         EXPECT_EQ(Described(placed), c.placed);
     }
+}
+
+// A route that stays on AM the way it runs is driven, though the vehicle cannot leave AM towards M; against AM
+// it is walked.
+TEST_F(NearestReachablePointTest, ARouteAlongItsOneRoadIsDrivenTheWayTheRoadRuns)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    const std::vector<CComputeRequest> along{On("AM", 0.25), On("AM", 0.75)};
+    EXPECT_EQ(Placed(along), along);
+    EXPECT_EQ(Described(Placed({On("AM", 0.75), On("AM", 0.25)})), (std::vector<std::string>{"AM walk", "AM walk"}));
 }
 
 TEST_F(NearestReachablePointTest, TheRouteIsBuiltFromThePlacedRequests)

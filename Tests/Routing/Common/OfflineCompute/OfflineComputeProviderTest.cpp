@@ -278,7 +278,7 @@ TEST_F(OfflineComputeOnAPictureTest, AnUnreachableTargetFailsWithTheSearchResult
         *m_provider, Routing::Offline, std::vector<Routing::CComputeRequest>{RequestOn("BC"), RequestOn("DE")},
         m_settings.m_routingSettings, false);
     EXPECT_FALSE(provider.DirectRouteCompute(route));
-    EXPECT_EQ(provider.GetStatus().GetLastError(), CComputeStatus::csEFrontEmpty);
+    EXPECT_EQ(provider.GetStatus().GetLastError(), CComputeStatus::csETargetCutOff);
     EXPECT_FALSE(route->Valid());
 }
 }  // namespace

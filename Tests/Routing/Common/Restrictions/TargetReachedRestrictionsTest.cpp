@@ -238,11 +238,16 @@ A-------B-------C
                                      m_settings);
     }
 
-    // An entry of the road, arriving at the junction at B.
+    // The search's stretch of AB from B into the target, after the road arriving at B.
     PriorityFrontEntry* ArrivingAtB(const std::string& road)
     {
-        return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+        PriorityFrontEntry* atB = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
             m_entries, 0, 0, ElementInto(road, 'B'), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+        CGraphElement stretch = ElementInto("AB", 'A');
+        stretch.SetToPosition({Between('A', 'B', 0.5), 0});
+        stretch.SetIsArtifEnd();
+        return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+            m_entries, 0, 0, stretch, atB, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
     }
 
     std::optional<RouteCompute::MapReaderServiceProvider> m_provider;

@@ -114,7 +114,9 @@ class LengthCost : public RouteCompute::IElementCostManager
 public:
     std::pair<double, double> EvaluateNode(ElementCostContext& follower) override
     {
-        const double cost = follower.m_pEntry->GetNodeCost() + follower.m_element.GetLength();
+        // A seed has no entry before it.
+        const double cost =
+            (follower.m_pEntry != nullptr ? follower.m_pEntry->GetNodeCost() : 0.0) + follower.m_element.GetLength();
         return {cost, cost};
     }
 };

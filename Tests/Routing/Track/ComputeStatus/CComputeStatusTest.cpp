@@ -98,6 +98,37 @@ TEST(CComputeStatusTexts, EveryResultHasItsKey)
     EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csEUserCanceled), "error.compute.csEUserCanceled");
 }
 
+// Words for a person, not the resource key: the results of the cut-off ends keep the key of an empty front.
+TEST(CComputeStatusTexts, EveryFailureHasItsWords)
+{
+    const struct
+    {
+        CComputeStatus::EResult result;
+        bool onFoot;
+        const char* words;
+    } cases[] = {
+        {CComputeStatus::csEFrontEmpty, false, "no route: the destination cannot be reached by car from the start"},
+        {CComputeStatus::csEFrontEmpty, true, "no route: the destination cannot be reached on foot from the start"},
+        {CComputeStatus::csEStartCutOff, false,
+         "no route: the destination cannot be reached by car from the start, which lies on roads cut off from the "
+         "rest"},
+        {CComputeStatus::csETargetCutOff, false,
+         "no route: the destination cannot be reached by car from the start: the destination lies on roads cut off "
+         "from the rest"},
+        {CComputeStatus::csEDiscontinuousNetwork, false,
+         "no route: the roads of the start's map and of the destination's map do not connect"},
+        {CComputeStatus::csEGeneral, false, "the route could not be computed"},
+        {CComputeStatus::csESuccess, false, ""},
+        {CComputeStatus::EResult(-22), false, "the route could not be computed (result -22)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.result);
+        EXPECT_EQ(CComputeStatus::GetErrorWords(c.result, c.onFoot), c.words);
+    }
+    EXPECT_EQ(CComputeStatus::GetErrorToResText(CComputeStatus::csEStartCutOff), "error.compute.csEFrontEmpty");
+}
+
 TEST(CRouteID, IdsDifferAndChildrenShareTheProcessOfTheirParent)
 {
     const auto first = RouteCompute::CRouteID::Create();

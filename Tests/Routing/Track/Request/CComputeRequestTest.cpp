@@ -4,8 +4,8 @@
 
 #include "Library/Source/Async/CPromise.h"
 #include "Root/Source/Json/JSONObject.h"
-#include "Support/Log/CLogCapture.h"
 #include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +167,8 @@ class HeldLocator : public Routing::IRoadLocator
 public:
     explicit HeldLocator(std::shared_ptr<Routing::IRoadLocator> real) : m_pReal(std::move(real)) {}
 
-    Library::CFuture<Routing::RoadAtPosition> FindRoad(const Library::LONGPOSITION& position) override
+    Library::CFuture<Routing::RoadAtPosition> FindRoad(const Library::LONGPOSITION& position,
+                                                       Routing::ERouteVehicle) override
     {
         const std::lock_guard lock(m_mutex);
         m_pending.emplace_back(std::make_shared<Library::CPromise<Routing::RoadAtPosition>>(), position);
@@ -177,7 +178,7 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         for (auto& [promise, position] : m_pending)
-            promise->SetValue(m_pReal->FindRoad(position).GetValue());
+            promise->SetValue(m_pReal->FindRoad(position, Routing::CarBasic).GetValue());
         m_pending.clear();
     }
 
@@ -196,17 +197,22 @@ TEST_F(CComputeRequestTest, TheEngineThreadNeverWaitsForARoad)
     ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
     CLogCapture log;
     CComputeRequest::RoadPtr onEngine = Road("BD");
+    CComputeRequest::ERoadLookup onEngineLookup = CComputeRequest::ERoadLookup::Found;
     std::chrono::steady_clock::duration took{};
     OnDispatcher(
         [&]
         {
             const auto start = std::chrono::steady_clock::now();
-            onEngine = CComputeRequest::LookUpRoad(Between('A', 'B', 0.5));
+            const CComputeRequest::LookedUpRoad found =
+                CComputeRequest::LookUpRoad(Between('A', 'B', 0.5), Routing::CarBasic);
+            onEngine = found.road;
+            onEngineLookup = found.outcome;
             took = std::chrono::steady_clock::now() - start;
         });
     StopDispatcher();
     EXPECT_EQ(onEngine, nullptr);
     EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_EQ(onEngineLookup, CComputeRequest::ERoadLookup::OutOfTime);
     EXPECT_EQ(log.CountContaining("no road at hand on the engine thread"), 1u);
 
     std::thread releaser(
@@ -215,8 +221,35 @@ TEST_F(CComputeRequestTest, TheEngineThreadNeverWaitsForARoad)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             held->Release();
         });
-    EXPECT_EQ(Name(CComputeRequest::LookUpRoad(Between('A', 'B', 0.5))), "AB");
+    EXPECT_EQ(Name(CComputeRequest::LookUpRoad(Between('A', 'B', 0.5), Routing::CarBasic).road), "AB");
     releaser.join();
     held->Release();
+}
+// A request from a position tells why it is not bound: no road, or a lookup that failed.
+TEST_F(CComputeRequestTest, ARequestFromAPositionTellsHowItsRoadWasLookedUp)
+{
+    class FailingLocator : public Routing::IRoadLocator
+    {
+    public:
+        Library::CFuture<Routing::RoadAtPosition> FindRoad(const Library::LONGPOSITION&,
+                                                           Routing::ERouteVehicle) override
+        {
+            return Library::MakeExceptionalFuture<Routing::RoadAtPosition>(
+                std::make_exception_ptr(std::runtime_error("maps are not available")));
+        }
+    };
+    const auto create = [this]
+    { return CComputeRequest::CreateFromPosition(Between('A', 'B', 0.5), Routing::CarBasic, Routing::Exact); };
+    EXPECT_EQ(create().GetRoadLookup(), CComputeRequest::ERoadLookup::Found);
+    EXPECT_EQ(CComputeRequest::CreateFromPosition({Junction('A').lX, Junction('A').lY + 100000}, Routing::CarBasic,
+                                                  Routing::Exact)
+                  .GetRoadLookup(),
+              CComputeRequest::ERoadLookup::NoRoad);
+    const auto real = Routing::RoadLocatorService::Service();
+    Routing::RoadLocatorService::Provide(std::make_shared<FailingLocator>());
+    EXPECT_EQ(create().GetRoadLookup(), CComputeRequest::ERoadLookup::Failed);
+    Routing::RoadLocatorService::Provide(nullptr);
+    EXPECT_EQ(create().GetRoadLookup(), CComputeRequest::ERoadLookup::NoRoad);
+    Routing::RoadLocatorService::Provide(real);
 }
 }  // namespace

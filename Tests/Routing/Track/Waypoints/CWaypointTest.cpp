@@ -157,10 +157,39 @@ TEST_F(CWaypointTest, EveryTargetRecordNamesItsJunction)
     EXPECT_NE(targets[1].pointOffset, 0);
 }
 
-TEST_F(CWaypointTest, ReachingTheTargetJunctionCountsTheBannedTurn)
+// A target halfway along AB is reached by the search's stretch of AB from B into it, which counts the banned turn
+// from CB; an entry at B, or one that drives AB to its end, has not arrived.
+TEST_F(CWaypointTest, TheStretchIntoTheTargetArrivesAndCountsTheBannedTurn)
 {
     m_settings.m_routingSettings.m_bArriveInDrivingSide = false;
-    const auto target = CWaypoint::Create(*m_provider, Request("AB", Between('A', 'B', 0.5)), m_settings);
+    const Library::LONGPOSITION middle = Between('A', 'B', 0.5);
+    const auto target = CWaypoint::Create(*m_provider, Request("AB", middle), m_settings);
+    std::deque<RouteCompute::PriorityFrontEntry> entries;
+    const auto entry = [&](const CGraphElement& element, RouteCompute::PriorityFrontEntry* predecessor)
+    {
+        return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+            entries, 0, 0, element, predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+    };
+    const auto intoTarget = [&](const std::string& from)
+    {
+        CGraphElement stretch = ElementInto("AB", 'A');
+        stretch.SetToPosition({middle, 0});
+        stretch.SetIsArtifEnd();
+        return entry(stretch, entry(ElementInto(from, 'B'), nullptr));
+    };
+    const Routing::CRoutingSettings& settings = m_settings.m_routingSettings;
+    EXPECT_EQ(target->Reached(*m_provider, intoTarget("CB"), settings), CWaypoint::ArrivedThroughProhibitedManoeuvre);
+    EXPECT_EQ(target->Reached(*m_provider, intoTarget("DB"), settings), CWaypoint::Arrived);
+    EXPECT_EQ(target->Reached(*m_provider, entry(ElementInto("CB", 'B'), nullptr), settings), CWaypoint::NotArrived);
+    EXPECT_EQ(target->Reached(*m_provider, entry(ElementInto("AB", 'A'), nullptr), settings), CWaypoint::NotArrived);
+    EXPECT_EQ(target->Reached(*m_provider, nullptr, settings), CWaypoint::Arrived);
+}
+
+// A target at a junction is reached there by any road.
+TEST_F(CWaypointTest, ATargetAtAJunctionIsReachedThereByAnyRoad)
+{
+    const auto target = CWaypoint::Create(*m_provider, Request("AB", Junction('B')), m_settings);
+    ASSERT_TRUE(target->Place().AtJunction());
     std::deque<RouteCompute::PriorityFrontEntry> entries;
     const auto arriving = [&](const std::string& road, char at)
     {
@@ -168,12 +197,9 @@ TEST_F(CWaypointTest, ReachingTheTargetJunctionCountsTheBannedTurn)
             entries, 0, 0, ElementInto(road, at), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
     };
     const Routing::CRoutingSettings& settings = m_settings.m_routingSettings;
-    EXPECT_EQ(target->Reached(*m_provider, arriving("CB", 'B'), settings),
-              CWaypoint::ArrivedThroughProhibitedManoeuvre);
-    EXPECT_EQ(target->Reached(*m_provider, arriving("DB", 'B'), settings), CWaypoint::Arrived);
+    EXPECT_EQ(target->Reached(*m_provider, arriving("CB", 'B'), settings), CWaypoint::Arrived);
     EXPECT_EQ(target->Reached(*m_provider, arriving("AB", 'B'), settings), CWaypoint::Arrived);
-    EXPECT_EQ(target->Reached(*m_provider, arriving("BC", 'C'), settings), CWaypoint::NotArrived);
-    EXPECT_EQ(target->Reached(*m_provider, nullptr, settings), CWaypoint::Arrived);
+    EXPECT_EQ(target->Reached(*m_provider, arriving("AB", 'A'), settings), CWaypoint::NotArrived);
 }
 
 TEST_F(CWaypointTest, ABoundaryWaypointIsReachedInsideItsBoxAndNeedsOne)

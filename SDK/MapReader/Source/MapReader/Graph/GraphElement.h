@@ -63,7 +63,8 @@ public:
     void SetFromPosition(const Library::LONGPOSITION_XYZ& position) { m_fromPosition = position; }
     void SetToPosition(const Library::LONGPOSITION_XYZ& position) { m_toPosition = position; }
 
-    // Level-and-flags byte: bits 0-3 graph level, 5 preferred, 6 artificial start, 7 used in the route.
+    // Level-and-flags byte: bits 0-3 graph level, 4 artificial end, 5 preferred, 6 artificial start, 7 used in the
+    // route.
     uint8_t GetGraphLevel() const { return m_nLevelAndFlags & kLevelBits; }
     // Keeps the flags and ORs the level in: callers pass 0 to 15.
     void SetGraphLevel(uint8_t level)
@@ -74,6 +75,9 @@ public:
     void SetPrefferedFlag() { m_nLevelAndFlags |= kPreferredBit; }
     bool IsArtifStart() const { return (m_nLevelAndFlags & kArtificialStartBit) != 0; }
     void SetIsArtifStart() { m_nLevelAndFlags |= kArtificialStartBit; }
+    // A route search's stretch of the target's road from a road end to the target.
+    bool IsArtifEnd() const { return (m_nLevelAndFlags & kArtificialEndBit) != 0; }
+    void SetIsArtifEnd() { m_nLevelAndFlags |= kArtificialEndBit; }
     bool IsUsedInRoute() const { return (m_nLevelAndFlags & kUsedInRouteBit) != 0; }
     void SetIsUsedInRoute() { m_nLevelAndFlags |= kUsedInRouteBit; }
 
@@ -123,6 +127,7 @@ public:
 
 private:
     static constexpr uint8_t kLevelBits = 0x0F;
+    static constexpr uint8_t kArtificialEndBit = 0x10;
     static constexpr uint8_t kPreferredBit = 0x20;
     static constexpr uint8_t kArtificialStartBit = 0x40;
     static constexpr uint8_t kUsedInRouteBit = 0x80;

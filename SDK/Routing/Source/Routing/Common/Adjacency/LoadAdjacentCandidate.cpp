@@ -3,6 +3,7 @@
 #include "Routing/Source/Routing/Common/Adjacency/Internal/Expansion.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+#include "Routing/Source/Routing/Common/SearchContexts/TravelTime.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/ProhibitedManoeuvres.h"
@@ -25,45 +26,10 @@ namespace
 constexpr double kStretchMetres = 3000.0;
 // Exactly this road avoid penalty keeps the road out of the search.
 constexpr float kDroppedPenalty = 254.0f;
-// The travel-time estimate drives at nine tenths of the road's speed.
-constexpr double kEstimateShare = 0.9;
-// The most a vehicle drives, km/h.
-constexpr uint8_t kPedestrianKmh = 5;
-constexpr uint8_t kBicycleKmh = 20;
-constexpr uint8_t kTruckKmh = 90;
 
 uint32_t Attribute(const CGraphElement& element, MapReader::ERoadAttribute attribute)
 {
     return element.m_attributes.GetAttribute(attribute);
-}
-
-// km/h: the compute settings' speed of the road's speed category, the road's own speed where that is 0, capped
-// for the slow vehicles.
-double SpeedKmh(const Routing::CRouteComputeSettings& settings, const CGraphElement& road)
-{
-    uint8_t speed = settings.SpeedLevels().at(Attribute(road, MapReader::SpeedCategory));
-    if (speed == 0)
-        speed = road.m_nAverageSpeed;
-    switch (settings.m_routingSettings.m_eVehicle)
-    {
-    case Routing::Pedestrian:
-        return std::min(speed, kPedestrianKmh);
-    case Routing::Bicycle:
-        return std::min(speed, kBicycleKmh);
-    case Routing::TransportTruck:
-        return std::min(speed, kTruckKmh);
-    default:
-        return speed;
-    }
-}
-
-// Seconds from the departure to the road's end; a road of no known speed adds no time.
-uint32_t TimeAtEnd(uint32_t eta, double length, double kmh, float factor)
-{
-    const double metresPerSecond = factor * kmh / 3.6 * kEstimateShare;
-    const double travel = metresPerSecond > 0.0 ? length / metresPerSecond : 0.0;
-    return static_cast<uint32_t>(
-        std::min(static_cast<double>(eta) + travel, static_cast<double>(std::numeric_limits<uint32_t>::max())));
 }
 
 Root::CString DirectionMessage(const CGraphElement::DirectionChange& change, bool positive, bool negative,
@@ -142,8 +108,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     candidate.m_bJunctionOfMoreThanTwo = expansion.moreThanTwoRoads;
 
     const uint8_t roadClass = static_cast<uint8_t>(Attribute(road, MapReader::RoadClass));
-    candidate.m_nTimeAtEnd = TimeAtEnd(entry.GetNodeETA(), road.GetLength(), SpeedKmh(settings, road),
-                                       settings.m_arrSpeedChange.at(roadClass));
+    candidate.m_nTimeAtEnd = TimeAtEnd(settings, road, road.GetLength(), entry.GetNodeETA());
     candidate.m_nTimeAtStart = entry.GetNodeETA() + expansion.context.m_nDepartureTime;
     candidate.m_nLogisticOffset = m_store.LogisticOffset(index);
     candidate.m_nProhibitedOffset = expansion.prohibitedOffset;

@@ -56,8 +56,9 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
                                                     const FundamentalType& fundamentalType) const
 {
     constexpr uint8_t kLocalRoads = 4;
-    if (context.m_nRC4EntryNameOffset == 0 || context.m_pEntry == nullptr ||
-        context.m_pEntry->GetRoadClass() != kLocalRoads ||
+    // Roads without a name all carry the no-name offset: a return to one of them is no return to the road left.
+    if (context.m_nRC4EntryNameOffset == 0 || context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset ||
+        context.m_pEntry == nullptr || context.m_pEntry->GetRoadClass() != kLocalRoads ||
         context.m_element.m_attributes.GetAttribute(MapReader::RoadClass) == kLocalRoads ||
         context.m_element.m_nNameOffset != context.m_nRC4EntryNameOffset)
         return;

@@ -18,6 +18,21 @@ CostFunctionUTurn::PenalizationMatrix CostFunctionUTurn::GetDefaultPenalizationM
     }};
 }
 
+namespace
+{
+// Onto the road the entry came by, or back over a way that overlaps it: from where the entry ends to where it began.
+bool TurnsBack(const ElementCostContext& context)
+{
+    if (context.m_pEntry == nullptr)
+        return false;
+    const CGraphElement& entry = context.m_pEntry->GetCurrentElement();
+    const CGraphElement& element = context.m_element;
+    return element.m_nRoadOffset == entry.GetEndRoad() ||
+           (entry.GetFromPosition().IsValid() && !(entry.GetFromPosition() == entry.GetToPosition()) &&
+            element.GetFromPosition() == entry.GetToPosition() && element.GetToPosition() == entry.GetFromPosition());
+}
+}  // namespace
+
 CostFunctionUTurn::CostFunctionUTurn(uint32_t referenceSpeed, const PenalizationMatrix& matrix)
     : m_matrix(matrix), m_nReferenceSpeed(CostSupport::CheckedReferenceSpeed(referenceSpeed))
 {
@@ -27,8 +42,7 @@ void CostFunctionUTurn::Evaluate(ElementCostContext& context, CostAndPriority& c
                                  const FundamentalType& fundamentalType) const
 {
     const Routing::CRouteComputeSettings& settings = *context.m_pSettings;
-    if (settings.m_bIgnoreProhibited || context.m_pEntry == nullptr ||
-        context.m_element.m_nRoadOffset != context.m_pEntry->GetCurrentElement().GetEndRoad())
+    if (settings.m_bIgnoreProhibited || !(TurnsBack(context) || context.m_bTurnsAtTarget))
         return;
     constexpr uint8_t kLocalRoads = 4;
     const size_t column = std::min<size_t>(settings.m_routingSettings.m_cbRecomputeCount, 2);

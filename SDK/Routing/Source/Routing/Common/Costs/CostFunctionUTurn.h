@@ -7,7 +7,9 @@
 
 namespace RouteCompute
 {
-// Turning back onto the road the path arrives on costs a distance from a matrix, priced at the reference speed:
+// Turning back onto the road the path arrives on or onto a way that overlaps it, or arriving with the target on the
+// far side of its road (the driver turns round there), costs a distance from a matrix, priced at the reference
+// speed:
 // the row by whether the road is a local road (class 4) and whether U-turns are avoided, the column by how often
 // the route was recomputed (0, 1, 2 or more). Nothing when the settings ignore prohibited manoeuvres.
 //

@@ -1,12 +1,16 @@
 #include "Routing/Source/Routing/Common/NearestReachablePoint/NearestReachablePoint.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/PlaceOnRoad.h"
 #include "Routing/Source/Routing/Common/NearestReachablePoint/Internal/ReachableRoadSearch.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
+#include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
 
+#include <optional>
 #include <stdexcept>
 
 // p is the index of the request in hand; every handler leaves it where the next step continues.
@@ -36,6 +40,23 @@ Routing::ENearestAccessiblePointStrategy KnownStrategy(Routing::ENearestAccessib
 bool SameRoad(const Routing::CComputeRequest& a, const Routing::CComputeRequest& b)
 {
     return a.GetSnappedRoad() && b.GetSnappedRoad() && a.GetSnappedRoad()->GetId() == b.GetSnappedRoad()->GetId();
+}
+
+// The vehicle drives from a to b on their one road: b lies ahead of a (or at it) the way the road runs.
+bool DrivenAlongTheRoad(const Routing::CComputeRequest& a, const Routing::CComputeRequest& b)
+{
+    const MapReader::IRoadExtended& road = *a.GetSnappedRoad();
+    const auto points = road.GetGeometry();
+    const std::optional<PlaceOnRoad> from = PlaceAlongRoad(*points, a.GetSnappedPosition());
+    const std::optional<PlaceOnRoad> to = PlaceAlongRoad(*points, b.GetSnappedPosition());
+    if (!from || !to)
+    {
+        return false;
+    }
+    const double ahead = to->fromFirst - from->fromFirst;
+    const MapReader::CRoadFerryAttribute& attributes = road.GetAttribute();
+    return (ahead >= 0.0 && attributes.GetAttribute(MapReader::PosDirection) > 0) ||
+           (ahead <= 0.0 && attributes.GetAttribute(MapReader::NegDirection) > 0);
 }
 
 Routing::CComputeRequest Walked(const Routing::CComputeRequest& request)
@@ -194,6 +215,12 @@ AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
     if (requests.size() < 2)
     {
         Fail("NAP Nearest accessible point: invalid input!");
+    }
+    // A route that stays on its one road, the way the road runs, never leaves it: however cut off the road is
+    // from the rest, the vehicle drives it.
+    if (requests.size() == 2 && SameRoad(requests[0], requests[1]) && DrivenAlongTheRoad(requests[0], requests[1]))
+    {
+        return requests;
     }
     Requests list = requests;
     const Routing::CAvoids avoids = settings.GetAvoids();

@@ -4,31 +4,8 @@
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace RouteCompute
 {
-namespace
-{
-// The cost of the approach to an arrival: the path's cost to the end of the target road where it arrived; for an
-// arrival along the target road itself, on which the destination lies, what the path cost before that road (0 for
-// a seed). Taking the cost before the last road for every arrival would prefer a long last road from near the
-// start over a short way to the other end.
-double ApproachCost(const PriorityFrontEntry& arrival, const Track::CWaypoint& target)
-{
-    std::vector<Track::MapPosition> ends;
-    target.TargetPoints(ends);
-    const uint32_t road = arrival.GetCurrentElement().GetEndRoad();
-    const bool alongTargetRoad =
-        std::any_of(ends.begin(), ends.end(), [road](const Track::MapPosition& end) { return end.road == road; });
-    if (!alongTargetRoad)
-        return arrival.GetNodeCost();
-    const PriorityFrontEntry* predecessor = arrival.GetPredecessor();
-    return predecessor != nullptr ? predecessor->GetNodeCost() : 0.0;
-}
-}  // namespace
-
 TargetReachRule::TargetReachRule(uint32_t reachLimit, uint32_t iterationLimit, bool prohibitedCountsAsReached,
                                  MapReaderServiceProvider& provider, Track::CWaypoint* target,
                                  const Routing::CRoutingSettings& settings)
@@ -69,9 +46,9 @@ bool TargetReachRule::ShouldContinue(RestrictionContext& context)
 
 void TargetReachRule::TakeArrival(RestrictionContext& context)
 {
-    // Equal approaches keep the earlier result.
-    if (context.m_pResult == nullptr ||
-        ApproachCost(*context.m_pResult, *m_pTarget) > ApproachCost(*context.m_pCurrent, *m_pTarget))
+    // An arrival's cost is its whole path's: the search's stretch into the target included. Equal costs keep the
+    // earlier result.
+    if (context.m_pResult == nullptr || context.m_pResult->GetNodeCost() > context.m_pCurrent->GetNodeCost())
         context.m_pResult = context.m_pCurrent;
     context.m_bFound = true;
     if (m_nReachesLeft != 0)

@@ -17,10 +17,10 @@ namespace Track
 class CWaypoint;
 }  // namespace Track
 
-// Asks the target waypoint whether the expanded entry arrived, keeps the arrival with the cheapest approach as the
-// result and a weaker arrival as the candidate to fall back on, and ends the search once reachLimit arrivals were
-// seen or iterationLimit expansions have passed since the first (that one counted). The limits are template values
-// so that each search profile is one type; the rule itself is here.
+// Asks the target waypoint whether the expanded entry arrived, keeps the cheapest arrival as the result and a
+// weaker arrival as the candidate to fall back on, and ends the search once reachLimit arrivals were seen or
+// iterationLimit expansions have passed since the first (that one counted). The limits are template values so that
+// each search profile is one type; the rule itself is here.
 class TargetReachRule
 {
 public:

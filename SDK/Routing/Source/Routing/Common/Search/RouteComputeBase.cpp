@@ -89,11 +89,6 @@ bool RouteComputeBase::StopsOnFault(const std::function<bool()>& work)
 
 bool RouteComputeBase::RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime)
 {
-    if (m_logicBundle.m_fromInfo.m_roadId == m_logicBundle.m_toInfo.m_roadId || StartsAtTarget())
-    {
-        return true;
-    }
-
     RestrictionContext context;
     if (!_ComputePath(context))
     {
@@ -111,6 +106,12 @@ bool RouteComputeBase::RunSearch(std::list<CGraphElement>& path, uint32_t& visit
     if (m_pTo->GetCtrlPtProfile().GetWayPointType() == Routing::TravelVia)
     {
         SnapInexactTarget(*context.m_pResult);
+    }
+    // A seed arrived: the start's road alone leads to the target.
+    if (context.m_pResult->GetCurrentElement().IsArtifStart() && context.m_pResult->GetPredecessor() == nullptr)
+    {
+        visitedVertices = m_nVisitedVertices;
+        return true;
     }
     if (!_ConstructPath(context.m_pResult, path))
     {
@@ -134,15 +135,6 @@ bool RouteComputeBase::RunSearch(std::list<CGraphElement>& path, uint32_t& visit
 std::shared_ptr<Routing::IRouteExtendedInfoContainer> RouteComputeBase::GetForwardComputeRouteExtendedInfo()
 {
     return m_pFront != nullptr ? m_pFront->GetExtendedInfo() : nullptr;
-}
-
-bool RouteComputeBase::StartsAtTarget() const
-{
-    const ComputeEndpointInfo& from = m_logicBundle.m_fromInfo;
-    const ComputeEndpointInfo& to = m_logicBundle.m_toInfo;
-    const auto isTarget = [&to](const Library::LONGPOSITION_XYZ& position)
-    { return position == to.m_primaryPosition || (to.m_bHasSecondary && position == to.m_secondaryPosition); };
-    return isTarget(from.m_primaryPosition) || (from.m_bHasSecondary && isTarget(from.m_secondaryPosition));
 }
 
 // An inexact target is wherever the search ended: the target is bound to the end of the result's road.

@@ -63,8 +63,11 @@ public:
     RouteComputeBase(const RouteComputeBase&) = delete;
     RouteComputeBase& operator=(const RouteComputeBase&) = delete;
 
-    // Runs the search once. True: path holds the leg's level-0 elements in travel order (empty when start and
-    // target coincide) and arrivalTime the departure plus the ETA. False: path is empty and the reason is in the
+    // Runs the search once. True: path holds the leg's level-0 elements in travel order, the first leaving the road
+    // end the search started from and the last the search's stretch into the target (an element marked
+    // IsArtifEnd) or an element into the junction where the target lies; it is empty when the search arrived
+    // without leaving the start's road, along it to the target or to the junction where the target lies.
+    // arrivalTime is the departure plus the ETA. False: path is empty and the reason is in the
     // status, unless the set-up failed for want of its endpoints, which is only logged; a map read that fails stops
     // the computation with csEMapNotLoaded, any other exception of the search or its set-up with csEGeneral.
     bool ComputeMinPath(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
@@ -90,6 +93,8 @@ protected:
     bool SetAditionalFromRoadInfo(const Track::CWaypoint* from, bool bothRoadEnds);
     bool SetAditionalToRoadInfo(const Track::CWaypoint* to, bool bothRoadEnds);
     void SetNecessaryRouteSettings();
+    // Seeds the front with the stretches from the start to the road ends it may leave by, and with the stretch
+    // straight to the target when both lie on one road and it may be driven.
     void _InitComputeFront(PriorityFront* front, ComputeEndpointInfo& endpoint, bool skipSecondary, bool forceElements);
     bool _ComputePath(RestrictionContext& context);
     void _VisitVertex(PriorityFrontEntry* entry, double timeZoneOffsetMinutes);
@@ -122,9 +127,9 @@ protected:
 
 private:
     bool RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
+    PriorityFrontEntry* SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes);
     // work's answer; false, with the stop recorded in the status, when it throws.
     bool StopsOnFault(const std::function<bool()>& work);
     void SnapInexactTarget(const PriorityFrontEntry& result);
-    bool StartsAtTarget() const;
 };
 }  // namespace RouteCompute

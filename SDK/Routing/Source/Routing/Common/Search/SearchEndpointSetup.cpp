@@ -4,6 +4,9 @@
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/Search/Internal/EndStretches.h"
+#include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
+#include "Routing/Source/Routing/Common/SearchContexts/TravelTime.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
@@ -13,6 +16,8 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "PAL/System/CLowTime.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace RouteCompute
@@ -49,7 +54,22 @@ bool ReadEndpointRoad(const Track::CWaypoint& waypoint, ComputeEndpointInfo& end
     endpoint.m_secondaryPoint = {road->GetFromPointOffset(), roadClass, road->GetIso()};
     endpoint.m_attributes = road->GetAttribute();
     endpoint.m_bHasSecondary = false;
+    endpoint.m_place = waypoint.Place();
     return true;
+}
+
+// A waypoint at an end of its road is left or reached at that junction alone, by whatever road meets it there.
+void TakeJunction(const Track::CWaypoint& waypoint, ComputeEndpointInfo& endpoint)
+{
+    const RoadPlace& place = endpoint.m_place;
+    if (!place.AtJunction())
+    {
+        return;
+    }
+    const auto& road = waypoint.GetCtrlPtProfile().GetNAPRoad();
+    endpoint.m_primaryPosition = place.Junction();
+    endpoint.m_primaryPoint.m_nPointOffset = place.AtFirst() ? road->GetFromPointOffset() : road->GetToPointOffset();
+    endpoint.m_bHasSecondary = false;
 }
 
 // The first point is the primary one, a second the secondary one.
@@ -71,26 +91,24 @@ void TakeRoadEnds(const std::vector<Track::MapPosition>& points, ComputeEndpoint
 CGraphElement ArtificialStart(const ComputeEndpointInfo& endpoint, const EndpointPoint& point,
                               const Library::LONGPOSITION_XYZ& position, bool forceElements)
 {
-    CGraphElement element;
-    if (endpoint.m_nOldId != CGraphElement::kNoOffset || forceElements)
+    if (endpoint.m_nOldId == CGraphElement::kNoOffset && !forceElements)
     {
-        element.m_nRoadOffset = endpoint.m_nOldId;
-        element.SetToPosition(position);
-        element.SetIso(point.m_iso);
-        element.SetToPointOffset(static_cast<int>(point.m_nPointOffset));
-        element.m_attributes = endpoint.m_attributes;
-        element.SetIsArtifStart();
+        return CGraphElement();
     }
-    return element;
+    return EndStretches::StartStretch(endpoint, point, position);
 }
 }  // namespace
 
 bool RouteComputeBase::_InitializeComputedPath(bool bothRoadEnds, const TrafficAvoidSource& trafficAvoids)
 {
-    if (!InitializeLogic(m_pFrom, m_pTo, bothRoadEnds) ||
-        !m_rProvider.ExistOfflineMapConnection(m_logicBundle.m_fromInfo.m_primaryPoint.m_iso,
+    if (!InitializeLogic(m_pFrom, m_pTo, bothRoadEnds))
+    {
+        return false;
+    }
+    if (!m_rProvider.ExistOfflineMapConnection(m_logicBundle.m_fromInfo.m_primaryPoint.m_iso,
                                                m_logicBundle.m_toInfo.m_primaryPoint.m_iso))
     {
+        m_rStatus.SetError(Routing::CComputeStatus::csEDiscontinuousNetwork);
         return false;
     }
     m_rStatus.SetPhase(Routing::CComputeStatus::Search);
@@ -123,6 +141,7 @@ bool RouteComputeBase::SetAditionalFromRoadInfo(const Track::CWaypoint* from, bo
         std::vector<Track::MapPosition> sources;
         from->SourcePoints(sources);
         TakeRoadEnds(sources, endpoint);
+        TakeJunction(*from, endpoint);
         return true;
     }
     const auto& road = from->GetCtrlPtProfile().GetNAPRoad();
@@ -131,7 +150,9 @@ bool RouteComputeBase::SetAditionalFromRoadInfo(const Track::CWaypoint* from, bo
     endpoint.m_secondaryPosition = road->GetXYZFirstPosition();
     endpoint.m_secondaryPoint.m_nPointOffset = road->GetFromPointOffset();
     endpoint.m_bHasSecondary = true;
-    return endpoint.m_primaryPosition.IsValid() && endpoint.m_secondaryPosition.IsValid();
+    const bool valid = endpoint.m_primaryPosition.IsValid() && endpoint.m_secondaryPosition.IsValid();
+    TakeJunction(*from, endpoint);
+    return valid;
 }
 
 bool RouteComputeBase::SetAditionalToRoadInfo(const Track::CWaypoint* to, bool bothRoadEnds)
@@ -142,6 +163,7 @@ bool RouteComputeBase::SetAditionalToRoadInfo(const Track::CWaypoint* to, bool b
         std::vector<Track::MapPosition> targets;
         to->TargetPoints(targets);
         TakeRoadEnds(targets, endpoint);
+        TakeJunction(*to, endpoint);
         return true;
     }
     const auto& road = to->GetCtrlPtProfile().GetNAPRoad();
@@ -150,7 +172,9 @@ bool RouteComputeBase::SetAditionalToRoadInfo(const Track::CWaypoint* to, bool b
     endpoint.m_bHasSecondary = true;
     endpoint.m_primaryPoint.m_nPointOffset =
         road->GetToPointOffset() != 0 ? road->GetToPointOffset() : road->GetFromPointOffset();
-    return endpoint.m_primaryPosition.IsValid() && endpoint.m_secondaryPosition.IsValid();
+    const bool valid = endpoint.m_primaryPosition.IsValid() && endpoint.m_secondaryPosition.IsValid();
+    TakeJunction(*to, endpoint);
+    return valid;
 }
 
 void RouteComputeBase::SetNecessaryRouteSettings()
@@ -186,16 +210,44 @@ void RouteComputeBase::SetNecessaryRouteSettings()
 void RouteComputeBase::_InitComputeFront(PriorityFront* front, ComputeEndpointInfo& endpoint, bool skipSecondary,
                                          bool forceElements)
 {
-    const auto seed = [&](const EndpointPoint& point, const Library::LONGPOSITION_XYZ& position)
-    {
-        front->Add(PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, 0.0, 0.0, ArtificialStart(endpoint, point, position, forceElements), nullptr, 0, 0, 0, 0.0,
-            {0, 0.0}, {}, nullptr, nullptr));
-    };
+    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    const auto seed = [&](const CGraphElement& stretch) { front->Add(SeedEntry(stretch, timeZoneOffsetMinutes)); };
     if (!skipSecondary && endpoint.m_bHasSecondary)
     {
-        seed(endpoint.m_secondaryPoint, endpoint.m_secondaryPosition);
+        seed(ArtificialStart(endpoint, endpoint.m_secondaryPoint, endpoint.m_secondaryPosition, forceElements));
     }
-    seed(endpoint.m_primaryPoint, endpoint.m_primaryPosition);
+    seed(ArtificialStart(endpoint, endpoint.m_primaryPoint, endpoint.m_primaryPosition, forceElements));
+    if (const std::optional<CGraphElement> direct = EndStretches::DirectStretch(endpoint, m_logicBundle.m_toInfo))
+    {
+        seed(*direct);
+    }
+}
+
+// A seed is priced as the stretch of road it drives, with nothing before it: no junction, turn or U-turn.
+PriorityFrontEntry* RouteComputeBase::SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes)
+{
+    const Library::LONGPOSITION_XYZ& end = stretch.GetToPosition();
+    ElementCostContext context;
+    context.m_pSettings = &m_rSettings;
+    context.m_element = stretch;
+    context.m_byRoadClass = static_cast<uint8_t>(stretch.m_attributes.GetAttribute(MapReader::RoadClass));
+    context.m_bySpeedCategory = static_cast<uint8_t>(stretch.m_attributes.GetAttribute(MapReader::SpeedCategory));
+    context.m_nTimeAtStart = static_cast<uint32_t>(m_nStartTime);
+    context.m_nTimeAtEnd = TimeAtEnd(m_rSettings, stretch, stretch.GetLength(), 0);
+    context.m_dTimeZoneOffset = timeZoneOffsetMinutes;
+    context.m_bPositiveDirection = true;
+    context.m_dDistanceToTarget = stretch.IsArtifEnd() || !end.IsValid()
+                                      ? 0.0
+                                      : Library::Geometry::HaversineDistance(end, m_logicBundle.m_targetPosition);
+    context.m_dDistanceToStart = 0.0;
+    context.m_dStartToTargetDistance = m_logicBundle.m_dAirDistance;
+    context.m_bInStartMap = context.m_bEntryInStartMap = true;
+    context.m_bInTargetMap = context.m_bEntryInTargetMap =
+        stretch.GetIso() == m_logicBundle.m_toInfo.m_primaryPoint.m_iso;
+    // A seed without a road (none given, or a start at a junction) drives nothing.
+    const bool drives = stretch.IsValid() && stretch.m_nRoadOffset != CGraphElement::kNoOffset;
+    const auto [cost, priority] = drives ? m_pCostManager->EvaluateNode(context) : std::pair<double, double>(0.0, 0.0);
+    return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+        m_entries, priority, cost, stretch, nullptr, 0, 0, context.m_nTimeAtEnd, 0.0, {0, 0.0}, {}, nullptr, nullptr);
 }
 }  // namespace RouteCompute

@@ -4,6 +4,8 @@
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontFactory.h"
+#include "Routing/Source/Routing/Common/Search/Internal/CutOffEnd.h"
+#include "Routing/Source/Routing/Common/Search/Internal/EndStretches.h"
 #include "Routing/Source/Routing/Common/SearchContexts/AdjacentElementFilteringContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
@@ -44,13 +46,14 @@ uint8_t LowerGraphLevelFlag(uint8_t level)
 
 bool RouteComputeBase::_ComputePath(RestrictionContext& context)
 {
+    // The seeds are priced already with the search's closest approach to the target.
+    m_dClosestDistance = Library::Geometry::HaversineDistance(m_logicBundle.m_fromInfo.m_primaryPosition,
+                                                              m_logicBundle.m_targetPosition);
     _InitComputeFront(m_pFront, m_logicBundle.m_fromInfo, false, false);
     if (!m_pTo->IsExact() && !m_bAcceptInexactTarget)
     {
         return false;
     }
-    m_dClosestDistance = Library::Geometry::HaversineDistance(m_logicBundle.m_fromInfo.m_primaryPosition,
-                                                              m_logicBundle.m_targetPosition);
     const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
@@ -75,7 +78,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     }
     if (m_pFront->IsEmpty())
     {
-        m_rStatus.StopCompute(Routing::CComputeStatus::csEFrontEmpty);
+        m_rStatus.StopCompute(CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
+                                        m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian));
     }
     return false;
 }
@@ -96,8 +100,16 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
     request.m_bTargetReached = std::fabs(m_dClosestDistance) < std::numeric_limits<double>::min();
 
     const bool keepDebugLog = m_rSettings.m_routingSettings.GetGenerateExtInfoFlag();
+    // The search's stretch into the target ends there, not at a junction: nothing follows it.
+    if (entry->GetCurrentElement().IsArtifEnd())
+    {
+        _UpdateUi();
+        return;
+    }
+    const bool targetSideFixed = m_pTo->IsTargetSideFixed();
     for (ElementCostContext& follower : m_pFilterManager->GetAdjacentElements(request))
     {
+        EndStretches::CutAtTarget(m_logicBundle.m_toInfo, targetSideFixed, m_rSettings, follower);
         const auto [cost, priority] = m_pCostManager->EvaluateNode(follower);
         if (m_dClosestDistance > follower.m_dDistanceToTarget)
         {

@@ -55,6 +55,7 @@ struct ElementCostContext
     bool m_bEntryInStartMap = false;
     bool m_bEntryInTargetMap = false;
     bool m_bMeetsBackwardSearch = false;
+    bool m_bTurnsAtTarget = false;  // an arrival with the target on the far side of its road: the driver turns round
     bool m_bJunctionOfMoreThanTwo = false;
     std::vector<Root::CString> m_debugMessages;  // only with the settings' extended information on
 };

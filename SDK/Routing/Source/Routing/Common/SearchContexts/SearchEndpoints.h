@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/MapAccess/PlaceOnRoad.h"
+
 #include "Library/Source/Codes/CIso.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "MapReader/Source/MapReader/Map/RoadFerryAttribute.h"
@@ -30,6 +32,7 @@ struct ComputeEndpointInfo
     EndpointPoint m_primaryPoint;
     EndpointPoint m_secondaryPoint;
     bool m_bHasSecondary = false;
+    RoadPlace m_place;  // where the waypoint lies along the road
 };
 
 // The endpoint record of one search, shared by value with the collaborators that need it.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace Routing
 {
@@ -35,6 +36,9 @@ public:
         csEOptLogicInitFailed = -6,
         csEReconstructRouteFailed = -7,
         csEWrongFromPoint = -8,
+        // The search ran out of roads, and the start's roads (or the destination's) are cut off from the other's.
+        csEStartCutOff = -9,
+        csETargetCutOff = -13,
         csEOutOfMap = -14,
         csEAlternativeFailed = -15,
         csEOnlineRequestFailed = -16,
@@ -89,6 +93,9 @@ public:
     bool NullHellResult();
     EResult GetLastError() const { return ReadLocked(m_eResult); }
     static Root::CString GetErrorToResText(EResult result);
+    // What the result means, in words, for a person: "no route: the destination cannot be reached by car from
+    // the start". Empty for success.
+    static std::string GetErrorWords(EResult result, bool onFoot = false);
 
     void SetState(EState state) { WriteLocked(m_eState, state); }
     EState GetState() const { return ReadLocked(m_eState); }

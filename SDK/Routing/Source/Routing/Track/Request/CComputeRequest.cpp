@@ -3,6 +3,7 @@
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "PAL/System/CLowThread.h"
 #include "PAL/System/CLowTime.h"
@@ -50,18 +51,22 @@ CComputeRequest::CComputeRequest(const CComputeRequest& other, ERouteVehicle veh
 CComputeRequest CComputeRequest::CreateFromPosition(const Library::LONGPOSITION& position, ERouteVehicle vehicle,
                                                     EComputeWayPointType type)
 {
-    return CComputeRequest(LookUpRoad(position), position, position, 0, type, vehicle, Library::Heading::Invalid,
-                           Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    const LookedUpRoad found = LookUpRoad(position, vehicle);
+    CComputeRequest request(found.road, position, position, 0, type, vehicle, Library::Heading::Invalid,
+                            Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    request.m_eRoadLookup = found.outcome;
+    request.m_strRoadLookupFailure = found.failure;
+    return request;
 }
 
-CComputeRequest::RoadPtr CComputeRequest::LookUpRoad(const Library::LONGPOSITION& position)
+CComputeRequest::LookedUpRoad CComputeRequest::LookUpRoad(const Library::LONGPOSITION& position, ERouteVehicle vehicle)
 {
     const std::shared_ptr<IRoadLocator> locator = RoadLocatorService::Service();
     if (!locator)
     {
-        return nullptr;
+        return {};
     }
-    Library::CFuture<RoadAtPosition> found = locator->FindRoad(position);
+    Library::CFuture<RoadAtPosition> found = locator->FindRoad(position, vehicle);
     const bool engineThread = CLowThread::ThreadIsMain();
     if (found.WaitFor(engineThread ? std::chrono::milliseconds(0) : kRoadLookupLimit) != Library::EFutureStatus::Ready)
     {
@@ -69,9 +74,14 @@ CComputeRequest::RoadPtr CComputeRequest::LookUpRoad(const Library::LONGPOSITION
         {
             MORVA_LOG(Warn) << "Compute Request: no road at hand on the engine thread, which does not wait for one";
         }
-        return nullptr;
+        return {nullptr, ERoadLookup::OutOfTime, Root::CString()};
     }
-    return found.HasException() ? nullptr : found.GetValue().road;
+    if (found.HasException())
+    {
+        return {nullptr, ERoadLookup::Failed, Library::ErrorText(found.GetException()).c_str()};
+    }
+    const RoadPtr road = found.GetValue().road;
+    return {road, road ? ERoadLookup::Found : ERoadLookup::NoRoad, Root::CString()};
 }
 
 bool CComputeRequest::IsNAPSet() const

@@ -35,6 +35,21 @@ class CComputeRequest
 public:
     using RoadPtr = std::shared_ptr<MapReader::IRoadExtended>;
 
+    // How finding the road of a position ended.
+    enum class ERoadLookup : uint8_t
+    {
+        Found,      // bound to the road found, or made with its road
+        NoRoad,     // no road the vehicle may use within reach, or no road locator
+        OutOfTime,  // the locator did not answer within its time (at once on the engine's dispatcher thread)
+        Failed,     // the locator failed: the maps could not be read
+    };
+    struct LookedUpRoad
+    {
+        RoadPtr road;  // null unless found
+        ERoadLookup outcome = ERoadLookup::NoRoad;
+        Root::CString failure;  // the locator's error, for Failed
+    };
+
     // Both roads are the given one and the NAP equals the snapped point; the start time is now.
     CComputeRequest(const RoadPtr& road, const Library::LONGPOSITION& reference, const Library::LONGPOSITION& snapped,
                     uint64_t edgeIndex, EComputeWayPointType type, ERouteVehicle vehicle, Library::Heading heading,
@@ -48,13 +63,13 @@ public:
     CComputeRequest(const CComputeRequest&) = default;
     CComputeRequest& operator=(const CComputeRequest&) = default;
 
-    // Bound to the road the provided road locator finds at position, or unbound (see LookUpRoad).
+    // Bound to the road the provided road locator finds at position for the vehicle, or unbound (see LookUpRoad
+    // and GetRoadLookup).
     static CComputeRequest CreateFromPosition(const Library::LONGPOSITION& position, ERouteVehicle vehicle,
                                               EComputeWayPointType type);
-    // The road at position from RoadLocatorService: waits at most 1500 ms for it, and not at all on the engine's
-    // dispatcher thread, which must never block on a search. Null without a locator, after the wait, for a failed
-    // lookup or where no road is.
-    static RoadPtr LookUpRoad(const Library::LONGPOSITION& position);
+    // The road at position that the vehicle may use, from RoadLocatorService: waits at most 1500 ms for it, and not
+    // at all on the engine's dispatcher thread, which must never block on a search.
+    static LookedUpRoad LookUpRoad(const Library::LONGPOSITION& position, ERouteVehicle vehicle);
 
     const RoadPtr& GetSnappedRoad() const { return m_pSnappedRoad; }
     const RoadPtr& GetNAPRoad() const { return m_pNAPRoad; }
@@ -72,6 +87,10 @@ public:
     const Root::CString& GetPayload() const { return m_strPayload; }
 
     bool IsBoundToRoadNetwork() const { return m_pSnappedRoad != nullptr; }
+    // Why a request made from a position is not bound; Found for every other.
+    ERoadLookup GetRoadLookup() const { return m_eRoadLookup; }
+    // The locator's error when the lookup Failed.
+    const Root::CString& GetRoadLookupFailure() const { return m_strRoadLookupFailure; }
     // Both roads are there and are different roads.
     bool IsNAPSet() const;
 
@@ -107,5 +126,8 @@ private:
     ERouteVehicle m_eVehicle = CarBasic;
     uint32_t m_nStartTime = 0;  // seconds since 2001-01-01 UTC
     Root::CString m_strPayload;
+    // How the road of CreateFromPosition was found; not compared.
+    ERoadLookup m_eRoadLookup = ERoadLookup::Found;
+    Root::CString m_strRoadLookupFailure;
 };
 }  // namespace Routing

@@ -73,7 +73,7 @@ struct StoredRoad
     uint64_t edgeIndex = UINT64_MAX;
 };
 
-StoredRoad ReadRoad(Root::JSONObject& request, const char* key)
+StoredRoad ReadRoad(Root::JSONObject& request, const char* key, ERouteVehicle vehicle)
 {
     Root::JSONObject* json = request.GetNode(key);
     StoredRoad stored;
@@ -92,7 +92,7 @@ StoredRoad ReadRoad(Root::JSONObject& request, const char* key)
     }
     stored.position = ReadPosition((*json)["snappedPosition"]);
     stored.edgeIndex = (*json)["geometryIndex"].GetValueAsUInt();
-    stored.road = CComputeRequest::LookUpRoad(stored.position);
+    stored.road = CComputeRequest::LookUpRoad(stored.position, vehicle).road;
     return stored;
 }
 }  // namespace
@@ -137,8 +137,8 @@ CComputeRequest CComputeRequest::DeserializeFromJson(Root::JSONObject& json, con
     const auto vehicle = Constant<ERouteVehicle>(request["type"], kBadVehicle);
     const auto type = Constant<EComputeWayPointType>(request["waypointType"], kBadWaypointType);
     const Root::CString payload = request["payload"].GetValueAsString();
-    const StoredRoad snapped = ReadRoad(request, "snappedRoad");
-    const StoredRoad nap = ReadRoad(request, "NAPRoad");
+    const StoredRoad snapped = ReadRoad(request, "snappedRoad", vehicle);
+    const StoredRoad nap = ReadRoad(request, "NAPRoad", vehicle);
     const Root::JSONObject* speed = request.GetNode("speed");
     const Root::JSONObject* angle = request.GetNode("angle");
     CComputeRequest read(snapped.road, reference, snapped.position, snapped.edgeIndex, type, vehicle,

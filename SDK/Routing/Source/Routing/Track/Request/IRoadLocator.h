@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
+
 #include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Geo/LongPosition.h"
 
@@ -28,8 +30,9 @@ class IRoadLocator
 public:
     virtual ~IRoadLocator() = default;
 
-    // May complete on another thread; fails when the maps cannot be read.
-    virtual Library::CFuture<RoadAtPosition> FindRoad(const Library::LONGPOSITION& position) = 0;
+    // The nearest road that the vehicle may use: a walkway only for a pedestrian. May complete on another thread;
+    // fails when the maps cannot be read.
+    virtual Library::CFuture<RoadAtPosition> FindRoad(const Library::LONGPOSITION& position, ERouteVehicle vehicle) = 0;
 };
 
 // Where the engine provides the road locator of compute requests.

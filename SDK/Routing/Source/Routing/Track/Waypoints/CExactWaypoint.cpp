@@ -10,6 +10,8 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
 
+#include <optional>
+
 namespace RouteCompute::Track
 {
 CExactWaypoint::CExactWaypoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
@@ -30,79 +32,93 @@ int CExactWaypoint::_Reached(const Library::LONGPOSITION_XYZ& position) const
     return -1;
 }
 
-CWaypoint::EReachResult CExactWaypoint::Reached(MapReaderServiceProvider& provider, PriorityFrontEntry* entry,
-                                                const Routing::CRoutingSettings& settings)
+namespace
 {
-    if (entry == nullptr)
+// The junction the entry ends at, as an offset of the level-0 graph: its element's end on level 0, the matching
+// end of its last road above; none when the entry does not end at an end of that road.
+std::optional<uint32_t> EndJunction(MapReaderServiceProvider& provider, const PriorityFrontEntry& entry)
+{
+    const CGraphElement& element = entry.GetCurrentElement();
+    if (element.GetGraphLevel() == 0)
     {
-        MORVA_LOG(Error) << "Waypoint Reached: Invalid input!";
-        return Arrived;
+        return element.GetToPointOffset();
     }
-    const Library::LONGPOSITION_XYZ& at = entry->GetNodePosition();
-    const int index = _Reached(at);
-    if (index < 0)
+    const Library::LONGPOSITION_XYZ& at = entry.GetNodePosition();
+    const std::shared_ptr<MapReader::IRoadSimple> road = provider.GetSimpleRoad(entry.GetEndRoadId());
+    if (road && road->GetXYZFirstPosition().IsValid() && road->GetXYZFirstPosition() == at)
     {
-        return NotArrived;
+        return road->GetFromPointOffset();
     }
-    const MapPosition& target = m_targetPoints[size_t(index)];
-    const CGraphElement& element = entry->GetCurrentElement();
-    if (element.GetEndRoad() == target.road)
+    if (road && road->GetXYZLastPosition().IsValid() && road->GetXYZLastPosition() == at)
     {
-        return m_bTargetSideFixed ? ArrivedOnTargetSide : Arrived;
+        return road->GetToPointOffset();
     }
-    const Routing::CRouteComputeSettings computeSettings(settings);
-    uint32_t junction = element.GetToPointOffset();
-    if (element.GetGraphLevel() != 0)
+    return std::nullopt;
+}
+
+// Whether turning from the entry onto the road of element, at the junction the entry ends at, completes a
+// prohibited manoeuvre.
+bool ProhibitedOnto(MapReaderServiceProvider& provider, PriorityFrontEntry& entry, const CGraphElement& element)
+{
+    const std::optional<uint32_t> junction = EndJunction(provider, entry);
+    if (!junction || *junction == CGraphElement::kNoOffset)
     {
-        const std::shared_ptr<MapReader::IRoadSimple> road = provider.GetSimpleRoad(entry->GetEndRoadId());
-        if (road && road->GetXYZFirstPosition().IsValid() && road->GetXYZFirstPosition() == at)
-        {
-            junction = road->GetFromPointOffset();
-        }
-        else if (road && road->GetXYZLastPosition().IsValid() && road->GetXYZLastPosition() == at)
-        {
-            junction = road->GetToPointOffset();
-        }
-        else
-        {
-            return NotArrived;
-        }
-    }
-    if (junction == CGraphElement::kNoOffset)
-    {
-        return NotArrived;
+        return false;
     }
     MapReader::CAdjacentBufferStart start;
-    start.m_iso = element.GetIso();
-    start.m_nOffset = int32_t(junction);
+    start.m_iso = entry.GetCurrentElement().GetIso();
+    start.m_nOffset = int32_t(*junction);
     const std::shared_ptr<CAdjacentBuffer> buffer = provider.GetAdjacentElementsForMap(start);
     if (!buffer)
     {
         MORVA_LOG(Error) << "Routing: Could not get adjacent buffer to reached check.";
-        return NotArrived;
-    }
-    if (buffer->GetRoadsCount() == 0)
-    {
-        return Arrived;
+        return false;
     }
     for (unsigned char i = 0; i < buffer->GetRoadsCount(); ++i)
     {
         bool away = false;
         bool towards = false;
         CGraphElement onto;
-        if (!buffer->GetGraphElement(i, away, towards, computeSettings.m_bIgnoreOneWays, onto) ||
-            onto.GetEndRoad() != target.road)
+        if (!buffer->GetGraphElement(i, away, towards, /*ignoreOneWays=*/true, onto) ||
+            onto.m_nRoadOffset != element.m_nRoadOffset || !(onto.GetFromPosition() == element.GetFromPosition()))
         {
             continue;
         }
-        if (onto.m_attributes.GetAttribute(MapReader::Prohibited) == 0)
-        {
-            return Arrived;
-        }
-        return Utils::ProhibitedManoeuvreOrder(provider, onto, unsigned(buffer->GetProhibitedOffset()), entry, false) !=
-                       0
-                   ? ArrivedThroughProhibitedManoeuvre
-                   : Arrived;
+        return onto.m_attributes.GetAttribute(MapReader::Prohibited) != 0 &&
+               Utils::ProhibitedManoeuvreOrder(provider, onto, unsigned(buffer->GetProhibitedOffset()), &entry,
+                                               false) != 0;
+    }
+    return false;
+}
+}  // namespace
+
+CWaypoint::EReachResult CExactWaypoint::Reached(MapReaderServiceProvider& provider, PriorityFrontEntry* entry,
+                                                const Routing::CRoutingSettings&)
+{
+    if (entry == nullptr)
+    {
+        MORVA_LOG(Error) << "Waypoint Reached: Invalid input!";
+        return Arrived;
+    }
+    const CGraphElement& element = entry->GetCurrentElement();
+    const Library::LONGPOSITION_XYZ& at = entry->GetNodePosition();
+    // The search's stretch into the place: the road entered from the entry before it.
+    if (element.IsArtifEnd())
+    {
+        PriorityFrontEntry* from = entry->GetPredecessor();
+        return from != nullptr && ProhibitedOnto(provider, *from, element) ? ArrivedThroughProhibitedManoeuvre
+                                                                           : Arrived;
+    }
+    if (m_place.AtJunction())
+    {
+        return at == m_place.Junction() ? Arrived : NotArrived;
+    }
+    // A coarse level's element passes the place on its last road; the executor's end element comes back to it
+    // from where that road began.
+    if (element.GetGraphLevel() != 0 && _Reached(at) >= 0 &&
+        element.GetEndRoad() == m_targetPoints[size_t(_Reached(at))].road)
+    {
+        return m_bTargetSideFixed ? ArrivedOnTargetSide : Arrived;
     }
     return NotArrived;
 }

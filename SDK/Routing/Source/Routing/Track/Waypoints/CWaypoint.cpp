@@ -129,9 +129,14 @@ bool CWaypoint::Snap(MapReaderServiceProvider& provider, const Routing::CCompute
     m_ctrlPtProfile = request;
     m_sourcePoints.clear();
     m_targetPoints.clear();
+    m_place = RoadPlace();
     if (settings.m_routingSettings.m_eService != Routing::Offline)
     {
         return true;
+    }
+    if (const auto& road = request.GetNAPRoad())
+    {
+        m_place = PlaceWaypoint(*road, request.GetNAPPosition());
     }
     const bool nap = request.IsNAPSet();
     const bool sources =
@@ -151,6 +156,7 @@ bool CWaypoint::Snap(MapReaderServiceProvider& provider, const std::shared_ptr<M
     {
         return true;
     }
+    m_place = PlaceWaypoint(*road, m_ctrlPtProfile.GetNAPPosition());
     GenerateSourcePoints(provider, road, road->GetGeometry()->back(), heading, settings);
     return true;
 }
@@ -235,13 +241,13 @@ bool CWaypoint::GenerateTargetPoints(MapReaderServiceProvider& provider, const R
         GetAccessiblePointsForCar(provider, *road, m_targetPoints, false);
         return true;
     }
-    // The side of the road the destination lies on, from the snapped edge; a road of the file without an edge
-    // has no side.
+    // The side of the road the destination lies on, from the segment it lies by; a road of the file without a
+    // segment has no side.
     const MapReader::RoadGeometry& points = *road->GetGeometry();
     int64_t cross = 0;
-    if (points.size() >= 2)
+    if (points.size() >= 2 && m_place.IsPlaced())
     {
-        const uint64_t k = std::min<uint64_t>(m_ctrlPtProfile.GetSnappedGeometryEdgeIndex(), points.size() - 2);
+        const uint64_t k = std::min<uint64_t>(m_place.along->segment, points.size() - 2);
         const Library::LONGPOSITION edge = points[k + 1] - points[k];
         const Library::LONGPOSITION reference = m_ctrlPtProfile.GetReferencePosition() - points[k];
         cross = int64_t(edge.lX) * reference.lY - int64_t(edge.lY) * reference.lX;

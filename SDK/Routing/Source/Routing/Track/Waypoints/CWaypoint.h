@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/MapAccess/PlaceOnRoad.h"
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 
@@ -85,6 +86,8 @@ public:
     void SourcePoints(std::vector<MapPosition>& points) const { points = m_sourcePoints; }
     void TargetPoints(std::vector<MapPosition>& points) const { points = m_targetPoints; }
     bool IsTargetSideFixed() const { return m_bTargetSideFixed; }
+    // Where the request lies along its nearest-accessible-point road.
+    const RoadPlace& Place() const { return m_place; }
 
     bool GenerateSourcePoints(MapReaderServiceProvider& provider, const std::shared_ptr<MapReader::IRoadSimple>& road,
                               const Library::LONGPOSITION& position, Library::Heading heading,
@@ -105,9 +108,11 @@ protected:
     Routing::ERouteService m_eService;
     Routing::CComputeRequest m_ctrlPtProfile;
     bool m_bTargetSideFixed = false;
+    RoadPlace m_place;
 };
 
-// Arrival at a target end of the request's road.
+// Arrival at the request's place on its road: by the search's stretch into it from a road end, or at the junction
+// where the place lies by any road. A coarse graph level's element arrives at a target end of the road.
 class CExactWaypoint final : public CWaypoint
 {
 public:

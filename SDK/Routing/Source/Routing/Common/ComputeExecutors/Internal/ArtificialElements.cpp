@@ -11,6 +11,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -23,13 +24,20 @@ using Library::Geometry::HaversineDistance;
 // The piece of the NAP road between the NAP and the road end where the searched elements continue.
 struct NapRoadPiece
 {
-    std::vector<Library::LONGPOSITION> points;  // from the NAP towards the join end
+    std::vector<Library::LONGPOSITION> points;  // from the NAP's projection onto the road towards the join end
     double length = 0.0;                        // metres from the NAP's projection to the join end
     bool found = false;
 };
 
+Library::LONGPOSITION PointOnSegment(const Library::LONGPOSITION& a, const Library::LONGPOSITION& b, double t)
+{
+    return {a.lX + static_cast<int32_t>(std::lround((b.lX - a.lX) * t)),
+            a.lY + static_cast<int32_t>(std::lround((b.lY - a.lY) * t))};
+}
+
 // Walks the road towards the end at joinXY; the segment with the least detour through the NAP is the one the NAP
-// lies on, the earlier one on equal detours.
+// lies on, the earlier one on equal detours. The piece starts at the NAP's projection onto that segment: a route
+// runs on its roads, also where the request lies off them.
 NapRoadPiece WalkAlongNapRoad(const MapReader::RoadGeometry& road, const Library::LONGPOSITION& nap,
                               const Library::LONGPOSITION& joinXY)
 {
@@ -50,14 +58,18 @@ NapRoadPiece WalkAlongNapRoad(const MapReader::RoadGeometry& road, const Library
             best = detour;
             const double t = std::clamp(Library::Geometry::LineProject(previous, current, nap.d()).t, 0.0, 1.0);
             share = 1.0 - t;
-            piece.points.assign(1, nap);
+            piece.points.assign(1, PointOnSegment(previous, current, t));
             piece.found = true;
             piece.length = 0.0;
         }
-        piece.points.push_back(current);
+        // A projection onto the segment's end is that point already.
+        if (!(piece.points.back() == current))
+            piece.points.push_back(current);
         piece.length += segment * share;
         previous = current;
     }
+    // A NAP at the join end leaves nothing to drive.
+    piece.found = piece.found && piece.points.size() > 1;
     return piece;
 }
 
@@ -141,7 +153,7 @@ bool AddStartArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint
         return true;
     }
     CGraphElement& graph = element->GetElementInfo();
-    graph.SetFromPosition(Library::LONGPOSITION_XYZ(request.GetNAPPosition(), 0));
+    graph.SetFromPosition(Library::LONGPOSITION_XYZ(element->Geometry().Raw().front(), 0));
     graph.SetToPosition(join);
     graph.m_attributes = attribute;
     graph.m_nToPointOffset = toPointOffset;
@@ -180,7 +192,7 @@ bool AddEndArtificialElement(const std::shared_ptr<Track::CWaypoint>& waypoint,
     }
     CGraphElement& graph = element->GetElementInfo();
     graph.SetFromPosition(join);
-    graph.SetToPosition(Library::LONGPOSITION_XYZ(request.GetNAPPosition(), 0));
+    graph.SetToPosition(Library::LONGPOSITION_XYZ(element->Geometry().Raw().back(), 0));
     graph.m_attributes = napRoad->GetAttribute();
     graph.m_nFromPointOffset = joinIsFirstPoint ? napRoad->GetFromPointOffset() : napRoad->GetToPointOffset();
     part->AppendElement(std::move(element));

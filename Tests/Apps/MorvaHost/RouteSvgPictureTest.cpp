@@ -1,0 +1,66 @@
+// The host's route picture looked at as a picture: rendered by rsvg-convert, as an SVG reader outside a browser
+// draws it, and held to the expected image. Drawn over a made-up quarter, so that the map's changes leave it alone.
+#include "MorvaHost/RouteSvg.h"
+
+#include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/TempFolder.h"
+#include "Support/Pictures/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MorvaHost::PictureRoad;
+
+// The SVG document as rsvg-convert (librsvg2-bin, installed by scripts/install-deps.sh) draws it, width pixels
+// wide, as other SVG readers outside a browser do.
+MorvaTest::CPicture Rendered(const std::string& svg, int width, const MorvaTest::TempFolder& folder)
+{
+    const std::string source = folder.Path("picture.svg");
+    const std::string png = folder.Path("picture.png");
+    std::ofstream(source, std::ios::binary | std::ios::trunc) << svg;
+    const std::string command = "rsvg-convert --width=" + std::to_string(width) + " -o '" + png + "' '" + source + "'";
+    MorvaTest::CPicture picture;
+    if (std::system(command.c_str()) != 0 || !MorvaTest::ReadPng(png, picture))
+        throw std::runtime_error("rsvg-convert could not draw the picture (scripts/install-deps.sh installs it)");
+    return picture;
+}
+
+// A motorway along the top, a main road up the west side, a secondary road across, minor streets, a ferry and a
+// railway; the route runs up the main road, east along a minor street and north to the motorway, one street name
+// to each stretch (the second with characters that XML escapes).
+TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
+{
+    const std::vector<PictureRoad> roads = {
+        {PictureRoad::Class0, {{741900, 4373900}, {743100, 4373900}}},
+        {PictureRoad::Class1, {{742100, 4372950}, {742100, 4373950}}},
+        {PictureRoad::Class2, {{741900, 4373200}, {742500, 4373300}, {743100, 4373250}}},
+        {PictureRoad::Class4, {{742100, 4373500}, {742800, 4373500}}},
+        {PictureRoad::Class4, {{742800, 4373000}, {742800, 4373900}}},
+        {PictureRoad::Class4, {{742450, 4373000}, {742450, 4373900}}},
+        {PictureRoad::Ferry, {{742900, 4373050}, {743100, 4373150}}},
+        {PictureRoad::Railway, {{741950, 4373700}, {743050, 4373650}}},
+    };
+    const std::vector<Library::LONGPOSITION> route = {
+        {742100, 4373000}, {742100, 4373500}, {742800, 4373500}, {742800, 4373900}};
+    const std::vector<MorvaHost::RouteStreet> streets = {
+        {"Avenue de l'Essai", {route[0], route[1]}},
+        {"Rue des Tests & Mesures", {route[1], route[2]}},
+        {"Chemin du Nord", {route[2], route[3]}},
+    };
+    const std::string svg = MorvaHost::DrawRouteSvg(roads, route, streets);
+    EXPECT_EQ(svg.find("vector-effect"), std::string::npos) << "readers outside a browser ignore it";
+
+    const MorvaTest::TempFolder folder;
+    EXPECT_TRUE(MorvaTest::MatchesPicture(Rendered(svg, 600, folder),
+                                          MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/route.png",
+                                          "route"));
+}
+}  // namespace

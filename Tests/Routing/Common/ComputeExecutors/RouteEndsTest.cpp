@@ -1,0 +1,181 @@
+// Route parts whose ends lie on one road, on two roads that meet, or at junctions: the search decides them like
+// any other part, so one-way roads and turn bans hold, and an end at a junction may use every road there. The
+// requests are made as a request from a position is: bound to a road with edge index 0.
+#include "Routing/Common/ComputeExecutors/ExecutorParts.h"
+#include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/LegSearch.h"
+
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+
+#include "Library/Source/Geo/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Library::Geometry::HaversineDistance;
+
+class RouteEndsTest : public RoutingTest::LegSearch
+{
+protected:
+    using PartPtr = std::shared_ptr<Routing::CTrackWPPartInterface>;
+
+    void SetUp() override
+    {
+        LegSearch::SetUp();
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+    }
+
+    // A car request bound to the road a fraction of the way from its first letter to its second.
+    Routing::CComputeRequest On(const std::string& road, double fraction) const
+    {
+        const Library::LONGPOSITION at = Between(road[0], road[1], fraction);
+        return Routing::CComputeRequest(Road(road), at, at, 0, Routing::Exact, Routing::CarBasic,
+                                        Library::Heading::Invalid, Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    }
+
+    // The part computed by the car's executor, with its geometry; null when the computation failed.
+    PartPtr Compute(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
+    {
+        PartPtr part = RoutingTest::PartBetween(*m_provider, m_settings, from, to);
+        const auto executor = RoutingTest::ExecutorOf(*part);
+        if (!executor->ExecuteCompute(*m_provider, m_status, part->GetFromWaypoint(), part->GetToWaypoint(), part))
+            return nullptr;
+        RouteCompute::RoadCache roads;
+        executor->GenerateGeometry(*m_provider, m_status, part.get(), roads);
+        return part;
+    }
+
+    std::string Text(const Routing::CTrackWPPartInterface& part) const
+    {
+        return RoutingTest::PartText(part, [this](const CGraphElement& e) { return m_map->RoadName(e.m_nRoadOffset); });
+    }
+
+    // A part between two requests and the roads it should drive (PartText: "[AB] BD [DE]").
+    struct PartCase
+    {
+        const char* name;
+        Routing::CComputeRequest from;
+        Routing::CComputeRequest to;
+        const char* part;
+    };
+    // The case's part, checked against its roads; null, and a failure, when it was not computed.
+    PartPtr Expected(const PartCase& c)
+    {
+        m_status.Reset();
+        const PartPtr part = Compute(c.from, c.to);
+        EXPECT_NE(part, nullptr) << m_status.GetLastError();
+        if (part)
+            EXPECT_EQ(Text(*part), c.part);
+        return part;
+    }
+};
+
+// BC is one-way east. A part along AB or along BC the way it runs is that stretch of the road, as long as the
+// stretch and taking the time to drive it; against BC the car goes round by E, D and A.
+//
+//   A-------B->-----C
+//   |               |
+//   D---------------E
+TEST_F(RouteEndsTest, OneStretchIsDrivenAlongItsRoadOnlyTheWayTheRoadRuns)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A-------B->-----C
+|               |
+D---------------E
+)"));
+    const PartCase cases[] = {
+        {"two-way", On("AB", 0.25), On("AB", 0.75), "[AB]"},
+        {"two-way backwards", On("AB", 0.75), On("AB", 0.25), "[AB]"},
+        {"one-way", On("BC", 0.25), On("BC", 0.75), "[BC]"},
+        {"against the one-way", On("BC", 0.75), On("BC", 0.25), "[BC] CE DE AD AB [BC]"},
+    };
+    for (const PartCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const PartPtr part = Expected(c);
+        ASSERT_NE(part, nullptr);
+        const std::vector<Library::LONGPOSITION>& first = part->GetPart(0)->Geometry().Raw();
+        const std::vector<Library::LONGPOSITION>& last = part->GetPart(part->GetPartsCount() - 1)->Geometry().Raw();
+        EXPECT_LT(HaversineDistance(first.front(), c.from.GetSnappedPosition()), 1.0);
+        EXPECT_LT(HaversineDistance(last.back(), c.to.GetSnappedPosition()), 1.0);
+        EXPECT_GT(part->GetDuration(), 0.0);
+        if (part->GetPartsCount() == 1)
+        {
+            const double stretch = HaversineDistance(c.from.GetSnappedPosition(), c.to.GetSnappedPosition());
+            EXPECT_NEAR(part->GetLength(), stretch, 1.0);
+        }
+    }
+}
+
+// AB is one-way towards B and no turn leads from AB onto BC: from AB to BC the car goes round by D and E.
+//
+//   A->-----B-------C
+//           |       |
+//           D-------E
+TEST_F(RouteEndsTest, EndsOnRoadsThatMeetKeepTheTurnBanBetweenThem)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A->-----B-------C
+        |       |
+        D-------E
+)");
+    picture.bans = {{"A", "B", "C"}};
+    Load(picture);
+    const PartPtr part = Compute(On("AB", 0.5), On("BC", 0.5));
+    ASSERT_NE(part, nullptr) << m_status.GetLastError();
+    EXPECT_EQ(Text(*part), "[AB] BD DE CE [BC]");
+}
+
+// BC is one-way east. An end at a junction is bound to one road there, and uses every road of the junction: a
+// start at B bound to BC takes BD at once, a target at C bound to BC is reached from E.
+//
+//   A-------B->-----C
+//           |       |
+//           D-------E
+TEST_F(RouteEndsTest, AnEndAtAJunctionUsesEveryRoadThere)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A-------B->-----C
+        |       |
+        D-------E
+)"));
+    const PartCase cases[] = {
+        {"start at B", RequestAt('B', "BC"), On("BD", 0.5), "[BD]"},
+        {"target at C", On("DE", 0.5), RequestAt('C', "BC"), "[DE] CE"},
+    };
+    for (const PartCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Expected(c);
+    }
+}
+
+// AB and BD are one-way, and a car coming along AB must go straight on to C at B (no turn onto BD). A start at B
+// that the request binds to AB has not come along AB: it takes BD at once, where one bound to AB's stretch would
+// turn at the dead end C and come back.
+//
+//   A->-B-------C
+//       v
+//       D
+TEST_F(RouteEndsTest, AStartAtAJunctionKeepsNoTurnBanOfTheRoadItIsBoundTo)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A->-B-------C
+    v
+    D
+)");
+    picture.bans = {{"A", "B", "D"}};
+    Load(picture);
+    const PartPtr atB = Compute(RequestAt('B', "AB"), On("BD", 0.5));
+    ASSERT_NE(atB, nullptr) << m_status.GetLastError();
+    EXPECT_EQ(Text(*atB), "[BD]");
+    const PartPtr onAB = Compute(On("AB", 0.5), On("BD", 0.5));
+    ASSERT_NE(onAB, nullptr) << m_status.GetLastError();
+    EXPECT_EQ(Text(*onAB), "[AB] BC BC [BD]");
+}
+}  // namespace
