@@ -39,6 +39,13 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 # The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
 find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATH_SUFFIXES lzma REQUIRED)
 
+# The graphics platform layer: OpenGL ES through EGL (Mesa's llvmpipe on a host without a GPU).
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS)
+  pkg_check_modules(SQUISH REQUIRED IMPORTED_TARGET libsquish)  # the DXT decoder's reference and baseline
+endif()
+
 # Header-only units of measure (units::unit_t): speeds, lengths and times that carry their unit.
 find_package(units CONFIG REQUIRED)
 # Only the kinds the engine uses: with all of its hundreds of units the header costs seconds in every file that

@@ -1,0 +1,254 @@
+#include "Renderer/Source/3D/Rendering/CRenderer.h"
+
+#include "Renderer/Source/3D/Rendering/RendererSettings.h"
+
+#include "Library/Source/Base/CCompatibility.h"
+#include "PAL/Device/CLowDevice.h"
+#include "Root/Source/Base/CClassInfo.h"
+#include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/Base/CEnumInfo.h"
+#include "Root/Source/Debug/CDebug.h"
+#include "Root/Source/Log/Log.h"
+
+#include <algorithm>
+#include <cstdarg>
+
+namespace Renderer
+{
+namespace
+{
+using Library::C3DTypes;
+
+// Logged at Info while the debug switch is on.
+void InfoLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void InfoLine(const char* format, ...)
+{
+    if (!Root::CDebug::ms_bMorvaDebug)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    char text[4096];
+    vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
+    MORVA_LOG(Info) << text;
+}
+
+// An info line that also goes to the OpenGL debug channel, whatever the switch.
+void ReportLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ReportLine(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    char text[4096];
+    vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
+    InfoLine("%s", text);
+    Root::CDebug::OpenGL.Print("%s\n", text);
+}
+
+const char* YesNo(bool value)
+{
+    return value ? "Yes" : "No";
+}
+
+Root::CString FormatList(const CRenderer::FormatSet& formats)
+{
+    Root::CString list;
+    for (C3DTypes::EPixelFormat format : formats)
+    {
+        const char* name = Root::CEnumRegistration<C3DTypes::EPixelFormat>::m_enumInfo.GetEnumConst(format);
+        if (name == nullptr)
+            continue;
+        const char* shortName = name;
+        for (const char* at = name; *at != '\0'; ++at)
+            if (*at == ':')
+                shortName = at + 1;
+        if (!list.IsEmpty())
+            list += ", ";
+        list += shortName;
+    }
+    return list;
+}
+
+const char* ShortCapName(uint32_t cap)
+{
+    const char* name = Root::CEnumRegistration<CRenderer::ECaps>::m_enumInfo.GetEnumConst(cap);
+    if (name == nullptr)
+        return "";
+    const char* shortName = name;
+    for (const char* at = name; *at != '\0'; ++at)
+        if (*at == ':')
+            shortName = at + 1;
+    return shortName;
+}
+
+bool ContainsNoCase(const Root::CString& text, const char* word)
+{
+    return text.FindNoCase(word) != text.end();
+}
+
+bool IsVendorAndRenderer(const CRenderer::TCaps& caps, const char* vendor, const char* renderer)
+{
+    return ContainsNoCase(caps.m_strVendor, vendor) && ContainsNoCase(caps.m_strRenderer, renderer);
+}
+
+void AddOnce(std::vector<uint32_t>& list, uint32_t cap)
+{
+    if (std::find(list.begin(), list.end(), cap) == list.end())
+        list.push_back(cap);
+}
+
+const char* PrecisionName(int type)
+{
+    static const char* const kNames[] = {"lowp float", "mediump float", "highp float",
+                                         "lowp int",   "mediump int",   "high int"};
+    return type >= 0 && type < 6 ? kNames[type] : "";
+}
+}  // namespace
+
+bool CRenderer::Create(PAL::Graphics::IHostView* view)
+{
+    if (ms_pRenderer != nullptr && ms_pRenderer->m_bInitialized)
+    {
+        MORVA_LOG(Warn) << "Renderer already initialized";
+        return true;
+    }
+    if (!Initialize(view))
+    {
+        MORVA_LOG(Error) << "Renderer initialization failed!!!";
+        return false;
+    }
+    ms_nSamples = 0;
+    ms_eDepthFormat = C3DTypes::PfDepth24Stencil8;
+    WriteCapsReport();
+    SuppressCaps();
+
+    CCpuInfo cpu;
+    if (CLowDevice::DeviceGetCpuInfo(&cpu))
+    {
+        ReportLine("CPU: %s", cpu.m_szName);
+        if (cpu.m_dwCores != 0)
+        {
+            ReportLine(" Cores: %d", static_cast<int>(cpu.m_dwCores));
+            ReportLine(" Speed (Mhz): %d", static_cast<int>(cpu.m_dwCoreMHz[0]));
+            ReportLine(" Little endian: %s", YesNo(true));
+        }
+        InfoLine("%s", "");
+    }
+    for (int kind : {static_cast<int>(Library::CShaders::StVertex), static_cast<int>(Library::CShaders::StPixel)})
+    {
+        InfoLine(kind == Library::CShaders::StVertex ? "Vertex shader precision:" : "Pixel shader precision:");
+        const auto found = m_mapShaderPrecisions.find(kind);
+        if (found == m_mapShaderPrecisions.end())
+            continue;
+        for (const ShaderPrecision& precision : found->second)
+            InfoLine("%s\t: range(%d, %d), precision: %d", PrecisionName(precision.m_nType), precision.m_nRangeLow,
+                     precision.m_nRangeHigh, precision.m_nPrecision);
+    }
+    return ms_pRenderer != nullptr && ms_pRenderer->m_bInitialized;
+}
+
+void CRenderer::WriteCapsReport() const
+{
+    const TCaps& caps = m_Caps;
+    InfoLine("%s renderer info:", GetClassInfo()->GetClassName().GetBuffer());
+    InfoLine("Vendor: %s", caps.m_strVendor.GetBuffer());
+    InfoLine("Renderer: %s", caps.m_strRenderer.GetBuffer());
+    InfoLine("Version: %s", caps.m_strVersion.GetBuffer());
+    InfoLine("Extensions: %s", caps.m_strExtensions.GetBuffer());
+    InfoLine("Platform extensions: %s", caps.m_strPlatformExtensions.GetBuffer());
+    InfoLine("\r\n");
+    auto has = [&caps](uint32_t cap) { return YesNo((caps.m_dwCaps & cap) != 0); };
+    ReportLine("Software renderer: %s", YesNo(caps.m_bSoftwareRenderer));
+    ReportLine("Caps: %d", static_cast<int>(caps.m_dwCaps));
+    ReportLine("Wireframe supported: %s", has(RcWireframe));
+    ReportLine("Floating-point format accepted: %s", has(RcFloatingPoints));
+    ReportLine("Fixed-points format accepted: %s", has(RcFixedPoints));
+    ReportLine("Non 2^n textures supported: %s", has(RcNonPowerOf2Texture));
+    ReportLine("Limited non 2^n textures supported: %s", has(RcLimitedNonPowerOf2Texture));
+    ReportLine("Vertex buffers supported: %s", has(RcVertexBuffer));
+    ReportLine("Copying data between vertex buffers supported: %s", has(RcCopyVertexBuffer));
+    ReportLine("Renderbuffer supported: %s", has(RcRB));
+    if ((caps.m_dwCaps & RcRB) != 0)
+    {
+        ReportLine(" Max size: %d", caps.m_nMaxRenderbufferSize);
+        ReportLine(" Color formats: %s", FormatList(caps.m_setRenderbufferColorFormats).GetBuffer());
+        ReportLine(" Depth formats: %s", FormatList(caps.m_setRenderbufferDepthFormats).GetBuffer());
+        ReportLine(" Blitting: %s", has(RcRBBlit));
+        ReportLine(" Discarding: %s", has(RcRBDiscard));
+        ReportLine(" Invaliding: %s", has(RcRBInvalidate));
+        ReportLine(" Multisampling: %s", has(RcRBMultisample));
+        if ((caps.m_dwCaps & RcRBMultisample) != 0)
+            ReportLine("  Max samples: %d", caps.m_nMaxRenderbufferSamples);
+    }
+    ReportLine("Draw texture supported: %s", has(RcDrawTexture));
+    ReportLine("Anisotropic filtering supported: %s", has(RcAnisotropicFiltering));
+    if ((caps.m_dwCaps & RcAnisotropicFiltering) != 0)
+        ReportLine(" Max anisotropy: %d", caps.m_nMaxAnisotropy);
+    ReportLine("Shaders supported: %s", YesNo(caps.m_bShaders));
+    if (caps.m_bShaders)
+    {
+        ReportLine(" Compiler supported: %s", has(RcShadersCompiler));
+        ReportLine(" Binary shaders caching supported: %s", has(RcBinaryShadersCache));
+        ReportLine(" Binary shaders formats: %d", static_cast<int>(caps.m_arrBinaryShaderFormats.size()));
+    }
+    ReportLine("Texture color formats: %s", FormatList(caps.m_setTextureColorFormats).GetBuffer());
+    ReportLine("Texture depth formats: %s", FormatList(caps.m_setTextureDepthFormats).GetBuffer());
+    ReportLine("Max texture size: %d", caps.m_nMaxTextureSize);
+    ReportLine("Max texture units: %d", caps.m_nMaxTextureUnits);
+    ReportLine("Drawing state caching supported: %s", has(RcDrawingStateCache));
+    ReportLine("S3TC DXT texture compression supported: %s", has(RcS3TC));
+    ReportLine("3DLabs DXT texture compression supported: %s", has(RcDXT_3DLabs));
+    ReportLine("PowerVR texture compression supported: %s", has(RcPVRTC));
+    ReportLine("ATC texture compression supported: %s", has(RcATC));
+    ReportLine("ETC texture compression supported: %s", has(RcETC));
+    ReportLine("Line width range: [%0.3f, %0.3f]", caps.m_fLineWidthRange[0], caps.m_fLineWidthRange[1]);
+    ReportLine("Antialiased line width range: [%0.3f, %0.3f]", caps.m_fAALineWidthRange[0],
+               caps.m_fAALineWidthRange[1]);
+    ReportLine("Point size range: [%0.3f, %0.3f]", caps.m_fPointSizeRange[0], caps.m_fPointSizeRange[1]);
+    ReportLine("Antialiased point size range: [%0.3f, %0.3f]", caps.m_fAAPointSizeRange[0],
+               caps.m_fAAPointSizeRange[1]);
+    ReportLine("Current multisampling level: %d", caps.m_nMultiSamplingLevel);
+    ReportLine("Max multisampling level: %d", caps.m_nMaxMultiSamplingLevel);
+    InfoLine("%s", "");
+}
+
+void CRenderer::SuppressCaps()
+{
+    std::vector<uint32_t> suppressed;
+    const ECaps* settings = m_Caps.m_bSoftwareRenderer ? ms_arrSuppressedCapsSW : ms_arrSuppressedCaps;
+    // Only the entries before the first 0, and at most six, count.
+    for (int i = 0; i < 6 && settings[i] != 0; ++i)
+        if ((settings[i] & m_Caps.m_dwCaps) != 0)
+            AddOnce(suppressed, settings[i]);
+    if (GetRendererIdentifier() == 1 && IsVendorAndRenderer(m_Caps, "Qualcomm", "Adreno") &&
+        (m_Caps.m_dwCaps & RcNonPowerOf2Texture) != 0)
+        AddOnce(suppressed, RcNonPowerOf2Texture);
+    if (GetRendererIdentifier() == 2 && IsVendorAndRenderer(m_Caps, "Vivante", "Vivante"))
+        AddOnce(suppressed, RcRBBlit);
+    for (uint32_t cap : {static_cast<uint32_t>(RcBinaryShadersCache), static_cast<uint32_t>(RcDrawingStateCache)})
+        if ((m_Caps.m_dwCaps & cap) != 0)
+            AddOnce(suppressed, cap);
+
+    Library::CCompatibility& table = Root::CDeletableBaseObjectSingleton<Library::CCompatibility>::ref();
+    if (Library::CCompatibility::ms_bTableEnabled && !Library::CCompatibility::ms_bUberDevice &&
+        table.m_bWhitelisted && table.m_arrItems.size() > Library::CCompatibility::CiSuppressedRendererFlags)
+    {
+        const auto* item = dynamic_cast<const CSuppressedRenderedFlags*>(
+            table.m_arrItems[Library::CCompatibility::CiSuppressedRendererFlags].get());
+        if (item != nullptr && item->m_dwFlags != 0)
+            for (uint32_t cap = 1; cap <= RcCopyVertexBuffer; cap <<= 1)
+                if ((item->m_dwFlags & cap) != 0 && (m_Caps.m_dwCaps & cap) != 0)
+                    AddOnce(suppressed, cap);
+    }
+    if (suppressed.empty())
+        return;
+    InfoLine("Suppressing supported renderer caps:");
+    for (uint32_t cap : suppressed)
+    {
+        InfoLine("%s", ShortCapName(cap));
+        m_Caps.m_dwCaps &= ~cap;
+    }
+    InfoLine("%s", "");
+}
+}  // namespace Renderer
