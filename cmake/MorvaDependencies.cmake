@@ -43,7 +43,12 @@ find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATH_SUFFIXES lzma REQUIRED)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS)
-  pkg_check_modules(SQUISH REQUIRED IMPORTED_TARGET libsquish)  # the DXT decoder's reference and baseline
+  # The DXT decoder's reference and baseline; its pkg-config file names no include folder that exists.
+  find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)
+  find_library(SQUISH_LIBRARY squish REQUIRED)
+  add_library(squish::squish UNKNOWN IMPORTED)
+  set_target_properties(squish::squish PROPERTIES IMPORTED_LOCATION "${SQUISH_LIBRARY}"
+                                                  INTERFACE_INCLUDE_DIRECTORIES "${SQUISH_INCLUDE_DIR}")
 endif()
 
 # Header-only units of measure (units::unit_t): speeds, lengths and times that carry their unit.

@@ -31,6 +31,10 @@ packages=(
   libboost-graph-dev
   # The NMEA replay's test data: GPX tracks of computed routes turned into NMEA logs.
   gpsbabel
+  # The graphics platform layer: OpenGL ES over EGL with Mesa's drivers (llvmpipe where there is no GPU).
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  # Only the DXT tests and benchmarks: libsquish is the software decoder's reference and baseline.
+  libsquish-dev
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the
@@ -52,6 +56,16 @@ install_openlr_peer() {
   fi
   [ -f "$peer/node_modules/openlr-js/package.json" ] && return 0
   echo "Installing openlr-js for the OpenLR peer check"
+  (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
+}
+
+# The renderer tests' picture comparison is checked against pixelmatch (test-only, its version locked in
+# Tests/Renderer/Peer), run with node like the OpenLR peer.
+install_picture_peer() {
+  local peer
+  peer="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Tests/Renderer/Peer"
+  [ -f "$peer/node_modules/pixelmatch/package.json" ] && return 0
+  echo "Installing pixelmatch for the picture peer check"
   (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
 }
 
@@ -81,3 +95,4 @@ fi
 ensure_locale tr_TR
 ensure_locale de_DE
 install_openlr_peer
+install_picture_peer

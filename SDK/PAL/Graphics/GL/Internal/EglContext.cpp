@@ -51,6 +51,8 @@ EGLDisplay DeviceDisplay()
 
 bool CEglContext::OpenDisplay(std::string& error)
 {
+    if (m_pDisplay != nullptr)
+        return true;
     for (EGLDisplay display : {SurfacelessDisplay(), DeviceDisplay()})
     {
         if (display == EGL_NO_DISPLAY)
@@ -125,9 +127,10 @@ void CEglContext::Release()
         eglDestroySurface(m_pDisplay, m_pSurface);
     if (m_pContext != nullptr)
         eglDestroyContext(m_pDisplay, m_pContext);
-    eglTerminate(m_pDisplay);
-    m_pDisplay = m_pConfig = m_pContext = m_pSurface = nullptr;
-    m_szExtensions = nullptr;
+    eglReleaseThread();
+    // The display stays initialised for the process, as EGL keeps it: terminating it would unload the driver that
+    // a later context loads again.
+    m_pConfig = m_pContext = m_pSurface = nullptr;
 }
 
 void CEglContext::LoadFunctions(TGLFunctions& functions) const

@@ -18,6 +18,7 @@ public:
 
     // False, with the reason in error, when no display, configuration, context or current pbuffer can be had.
     bool Create(std::string& error);
+    // Releases the context and its pbuffer; the display stays for the next context.
     void Release();
     bool IsCreated() const { return m_pContext != nullptr; }
     // The display's extension names.

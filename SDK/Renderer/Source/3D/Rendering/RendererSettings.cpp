@@ -59,7 +59,7 @@ REGISTER_STATIC_MEMBER(ms_bAllowNVidiaNSight, Root::MfExternal)
 END_REGISTER_CLASS()
 
 // clang-format off
-BEGIN_REGISTER_ENUM(Renderer::CRenderer::ECaps)
+BEGIN_REGISTER_ENUM_IN_SCOPE(Renderer::CRenderer::ECaps, "Renderer::CRenderer")
 ENUM_CONST(RcWireframe) ENUM_CONST(RcFloatingPoints) ENUM_CONST(RcFixedPoints) ENUM_CONST(RcNonPowerOf2Texture)
 ENUM_CONST(RcLimitedNonPowerOf2Texture) ENUM_CONST(RcVertexBuffer) ENUM_CONST(RcGenerateMipmaps) ENUM_CONST(RcS3TC)
 ENUM_CONST(RcDXT_3DLabs) ENUM_CONST(RcPVRTC) ENUM_CONST(RcATC) ENUM_CONST(RcETC) ENUM_CONST(RcRB)

@@ -309,7 +309,10 @@ bool CRendererGL::CreateTexture(Library::CTexture* texture, Library::CTextures::
     BindTexture(state, unit);
     SetTextureStates(state, texture->GetRenderSettings());
     const C3DTypes::EPixelFormat format = image.GetPixelFormat();
-    const TGLFormat& gl = GLFormat(format);
+    // BGR files have their bytes put in red, green, blue order when they are loaded: they go up as RGB.
+    const TGLFormat& gl = GLFormat(format == C3DTypes::PfBGR888    ? C3DTypes::PfRGB888
+                                   : format == C3DTypes::PfBGRA8888 ? C3DTypes::PfRGBA8888
+                                                                    : format);
     const uint8_t* data = image.GetData();
     const std::vector<Library::CImage::CMipMapInfo>& levels = image.GetInfo().m_vecMipMaps;
     for (size_t i = 0; i < levels.size(); ++i)
