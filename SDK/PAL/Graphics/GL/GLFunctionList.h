@@ -65,6 +65,7 @@
     X(void, glGenTextures, (GLsizei n, GLuint * textures), (n, textures))                                              \
     X(void, glGenerateMipmap, (GLenum target), (target))                                                               \
     X(void, glGetBooleanv, (GLenum pname, GLboolean * data), (pname, data))                                            \
+    X(void, glGetBufferParameteriv, (GLenum target, GLenum pname, GLint * params), (target, pname, params))            \
     X(GLenum, glGetError, (), ())                                                                                      \
     X(void, glGetFloatv, (GLenum pname, GLfloat * data), (pname, data))                                                \
     X(void, glGetFramebufferAttachmentParameteriv, (GLenum target, GLenum attachment, GLenum pname, GLint * params),   \

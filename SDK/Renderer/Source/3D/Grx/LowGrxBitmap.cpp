@@ -179,8 +179,10 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadBitmap(const unsigned char* data, unsigned i
 
 bool LowGrxSavePixmap(const PAL::Graphics::HPIXMAP__* pixmap, const char* path)
 {
-    LowIOHandle file = CLowIO::LowFileCreate(path, 2);
-    if (file == nullptr || pixmap == nullptr)
+    if (pixmap == nullptr)
+        return false;
+    LowIOHandle file = CLowIO::LowFileCreate(path, CLowIO::ModeWrite);
+    if (file == LowIOInvalidHandle())
         return false;
     const uint32_t paletteSize = pixmap->dwBitsPerPixel <= 8 ? 1024 : 0;
     const uint32_t imageSize = pixmap->dwBytesPerRow * pixmap->dwHeight;

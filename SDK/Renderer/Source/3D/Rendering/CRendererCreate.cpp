@@ -108,7 +108,7 @@ const char* PrecisionName(int type)
 
 bool CRenderer::Create(PAL::Graphics::IHostView* view)
 {
-    if (ms_pRenderer != nullptr && ms_pRenderer->m_bInitialized)
+    if (m_bInitialized)
     {
         MORVA_LOG(Warn) << "Renderer already initialized";
         return true;
@@ -145,7 +145,7 @@ bool CRenderer::Create(PAL::Graphics::IHostView* view)
             InfoLine("%s\t: range(%d, %d), precision: %d", PrecisionName(precision.m_nType), precision.m_nRangeLow,
                      precision.m_nRangeHigh, precision.m_nPrecision);
     }
-    return ms_pRenderer != nullptr && ms_pRenderer->m_bInitialized;
+    return m_bInitialized;
 }
 
 void CRenderer::WriteCapsReport() const
