@@ -54,5 +54,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteOnlineRouteSeeds(seeds);
     MorvaFuzz::WriteInterpolationDiagnosticsSeeds(seeds);
     MorvaFuzz::WriteSkinSeeds(seeds);
+    MorvaFuzz::WriteTextureSeeds(seeds);
     return 0;
 }

@@ -94,6 +94,26 @@ TEST(LowGrxBitmap, PalettesOfEightBitFiles)
     EXPECT_EQ(5, pixmap->pPixels[0]);
 }
 
+// A palette that the data ends inside of is read as far as whole entries go (a finding of ImageFileFuzzer).
+TEST(LowGrxBitmap, PaletteCutByTheData)
+{
+    MorvaTest::Bytes file(54 + 4 * 3 + 3, 0x11);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put32(file, 2, 1000);
+    Put32(file, 10, 2000);
+    Put32(file, 18, 2);
+    Put32(file, 22, 1);
+    file[28] = 8;
+    file[29] = 0;
+    Put32(file, 30, 0);
+    Put32(file, 46, 0);
+    const PixmapPtr pixmap = Load(file);
+    ASSERT_NE(nullptr, pixmap.get());
+    EXPECT_EQ(0x00111111u, pixmap->pPalette[2]);
+    EXPECT_EQ(0u, pixmap->pPalette[3]);
+}
+
 TEST(LowGrxBitmap, SavedPixmapSizes)
 {
     // Files are created below the platform's writable root.

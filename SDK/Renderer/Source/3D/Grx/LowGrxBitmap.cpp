@@ -132,7 +132,7 @@ PAL::Graphics::HPIXMAP__* LowGrxLoadBmp(const unsigned char* data, unsigned int 
         uint32_t entries = coloursUsed != 0 ? coloursUsed : (1u << bits);
         entries = std::min<uint32_t>(entries, 256);
         // The palette follows the 40-byte information header; only entries inside the data are read.
-        for (uint32_t i = 0; i < entries && kPaletteOffset + 4 * uint64_t{i} + 3 <= size; ++i)
+        for (uint32_t i = 0; i < entries && kPaletteOffset + 4 * uint64_t{i} + 4 <= size; ++i)
             pixmap->pPalette[i] = U32(data, kPaletteOffset + 4 * i) & 0x00FFFFFFu;
     }
     // The pixel block is bounded by the header's file size, the pixmap and the bytes actually given.
