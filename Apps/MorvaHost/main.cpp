@@ -9,14 +9,18 @@
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
 //            [resources-folder [data-folder]]
+//   MorvaHost gl-info [resources-folder [data-folder]]
+//   MorvaHost texture FILE OUT.png [resources-folder [data-folder]]
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
-// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h) or draws a text (TextCommand.h).
+// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h), draws a text (TextCommand.h),
+// reports the OpenGL ES renderer or draws a texture with it (GLCommands.h).
 // Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
 #include "DriveCommand.h"
+#include "GLCommands.h"
 #include "MapTour.h"
 #include "PositionArguments.h"
 #include "ReplayCommand.h"
@@ -101,7 +105,7 @@ Command ReadCommand(int& argc, char**& argv)
 {
     const std::string first = argc > 1 ? argv[1] : "";
     const std::vector<std::string> words(argv + std::min(argc, 2), argv + argc);
-    size_t count = first == "search" ? 1 : first == "reverse" ? 2 : 0;
+    size_t count = first == "search" ? 1 : first == "reverse" || first == "texture" ? 2 : 0;
     Command command{first, {}, {}};
     if (first == "route")
     {
@@ -114,6 +118,14 @@ Command ReadCommand(int& argc, char**& argv)
         const MorvaHost::TextWords text = MorvaHost::ReadTextWords(words);
         command.error = text.error;
         count = text.used;
+    }
+    else if (first == "gl-info")
+    {
+        count = 0;
+    }
+    else if (first == "texture" && words.size() < count)
+    {
+        command.error = "texture needs a file and the picture to write: texture FILE OUT.png";
     }
     else if (first == "skins")
     {
@@ -155,6 +167,10 @@ bool RunCommand(const Command& command)
         return MorvaHost::ListSkins(command.arguments.empty() ? "default" : command.arguments[1]);
     if (command.name == "text")
         return MorvaHost::DrawText(MorvaHost::ReadTextWords(command.arguments).arguments);
+    if (command.name == "gl-info")
+        return MorvaHost::PrintGLInfo();
+    if (command.name == "texture")
+        return MorvaHost::DrawTexture(command.arguments[0], command.arguments[1]);
     return MorvaHost::TourMaps();
 }
 }  // namespace

@@ -130,6 +130,9 @@ public:
     // be used. True when the renderer is initialised afterwards.
     bool Create(PAL::Graphics::IHostView* view);
     bool IsInitialized() const { return m_bInitialized; }
+    // The capability report's lines ("Max texture size: 16384") and the shader precisions, as Create logs them.
+    std::vector<Root::CString> CapsReport() const;
+    std::vector<Root::CString> PrecisionReport() const;
     const TCaps& GetCaps() const { return m_Caps; }
     uint32_t GetResourcesSize() const;
     bool CheckResources();

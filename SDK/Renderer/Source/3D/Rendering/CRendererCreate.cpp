@@ -135,17 +135,91 @@ bool CRenderer::Create(PAL::Graphics::IHostView* view)
         }
         InfoLine("%s", "");
     }
+    for (const Root::CString& line : PrecisionReport())
+        InfoLine("%s", line.GetBuffer());
+    return m_bInitialized;
+}
+
+std::vector<Root::CString> CRenderer::CapsReport() const
+{
+    std::vector<Root::CString> lines;
+    const auto line = [&lines](const char* format, auto... values) {
+        Root::CString text;
+        text.FormatPriv(format, values...);
+        lines.push_back(text);
+    };
+    const TCaps& caps = m_Caps;
+    auto has = [&caps](uint32_t cap) { return YesNo((caps.m_dwCaps & cap) != 0); };
+    line("Software renderer: %s", YesNo(caps.m_bSoftwareRenderer));
+    line("Caps: %d", static_cast<int>(caps.m_dwCaps));
+    line("Wireframe supported: %s", has(RcWireframe));
+    line("Floating-point format accepted: %s", has(RcFloatingPoints));
+    line("Fixed-points format accepted: %s", has(RcFixedPoints));
+    line("Non 2^n textures supported: %s", has(RcNonPowerOf2Texture));
+    line("Limited non 2^n textures supported: %s", has(RcLimitedNonPowerOf2Texture));
+    line("Vertex buffers supported: %s", has(RcVertexBuffer));
+    line("Copying data between vertex buffers supported: %s", has(RcCopyVertexBuffer));
+    line("Renderbuffer supported: %s", has(RcRB));
+    if ((caps.m_dwCaps & RcRB) != 0)
+    {
+        line(" Max size: %d", caps.m_nMaxRenderbufferSize);
+        line(" Color formats: %s", FormatList(caps.m_setRenderbufferColorFormats).GetBuffer());
+        line(" Depth formats: %s", FormatList(caps.m_setRenderbufferDepthFormats).GetBuffer());
+        line(" Blitting: %s", has(RcRBBlit));
+        line(" Discarding: %s", has(RcRBDiscard));
+        line(" Invaliding: %s", has(RcRBInvalidate));
+        line(" Multisampling: %s", has(RcRBMultisample));
+        if ((caps.m_dwCaps & RcRBMultisample) != 0)
+            line("  Max samples: %d", caps.m_nMaxRenderbufferSamples);
+    }
+    line("Draw texture supported: %s", has(RcDrawTexture));
+    line("Anisotropic filtering supported: %s", has(RcAnisotropicFiltering));
+    if ((caps.m_dwCaps & RcAnisotropicFiltering) != 0)
+        line(" Max anisotropy: %d", caps.m_nMaxAnisotropy);
+    line("Shaders supported: %s", YesNo(caps.m_bShaders));
+    if (caps.m_bShaders)
+    {
+        line(" Compiler supported: %s", has(RcShadersCompiler));
+        line(" Binary shaders caching supported: %s", has(RcBinaryShadersCache));
+        line(" Binary shaders formats: %d", static_cast<int>(caps.m_arrBinaryShaderFormats.size()));
+    }
+    line("Texture color formats: %s", FormatList(caps.m_setTextureColorFormats).GetBuffer());
+    line("Texture depth formats: %s", FormatList(caps.m_setTextureDepthFormats).GetBuffer());
+    line("Max texture size: %d", caps.m_nMaxTextureSize);
+    line("Max texture units: %d", caps.m_nMaxTextureUnits);
+    line("Drawing state caching supported: %s", has(RcDrawingStateCache));
+    line("S3TC DXT texture compression supported: %s", has(RcS3TC));
+    line("3DLabs DXT texture compression supported: %s", has(RcDXT_3DLabs));
+    line("PowerVR texture compression supported: %s", has(RcPVRTC));
+    line("ATC texture compression supported: %s", has(RcATC));
+    line("ETC texture compression supported: %s", has(RcETC));
+    line("Line width range: [%0.3f, %0.3f]", caps.m_fLineWidthRange[0], caps.m_fLineWidthRange[1]);
+    line("Antialiased line width range: [%0.3f, %0.3f]", caps.m_fAALineWidthRange[0], caps.m_fAALineWidthRange[1]);
+    line("Point size range: [%0.3f, %0.3f]", caps.m_fPointSizeRange[0], caps.m_fPointSizeRange[1]);
+    line("Antialiased point size range: [%0.3f, %0.3f]", caps.m_fAAPointSizeRange[0], caps.m_fAAPointSizeRange[1]);
+    line("Current multisampling level: %d", caps.m_nMultiSamplingLevel);
+    line("Max multisampling level: %d", caps.m_nMaxMultiSamplingLevel);
+    return lines;
+}
+
+std::vector<Root::CString> CRenderer::PrecisionReport() const
+{
+    std::vector<Root::CString> lines;
     for (int kind : {static_cast<int>(Library::CShaders::StVertex), static_cast<int>(Library::CShaders::StPixel)})
     {
-        InfoLine(kind == Library::CShaders::StVertex ? "Vertex shader precision:" : "Pixel shader precision:");
+        lines.emplace_back(kind == Library::CShaders::StVertex ? "Vertex shader precision:" : "Pixel shader precision:");
         const auto found = m_mapShaderPrecisions.find(kind);
         if (found == m_mapShaderPrecisions.end())
             continue;
         for (const ShaderPrecision& precision : found->second)
-            InfoLine("%s\t: range(%d, %d), precision: %d", PrecisionName(precision.m_nType), precision.m_nRangeLow,
-                     precision.m_nRangeHigh, precision.m_nPrecision);
+        {
+            Root::CString text;
+            text.FormatPriv("%s\t: range(%d, %d), precision: %d", PrecisionName(precision.m_nType),
+                            precision.m_nRangeLow, precision.m_nRangeHigh, precision.m_nPrecision);
+            lines.push_back(text);
+        }
     }
-    return m_bInitialized;
+    return lines;
 }
 
 void CRenderer::WriteCapsReport() const
@@ -158,58 +232,8 @@ void CRenderer::WriteCapsReport() const
     InfoLine("Extensions: %s", caps.m_strExtensions.GetBuffer());
     InfoLine("Platform extensions: %s", caps.m_strPlatformExtensions.GetBuffer());
     InfoLine("\r\n");
-    auto has = [&caps](uint32_t cap) { return YesNo((caps.m_dwCaps & cap) != 0); };
-    ReportLine("Software renderer: %s", YesNo(caps.m_bSoftwareRenderer));
-    ReportLine("Caps: %d", static_cast<int>(caps.m_dwCaps));
-    ReportLine("Wireframe supported: %s", has(RcWireframe));
-    ReportLine("Floating-point format accepted: %s", has(RcFloatingPoints));
-    ReportLine("Fixed-points format accepted: %s", has(RcFixedPoints));
-    ReportLine("Non 2^n textures supported: %s", has(RcNonPowerOf2Texture));
-    ReportLine("Limited non 2^n textures supported: %s", has(RcLimitedNonPowerOf2Texture));
-    ReportLine("Vertex buffers supported: %s", has(RcVertexBuffer));
-    ReportLine("Copying data between vertex buffers supported: %s", has(RcCopyVertexBuffer));
-    ReportLine("Renderbuffer supported: %s", has(RcRB));
-    if ((caps.m_dwCaps & RcRB) != 0)
-    {
-        ReportLine(" Max size: %d", caps.m_nMaxRenderbufferSize);
-        ReportLine(" Color formats: %s", FormatList(caps.m_setRenderbufferColorFormats).GetBuffer());
-        ReportLine(" Depth formats: %s", FormatList(caps.m_setRenderbufferDepthFormats).GetBuffer());
-        ReportLine(" Blitting: %s", has(RcRBBlit));
-        ReportLine(" Discarding: %s", has(RcRBDiscard));
-        ReportLine(" Invaliding: %s", has(RcRBInvalidate));
-        ReportLine(" Multisampling: %s", has(RcRBMultisample));
-        if ((caps.m_dwCaps & RcRBMultisample) != 0)
-            ReportLine("  Max samples: %d", caps.m_nMaxRenderbufferSamples);
-    }
-    ReportLine("Draw texture supported: %s", has(RcDrawTexture));
-    ReportLine("Anisotropic filtering supported: %s", has(RcAnisotropicFiltering));
-    if ((caps.m_dwCaps & RcAnisotropicFiltering) != 0)
-        ReportLine(" Max anisotropy: %d", caps.m_nMaxAnisotropy);
-    ReportLine("Shaders supported: %s", YesNo(caps.m_bShaders));
-    if (caps.m_bShaders)
-    {
-        ReportLine(" Compiler supported: %s", has(RcShadersCompiler));
-        ReportLine(" Binary shaders caching supported: %s", has(RcBinaryShadersCache));
-        ReportLine(" Binary shaders formats: %d", static_cast<int>(caps.m_arrBinaryShaderFormats.size()));
-    }
-    ReportLine("Texture color formats: %s", FormatList(caps.m_setTextureColorFormats).GetBuffer());
-    ReportLine("Texture depth formats: %s", FormatList(caps.m_setTextureDepthFormats).GetBuffer());
-    ReportLine("Max texture size: %d", caps.m_nMaxTextureSize);
-    ReportLine("Max texture units: %d", caps.m_nMaxTextureUnits);
-    ReportLine("Drawing state caching supported: %s", has(RcDrawingStateCache));
-    ReportLine("S3TC DXT texture compression supported: %s", has(RcS3TC));
-    ReportLine("3DLabs DXT texture compression supported: %s", has(RcDXT_3DLabs));
-    ReportLine("PowerVR texture compression supported: %s", has(RcPVRTC));
-    ReportLine("ATC texture compression supported: %s", has(RcATC));
-    ReportLine("ETC texture compression supported: %s", has(RcETC));
-    ReportLine("Line width range: [%0.3f, %0.3f]", caps.m_fLineWidthRange[0], caps.m_fLineWidthRange[1]);
-    ReportLine("Antialiased line width range: [%0.3f, %0.3f]", caps.m_fAALineWidthRange[0],
-               caps.m_fAALineWidthRange[1]);
-    ReportLine("Point size range: [%0.3f, %0.3f]", caps.m_fPointSizeRange[0], caps.m_fPointSizeRange[1]);
-    ReportLine("Antialiased point size range: [%0.3f, %0.3f]", caps.m_fAAPointSizeRange[0],
-               caps.m_fAAPointSizeRange[1]);
-    ReportLine("Current multisampling level: %d", caps.m_nMultiSamplingLevel);
-    ReportLine("Max multisampling level: %d", caps.m_nMaxMultiSamplingLevel);
+    for (const Root::CString& line : CapsReport())
+        ReportLine("%s", line.GetBuffer());
     InfoLine("%s", "");
 }
 
