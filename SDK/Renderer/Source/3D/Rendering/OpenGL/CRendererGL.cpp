@@ -4,9 +4,12 @@
 #include "Renderer/Source/3D/Rendering/OpenGL/GLTables.h"
 #include "Renderer/Source/3D/Resources/CImage.h"
 #include "Renderer/Source/3D/Resources/CRenderTarget.h"
+#include "Renderer/Source/3D/Resources/CVertexStream.h"
 
 #include "PAL/System/CLowSystem.h"
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Debug/CDebug.h"
+#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -223,10 +226,34 @@ void CRendererGL::FillCaps()
         ChooseDepthPixelFormat(ms_eDepthFormat, caps.m_eWindowDepthFormat, caps.m_setTextureDepthFormats);
 }
 
+void CRendererGL::ClampMegaBufferSizes() const
+{
+    const bool powerVRSGX = m_Caps.m_strVendor.FindNoCase("Imagination") != m_Caps.m_strVendor.end() &&
+                            m_Caps.m_strRenderer.FindNoCase("PowerVR SGX") != m_Caps.m_strRenderer.end();
+    for (uint32_t* size : {&CVertexStreamBase::ms_dwMegaVertexBufferSize, &CVertexStreamBase::ms_dwMegaIndexBufferSize})
+    {
+        if (CLowSystem::SysGetPlatformInfo() == 5 && powerVRSGX && *size == 0)
+            *size = 16384;
+        if (*size > 262144)
+            *size = 0;
+    }
+    if (Root::CDebug::ms_bMorvaDebug)
+    {
+        MORVA_LOG(Info).Format("Mega vertex buffer size: %dB", static_cast<int>(CVertexStreamBase::ms_dwMegaVertexBufferSize));
+        MORVA_LOG(Info).Format("Mega index buffer size: %dB", static_cast<int>(CVertexStreamBase::ms_dwMegaIndexBufferSize));
+    }
+}
+
 bool CRendererGL::CreateView(PAL::Graphics::IHostView* view)
 {
     if (!m_bInitialized)
-        return Create(view);
+    {
+        // The first view initialises the renderer; the shared buffers' sizes are fixed before any stream uploads.
+        const bool created = Create(view);
+        if (created)
+            ClampMegaBufferSizes();
+        return created;
+    }
     if (m_mapViews.count(view) != 0)
         return false;
     PAL::Graphics::HBITMAPGL handle = CLowGL::GlCreateView(view, ms_nSamples, ms_eColorFormat, ms_eDepthFormat, -1, false);

@@ -94,6 +94,8 @@ public:
 
 protected:
     void SetMatrix(int mode, const Library::Matrix4* matrix, Library::Matrix4& stored, bool& identity);
+    // Above 256 KiB the shared vertex and index buffers are not used (0); 16 KiB on PowerVR SGX of platform 5.
+    void ClampMegaBufferSizes() const;
     void FillCaps();
 
     int32_t m_nActiveTextureUnit = -1;
