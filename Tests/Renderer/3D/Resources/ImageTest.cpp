@@ -146,3 +146,73 @@ TEST(Image, DxtDecodingMatchesLibsquish)
     }
 }
 }  // namespace
+
+namespace
+{
+TEST(ImageEdit, UpdateByImageClipsToBothImages)
+{
+    std::vector<uint8_t> sourcePixels(4 * 4 * 4);
+    for (size_t i = 0; i < sourcePixels.size(); i += 4)
+        sourcePixels[i] = static_cast<uint8_t>(i / 4);  // the pixel's index in its first byte
+    CImage source(C3DTypes::PfRGBA8888, 4, 4, sourcePixels.data(), 1);
+    CImage target(C3DTypes::PfRGBA8888, 8, 8, nullptr, 1);
+    ASSERT_TRUE(target.UpdateByImage(source, -2, 1));
+    EXPECT_EQ(2, target.GetData()[(1 * 8 + 0) * 4]);   // source (2, 0) at (0, 1)
+    EXPECT_EQ(15, target.GetData()[(4 * 8 + 1) * 4]);  // source (3, 3) at (1, 4)
+    EXPECT_EQ(0, target.GetData()[(1 * 8 + 2) * 4]);
+    EXPECT_FALSE(target.UpdateByImage(source, 8, 0));
+    EXPECT_FALSE(target.UpdateByImage(source, -4, 0));
+}
+
+TEST(ImageEdit, ConvertFromWidensWithoutReplication)
+{
+    // Rows at a pitch of 4 bytes.
+    const uint16_t pixels565[2] = {0xF800, 0};
+    CImage from565(C3DTypes::PfRGB565, 1, 1, reinterpret_cast<const unsigned char*>(pixels565), 1);
+    CImage target(C3DTypes::PfRGBA8888, 1, 1, nullptr, 1);
+    ASSERT_TRUE(target.ConvertFrom(from565));
+    EXPECT_EQ(0xFF0000F8u, *reinterpret_cast<const uint32_t*>(target.GetData()));
+    const uint16_t pixels5551[2] = {0x003F, 0};
+    CImage from5551(C3DTypes::PfRGBA5551, 1, 1, reinterpret_cast<const unsigned char*>(pixels5551), 1);
+    ASSERT_TRUE(target.ConvertFrom(from5551));
+    EXPECT_EQ(0xFFF80000u, *reinterpret_cast<const uint32_t*>(target.GetData()));
+}
+
+TEST(ImageEdit, ShrinkAveragesBlocks)
+{
+    std::vector<int16_t> heights(5 * 4, 0);
+    heights[0] = -1;
+    heights[1] = -2;
+    heights[5] = -3;
+    heights[6] = -4;
+    // Rows are padded to 4 bytes: 5 values take 12 bytes.
+    std::vector<int16_t> padded(6 * 4, 0);
+    for (int y = 0; y < 4; ++y)
+        std::copy_n(heights.data() + 5 * y, 5, padded.data() + 6 * y);
+    CImage image(C3DTypes::PfInt16, 5, 4, reinterpret_cast<const unsigned char*>(padded.data()), 1);
+    ASSERT_EQ(12u, image.GetInfo().m_vecMipMaps.front().m_nPitch);
+    ASSERT_TRUE(image.Shrink(2));
+    EXPECT_EQ(2u, image.GetInfo().m_vecMipMaps.front().m_nWidth);
+    int16_t first = 0;
+    std::memcpy(&first, image.GetData(), 2);
+    EXPECT_EQ(-2, first);
+    EXPECT_FALSE(image.Shrink(0));
+}
+
+TEST(ImageEdit, ChannelsPixelsAndSaving)
+{
+    const uint8_t pixel[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    CImage image(C3DTypes::PfRGBA8888, 2, 1, pixel, 1);
+    EXPECT_FALSE(image.SwapChannels(0, 0x00000001u));
+    ASSERT_TRUE(image.SwapChannels(0, 0x01000001u));
+    EXPECT_EQ(4, image.GetData()[0]);
+    EXPECT_EQ(1, image.GetData()[3]);
+    EXPECT_EQ(0x01040203u, image.GetPixelColor(0, 0, 0));
+    ASSERT_TRUE(image.FlipX());
+    EXPECT_EQ(8, image.GetData()[0]);  // the second pixel, its bytes swapped too
+    CImage levels(C3DTypes::PfRGBA8888, 4, 4, nullptr, 2);
+    EXPECT_FALSE(levels.Save(Root::CFilePath("two-levels.bmp")));
+    EXPECT_EQ(2, levels.ColorMipmaps());
+    EXPECT_EQ(0xFF, levels.GetData()[levels.GetInfo().m_vecMipMaps[1].m_nOffset]);
+}
+}  // namespace

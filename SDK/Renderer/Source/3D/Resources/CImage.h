@@ -6,6 +6,7 @@
 #include "Renderer/Source/Resources/CResource.h"
 
 #include "Library/Source/File/CReadState.h"
+#include "Library/Source/Math/Point2.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <cstdint>
@@ -80,6 +81,32 @@ public:
     bool SwapChannels(int level, unsigned mask);
     bool SwapChannels(unsigned mask);
     bool UpsideDown();
+    bool FlipX();
+    // Into an image created as PfRGBA8888 of the same levels and size: RGB888, RGB565 and RGBA5551 widened.
+    bool ConvertFrom(const CImage& source);
+    // A one-level PfInt16 image shrunk by averaging factor x factor blocks.
+    bool Shrink(int factor);
+    // Rows and columns of level 0 (columns of a level), for the 4-byte pixels of nine-patch images.
+    bool CopyRow(int from, int to);
+    bool CopyColumn(int from, int to, int level);
+    bool SwapColumn(int a, int b, int level);
+    void ClearRow(int row);
+    void ClearColumn(int column);
+    // The source's level 0 at (x, y) of level 0, clipped to both; false when nothing overlaps.
+    bool UpdateByImage(const CImage& source, int x, int y);
+    enum EChangeMode : int32_t
+    {
+        CmReplace,
+        CmAdd,
+        CmSubtract
+    };
+    bool ColorMipmap(int level, unsigned colour, unsigned mask, EChangeMode mode);
+    // Levels 1 and up in red, green, blue, white in turn; the level count.
+    int ColorMipmaps();
+    // 24-bit: 0xFF000000 | b2 << 16 | b1 << 8 | b0; 32-bit: b3 << 24 | b0 << 16 | b1 << 8 | b2; else 0xFFFFFFFF.
+    unsigned GetPixelColor(int x, int y, int level) const;
+    // Bilinear sampling at uv in 0..1, in GetPixelColor's byte order.
+    unsigned GetInterpolatedPixel(const Point2& uv, int level) const;
     // One uncompressed level as BMP.
     bool Save(const Root::CFilePath& path) const;
 
@@ -92,6 +119,10 @@ public:
     uint8_t* GetData() { return m_Info.m_pData ? m_Info.m_pData->data() : nullptr; }
 
 private:
+    uint8_t* PixelAt(int x, int y, int level);
+    const uint8_t* PixelAt(int x, int y, int level) const;
+    bool IsOneUncompressedLevel() const;
+
     CImageInfo m_Info;
 };
 }  // namespace Library

@@ -94,8 +94,11 @@ bool CTexture::UploadToServer()
 
 void CTexture::ReleaseFromServer()
 {
-    if (m_pState != nullptr && CRenderer::ms_pRenderer != nullptr)
-        CRenderer::ms_pRenderer->DeleteTexture(GetTextureStateSlot());
+    if (m_pState == nullptr || CRenderer::ms_pRenderer == nullptr)
+        return;
+    CTextureState* state = GetTextureState();
+    CRenderer::ms_pRenderer->DeleteTexture(&state);
+    m_pState = state;
 }
 
 bool CTexture::Load(CImage image)

@@ -51,7 +51,6 @@ public:
     const CImage& GetImage() const { return m_Image; }
     const TRenderSettings& GetRenderSettings() const { return m_RenderSettings; }
     CTextureState* GetTextureState() const { return static_cast<CTextureState*>(m_pState); }
-    CTextureState** GetTextureStateSlot() { return reinterpret_cast<CTextureState**>(&m_pState); }
 
     static int ms_nGlobalFirstMipMapIndex;
     static int ms_nDecompressedMipMapIndexOffset;

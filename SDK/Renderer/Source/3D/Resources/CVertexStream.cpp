@@ -26,7 +26,7 @@ CVertexStreamBase::CVertexStreamBase(EStreamAllocation allocation, std::vector<S
                                      uint32_t stride)
     : m_eAllocation(allocation), m_vecComponents(std::move(components))
 {
-    m_RenderData.m_ppState = reinterpret_cast<CVertexBufferState* const*>(&m_pState);
+    m_RenderData.m_ppState = &m_pOwnBuffer;
     m_RenderData.m_dwStride = stride;
     m_RenderData.m_pComponents = &m_vecComponents;
 }
@@ -76,9 +76,9 @@ void CVertexStreamBase::ReleaseFromServer()
 {
     if (m_Block.HasBlock())
         Mega().Free(m_Block);
-    else if (m_pState != nullptr && CRenderer::ms_pRenderer != nullptr)
-        CRenderer::ms_pRenderer->DeleteVertexBuffer(&OwnState());
-    m_RenderData.m_ppState = reinterpret_cast<CVertexBufferState* const*>(&m_pState);
+    else if (m_pOwnBuffer != nullptr && CRenderer::ms_pRenderer != nullptr)
+        CRenderer::ms_pRenderer->DeleteVertexBuffer(&m_pOwnBuffer);
+    m_RenderData.m_ppState = &m_pOwnBuffer;
     m_ValidRange.Reset();
     m_ChangedRange.Reset();
     m_bUploaded = false;
@@ -88,7 +88,7 @@ uint32_t CVertexStreamBase::ServerBytes() const
 {
     if (m_Block.HasBlock())
         return m_Block.m_dwSize;
-    return m_pState != nullptr ? static_cast<uint32_t>(m_pState->m_nSize) : 0;
+    return m_pOwnBuffer != nullptr ? static_cast<uint32_t>(m_pOwnBuffer->m_nSize) : 0;
 }
 
 void CVertexStreamBase::WriteServer(uint32_t offset, const uint8_t* data, uint32_t bytes)
@@ -127,7 +127,7 @@ bool CVertexStreamBase::Upload(UnlockCommand command, const uint8_t* data, int32
         if (command != UcAllocate)
             Mega().Update(m_Block, changedOffset, changed, changedBytes);
     }
-    else if (!UsesMega() && m_pState == nullptr)
+    else if (!UsesMega() && m_pOwnBuffer == nullptr)
     {
         if (command == UcUploadDiscard)
         {
@@ -195,7 +195,7 @@ bool CVertexStreamBase::UploadDirect(const uint8_t* data, int32_t size, const ch
     const uint32_t grown = (static_cast<uint32_t>(static_cast<float>(required) * (1.0f + m_fGrowth)) + stride - 1) /
                            stride * stride;
     bool moved = false;
-    const bool hasStorage = UsesMega() ? m_Block.HasBlock() : m_pState != nullptr;
+    const bool hasStorage = UsesMega() ? m_Block.HasBlock() : m_pOwnBuffer != nullptr;
     if (!hasStorage)
     {
         m_bDiscarded = true;

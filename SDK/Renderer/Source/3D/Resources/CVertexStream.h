@@ -101,9 +101,11 @@ protected:
     bool UsesMega() const { return (IsIndexStream() ? ms_dwMegaIndexBufferSize : ms_dwMegaVertexBufferSize) != 0; }
     uint32_t ServerBytes() const;
     void WriteServer(uint32_t offset, const uint8_t* data, uint32_t bytes);
-    CVertexBufferState*& OwnState() { return reinterpret_cast<CVertexBufferState*&>(m_pState); }
+    CVertexBufferState*& OwnState() { return m_pOwnBuffer; }
 
     EStreamAllocation m_eAllocation;
+    // The stream's own server buffer, when it has one instead of a block.
+    CVertexBufferState* m_pOwnBuffer = nullptr;
     std::vector<StreamComponent> m_vecComponents;
     CVertexStreamRenderData m_RenderData;
     TVBBlock m_Block;

@@ -190,7 +190,8 @@ TEST_F(GLResources, CollectedDeletionsGoInOneCall)
     {
         Library::CTexture texture;
         texture.Create(C3DTypes::PfA8, 4, 4, {}, Library::CTextures::TtAlpha8);
-        std::swap(state, *texture.GetTextureStateSlot());
+        state = texture.GetTextureState();
+        texture.SetState(nullptr);
     }
     for (Renderer::CVertexBufferState*& state : buffers)
         ASSERT_TRUE(Renderer().CreateVertexBuffer(&state, 64, false, Renderer::VbuStatic, nullptr, 0, "test"));

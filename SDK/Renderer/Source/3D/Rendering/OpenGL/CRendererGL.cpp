@@ -116,7 +116,7 @@ void CRendererGL::FillCaps()
     caps.m_nMultiSamplingLevel = CLowGL::m_nWindowMultiSamplingLevel;
     caps.m_nMaxMultiSamplingLevel = CLowGL::m_nWindowMaxMultiSamplingLevel;
 
-    uint32_t flags = es ? 0 : RcWireframe;
+    uint32_t flags = es ? 0u : static_cast<uint32_t>(RcWireframe);
     const std::pair<uint32_t, uint32_t> direct[] = {
         {CLowGL::CapFloatingPoints, RcFloatingPoints}, {CLowGL::CapFixedPoints, RcFixedPoints},
         {CLowGL::CapNonPowerOf2, RcNonPowerOf2Texture}, {CLowGL::CapLimitedNonPowerOf2, RcLimitedNonPowerOf2Texture},
