@@ -36,6 +36,9 @@ pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(LZO REQUIRED IMPORTED_TARGET lzo2)
 # The offline speed-camera database of the map reader, and the test helper that writes such files.
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+# Sound: Tremor, the integer Vorbis decoder, for the Ogg sounds; espeak-ng renders text to speech.
+pkg_check_modules(VORBISIDEC REQUIRED IMPORTED_TARGET vorbisidec)
+pkg_check_modules(ESPEAK_NG REQUIRED IMPORTED_TARGET espeak-ng)
 # The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
 find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATH_SUFFIXES lzma REQUIRED)
 

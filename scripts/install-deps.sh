@@ -29,6 +29,10 @@ packages=(
   postgresql postgresql-15-pgrouting osm2pgrouting
   # Only the routing benchmarks: Boost Graph's Dijkstra is a baseline of the reference search.
   libboost-graph-dev
+  # Sound: Tremor decodes the Ogg sounds, espeak-ng speaks; libvorbisfile (libvorbis-dev) is the Ogg decoder's
+  # reference, sox's soxi checks the WAV files written and draws spectrograms, espeak-ng's command line is the
+  # speech reference, and oggenc (vorbis-tools) makes the test voices' Ogg clips.
+  libvorbisidec-dev libespeak-ng-dev libvorbis-dev sox espeak-ng vorbis-tools
   # The NMEA replay's test data: GPX tracks of computed routes turned into NMEA logs.
   gpsbabel
   # The graphics platform layer: OpenGL ES over EGL with Mesa's drivers (llvmpipe where there is no GPU).

@@ -132,8 +132,18 @@ bool DriveRoute(const PositionArguments& arguments)
                 });
             FollowDrive(drive, progress);
             // The logger writes on the engine thread: it ends there.
-            PositionSession::OnEngine([&] { logger.reset(); });
-            fixes = progress.Fixes();
+            std::string failure;
+            PositionSession::OnEngine(
+                [&]
+                {
+                    failure = logger->Failure();
+                    fixes = logger->WrittenFixes();
+                    logger.reset();
+                });
+            if (!failure.empty())
+                throw std::runtime_error("the NMEA log " + WrittenTrace(arguments.trace).string() + " holds " +
+                                         std::to_string(fixes) + " of " + std::to_string(progress.Fixes()) +
+                                         " fixes: " + failure);
         }
         catch (...)
         {

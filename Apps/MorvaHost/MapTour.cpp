@@ -1,5 +1,6 @@
 #include "MorvaHost/MapTour.h"
 
+#include "MorvaHost/MapLoad.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -44,8 +45,8 @@ template <class T> T Take(Library::CFuture<T> future)
 }
 
 // Runs one query of the tour. A map file the engine cannot read fails the query's future; the failure is printed
-// with the query and the error, and the tour goes on with the next query.
-template <class Query> void Run(const std::string& what, Query query)
+// with the query and the error and counted, and the tour goes on with the next query.
+template <class Query> void Run(size_t& failed, const std::string& what, Query query)
 {
     try
     {
@@ -53,6 +54,7 @@ template <class Query> void Run(const std::string& what, Query query)
     }
     catch (...)
     {
+        ++failed;
         std::printf("query failed: %s: %s\n", what.c_str(), Library::ErrorText(std::current_exception()).c_str());
     }
 }
@@ -84,12 +86,12 @@ std::vector<MapReader::IRoadExtended::Ptr> RoadsIn(const Library::LONGRECT& box)
     return roads;
 }
 
-void PrintRoadsAround(const std::vector<MapReader::IRoadExtended::Ptr>& roads)
+void PrintRoadsAround(const std::vector<MapReader::IRoadExtended::Ptr>& roads, size_t& failed)
 {
     std::set<std::string> names;
     for (const MapReader::IRoadExtended::Ptr& road : roads)
     {
-        Run("the street name of the road from graph node " + std::to_string(road->GetFromPointOffset()),
+        Run(failed, "the street name of the road from graph node " + std::to_string(road->GetFromPointOffset()),
             [&]
             {
                 const MapReader::IName::Ptr name = Take(road->GetName(MapReader::IName::StreetName));
@@ -255,33 +257,33 @@ std::optional<Place> RoadsCentre(const Library::CIso& iso, const Library::LONGRE
 
 // Where the tour looks around: the map's main place. The box of a map whose data reaches far beyond its land (a
 // ferry to another country) may centre on the sea.
-Place MainPlace(const Library::CIso& iso, const Library::LONGRECT& box)
+Place MainPlace(const Library::CIso& iso, const Library::LONGRECT& box, size_t& failed)
 {
     std::optional<Place> place;
-    Run("the city centres of the map", [&] { place = MainCityCentre(iso, box); });
+    Run(failed, "the city centres of the map", [&] { place = MainCityCentre(iso, box); });
     if (!place)
-        Run("the roads of the map", [&] { place = RoadsCentre(iso, box); });
+        Run(failed, "the roads of the map", [&] { place = RoadsCentre(iso, box); });
     if (!place)
         place = Place{box.lLeft + (box.lRight - box.lLeft) / 2, box.lBottom + (box.lTop - box.lBottom) / 2,
                       "the centre of the map's box"};
     return *place;
 }
 
-void TourAround(const Place& place)
+void TourAround(const Place& place, size_t& failed)
 {
     std::printf("touring around %s at %.5f %.5f\n", place.what.c_str(), place.x / 1e5, place.y / 1e5);
     const int32_t x = place.x;
     const int32_t y = place.y;
     std::vector<MapReader::IRoadExtended::Ptr> roads;
-    Run("the roads around the centre",
+    Run(failed, "the roads around the centre",
         [&] {
             roads = RoadsIn(Library::LONGRECT(x - kBoxHalfSide, y + kBoxHalfSide, x + kBoxHalfSide, y - kBoxHalfSide));
         });
-    PrintRoadsAround(roads);
-    Run("the places near the centre", [&] { PrintPlacesAround(x, y, kPlacesHalfSide); });
-    Run("the POIs near the centre", [&] { PrintPoisAround(x, y, kPlacesHalfSide); });
+    PrintRoadsAround(roads, failed);
+    Run(failed, "the places near the centre", [&] { PrintPlacesAround(x, y, kPlacesHalfSide); });
+    Run(failed, "the POIs near the centre", [&] { PrintPoisAround(x, y, kPlacesHalfSide); });
     if (!roads.empty())
-        Run("the routing graph from the centre", [&] { PrintReachableGraph(*roads.front()); });
+        Run(failed, "the routing graph from the centre", [&] { PrintReachableGraph(*roads.front()); });
 }
 }  // namespace
 
@@ -289,17 +291,20 @@ bool TourMaps()
 {
     const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
     manager->Initialize();
-    manager->LoadMaps(manager->GetAvailableOfflineMaps(Root::CFilePath()));
+    LoadAvailableMaps(*manager);
     const bool loaded = !manager->GetLoadedMaps().empty();
     std::printf("maps: %zu loaded\n", manager->GetLoadedMaps().size());
     for (const Library::CIso& iso : manager->GetLoadedMaps())
         PrintHeader(iso, *manager->GetMap(iso));
+    size_t failed = 0;
     if (loaded)
     {
         const Library::CIso first = manager->GetLoadedMaps().front();
-        TourAround(MainPlace(first, manager->GetMap(first)->GetMapRectangle()));
+        TourAround(MainPlace(first, manager->GetMap(first)->GetMapRectangle(), failed), failed);
     }
     manager->Deinitialize();
-    return loaded;
+    if (failed > 0)
+        std::printf("the tour failed: %zu queries failed\n", failed);
+    return loaded && failed == 0;
 }
 }  // namespace MorvaHost

@@ -4,11 +4,11 @@
 
 namespace MorvaHost
 {
+const char* const kReplayUsage = "replay TRACE.nmea [--route \"FROM\" \"TO\"]";
+const char* const kDriveUsage = "drive \"FROM\" \"TO\" TRACE.nmea";
+
 namespace
 {
-constexpr const char* kReplayUsage = "replay TRACE.nmea [--route \"FROM\" \"TO\"]";
-constexpr const char* kDriveUsage = "drive \"FROM\" \"TO\" TRACE.nmea";
-
 bool AllGiven(const std::vector<std::string>& words, size_t from, size_t count)
 {
     return words.size() >= from + count && std::none_of(words.begin() + long(from), words.begin() + long(from + count),

@@ -32,4 +32,8 @@ struct PositionWords
 
 PositionWords ReadReplayWords(const std::vector<std::string>& words);
 PositionWords ReadDriveWords(const std::vector<std::string>& words);
+
+// The commands with their words, as the usage text shows them.
+extern const char* const kReplayUsage;
+extern const char* const kDriveUsage;
 }  // namespace MorvaHost

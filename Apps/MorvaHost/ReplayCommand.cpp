@@ -66,27 +66,40 @@ void PrintFix(size_t number, const PublishedFix& fix, RoadNames& names)
     std::printf("\n");
 }
 
-// Prints the fixes as they are published until the log ends; returns how many were snapped to a road.
-size_t Replay(Position::CPositionDataSourceLog& log, PublishedFixes& published, size_t& printed)
+// What the replay published.
+struct ReplayCount
+{
+    size_t fixes = 0;
+    size_t snapped = 0;   // fixes snapped to a road
+    size_t unplaced = 0;  // epochs of the log that tell no position: no fix
+};
+
+// Prints the fixes as they are published until the log ends.
+ReplayCount Replay(Position::CPositionDataSourceLog& log, PublishedFixes& published)
 {
     RoadNames names;
-    size_t snapped = 0;
+    ReplayCount count;
     auto lastFix = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::time_point> ended;
     for (;;)
     {
         for (const PublishedFix& fix : published.Take())
         {
-            PrintFix(++printed, fix, names);
-            if (fix.bundle.m_snapped.IsValid() && !fix.bundle.m_roadId.IsEmpty())
-                ++snapped;
             lastFix = std::chrono::steady_clock::now();
+            if (!fix.bundle.m_raw.IsValid())
+            {
+                ++count.unplaced;
+                continue;
+            }
+            PrintFix(++count.fixes, fix, names);
+            if (fix.bundle.m_snapped.IsValid() && !fix.bundle.m_roadId.IsEmpty())
+                ++count.snapped;
         }
         const auto now = std::chrono::steady_clock::now();
         if (!ended && log.GetState() == ESimulationState::Finished)
             ended = now;
         if (ended && now - *ended > kLastSnapDeadline)
-            return snapped;
+            return count;
         if (!ended && now - lastFix > kStallDeadline)
             throw std::runtime_error("no fix within " + std::to_string(kStallDeadline.count()) + " s");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -114,8 +127,7 @@ bool ReplayTrace(const PositionArguments& arguments)
             std::printf("route: %.0f m followed\n", route->Length());
         }
         std::printf("replay: %s at its recorded pace\n", file.c_str());
-        size_t printed = 0;
-        size_t snapped = 0;
+        ReplayCount count;
         {
             PublishedFixes published(module, *log);
             PositionSession::OnEngine(
@@ -126,7 +138,7 @@ bool ReplayTrace(const PositionArguments& arguments)
                 });
             try
             {
-                snapped = Replay(*log, published, printed);
+                count = Replay(*log, published);
             }
             catch (...)
             {
@@ -136,11 +148,12 @@ bool ReplayTrace(const PositionArguments& arguments)
             PositionSession::OnEngine([&] { module.SetPositionDataSource(nullptr); });
         }
         log->Close();
-        if (printed == 0)
-            throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(log->DroppedLines()) +
-                                     " lines of it are no NMEA sentence the reader takes");
-        std::printf("replayed: %zu fixes, %zu snapped to a road, %zu lines dropped\n", printed, snapped,
-                    log->DroppedLines());
+        if (count.fixes == 0)
+            throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(count.unplaced) +
+                                     " epochs tell no position and " + std::to_string(log->DroppedLines()) +
+                                     " lines are no NMEA sentence the reader takes");
+        std::printf("replayed: %zu fixes, %zu snapped to a road, %zu epochs without a position, %zu lines dropped\n",
+                    count.fixes, count.snapped, count.unplaced, log->DroppedLines());
         return true;
     }
     catch (...)

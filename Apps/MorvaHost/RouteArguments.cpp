@@ -2,10 +2,10 @@
 
 namespace MorvaHost
 {
+const char* const kRouteUsage = "route \"FROM\" \"TO\" [car|pedestrian] [shortest|fastest] [--svg FILE]";
+
 namespace
 {
-constexpr const char* kUsage = "route \"FROM\" \"TO\" [car|pedestrian] [shortest|fastest] [--svg FILE]";
-
 enum class EOption
 {
     None,
@@ -29,7 +29,7 @@ RouteWords ReadRouteWords(const std::vector<std::string>& words)
     RouteWords read;
     if (words.size() < 2 || words[0].empty() || words[1].empty())
     {
-        read.error = std::string("the route needs its two ends: ") + kUsage;
+        read.error = std::string("the route needs its two ends: ") + kRouteUsage;
         return read;
     }
     read.arguments.from = words[0];
@@ -44,7 +44,7 @@ RouteWords ReadRouteWords(const std::vector<std::string>& words)
             break;
         if (seen[static_cast<int>(option)])
         {
-            read.error = "\"" + word + "\" repeats an option given already: " + kUsage;
+            read.error = "\"" + word + "\" repeats an option given already: " + kRouteUsage;
             return read;
         }
         seen[static_cast<int>(option)] = true;
@@ -54,7 +54,7 @@ RouteWords ReadRouteWords(const std::vector<std::string>& words)
             read.arguments.type = word == "shortest" ? Routing::Shortest : Routing::Fastest;
         else if (read.used + 1 == words.size() || words[read.used + 1].empty())
         {
-            read.error = std::string("--svg needs the file to write: ") + kUsage;
+            read.error = std::string("--svg needs the file to write: ") + kRouteUsage;
             return read;
         }
         else

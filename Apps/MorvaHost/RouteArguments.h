@@ -26,9 +26,12 @@ struct RouteArguments
 struct RouteWords
 {
     RouteArguments arguments;
-    size_t used = 0;     // words taken from the list
+    size_t used = 0;    // words taken from the list
     std::string error;  // empty when the words make a route command
 };
 
 RouteWords ReadRouteWords(const std::vector<std::string>& words);
+
+// The command with its words, as the usage text shows it.
+extern const char* const kRouteUsage;
 }  // namespace MorvaHost

@@ -12,8 +12,6 @@
 
 namespace MorvaHost
 {
-namespace
-{
 using Junction = Routing::CJunctionBaseData;
 
 std::string TypeText(Junction::EJunctionType type)
@@ -41,6 +39,9 @@ std::string TypeText(Junction::EJunctionType type)
     default: return "type " + std::to_string(static_cast<int>(type));
     }
 }
+
+namespace
+{
 
 std::string Street(const Root::CString& name, const Root::CString& number)
 {

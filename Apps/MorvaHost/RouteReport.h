@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"
+
 #include "Library/Source/Geo/LongPosition.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Routing
@@ -12,6 +15,9 @@ class IRoute;
 
 namespace MorvaHost
 {
+// The words the host names a junction's manoeuvre by: "left", "bear right", "roundabout" ...
+std::string TypeText(Routing::CJunctionBaseData::EJunctionType type);
+
 // Prints a computed route: its length and duration, each junction (distance from the start, type and the
 // streets before and after it), the encoded polyline of the whole route and its JSON form. Returns the points of
 // the polyline; none when the route has no valid geometry, which is printed.

@@ -1,14 +1,20 @@
 #include "MorvaHost/SearchCommands.h"
 
+#include "MorvaHost/MapLoad.h"
 #include "MorvaHost/SearchSession.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/Geo/Geometry.h"
+#include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/String/CStringConversion.h"
+#include "Search/Source/Search/Geocoder/CDetailRequest.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/MapSearchResultDetail.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include <charconv>
 #include <chrono>
@@ -23,6 +29,9 @@ namespace MorvaHost
 {
 namespace
 {
+// How far around an unnamed road the nearest named street is looked for, in metres.
+constexpr double kUnnamedReach = 200;
+
 constexpr const char* kKinds[] = {"country",          "postal code",  "city", "street", "address",
                                   "postal address",   "POI group",    "POI category", "POI"};
 // The labels of a map result, most particular first.
@@ -58,6 +67,31 @@ void PrintMapResult(const Search::CMapSearchResult& result)
     std::printf(", matched: %s\n", highlighted.empty() ? "-" : highlighted.c_str());
 }
 
+// What a road without a street name is: a footway or a road, and the nearest named street around the queried
+// position, as far as the reverse geocoder's 200 m reach.
+std::string DescribeUnnamed(Search::CSDKSearch& search, const Search::IReverseSearchResult& road)
+{
+    const MapReader::IRoadExtended::Ptr data = road.GetRoadData();
+    const bool footway = data && data->GetAttribute().GetAttribute(MapReader::Walkway) != 0;
+    std::string text = footway ? "an unnamed footway" : "an unnamed road";
+    Search::ISDKReverseGeocoder::SelectionsQuery query;
+    query.m_radius = kUnnamedReach;
+    query.m_nMaxResults = 255;
+    for (const Search::IReverseSearchResult::Handle& other :
+         Take(search.GetReverseGeocoder()->GetSelectionsAsync(road.GetReferencedPosition(), query)))
+    {
+        const Search::IReverseSearchDetail::Ptr detail = other ? Take(other->GetDescription()) : nullptr;
+        const Root::CString street = detail ? detail->GetName(Search::Street) : Root::CString();
+        if (!street.IsEmpty())
+        {
+            char distance[32];
+            std::snprintf(distance, sizeof distance, "%.0f m", other->GetDistance());
+            return text + "; the nearest named street is " + street.GetBuffer() + ", " + distance + " away";
+        }
+    }
+    return text + "; no named street within 200 m";
+}
+
 std::optional<double> ParseDegrees(const std::string& text)
 {
     double value = 0.0;
@@ -82,12 +116,23 @@ std::string ResultLabel(const Search::CSearchResult& result)
     return label;
 }
 
+Library::LONGPOSITION ResultPosition(Search::CSDKSearch& search, const Search::CSearchResult& result,
+                                     const Library::LONGPOSITION& centre)
+{
+    const auto* map = dynamic_cast<const Search::CMapSearchResult*>(&result);
+    if (!map)
+        return result.m_position;
+    const Search::CGeocoderDetailResult detail =
+        Take(search.GetGeocoder()->GetDetail(Search::CDetailRequest(map->m_id, centre)));
+    return detail.m_detail ? detail.m_detail->getPosition() : Library::LONGPOSITION::Invalid;
+}
+
 bool SearchText(const std::string& text)
 {
     SearchSession session;
     if (!session.HasMaps())
     {
-        std::printf("search: no map is loaded\n");
+        std::printf("search: %s\n", NoMapLoaded().c_str());
         return false;
     }
     const Library::LONGPOSITION centre = session.Centre();
@@ -98,9 +143,12 @@ bool SearchText(const std::string& text)
         std::printf("search \"%s\": %zu results\n", text.c_str(), found.m_results.size());
         for (const std::shared_ptr<Search::CSearchResult>& result : found.m_results)
         {
-            const Library::LONGPOSITION at = result->m_position;
-            std::printf("%.5f %.5f, %.0f m from the map centre, rank %.3f\n", at.lY / 1e5, at.lX / 1e5,
-                        at.IsValid() ? Library::Geometry::HaversineDistance(centre, at) : 0.0, result->m_rank);
+            const Library::LONGPOSITION at = ResultPosition(session.Module(), *result, centre);
+            if (at.IsValid())
+                std::printf("%.5f %.5f, %.0f m from the map centre, rank %.3f\n", at.lY / 1e5, at.lX / 1e5,
+                            Library::Geometry::HaversineDistance(centre, at), result->m_rank);
+            else
+                std::printf("no position, rank %.3f\n", result->m_rank);
             if (const auto* map = dynamic_cast<const Search::CMapSearchResult*>(result.get()))
                 PrintMapResult(*map);
             else
@@ -128,7 +176,7 @@ bool ReverseGeocode(const std::string& latitude, const std::string& longitude)
     SearchSession session;
     if (!session.HasMaps())
     {
-        std::printf("reverse: no map is loaded\n");
+        std::printf("reverse: %s\n", NoMapLoaded().c_str());
         return false;
     }
     const Library::LONGPOSITION position(static_cast<int32_t>(std::lround(*lon * 1e5)),
@@ -148,6 +196,8 @@ bool ReverseGeocode(const std::string& latitude, const std::string& longitude)
                     road->GetDistance());
         std::printf("  main text: %s\n  location text: %s\n", detail->GetMainText().GetBuffer(),
                     detail->GetLocationText().GetBuffer());
+        if (detail->GetName(Search::Street).IsEmpty())
+            std::printf("  %s\n", DescribeUnnamed(session.Module(), *road).c_str());
         return true;
     }
     catch (...)

@@ -1,8 +1,9 @@
 #include "MorvaHost/SearchSession.h"
 
+#include "MorvaHost/MapLoad.h"
+
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "Root/Source/String/CFilePath.h"
 
 namespace MorvaHost
 {
@@ -10,7 +11,7 @@ SearchSession::SearchSession() : m_manager(MapReader::IMapManager::SharedInstanc
 {
     Library::CThreadPoolManager::Initialize();
     m_manager->Initialize();
-    m_manager->LoadMaps(m_manager->GetAvailableOfflineMaps(Root::CFilePath()));
+    LoadAvailableMaps(*m_manager);
     m_search.emplace(*m_manager);
     m_search->Initialize();
 }

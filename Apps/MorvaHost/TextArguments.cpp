@@ -4,10 +4,11 @@
 
 namespace MorvaHost
 {
+const char* const kTextUsage =
+    "text \"TEXT\" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]";
+
 namespace
 {
-constexpr const char* kUsage =
-    "text \"TEXT\" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]";
 
 // A number that is the whole word, within bounds.
 bool ReadNumber(const std::string& word, double low, double high, double& value)
@@ -23,7 +24,7 @@ TextWords ReadTextWords(const std::vector<std::string>& words)
     TextWords read;
     if (words.size() < 2 || words[0].empty() || words[1].empty())
     {
-        read.error = std::string("the text command needs a text and the picture to write: ") + kUsage;
+        read.error = std::string("the text command needs a text and the picture to write: ") + kTextUsage;
         return read;
     }
     read.arguments.text = words[0];
@@ -44,13 +45,13 @@ TextWords ReadTextWords(const std::vector<std::string>& words)
             read.arguments.maxWidth = static_cast<int>(number);
         else
         {
-            read.error = "cannot read " + option + " " + value + ": " + kUsage;
+            read.error = "cannot read " + option + " " + value + ": " + kTextUsage;
             return read;
         }
         read.used += 2;
     }
     if (read.used < words.size() && words[read.used].rfind("--", 0) == 0)
-        read.error = words[read.used] + " needs a value: " + kUsage;
+        read.error = words[read.used] + " needs a value: " + kTextUsage;
     return read;
 }
 }  // namespace MorvaHost

@@ -30,4 +30,5 @@ struct TextWords
 };
 
 TextWords ReadTextWords(const std::vector<std::string>& words);
+extern const char* const kTextUsage;
 }  // namespace MorvaHost

@@ -9,18 +9,27 @@
 //   MorvaHost skins [--set NAME] [resources-folder [data-folder]]
 //   MorvaHost text "TEXT" OUT.png [--font NAME] [--size POINTS] [--outline WIDTH] [--width PIXELS]
 //            [resources-folder [data-folder]]
+//   MorvaHost voices [--lang LANGUAGE] [resources-folder [data-folder]]
+//   MorvaHost say "TEXT" [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
+//   MorvaHost phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
 //   MorvaHost gl-info [resources-folder [data-folder]]
 //   MorvaHost texture FILE OUT.png [resources-folder [data-folder]]
+//   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
 // through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h), draws a text (TextCommand.h),
-// reports the OpenGL ES renderer or draws a texture with it (GLCommands.h).
-// Defaults: ./resources, and the build's data folder, whose maps storage folder "maps" holds the map the build made
+// lists, speaks and plays voices (AudioCommands.h), or reports the OpenGL ES renderer and draws a texture with it
+// (GLCommands.h).
+// Words it does not take print the usage text and exit 2.
+// Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
+// (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
 // from the Monaco extract. The maps of the data folder's "maps" are loaded.
 
+#include "AudioCommands.h"
 #include "DriveCommand.h"
 #include "GLCommands.h"
+#include "HostCommandLine.h"
 #include "MapTour.h"
 #include "PositionArguments.h"
 #include "ReplayCommand.h"
@@ -31,19 +40,24 @@
 #include "TextArguments.h"
 #include "TextCommand.h"
 
+#include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Device/CLowDevice.h"
 #include "PAL/Filesystem/CLowIO.h"
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/System/CLowSystem.h"
 #include "PAL/System/CLowTime.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/FileSystem/Filesystem.h"
+#include "Root/Source/Log/CLogManager.h"
+#include "Root/Source/String/CFilePath.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -58,13 +72,25 @@ void PrintTime()
                 minute, second, CLowTime::TimeGetTimeZone());
 }
 
-void SetUpFiles(int argc, char** argv)
+// The program's own folder, where the build puts its resources.
+std::filesystem::path ProgramFolder()
 {
-    const std::filesystem::path resources = std::filesystem::absolute(argc > 1 ? argv[1] : "resources");
-    const std::filesystem::path data = std::filesystem::absolute(argc > 2 ? argv[2] : MORVA_DEFAULT_DATA);
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : program.parent_path();
+}
+
+// The file roots, then the engine's settings store and logging over the resources folder.
+void SetUpFiles(const MorvaHost::HostCommandLine& line)
+{
+    const std::filesystem::path resources =
+        std::filesystem::absolute(line.resources ? *line.resources : (ProgramFolder() / "resources").string());
+    const std::filesystem::path data = std::filesystem::absolute(line.data ? *line.data : MORVA_DEFAULT_DATA);
     CMorvaWritable::setupMorvaPaths({.bundle = resources.string(), .writable = data.string(), .override = ""});
     CLowIO::LowFileInitialize(resources.c_str(), "");
     Library::Filesystem::FileInitialize(resources.c_str(), resources.c_str());
+    Root::CSingleton<Root::CLogManager>::ref().Initialize(Root::CFilePath(resources.c_str()));
+    Root::CSingleton<Library::CSettings>::ref().Initialize(Root::CFilePath(""));
     std::printf("files: resources %s, data %s, %u MB free\n", resources.c_str(), data.c_str(),
                 CLowIO::LowFileGetFreeDiskSpace(nullptr));
 }
@@ -93,94 +119,48 @@ void PrintDevice()
     std::printf("features: %s\n", features.c_str());
 }
 
-// The words of a command, or none; the folders follow them.
-struct Command
+bool RunCommand(const MorvaHost::HostCommandLine& line)
 {
-    std::string name;
-    std::vector<std::string> arguments;
-    std::string error;  // a command given with words it cannot take
-};
-
-Command ReadCommand(int& argc, char**& argv)
-{
-    const std::string first = argc > 1 ? argv[1] : "";
-    const std::vector<std::string> words(argv + std::min(argc, 2), argv + argc);
-    size_t count = first == "search" ? 1 : first == "reverse" || first == "texture" ? 2 : 0;
-    Command command{first, {}, {}};
-    if (first == "route")
-    {
-        const MorvaHost::RouteWords route = MorvaHost::ReadRouteWords(words);
-        command.error = route.error;
-        count = route.used;
-    }
-    else if (first == "text")
-    {
-        const MorvaHost::TextWords text = MorvaHost::ReadTextWords(words);
-        command.error = text.error;
-        count = text.used;
-    }
-    else if (first == "gl-info")
-    {
-        count = 0;
-    }
-    else if (first == "texture" && words.size() < count)
-    {
-        command.error = "texture needs a file and the picture to write: texture FILE OUT.png";
-    }
-    else if (first == "skins")
-    {
-        count = words.size() >= 2 && words[0] == "--set" ? 2 : 0;
-        if (!words.empty() && words[0] == "--set" && count == 0)
-            command.error = "--set needs the name of a skin: skins [--set NAME]";
-    }
-    else if (first == "replay" || first == "drive")
-    {
-        const MorvaHost::PositionWords position =
-            first == "replay" ? MorvaHost::ReadReplayWords(words) : MorvaHost::ReadDriveWords(words);
-        command.error = position.error;
-        count = position.used;
-    }
-    else if (count == 0 || words.size() < count)
-        return {};
-    if (!command.error.empty())
-        return command;
-    command.arguments.assign(words.begin(), words.begin() + long(count));
-    // The folders take the places of the command's words.
-    argc -= 1 + int(count);
-    argv += 1 + int(count);
-    return command;
-}
-
-bool RunCommand(const Command& command)
-{
-    if (command.name == "search")
-        return MorvaHost::SearchText(command.arguments[0]);
-    if (command.name == "reverse")
-        return MorvaHost::ReverseGeocode(command.arguments[0], command.arguments[1]);
-    if (command.name == "route")
-        return MorvaHost::ComputeRoute(MorvaHost::ReadRouteWords(command.arguments).arguments);
-    if (command.name == "drive")
-        return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(command.arguments).arguments);
-    if (command.name == "replay")
-        return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(command.arguments).arguments);
-    if (command.name == "skins")
-        return MorvaHost::ListSkins(command.arguments.empty() ? "default" : command.arguments[1]);
-    if (command.name == "text")
-        return MorvaHost::DrawText(MorvaHost::ReadTextWords(command.arguments).arguments);
-    if (command.name == "gl-info")
+    const std::vector<std::string>& words = line.arguments;
+    if (line.command == "search")
+        return MorvaHost::SearchText(words[0]);
+    if (line.command == "reverse")
+        return MorvaHost::ReverseGeocode(words[0], words[1]);
+    if (line.command == "route")
+        return MorvaHost::ComputeRoute(MorvaHost::ReadRouteWords(words).arguments);
+    if (line.command == "drive")
+        return MorvaHost::DriveRoute(MorvaHost::ReadDriveWords(words).arguments);
+    if (line.command == "replay")
+        return MorvaHost::ReplayTrace(MorvaHost::ReadReplayWords(words).arguments);
+    if (line.command == "skins")
+        return MorvaHost::ListSkins(words.empty() ? "default" : words[1]);
+    if (line.command == "text")
+        return MorvaHost::DrawText(MorvaHost::ReadTextWords(words).arguments);
+    if (line.command == "voices")
+        return MorvaHost::ListVoices(MorvaHost::ReadAudioWords(words, 0));
+    if (line.command == "say")
+        return MorvaHost::SayText(MorvaHost::ReadAudioWords(words, 1));
+    if (line.command == "phrases")
+        return MorvaHost::SayPhrases(MorvaHost::ReadAudioWords(words, 2));
+    if (line.command == "gl-info")
         return MorvaHost::PrintGLInfo();
-    if (command.name == "texture")
-        return MorvaHost::DrawTexture(command.arguments[0], command.arguments[1]);
+    if (line.command == "texture")
+        return MorvaHost::DrawTexture(words[0], words[1]);
     return MorvaHost::TourMaps();
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const Command command = ReadCommand(argc, argv);
-    if (!command.error.empty())
+    const MorvaHost::HostCommandLine line = MorvaHost::ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+    if (line.help)
     {
-        std::printf("%s\n", command.error.c_str());
+        std::printf("%s", MorvaHost::HostUsage().c_str());
+        return 0;
+    }
+    if (!line.error.empty())
+    {
+        std::printf("%s\n\n%s", line.error.c_str(), MorvaHost::HostUsage().c_str());
         return 2;
     }
     CLowTime::TimeInitialize();
@@ -189,20 +169,21 @@ int main(int argc, char** argv)
     std::printf("system: %s, version %s, application %s\n", CLowSystem::SysGetPlatformName(),
                 CLowSystem::SysGetPlatformOSVersion(), CLowSystem::SysGetApplicationId().c_str());
     PrintTime();
-    SetUpFiles(argc, argv);
+    SetUpFiles(line);
     CLowDevice::DeviceLoad(nullptr, nullptr);
     PrintDevice();
-    bool maps = false;
+    bool succeeded = false;
     try
     {
-        maps = RunCommand(command);
+        succeeded = RunCommand(line);
     }
     catch (...)
     {
         std::printf("the map tour failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
     }
     CLowDevice::DeviceUnload();
+    Root::CSingleton<Library::CSettings>::ref().Deinitialize();
     CLowIO::LowFileDeinitialize();
     CLowTime::TimeDeinitialize();
-    return maps ? 0 : 1;
+    return succeeded ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "Renderer/Headers/Renderer/Resources/ResourceManager.h"
 
 #include "Library/Source/Threading/LFThreadPool.h"
+#include "PAL/System/CLowThread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,8 +52,10 @@ std::vector<int> Lookups()
     return keys;
 }
 
+// On the engine thread, as the managers of the global manager are: time stamps are frame numbers.
 void BM_ResourceManagerLookup(benchmark::State& state)
 {
+    CLowThread::ThreadSetAsMain();
     CBlobManager manager(1031, 64);
     for (int key = 0; key < kKeys; ++key)
         manager.Add(new CBlobLoader(key), true, true);
@@ -63,6 +66,7 @@ void BM_ResourceManagerLookup(benchmark::State& state)
         const Library::ResPtr<CBlob> handle = manager.Find(keys[next++ & (keys.size() - 1)]);
         benchmark::DoNotOptimize(handle.Get()->m_nValue);
     }
+    CLowThread::ReleaseMainThread();
 }
 BENCHMARK(BM_ResourceManagerLookup);
 

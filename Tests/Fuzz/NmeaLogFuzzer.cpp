@@ -1,7 +1,8 @@
 // Feeds arbitrary text to the NMEA log replay as a recorded log: every epoch must be read to the end without
-// crashing or looping, each read moving on, and the fixes it gives are finite.
+// crashing or looping, each read moving on, the fixes it gives are finite and their times lie within a day.
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (epochs > log.LineCount())
             std::abort();  // an epoch reads at least one line
         const Position::NmeaEpoch epoch = log.ReadEpoch(multiplier);
+        if (epoch.m_timeOfDay && (epoch.m_timeOfDay->count() < 0 || *epoch.m_timeOfDay > std::chrono::hours(24)))
+            std::abort();
         const Position::CLocation& fix = epoch.m_location;
         if (fix.IsValid() && !(std::isfinite(fix.m_position.lX) && std::isfinite(fix.m_position.lY) &&
                                std::isfinite(fix.m_speed.value()) && std::isfinite(fix.m_accuracy.value())))

@@ -129,6 +129,20 @@ double HemisphereSign(const Fields& fields, size_t index, std::string_view posit
     return hemisphere.empty() || hemisphere == positive ? 1.0 : -1.0;
 }
 
+// Writes the coordinates a sentence carries from latitudeField on (latitude, N/S, longitude, E/W); true when it
+// carries both and they lie on the earth.
+bool PlaceOnEarth(const Fields& fields, size_t latitudeField, const std::optional<double>& latitude,
+                  const std::optional<double>& longitude, CGpsDataEntry& entry)
+{
+    // The hemisphere applies to a coordinate of this sentence only, never to one kept from an earlier fix.
+    if (latitude)
+        entry.m_dLatitude = *latitude * kPositionScale * HemisphereSign(fields, latitudeField + 1, "N");
+    if (longitude)
+        entry.m_dLongitude = *longitude * kPositionScale * HemisphereSign(fields, latitudeField + 3, "E");
+    return latitude && longitude && std::abs(entry.m_dLatitude) <= 90.0 * kPositionScale &&
+           std::abs(entry.m_dLongitude) <= 180.0 * kPositionScale;
+}
+
 // Fields: 1 time hhmmss.sss (UTC), 2 status, 3 latitude, 4 N/S, 5 longitude, 6 E/W, 7 speed in knots,
 // 8 course in degrees, 9 date ddmmyy. A sentence cut short before the date is refused whole.
 bool ReadRmc(const Fields& fields, CGpsDataEntry& entry)
@@ -144,14 +158,8 @@ bool ReadRmc(const Fields& fields, CGpsDataEntry& entry)
         return false;
 
     entry.m_dwTick = CLowTime::TimeGetTickApp();
-    // The hemisphere applies to a coordinate of this sentence only, never to one kept from an earlier fix.
-    if (latitude)
-        entry.m_dLatitude = *latitude * kPositionScale * HemisphereSign(fields, 4, "N");
-    if (longitude)
-        entry.m_dLongitude = *longitude * kPositionScale * HemisphereSign(fields, 6, "E");
-    entry.m_bPositionValid = Field(fields, 2) == "A" && latitude && longitude &&
-                             std::abs(entry.m_dLatitude) <= 90.0 * kPositionScale &&
-                             std::abs(entry.m_dLongitude) <= 180.0 * kPositionScale;
+    const bool placed = PlaceOnEarth(fields, 3, latitude, longitude, entry);
+    entry.m_bPositionValid = Field(fields, 2) == "A" && placed;
     if (speed)
         entry.m_dSpeed = *speed * kKnotsToKmh;
     if (course)
@@ -168,21 +176,25 @@ bool ReadRmc(const Fields& fields, CGpsDataEntry& entry)
     return true;
 }
 
-// Fields: 6 fix quality, 8 horizontal dilution of precision, 9 altitude in metres. A sentence cut short
-// before the altitude is refused whole.
+// Fields: 2 latitude, 3 N/S, 4 longitude, 5 E/W, 6 fix quality (0 for none), 8 horizontal dilution of precision,
+// 9 altitude in metres. A sentence cut short before the altitude is refused whole.
 bool ReadGga(const Fields& fields, CGpsDataEntry& entry)
 {
     constexpr size_t kAltitudeField = 9;
     if (fields.size() <= kAltitudeField)
         return false;
-    // The fix quality is not used, but like every number field it must hold a number.
+    std::optional<double> latitude, longitude;
     std::optional<int> quality;
     std::optional<double> dilution;
     std::optional<float> altitude;
-    if (!ReadField(Field(fields, 6), quality) || !ReadField(Field(fields, 8), dilution) ||
+    if (!ReadCoordinate(Field(fields, 2), latitude) || !ReadCoordinate(Field(fields, 4), longitude) ||
+        !ReadField(Field(fields, 6), quality) || !ReadField(Field(fields, 8), dilution) ||
         !ReadField(Field(fields, 9), altitude))
         return false;
 
+    // A receiver that logs fix data alone still tells where it is.
+    const bool placed = PlaceOnEarth(fields, 2, latitude, longitude, entry);
+    entry.m_bPositionValid = quality.value_or(0) > 0 && placed;
     if (dilution)
         entry.m_dAccuracy = *dilution * kDilutionToMetres;
     if (altitude)
@@ -205,6 +217,11 @@ bool ReadSentence(const std::string& text, std::string_view type, CGpsDataEntry&
     return true;
 }
 }  // namespace
+
+bool NmeaParser::StartsFixSentence(std::string_view text)
+{
+    return FindSentenceStart(text.substr(0, 7), "RMC") == 0 || FindSentenceStart(text.substr(0, 7), "GGA") == 0;
+}
 
 bool NmeaParser::ParseData(const std::string& text, CGpsDataEntry& entry)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct CGpsDataEntry;
 
@@ -17,6 +18,9 @@ class NmeaParser
 public:
     NmeaParser() = delete;
 
+    // Whether the text starts with the address of an RMC or GGA sentence, from any talker.
+    static bool StartsFixSentence(std::string_view text);
+
     // Both readings always run; true when either accepted its sentence.
     static bool ParseData(const std::string& text, CGpsDataEntry& entry);
 
@@ -24,8 +28,9 @@ public:
     // entry's tick. False without a sentence whose checksum holds, when the sentence ends before the date, or
     // when a number field holds no number (or one too large for its type).
     static bool _GetRMCData(const std::string& text, CGpsDataEntry& entry);
-    // Accuracy (from the horizontal dilution of precision) and altitude of the first GGA sentence; false as
-    // for the RMC reading, and when the sentence ends before the altitude.
+    // Position (valid when the fix quality is above 0), accuracy (from the horizontal dilution of precision) and
+    // altitude of the first GGA sentence; false as for the RMC reading, and when the sentence ends before the
+    // altitude.
     static bool _GetGGAData(const std::string& text, CGpsDataEntry& entry);
 
     // Exclusive-or of the characters after '$' up to the first '*' or the end, each as a signed 8-bit value;

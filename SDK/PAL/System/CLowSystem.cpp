@@ -12,8 +12,9 @@ sigslot::signal<bool> CLowSystem::ms_backgroundStateChanged;
 
 namespace
 {
-// Engine modules branch on this identifier; they are written for 7.
-constexpr int kPlatformIdentifier = 7;
+// The system this layer runs on: Linux, 4 in the table of names below. The compatibility table is skipped on it as
+// on iOS (7); online clients send its name.
+constexpr int kPlatformIdentifier = 4;
 constexpr const char* kPlatformNames[] = {"unknow",  "win32", "wince", "pocketpc", "linux",      "android",
                                           "symbian", "ios",   "bada",  "winphone", "blackberry", "QNX"};
 

@@ -2,6 +2,9 @@
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
+#include "Support/Patterns/Patterns.h"
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
@@ -15,7 +18,8 @@ namespace AppsTest
 // empty when the build made none.
 inline std::filesystem::path CopyDefaultMap(const MorvaTest::TempFolder& data)
 {
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
     {
         if (entry.is_directory() && entry.path().filename().string().starts_with("mco.osm."))
         {
@@ -34,13 +38,16 @@ struct HostRun
     std::string output;
 };
 
-// The host with the command's words on the data folder, stdout and stderr together; killed after five minutes.
-inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {})
+// The host with the command's words on the resources the build installs beside it and the data folder, stdout and
+// stderr together; killed after five minutes. The shell runs first, before the host, what the test gives it
+// (limits the host inherits).
+inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std::string>& words = {},
+                       const std::string& shellFirst = {})
 {
-    std::string command = "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
+    std::string command = shellFirst + "timeout 300 '" + MorvaTest::HostProgram().string() + "'";
     for (const std::string& word : words)
         command += " '" + word + "'";
-    command += " '" + data.Path("resources") + "' '" + data.Path() + "' 2>&1";
+    command += " '" + MorvaTest::HostResources().string() + "' '" + data.Path() + "' 2>&1";
     HostRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -50,5 +57,12 @@ inline HostRun RunHost(const MorvaTest::TempFolder& data, const std::vector<std:
         run.output.append(buffer.data(), read);
     run.status = pclose(pipe);
     return run;
+}
+
+// No line the engine logged at level Error, nor the speed-camera database's note on a map folder without one.
+inline void ExpectNoErrorLine(const HostRun& run)
+{
+    EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, R"((^|\n)E [0-9]{2}/[0-9]{2}/[0-9]{2} )")) << run.output;
+    EXPECT_EQ(run.output.find("Unable to open speedcams db file"), std::string::npos) << run.output;
 }
 }  // namespace AppsTest

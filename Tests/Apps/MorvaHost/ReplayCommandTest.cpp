@@ -4,6 +4,8 @@
 #include "Apps/MorvaHost/HostRefusals.h"
 #include "Apps/MorvaHost/HostRun.h"
 
+#include "Position/Source/Logger/NmeaSentences.h"
+
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
@@ -13,7 +15,10 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +68,76 @@ std::vector<PrintedFix> FixesIn(const std::string& output)
     return fixes;
 }
 
+std::vector<std::string> FieldsOf(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::stringstream stream(line.substr(0, line.find('*')));
+    for (std::string field; std::getline(stream, field, ',');)
+        fields.push_back(field);
+    return fields;
+}
+
+// Fields joined into a sentence with its checksum.
+std::string SentenceOf(const std::vector<std::string>& fields)
+{
+    std::string sentence;
+    for (const std::string& field : fields)
+        sentence += (sentence.empty() ? "" : ",") + field;
+    sentence += "*";
+    Position::NmeaSentences::AddNmeaChecksum(sentence);
+    return sentence;
+}
+
+std::string Midway(const std::string& a, const std::string& b, int width)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%0*.5f", width, (std::stod(a) + std::stod(b)) / 2.0);
+    return text;
+}
+
+// The drive's log as a receiver of several satellite systems writes it: GN talkers, sentences without a time, then
+// a first second without a fix and a line cut off after it, then a fix every half second (those between the
+// drive's fixes lie midway, their GGA time written to one decimal). Counts the epochs with a position.
+std::string ReceiverLog(const std::string& driveLog, size_t& positioned)
+{
+    std::vector<std::vector<std::string>> gga, rmc;
+    std::stringstream lines(driveLog);
+    for (std::string line; std::getline(lines, line);)
+        (line.rfind("$GPGGA", 0) == 0 ? gga : rmc).push_back(FieldsOf(line));
+    std::string log = SentenceOf({"$GNRMC", "", "V", "", "", "", "", "", "", "", "", "", "N"}) +
+                      SentenceOf({"$GNGGA", "", "", "", "", "", "0", "00", "99.99", "", "", "", "", "", ""});
+    positioned = 0;
+    for (size_t i = 0; i < gga.size() && i < rmc.size(); ++i)
+    {
+        std::vector<std::string> fixData = gga[i], minimum = rmc[i];
+        fixData[0] = "$GNGGA";
+        minimum[0] = "$GNRMC";
+        if (i == 0)
+        {
+            log += SentenceOf({"$GNRMC", minimum[1], "V", "", "", "", "", "", "", minimum[9], "", "", "N"});
+            log += SentenceOf({"$GNGGA", fixData[1], "", "", "", "", "0", "00", "99.99", "", "", "", "", "", ""});
+        }
+        else
+        {
+            log += SentenceOf(fixData) + SentenceOf(minimum);
+            ++positioned;
+        }
+        if (i == 0)
+            log += "$GNRMC," + minimum[1] + ",A,4344.0\r\n";
+        if (i + 1 < gga.size() && i + 1 < rmc.size())
+        {
+            const std::string half = minimum[1].substr(0, 6);
+            fixData[1] = half + ".5";
+            minimum[1] = half + ".50";
+            fixData[2] = minimum[3] = Midway(gga[i][2], gga[i + 1][2], 10);
+            fixData[4] = minimum[5] = Midway(gga[i][4], gga[i + 1][4], 11);
+            log += SentenceOf(fixData) + SentenceOf(minimum);
+            ++positioned;
+        }
+    }
+    return log;
+}
+
 double MetresBetween(double lat1, double lon1, double lat2, double lon2)
 {
     const double y = (lat2 - lat1) * 111195.0;
@@ -77,18 +152,23 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea"});
     ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
+    AppsTest::ExpectNoErrorLine(drive);
     EXPECT_NE(drive.output.find("\ndriving: 50%\n"), std::string::npos) << drive.output;
     EXPECT_NE(drive.output.find("\ndriving: 100%\n"), std::string::npos) << drive.output;
     std::ifstream trace(data.Path("drive.nmea"));
     std::string first;
     ASSERT_TRUE(std::getline(trace, first)) << drive.output;
-    EXPECT_EQ(first.rfind("$GP", 0), 0u) << first;
+    // Latitude ddmm.mmmmm, longitude dddmm.mmmmm, leading zeros and all: other NMEA readers need them.
+    EXPECT_TRUE(MorvaTest::ContainsMatch(first, R"(^\$GPGGA,[0-9]{6}\.00,[0-9]{4}\.[0-9]{5},N,[0-9]{5}\.[0-9]{5},E,)"))
+        << first;
 
     const AppsTest::HostRun replay = AppsTest::RunHost(data, {"replay", "drive.nmea", "--route", kFrom, kTo});
     ASSERT_TRUE(WIFEXITED(replay.status)) << replay.output;
     ASSERT_EQ(WEXITSTATUS(replay.status), 0) << replay.output;
-    EXPECT_TRUE(MorvaTest::ContainsMatch(replay.output,
-                                         R"(\nreplayed: [0-9]+ fixes, [0-9]+ snapped to a road, 0 lines dropped\n)"))
+    AppsTest::ExpectNoErrorLine(replay);
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        replay.output,
+        R"(\nreplayed: [0-9]+ fixes, [0-9]+ snapped to a road, 0 epochs without a position, 0 lines dropped\n)"))
         << replay.output;
     const std::vector<PrintedFix> fixes = FixesIn(replay.output);
     ASSERT_GE(fixes.size(), 10u) << replay.output;
@@ -120,6 +200,29 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
         MorvaTest::MatchesIn(replay.output, R"(\nroute: ([0-9]+) m followed\n)");
     ASSERT_FALSE(length.empty()) << replay.output;
     EXPECT_GT(furthest, 0.8 * std::stod(length[0][1])) << replay.output;
+    // The last fix is the route's end, on the route where it ends.
+    EXPECT_TRUE(fixes.back().onRoute) << replay.output;
+    EXPECT_NEAR(fixes.back().metres, std::stod(length[0][1]), 10.0) << replay.output;
+
+    // The fixes of the receiver's log are replayed twice a second; the second without a fix is no fix (before the
+    // first fix the module has no position to carry on in its place).
+    std::ifstream driven(data.Path("drive.nmea"));
+    size_t positioned = 0;
+    std::ofstream(data.Path("receiver.nmea"))
+        << ReceiverLog(std::string(std::istreambuf_iterator<char>(driven), {}), positioned);
+    const AppsTest::HostRun receiver = AppsTest::RunHost(data, {"replay", "receiver.nmea"});
+    ASSERT_TRUE(WIFEXITED(receiver.status)) << receiver.output;
+    ASSERT_EQ(WEXITSTATUS(receiver.status), 0) << receiver.output;
+    const std::vector<MorvaTest::MatchGroups> summary = MorvaTest::MatchesIn(
+        receiver.output,
+        R"(\nreplayed: ([0-9]+) fixes, [0-9]+ snapped to a road, 1 epochs without a position, 1 lines dropped\n)");
+    ASSERT_EQ(summary.size(), 1u) << receiver.output;
+    EXPECT_GE(std::stoul(summary[0][1]) * 10, positioned * 9) << receiver.output;
+    const std::vector<PrintedFix> receivedFixes = FixesIn(receiver.output);
+    EXPECT_GE(receivedFixes.size(), 10u) << receiver.output;
+    for (const PrintedFix& fix : receivedFixes)
+        EXPECT_LT(MetresBetween(fix.rawLat, fix.rawLon, fixes.front().rawLat, fixes.front().rawLon), 3000.0)
+            << receiver.output;
 }
 
 TEST(ReplayCommandTest, RefusesLogsThatAreMissingOrHoldNoFix)
@@ -130,8 +233,24 @@ TEST(ReplayCommandTest, RefusesLogsThatAreMissingOrHoldNoFix)
     AppsTest::ExpectRefusals(
         data, {
                   {{"replay", "missing.nmea"}, 1, "no NMEA log missing.nmea in the data or resources folder"},
-                  {{"replay", "noise.nmea"}, 1, "noise.nmea holds no fix: 2 lines"},
+                  {{"replay", "noise.nmea"}, 1, "noise.nmea holds no fix: 0 epochs tell no position and 2 lines"},
                   {{"drive", kFrom, kTo, "../outside.nmea"}, 1, "would lie outside the data folder"},
               });
+}
+// A file that may not grow beyond 1 KiB takes a few of the drive's fixes and then refuses the rest, as a full disk
+// does (the signal such a write raises is ignored, as the host's parent left it).
+TEST(ReplayCommandTest, ADriveWhoseLogCannotBeWrittenFails)
+{
+    const MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty());
+    const AppsTest::HostRun drive =
+        AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea"}, "trap '' XFSZ; ulimit -f 1; ");
+    ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
+    EXPECT_EQ(WEXITSTATUS(drive.status), 1) << drive.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(
+        drive.output,
+        R"(\ndrive failed: [^\n]*the NMEA log [^\n]*drive\.nmea holds [0-9] of [0-9]+ fixes: a write to the log failed\n)"))
+        << drive.output;
+    EXPECT_EQ(drive.output.find("\ntrace: "), std::string::npos) << drive.output;
 }
 }  // namespace

@@ -21,7 +21,7 @@ class SkinsAndTextCommandTest : public testing::Test
 protected:
     SkinsAndTextCommandTest()
     {
-        std::filesystem::copy(MorvaTest::HostProgram().parent_path() / "resources", m_data.Path("resources"),
+        std::filesystem::copy(MorvaTest::HostResources(), m_data.Path("resources"),
                               std::filesystem::copy_options::recursive);
     }
 

@@ -42,8 +42,8 @@ void Spoil(const fs::path& file, ESpoil spoil)
 }
 
 // A map file spoilt as a broken download or a bad disk leaves it: the engine fails the queries that read it, and
-// the host names each failed query with the error's type and goes on to the next; it never aborts.
-TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
+// the host names each failed query with the error's type and goes on to the next; it never aborts, and exits 1.
+TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsWithAFailure)
 {
     const struct
     {
@@ -54,17 +54,22 @@ TEST(SpoiltMapTest, TheHostNamesEachFailedQueryAndExitsNormally)
     } cases[] = {
         {".nam",
          ESpoil::CutInHalf,
-         0,
+         1,
          {"maps: 1 loaded", "query failed: the city centres of the map: MapReader::map_error<",
           "touring around the centre of the roads", "query failed: the street name of the road from graph node "}},
         {".g0",
          ESpoil::CutInHalf,
-         0,
-         {"touring around Monaco", "query failed: the roads around the centre: MapReader::RoadReader::no_data_file"}},
-        {".cof", ESpoil::CutInHalf, 0, {"query failed: the roads around the centre: MapReader::map_error<"}},
+         1,
+         {"map mco: the level-0 graph file (.g0) has a header ", "touring around Monaco",
+          "query failed: the roads around the centre: MapReader::map_error<MapReader::NoFileHandleCause>: mco: the "
+          "level-0 graph file (.g0) has a header "}},
+        {".cof",
+         ESpoil::CutInHalf,
+         1,
+         {"query failed: the roads around the centre: MapReader::map_error<", "\nthe tour failed: 1 queries failed\n"}},
         {".poi",
          ESpoil::BytesFlipped,
-         0,
+         1,
          {"query failed: the POIs near the centre: Library::CFile::read_error: mco: read of ",
           " of the POI file (.poi) failed"}},
         // A road file the engine cannot open leaves no map to tour.

@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteOnlineRouteSeeds(seeds);
     MorvaFuzz::WriteInterpolationDiagnosticsSeeds(seeds);
     MorvaFuzz::WriteSkinSeeds(seeds);
+    MorvaFuzz::WriteAudioSeeds(seeds);
     MorvaFuzz::WriteTextureSeeds(seeds);
     return 0;
 }

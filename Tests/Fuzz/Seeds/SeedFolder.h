@@ -49,4 +49,5 @@ void WriteSearchSeeds(const CSeedFolder& seeds);     // search packs with reques
 void WriteCountriesInfoSeeds(const CSeedFolder& seeds);  // truck values per country, "routing/CountriesInfo.xml"
 // Recordings of the vehicle interpolator.
 void WriteInterpolationDiagnosticsSeeds(const CSeedFolder& seeds);
+void WriteAudioSeeds(const CSeedFolder& seeds);  // WAV and Ogg files, the test voices' rules files
 }  // namespace MorvaFuzz

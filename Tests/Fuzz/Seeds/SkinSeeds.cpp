@@ -1,5 +1,5 @@
-// Seeds of the skin and text targets: the shipped skins (Data/skin), the test skins (Tests/Renderer/Skin/Data) and
-// labels in the scripts the text engine draws.
+// Seeds of the skin and text targets: the shipped skins (Data/resources/res/skin), the test skins
+// (Tests/Renderer/Skin/Data) and labels in the scripts the text engine draws.
 #include "Fuzz/Seeds/SeedFolder.h"
 
 #include "Support/Environment/BuildPaths.h"
@@ -30,12 +30,12 @@ std::string Label(char font, char size, char style, char width, const std::strin
 
 void WriteSkinSeeds(const CSeedFolder& seeds)
 {
-    seeds.Add("SkinConfigFuzzer", "shipped", ReadSource("Data/skin/skin_config.xml"));
+    seeds.Add("SkinConfigFuzzer", "shipped", ReadSource("Data/resources/res/skin/skin_config.xml"));
     seeds.Add("SkinConfigFuzzer", "parents",
               R"(<skin><set name="default" file="default.xml"/><set name="a" file="a.xml" parent="default"/>)"
               R"(<set name="b" file="b.xml" parent="a,default" hidden="1"/><searching policy="breadth"/></skin>)");
-    seeds.Add("SkinFileFuzzer", "shipped", ReadSource("Data/skin/default.xml"));
-    seeds.Add("SkinFileFuzzer", "night", ReadSource("Data/skin/night.xml"));
+    seeds.Add("SkinFileFuzzer", "shipped", ReadSource("Data/resources/res/skin/default.xml"));
+    seeds.Add("SkinFileFuzzer", "night", ReadSource("Data/resources/res/skin/night.xml"));
     seeds.Add("SkinFileFuzzer", "tests", ReadSource("Tests/Renderer/Skin/Data/default.xml"));
     seeds.Add("TextLayoutFuzzer", "latin", Label(0, 12, 6, 0, "Boulevard Albert 1er"));
     seeds.Add("TextLayoutFuzzer", "wrapped", Label(1, 10, 4, char(160), "Place du Casino de Monte-Carlo"));

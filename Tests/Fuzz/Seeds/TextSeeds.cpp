@@ -93,7 +93,8 @@ void WriteNmea(const CSeedFolder& seeds)
 }
 
 // Logs as the position logger writes them: a short drive, one that passes midnight, and one among other sentences
-// and noise.
+// and noise; and one as a receiver of several systems writes it (GN and GL talkers, sentences without a time, a cut
+// line, two fixes a second with their time fields written to different decimals).
 void WriteNmeaLogs(const CSeedFolder& seeds)
 {
     const auto fix = [](int second, double step)
@@ -111,6 +112,13 @@ void WriteNmeaLogs(const CSeedFolder& seeds)
     seeds.Add("NmeaLogFuzzer", "noise",
               "garbage\n" + fix(573946200, 0.0) + Sentence("GPGSV,3,1,11,03,03,111,00,04,15,270,00") + "\t\f$GPRMC,,*" +
                   fix(573946201, 5.0));
+    seeds.Add("NmeaLogFuzzer", "receiver",
+              Sentence("GNRMC,,V,,,,,,,,,,N") + Sentence("GNGGA,,,,,,0,00,99.99,,,,,,") +
+                  Sentence("GNGGA,120000.00,4344.01550,N,00725.30325,E,1,08,0.9,10.0,M,46.9,M,,") +
+                  Sentence("GNRMC,120000.00,A,4344.01550,N,00725.30325,E,10.0,90.0,070319,,,A") +
+                  "$GNRMC,120000.50,A,4344.016\r\n" +
+                  Sentence("GLGGA,120000.5,4344.01650,N,00725.30325,E,1,08,0.9,10.0,M,46.9,M,,") +
+                  Sentence("GNRMC,120000.50,A,4344.01650,N,00725.30325,E,10.0,90.0,070319,,,A"));
 }
 
 // The notation's own examples: hours, joined terms, weekdays, a negative duration, weekday occurrences, a

@@ -103,6 +103,22 @@ TEST(LFThreadPoolTest, LifecycleStatesAndTheirErrors)
     pool.Destroy();
     EXPECT_EQ(0u, pool.Size());
     EXPECT_THROW(pool.Destroy(), Library::threads_joined);
+    // Both say which pool, and what state refused the call, in words of their own.
+    const auto failureOf = [](const auto& call) -> std::string
+    {
+        try
+        {
+            call();
+        }
+        catch (const std::exception& error)
+        {
+            return error.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(failureOf([&] { pool.Destroy(); }), "the workers of the pool \"Lifecycle pool\" are already joined");
+    EXPECT_EQ(failureOf([&] { pool.Post("Joined", 0, 0, [] {}); }),
+              "the work queue of the pool \"Lifecycle pool\" is stopped: it takes no work");
     EXPECT_FALSE(pool.TryDestroy());
     EXPECT_THROW(pool.Post("Joined", 0, 0, [] {}), Library::work_queue_done);
 

@@ -44,6 +44,6 @@ TEST(HouseNumbersTest, AHouseGoesToTheNearestRoadOfItsStreetWithItsSideAndHowFar
     expect(1, 0, false, 0.75, "7");
     expect(2, 1, true, 0.5, "3");
     EXPECT_EQ(network.houses[0].position, (MapBuilder::GeoPoint{250, 20}));
-    EXPECT_EQ(skipped.tags, (std::map<std::string, uint64_t>{{"addr:street (no road of that name near)", 2}}));
+    EXPECT_EQ(skipped.houseNumbers, (std::map<std::string, uint64_t>{{MapBuilder::kHouseFarFromStreet, 2}}));
 }
 }  // namespace

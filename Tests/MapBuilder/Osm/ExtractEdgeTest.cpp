@@ -38,7 +38,8 @@ std::vector<std::string> WaysOf(const MapBuilder::Extract& extract)
 //   way 12   8 - 9                         inside
 //   way 13   (93) - 8 - 10 - (94) - 11     one part, 11 alone is no road
 //
-// Three objects carry an address: a house number node, a shop node with its street, a building way.
+// Three objects carry an address: a house number node, a shop node with its street, a building way. Only the shop
+// is counted here: house numbers are the house placement's to count (HouseNumbers.h).
 TEST(ExtractEdgeTest, WaysThatLeaveACutExtractKeepTheirPartsInsideAndWhatIsLeftOutIsCounted)
 {
     osmium::memory::Buffer buffer(4096, osmium::memory::Buffer::auto_grow::yes);
@@ -65,7 +66,7 @@ TEST(ExtractEdgeTest, WaysThatLeaveACutExtractKeepTheirPartsInsideAndWhatIsLeftO
     EXPECT_EQ(extract.skipped.clippedWays, 2u);
     EXPECT_EQ(extract.skipped.clippedNodes, 4u);  // 90 of way 10; 93, 94 and 11 of way 13
     EXPECT_EQ(extract.skipped.waysOutside, 1u);
-    EXPECT_EQ(extract.skipped.addresses, 3u);
+    EXPECT_EQ(extract.skipped.addresses, 1u);
     EXPECT_EQ(extract.skipped.messages,
               (std::vector<std::string>{"way 10: leaves the extract; 2 part(s) inside kept, 1 node(s) cut off",
                                         "way 11: no two neighbouring nodes in the extract; left out",

@@ -2,6 +2,7 @@
 #include "MapBuilder/Output/StagedMapFolder.h"
 
 #include "Support/BuiltMaps/LongWays.h"
+#include "Support/BuiltMaps/PictureMap.h"
 #include "Support/Environment/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -59,4 +60,28 @@ TEST(MapVerifierTest, EachFailedCheckIsListedWithItsErrorAndTheChecksAfterItStil
         }
     }
 }
+// The house numbers are read back as address ranges and address points: a map whose houses are not those the
+// build was given fails both, naming the road and the house.
+//
+//   A-----------------B      "Rue Longue": 2 4 6 on its north side, 1 on its south side
+TEST(MapVerifierTest, TheHouseNumbersAreReadBackAsAddressRangesAndPoints)
+{
+    const MorvaTest::BuiltMaps::PictureMap map = MorvaTest::BuiltMaps::BuildPictureMap({
+        .picture = "A-----------------B",
+        .names = {{"AB", "Rue Longue"}},
+        .houses = {{"AB", "2", 0.2}, {"AB", "4", 0.4}, {"AB", "6", 0.6}, {"AB", "1", 0.3, /*left=*/false}},
+    });
+    const MorvaTest::TempFolder storage;
+    const MapBuilder::StagedMapFolder staged(storage.Path(), map.build.folder);
+    EXPECT_EQ(MapBuilder::VerifyMap(staged.DataRoot(), map.network, {}, {}, {}, map.build), std::vector<std::string>{});
+
+    MapBuilder::RoadNetwork other = map.network;
+    other.houses[2].number = "8";  // by road and along it: 2, 1, 4, 6; the build wrote 4 where 8 should stand
+    const std::vector<std::string> failures = MapBuilder::VerifyMap(staged.DataRoot(), other, {}, {}, {}, map.build);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_TRUE(failures[0].starts_with("the address ranges of road 0 (way 1) read back as \"left 2 to 6"))
+        << failures[0];
+    EXPECT_TRUE(failures[1].starts_with("the house number 8 at ")) << failures[1];
+}
+
 }  // namespace

@@ -217,7 +217,8 @@ TEST_F(MonacoSearchModuleTest, TheRoadAtAPositionIsDescribedAndAnsweredFromTheCa
     const Search::IReverseSearchDetail::Ptr detail = Await(road->GetDescription());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(std::string(detail->GetName(Search::Street).GetBuffer()), "Avenue de l'Hermitage");
-    EXPECT_EQ(std::string(detail->GetMainText().GetBuffer()), "Avenue de l'Hermitage");
+    EXPECT_EQ(std::string(detail->GetName(Search::City).GetBuffer()), "Monte-Carlo");
+    EXPECT_EQ(std::string(detail->GetMainText().GetBuffer()), "Avenue de l'Hermitage, Monte-Carlo");
     EXPECT_EQ(std::string(detail->GetName(Search::CountryIso).GetBuffer()), "mco");
     EXPECT_EQ(Await(road->GetDescription()), detail);
 

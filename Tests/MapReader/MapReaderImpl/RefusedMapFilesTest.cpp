@@ -2,6 +2,7 @@
 
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "Support/BuiltMaps/LongWays.h"
+#include "Support/BuiltMaps/PictureMap.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/MapManagerFixture.h"
 
@@ -73,4 +74,48 @@ TEST_F(RefusedMapFilesTest, TheLoadSaysWhichFilesWereRefusedAndQueriesOnThemFail
     EXPECT_EQ(FailureOf(Reader().GetExtendedRoad(track)),
               std::string("aut: the road side-data file (.cof) ") + kCutHeader);
 }
+// Maps whose files point into one that is missing: the load says which one, the queries that need it fail with the
+// same words, and a file no other points into (a map may come without its address ranges) fails its queries alike.
+//
+//   A-----------------B      "Rue Longue": 2 and 4 on its north side
+TEST_F(RefusedMapFilesTest, AMissingFileThatOthersPointIntoIsReportedAndItsQueriesFailWithTheReason)
+{
+    const MorvaTest::BuiltMaps::MapPicture street{
+        .picture = "A-----------------B",
+        .names = {{"AB", "Rue Longue"}},
+        .houses = {{"AB", "2", 0.3}, {"AB", "4", 0.6}},
+    };
+    const auto write = [this, &street](const std::string& code, const std::vector<std::string>& removed)
+    {
+        const MorvaTest::BuiltMaps::PictureMap map = MorvaTest::BuiltMaps::BuildPictureMap(street, code);
+        Write(map.build.folder);
+        for (const std::string& extension : removed)
+            std::filesystem::remove(
+                m_roots.Writable("maps/" + MapWriter::MapFolderName(map.build.folder) + "/" + code + extension));
+        return map;
+    };
+    write("deu", {".fts"});
+    write("aut", {".nhn", ".ar2"});
+    const MorvaTest::BuiltMaps::PictureMap swiss = write("che", {".adr"});
+    const MorvaTest::BuiltMaps::PictureMap french = write("fra", {".g0"});
+    ASSERT_TRUE(
+        m_manager->LoadMaps({Library::CIso("deu"), Library::CIso("aut"), Library::CIso("che"), Library::CIso("fra")}));
+
+    const std::vector<std::string> lines = m_recorder.Take();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "status: Loaded; FileRefused aut: no name-hierarchy file (.nhn); FileRefused aut: no "
+                        "level-2 area file (.ar2); FileRefused deu: no search index file (.fts)");
+
+    const Library::LONGRECT world(-18000000, 9000000, 18000000, -9000000);
+    EXPECT_EQ(FailureOf(Reader().GetAddressPoints(world, MapReader::Lod::FromNew(0))),
+              "aut: no level-2 area file (.ar2)");
+    const auto road = [](const MorvaTest::BuiltMaps::PictureMap& map, const char* code)
+    { return MapReader::CRoadIdImpl::Create(Library::CIso(code), map.RoadId("AB"), MapReader::Lod(0)); };
+    EXPECT_EQ(FailureOf(Reader().GetExtendedRoad(road(french, "fra"))), "fra: no level-0 graph file (.g0)");
+    auto read = Reader().GetExtendedRoad(road(swiss, "che"));
+    AwaitInTime(read);
+    ASSERT_FALSE(read.HasException()) << MessageOf(read.GetException());
+    EXPECT_EQ(FailureOf(read.GetValue()->GetAddresses()), "che: no address-range file (.adr)");
+}
+
 }  // namespace

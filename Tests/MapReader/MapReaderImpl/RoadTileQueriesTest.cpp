@@ -178,7 +178,7 @@ TEST_P(RoadTileQueriesTest, LevelZeroRoadsOfAMapWithoutUnitedRectanglesEndAtThei
     {
         if (tile->GetIso() == Library::CIso("aut"))
         {
-            EXPECT_THROW(std::rethrow_exception(Failure(tile)), MapReader::RoadReader::no_data_file);
+            EXPECT_EQ(MessageOf(Failure(tile)), "aut: no level-0 graph file (.g0)");
         }
         else
         {

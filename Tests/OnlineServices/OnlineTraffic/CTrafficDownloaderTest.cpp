@@ -109,7 +109,7 @@ TEST_F(CTrafficDownloaderTest, UrlRequestPostsTheCellsAsLittleEndianWordsWithThe
     EXPECT_EQ(parts["device"].content, "D3V1C3");
     EXPECT_EQ(parts["gcid"].content, "1");
     EXPECT_EQ(parts["ver"].content, "4");
-    EXPECT_EQ(parts["os"].content, "ios");
+    EXPECT_EQ(parts["os"].content, "linux");
     EXPECT_EQ(parts["appversion"].content, "SDK1.0");
     EXPECT_EQ(parts["morva_file"].headers,
               "Content-Disposition: form-data; name=\"morva_file\"; filename=\"filename\"\r\n"

@@ -99,10 +99,13 @@ TEST(NmeaParser, FixTimeIsUtcInEveryTimeZone)
     }
 }
 
-TEST(NmeaParser, ReadsAccuracyAndAltitudeFromFixData)
+TEST(NmeaParser, ReadsPositionAccuracyAndAltitudeFromFixData)
 {
     CGpsDataEntry fix = Earlier();
     ASSERT_TRUE(NmeaParser::ParseData(kGga, fix));
+    EXPECT_NEAR(fix.m_dLatitude, kLatitude, 1e-3);
+    EXPECT_NEAR(fix.m_dLongitude, kLongitude, 1e-3);
+    EXPECT_TRUE(fix.m_bPositionValid);
     EXPECT_DOUBLE_EQ(fix.m_dAccuracy, 0.9 * double(52.8f));
     EXPECT_NEAR(fix.m_dAccuracy, 47.52, 1e-5);
     EXPECT_EQ(fix.m_fAltitude, 545.4f);
@@ -110,10 +113,59 @@ TEST(NmeaParser, ReadsAccuracyAndAltitudeFromFixData)
 
     // Nothing else of the entry belongs to this sentence, not even the tick.
     CGpsDataEntry expected = Earlier();
+    expected.m_dLatitude = fix.m_dLatitude;
+    expected.m_dLongitude = fix.m_dLongitude;
     expected.m_dAccuracy = fix.m_dAccuracy;
     expected.m_fAltitude = fix.m_fAltitude;
     expected.m_bAltitudeValid = true;
     EXPECT_EQ(AllFields(fix), AllFields(expected));
+}
+
+TEST(NmeaParser, FixDataHasAPositionOnlyWithAFix)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        double latitude;
+        double longitude;
+        bool positionValid;
+    };
+    const Case cases[] = {
+        {"quality 2 (differential)", "GNGGA,123519,4807.038,N,01131.000,E,2,08,0.9,545.4,M,46.9,M,,", kLatitude,
+         kLongitude, true},
+        {"south and west", "GPGGA,123519,4807.038,S,01131.000,W,1,08,0.9,545.4,M,46.9,M,,", -kLatitude, -kLongitude,
+         true},
+        {"quality 0: no fix", "GPGGA,123519,4807.038,N,01131.000,E,0,00,0.9,545.4,M,46.9,M,,", kLatitude, kLongitude,
+         false},
+        {"no quality", "GPGGA,123519,4807.038,N,01131.000,E,,08,0.9,545.4,M,46.9,M,,", kLatitude, kLongitude, false},
+        {"no fix, every field empty", "GNGGA,,,,,,0,00,99.99,,,,,,", kOldLatitude, kOldLongitude, false},
+        {"a latitude without a longitude", "GPGGA,123519,4807.038,N,,,1,08,0.9,545.4,M,46.9,M,,", kLatitude,
+         kOldLongitude, false},
+        {"beyond 180 degrees", "GPGGA,123519,4807.038,N,18000.001,E,1,08,0.9,545.4,M,46.9,M,,", kLatitude, 18000001.667,
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CGpsDataEntry entry = Earlier();
+        ASSERT_TRUE(NmeaParser::ParseData(Sentence(c.body), entry));
+        EXPECT_NEAR(entry.m_dLatitude, c.latitude, 1e-3);
+        EXPECT_NEAR(entry.m_dLongitude, c.longitude, 1e-3);
+        EXPECT_EQ(entry.m_bPositionValid, c.positionValid);
+    }
+    // A coordinate that holds no number refuses the sentence.
+    CGpsDataEntry entry = Earlier();
+    EXPECT_FALSE(NmeaParser::ParseData(Sentence("GPGGA,123519,north,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"), entry));
+    EXPECT_EQ(AllFields(entry), AllFields(Earlier()));
+}
+
+TEST(NmeaParser, KnowsTheFixSentencesOfEveryTalkerByTheirStart)
+{
+    for (const char* line : {"$GPRMC,", "$GNGGA,1*00", "$GLRMC,123519,A"})
+        EXPECT_TRUE(NmeaParser::StartsFixSentence(line)) << line;
+    for (const char* line : {"", "$GPGSV,3,1", "$GPRMC", "GPRMC,", " $GPRMC,", "$G1RMC,", "$gprmc,", "$GPRMCX,"})
+        EXPECT_FALSE(NmeaParser::StartsFixSentence(line)) << line;
 }
 
 TEST(NmeaParser, RejectedTextLeavesTheEntryUntouched)
@@ -262,7 +314,7 @@ TEST(NmeaParser, TextWithSeveralSentences)
     // A rejected sentence does not keep the other one from being read.
     CGpsDataEntry mixed = Earlier();
     ASSERT_TRUE(NmeaParser::ParseData("$GPRMC,x23519,A,4807.038,N,01131.000,E,022.4,084.4,230318*5C\n" + kGga, mixed));
-    EXPECT_EQ(mixed.m_dLatitude, kOldLatitude);
+    EXPECT_EQ(mixed.m_dSpeed, Earlier().m_dSpeed);
     EXPECT_EQ(mixed.m_dwTick, Earlier().m_dwTick);
     EXPECT_TRUE(mixed.m_bAltitudeValid);
 }

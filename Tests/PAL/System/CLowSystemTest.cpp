@@ -39,8 +39,9 @@ void DbgV(const char* format, ...)
 
 TEST(CLowSystem, PlatformFacts)
 {
-    EXPECT_EQ(CLowSystem::SysGetPlatformInfo(), 7);
-    EXPECT_STREQ(CLowSystem::SysGetPlatformName(), "ios");
+    // The system the layer runs on, not the one it was first written for.
+    EXPECT_EQ(CLowSystem::SysGetPlatformInfo(), 4);
+    EXPECT_STREQ(CLowSystem::SysGetPlatformName(), "linux");
     EXPECT_FALSE(CLowSystem::SysIsRemoteSession());
     const char* version = CLowSystem::SysGetPlatformOSVersion();
     EXPECT_GT(std::strlen(version), 0u);

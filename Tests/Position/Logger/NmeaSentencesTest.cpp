@@ -42,6 +42,7 @@ CLocation LocationAt(double longitudeDegrees, double latitudeDegrees, double acc
                      Library::Timestamp::MorvaUtc_t::FromNumber(MorvaTest::UtcEngineTime(2019, 3, 7, 9, 30, 15)));
 }
 
+// Latitudes as ddmm.mmmmm and longitudes as dddmm.mmmmm, their leading zeros written, as other NMEA readers need.
 TEST(NmeaSentences, CoordinatesAreDegreesAndMinutesWithTheirHemisphere)
 {
     struct Case
@@ -50,9 +51,10 @@ TEST(NmeaSentences, CoordinatesAreDegreesAndMinutesWithTheirHemisphere)
         const char *lat, *ns, *lon, *ew;
     };
     const Case cases[] = {
-        {7.42, 48.1234567, "4807.40767", "N", "725.20000", "E"},
-        {-7.42, -0.5, "30.00000", "S", "725.20000", "W"},
-        {0.0, 0.0, "0.00000", "S", "0.00000", "W"},
+        {7.42, 48.1234567, "4807.40767", "N", "00725.20000", "E"},
+        {-7.42, -0.5, "0030.00000", "S", "00725.20000", "W"},
+        {0.0, 0.0, "0000.00000", "S", "00000.00000", "W"},
+        {-179.5, 89.99, "8959.40000", "N", "17930.00000", "W"},
     };
     for (const Case& c : cases)
     {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -44,10 +45,29 @@ TEST(PositionLogger, WritesEveryPublishedFixAndLeavesOutFixesWithoutPosition)
         producer.m_locationUpdated.emit(BundleAt(742460.0, 9000001.0));                            // beyond the pole
         producer.m_locationUpdated.emit(second);
         EXPECT_EQ(3u, logger.SkippedFixes());
+        EXPECT_EQ(2u, logger.WrittenFixes());
+        EXPECT_EQ("", logger.Failure());
         EXPECT_EQ(expected, roots.Folder().ReadFile("data/logs/trace.nmea"));
     }
     producer.m_locationUpdated.emit(first);  // disconnected with the logger
     EXPECT_EQ(expected, roots.Folder().ReadFile("data/logs/trace.nmea"));
+}
+
+// /dev/full refuses every write as a full disk does.
+TEST(PositionLogger, AFailedWriteIsReportedAndEndsTheLog)
+{
+    const MorvaTest::ScopedMorvaRoots roots;
+    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+    std::filesystem::create_symlink("/dev/full", roots.Writable("full.nmea"));
+    CLogCapture log;
+    Position::IPositionSignals producer;
+    const Position::PositionLogger logger("full.nmea", producer);
+    EXPECT_EQ("", logger.Failure());
+    producer.m_locationUpdated.emit(BundleAt(742460.0, 4373840.0));
+    producer.m_locationUpdated.emit(BundleAt(742470.0, 4373850.0));
+    EXPECT_EQ("a write to the log failed", logger.Failure());
+    EXPECT_EQ(0u, logger.WrittenFixes());
+    EXPECT_EQ(1u, log.Count("E Unable to write the gps log: a write to the log failed after 0 fixes"));
 }
 
 TEST(PositionLogger, AFileThatCannotBeCreatedLeavesItInert)
@@ -58,5 +78,6 @@ TEST(PositionLogger, AFileThatCannotBeCreatedLeavesItInert)
     const Position::PositionLogger logger("../../outside.nmea", producer);  // no path may leave the roots
     producer.m_locationUpdated.emit(BundleAt(742460.0, 4373840.0));
     EXPECT_EQ(1u, log.Count("E Unable to create gps log file ../../outside.nmea"));
+    EXPECT_EQ("the log could not be created", logger.Failure());
 }
 }  // namespace

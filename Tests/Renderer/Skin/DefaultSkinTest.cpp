@@ -12,13 +12,14 @@
 
 namespace
 {
-// The skins the project ships (Data/skin): every object of every set loads, without a line of complaint.
+// The skins the project ships (Data/resources/res/skin): every object of every set loads, without a line of complaint.
 class DefaultSkinTest : public RendererTest::SkinFixture
 {
 protected:
     DefaultSkinTest()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(MorvaTest::SourceFolder() / "Data/skin"))
+        const std::filesystem::path shipped = MorvaTest::SourceFolder() / "Data/resources/res/skin";
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
         {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream content;

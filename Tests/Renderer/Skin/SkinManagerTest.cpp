@@ -107,7 +107,9 @@ TEST_F(SkinManagerTest, ActivationPutsDefaultLastAndTellsWhatWasAsked)
         EXPECT_EQ(m_skins.GetActiveSkin(), active);
         EXPECT_EQ(changes.m_calls.size(), calls + (c.signalled ? 1 : 0));
         if (c.signalled)
+        {
             EXPECT_EQ(changes.m_calls.back(), c.requested);
+        }
     }
     EXPECT_EQ(m_log.Count("E Could not find skin nowhere from skin set night, nowhere, "), 1u);
     EXPECT_EQ(m_skins.EnumerateSkins(), Names({"default", "night"}));

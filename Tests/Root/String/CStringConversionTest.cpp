@@ -102,8 +102,12 @@ TEST(CStringConversionNumbers, BoolsAndStreams)
     EXPECT_EQ(CStringConversion::ToString(static_cast<unsigned char>(65)), "A");
     EXPECT_EQ(CStringConversion::ToString(true), "1");
     EXPECT_EQ(CStringConversion::ToString(-12345678901LL), "-12345678901");
-    EXPECT_EQ(CStringConversion::FromString<int>(""), 0);
-    EXPECT_EQ(CStringConversion::FromString<int>("12abc"), 12);
+    // As a stream reads an int: blanks skipped, sign and digits taken, the rest ignored, out of range clamped.
+    const std::pair<const char*, int> streamInts[] = {
+        {"", 0}, {"12abc", 12}, {"  42abc", 42}, {"-7", -7}, {"abc", 0}, {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1}};
+    for (const auto& [text, value] : streamInts)
+        EXPECT_EQ(CStringConversion::FromString<int>(text), value) << text;
     EXPECT_EQ(CStringConversion::FromString<unsigned char>("7"), '7');
     EXPECT_TRUE(CStringConversion::FromString<bool>(" 1"));
     EXPECT_DOUBLE_EQ(CStringConversion::FromString<double>("0.5"), 0.5);

@@ -132,6 +132,27 @@ TEST_F(CRouteTraceTest, StepsCrossAWaypointOntoTheSecondPointAndStopAtTheRouteEn
     EXPECT_FALSE(trace.PrevPart());
 }
 
+// A route that ends where it reaches its last road ends with an element of one place: the heading at the end is
+// still the last segment's, not that of a segment without a length (north).
+//
+//   A ---------- B   x (B again)
+//   0            100
+TEST_F(CRouteTraceTest, AtTheEndBehindAnElementOfOnePlaceTheHeadingIsTheLastSegments)
+{
+    for (const std::vector<RoutingTest::ElementPoints>& last :
+         {std::vector<RoutingTest::ElementPoints>{{{100, 0}, {100, 0}}},
+          std::vector<RoutingTest::ElementPoints>{{{100, 0}, {100, 0}}, {{100, 0}, {100, 0}}}})
+    {
+        std::vector<RoutingTest::ElementPoints> elements{{{0, 0}, {100, 0}}};
+        elements.insert(elements.end(), last.begin(), last.end());
+        CRouteTrace trace(RoutingTest::LineRoute({elements}), 0, 0);
+        trace.SetEnd();
+        EXPECT_EQ(trace.GetPosition(false), Library::DOUBLEPOSITION(100, 0));
+        ASSERT_TRUE(trace.m_heading.IsValid());
+        EXPECT_NEAR(trace.m_heading.Get(), 90.0f, 0.01f);
+    }
+}
+
 TEST_F(CRouteTraceTest, DistancesAndTimesToTheEndsNeverGoBelowZero)
 {
     CRouteTrace trace = At(1.5 * L);  // half way along BC

@@ -193,4 +193,23 @@ TEST(CFTSearchTaskTest, EveryWayToTheAnswerOrdersItByRankOrEmptiesItWhenCancelle
         }
     }
 }
+// Text from outside is searched only so far: a word of a million letters becomes one of kMaxWordLength, and of a
+// long text the words of its first kMaxInputLength characters remain, the last one cut where the text is.
+TEST(CFTSearchTaskTest, TheWordsOfAnInputAreBoundedBeforeAnyIndexIsWalked)
+{
+    using Search::CSearchRequest;
+    const std::vector<Root::CString> word = Search::CFTSearchTask::Tokens(Root::CString(std::string(1 << 20, 'a')));
+    ASSERT_EQ(word.size(), 1u);
+    EXPECT_EQ(std::string(word[0].GetBuffer()), std::string(CSearchRequest::kMaxWordLength, 'A'));
+
+    std::string words;
+    while (words.size() < 3 * CSearchRequest::kMaxInputLength)
+        words += "\xC3\xA9t ";  // "ét": two code points, then a space
+    const std::vector<Root::CString> tokens = Search::CFTSearchTask::Tokens(Root::CString(words));
+    // 256 code points: 85 whole words of three, and the first letter of the 86th.
+    ASSERT_EQ(tokens.size(), CSearchRequest::kMaxInputLength / 3 + 1);
+    EXPECT_EQ(std::string(tokens.front().GetBuffer()), "ET");
+    EXPECT_EQ(std::string(tokens.back().GetBuffer()), "E");
+}
+
 }  // namespace

@@ -183,4 +183,27 @@ MapBuilder::GeoPoint JunctionPosition(const Drawing& drawing, char letter)
     }
     throw std::invalid_argument(std::string("no junction ") + letter);
 }
+
+MapBuilder::GeoPoint HousePosition(const Drawing& drawing, const PictureHouse& house)
+{
+    for (const DrawnRoad& road : drawing.roads)
+    {
+        const std::string letters{road.from, road.to};
+        if (house.road != letters && house.road != std::string{road.to, road.from})
+            continue;
+        const MapBuilder::GeoPoint from = JunctionPosition(drawing, road.from);
+        const MapBuilder::GeoPoint to = JunctionPosition(drawing, road.to);
+        // In a plane of metres east and north around the road's start.
+        const double east = kMetresPerUnit * std::cos(from.y / 1e5 * std::numbers::pi / 180.0);
+        const double dx = (to.x - from.x) * east;
+        const double dy = (to.y - from.y) * kMetresPerUnit;
+        const double length = std::hypot(dx, dy);
+        const double side = (house.left ? 1.0 : -1.0) * house.metresOff / length;
+        const double x = dx * house.along - dy * side;
+        const double y = dy * house.along + dx * side;
+        return {from.x + static_cast<int32_t>(std::lround(x / east)),
+                from.y + static_cast<int32_t>(std::lround(y / kMetresPerUnit))};
+    }
+    throw std::invalid_argument("the map picture draws no road \"" + house.road + "\" for the house " + house.number);
+}
 }  // namespace MorvaTest::BuiltMaps

@@ -22,6 +22,18 @@ namespace MorvaTest::BuiltMaps
 // A road is known by its two letters, in either order. One column of the picture is metresPerColumn east, one row
 // metresPerRow south, from the origin at the top left corner. A character that belongs to no road, a line that
 // leads to no junction and two roads between the same junctions are errors.
+// A house number beside a road of the picture, tagged as an extract tags it: at a fraction of the road's length
+// from its first junction (west of, or north of, the other), metresOff to its left or right as it runs from there.
+struct PictureHouse
+{
+    std::string road;  // "AB"
+    std::string number;
+    double along = 0.5;
+    bool left = true;
+    double metresOff = 10;
+    std::string street{};  // its "addr:street"; the road's name when empty
+};
+
 struct MapPicture
 {
     // Every member has an initializer, so that g++ lets designated initializers leave any of them out.
@@ -36,6 +48,9 @@ struct MapPicture
     std::set<std::string> ferries{};               // roads that are ferries: "AB"
     std::set<std::string> ramps{};                 // slip roads: "AB"
     std::set<std::string> motorways{};             // controlled-access roads: "AB"
+    // House numbers, placed on the roads of their streets by the map builder; with them the map gets its search
+    // index, and the address points and ranges the builder writes.
+    std::vector<PictureHouse> houses{};
 };
 
 struct DrawnJunction
@@ -62,4 +77,6 @@ struct Drawing
 Drawing ReadPicture(const MapPicture& picture);
 // Where the junction of the letter lies; std::invalid_argument for a letter the drawing has no junction of.
 MapBuilder::GeoPoint JunctionPosition(const Drawing& drawing, char letter);
+// Where the house stands; std::invalid_argument for a road the drawing does not draw.
+MapBuilder::GeoPoint HousePosition(const Drawing& drawing, const PictureHouse& house);
 }  // namespace MorvaTest::BuiltMaps

@@ -1,9 +1,12 @@
 #include "Support/BuiltMaps/PictureMap.h"
 
+#include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Output/SearchIndexFile.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace MorvaTest::BuiltMaps
 {
@@ -96,6 +99,22 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
     return extract;
 }
 
+// The houses as an extract gives them, each street named as its road unless the house names its own.
+std::vector<MapBuilder::HouseAddress> AddressesOf(const MapPicture& picture, const Drawing& drawing)
+{
+    std::vector<MapBuilder::HouseAddress> addresses;
+    for (const PictureHouse& house : picture.houses)
+    {
+        const auto named = picture.names.find(house.road) != picture.names.end()
+                               ? picture.names.find(house.road)
+                               : picture.names.find(std::string{house.road.rbegin(), house.road.rend()});
+        const std::string road = named != picture.names.end() ? named->second : house.road;
+        addresses.push_back({static_cast<int64_t>(addresses.size() + 1), false,
+                             house.street.empty() ? road : house.street, house.number, HousePosition(drawing, house)});
+    }
+    return addresses;
+}
+
 // The changes by the network's junctions.
 MapBuilder::Level0JunctionChange ChangeOf(const Drawing& drawing, const MapBuilder::RoadNetwork& network,
                                           const JunctionRecordChanges& changes)
@@ -152,12 +171,16 @@ PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, M
 {
     const Drawing drawing = ReadPicture(picture);
     MapBuilder::Extract extract = ExtractOf(picture, drawing);
-    const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
     if (!extract.skipped.messages.empty())
         throw std::invalid_argument("the map picture's legend: " + extract.skipped.messages.front());
+    const std::vector<MapBuilder::HouseAddress> addresses = AddressesOf(picture, drawing);
+    MapBuilder::PlaceHouses(network, addresses, extract.skipped);
 
     PictureMap map;
     map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks, ChangeOf(drawing, network, changes));
+    if (!addresses.empty())
+        MapBuilder::AddSearchIndex(map.build, network, {}, {}, {});
     for (size_t road = 0; road < network.roads.size(); ++road)
     {
         const MapBuilder::Road& built = network.roads[road];
@@ -170,6 +193,7 @@ PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, M
         for (size_t level = 0; level < MapBuilder::kGraphLevels; ++level)
             offsets[level] = map.build.junctionOffsets[level][junction];
     }
+    map.network = std::move(network);
     return map;
 }
 }  // namespace MorvaTest::BuiltMaps

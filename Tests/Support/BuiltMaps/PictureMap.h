@@ -34,6 +34,7 @@ struct PictureRoad
 
 struct PictureMap
 {
+    MapBuilder::RoadNetwork network;  // as the map was built from it
     MapBuilder::MapBuild build;
     std::vector<PictureRoad> roads;
     // By letter: the junction's record offset on each graph level, 0 on a level its roads do not reach.

@@ -74,4 +74,14 @@ std::filesystem::path HostProgram()
 {
     return BuildPath("host");
 }
+
+std::filesystem::path HostResources()
+{
+    return BuildPath("host-resources");
+}
+
+std::filesystem::path VorbisFileDecoder()
+{
+    return BuildPath("vorbisfile-decoder");
+}
 }  // namespace MorvaTest

@@ -15,9 +15,13 @@ std::filesystem::path SourceFolder();
 std::filesystem::path DefaultMapsFolder();
 // The host program the build made.
 std::filesystem::path HostProgram();
+// The resources folder the build copies beside the host (Apps/CMakeLists.txt).
+std::filesystem::path HostResources();
 // The fontconfig configuration of the text tests (the DejaVu fonts alone) and their fonts folder.
 std::filesystem::path FontsConfigFile();
 std::filesystem::path FontsFolder();
 // Where the picture tests write what they drew when it is not what they expected.
 std::filesystem::path PictureFailuresFolder();
+// The reference Vorbis decoder of the audio tests (Tests/Support/AudioReference).
+std::filesystem::path VorbisFileDecoder();
 }  // namespace MorvaTest

@@ -4,6 +4,7 @@
 #include "Root/Source/String/CFilePath.h"
 #include "Root/Source/String/CString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -251,6 +252,18 @@ public:
     ERoadKind m_eKind = ERoadKind::Motorway;
     std::vector<uint8_t> m_vecBytes;
     std::vector<bool> m_vecFlags;
+};
+
+// Atomic members of a number, a flag word marked hexadecimal and an enumeration.
+class CAtomics : public Root::CBaseObject
+{
+    DECLARE_CLASS(TestReflection::CAtomics)
+
+public:
+    std::atomic<int32_t> m_nCount{0};
+    std::atomic<int32_t> m_nMask{0};
+    std::atomic<double> m_dRatio{0.0};
+    std::atomic<ERoadKind> m_eKind{ERoadKind::Motorway};
 };
 }  // namespace TestReflection
 

@@ -20,7 +20,8 @@ struct Skipped
     uint64_t restrictions = 0;
     uint64_t areas = 0;
     uint64_t pois = 0;
-    uint64_t addresses = 0;             // objects with an address ("addr:*") other than a house number on a street
+    uint64_t addresses = 0;  // objects with an address ("addr:*") other than a house number of a node or building
+    std::map<std::string, uint64_t> houseNumbers;  // the house numbers left out, by reason
     std::vector<std::string> messages;  // the first kMaxMessages
 
     static constexpr size_t kMaxMessages = 20;

@@ -2,6 +2,9 @@
 
 #include "MapBuilder/Network/Length.h"
 
+#include "Root/Source/String/CString.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Utils/StringUtils.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -54,34 +57,64 @@ double Along(const Road& road, const Foot& foot)
     const std::vector<GeoPoint> segment{road.points[foot.segment], road.points[foot.segment + 1]};
     return std::clamp((LengthOf(before) + foot.t * LengthOf(segment)) / total, 0.0, 1.0);
 }
+
+// The roads of each key: by way id, and by street key of any of their names.
+template <class Key> using RoadsBy = std::map<Key, std::vector<uint32_t>>;
+
+template <class Key> void AddRoad(RoadsBy<Key>& roads, const Key& key, uint32_t road)
+{
+    std::vector<uint32_t>& of = roads[key];
+    if (of.empty() || of.back() != road)
+        of.push_back(road);
+}
+
+// The nearest foot on the roads of the key within reach, when there is one.
+template <class Key>
+bool MeasureRoads(const RoadNetwork& network, const RoadsBy<Key>& roads, const Key& key, const GeoPoint& house,
+                  Foot& foot)
+{
+    const auto of = roads.find(key);
+    if (of == roads.end())
+        return false;
+    for (const uint32_t road : of->second)
+        Measure(network.roads[road], road, house, foot);
+    return foot.distance < kHouseReach;
+}
 }  // namespace
+
+std::string StreetKey(const std::string& name)
+{
+    std::vector<Root::CString> words;
+    Search::StringUtils::getUpperAsciiTokens(Root::CString(name), words);
+    std::string key;
+    for (const Root::CString& word : words)
+        key += (key.empty() ? "" : " ") + std::string(word.GetBuffer());
+    return key;
+}
 
 void PlaceHouses(RoadNetwork& network, const std::vector<HouseAddress>& addresses, Skipped& skipped)
 {
-    std::map<std::string, std::vector<uint32_t>> roadsNamed;
+    RoadsBy<int64_t> roadsOfWay;
+    RoadsBy<std::string> roadsNamed;
     for (uint32_t i = 0; i < network.roads.size(); ++i)
     {
+        AddRoad(roadsOfWay, network.roads[i].way, i);
         for (const Name& name : network.roads[i].names)
-        {
-            std::vector<uint32_t>& roads = roadsNamed[name.text];
-            if (roads.empty() || roads.back() != i)
-                roads.push_back(i);
-        }
+            AddRoad(roadsNamed, StreetKey(name.text), i);
     }
     network.houses.clear();
     for (const HouseAddress& address : addresses)
     {
         Foot foot;
         bool found = false;
-        if (const auto named = roadsNamed.find(address.street); named != roadsNamed.end())
-        {
-            for (const uint32_t road : named->second)
-                Measure(network.roads[road], road, address.position, foot);
-            found = foot.distance < kHouseReach;
-        }
+        for (const int64_t way : address.streetWays)
+            found = MeasureRoads(network, roadsOfWay, way, address.position, foot) || found;
+        if (!found && !address.street.empty())
+            found = MeasureRoads(network, roadsNamed, StreetKey(address.street), address.position, foot);
         if (!found)
         {
-            ++skipped.tags["addr:street (no road of that name near)"];
+            ++skipped.houseNumbers[address.street.empty() && address.streetWays.empty() ? kHouseWithoutStreet
+                                                                                        : kHouseFarFromStreet];
             continue;
         }
         const Road& road = network.roads[foot.road];

@@ -4,6 +4,7 @@
 #include "MapBuilder/Extract/Skipped.h"
 #include "MapBuilder/Network/RoadNetwork.h"
 
+#include <string>
 #include <vector>
 
 // The house numbers of an extract on the roads of their streets (RoadNetwork::houses), for the address ranges of
@@ -12,10 +13,19 @@
 //   MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
 namespace MapBuilder
 {
-// How far a house may lie from the nearest road that carries its street's name, in metres.
+// How far a house may lie from the nearest road of its street, in metres.
 inline constexpr double kHouseReach = 200;
 
-// Each address goes to the nearest road that carries its street's name (in any language) within kHouseReach;
-// the others are counted as skipped tags ("addr:street (no road of that name near)"). Replaces the houses.
+// The reasons a house number is left out (Skipped::houseNumbers).
+inline constexpr const char* kHouseWithoutStreet = "without a street (no \"addr:street\", no associatedStreet)";
+inline constexpr const char* kHouseFarFromStreet = "farther than 200 m from every road of its street";
+
+// A street name as the search folds it: upper-case ASCII words ("Triq is-Sur" and "TRIQ IS SUR" are one street).
+std::string StreetKey(const std::string& name);
+
+// Each address goes to the nearest road of its street within kHouseReach: of the street ways of its
+// associatedStreet relations when one is that near, else of the roads that carry its street's name (in any
+// language) as the search folds names. The others are counted by reason in skipped.houseNumbers. Replaces the
+// houses.
 void PlaceHouses(RoadNetwork& network, const std::vector<HouseAddress>& addresses, Skipped& skipped);
 }  // namespace MapBuilder

@@ -59,7 +59,8 @@ public:
 
     void way(const osmium::Way& way) override
     {
-        CountAddress(way.tags());
+        const osmium::WayNodeList& nodes = way.nodes();
+        CountAddress(way.tags(), /*houseNumbers=*/nodes.size() >= 4 && nodes.front().ref() == nodes.back().ref());
         MappedWay mapped = MapWayTags(TagsOf(way.tags()));
         if (!mapped.road)
         {
@@ -172,11 +173,12 @@ private:
         return true;
     }
 
-    // Of the addresses only the house numbers of nodes and ways on a street are written (SearchExtras.h); the
-    // others are counted, so that the summary says what the map lacks.
+    // Of the addresses only the house numbers of nodes and closed ways are written (SearchExtras.h), and the house
+    // numbers placement counts those it leaves out (HouseNumbers.h); the others are counted here, so that the
+    // summary says what the map lacks.
     void CountAddress(const osmium::TagList& tags, bool houseNumbers = true)
     {
-        if (houseNumbers && tags["addr:housenumber"] != nullptr && tags["addr:street"] != nullptr)
+        if (houseNumbers && tags["addr:housenumber"] != nullptr)
             return;
         for (const osmium::Tag& tag : tags)
         {

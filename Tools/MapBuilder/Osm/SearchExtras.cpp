@@ -4,10 +4,12 @@
 #include "MapBuilder/Osm/RoadTags.h"
 
 #include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
 #include <osmium/osm/tag.hpp>
 #include <osmium/osm/way.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -71,6 +73,28 @@ public:
                      (y - nodes.back().location().y()) / (count - 1));
     }
 
+    // An associatedStreet relation: its street ways, and its name, for the houses it names.
+    void relation(const osmium::Relation& relation) override
+    {
+        const char* type = relation.tags()["type"];
+        if (type == nullptr || std::strcmp(type, "associatedStreet") != 0)
+            return;
+        Street street;
+        const char* name = relation.tags()["name"];
+        street.name = name != nullptr ? name : "";
+        std::vector<std::pair<bool, int64_t>> houses;
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            const std::string_view role = member.role();
+            if (role == "street" && member.type() == osmium::item_type::way)
+                street.ways.push_back(member.ref());
+            else if (role == "house" && member.type() != osmium::item_type::relation)
+                houses.emplace_back(member.type() == osmium::item_type::way, member.ref());
+        }
+        for (const auto& house : houses)
+            m_streets[house].push_back(street);
+    }
+
     SearchExtras Take()
     {
         for (const auto& [code, sum] : m_postal)
@@ -78,20 +102,39 @@ public:
             const int64_t count = sum.count;
             m_extras.postalCodes.push_back({code, {ToMapUnits(sum.x / count), ToMapUnits(sum.y / count)}});
         }
+        for (HouseAddress& house : m_extras.addresses)
+        {
+            const auto streets = m_streets.find({house.fromWay, house.id});
+            if (streets == m_streets.end())
+                continue;
+            for (const Street& street : streets->second)
+            {
+                if (house.street.empty())
+                    house.street = street.name;
+                house.streetWays.insert(house.streetWays.end(), street.ways.begin(), street.ways.end());
+            }
+        }
         std::sort(m_extras.addresses.begin(), m_extras.addresses.end(), [](const HouseAddress& a, const HouseAddress& b)
                   { return std::make_pair(a.fromWay, a.id) < std::make_pair(b.fromWay, b.id); });
         return std::move(m_extras);
     }
 
 private:
-    // x, y in 1e-7 degree.
+    struct Street
+    {
+        std::string name;
+        std::vector<int64_t> ways;
+    };
+
+    // x, y in 1e-7 degree. Every house number, also one without a street: a relation may give it one.
     void AddHouse(const osmium::TagList& tags, int64_t id, bool fromWay, int64_t x, int64_t y)
     {
         const char* number = tags["addr:housenumber"];
         const char* street = tags["addr:street"];
-        if (number == nullptr || *number == 0 || street == nullptr || *street == 0)
+        if (number == nullptr || *number == 0)
             return;
-        m_extras.addresses.push_back({id, fromWay, street, number, {ToMapUnits(x), ToMapUnits(y)}});
+        m_extras.addresses.push_back(
+            {id, fromWay, street != nullptr ? street : "", number, {ToMapUnits(x), ToMapUnits(y)}});
     }
 
     void Count(const char* code, int64_t x, int64_t y, int64_t count)
@@ -105,6 +148,8 @@ private:
     }
 
     std::map<std::string, PostalSum> m_postal;
+    // By house (from a way, id): the associatedStreet relations it is a house of.
+    std::map<std::pair<bool, int64_t>, std::vector<Street>> m_streets;
     SearchExtras m_extras;
 };
 }  // namespace
@@ -112,7 +157,7 @@ private:
 SearchExtras ReadSearchExtras(const std::string& path)
 {
     SearchExtrasHandler handler;
-    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, handler);
+    VisitExtract(path, osmium::osm_entity_bits::nwr, handler);
     return handler.Take();
 }
 }  // namespace MapBuilder

@@ -23,7 +23,7 @@ struct SearchExtras
 {
     std::vector<PostalCode> postalCodes;              // by code
     std::map<int64_t, std::vector<Name>> placeNames;  // by place node: its "name:xx" names, by language code
-    std::vector<HouseAddress> addresses;              // nodes by id, then closed ways by id
+    std::vector<HouseAddress> addresses;              // nodes by id, then closed ways by id; with or without street
 };
 
 // Throws std::runtime_error, with libosmium's reason, for an extract that cannot be read to its end.

@@ -6,44 +6,67 @@
 #include "MapWriter/Rectangles/RectangleFiles.h"
 #include "MapWriter/Roads/Level0Roads.h"
 
-#include <numeric>
+#include <map>
 #include <utility>
 
 namespace MapBuilder
 {
 namespace
 {
-constexpr uint32_t kNoCityName = 0xFFFFFFFF;
-
-MapWriter::LevelIndex IndexOf(const std::vector<Tile>& tiles, const MapWriter::Bounds& box)
+// The tiles of the roads of one city: the block of the index that names the city for them.
+struct CityTiles
 {
-    MapWriter::IndexBlock block{kNoCityName, box, {}, {}};
-    for (size_t i = 0; i < tiles.size(); ++i)
+    uint32_t cityName = kNoCityName;
+    std::vector<Tile> tiles;
+};
+
+// By city, in the order of their name offsets (no city last), the tiles of its roads.
+std::vector<CityTiles> TilesByCity(const RoadNetwork& network, const std::vector<uint32_t>& cityNameOffsets)
+{
+    std::map<uint32_t, std::vector<uint32_t>> roadsOfCity;
+    for (uint32_t road = 0; road < network.roads.size(); ++road)
+        roadsOfCity[cityNameOffsets[road]].push_back(road);
+    std::vector<CityTiles> cities;
+    for (const auto& [cityName, roads] : roadsOfCity)
+        cities.push_back({cityName, TilesOf(network, roads, kLevel0TileSize)});
+    return cities;
+}
+
+MapWriter::LevelIndex IndexOf(const std::vector<CityTiles>& cities, const MapWriter::Bounds& box)
+{
+    std::vector<MapWriter::IndexBlock> blocks;
+    size_t next = 0;
+    for (const CityTiles& city : cities)
     {
-        MapWriter::IndexRectangle rectangle;
-        rectangle.bounds = tiles[i].bounds;
-        rectangle.rectangle = i;
-        rectangle.type = kUtc;
-        block.rectangles.push_back(rectangle);
+        MapWriter::IndexBlock& block = blocks.emplace_back(MapWriter::IndexBlock{city.cityName, box, {}, {}});
+        for (const Tile& tile : city.tiles)
+        {
+            MapWriter::IndexRectangle rectangle;
+            rectangle.bounds = tile.bounds;
+            rectangle.rectangle = next++;
+            rectangle.type = kUtc;
+            block.rectangles.push_back(rectangle);
+        }
     }
     MapWriter::LevelIndex index;
     index.tiers = MapWriter::EIndexTiers::Level0;
-    index.countries = {{box, {{box, {block}, {}, {}}}, {}, {}}};
+    index.countries = {{box, {{box, std::move(blocks), {}, {}}}, {}, {}}};
     return index;
 }
 }  // namespace
 
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
                             const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& addressOffsets,
-                            const std::vector<uint32_t>& junctionOffsets)
+                            const std::vector<uint32_t>& junctionOffsets, const std::vector<uint32_t>& cityNameOffsets)
 {
-    std::vector<uint32_t> all(network.roads.size());
-    std::iota(all.begin(), all.end(), 0u);
-    const std::vector<Tile> tiles = TilesOf(network, all, kLevel0TileSize);
+    const std::vector<CityTiles> cities = TilesByCity(network, cityNameOffsets);
+    std::vector<Tile> tiles;
+    for (const CityTiles& city : cities)
+        tiles.insert(tiles.end(), city.tiles.begin(), city.tiles.end());
     MapWriter::LevelFile level;
     level.lead = header;
     level.levelHeaderOffset = static_cast<uint32_t>(header.size());
-    level.index = IndexOf(tiles, BoundsOf(network));
+    level.index = IndexOf(cities, BoundsOf(network));
     // Where each road's record lies: its rectangle, its element and its position in the element's block.
     struct Place
     {

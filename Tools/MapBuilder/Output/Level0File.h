@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-// The level-0 road file (".l2g"): the map header record, the level header, one rectangle per tile of the map
-// (Tiles.h) holding a road block per element id, and the rectangle index over them.
+// The level-0 road file (".l2g"): the map header record, the level header, one rectangle per tile of the roads of
+// each city (Tiles.h) holding a road block per element id, and the rectangle index over them, with a block per
+// city that names the city of its roads.
 namespace MapBuilder
 {
 struct Level0File
@@ -23,9 +24,12 @@ inline constexpr int32_t kLevel0TileSize = 1000;
 // UTC.
 inline constexpr uint8_t kUtc = 48;
 
-// complexOffsets, addressOffsets (kNoAddressRecord for none) and junctionOffsets by road and by junction; the header
-// record leads the file.
+// A road without a city: the name offset of none.
+inline constexpr uint32_t kNoCityName = 0xFFFFFFFF;
+
+// complexOffsets, addressOffsets (kNoAddressRecord for none) and junctionOffsets by road and by junction, and by
+// road the name offset of its city (kNoCityName for none); the header record leads the file.
 Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& header,
                             const std::vector<uint32_t>& complexOffsets, const std::vector<uint32_t>& addressOffsets,
-                            const std::vector<uint32_t>& junctionOffsets);
+                            const std::vector<uint32_t>& junctionOffsets, const std::vector<uint32_t>& cityNameOffsets);
 }  // namespace MapBuilder

@@ -6,6 +6,7 @@
 #include "MapBuilder/Output/Level0File.h"
 #include "MapBuilder/Output/Logistics.h"
 #include "MapBuilder/Output/PoiTree.h"
+#include "MapBuilder/Output/RoadCities.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/RoadRecord.h"
 #include "MapBuilder/Output/Tiles.h"
@@ -93,8 +94,11 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     const JunctionOffsets junctions = LayOutRoutingGraph(network, upperLogistics, change);
     const MapWriter::Bytes header = EncodeHeader(box, identity);
     const AddressFile addresses = EncodeAddressFile(network);
+    std::vector<uint32_t> cityNames;
+    for (const uint32_t city : RoadCities(network, centres))
+        cityNames.push_back(city == kNoCentre ? kNoCityName : names.centreNameOffsets[city]);
     const Level0File level0 =
-        EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0]);
+        EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0], cityNames);
     std::array<MapWriter::Bytes, kGraphLevels> graph =
         EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics, change);
 

@@ -1,6 +1,7 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 
 #include "MapBuilder/Output/CityCentreFiles.h"
+#include "MapBuilder/Output/RoadCities.h"
 #include "MapBuilder/Output/StreetFiles.h"
 
 #include "MapReader/Source/PoiTypes.h"
@@ -16,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace MapBuilder
@@ -92,6 +94,17 @@ uint8_t PriorityOf(EPlace place)
         return 4;
     }
     return 0;
+}
+
+// By the number a house number starts with, then by the rest of its text: 9, 32, 32a, 32b, 132.
+bool HouseNumberOrder(const std::string& a, const std::string& b)
+{
+    const auto split = [](const std::string& text)
+    {
+        const size_t digits = std::min<size_t>(text.find_first_not_of("0123456789"), text.size());
+        return std::make_tuple(digits == 0, digits, text.substr(0, digits), text.substr(digits));
+    };
+    return split(a) < split(b);
 }
 
 // "Cafe Pub" for the POI type Cafe_Pub.
@@ -199,8 +212,7 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
         std::string key;
         for (const Name& name : road.names)
             key += name.language + '\t' + name.text + '\n';
-        const uint32_t city =
-            Nearest(road.points[road.points.size() / 2], centres, [](const CityCentre&) { return true; });
+        const uint32_t city = NearestCentre(road.points[road.points.size() / 2], centres);
         Street& street = streets[{key, city}];
         street.names = road.names;
         street.city = city;
@@ -230,9 +242,9 @@ std::vector<Street> StreetsOf(const RoadNetwork& network, const std::vector<City
 }  // namespace
 
 SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                                    const std::vector<Poi>& pois, const std::vector<uint32_t>& poiOffsets,
-                                    const SearchExtras& extras)
+                                    const std::vector<Poi>& pois, const MapBuild& map, const SearchExtras& extras)
 {
+    const std::vector<uint32_t>& poiOffsets = map.poiOffsets;
     const std::vector<std::string> languages = LanguagesOf(network, pois, extras);
     SearchIndexContent content{MapWriter::SearchIndexBuilder(kVersion, languages, 1), {}, {}, {}, {}, {}, {}, {}};
     const auto variants = [&languages](const std::vector<Name>& names) { return Variants(languages, names); };
@@ -296,17 +308,25 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         bounds(street.high);
     }
 
-    // Each house number of a street once, where it first stands.
+    // Each house number of a street once, where it first stands, in the order of the numbers: of results alike,
+    // 32a then comes before 32b.
     for (size_t street = 0; street < streets.size(); ++street)
     {
         std::set<std::string> numbers;
-        for (const uint32_t house : streets[street].places.houses)
+        std::vector<uint32_t> houses = streets[street].places.houses;
+        std::stable_sort(houses.begin(), houses.end(),
+                         [&network](uint32_t a, uint32_t b)
+                         { return HouseNumberOrder(network.houses[a].number, network.houses[b].number); });
+        for (const uint32_t house : houses)
         {
             const House& data = network.houses[house];
             if (!numbers.insert(data.number).second)
                 continue;
             MapWriter::SearchRecord record;
             record.street = static_cast<uint32_t>(street);
+            // The entry's house number as the street's address points name it, so that its detail is that house.
+            if (house < map.houseNameOffsets.size())
+                record.addressValue = map.houseNameOffsets[house];
             builder.Add(Type::AddressPoint,
                         {record, variants({{std::string(kPlainNameLanguage), data.number}}), 0,
                          MapWriter::SearchCoarseWord(data.position.x, data.position.y)});
@@ -353,7 +373,7 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
 void AddSearchIndex(MapBuild& map, const RoadNetwork& network, const std::vector<CityCentre>& centres,
                     const std::vector<Poi>& pois, const SearchExtras& extras)
 {
-    SearchIndexContent content = BuildSearchIndex(network, centres, pois, map.poiOffsets, extras);
+    SearchIndexContent content = BuildSearchIndex(network, centres, pois, map, extras);
     const StreetFiles streets = EncodeStreetFiles(network, content.streetPlaces, map);
     std::vector<MapWriter::SearchRecord>& records = content.builder.Index().entries[Type::Street];
     for (size_t street = 0; street < records.size(); ++street)

@@ -33,10 +33,10 @@ struct SearchIndexContent
     std::vector<std::string> pois;        // plain names of the named POIs
 };
 
-// poiOffsets: by POI, its record in the map's POI file (MapBuild::poiOffsets).
+// Of the map: its POIs' records in the POI file (poiOffsets) and its house numbers' in the name file
+// (houseNameOffsets), which each address point entry carries as its value; a map built without them gives none.
 SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                                    const std::vector<Poi>& pois, const std::vector<uint32_t>& poiOffsets,
-                                    const SearchExtras& extras);
+                                    const std::vector<Poi>& pois, const MapBuild& map, const SearchExtras& extras);
 
 // Puts the block-compressed index and the streets' files into the map's folder.
 void AddSearchIndex(MapBuild& map, const RoadNetwork& network, const std::vector<CityCentre>& centres,

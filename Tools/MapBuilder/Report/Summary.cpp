@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,9 +59,26 @@ void PrintLeftOut(const Skipped& skipped)
     PrintCount("restrictions", skipped.restrictions, " the graph cannot hold");
     PrintCount("areas", skipped.areas, " (a node outside the extract, not closed, not simple or too big)");
     PrintCount("POIs", skipped.pois, " (a node of their way outside the extract)");
-    PrintCount("addresses", skipped.addresses, " (other than a house number on a street)");
+    PrintCount("addresses", skipped.addresses, " (other than a house number of a node or a building)");
 }
+
 }  // namespace
+
+std::string DescribeHouseNumbers(const RoadNetwork& network, const Skipped& skipped)
+{
+    uint64_t leftOut = 0;
+    for (const auto& [reason, count] : skipped.houseNumbers)
+        leftOut += count;
+    std::string text = "house numbers: " + std::to_string(network.houses.size()) +
+                       " written (address points and ranges of their streets), " + std::to_string(leftOut) +
+                       " left out\n";
+    for (const auto& [reason, count] : skipped.houseNumbers)
+    {
+        const std::string number = std::to_string(count);
+        text += "  " + std::string(number.size() < 8 ? 8 - number.size() : 0, ' ') + number + "  " + reason + "\n";
+    }
+    return text;
+}
 
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped)
@@ -78,6 +96,7 @@ void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::printf("areas:         %zu\n", areas.size());
     std::printf("names:         %zu\n", DistinctNames(network, centres));
     std::printf("POIs:          %zu\n", pois.size());
+    std::printf("%s", DescribeHouseNumbers(network, skipped).c_str());
     PrintSkippedTags(skipped);
     PrintLeftOut(skipped);
     for (const std::string& message : skipped.messages)

@@ -1,5 +1,6 @@
 #include "MapBuilder/Verify/MapVerifier.h"
 
+#include "MapBuilder/Verify/AddressChecks.h"
 #include "MapBuilder/Verify/AreaChecks.h"
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
@@ -25,6 +26,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the land-use areas", [&] { CheckAreas(verification); });
     verification.Run("the POIs", [&] { CheckPois(verification); });
     verification.Run("the search index", [&] { CheckSearchIndex(verification); });
+    verification.Run("the house numbers", [&] { CheckAddresses(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder

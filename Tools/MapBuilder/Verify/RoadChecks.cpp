@@ -268,13 +268,9 @@ void CheckNames(Verification& verification)
             verification.Describe(road) + " read by its id",
             [&]
             {
-                const MapReader::IRoadExtended::Ptr read =
-                    Take(MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(verification.RoadId(road)));
+                const MapReader::IRoadExtended::Ptr read = verification.ReadRoad(road);
                 if (!read)
-                {
-                    verification.Fail(verification.Describe(road) + " is not found by its id");
                     return;
-                }
                 if (read->GetStreetNames() != expected)
                     verification.Fail(verification.Describe(road) + " reads back with other names");
                 CheckWeightLimit(verification, road, *read);

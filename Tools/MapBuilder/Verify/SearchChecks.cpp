@@ -65,8 +65,8 @@ void CheckSearchIndex(Verification& verification)
         verification.Fail(std::string("the search index is refused: ") + error.GetReason());
         return;
     }
-    const SearchIndexContent expected = BuildSearchIndex(verification.network, verification.centres, verification.pois,
-                                                         verification.map.poiOffsets, {});
+    const SearchIndexContent expected =
+        BuildSearchIndex(verification.network, verification.centres, verification.pois, verification.map, {});
     CheckEntries(verification, *search, Type::City, "cities", expected.cities);
     CheckEntries(verification, *search, Type::Street, "streets", expected.streets);
     CheckEntries(verification, *search, Type::PoiCategory, "POI categories", expected.categories);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,6 +22,11 @@
 
 // What the checks of a built map share: the map's code, the network, city centres, areas and POIs it was built from,
 // the offsets the build gave them, and the failures found so far.
+namespace MapReader
+{
+class IRoadExtended;
+}  // namespace MapReader
+
 namespace MapBuilder
 {
 struct Verification
@@ -50,6 +56,8 @@ struct Verification
     }
 
     MapReader::CObjectId RoadId(uint32_t road) const;
+    // The road read back by its id through the engine's facade; null, and a failure, when it is not found.
+    std::shared_ptr<MapReader::IRoadExtended> ReadRoad(uint32_t road);
     // "road 12 (way 4711)"
     std::string Describe(uint32_t road) const;
 };

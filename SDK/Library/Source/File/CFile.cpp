@@ -86,9 +86,9 @@ void CFile::SetLength(unsigned int length)
     Filesystem::FileSetSize(m_hFile, length);
 }
 
-void CFile::Flush()
+bool CFile::Flush()
 {
-    Filesystem::FileFlush(m_hFile);
+    return Filesystem::FileFlush(m_hFile);
 }
 
 bool CFile::Seek(int offset, ESeekMode mode)

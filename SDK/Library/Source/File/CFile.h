@@ -130,7 +130,8 @@ public:
     virtual uint32_t GetPosition();
     virtual uint32_t GetLength();
     virtual void SetLength(unsigned int length);
-    virtual void Flush();
+    // False when the written bytes could not be brought to storage (a full disk).
+    virtual bool Flush();
     // Any mode but Current and End counts from the beginning.
     virtual bool Seek(int offset, ESeekMode mode);
     // Success when at least one byte was read.

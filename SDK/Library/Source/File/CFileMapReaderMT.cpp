@@ -151,8 +151,9 @@ uint32_t CFileMapReaderMT::GetLength()
     return m_layout.GetLength();
 }
 
-void CFileMapReaderMT::Flush()
+bool CFileMapReaderMT::Flush()
 {
+    return true;
 }
 
 bool CFileMapReaderMT::Seek(int offset, ESeekMode mode)

@@ -51,7 +51,8 @@ public:
     bool Create(const Root::CFilePath& path, EAccessMode mode) override;
     uint32_t GetPosition() override;
     uint32_t GetLength() override;
-    void Flush() override;
+    // Nothing is written: true.
+    bool Flush() override;
     // Any mode but Begin and End counts from the current position. A position past the length is kept but fails.
     bool Seek(int offset, ESeekMode mode) override;
     // Success when at least one byte came; Error at the end, for 0 bytes, and at a block that is corrupt (the

@@ -39,8 +39,9 @@ uint32_t CFileMemoryMapped::GetLength()
     return static_cast<uint32_t>(m_data.size());
 }
 
-void CFileMemoryMapped::Flush()
+bool CFileMemoryMapped::Flush()
 {
+    return true;
 }
 
 bool CFileMemoryMapped::Seek(int offset, ESeekMode mode)

@@ -18,7 +18,8 @@ public:
     bool IsOpen() const override;
     uint32_t GetPosition() override;
     uint32_t GetLength() override;
-    void Flush() override;
+    // Nothing is written: true.
+    bool Flush() override;
     // Fails, moving nothing, for a target before 0 or past the length.
     bool Seek(int offset, ESeekMode mode) override;
     // Success when all size bytes were there (also for 0); else the rest is copied and the result is Error.

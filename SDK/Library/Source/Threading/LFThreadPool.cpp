@@ -93,7 +93,7 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     if (m_state.m_bThreadsJoined)
     {
         // Never started, or joined: nobody would run it.
-        throw work_queue_done();
+        throw work_queue_done(m_state.m_strName.GetBuffer());
     }
     const int workers = static_cast<int>(m_vecStates.size());
 
@@ -235,7 +235,7 @@ void LFThreadPool::InvalidateWorkContainer()
         std::lock_guard poolLock(m_state.m_mutex);
         if (m_state.m_bQueueDone)
         {
-            throw work_queue_done();
+            throw work_queue_done(m_state.m_strName.GetBuffer());
         }
         StopQueuesLocked(dropped);
     }
@@ -285,7 +285,7 @@ void LFThreadPool::Destroy()
     std::lock_guard poolLock(m_state.m_mutex);
     if (m_state.m_bThreadsJoined)
     {
-        throw threads_joined();
+        throw threads_joined(m_state.m_strName.GetBuffer());
     }
     for (std::shared_ptr<CThreadHandle>& thread : m_vecThreads)
     {
@@ -335,7 +335,7 @@ void LFThreadPool::ExceptionalCheckQueueState() const
 {
     if (m_state.m_bQueueDone)
     {
-        throw work_queue_done();
+        throw work_queue_done(m_state.m_strName.GetBuffer());
     }
 }
 
@@ -343,7 +343,7 @@ void LFThreadPool::ExceptionalCheckThreadsState() const
 {
     if (m_state.m_bThreadsJoined)
     {
-        throw threads_joined();
+        throw threads_joined(m_state.m_strName.GetBuffer());
     }
 }
 

@@ -114,7 +114,7 @@ std::exception_ptr CMapFileInfo::FileRefusal(EMapFileType type)
 {
     if (!MapReader::HasFileSlot(type) || !m_slots[type] || GetFileHandle(type))
         return nullptr;
-    return m_slots[type]->GetRefusal().empty() ? nullptr : NoFileHandle(type);
+    return m_needed[type] || !m_slots[type]->GetRefusal().empty() ? NoFileHandle(type) : nullptr;
 }
 
 std::exception_ptr CMapFileInfo::NoFileHandle(EMapFileType type)
@@ -139,9 +139,30 @@ std::vector<std::string> CMapFileInfo::CheckFiles()
         if (m_slots[type] && m_slots[type]->ExistsOffline() && !GetFileHandle(kind))
             problems.push_back(DescribeMissingFile(kind));
     }
-    // Every name offset of the map points into its names file.
-    if (!m_slots[MfpNameFile]->ExistsOffline() && !IsStreamed())
-        problems.push_back(DescribeMissingFile(MfpNameFile));
+    if (IsStreamed())
+        return problems;
+    // The files that others of the map point into, needed whenever one of those is there: every name offset points
+    // into the names file; the address points are reached from the street records and, by position, through the
+    // blocks the level-2 area file names; street records and address points belong to the search index.
+    const auto there = [this](EMapFileType kind) { return m_slots[kind]->ExistsOffline(); };
+    const struct
+    {
+        EMapFileType kind;
+        bool pointedInto;
+    } needed[] = {
+        {MfpNameFile, true},
+        {MfpNHNameFile, there(MfpANHFile)},
+        {MfpArea2File, there(MfpANHFile)},
+        {MfpFtsFile, there(MfpNHNameFile) || there(MfpANHFile)},
+    };
+    for (const auto& [kind, pointedInto] : needed)
+    {
+        if (pointedInto && !there(kind))
+        {
+            m_needed[kind] = true;
+            problems.push_back(DescribeMissingFile(kind));
+        }
+    }
     return problems;
 }
 

@@ -61,16 +61,20 @@ public:
     // Null for a kind without a slot or a file that is not there.
     std::shared_ptr<Library::CFile> GetFileHandle(EMapFileType type);
     // For a kind the map may lack, and whose absence a reader answers with nothing: null when the file opens or
-    // the map has none; NoFileHandle when the map's file is there but was refused, which the reader fails with.
+    // the map has none; NoFileHandle when the map's file is there but was refused, or missing though other files
+    // of the map point into it (CheckFiles), which the reader fails with.
     std::exception_ptr FileRefusal(EMapFileType type);
     // IMapManager::no_file_handle for a kind whose file a reader did not get, saying why: "deu: no names file
     // (.nam)", "deu: the POI file (.poi) has a header that is cut short".
     std::exception_ptr NoFileHandle(EMapFileType type);
     // The same without the map's code: "no names file (.nam)".
     std::string DescribeMissingFile(EMapFileType type);
-    // Opens every file the map has, as a load does, and says of each one refused, and of a missing names file
-    // (which every name offset of the map points into), what a query on it would fail with, without the map's
-    // code: "the POI file (.poi) has a header that ...", "no names file (.nam)".
+    // Opens every file the map has, as a load does, and says of each one refused, and of each one missing that
+    // other files of an offline map point into, what a query on it would fail with, without the map's code: "the
+    // POI file (.poi) has a header that ...", "no names file (.nam)". The names file is pointed into by every name
+    // offset; the name-hierarchy file (.nhn) and the level-2 area file (.ar2) by the address-point file (.anh);
+    // the search index (.fts) by the name-hierarchy and the address-point files. Those missing then fail their
+    // readers (FileRefusal). Called by the load, before the map is shared.
     std::vector<std::string> CheckFiles();
     // Error for a kind without a slot.
     Library::CReadState GetFileState(EMapFileType type);
@@ -155,6 +159,8 @@ private:
     CCamMapFile m_camSlot;
     CTerrainFile m_terrainSlot;
     std::array<CMapFile*, MfpFileLastIndex> m_slots{};  // by kind; null for a kind without a slot
+    // By kind: missing though other files of the map point into it (CheckFiles, before the map is shared).
+    std::array<bool, MfpFileLastIndex> m_needed{};
     CPTFiles m_ptFiles;
     MapReader::CAttributeMask m_roadAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;
     MapReader::CAttributeMask m_defaultAttributeMask = MapReader::CAttributeMask::defOldRoadAttributeMask;

@@ -51,8 +51,8 @@ std::string GgaLine(const CLocation& fix, const Fields& fields)
     const int quality = accuracy > 70.0 ? 1 : 2;
     const int satellites = accuracy > 70.0 ? 3 : (accuracy > 30.0 ? 5 : 7);
     std::string line = Printed(
-        "$GPGGA,%09.02f,%0.5f,%c,%0.5f,%c,%d,%d,%0.3f,%0.3f,M,,,*", static_cast<double>(fields.time), fields.latitude,
-        fields.latitudeHemisphere, fields.longitude, fields.longitudeHemisphere, quality, satellites,
+        "$GPGGA,%09.02f,%010.5f,%c,%011.5f,%c,%d,%d,%0.3f,%0.3f,M,,,*", static_cast<double>(fields.time),
+        fields.latitude, fields.latitudeHemisphere, fields.longitude, fields.longitudeHemisphere, quality, satellites,
         std::max(accuracy / kMetresPerHdop, 0.0), static_cast<double>(static_cast<float>(fix.m_altitude.value())));
     AddNmeaChecksum(line);
     return line;
@@ -61,11 +61,11 @@ std::string GgaLine(const CLocation& fix, const Fields& fields)
 std::string RmcLine(const CLocation& fix, const Fields& fields)
 {
     const double course = fix.m_course.IsValid() ? static_cast<double>(fix.m_course.Get()) : 0.0;
-    std::string line =
-        Printed("$GPRMC,%09.02f,A,%0.5f,%c,%0.5f,%c,%0.1f,%0.1f,%02d%02d%02d,0,W*", static_cast<double>(fields.time),
-                fields.latitude, fields.latitudeHemisphere, fields.longitude, fields.longitudeHemisphere,
-                fix.m_speed.value() * kKnotsPerMetrePerSecond, course, static_cast<int>(fields.date.day),
-                static_cast<int>(fields.date.month), static_cast<int>(fields.date.year % 100));
+    std::string line = Printed("$GPRMC,%09.02f,A,%010.5f,%c,%011.5f,%c,%0.1f,%0.1f,%02d%02d%02d,0,W*",
+                               static_cast<double>(fields.time), fields.latitude, fields.latitudeHemisphere,
+                               fields.longitude, fields.longitudeHemisphere,
+                               fix.m_speed.value() * kKnotsPerMetrePerSecond, course, static_cast<int>(fields.date.day),
+                               static_cast<int>(fields.date.month), static_cast<int>(fields.date.year % 100));
     AddNmeaChecksum(line);
     return line;
 }

@@ -8,7 +8,8 @@ namespace Position::NmeaSentences
 {
 // The two lines the position log holds for one fix: a $GPGGA line (time, position, fix quality, satellites,
 // HDOP, altitude) and then a $GPRMC line (time, position, speed in knots, course, date), each ended by its
-// checksum and CR LF. Coordinates are ddmm.mmmmm, the time hhmmss.00 and the date ddmmyy, all in UTC.
+// checksum and CR LF. Latitudes are ddmm.mmmmm and longitudes dddmm.mmmmm (leading zeros written), the time
+// hhmmss.00 and the date ddmmyy, all in UTC.
 //
 //   file.Write(NmeaSentences::FixLines(fix));
 std::string FixLines(const CLocation& fix);

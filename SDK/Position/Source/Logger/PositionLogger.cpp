@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Position
 {
@@ -23,6 +24,7 @@ PositionLogger::PositionLogger(const Root::CFilePath& path, IPositionSignals& pr
     if (!m_file.Create(path, Library::CFile::EAccessMode::Write))
     {
         MORVA_LOG(Error) << "Unable to create gps log file " << path;
+        m_failure = "the log could not be created";
         return;
     }
     producer.m_locationUpdated.connect(this, &PositionLogger::LocationUpdated);
@@ -36,6 +38,8 @@ PositionLogger::~PositionLogger()
 
 void PositionLogger::LocationUpdated(const CLocationBundle& bundle)
 {
+    if (!m_failure.empty())
+        return;
     // A fix without a position written with the marker's coordinates would replay as a real place.
     if (!OnEarth(bundle.m_raw))
     {
@@ -44,7 +48,16 @@ void PositionLogger::LocationUpdated(const CLocationBundle& bundle)
     }
     const std::string lines = NmeaSentences::FixLines(bundle.m_raw);
     unsigned int written = 0;
-    m_file.Write(lines.data(), static_cast<unsigned int>(lines.size()), &written);
-    m_file.Flush();
+    if (!m_file.Write(lines.data(), static_cast<unsigned int>(lines.size()), &written) || written != lines.size())
+        return Fail("a write to the log failed");
+    if (!m_file.Flush())
+        return Fail("the log could not be flushed");
+    ++m_nWrittenFixes;
+}
+
+void PositionLogger::Fail(std::string reason)
+{
+    MORVA_LOG(Error) << "Unable to write the gps log: " << reason << " after " << m_nWrittenFixes << " fixes";
+    m_failure = std::move(reason);
 }
 }  // namespace Position

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace Library
@@ -109,6 +110,10 @@ private:
         if constexpr (std::is_same_v<T, CResource>)
         {
             return resource;
+        }
+        else if (resource != nullptr && typeid(*resource) == typeid(T))
+        {
+            return static_cast<T*>(resource);  // the common case, without the walk of a dynamic cast
         }
         else
         {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,15 +24,16 @@
 namespace Root
 {
 
-// Container templates described by a CTemplateType: the template's name and the element type.
+// Templates described by a CTemplateType (the containers and std::atomic): the template's name and the element
+// type.
 template <class C> struct CTemplateTraits
 {
-    static constexpr bool IsContainer = false;
+    static constexpr bool IsTemplate = false;
 };
 
 template <class Name, class Element> struct CTemplateTraitsOf
 {
-    static constexpr bool IsContainer = true;
+    static constexpr bool IsTemplate = true;
     static constexpr char const* GetName() { return Name::Text; }
     using ElementType = Element;
 };
@@ -58,6 +60,10 @@ struct UnorderedSetName
 {
     static constexpr char const* Text = "std::unordered_set";
 };
+struct AtomicName
+{
+    static constexpr char const* Text = "std::atomic";
+};
 }  // namespace Details
 
 template <class T, class A> struct CTemplateTraits<std::vector<T, A>> : CTemplateTraitsOf<Details::VectorName, T>
@@ -79,7 +85,11 @@ struct CTemplateTraits<std::unordered_set<T, Rest...>> : CTemplateTraitsOf<Detai
 {
 };
 
-// The descriptor of one container instantiation, built and recorded with the registry on first use.
+template <class T> struct CTemplateTraits<std::atomic<T>> : CTemplateTraitsOf<Details::AtomicName, T>
+{
+};
+
+// The descriptor of one template instantiation, built and recorded with the registry on first use.
 template <class C> class CTemplateTypeHelper
 {
 public:
@@ -120,7 +130,7 @@ template <class T> CType const* GetTypeDescriptor()
         return CRTTI::GetPodType(CPodRegistration<U>::GetName());
     else if constexpr (CCustomRegistration<U>::IsRegistered)
         return CRTTI::GetCustomType(CCustomRegistration<U>::GetName());
-    else if constexpr (CTemplateTraits<U>::IsContainer)
+    else if constexpr (CTemplateTraits<U>::IsTemplate)
         return CTemplateTypeHelper<U>::Value();
     else
         return CRTTI::Register(sizeof(U));

@@ -21,6 +21,7 @@ public:
     using Base::IsRunning;
     using Base::Reset;
     using Base::Size;
+    using Base::TryPop;
 
     // Throws std::runtime_error "Dispatcher not running anymore." once the queue is stopped.
     void Push(T&& item)

@@ -56,7 +56,8 @@ bool FileSetPointer(FileHandle file, int32_t offset, uint32_t origin);
 uint32_t FileGetSize(FileHandle file);
 // Ignored for package entries.
 void FileSetSize(FileHandle file, uint32_t size);
-void FileFlush(FileHandle file);
+// False when the data could not be brought to storage, and for invalid handles.
+bool FileFlush(FileHandle file);
 bool FileClose(FileHandle file);
 
 // Where path is read from: the same place below appRoot as path below the SDK root, when a file is there

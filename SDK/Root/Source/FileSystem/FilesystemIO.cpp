@@ -142,12 +142,9 @@ void FileSetSize(FileHandle file, uint32_t size)
     }
 }
 
-void FileFlush(FileHandle file)
+bool FileFlush(FileHandle file)
 {
     const FileHandleRecord* record = RecordOf(file);
-    if (record != nullptr)
-    {
-        CLowIO::LowFileFlush(record->m_pFile->m_hFile);
-    }
+    return record != nullptr && CLowIO::LowFileFlush(record->m_pFile->m_hFile);
 }
 }  // namespace Library::Filesystem

@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Log/CLogCapture.h"
 #include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
 #include "Support/WriterFixtures/RectangleMaps.h"
 
@@ -115,12 +116,16 @@ TEST_P(AreaRectangleReaderTest, TheCellsThatMeetTheBoxComeColumnByColumnAndMapBy
     }
 }
 
+// Nothing wrong either: a map builder writes no area file for a level without areas, and the map verifier of a
+// passing map once logged "Visibility: no file handle" for it.
 TEST_P(AreaRectangleReaderTest, AMapWithoutTheAreaFileOfTheLevelHasNoCellsThere)
 {
     RectangleMaps::Map austria = RectangleMaps::Austria();
     austria.areas.clear();
     Load({RectangleMaps::Germany(), austria});
+    CLogCapture log;
     EXPECT_EQ(Names(false, {1000000, 4200000, 1000000, 4100000}), std::vector<std::string>{"deu c3r0"});
+    EXPECT_EQ(log.CountContaining("no file handle"), 0u);
 }
 
 TEST_P(AreaRectangleReaderTest, AGridThatRunsPastItsFileFailsTheResultWithAReadError)

@@ -113,6 +113,37 @@ TEST_F(CPositionDataSourceLogTest, EpochsArePacedByTheirTimeOverTheMultiplier)
     DropOnDispatcher(source);
 }
 
+// Fixes twice a second arrive twice a second, whatever lies between them: sentences without a time, a line cut off
+// whose time field reads a minute later.
+TEST_F(CPositionDataSourceLogTest, EachEpochArrivesAtItsOwnSubSecondTime)
+{
+    using MorvaTest::NmeaLine;
+    std::string text = NmeaLine("$GNRMC,,V,,,,,,,,,,N*") + NmeaLine("$GNGGA,,,,,,0,00,99.99,,,,,,*");
+    const std::pair<std::string, std::string> fixes[] = {
+        {"120000.00", "4344.01550"}, {"120000.50", "4344.01650"}, {"120001.00", "4344.01750"}};
+    for (const auto& [time, latitude] : fixes)
+    {
+        text += NmeaLine("$GNGGA," + time + "," + latitude + ",N,00725.30325,E,1,08,0.9,10.0,M,46.9,M,,*");
+        text += NmeaLine("$GNRMC," + time + ",A," + latitude + ",N,00725.30325,E,10.0,90.0,070319,,,A*");
+        if (time == "120000.00")
+            text += "$GNRMC,120059.00,A,4344.016\r\n";
+    }
+    auto source = Loaded(text);
+    MorvaTest::SimulationRecorder recorder(*source);
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&]
+    { return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start); };
+    source->StartUpdating();
+    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= 2; }));
+    EXPECT_GE(elapsed().count(), 450);
+    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= 3; }));
+    EXPECT_GE(elapsed().count(), 950);
+    ASSERT_TRUE(WaitUntil([&] { return source->GetState() == ESimulationState::Finished; }));
+    EXPECT_EQ(3u, recorder.LocationCount());
+    EXPECT_EQ(1u, source->DroppedLines());
+    DropOnDispatcher(source);
+}
+
 TEST_F(CPositionDataSourceLogTest, RepeatStartsAgainFromTheFirstLine)
 {
     auto source = Loaded(MorvaTest::DriveLog(2));

@@ -17,6 +17,13 @@ inline Position::CLocation DriveFix(int i, int startSecond = 9 * 3600 + 30 * 60)
                                Library::Timestamp::MorvaUtc_t::FromNumber(UtcEngineTime(2019, 3, 7) + startSecond + i));
 }
 
+// A "*"-terminated sentence with its checksum and CR LF.
+inline std::string NmeaLine(std::string sentence)
+{
+    Position::NmeaSentences::AddNmeaChecksum(sentence);
+    return sentence;
+}
+
 // The log the position logger writes for fixes 0 to count - 1.
 inline std::string DriveLog(int count, int startSecond = 9 * 3600 + 30 * 60)
 {

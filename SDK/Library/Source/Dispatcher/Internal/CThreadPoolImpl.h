@@ -116,7 +116,7 @@ template <class QUEUE> void CThreadPool<QUEUE>::Post(std::shared_ptr<ITask> task
 {
     // A stop may come between the look at the flag and the push: the queue itself refuses then.
     if (m_bInvalidated || !m_queue.Push(std::move(task)))
-        throw work_queue_done();
+        throw work_queue_done(m_strName.GetBuffer());
 }
 
 template <class QUEUE> size_t CThreadPool<QUEUE>::GetPendingTasks() const
@@ -127,13 +127,13 @@ template <class QUEUE> size_t CThreadPool<QUEUE>::GetPendingTasks() const
 template <class QUEUE> void CThreadPool<QUEUE>::InvalidateWorkContainer()
 {
     if (!TryInvalidate())
-        throw work_queue_done();
+        throw work_queue_done(m_strName.GetBuffer());
 }
 
 template <class QUEUE> void CThreadPool<QUEUE>::Destroy()
 {
     if (!TryJoin())
-        throw threads_joined();
+        throw threads_joined(m_strName.GetBuffer());
 }
 
 template <class QUEUE> typename QUEUE::Items CThreadPool<QUEUE>::StopLocked()

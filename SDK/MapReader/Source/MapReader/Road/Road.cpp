@@ -96,7 +96,8 @@ Library::CFuture<std::vector<CAddress>> CRoad::GetAddresses() const
     // A streamed map may come without its address file.
     if (map->GetMapFileInfo()->IsStreamed())
         return Library::MakeReadyFuture(std::vector<CAddress>());
-    return Library::MakeExceptionalFuture<std::vector<CAddress>>(std::make_exception_ptr(Library::CFile::read_error()));
+    // The road's record points into the file: its ranges are missing, as a query that needs them says.
+    return Library::MakeExceptionalFuture<std::vector<CAddress>>(map->GetMapFileInfo()->NoFileHandle(MfpAdrhFile));
 }
 
 Library::CFuture<std::shared_ptr<ILogisticInfo>> CRoad::GetLogisticInfo() const

@@ -104,7 +104,7 @@ Library::CFuture<RoadList> StartRead(const std::shared_ptr<CRoadTile>& tile)
         // Level-0 roads of such maps take their end points from the routing graph.
         std::shared_ptr<Library::CFile> graph = info->GetGraphFile(0);
         if (!graph)
-            throw no_data_file();
+            std::rethrow_exception(info->NoFileHandle(MfpGraph0));
         read.m_pGraphNodes = std::make_shared<CGraphNodesFile>(std::move(graph));
     }
 

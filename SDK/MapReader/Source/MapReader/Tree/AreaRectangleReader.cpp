@@ -49,10 +49,10 @@ Library::CFuture<Rectangles> ReadAreaVisibilityInfo(IMapServices& services, cons
                                               iso};
         if (!Meets::Rectangles(request.mapBox, query))
             continue;
-        // A map without the area file of the level has no cells there (the header request would fail); one whose
-        // file was refused fails the query with the reason.
+        // A map without the area file of the level has no cells there (the header request would fail), which is no
+        // error: a level without areas has no file. One whose file was refused fails the query with the reason.
         const EMapFileType type = RectReaderCommon::GetAreaFileType(legacyLevel);
-        if (!RectReaderCommon::CheckFileHandle(map->GetFileHandle(type).get()))
+        if (!map->GetFileHandle(type))
         {
             if (std::exception_ptr refusal = map->FileRefusal(type))
                 maps.push_back(Library::MakeExceptionalFuture<Rectangles>(std::move(refusal)));

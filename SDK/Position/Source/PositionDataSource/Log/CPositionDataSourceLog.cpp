@@ -6,6 +6,7 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowThread.h"
+#include "PAL/System/CLowTime.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/String/CFilePath.h"
 
@@ -26,6 +27,13 @@ constexpr std::chrono::milliseconds kIdlePass{1000};
 Library::CDispatcher& Dispatcher()
 {
     return Root::CSingleton<Library::CDispatcher>::ref();
+}
+
+// A replayed fix is received when it is emitted, not when its lines were read ahead.
+CLocation Stamped(CLocation location)
+{
+    location.m_runtime = Library::Timestamp::Runtime_t::FromNumber(static_cast<int>(CLowTime::TimeGetTickApp()));
+    return location;
 }
 
 CLocationStatus SimulationStatus(Status::ELocationStatus status)
@@ -126,7 +134,11 @@ void CPositionDataSourceLog::SeekTo(int percent)
     {
         std::lock_guard lock(m_mutex);
         if (m_log)
+        {
             m_log->SeekTo(percent);
+            m_ahead.reset();
+            m_pace.Restart();
+        }
     }
     m_wake.notify_all();
 }
@@ -185,32 +197,48 @@ void CPositionDataSourceLog::Replay()
             m_wake.wait(lock);
             continue;
         }
-        if (m_log->AtEnd())
+        if (!m_ahead)
         {
-            if (!m_bRepeat)
+            if (m_log->AtEnd())
             {
-                // Set here and only announced through the dispatcher: waiting for it there could wait for a
-                // destructor that joins this thread.
-                m_state = ESimulationState::Finished;
-                PostFinished();
-                continue;
+                if (!m_bRepeat)
+                {
+                    // Set here and only announced through the dispatcher: waiting for it there could wait for a
+                    // destructor that joins this thread.
+                    m_state = ESimulationState::Finished;
+                    PostFinished();
+                    continue;
+                }
+                Rewind();
+                if (!std::exchange(passWaited, false) && m_wake.wait_for(lock, kIdlePass) == std::cv_status::no_timeout)
+                    continue;
             }
-            m_log->SeekTo(0);
-            if (!std::exchange(passWaited, false) && m_wake.wait_for(lock, kIdlePass) == std::cv_status::no_timeout)
-                continue;
+            m_ahead = m_log->ReadEpoch(m_fMultiplier);
         }
-        const NmeaEpoch epoch = m_log->ReadEpoch(m_fMultiplier);
+        const NmeaReplayPace::Clock::time_point now = NmeaReplayPace::Clock::now();
+        if (const auto due = m_pace.DueTime(m_ahead->m_timeOfDay, m_fMultiplier);
+            due && now < *due && m_mode == ESimulMode::Paced)
+        {
+            // Any control operation ends the wait early; the epoch stays ahead until it is due.
+            passWaited = true;
+            m_wake.wait_until(lock, *due);
+            continue;
+        }
+        const NmeaEpoch epoch = *std::exchange(m_ahead, std::nullopt);
+        m_pace.Emitted(epoch.m_timeOfDay, now);
         if (epoch.m_location != lastEmitted)
         {
             lastEmitted = epoch.m_location;
-            PostLocation(lastEmitted, m_log->Progress());
-        }
-        if (epoch.m_nWaitMs > 0 && m_mode == ESimulMode::Paced)
-        {
-            passWaited = true;
-            m_wake.wait_for(lock, std::chrono::milliseconds(epoch.m_nWaitMs));
+            PostLocation(Stamped(lastEmitted), m_log->Progress());
         }
     }
+}
+
+void CPositionDataSourceLog::Rewind()
+{
+    m_log->SeekTo(0);
+    m_ahead.reset();
+    m_pace.Restart();
 }
 
 void CPositionDataSourceLog::PostLocation(const CLocation& location, float progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
+#include "Position/Source/PositionDataSource/Log/NmeaReplayPace.h"
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -22,9 +23,10 @@ class CFilePath;
 namespace Position
 {
 // Replays an NMEA log as if its fixes came from the device: the file is read on the common worker pool, then the
-// "CLogSimulator" thread walks it epoch by epoch, paced by the time stamps divided by the speed multiplier, and
-// hands each new fix to the dispatcher, where it is emitted. Control operations may come from any thread. The
-// replay thread never waits for the dispatcher, so the object may be destroyed on any thread, the dispatcher too.
+// "CLogSimulator" thread walks it epoch by epoch, each due at its own time (NmeaReplayPace) divided by the speed
+// multiplier, and hands each new fix to the dispatcher, where it is emitted, stamped with the moment it left. Control
+// operations may come from any thread. The replay thread never waits for the dispatcher, so the object may be destroyed
+// on any thread, the dispatcher too.
 //
 //   auto replay = std::make_shared<CPositionDataSourceLog>(path);
 //   replay->Loaded().Wait();
@@ -70,6 +72,8 @@ private:
     // On the dispatcher once the file was read.
     ESimulationState Start(std::string&& text);
     void Replay();
+    // To the first line, the next epoch due at once.
+    void Rewind();
     // The replay thread's hand-overs: emitted on the dispatcher unless the object is gone by then.
     void PostLocation(const CLocation& location, float progress);
     void PostState(ESimulationState state);
@@ -84,6 +88,9 @@ private:
     ESimulMode m_mode = ESimulMode::Paced;
     float m_fMultiplier = 1.0f;
     std::optional<NmeaLogReader> m_log;
+    // The epoch read and waiting to be due; a seek drops it.
+    std::optional<NmeaEpoch> m_ahead;
+    NmeaReplayPace m_pace;
     bool m_bRepeat = false;
     // Alive until the destructor retires it on the dispatcher: the posted hand-overs check it there.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -6,14 +6,13 @@
 #include "PAL/Device/NmeaParser.h"
 
 #include <algorithm>
-#include <charconv>
-#include <utility>
+#include <cstdint>
 
 namespace Position
 {
 namespace
 {
-constexpr float kLongestWaitMs = 24.0f * 3600.0f * 1000.0f;
+using std::chrono::milliseconds;
 
 // The field after the sentence tag: the time of day, hhmmss with decimals.
 std::string_view TimeField(std::string_view line)
@@ -25,32 +24,45 @@ std::string_view TimeField(std::string_view line)
     return line.substr(comma + 1, end == std::string_view::npos ? std::string_view::npos : end - comma - 1);
 }
 
-// The whole seconds part of a time field as hhmmss; 0 when it starts with no digit.
-int TimeOfDay(std::string_view field)
+bool AllDigits(std::string_view text)
 {
-    int value = 0;
-    std::from_chars(field.data(), field.data() + field.size(), value);
-    return value;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int SecondsOfDay(int hhmmss)
+int TwoDigits(std::string_view text, size_t at)
 {
-    return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100;
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// hhmmss with any number of decimals, read to the millisecond; none for an empty field or one that is no time of
+// day (a leap second's 60 is one).
+std::optional<milliseconds> TimeOfDay(std::string_view field)
+{
+    const std::string_view whole = field.substr(0, 6);
+    const std::string_view decimals = field.size() > 7 ? field.substr(7) : std::string_view{};
+    if (whole.size() < 6 || !AllDigits(whole) || (field.size() > 6 && field[6] != '.') || !AllDigits(decimals))
+        return std::nullopt;
+    const int hours = TwoDigits(whole, 0), minutes = TwoDigits(whole, 2), seconds = TwoDigits(whole, 4);
+    if (hours > 23 || minutes > 59 || seconds > 60)
+        return std::nullopt;
+    int thousandths = 0;
+    for (size_t i = 0; i < 3; ++i)
+        thousandths = thousandths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
+    return milliseconds(((hours * 60 + minutes) * 60 + seconds) * 1000 + thousandths);
 }
 
 enum class ELineKind
 {
-    Fix,    // $GPGGA or $GPRMC
+    Fix,    // RMC or GGA, of any talker
     Other,  // another sentence kind
     Bad,    // no sentence
 };
 
 ELineKind KindOf(std::string_view line)
 {
-    const std::string_view tag = line.substr(0, line.find(','));
-    if (tag == "$GPGGA" || tag == "$GPRMC")
+    if (NmeaParser::StartsFixSentence(line))
         return ELineKind::Fix;
-    return line.front() == '$' && tag.size() > 1 ? ELineKind::Other : ELineKind::Bad;
+    return line.front() == '$' && line.find(',') > 1 ? ELineKind::Other : ELineKind::Bad;
 }
 }  // namespace
 
@@ -74,56 +86,51 @@ float NmeaLogReader::Progress() const
 void NmeaLogReader::SeekTo(int percent)
 {
     m_nNext = static_cast<int>(static_cast<int64_t>(std::clamp(percent, 0, 100)) * LineCount() / 100);
-    m_pending = {};
-}
-
-std::string_view NmeaLogReader::TakeLine()
-{
-    if (!m_pending.empty())
-        return std::exchange(m_pending, std::string_view{});
-    if (m_nNext >= LineCount())
-        return {};
-    return m_lines[static_cast<size_t>(m_nNext++)];
+    m_pending.reset();
 }
 
 NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
 {
     NmeaEpoch epoch;
-    std::string_view epochKey;
-    bool keyed = false;
     CGpsDataEntry entry;
-    for (std::string_view line = TakeLine(); !line.empty(); line = TakeLine())
+    bool started = false;
+    if (m_pending)
     {
+        entry = m_pending->entry;
+        epoch.m_timeOfDay = m_pending->timeOfDay;
+        started = true;
+        m_pending.reset();
+    }
+    for (; m_nNext < LineCount(); ++m_nNext)
+    {
+        const std::string& line = m_lines[static_cast<size_t>(m_nNext)];
         const ELineKind kind = KindOf(line);
         if (kind != ELineKind::Fix)
         {
             m_nDropped += kind == ELineKind::Bad ? 1 : 0;
             continue;
         }
-        const std::string_view time = TimeField(line);
-        if (!keyed)
+        const std::optional<milliseconds> time = TimeOfDay(TimeField(line));
+        // A line without a time, or with another one, after a timed line begins the next epoch.
+        const bool nextEpoch = started && epoch.m_timeOfDay && time != epoch.m_timeOfDay;
+        CGpsDataEntry& read = nextEpoch ? m_pending.emplace(Pending{CGpsDataEntry{}, time}).entry : entry;
+        if (!NmeaParser::ParseData(line, read))
         {
-            epochKey = time;
-            keyed = true;
-        }
-        if (time == epochKey)
-        {
-            if (NmeaParser::ParseData(std::string(line), entry))
-                epoch.m_location = GpsEntryLocation(entry, static_cast<double>(multiplier));
-            else
-                ++m_nDropped;
+            ++m_nDropped;
+            m_pending.reset();
             continue;
         }
-        const int from = TimeOfDay(epochKey);
-        if (from != 0)
+        if (nextEpoch)
         {
-            m_pending = line;
-            const float seconds = static_cast<float>(SecondsOfDay(TimeOfDay(time)) - SecondsOfDay(from));
-            // A time field that is no time of day must not wait for ever (nor overflow the wait).
-            epoch.m_nWaitMs = static_cast<int>(std::clamp(seconds * 1000.0f / multiplier, 0.0f, kLongestWaitMs));
+            ++m_nNext;
+            break;
         }
-        break;
+        started = true;
+        if (!epoch.m_timeOfDay)
+            epoch.m_timeOfDay = time;
     }
+    if (started)
+        epoch.m_location = GpsEntryLocation(entry, static_cast<double>(multiplier));
     return epoch;
 }
 }  // namespace Position

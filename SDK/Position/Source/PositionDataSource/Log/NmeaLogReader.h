@@ -2,24 +2,31 @@
 
 #include "Position/Source/Position/Location/CLocation.h"
 
+#include "PAL/Device/CGpsDataEntry.h"
+
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Position
 {
-// One epoch of an NMEA log: the lines that share a time stamp, read into one fix, and how long to wait before the
-// next epoch.
+// One epoch of an NMEA log: the lines that share a time of day, read into one fix.
 struct NmeaEpoch
 {
     CLocation m_location;  // invalid when nothing of the epoch could be read
-    int m_nWaitMs = 0;
+    // Since midnight UTC, as the log's time fields have it (sub-second); none when no line of the epoch had one.
+    std::optional<std::chrono::milliseconds> m_timeOfDay;
 };
 
-// Walks the $GPGGA and $GPRMC sentences of an NMEA recording epoch by epoch. Other sentence kinds are passed over;
-// a line that is no sentence at all, and a sentence of the two kinds that the NMEA reader refuses (checksum, a
-// field that holds no number), are dropped and counted. Not thread-safe: its owner guards it.
+// Walks the RMC and GGA sentences of an NMEA recording, of any talker, epoch by epoch. Lines belong to one epoch
+// while their time fields tell the same time ("120001.0" and "120001.00" do); lines without a time join the epoch
+// they start, which the next time field then keys. Only sentences the NMEA reader accepts count: a line that is no
+// sentence, and an RMC or GGA sentence the reader refuses (checksum, a field that holds no number, cut short), is
+// dropped and counted and neither ends an epoch nor times one. Other sentence kinds are passed over. Not
+// thread-safe: its owner guards it.
 //
 //   NmeaLogReader log(text);
 //   while (!log.AtEnd())
@@ -32,26 +39,29 @@ public:
 
     int LineCount() const { return static_cast<int>(m_lines.size()); }
     int NextLine() const { return m_nNext; }
-    bool AtEnd() const { return m_nNext >= LineCount() && m_pending.empty(); }
+    bool AtEnd() const { return m_nNext >= LineCount() && !m_pending; }
     // The next line as a share of the lines, 0 to 1.
     float Progress() const;
 
     // Continues at percent (clamped to 0..100) of the lines; what was read ahead is dropped.
     void SeekTo(int percent);
 
-    // The next epoch. Speeds are scaled by the multiplier and the wait divided by it (it must be above 0). An epoch
-    // stamped midnight (a time that reads as 0) drops the first line of the next one and does not wait.
+    // The next epoch, its speed scaled by the multiplier. Reads the first line of the following epoch ahead.
     NmeaEpoch ReadEpoch(float multiplier);
 
     size_t DroppedLines() const { return m_nDropped; }
 
 private:
-    // The pending line, else the next one; empty at the end.
-    std::string_view TakeLine();
+    // The first accepted line of the next epoch, read ahead.
+    struct Pending
+    {
+        CGpsDataEntry entry;
+        std::optional<std::chrono::milliseconds> timeOfDay;
+    };
 
     std::vector<std::string> m_lines;
     int m_nNext = 0;
-    std::string_view m_pending;  // the first line of the next epoch, read ahead
+    std::optional<Pending> m_pending;
     size_t m_nDropped = 0;
 };
 }  // namespace Position

@@ -5,6 +5,7 @@
 #include "Root/Source/Base/BaseTypeCode.h"
 #include "Root/Source/Base/CBaseObject.h"
 #include "Root/Source/Base/RootCustomTypes.h"
+#include "Root/Source/Base/Serialize/AtomicTypeSerializer.h"
 #include "Root/Source/Base/Serialize/BaseObjectTypeSerializer.h"
 #include "Root/Source/Base/Serialize/ContainerSerializers.h"
 #include "Root/Source/Base/Serialize/CustomTypeSerializers.h"
@@ -12,6 +13,7 @@
 #include "Root/Source/Base/Serialize/NativeTypeSerializer.h"
 #include "Root/Source/Base/Serialize/PodTypeSerializer.h"
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -69,6 +71,10 @@ template <> struct TypeSerializer<CString, void> : CStringTypeSerializer
 };
 
 template <> struct TypeSerializer<CFilePath, void> : CFilePathTypeSerializer
+{
+};
+
+template <class T> struct TypeSerializer<std::atomic<T>, void> : AtomicTypeSerializer<T>
 {
 };
 

@@ -52,6 +52,18 @@ public:
         return true;
     }
 
+    // The front item without waiting; false when the queue is empty or stopped.
+    bool TryPop(T& out)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_items.empty() || !m_bRunning.load())
+            return false;
+        out = std::move(m_items.front());
+        m_items.pop_front();
+        m_nQueued.store(m_items.size(), std::memory_order_relaxed);
+        return true;
+    }
+
     // Clears running under the lock, so that a waiter cannot miss it, and wakes every waiter.
     void Stop()
     {

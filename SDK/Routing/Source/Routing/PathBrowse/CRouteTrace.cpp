@@ -151,18 +151,24 @@ Library::DOUBLEPOSITION CRouteTrace::GetPosition(bool exact)
     }
     else if (Next())
     {
+        // A point repeated (where elements meet) has no direction: the heading stays.
         const Library::LONGPOSITION* next = stepped(true);
         const Library::LONGPOSITION to = next ? *next : here;
         static_cast<COnRouteStatus&>(*this) = saved;
-        if (next)
+        if (to != here)
         {
             m_heading = here.GetHeading(to);
         }
     }
     else
     {
-        // At the end of the route part: the heading of the last segment.
+        // At the end of the route part: the heading of the last segment that has a length, behind an element of
+        // one place (a route that ends where it reaches its last road).
         const Library::LONGPOSITION* previous = stepped(Prev());
+        while (previous && *previous == here)
+        {
+            previous = stepped(Prev());
+        }
         const Library::LONGPOSITION from = previous ? *previous : here;
         static_cast<COnRouteStatus&>(*this) = saved;
         if (previous)

@@ -18,6 +18,15 @@ namespace Search
 {
 namespace
 {
+// The text up to its count-th code point: the rest of a long text is not even walked.
+Root::CString FirstCharacters(const Root::CString& text, uint32_t count)
+{
+    Root::Utf8Iterator end = text.begin();
+    for (uint32_t i = 0; i < count && end != text.end(); ++i)
+        ++end;
+    return end == text.end() ? text : text.Left(end);
+}
+
 using Answer = Library::CFuture<CGeocoderSearchResult>;
 
 Answer Ask(const std::shared_ptr<CGeocoderBase>& geocoder, CFTSearchTask& task)
@@ -129,7 +138,9 @@ std::vector<Root::CString> CFTSearchTask::Tokens(const Root::CString& input)
     constexpr size_t kUsualWords = 8;
     std::vector<Root::CString> tokens;
     tokens.reserve(kUsualWords);
-    StringUtils::getUpperAsciiTokens(input, tokens);
+    StringUtils::getUpperAsciiTokens(FirstCharacters(input, CSearchRequest::kMaxInputLength), tokens);
+    for (Root::CString& token : tokens)
+        token = FirstCharacters(token, CSearchRequest::kMaxWordLength);
     return tokens;
 }
 

@@ -42,7 +42,8 @@ public:
     const std::atomic<bool>& GetCanceled() const { return m_bCanceled; }
     void Cancel() { m_bCanceled.store(true, std::memory_order_relaxed); }
 
-    // The words of an input: folded to upper-case ASCII, split at the search's delimiters.
+    // The words of an input: folded to upper-case ASCII, split at the search's delimiters; of its first
+    // CSearchRequest::kMaxInputLength characters only, each cut after CSearchRequest::kMaxWordLength.
     static std::vector<Root::CString> Tokens(const Root::CString& input);
     // The state of several answers: the first that is not success, but a later error replaces cancelled.
     static ESearchResultState MergeState(ESearchResultState merged, ESearchResultState state);

@@ -43,6 +43,12 @@ public:
     {
     }
 
+    // Text from an application or the network is searched only so far, whatever its length: the first
+    // kMaxInputLength characters (code points) of the input, and of each of its words the first kMaxWordLength,
+    // before any index is walked or any word fuzzily matched. No index word is longer.
+    static constexpr uint32_t kMaxInputLength = 256;
+    static constexpr uint32_t kMaxWordLength = 64;
+
     const Root::CString& GetInput() const { return m_input; }
     // The reference position of distances; invalid by default.
     const Library::LONGPOSITION& GetPosition() const { return m_position; }

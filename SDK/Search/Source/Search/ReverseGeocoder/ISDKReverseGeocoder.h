@@ -26,7 +26,8 @@ public:
     // What the roads search is asked for; the defaults are those of the single-road selection.
     struct SelectionsQuery
     {
-        // Metres around the position.
+        // Metres around the position: a positive number, taken as at least 1 m and at most half the earth's
+        // circumference; 0, a negative radius, one that is not a number and an infinite one fail the future.
         double m_radius = 500.0;
         uint8_t m_nMaxResults = 10;
         // Leave out roads that carry no traffic direction.
@@ -38,7 +39,8 @@ public:
         bool m_bIncludeWalkways = true;
         // Road element types 0 to 4, then ferries (5) and railways (6).
         MapReader::TElementType::EType m_maxElementType = MapReader::TElementType::Ferry;
-        // While nothing is found the radius doubles up to this; negative: never widen.
+        // While nothing is found the radius doubles up to this (kept within the same bounds), so the widening
+        // ends after 25 steps at most; negative: never widen. Not a number, or infinite, fails the future.
         double m_maxRadius = -1.0;
     };
 

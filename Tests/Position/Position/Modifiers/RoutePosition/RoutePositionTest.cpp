@@ -70,6 +70,33 @@ TEST(RoutePosition, EqualSnappedPointsGiveNoHeading)
     EXPECT_NEAR(position.distance, south.road->GetRoadLength() - 500.0, 1.2);
 }
 
+// A route that ends where it touches its last road, as a route to a junction does: that passage is one point, and a
+// snapped point there lies on the route at its end.
+//
+//   road 200  x  (touched at its north end)
+//             |
+//   road 100  |  driven north, whole
+TEST(RoutePosition, APointWhereTheRouteOnlyTouchesItsLastRoadIsOnTheRoute)
+{
+    Route north(Orientation::Forward);
+    const auto last = MeridianRoad(200, 1.0);
+    auto touched = TrajectoryTest::Whole(last, north.road->GetRoadLength(), Orientation::Backward);
+    touched->length = 0.0;
+    touched->exitOffset = last->GetRoadLength();
+    auto appender = std::make_shared<TrajectoryTest::HeldAppender>();
+    appender->m_bFinished = true;
+    auto created = Position::MatchedTrajectory::Create(appender);
+    appender->Deliver(0, {TrajectoryTest::Whole(north.road, 0.0, Orientation::Forward), touched});
+    Position::TrajectoryImpl route(created.GetValue());
+
+    const double end = north.road->GetRoadLength();
+    const RoutePosition atEnd = MeasureOnRoute(route, kRouteId, Snapped(last, end - 20.0, end));
+    EXPECT_EQ(atEnd.state, ERoutePositionState::OnRoute);
+    EXPECT_NEAR(atEnd.distance, end, 1.2);
+    EXPECT_EQ(MeasureOnRoute(route, kRouteId, Snapped(last, end - 30.0, end - 10.0)), RoutePosition::OutOfRoute())
+        << "beside the point, on the road's part the route does not take";
+}
+
 TEST(RoutePosition, ComparesStateDistanceAndRoute)
 {
     RoutePosition a = RoutePosition::OnRoute();

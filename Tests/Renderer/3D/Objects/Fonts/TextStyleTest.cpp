@@ -78,7 +78,9 @@ TEST_F(TextStyleTest, AFontReferenceReadsBackOnlyWhenItsKeyIsASkinKey)
         ASSERT_NE(street.Get(), nullptr);
         EXPECT_EQ(!street->m_ResFont.IsEmpty(), c.resolves);
         if (c.resolves)
+        {
             EXPECT_TRUE(street->m_ResFont == c.font);
+        }
     }
 }
 }  // namespace

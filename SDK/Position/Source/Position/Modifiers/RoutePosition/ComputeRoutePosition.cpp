@@ -8,12 +8,14 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -55,6 +57,23 @@ size_t FirstPassageToTry(const std::vector<units::length::meter_t>& starts, doub
     }
     return starts.size() - 1;
 }
+// Metres from the passage's start to the point when the point lies on it. A passage of one point is where the route
+// only touches the road (its end at a junction): the point lies there when it is that point, to the position units
+// snapped points are rounded to (about 1.1 m each way).
+std::optional<double> AlongPassage(const ITrajectory::IView& passage, const Library::DOUBLEPOSITION& point)
+{
+    constexpr double kTouchMetres = 2.0;
+    if (passage.Size() == 1)
+    {
+        if (Library::Geometry::HaversineDistance(passage[0].d(), point) <= kTouchMetres)
+            return 0.0;
+        return std::nullopt;
+    }
+    const Trajectory::RoadProjection onRoad = Trajectory::ProjectOntoRoad(passage, point, /*clampEnds=*/false);
+    if (onRoad.distance >= 0.0 && onRoad.t >= 0.0 && onRoad.t <= 1.0)
+        return onRoad.along;
+    return std::nullopt;
+}
 }  // namespace
 
 RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const ComputeSnapPointResult& snap)
@@ -74,12 +93,11 @@ RoutePosition MeasureOnRoute(ITrajectory& route, uint32_t routeId, const Compute
     const Library::DOUBLEPOSITION point = snap.currentCandidate->GetPosition().d();
     for (size_t i = FirstPassageToTry(starts, distance, road->GetRoadLength()); i < passages; ++i)
     {
-        const Trajectory::RoadProjection onRoad = Trajectory::ProjectOntoRoad(*views[i], point, /*clampEnds=*/false);
-        if (onRoad.distance >= 0.0 && onRoad.t >= 0.0 && onRoad.t <= 1.0)
+        if (const std::optional<double> along = AlongPassage(*views[i], point))
         {
             RoutePosition position = RoutePosition::OnRoute();
             position.routeId = routeId;
-            position.distance = starts[i].value() + onRoad.along;
+            position.distance = starts[i].value() + *along;
             return position;
         }
     }

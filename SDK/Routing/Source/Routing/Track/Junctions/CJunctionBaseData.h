@@ -151,6 +151,9 @@ public:
     Root::CString nextRoadNumberPhoneme;
     Root::CString nextRoadNumber2Phoneme;
     Root::CString nextRoadPhoneme;
+    // The languages of nextRoad and nextRoadNumber2, read with them, so that guidance never waits for a map read.
+    Library::CIso nextRoadLanguage;
+    Library::CIso nextRoadNumber2Language;
     uint8_t reservedFlag = 0;
     uint8_t turnAngleUsable = 1;
     uint8_t roundaboutExitIndex = 0;  // 1 = first exit

@@ -7,8 +7,10 @@
 // this order: a latitude and longitude pair (decimal degrees, degrees and decimal minutes, or degrees, minutes
 // and seconds, with signs or hemisphere letters, or two whole numbers in 1e-5 degree, longitude first), a GEOREF
 // reference, a Maidenhead locator of 8, 10 or 12 characters, an MGRS / USNG reference and the short position code
-// that starts with "@" (GridNotations.h). No range test: 95.0, 17.0 is a position. Numbers are read as in the "C"
-// locale whatever the user's locale.
+// that starts with "@" (GridNotations.h). A whole number is in 1e-5 degree only beside another one: beside degrees
+// it is degrees too ("43.7, 181" is no coordinate, not 0.00181 degree). A pair off the earth (a latitude beyond
+// ±90 degrees, a longitude beyond ±180) is no coordinate. Numbers are read as in the "C" locale whatever the user's
+// locale.
 //
 //   Search::CCoordinate::Convert("48.14, 17.10");                   // (1710000, 4814000)
 //   Search::CCoordinate::Convert(Library::LONGPOSITION(1710000, 4814000));  // N 48°08'24" E 17°06'00"

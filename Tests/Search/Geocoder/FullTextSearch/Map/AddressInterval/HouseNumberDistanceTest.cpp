@@ -25,7 +25,11 @@ TEST(HouseNumberDistanceTest, EarlierTokensWeighFarMoreThanLaterOnes)
         {"MAIN", {"MAIN"}, 0},
         {"12-14", {"12 14"}, 0},
         {"12 14", {"12", "14"}, 0},
-        {"Rue 7b", {"7b"}, 0},                          // name tokens may be left out
+        {"Rue 7b", {"7b"}, 0},  // name tokens before the first paired one are free
+        // Left out after it, each costs 1: the typed number is not its lettered sibling, but nearer than 13.
+        {"12a", {"12"}, 1},
+        {"12 b 3", {"12", "3"}, 1},
+        {"12-14", {"12"}, 1},
         {"1 2 3 4 5 6 7 8", {"1 2 3 4 5 6 7 8 9"}, 0},  // the ninth query token is dropped
         {"7", {"7", "A"}, 99 * 10000},
         // Numbers alone: wrapped past the 32 bits and capped past the signed ones as their tokens are.

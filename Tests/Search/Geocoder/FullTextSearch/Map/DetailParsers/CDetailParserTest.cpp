@@ -8,6 +8,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 
+#include "Support/Library/FutureTestHelpers.h"
 #include "Support/Search/SearchPackFiles.h"
 #include "Support/Search/SearchSamples.h"
 
@@ -91,14 +92,16 @@ TEST_F(CDetailParserTest, AnIdIsAnsweredByTheParserOfItsTypeOrRefusedWithItsReas
         {"a city", "mco", Type::City, 1, "state 0 type 2"},
         {"a postal code", "mco", Type::Postal, 0, "state 0 type 1"},
         {"a server street, from its entry", "srv", Type::Street, 1, "state 0 type 3"},
-        {"a client street without its map's roads", "mco", Type::Street, 1, "state 1"},
+        // The street's records lie in its map's name-hierarchy file, which an index without its map lacks.
+        {"a client street of an index opened without its map", "mco", Type::Street, 1,
+         "failed: the search index was opened without its map's data"},
         // Read through the facade the index was opened with, never the process-wide one.
         {"a POI of an index opened without its map", "mco", Type::Poi, 0,
          "failed: the search index was opened without its map's data"},
         {"a map not loaded", "xyz", Type::City, 1, "state 2"},
         {"an entry past the type's", "mco", Type::City, 99,
          "refused: detail request refused: the index of mco holds no entry 99 of type 2"},
-        // The address-point parser reads no entry: the map is asked whether it holds one. The sample holds none.
+        // The sample holds no address point.
         {"an address point of an index without any", "mco", Type::AddressPoint, 0,
          "refused: detail request refused: the index of mco holds no entry 0 of type 4"},
         {"an address point of index 0xFFFFFFFF", "mco", Type::AddressPoint, kNoEntry,
@@ -123,7 +126,8 @@ TEST_F(CDetailParserTest, ACityDetailHasItsEntrysPositionAndFlags)
     EXPECT_EQ(city.m_bCapital, 1);
 }
 
-TEST_F(CDetailParserTest, AnAddressPointWithNeitherStoredPointsNorRoadsIsAnError)
+// The street's records, its points and its roads lie in the map's files: an index without them cannot place a house.
+TEST_F(CDetailParserTest, AnAddressPointOfAnIndexWithoutItsMapFailsWithTheReason)
 {
     auto id = std::make_shared<Search::COfflineSearchResultId>();
     id->m_type = Type::AddressPoint;
@@ -131,9 +135,7 @@ TEST_F(CDetailParserTest, AnAddressPointWithNeitherStoredPointsNorRoadsIsAnError
     Library::CFuture<Search::CGeocoderDetailResult> future =
         Search::CDetailParserAddressPoint().parse(m_maps.front(), nullptr, Search::CDetailRequest(id));
     ASSERT_EQ(future.WaitFor(20s), Library::EFutureStatus::Ready);
-    const Search::CGeocoderDetailResult result = future.GetValue();
-    EXPECT_EQ(result.m_state, Search::Error);
-    EXPECT_FALSE(result.m_detail);
+    EXPECT_EQ(MessageOf(future.GetException()), "the search index was opened without its map's data");
 }
 
 TEST_F(CDetailParserTest, AnIdThatIsNoOfflineIdIsRefused)

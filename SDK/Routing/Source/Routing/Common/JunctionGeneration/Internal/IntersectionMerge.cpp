@@ -250,6 +250,8 @@ void Absorb(Routing::CJunctionEntry& first, const Routing::CJunctionEntry& last)
     first.nextRoadPhoneme = last.nextRoadPhoneme;
     first.nextRoadNumberPhoneme = last.nextRoadNumberPhoneme;
     first.nextRoadNumber2Phoneme = last.nextRoadNumber2Phoneme;
+    first.nextRoadLanguage = last.nextRoadLanguage;
+    first.nextRoadNumber2Language = last.nextRoadNumber2Language;
     first.roundaboutExitIndex = last.roundaboutExitIndex;
     first.roundaboutCentre = last.roundaboutCentre;
 }

@@ -183,6 +183,8 @@ bool MotorizedJunctionList::Append(std::unique_ptr<Routing::CJunctionEntry> owne
             last.nextRoadNumberPhoneme = junction.nextRoadNumberPhoneme;
             last.nextRoadNumber2 = junction.nextRoadNumber2;
             last.nextRoadNumber2Phoneme = junction.nextRoadNumber2Phoneme;
+            last.nextRoadLanguage = junction.nextRoadLanguage;
+            last.nextRoadNumber2Language = junction.nextRoadNumber2Language;
             junction.fromRoad = last.fromRoad;
             junction.fromRoadNumber = last.fromRoadNumber;
         }

@@ -8,18 +8,36 @@
 
 namespace RouteCompute
 {
+namespace
+{
+MapReader::IName::Ptr ReadName(const std::shared_ptr<MapReader::IRoadExtended>& road, MapReader::IName::ENameType type,
+                               const char* noName, const char* failure)
+{
+    if (!road)
+        return nullptr;
+    MapReader::IName::Ptr name = AwaitMapRead(road->GetName(type), failure);
+    if (!name)
+        MORVA_LOG(Error) << noName;
+    return name;
+}
+
+// The name's text, and its language into language.
+Root::CString NameAndLanguage(const std::shared_ptr<MapReader::IRoadExtended>& road, MapReader::IName::ENameType type,
+                              const char* noName, Library::CIso& language)
+{
+    const MapReader::IName::Ptr name = ReadName(road, type, noName, kRoadNameFailure);
+    if (!name)
+        return Root::CString();
+    language = name->GetLangIso();
+    return name->ToString();
+}
+}  // namespace
+
 Root::CString RoadName(const std::shared_ptr<MapReader::IRoadExtended>& road, MapReader::IName::ENameType type,
                        const char* noName, const char* failure)
 {
-    if (!road)
-        return Root::CString();
-    const MapReader::IName::Ptr name = AwaitMapRead(road->GetName(type), failure);
-    if (!name)
-    {
-        MORVA_LOG(Error) << noName;
-        return Root::CString();
-    }
-    return name->ToString();
+    const MapReader::IName::Ptr name = ReadName(road, type, noName, failure);
+    return name ? name->ToString() : Root::CString();
 }
 
 void NameIncomingRoad(Routing::CJunctionEntry& junction, const std::shared_ptr<MapReader::IRoadExtended>& road,
@@ -36,9 +54,9 @@ void NameOutgoingRoad(Routing::CJunctionEntry& junction, const std::shared_ptr<M
                       const char* noName)
 {
     using MapReader::IName;
-    junction.nextRoad = RoadName(road, IName::StreetName, noName);
+    junction.nextRoad = NameAndLanguage(road, IName::StreetName, noName, junction.nextRoadLanguage);
     junction.nextRoadPhoneme = RoadName(road, IName::StreetNamePhoneme, noName);
-    junction.nextRoadNumber2 = RoadName(road, IName::SecondFurtherName, noName);
+    junction.nextRoadNumber2 = NameAndLanguage(road, IName::SecondFurtherName, noName, junction.nextRoadNumber2Language);
     junction.nextRoadNumber2Phoneme = RoadName(road, IName::SecondFurtherNamePhoneme, noName);
     junction.nextRoadNumber = RoadName(road, IName::FirstFurtherName, noName);
     junction.nextRoadNumberPhoneme = RoadName(road, IName::FirstFurtherNamePhoneme, noName);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <regex>
 #include <string_view>
 #include <utility>
@@ -76,7 +77,7 @@ std::optional<double> Combine(const std::string& d, const std::string& m, const 
 }
 
 // The degree forms of one part, after its units were spelt as signs.
-std::optional<double> ParseDegreeForms(const std::string& text, char& hemisphere)
+std::optional<Reading> ParseDegreeForms(const std::string& text)
 {
     static const std::regex kSeconds = Pattern("([-+\\.\\d]+)\xC2\xB0([\\.\\d]+)'([\\.\\d]+)\"");
     static const std::regex kSecondsOpen = Pattern("([-+\\.\\d]+)\xC2\xB0([\\.\\d]+)'([\\.\\d]+)");
@@ -87,25 +88,36 @@ std::optional<double> ParseDegreeForms(const std::string& text, char& hemisphere
     static const std::regex kDegrees = Pattern("([-+\\.\\d]+)\xC2\xB0$");
 
     std::vector<std::string> groups;
+    const auto degrees = [](std::optional<double> value)
+    { return value ? std::optional<Reading>(Reading{*value}) : std::nullopt; };
     for (const std::regex* form : {&kSeconds, &kSecondsOpen, &kColons})
     {
         if (MatchAll(text, *form, groups))
-            return Combine(groups[1], groups[2], groups[3]);
+            return degrees(Combine(groups[1], groups[2], groups[3]));
     }
     if (MatchAll(text, kUnits, groups))
     {
-        // Whole numbers are 1e-5 degree and read longitude first: the presets trade places.
-        hemisphere = hemisphere == 'E' ? 'N' : hemisphere == 'N' ? 'E' : hemisphere;
-        const std::optional<double> units = ReadNumber(groups[1]);
-        return units ? std::optional<double>(*units * 0.00001) : std::nullopt;
+        const std::optional<double> number = ReadNumber(groups[1]);
+        return number ? std::optional<Reading>(Reading{*number, /*wholeNumber=*/true}) : std::nullopt;
     }
     if (MatchAll(text, kDecimal, groups))
-        return ReadNumber(groups[1]);
+        return degrees(ReadNumber(groups[1]));
     if (MatchAll(text, kMinutes, groups))
-        return Combine(groups[1], groups[2], "");
+        return degrees(Combine(groups[1], groups[2], ""));
     if (MatchAll(text, kDegrees, groups))
-        return ReadNumber(groups[1]);
+        return degrees(ReadNumber(groups[1]));
     return std::nullopt;
+}
+
+// A pair of whole numbers is in 1e-5 degree, longitude first: the hemisphere presets trade places.
+char UnitsHemisphere(char hemisphere)
+{
+    return hemisphere == 'E' ? 'N' : hemisphere == 'N' ? 'E' : hemisphere;
+}
+
+bool OnEarth(double longitude, double latitude)
+{
+    return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
 }
 }  // namespace
 
@@ -136,7 +148,7 @@ std::optional<double> ParseSpacedDegrees(std::string part)
     return std::nullopt;
 }
 
-std::optional<double> ParseCoordinate(std::string part, char& hemisphere)
+std::optional<Reading> ParseCoordinate(std::string part, char& hemisphere)
 {
     part = Trimmed(std::move(part));
     if (CodePoints(part) < 3)
@@ -152,14 +164,14 @@ std::optional<double> ParseCoordinate(std::string part, char& hemisphere)
         part.pop_back();
     }
     if (const std::optional<double> spaced = ParseSpacedDegrees(part))
-        return spaced;
+        return Reading{*spaced};
     const std::pair<std::string_view, std::string_view> spellings[] = {
         {" ", ""},  {"D", kDegree}, {"O", kDegree}, {"M", "'"},  {kPrime, "'"},
         {kDoublePrime, "\""}, {"S", "\""}, {"''", "\""}, {",", "."},
     };
     for (const auto& [from, to] : spellings)
         ReplaceAll(part, from, to);
-    return ParseDegreeForms(part, hemisphere);
+    return ParseDegreeForms(part);
 }
 
 Library::LONGPOSITION Parse(std::string text)
@@ -195,18 +207,28 @@ Library::LONGPOSITION Parse(std::string text)
         return Library::LONGPOSITION::Invalid;
     char firstHemisphere = 'N';
     char secondHemisphere = 'E';
-    std::optional<double> first = ParseCoordinate(parts[1], firstHemisphere);
-    std::optional<double> second = ParseCoordinate(parts[2], secondHemisphere);
+    const std::optional<Reading> first = ParseCoordinate(parts[1], firstHemisphere);
+    const std::optional<Reading> second = ParseCoordinate(parts[2], secondHemisphere);
     if (!first || !second)
         return Library::LONGPOSITION::Invalid;
+    // Only a pair of whole numbers is in engine units; one beside degrees is degrees as well.
+    const bool units = first->wholeNumber && second->wholeNumber;
+    if (units)
+    {
+        firstHemisphere = UnitsHemisphere(firstHemisphere);
+        secondHemisphere = UnitsHemisphere(secondHemisphere);
+    }
+    const double scale = units ? 0.00001 : 1.0;
     const bool longitudeFirst = (secondHemisphere == 'S' || secondHemisphere == 'N') &&
                                 (firstHemisphere == 'W' || firstHemisphere == 'E');
-    double latitude = longitudeFirst ? *second : *first;
-    double longitude = longitudeFirst ? *first : *second;
+    double latitude = (longitudeFirst ? second : first)->value * scale;
+    double longitude = (longitudeFirst ? first : second)->value * scale;
     if ((longitudeFirst ? secondHemisphere : firstHemisphere) == 'S')
         latitude = -latitude;
     if ((longitudeFirst ? firstHemisphere : secondHemisphere) == 'W')
         longitude = -longitude;
+    if (!OnEarth(longitude, latitude))
+        return Library::LONGPOSITION::Invalid;
     return CoordinateText::ToPosition(longitude, latitude);
 }
 }  // namespace Search::LatLonNotation

@@ -32,6 +32,9 @@ public:
     MapReader::ISDKMapReader& Reader() const;
     // Null without the map or that file.
     std::shared_ptr<Library::CFile> File(EMapFileType type) const;
+    // A file the search data point into: throws, without it, what a query that needs it fails with (the map's
+    // MapReader::no_file_handle, "mco: no name-hierarchy file (.nhn)"; std::logic_error without map data).
+    std::shared_ptr<Library::CFile> NeededFile(EMapFileType type) const;
 
 private:
     MapReader::ISDKMapReader* m_pReader = nullptr;

@@ -39,12 +39,6 @@ std::shared_ptr<CTrieSearchData> CTrieDataCache::getSearchType(SearchData::Type 
     return entry;
 }
 
-bool CTrieDataCache::holdsSearchType(SearchData::Type type, uint32_t index) const
-{
-    return index != kNone && type < SearchData::kTypeCount && !m_pack.IsUnloaded() &&
-           fitsSection(Layout::SearchTypeSection(type), m_factory.getSearchTypeSize(type), index, 1);
-}
-
 // In 64 bits: neither a record index nor a count from the file may wrap the product past the section.
 bool CTrieDataCache::fitsSection(ESearchPackSection section, uint32_t recordSize, uint32_t first,
                                  uint32_t count) const

@@ -43,8 +43,6 @@ public:
     // Nothing for 0xFFFFFFFF (without taking a reader), an unloaded pack and a record outside its section. Made to
     // be shared, as a search's entries are.
     std::shared_ptr<CTrieSearchData> getSearchType(SearchData::Type type, uint32_t index) const;
-    // Whether getSearchType would find the record, without reading it.
-    bool holdsSearchType(SearchData::Type type, uint32_t index) const;
     // count raw records from record first on; false when they are not all inside the section or cannot be read.
     bool getSearchTypeByteBlock(SearchData::Type type, uint32_t first, uint32_t count, std::vector<uint8_t>& out) const;
     bool getTokenAttributesByteBlock(SearchData::Type type, uint32_t first, uint32_t count,

@@ -160,7 +160,8 @@ struct SearchStreetData_v11server : SearchStreetServerData
     static SearchStreetData_v11server Decode(const uint8_t* bytes);
 };
 
-// 0 address point value (not interpreted)  4 street
+// 0 address point value  4 street. The index does not interpret the value; the map builder writes into it the name
+// offset of the entry's house number, which the street's address points (".anh") name too.
 struct SearchAddressPointData
 {
     static constexpr uint32_t kSize = 8;

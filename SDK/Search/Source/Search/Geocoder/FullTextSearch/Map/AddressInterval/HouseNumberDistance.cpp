@@ -18,6 +18,9 @@ constexpr size_t kMaxTokens = 8;
 constexpr std::array<uint64_t, kMaxTokens> kTokenCostMultiplier = {1000000, 10000, 100, 10, 1, 1, 1, 1};
 constexpr std::array<uint64_t, kMaxTokens> kTokenMaxDistance = {99, 99, 99, 99, 99, 99, 99, 99};
 constexpr float kMaxWordCost = 1.7f;  // the fuzzy lookup's limit of one word
+// A name token left out after the first paired one ("32a" for the typed "32"): less than any difference of a
+// paired token, so the exact number comes first and its lettered siblings next, but not an exact match.
+constexpr uint64_t kLeftOutNameToken = 1;
 
 bool IsWord(const AddressToken& token)
 {
@@ -187,7 +190,7 @@ uint64_t ComputeNameDistance(const Root::CString& name, const std::vector<Addres
         for (size_t j = 0; j < nameCount; ++j)
         {
             const AddressToken& a = nameTokens[j];
-            row[j + 1] = row[j];
+            row[j + 1] = Add(row[j], kLeftOutNameToken);
             uint64_t distance = 0;
             bool paired = true;
             if (IsWord(q) && q.second.GetBufferSize() == 1 && !IsWord(a))

@@ -11,8 +11,12 @@
 // earlier words weighing far more than in later ones. Texts split into numbers and upper-case words at the search's
 // delimiters and at every change between digits and other characters ("Rue 7b": RUE, 7, B).
 //
+// Name tokens before the first paired one are left out freely ("Rue 7b" is 7b); each one after it costs 1, so a
+// lettered sibling is near but never exact.
+//
 //   Search::ComputeNameDistance("14", {"12"});   // 2000000
 //   Search::ComputeNameDistance("12", {"12a"});  // 990000: the letter left unpaired
+//   Search::ComputeNameDistance("12a", {"12"});  // 1: the name's letter left out
 namespace Search
 {
 // (number, "") or (-1, the word upper-cased).

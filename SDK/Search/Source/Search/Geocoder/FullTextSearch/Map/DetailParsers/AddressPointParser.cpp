@@ -24,6 +24,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -214,18 +215,26 @@ int32_t WholeNumber(const Root::CString& text)
 // No distance is all ones: it saturates at kUnalignedDistance.
 constexpr uint64_t kNotMeasured = UINT64_MAX;
 
-// textOf(at): the text of stored.nameOffsets[at], a reference that lasts the walk.
+// The name offset of the house number an index entry stands for, where its map's builder wrote it into the entry's
+// value; none for another entry.
+using OwnNumber = std::optional<uint32_t>;
+
+// textOf(at): the text of stored.nameOffsets[at], a reference that lasts the walk. The first point of the result's
+// own house number (own) is taken whatever its distance; the others by distance.
 template <class TextOf>
-Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::vector<AddressToken>& wordTokens)
+Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::vector<AddressToken>& wordTokens,
+                          OwnNumber own)
 {
-    // Each text measured when a point first needs it: an exact point ends the walk, as no later one is nearer.
+    // Each text measured when a point first needs it: the own point ends the walk, and without one an exact point
+    // does, as no later one is nearer.
     std::array<uint64_t, kStackRecords> usual;
     std::vector<uint64_t> large;
     const std::span<uint64_t> distances = ScratchOf(usual, large, stored.nameOffsets.size());
     std::fill(distances.begin(), distances.end(), kNotMeasured);
     auto detail = std::make_shared<CDetailAddressPoint>();
     detail->m_nMatchOrder = UINT64_MAX;
-    for (size_t next = 0; next < stored.size() && detail->m_nMatchOrder != 0; ++next)
+    bool ownFound = false;
+    for (size_t next = 0; next < stored.size() && !ownFound && (own || detail->m_nMatchOrder != 0); ++next)
     {
         const StoredPoint point = stored[next];
         const auto named = std::find(stored.nameOffsets.begin(), stored.nameOffsets.end(), NameOffsetOf(point));
@@ -234,7 +243,8 @@ Detail NearestStoredPoint(const StoredPoints& stored, TextOf textOf, const std::
         uint64_t& distance = distances[at];
         if (distance == kNotMeasured)
             distance = StoredDistance(text, wordTokens);
-        if (distance >= detail->m_nMatchOrder)
+        ownFound = own == point.nameOffset;
+        if (!ownFound && distance >= detail->m_nMatchOrder)
             continue;
         detail->m_nHouseNumberNameOffset = point.nameOffset;
         detail->m_houseNumber = text;
@@ -253,7 +263,7 @@ using StoredPointAnswer = std::variant<Detail, Library::CFuture<Detail>>;
 // batch's own names, when the batch is already in, as the map reader's cached reads are; what that walk throws
 // is the caller's.
 StoredPointAnswer NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, StoredPoints&& stored,
-                                  std::vector<AddressToken>&& wordTokens)
+                                  std::vector<AddressToken>&& wordTokens, OwnNumber own)
 {
     Library::CFuture<Names> batch = fts->mapData().Reader().GetNames(fts->pack().GetIso(), stored.nameOffsets);
     if (batch.IsReady() && !batch.HasException())
@@ -262,15 +272,16 @@ StoredPointAnswer NearestOnceRead(const std::shared_ptr<CFullTextSearch>& fts, S
         static const Root::CString unread;
         const auto textOf = [&names](size_t at) -> const Root::CString&
         { return names.at(at) ? names[at]->ToString() : unread; };
-        return NearestStoredPoint(stored, textOf, wordTokens);
+        return NearestStoredPoint(stored, textOf, wordTokens, own);
     }
     Library::CFuture<HouseNumberTexts> texts = ReadHouseNumbers(fts, std::move(batch), stored.nameOffsets);
-    return ContinueWith(std::move(texts),
-                        [stored = std::move(stored), wordTokens = std::move(wordTokens)](const HouseNumberTexts& read)
-                        {
-                            const auto textOf = [&read](size_t at) -> const Root::CString& { return read.at(at); };
-                            return NearestStoredPoint(stored, textOf, wordTokens);
-                        });
+    return ContinueWith(
+        std::move(texts),
+        [stored = std::move(stored), wordTokens = std::move(wordTokens), own](const HouseNumberTexts& read)
+        {
+            const auto textOf = [&read](size_t at) -> const Root::CString& { return read.at(at); };
+            return NearestStoredPoint(stored, textOf, wordTokens, own);
+        });
 }
 
 // intervalsOfRoads: the house-number intervals of each road, in the roads' order.
@@ -333,15 +344,15 @@ Detail Interpolate(const CDetailParserStreet::Roads& roads, const std::vector<Ad
 
 // ParseAddressPoints, its answer at once where the house numbers are already in.
 StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
-                                  const std::shared_ptr<CSearchStreet>& street, const std::vector<Root::CString>& words)
+                                  const std::shared_ptr<CSearchStreet>& street, const std::vector<Root::CString>& words,
+                                  OwnNumber own)
 {
     std::vector<uint32_t> offsets;
     if (fts->pack().IsUnloaded() || !street || !CDetailParserStreet::parseAddressOffsets(*fts, *street, offsets) ||
         offsets.empty())
         return Detail();
-    const std::shared_ptr<Library::CFile> file = fts->mapData().File(MfpANHFile);
-    if (!file)
-        return Detail();
+    // The street's records point into the address-point file: without it the stored points are missing.
+    const std::shared_ptr<Library::CFile> file = fts->mapData().NeededFile(MfpANHFile);
     StoredPoints stored;
     ReadStoredPoints(*file, offsets, stored);
     if (stored.size() == 0)
@@ -354,7 +365,7 @@ StoredPointAnswer FindStoredPoint(const std::shared_ptr<CFullTextSearch>& fts,
             stored.nameOffsets.push_back(nameOffset);
     }
     // Each house number's text once, read through the map reader without waiting for it.
-    return NearestOnceRead(fts, std::move(stored), tokenizeWords(words));
+    return NearestOnceRead(fts, std::move(stored), tokenizeWords(words), own);
 }
 }  // namespace
 
@@ -418,7 +429,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressPoints(const std
 {
     try
     {
-        StoredPointAnswer answer = FindStoredPoint(fts, street, words);
+        StoredPointAnswer answer = FindStoredPoint(fts, street, words, std::nullopt);
         if (Detail* found = std::get_if<Detail>(&answer))
             return Library::MakeReadyFuture(std::move(*found));
         return std::get<Library::CFuture<Detail>>(std::move(answer));
@@ -458,7 +469,7 @@ Library::CFuture<Detail> CDetailParserAddressPoint::ParseAddressIntervals(const 
 }
 
 Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const std::shared_ptr<CFullTextSearch>& fts,
-                                                                         std::shared_ptr<CTrieSearchData>,
+                                                                         std::shared_ptr<CTrieSearchData> entry,
                                                                          const CDetailRequest& request) const
 {
     const auto* id = dynamic_cast<const COfflineSearchResultId*>(request.GetResultId().get());
@@ -467,17 +478,22 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
     const uint32_t streetIndex = id->m_parentIndex;
     // The id's own words for every step, held with the id: a result's id is not changed once it has been asked for.
     const std::shared_ptr<const std::vector<Root::CString>> words(request.GetResultId(), &id->m_matchedWords);
+    // The house number the result was found by: of the street's points, that one is the result's own.
+    const auto* point = dynamic_cast<const CSearchAddressPoint*>(entry.get());
+    const OwnNumber own = point ? OwnNumber(point->data().value) : std::nullopt;
     // The street and its stored points read in one work item: most typed numbers are stored, and end there. Asked
     // for by a search's own work, it runs there at once, without a task of its own.
     return SearchWork::RunHere(
         "AddressPoints",
-        [fts, streetIndex, words]
+        [fts, streetIndex, words, own]
         {
             std::shared_ptr<CSearchStreet> street =
                 EntryOfType<CSearchStreet>(fts->dataCache().getSearchType(SearchData::Street, streetIndex));
-            const auto answer = [fts, words, street](Detail point) -> Library::CFuture<CGeocoderDetailResult>
+            const auto answer = [fts, words, street, own](Detail point) -> Library::CFuture<CGeocoderDetailResult>
             {
-                if (point && point->m_nMatchOrder == 0)
+                // The result's own stored point, or an exact one, is the answer: no range can place it better.
+                const bool isOwn = point && own == point->m_nHouseNumberNameOffset;
+                if (point && (isOwn || point->m_nMatchOrder == 0))
                     return DetailAnswers::Ready(Success, std::move(point));
                 return ContinueWith(ParseAddressIntervals(fts, street, *words),
                                     [point](const Detail& interpolated)
@@ -488,7 +504,7 @@ Library::CFuture<CGeocoderDetailResult> CDetailParserAddressPoint::parse(const s
                                     });
             };
             // A point found at once is answered without a future of its own.
-            StoredPointAnswer stored = FindStoredPoint(fts, street, *words);
+            StoredPointAnswer stored = FindStoredPoint(fts, street, *words, own);
             if (Detail* point = std::get_if<Detail>(&stored))
                 return answer(std::move(*point));
             return ContinueWith(std::get<Library::CFuture<Detail>>(std::move(stored)), answer);

@@ -31,16 +31,19 @@ bool GetRoadLocation(const MapReader::IRoadExtended& road, double fraction, bool
 // One interval per address record of a road, in its order.
 AddressIntervals ToAddressIntervals(const std::vector<MapReader::CAddress>& addresses);
 
-// Address points: the house number typed for a street (the result's first matched word) as the map stores it at
-// a point, else placed on the street's roads by their house-number ranges; the better by name distance wins, an
-// exact stored point at once. Nothing found: an empty detail.
+// Address points: the house number of the result's entry (the index's house number the words were matched to) as
+// the street stores it at a point; where the street stores none of that number, the stored point nearest the
+// typed number (the result's first matched word) or the number placed on the street's roads by their house-number
+// ranges, the better by name distance, an exact stored point at once. So two results of one street are two
+// houses, and the typed "32" finds the house 32 before its sibling "32a". Nothing found: an empty detail.
 class CDetailParserAddressPoint final : public CDetailParser
 {
 public:
     using Detail = std::shared_ptr<CDetailAddressPoint>;
 
     // The stored point nearest the words by name distance; null when the street stores none. Reads the pack and
-    // the points on the calling thread, then their numbers through the map reader.
+    // the points on the calling thread, then their numbers through the map reader. Fails with the map's
+    // MapReader::no_file_handle when a file the street's records lie in or point into (.nhn, .anh) is missing.
     static Library::CFuture<Detail> ParseAddressPoints(const std::shared_ptr<CFullTextSearch>& fts,
                                                        const std::shared_ptr<CSearchStreet>& street,
                                                        const std::vector<Root::CString>& words);
@@ -48,8 +51,6 @@ public:
                                                           const std::shared_ptr<CSearchStreet>& street,
                                                           const std::vector<Root::CString>& words);
 
-    // The entry is not read: the street is the id's parent.
-    bool ReadsEntry() const override { return false; }
     Library::CFuture<CGeocoderDetailResult> parse(const std::shared_ptr<CFullTextSearch>& fts,
                                                   std::shared_ptr<CTrieSearchData> entry,
                                                   const CDetailRequest& request) const override;

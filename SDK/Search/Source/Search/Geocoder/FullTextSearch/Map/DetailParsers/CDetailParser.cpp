@@ -124,18 +124,8 @@ Library::CFuture<CGeocoderDetailResult> CDetailParser::CreateDetail(const std::s
     if (parser == nullptr)
         return DetailAnswers::Refused("type " + std::to_string(id->m_type) + " is no index type");
     const auto type = static_cast<SearchData::Type>(id->m_type);
-    std::shared_ptr<CTrieSearchData> entry;
-    bool held = false;
-    if (parser->ReadsEntry())
-    {
-        entry = fts->dataCache().getSearchType(type, id->m_entryIndex);
-        held = entry != nullptr;
-    }
-    else
-    {
-        held = fts->dataCache().holdsSearchType(type, id->m_entryIndex);
-    }
-    if (!held)
+    std::shared_ptr<CTrieSearchData> entry = fts->dataCache().getSearchType(type, id->m_entryIndex);
+    if (!entry)
         return DetailAnswers::Refused("the index of " + std::string(fts->pack().GetIso().GetText()) +
                                       " holds no entry " + std::to_string(id->m_entryIndex) + " of type " +
                                       std::to_string(id->m_type));

@@ -35,8 +35,6 @@ public:
     virtual Library::CFuture<CGeocoderDetailResult> parse(const std::shared_ptr<CFullTextSearch>& fts,
                                                           std::shared_ptr<CTrieSearchData> entry,
                                                           const CDetailRequest& request) const = 0;
-    // Whether parse reads its entry; one that does not is handed none, once the map is known to hold it.
-    virtual bool ReadsEntry() const { return true; }
     // No detail (state Error) unless the type merges.
     virtual Library::CFuture<CGeocoderDetailResult> Merge(const SearchMaps& maps, const CDetailRequest& request) const;
 

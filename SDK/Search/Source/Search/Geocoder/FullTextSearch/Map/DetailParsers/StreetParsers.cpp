@@ -19,12 +19,13 @@ namespace
 {
 constexpr uint32_t kFlagsPosition = 4;
 
-// The name-hierarchy file of the map and whether its records carry a street-info byte.
+// The name-hierarchy file of the map and whether its records carry a street-info byte; null when its flags cannot
+// be read. A street entry points into the file: without it this throws what the map says of it.
 std::shared_ptr<Library::CFile> NameHierarchy(const CFullTextSearch& fts, bool& streetInfo)
 {
-    std::shared_ptr<Library::CFile> file = fts.mapData().File(MfpNHNameFile);
+    std::shared_ptr<Library::CFile> file = fts.mapData().NeededFile(MfpNHNameFile);
     uint32_t flags = 0;
-    if (!file || !StreamUtils::seekBinary(file.get(), kFlagsPosition) || !StreamUtils::readValue(file.get(), flags))
+    if (!StreamUtils::seekBinary(file.get(), kFlagsPosition) || !StreamUtils::readValue(file.get(), flags))
         return nullptr;
     streetInfo = CityDataMasks::HasStreetInfo(flags);
     return file;
@@ -84,7 +85,15 @@ Library::CFuture<CDetailParserStreet::Roads> CDetailParserStreet::parseRoads(con
                                                                              const CSearchStreet& street)
 {
     bool streetInfo = false;
-    const std::shared_ptr<Library::CFile> file = NameHierarchy(fts, streetInfo);
+    std::shared_ptr<Library::CFile> file;
+    try
+    {
+        file = NameHierarchy(fts, streetInfo);
+    }
+    catch (...)
+    {
+        return Library::MakeExceptionalFuture<Roads>(std::current_exception());
+    }
     if (!file)
         return Library::MakeReadyFuture(Roads());
     std::vector<uint32_t> offsets;

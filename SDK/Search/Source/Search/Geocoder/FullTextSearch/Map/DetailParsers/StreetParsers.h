@@ -43,9 +43,11 @@ class CDetailParserStreet final : public CDetailParser
 public:
     using Roads = std::vector<std::shared_ptr<MapReader::IRoadExtended>>;
 
-    // Fails with Library::CFile::read_error when the street's record list cannot be read.
+    // Fails with Library::CFile::read_error when the street's record list cannot be read, and with the map's
+    // MapReader::no_file_handle when its name-hierarchy file (.nhn), which the records lie in, is missing.
     static Library::CFuture<Roads> parseRoads(const CFullTextSearch& fts, const CSearchStreet& street);
-    // The street's address offsets, ascending and each once; false when its records cannot be found.
+    // The street's address offsets, ascending and each once; false when its records cannot be found. Throws the
+    // map's MapReader::no_file_handle when its name-hierarchy file is missing.
     static bool parseAddressOffsets(const CFullTextSearch& fts, const CSearchStreet& street,
                                     std::vector<uint32_t>& offsets);
 

@@ -12,6 +12,7 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "MapReader/Source/MapReader/MMFMapInfo.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -132,7 +133,10 @@ void CMapGeocoder::MapsLoaded(const MapReader::MapList& maps)
     {
         const std::lock_guard lock(m_mutex);
         for (const auto& [iso, streamed] : maps)
+        {
             m_released.erase(iso);
+            m_refused.erase(iso);
+        }
     }
     Open(maps);
 }
@@ -149,7 +153,13 @@ void CMapGeocoder::Open(const MapReader::MapList& maps)
         std::shared_ptr<const MapReader::CMMFMap> map = MapOf(iso);
         std::shared_ptr<Library::CFile> file = map ? map->GetFileHandle(MfpFtsFile) : nullptr;
         if (!file)
+        {
+            // Without one that other files of the map point into, or one refused, its searches fail.
+            if (std::exception_ptr refusal =
+                    map && map->GetMapFileInfo() ? map->GetMapFileInfo()->FileRefusal(MfpFtsFile) : nullptr)
+                Refuse(iso, refusal);
             continue;
+        }
         // A map whose pack lies, or a reader that throws, leaves the other maps of the signal to be opened.
         try
         {
@@ -167,8 +177,27 @@ void CMapGeocoder::Open(const MapReader::MapList& maps)
         {
             MORVA_LOG(Warn) << "the search index of " << iso << " is not searched: "
                             << Library::ErrorText(std::current_exception());
+            Refuse(iso, std::current_exception());
         }
     }
+}
+
+void CMapGeocoder::Refuse(const Library::CIso& iso, std::exception_ptr refusal)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_released.contains(iso))
+        m_refused[iso] = {std::move(refusal), RegionOf(m_manager, iso)};
+}
+
+std::exception_ptr CMapGeocoder::RefusalFor(const CSearchRequest& request) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto& [iso, refused] : m_refused)
+    {
+        if (CheckRequestRegion(request, iso, refused.m_region))
+            return refused.m_refusal;
+    }
+    return nullptr;
 }
 
 void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
@@ -179,6 +208,7 @@ void CMapGeocoder::MapsWillRelease(const MapReader::MapList& maps)
         for (const auto& [iso, streamed] : maps)
         {
             m_released.insert(iso);
+            m_refused.erase(iso);
             const auto found = m_maps.find(iso);
             if (found == m_maps.end())
                 continue;
@@ -263,6 +293,8 @@ Library::CFuture<CGeocoderDetailResult> CMapGeocoder::GetDetail(const CDetailReq
 
 Library::CFuture<CGeocoderSearchResult> CMapGeocoder::Search(CFTSearchTask& task, const std::vector<Root::CString>& tokens)
 {
+    if (std::exception_ptr refusal = RefusalFor(task.GetRequest()))
+        return Library::MakeExceptionalFuture<CGeocoderSearchResult>(refusal);
     if (!HasMaps())
         return Library::MakeReadyFuture(CGeocoderSearchResult());
     // The pool work holds the task: a caller's reference may end before the last pass does.

@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReader/MapSignals.h"
 #include "PAL/System/Sigslot.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,7 +55,9 @@ public:
                                                                          CFullTextSearch::Method method);
 
     // Opens the pack of each map; a map without one is skipped, one whose pack is refused is skipped with its
-    // reason logged, and the others are opened all the same.
+    // reason logged, and the others are opened all the same. A map whose pack is refused, or missing though other
+    // files of the map point into it (MapReader::CMapFileInfo::CheckFiles), fails every search its region takes
+    // in, with that reason, until it is released.
     void MapsLoaded(const MapReader::MapList& maps);
     void MapsWillRelease(const MapReader::MapList& maps);
 
@@ -78,8 +81,18 @@ private:
         Library::LONGRECT m_boundary;
     };
 
+    // A map whose pack cannot be searched, and why.
+    struct RefusedMap
+    {
+        std::exception_ptr m_refusal;
+        MapRegion m_region;
+    };
+
     // Opens the packs of maps the manager holds, unless their release was announced meanwhile.
     void Open(const MapReader::MapList& maps);
+    void Refuse(const Library::CIso& iso, std::exception_ptr refusal);
+    // The refusal of the first refused map of the request's region; null when there is none.
+    std::exception_ptr RefusalFor(const CSearchRequest& request) const;
     std::shared_ptr<const MapReader::CMMFMap> MapOf(const Library::CIso& iso) const;
     bool HasMaps() const;
     // The maps that pass the request's region and boundary filters, in code order.
@@ -100,6 +113,7 @@ private:
     std::vector<CheckedMap> m_checked;
     // Maps announced for release and not loaded since.
     std::set<Library::CIso> m_released;
+    std::map<Library::CIso, RefusedMap> m_refused;
     ResultSources m_sources;
 };
 }  // namespace Search

@@ -1,0 +1,268 @@
+#include "MorvaHost/AudioCommands.h"
+
+#include "MorvaHost/RouteComputation.h"
+#include "MorvaHost/RouteReport.h"
+#include "MorvaHost/RoutingSession.h"
+
+#include "Audio/Source/Audio/Module/CSDKAudio.h"
+#include "Audio/Source/Audio/SoundInputs/AudioInputText.h"
+#include "Context/Source/ContextAudio/AudioStart.h"
+#include "Library/Source/Async/ErrorText.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "PAL/Sound/CLowSound.h"
+#include "PAL/Sound/SoundSink.h"
+#include "Root/Source/Base/CSingleton.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+
+namespace MorvaHost
+{
+namespace
+{
+using Audio::AudioInput;
+
+// The audio module started on the chosen sink, with a receiver that counts the inputs that ended.
+class AudioSession : public sigslot::has_slots<>
+{
+public:
+    explicit AudioSession(const std::string& wavFile)
+    {
+        if (wavFile.empty())
+            PAL::Sound::SoundInitialize();
+        else
+            PAL::Sound::SoundInitialize(PAL::Sound::MakeWavFileSink(wavFile));
+    }
+    ~AudioSession() { Context::StopAudio(); }
+    AudioSession(const AudioSession&) = delete;
+    AudioSession& operator=(const AudioSession&) = delete;
+
+    static Audio::CSDKAudio& Audio() { return Audio::CSDKAudio::SharedPrivateInstance(); }
+
+    // The voice of that folder name, else the one detected; false when a named voice is not installed.
+    bool ChooseVoice(const std::string& folder)
+    {
+        Audio::AudioVoice chosen;
+        if (folder.empty())
+            chosen = Audio().AutodetectVoice();
+        else
+        {
+            for (const Audio::AudioVoice& voice : Audio().GetInstalledVoices().GetValue())
+                if (voice.m_path.GetFileName() == Root::CString(folder))
+                    chosen = voice;
+            if (chosen.m_path.IsEmpty())
+            {
+                std::printf("voice %s is not installed\n", folder.c_str());
+                return false;
+            }
+        }
+        if (chosen.m_path.IsEmpty())
+            std::printf("voice: none installed; the speech engine's default voice speaks\n");
+        else
+        {
+            Audio().SetVoice(chosen);
+            std::printf("voice: %s (%s) in %s\n", chosen.m_strName.GetBuffer(), chosen.m_bTts ? "speech" : "recorded",
+                        chosen.m_path.GetBuffer());
+        }
+        return true;
+    }
+
+    // Plays the inputs and waits until each has reported how it ended.
+    bool PlayAll(const std::vector<std::shared_ptr<AudioInput>>& inputs)
+    {
+        for (const std::shared_ptr<AudioInput>& input : inputs)
+        {
+            input->m_playStatus.connect(this, &AudioSession::OnEnded);
+            Audio().Play(input);
+        }
+        std::unique_lock lock(m_mutex);
+        return m_ended.wait_for(lock, std::chrono::minutes(5), [&] { return m_nEnded == inputs.size(); }) &&
+               m_nFailed == 0;
+    }
+
+private:
+    void OnEnded(AudioInput::EPlayStatus status)
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_nEnded;
+        m_nFailed += status != AudioInput::PlayStatusPlayed ? 1 : 0;
+        m_ended.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    size_t m_nEnded = 0;
+    size_t m_nFailed = 0;
+};
+
+std::string Describe(const std::shared_ptr<AudioInput>& input)
+{
+    return input ? input->Serialize(/*namesOnly=*/true).GetBuffer() : "(nothing)";
+}
+
+// The dispatcher, where the inputs report how they ended, and the pools, where the voices are listed, for a command
+// that starts no other engine part.
+class EngineThread
+{
+public:
+    EngineThread()
+    {
+        Library::CThreadPoolManager::Initialize();
+        Library::CDispatcher::CreateThread();
+    }
+    ~EngineThread()
+    {
+        auto& dispatcher = Root::CSingleton<Library::CDispatcher>::ref();
+        dispatcher.RunAsync(Library::CDispatchedHandler::Create("StopHost", [&dispatcher] { dispatcher.Terminate(); }));
+        Library::CDispatcher::WaitForTermination();
+        Library::CThreadPoolManager::Deinitialize();
+    }
+};
+}  // namespace
+
+AudioWords ReadAudioWords(const std::vector<std::string>& words, size_t texts)
+{
+    AudioWords read;
+    size_t at = 0;
+    for (; at < words.size() && read.texts.size() < texts; ++at)
+        read.texts.push_back(words[at]);
+    if (read.texts.size() < texts)
+    {
+        read.error = "the command needs " + std::to_string(texts) + " text(s)";
+        return read;
+    }
+    for (; at < words.size(); ++at)
+    {
+        const std::string& word = words[at];
+        const bool valued = word == "--lang" || word == "--voice" || word == "--wav";
+        if (valued && at + 1 >= words.size())
+        {
+            read.error = word + " needs a value";
+            return read;
+        }
+        if (word == "--lang")
+            read.language = words[++at];
+        else if (word == "--voice")
+            read.voice = words[++at];
+        else if (word == "--wav")
+            read.wavFile = words[++at];
+        else if (word == "car" && texts == 2)
+            read.vehicle = Routing::CarBasic;
+        else if (word == "pedestrian" && texts == 2)
+            read.vehicle = Routing::Pedestrian;
+        else
+            break;
+    }
+    read.used = at;
+    return read;
+}
+
+bool ListVoices(const AudioWords& words)
+{
+    AudioSession session("");
+    Context::StartAudio(*MapReader::IMapManager::SharedInstance());
+    std::vector<Audio::VoiceEntry> voices;
+    const Audio::CVoiceManager catalogue;
+    catalogue.GetAvailableVoices(voices, /*recorded=*/true);
+    std::printf("voices: %zu in %s\n", voices.size(), catalogue.VoicesFolder().GetBuffer());
+    for (const Audio::VoiceEntry& voice : voices)
+        std::printf("  %-12s %-8s %-10s %-32s %s\n", voice.m_pathFolder.GetBuffer(), voice.m_iso.GetText(),
+                    voice.m_strLanguageIso.GetBuffer(), voice.m_strName.GetBuffer(),
+                    voice.m_bTts ? "speech" : "recorded");
+    Audio::VoiceEntry detected;
+    const bool found = words.language.empty() ? catalogue.AutodetectVoice(detected, /*preferTts=*/true)
+                                              : catalogue.AutodetectVoice(detected, true, words.language.c_str());
+    std::printf("detected%s: %s\n", words.language.empty() ? "" : (" for " + words.language).c_str(),
+                found ? detected.m_pathFolder.GetBuffer() : "(none)");
+    return true;
+}
+
+bool SayText(const AudioWords& words)
+{
+    EngineThread engine;
+    AudioSession session(words.wavFile);
+    Context::StartAudio(*MapReader::IMapManager::SharedInstance());
+    if (!session.ChooseVoice(words.voice))
+        return false;
+    auto input = std::make_shared<Audio::AudioInputText>(Root::CString(words.texts[0]));
+    const bool played = session.PlayAll({input});
+    std::printf("said: %s\n", Describe(input).c_str());
+    if (!words.wavFile.empty())
+        std::printf("wav: %s\n", words.wavFile.c_str());
+    return played;
+}
+
+bool SayPhrases(const AudioWords& words)
+{
+    try
+    {
+        RoutingSession routing;
+        AudioSession session(words.wavFile);
+        Context::StartAudio(*MapReader::IMapManager::SharedInstance());
+        if (!session.ChooseVoice(words.voice))
+            return false;
+        RouteArguments ends;
+        ends.from = words.texts[0];
+        ends.to = words.texts[1];
+        ends.vehicle = words.vehicle;
+        const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(routing, ends);
+        std::vector<std::shared_ptr<AudioInput>> inputs;
+        // Each announcement marks its junction first, as navigation does.
+        const auto make = [&](Audio::CInstructionData data, Routing::CJunctionEntry& junction,
+                              Audio::CInstructionData::ESoundFlag phase, double metres) {
+            data.m_eSoundFlag = phase;
+            data.m_dJunctionDistance = metres;
+            if (phase != Audio::CInstructionData::SoundFlagFollow)
+                junction.guidanceFlags |= uint64_t(phase);
+            std::shared_ptr<AudioInput> input = AudioSession::Audio().CreateVoiceInstructionAudioInput(data);
+            if (input)
+                inputs.push_back(input);
+            return Describe(input);
+        };
+        for (size_t p = 0; p < route->PartCount(); ++p)
+        {
+            const Routing::CTrackWPPartInterface& part = *route->At(p);
+            double previous = 0;
+            for (size_t j = 0; j < part.GetJunctionsCount(); ++j)
+            {
+                Routing::CJunctionEntry* junction = part.GetJunctionAt(int(j));
+                if (junction->type == Routing::CJunctionBaseData::JTStart)
+                    continue;
+                Audio::CInstructionData data;
+                data.m_eVehicle = words.vehicle;
+                data.m_pJunction = junction;
+                data.m_pRoute = route;
+                if (j + 1 < part.GetJunctionsCount())
+                {
+                    data.m_pNextJunction = part.GetJunctionAt(int(j + 1));
+                    data.m_dJunctionsGap = data.m_pNextJunction->fromStartDistance - junction->fromStartDistance;
+                }
+                const double gap = junction->fromStartDistance - previous;
+                previous = junction->fromStartDistance;
+                std::printf("junction %zu at %.0f m, %s onto %s\n", j, junction->fromStartDistance,
+                            TypeText(junction->type).c_str(),
+                            junction->nextRoad.IsEmpty() ? "(unnamed)" : junction->nextRoad.GetBuffer());
+                std::printf("  follow:   %s\n", make(data, *junction, Audio::CInstructionData::SoundFlagFollow, gap).c_str());
+                std::printf("  prepare:  %s\n",
+                            make(data, *junction, Audio::CInstructionData::SoundFlagPrepare, std::min(gap, 300.0)).c_str());
+                std::printf("  approach: %s\n", make(data, *junction, Audio::CInstructionData::SoundFlagApproaching, 40).c_str());
+            }
+        }
+        const bool played = session.PlayAll(inputs);
+        std::printf("spoken: %zu sentences%s\n", inputs.size(),
+                    words.wavFile.empty() ? "" : (", wav " + words.wavFile).c_str());
+        return played;
+    }
+    catch (...)
+    {
+        std::printf("phrases failed: %s\n", Library::ErrorText(std::current_exception()).c_str());
+        return false;
+    }
+}
+}  // namespace MorvaHost

@@ -1,0 +1,182 @@
+#include "MorvaHost/HostCommandLine.h"
+
+#include "MorvaHost/AudioCommands.h"
+#include "MorvaHost/PositionArguments.h"
+#include "MorvaHost/RouteArguments.h"
+#include "MorvaHost/TextArguments.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace MorvaHost
+{
+namespace
+{
+constexpr std::string_view kSearchUsage = "search \"TEXT\"";
+constexpr std::string_view kReverseUsage = "reverse LATITUDE LONGITUDE";
+constexpr std::string_view kSkinsUsage = "skins [--set NAME]";
+constexpr std::string_view kVoicesUsage = "voices [--lang LANGUAGE]";
+constexpr std::string_view kSayUsage = "say \"TEXT\" [--voice DIR] [--wav FILE]";
+constexpr std::string_view kPhrasesUsage = "phrases \"FROM\" \"TO\" [car|pedestrian] [--voice DIR] [--wav FILE]";
+constexpr std::string_view kGLInfoUsage = "gl-info";
+constexpr std::string_view kTextureUsage = "texture FILE OUT.png";
+
+// How many of the words after the command it takes, or why it takes none.
+struct CommandWords
+{
+    size_t used = 0;
+    std::string error;
+};
+
+CommandWords WordsOf(const std::string& command, const std::vector<std::string>& words)
+{
+    const auto given = [&](size_t count, std::string_view usage) -> CommandWords
+    {
+        for (size_t i = 0; i < count; ++i)
+        {
+            if (i >= words.size() || words[i].empty())
+                return {0, command + " needs " + std::to_string(count) + (count == 1 ? " word: " : " words: ") +
+                               std::string(usage)};
+        }
+        return {count, {}};
+    };
+    if (command == "search")
+        return given(1, kSearchUsage);
+    if (command == "reverse")
+        return given(2, kReverseUsage);
+    if (command == "gl-info")
+        return {0, {}};
+    if (command == "texture")
+        return given(2, kTextureUsage);
+    if (command == "route")
+    {
+        const RouteWords route = ReadRouteWords(words);
+        return {route.used, route.error};
+    }
+    if (command == "text")
+    {
+        const TextWords text = ReadTextWords(words);
+        return {text.used, text.error};
+    }
+    if (command == "voices" || command == "say" || command == "phrases")
+    {
+        const AudioWords audio = ReadAudioWords(words, command == "voices" ? 0 : command == "say" ? 1 : 2);
+        const std::string_view usage = command == "voices" ? kVoicesUsage : command == "say" ? kSayUsage : kPhrasesUsage;
+        return {audio.used, audio.error.empty() ? audio.error : audio.error + ": " + std::string(usage)};
+    }
+    if (command == "skins")
+    {
+        if (words.empty() || words[0] != "--set")
+            return {0, {}};
+        return words.size() > 1 && !words[1].empty()
+                   ? CommandWords{2, {}}
+                   : CommandWords{0, "--set needs the name of a skin: " + std::string(kSkinsUsage)};
+    }
+    const PositionWords position = command == "replay" ? ReadReplayWords(words) : ReadDriveWords(words);
+    return {position.used, position.error};
+}
+
+bool IsCommand(const std::string& word)
+{
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say", "phrases",
+                                "gl-info", "texture"})
+    {
+        if (word == command)
+            return true;
+    }
+    return false;
+}
+
+bool IsFolder(const std::string& word)
+{
+    std::error_code error;
+    return !word.empty() && std::filesystem::is_directory(word, error);
+}
+
+// Why a word that follows the command's words is no folder.
+std::string Refusal(const std::string& command, const std::string& word)
+{
+    if (command.empty())
+        return "\"" + word + "\" is no command and no folder";
+    if (word.starts_with('-'))
+        return "\"" + word + "\" is no option of " + command;
+    return "\"" + word + "\" is no word " + command + " takes and no folder";
+}
+}  // namespace
+
+std::string HostUsage()
+{
+    std::string text =
+        "usage: MorvaHost [COMMAND] [RESOURCES-FOLDER [DATA-FOLDER]]\n"
+        "Tries the engine on the maps in the data folder's \"maps\" (by default the build's data folder, with\n"
+        "the map built from the Monaco extract), with the engine's resources (by default the folder\n"
+        "\"resources\" beside the program). Commands:\n";
+    const auto command = [&text](std::string_view words, std::string_view what)
+    { text.append("  ").append(words).append("\n      ").append(what).append("\n"); };
+    command("(none)", "tour the first map: its roads, places, POIs and routing graph around its centre");
+    command(kSearchUsage, "find addresses and places");
+    command(kReverseUsage, "what lies at a point");
+    command(kRouteUsage, "compute a route, and draw it");
+    command(kDriveUsage, "drive a computed route, writing its fixes to an NMEA log in the data folder");
+    command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");
+    command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
+    command(kTextUsage, "draw a text through the platform text engine into a PNG");
+    command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
+    command(kSayUsage, "speak a text through the sound queue, into a WAV file when asked");
+    command(kPhrasesUsage, "a route's junctions with their follow, prepare and approach sentences, spoken");
+    command(kGLInfoUsage, "the OpenGL ES renderer's capability report (MESA_GLES_VERSION_OVERRIDE=2.0: OpenGL ES 2)");
+    command(kTextureUsage, "load an image or texture file as the engine's texture, draw it into a render target and "
+                           "write the picture");
+    command("--help", "this text");
+    return text;
+}
+
+HostCommandLine ReadCommandLine(const std::vector<std::string>& words)
+{
+    HostCommandLine line;
+    for (const std::string& word : words)
+    {
+        if (word == "--help" || word == "-h")
+        {
+            line.help = true;
+            return line;
+        }
+    }
+    size_t next = 0;
+    if (!words.empty() && IsCommand(words[0]))
+    {
+        line.command = words[0];
+        const std::vector<std::string> after(words.begin() + 1, words.end());
+        const CommandWords taken = WordsOf(line.command, after);
+        if (!taken.error.empty())
+        {
+            line.error = taken.error;
+            return line;
+        }
+        line.arguments.assign(after.begin(), after.begin() + long(taken.used));
+        next = 1 + taken.used;
+    }
+    std::vector<std::string> folders;
+    for (; next < words.size(); ++next)
+    {
+        if (!IsFolder(words[next]))
+        {
+            line.error = Refusal(line.command, words[next]);
+            return line;
+        }
+        if (folders.size() == 2)
+        {
+            line.error = "\"" + words[next] + "\": at most two folders follow the command";
+            return line;
+        }
+        folders.push_back(words[next]);
+    }
+    if (!folders.empty())
+        line.resources = folders[0];
+    if (folders.size() > 1)
+        line.data = folders[1];
+    return line;
+}
+}  // namespace MorvaHost

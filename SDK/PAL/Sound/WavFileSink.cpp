@@ -1,0 +1,106 @@
+#include "PAL/Sound/SoundSink.h"
+
+#include "PAL/Sound/WavBytes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace PAL::Sound
+{
+namespace
+{
+// The signed value of one sample, scaled to 16 bits; 8-bit samples are unsigned.
+int16_t SampleAt(const uint8_t* sample, uint16_t bits)
+{
+    if (bits == 8)
+        return int16_t((int(sample[0]) - 128) * 256);
+    const int bytes = bits / 8;
+    // The two most significant bytes of a little-endian sample.
+    return int16_t(uint16_t(sample[bytes - 2]) | uint16_t(sample[bytes - 1]) << 8);
+}
+
+// What is heard, in the file's format: 16 bits, its channel count and rate. Channels are averaged or repeated,
+// frames taken at the nearest position of the file's rate.
+class CWavFileSink : public CNullSoundSink
+{
+public:
+    explicit CWavFileSink(std::string path) : m_strPath(std::move(path)) {}
+
+protected:
+    void Heard(const LowSoundPCM& pcm, uint64_t heardBytes, uint64_t silenceBeforeMs) override
+    {
+        if (m_nChannels == 0)
+        {
+            m_nChannels = pcm.nChannels;
+            m_nRate = pcm.nSamplesPerSec;
+        }
+        else
+            AppendSilence(silenceBeforeMs);
+        AppendConverted(pcm, heardBytes);
+        Write();
+    }
+
+private:
+    void AppendSilence(uint64_t milliseconds)
+    {
+        m_vecSamples.insert(m_vecSamples.end(), size_t(milliseconds * m_nRate / 1000) * m_nChannels, int16_t(0));
+    }
+
+    void AppendConverted(const LowSoundPCM& pcm, uint64_t heardBytes)
+    {
+        const uint16_t sampleBytes = uint16_t(pcm.nBlockAlign / std::max<uint16_t>(pcm.nChannels, 1));
+        if (sampleBytes == 0 || (pcm.wBitsPerSample != 8 && pcm.wBitsPerSample < 16))
+            return;
+        std::vector<uint8_t> bytes;
+        bytes.reserve(size_t(heardBytes));
+        for (const BufferData& buffer : pcm.buffers)
+            bytes.insert(bytes.end(), buffer.data.get(), buffer.data.get() + buffer.size);
+        bytes.resize(size_t(std::min<uint64_t>(heardBytes, bytes.size())));
+        const uint64_t frames = bytes.size() / pcm.nBlockAlign;
+        const uint64_t outFrames = frames * m_nRate / pcm.nSamplesPerSec;
+        for (uint64_t out = 0; out < outFrames; ++out)
+        {
+            const uint8_t* frame = bytes.data() + size_t(out * pcm.nSamplesPerSec / m_nRate) * pcm.nBlockAlign;
+            int mixed = 0;
+            for (uint16_t channel = 0; channel < pcm.nChannels; ++channel)
+                mixed += SampleAt(frame + channel * sampleBytes, pcm.wBitsPerSample);
+            for (uint16_t channel = 0; channel < m_nChannels; ++channel)
+            {
+                const int16_t value = m_nChannels == pcm.nChannels
+                                          ? SampleAt(frame + channel * sampleBytes, pcm.wBitsPerSample)
+                                          : int16_t(mixed / pcm.nChannels);
+                m_vecSamples.push_back(value);
+            }
+        }
+    }
+
+    // The whole file again, so that it is a complete WAVE whenever a reader looks.
+    void Write() const
+    {
+        std::FILE* file = std::fopen(m_strPath.c_str(), "wb");
+        if (!file)
+            return;
+        const uint32_t dataBytes = uint32_t(m_vecSamples.size() * sizeof(int16_t));
+        const std::string header = RiffWaveHeader(m_nChannels, m_nRate, 16, dataBytes);
+        std::fwrite(header.data(), 1, header.size(), file);
+        for (const int16_t sample : m_vecSamples)
+        {
+            const uint8_t little[2] = {uint8_t(uint16_t(sample) & 0xFF), uint8_t(uint16_t(sample) >> 8)};
+            std::fwrite(little, 1, 2, file);
+        }
+        std::fclose(file);
+    }
+
+    std::string m_strPath;
+    uint16_t m_nChannels = 0;
+    uint32_t m_nRate = 0;
+    std::vector<int16_t> m_vecSamples;
+};
+}  // namespace
+
+std::shared_ptr<CNullSoundSink> MakeWavFileSink(const std::string& path)
+{
+    return std::make_shared<CWavFileSink>(path);
+}
+}  // namespace PAL::Sound

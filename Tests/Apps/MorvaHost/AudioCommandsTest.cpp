@@ -1,0 +1,92 @@
+// The host's audio commands on a copy of the built Monaco with the project's test voices installed in the data
+// folder's voices storage folder, run as their users run them; every WAV they write is checked with soxi.
+
+#include "MorvaHost/AudioCommands.h"
+
+#include "HostRun.h"
+
+#include "Support/Audio/SoundTools.h"
+#include "Support/Audio/TestVoices.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class AudioCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_data.Path("res/voices")), "");
+    }
+
+    void ExpectWave(const std::string& path, int64_t atLeastSamples)
+    {
+        const MorvaTest::Audio::SoxInfo info = MorvaTest::Audio::Soxi(path);
+        ASSERT_EQ(info.failure, "");
+        EXPECT_EQ(info.rate, 22050);
+        EXPECT_EQ(info.channels, 1);
+        EXPECT_EQ(info.bits, 16);
+        EXPECT_GE(info.samples, atLeastSamples);
+    }
+
+    MorvaTest::TempFolder m_data;
+};
+
+TEST_F(AudioCommandsTest, VoicesListsTheInstalledVoicesAndTheOneDetected)
+{
+    const AppsTest::HostRun run = AppsTest::RunHost(m_data, {"voices", "--lang", "en-us"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("voices: 2"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("eng-rec      gbr"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("en-tts       usa      en-us"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("detected for en-us: en-tts"), std::string::npos) << run.output;
+    const AppsTest::HostRun german = AppsTest::RunHost(m_data, {"voices", "--lang", "de-at"});
+    EXPECT_NE(german.output.find("detected for de-at: eng-rec"), std::string::npos) << german.output;
+}
+
+TEST_F(AudioCommandsTest, SaySpeaksThroughTheSoundQueueIntoAWave)
+{
+    const std::string wav = m_data.Path("say.wav");
+    const AppsTest::HostRun run =
+        AppsTest::RunHost(m_data, {"say", "In 500 metres turn left", "--voice", "en-tts", "--wav", wav});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("voice: English (America) (speech)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
+    ExpectWave(wav, 22050);
+}
+
+TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
+{
+    AppsTest::CopyDefaultMap(m_data);
+    // The recorded voice for a car, the speech voice for a walker (who hears only the prepare sentences).
+    for (const auto& [voice, vehicle] : {std::pair{MorvaTest::Audio::kRecordedVoice, "car"},
+                                         std::pair{MorvaTest::Audio::kSpeechVoice, "pedestrian"}})
+    {
+        SCOPED_TRACE(voice);
+        const std::string wav = m_data.Path(std::string(voice) + ".wav");
+        const AppsTest::HostRun run = AppsTest::RunHost(m_data, {"phrases", "Boulevard Albert 1er", "Avenue de la Costa",
+                                                                 vehicle, "--voice", voice, "--wav", wav});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("junction 1 at"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("spoken: "), std::string::npos) << run.output;
+        if (std::string(voice) == MorvaTest::Audio::kRecordedVoice)
+            EXPECT_NE(run.output.find("followRouteFor.wav"), std::string::npos) << run.output;
+        else
+            EXPECT_NE(run.output.find("Attention, "), std::string::npos) << run.output;
+        ExpectWave(wav, 22050);
+    }
+}
+
+TEST(AudioWordsTest, CommandWordsAndTheirErrors)
+{
+    const MorvaHost::AudioWords say = MorvaHost::ReadAudioWords({"Hello", "--wav", "a.wav", "res"}, 1);
+    EXPECT_EQ(say.error, "");
+    EXPECT_EQ(say.texts, std::vector<std::string>{"Hello"});
+    EXPECT_EQ(say.wavFile, "a.wav");
+    EXPECT_EQ(say.used, 3u);
+    EXPECT_EQ(MorvaHost::ReadAudioWords({"--voice"}, 0).error, "--voice needs a value");
+    EXPECT_EQ(MorvaHost::ReadAudioWords({"one"}, 2).error, "the command needs 2 text(s)");
+    EXPECT_EQ(MorvaHost::ReadAudioWords({"a", "b", "pedestrian"}, 2).vehicle, Routing::Pedestrian);
+}
+}  // namespace
