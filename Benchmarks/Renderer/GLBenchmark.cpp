@@ -94,8 +94,11 @@ void BM_FrameStatesChangedOnly(benchmark::State& state)
 {
     Context();
     const std::vector<TStateChange> frame = FrameStates();
+    // Changes against the state the frame before left, as in the steady state of the front.
     std::vector<TStateChange> changes;
     std::map<int, bool> last;
+    for (const TStateChange& change : frame)
+        last[change.id] = change.value;
     for (const TStateChange& change : frame)
     {
         const auto found = last.find(change.id);
@@ -224,7 +227,7 @@ void BM_BestFitMultimap(benchmark::State& state)
     const std::vector<uint32_t> sizes = BlockSizes();
     for (auto _ : state)
     {
-        std::multimap<uint32_t, uint32_t> free{{131072u * 8, 0u}};
+        std::multimap<uint32_t, uint32_t> free{{131072u * 64, 0u}};
         std::vector<std::pair<uint32_t, uint32_t>> taken(sizes.size());
         auto alloc = [&free](uint32_t size) {
             const auto best = free.lower_bound(size);

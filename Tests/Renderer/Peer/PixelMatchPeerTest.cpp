@@ -1,12 +1,11 @@
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/OutputLines.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Pictures/PixelMatch.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,25 +13,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-std::vector<std::string> RunPeer(const std::vector<std::string>& arguments)
-{
-    std::string command = "node '" + (MorvaTest::SourceFolder() / "Tests/Renderer/Peer/compare.js").string() + "'";
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += " 2>&1";
-    std::vector<std::string> lines;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return lines;
-    std::string line;
-    for (int c = 0; (c = std::fgetc(pipe.get())) != EOF;)
-        if (c == '\n')
-            lines.push_back(std::exchange(line, {}));
-        else
-            line += static_cast<char>(c);
-    return lines;
-}
 
 // Seeded changes of every expected picture of the render cases: a one-pixel shift (edges that look anti-aliased),
 // a block of another colour, scattered pixels and half-transparent ones. The renderer tests' count and npm
@@ -82,7 +62,8 @@ TEST(PixelMatchPeer, CountsAsPixelmatchCounts)
             ++pair;
         }
     }
-    const std::vector<std::string> peer = RunPeer(arguments);
+    const std::vector<std::string> peer =
+        MorvaTest::RunNodeScript(MorvaTest::SourceFolder() / "Tests/Renderer/Peer/compare.js", arguments);
     ASSERT_EQ(counts.size(), peer.size()) << (peer.empty() ? "no output from node" : peer.front() + " " + peer.back());
     int differing = 0;
     for (size_t i = 0; i < counts.size(); ++i)

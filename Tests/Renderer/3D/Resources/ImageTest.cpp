@@ -142,7 +142,9 @@ TEST(Image, DxtDecodingMatchesLibsquish)
         }
         EXPECT_LE(worst, 1);
         if (type == 1)
+        {
             EXPECT_GT(transparentBlack, 0);
+        }
     }
 }
 }  // namespace
@@ -214,5 +216,47 @@ TEST(ImageEdit, ChannelsPixelsAndSaving)
     EXPECT_FALSE(levels.Save(Root::CFilePath("two-levels.bmp")));
     EXPECT_EQ(2, levels.ColorMipmaps());
     EXPECT_EQ(0xFF, levels.GetData()[levels.GetInfo().m_vecMipMaps[1].m_nOffset]);
+}
+}  // namespace
+
+#include "Support/Roots/ScopedMorvaRoots.h"
+
+#include "Renderer/Source/3D/Resources/CImageManager.h"
+
+#include "Root/Source/FileSystem/Filesystem.h"
+
+namespace
+{
+// The image manager's loader reads a file at its offset, keeps the levels asked for and decodes DXT data when
+// asked to.
+TEST(ImageManager, LoadsByKey)
+{
+    MorvaTest::ScopedMorvaRoots roots;
+    ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));
+    const MorvaTest::Bytes dds = MorvaTest::DdsFile(MorvaTest::Checker(16, 16, 4, 0xFF0000FFu, 0xFFFFFFFFu),
+                                                    C3DTypes::PfDXT1, 3);
+    MorvaTest::Bytes withPrefix(16, 0);
+    withPrefix.insert(withPrefix.end(), dds.begin(), dds.end());
+    roots.Folder().WriteFile("bundle/atlas.bin", std::string(withPrefix.begin(), withPrefix.end()));
+    {
+        Library::CImageManager& manager = Root::CDeletableBaseObjectSingleton<Library::CImageManager>::ref();
+        Library::TImageKey key{Root::CFilePath("atlas.bin"), 16, 0, 0, false, false};
+        Library::ResPtr<CImage> compressed = manager.Add(new Library::CImageLoader(key), true, true);
+        ASSERT_NE(nullptr, compressed.Get());
+        EXPECT_EQ(C3DTypes::PfDXT1, compressed->GetPixelFormat());
+        EXPECT_EQ(3u, compressed->GetInfo().m_vecMipMaps.size());
+        key.m_bDecompress = true;
+        key.m_bSingleMipMap = true;
+        Library::ResPtr<CImage> decoded = manager.Add(new Library::CImageLoader(key), true, true);
+        ASSERT_NE(nullptr, decoded.Get());
+        EXPECT_EQ(C3DTypes::PfRGB888, decoded->GetPixelFormat());
+        EXPECT_TRUE(decoded->GetInfo().m_bDecompressed);
+        EXPECT_EQ(Root::CString("file: atlas.bin, offset: 0x10, mipmap: 0"), Library::CImageLoader(key).GetKeyStr());
+        key.m_pathFile = Root::CFilePath("none.bin");
+        EXPECT_EQ(nullptr, manager.Add(new Library::CImageLoader(key), true, true).Get());
+        manager.ClearAllHolders();
+    }
+    Root::CDeletableBaseObjectSingletonBase::DeleteAll();
+    Library::Filesystem::FileInitialize("", "");
 }
 }  // namespace

@@ -19,6 +19,13 @@ namespace
 {
 using Library::C3DTypes;
 
+Root::CString Formatted(const char* format, va_list arguments)
+{
+    char text[4096];
+    vsnprintf(text, sizeof(text), format, arguments);
+    return Root::CString(text);
+}
+
 // Logged at Info while the debug switch is on.
 void InfoLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void InfoLine(const char* format, ...)
@@ -27,23 +34,16 @@ void InfoLine(const char* format, ...)
         return;
     va_list arguments;
     va_start(arguments, format);
-    char text[4096];
-    vsnprintf(text, sizeof(text), format, arguments);
+    const Root::CString text = Formatted(format, arguments);
     va_end(arguments);
-    MORVA_LOG(Info) << text;
+    MORVA_LOG(Info) << text.GetBuffer();
 }
 
 // An info line that also goes to the OpenGL debug channel, whatever the switch.
-void ReportLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void ReportLine(const char* format, ...)
+void ReportLine(const Root::CString& text)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    char text[4096];
-    vsnprintf(text, sizeof(text), format, arguments);
-    va_end(arguments);
-    InfoLine("%s", text);
-    Root::CDebug::OpenGL.Print("%s\n", text);
+    InfoLine("%s", text.GetBuffer());
+    Root::CDebug::OpenGL.Print("%s\n", text.GetBuffer());
 }
 
 const char* YesNo(bool value)
@@ -126,12 +126,15 @@ bool CRenderer::Create(PAL::Graphics::IHostView* view)
     CCpuInfo cpu;
     if (CLowDevice::DeviceGetCpuInfo(&cpu))
     {
-        ReportLine("CPU: %s", cpu.m_szName);
+        ReportLine(Root::CString("CPU: ") + cpu.m_szName);
         if (cpu.m_dwCores != 0)
         {
-            ReportLine(" Cores: %d", static_cast<int>(cpu.m_dwCores));
-            ReportLine(" Speed (Mhz): %d", static_cast<int>(cpu.m_dwCoreMHz[0]));
-            ReportLine(" Little endian: %s", YesNo(true));
+            Root::CString line;
+            line.FormatPriv(" Cores: %d", static_cast<int>(cpu.m_dwCores));
+            ReportLine(line);
+            line.FormatPriv(" Speed (Mhz): %d", static_cast<int>(cpu.m_dwCoreMHz[0]));
+            ReportLine(line);
+            ReportLine(Root::CString(" Little endian: ") + YesNo(true));
         }
         InfoLine("%s", "");
     }
@@ -233,7 +236,7 @@ void CRenderer::WriteCapsReport() const
     InfoLine("Platform extensions: %s", caps.m_strPlatformExtensions.GetBuffer());
     InfoLine("\r\n");
     for (const Root::CString& line : CapsReport())
-        ReportLine("%s", line.GetBuffer());
+        ReportLine(line);
     InfoLine("%s", "");
 }
 

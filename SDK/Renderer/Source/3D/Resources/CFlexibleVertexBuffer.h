@@ -130,16 +130,8 @@ protected:
     template <class T> CVertexStream<T>* SlotStream(size_t slot, bool dynamic, bool invalidate, int count)
     {
         CVertexStreamBase*& stream = m_arrSlots[slot];
-        if (stream == nullptr)
-        {
-            stream = CVertexStream<T>::Create(count, dynamic ? SaDynamic : SaStatic);
-            m_vecStreams.push_back(stream);
+        if (this->template MakeOrInvalidate<T>(stream, dynamic, invalidate, count))
             UpdateRenderData();
-        }
-        else if (invalidate)
-        {
-            Invalidate(PositionOf(stream));
-        }
         return static_cast<CVertexStream<T>*>(stream);
     }
     void UpdateRenderData()

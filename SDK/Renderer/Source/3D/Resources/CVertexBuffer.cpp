@@ -94,16 +94,8 @@ CVertexBuffer::~CVertexBuffer()
 template <class T> CVertexStream<T>* CVertexBuffer::Slot(int slot, bool dynamic, bool invalidate, int count)
 {
     CVertexStreamBase*& stream = m_vecSlots[static_cast<size_t>(slot)];
-    if (stream == nullptr)
-    {
-        stream = CVertexStream<T>::Create(count, dynamic ? SaDynamic : SaStatic);
-        m_vecStreams.push_back(stream);
+    if (MakeOrInvalidate<T>(stream, dynamic, invalidate, count))
         UpdateRenderData();
-    }
-    else if (invalidate)
-    {
-        Invalidate(PositionOf(stream));
-    }
     return static_cast<CVertexStream<T>*>(stream);
 }
 

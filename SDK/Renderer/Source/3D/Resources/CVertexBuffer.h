@@ -61,6 +61,19 @@ public:
 
 protected:
     void DeleteStreamAt(int position);
+    // The slot's stream, made from its type's pool when the slot is empty (true then), else invalidated when asked.
+    template <class T> bool MakeOrInvalidate(CVertexStreamBase*& slot, bool dynamic, bool invalidate, int count)
+    {
+        if (slot != nullptr)
+        {
+            if (invalidate)
+                Invalidate(PositionOf(slot));
+            return false;
+        }
+        slot = CVertexStream<T>::Create(count, dynamic ? SaDynamic : SaStatic);
+        m_vecStreams.push_back(slot);
+        return true;
+    }
 
     std::vector<CVertexStreamBase*> m_vecStreams;
 };

@@ -97,6 +97,8 @@ protected:
     // Above 256 KiB the shared vertex and index buffers are not used (0); 16 KiB on PowerVR SGX of platform 5.
     void ClampMegaBufferSizes() const;
     void FillCaps();
+    // The target's buffer of the type attached to its attachment point(s), or name 0 there.
+    void SetAttachment(CRenderTarget* target, Library::C3DTypes::EBufferType type, bool attach);
 
     int32_t m_nActiveTextureUnit = -1;
     GLuint m_arrBoundTextures[kTextureUnits] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};

@@ -158,12 +158,12 @@ void CRendererGL::PresentRenderBuffer(CRenderTarget* target)
     CLowGL::glRenderbufferPresent(colour->GetHostView());
 }
 
-void CRendererGL::AttachBufferToRenderTarget(CRenderTarget* target, C3DTypes::EBufferType type)
+void CRendererGL::SetAttachment(CRenderTarget* target, C3DTypes::EBufferType type, bool attach)
 {
     CScopedSaveRT saved(*this);
     BindRenderTarget(FramebufferOf(target));
     CAttachableBuffer* buffer = target->GetAttachment(type);
-    const GLuint name = buffer != nullptr ? NameOf(buffer->GetState()) : 0;
+    const GLuint name = attach && buffer != nullptr ? NameOf(buffer->GetState()) : 0;
     // OpenGL ES 2 has no depth-and-stencil attachment point: the buffer goes to both.
     const bool split = type == C3DTypes::BDepthAndStencil && m_Caps.m_iVersionMajor < 3;
     const GLenum points[2] = {split ? GLenum(GL_DEPTH_ATTACHMENT) : TGLBuffers::GetAttachment(type),
@@ -177,21 +177,14 @@ void CRendererGL::AttachBufferToRenderTarget(CRenderTarget* target, C3DTypes::EB
     }
 }
 
+void CRendererGL::AttachBufferToRenderTarget(CRenderTarget* target, C3DTypes::EBufferType type)
+{
+    SetAttachment(target, type, true);
+}
+
 void CRendererGL::DetachBufferFromRenderTarget(CRenderTarget* target, C3DTypes::EBufferType type)
 {
-    CScopedSaveRT saved(*this);
-    BindRenderTarget(FramebufferOf(target));
-    CAttachableBuffer* buffer = target->GetAttachment(type);
-    const bool split = type == C3DTypes::BDepthAndStencil && m_Caps.m_iVersionMajor < 3;
-    const GLenum points[2] = {split ? GLenum(GL_DEPTH_ATTACHMENT) : TGLBuffers::GetAttachment(type),
-                              GL_STENCIL_ATTACHMENT};
-    for (int i = 0; i < (split ? 2 : 1); ++i)
-    {
-        if (dynamic_cast<Library::CTexture*>(buffer) != nullptr)
-            CLowGL::glFramebufferTexture2D(GL_FRAMEBUFFER, points[i], GL_TEXTURE_2D, 0, 0);
-        else if (dynamic_cast<CRenderBuffer*>(buffer) != nullptr)
-            CLowGL::glFramebufferRenderbuffer(GL_FRAMEBUFFER, points[i], GL_RENDERBUFFER, 0);
-    }
+    SetAttachment(target, type, false);
 }
 
 void CRendererGL::ClearRenderTarget(CRenderTarget* target, unsigned color, unsigned buffers)
