@@ -1,7 +1,11 @@
 #include "PAL/Graphics/GL/Internal/EglContext.h"
 
+#include "PAL/Graphics/GL/TEGLConfigs.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+
+#include <vector>
 
 
 namespace PAL::Graphics::Internal
@@ -10,6 +14,9 @@ namespace
 {
 // The context draws into the engine's own framebuffers; the pbuffer only makes it current.
 constexpr EGLint kPbufferSide = 16;
+// CLowGL's pixel format values of the wished pbuffer.
+constexpr int32_t kRGBA8888 = 1;
+constexpr int32_t kDepth24Stencil8 = 10;
 
 template <class T> T Proc(const char* name)
 {
@@ -62,6 +69,8 @@ bool CEglContext::OpenDisplay(std::string& error)
         if (eglInitialize(display, &major, &minor) == EGL_TRUE)
         {
             m_pDisplay = display;
+            TEGLConfigs::ms_nEGLVersionMajor = major;
+            TEGLConfigs::ms_nEGLVersionMinor = minor;
             m_szExtensions = eglQueryString(display, EGL_EXTENSIONS);
             return true;
         }
@@ -72,16 +81,32 @@ bool CEglContext::OpenDisplay(std::string& error)
 
 bool CEglContext::CreateContext(int major)
 {
-    const EGLint renderable = major >= 3 ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_ES2_BIT;
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, renderable,
-                                       EGL_RED_SIZE,      8,              EGL_GREEN_SIZE,      8,
-                                       EGL_BLUE_SIZE,     8,              EGL_ALPHA_SIZE,      8,
-                                       EGL_DEPTH_SIZE,    24,             EGL_STENCIL_SIZE,    8,
-                                       EGL_NONE};
-    EGLConfig config = nullptr;
+    // Every configuration of the display, ordered by the chooser for an RGBA pbuffer of the API level.
     EGLint count = 0;
-    if (eglChooseConfig(m_pDisplay, configAttributes, &config, 1, &count) != EGL_TRUE || count < 1)
+    if (eglGetConfigs(m_pDisplay, nullptr, 0, &count) != EGL_TRUE || count < 1)
         return false;
+    std::vector<EGLConfig> configs(static_cast<size_t>(count));
+    eglGetConfigs(m_pDisplay, configs.data(), count, &count);
+    std::vector<int32_t> handles(static_cast<size_t>(count));
+    std::vector<int32_t> values(static_cast<size_t>(count) * TEGLConfig::kAttributeCount);
+    for (EGLint i = 0; i < count; ++i)
+    {
+        handles[static_cast<size_t>(i)] = i;
+        for (int a = 0; a < TEGLConfig::kAttributeCount; ++a)
+            eglGetConfigAttrib(m_pDisplay, configs[static_cast<size_t>(i)], TEGLConfigs::ms_arrConfigAttrsList[a],
+                               &values[static_cast<size_t>(i) * TEGLConfig::kAttributeCount + a]);
+    }
+    TEGLConfigs chooser(handles.data(), count, values.data());
+    TConfigSettings wish;
+    wish.nSurfaceType = EGL_PBUFFER_BIT;
+    wish.nRenderableType = major >= 3 ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_ES2_BIT;
+    wish.eColorFormat = kRGBA8888;
+    wish.eDepthFormat = kDepth24Stencil8;
+    int index = -1;
+    const TConfigSettings chosen = chooser.Sort(wish, index);
+    if ((chosen.nRenderableType & wish.nRenderableType) == 0 || (chosen.nSurfaceType & EGL_PBUFFER_BIT) == 0)
+        return false;
+    EGLConfig config = configs[static_cast<size_t>(index)];
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, major, EGL_NONE};
     EGLContext context = eglCreateContext(m_pDisplay, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT)
