@@ -5,6 +5,8 @@
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
+
 namespace Renderer
 {
 int CRenderTarget::ms_nBlitCounter = 0;
@@ -85,6 +87,32 @@ bool CRenderTarget::AttachBuffer(CAttachableBuffer* buffer)
     return true;
 }
 
+bool CRenderTarget::AttachBuffer(const BufferHandle& buffer)
+{
+    CAttachableBuffer* attachable = buffer.Get();
+    if (!m_bCreated || attachable == nullptr)
+        return false;
+    const int slot = SlotOf(attachable->GetBufferType());
+    if (m_arrHandles[static_cast<size_t>(slot)] == buffer && m_arrAttachments[static_cast<size_t>(slot)] != nullptr)
+        return true;
+    if (!AttachBuffer(attachable))
+        return false;
+    m_arrHandles[static_cast<size_t>(slot)] = buffer;
+    return true;
+}
+
+CRenderTarget::BufferHandle CRenderTarget::GetAttachedBuffer(C3DTypes::EBufferType type) const
+{
+    return m_bCreated ? m_arrHandles[static_cast<size_t>(SlotOf(type))] : BufferHandle();
+}
+
+bool CRenderTarget::IsBufferAttached(const BufferHandle& buffer) const
+{
+    return buffer.GetHolder() != nullptr && std::any_of(m_arrHandles.begin(), m_arrHandles.end(), [&buffer](const BufferHandle& held) {
+               return held.GetHolder() == buffer.GetHolder();
+           });
+}
+
 bool CRenderTarget::DetachBuffer(C3DTypes::EBufferType type)
 {
     if (!m_bCreated)
@@ -95,6 +123,7 @@ bool CRenderTarget::DetachBuffer(C3DTypes::EBufferType type)
     Renderer()->DetachBufferFromRenderTarget(this, type);
     slot->m_sigDeleted.disconnect(this);
     slot = nullptr;
+    m_arrHandles[static_cast<size_t>(SlotOf(type))].Reset();
     if (!HasAnyAttachment())
         m_nWidth = m_nHeight = -1;
     return true;

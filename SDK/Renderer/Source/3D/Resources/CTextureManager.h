@@ -47,7 +47,12 @@ class CTextureManager : public CResourceManager<TTextureKey, CTexture>,
     DECLARE_CLASS(Library::CTextureManager)
 
 public:
-    CTextureManager() : CResourceManager(101, 32) {}
+    static constexpr int32_t kVideoMemoryLimit = 78643200;
+    CTextureManager() : CResourceManager(101, 32)
+    {
+        // GPU objects: their video memory is bounded by the global manager's limit, not by a manager's own.
+        GetLimits().m_nMaxSize[Library::CResource::MtVideoMem] = kVideoMemoryLimit;
+    }
     ResPtr<CTexture> Load(const Root::CString& name, const CTexture::TRenderSettings& settings, bool sync);
 };
 }  // namespace Library

@@ -137,6 +137,9 @@ void CRendererGL::InvalidateRenderTarget(CRenderTarget* target, unsigned buffers
 
 void CRendererGL::BlitRenderTarget(CRenderTarget* source, CRenderTarget* destination, unsigned buffers)
 {
+    // An OpenGL ES 2 context has no blit: nothing is copied there.
+    if (!m_Caps.Has(RcRBBlit))
+        return;
     CScopedSaveRT saved(*this);
     const GLbitfield mask = TGLBuffers::GetBuffersMask(buffers);
     BindSrcRenderTarget(FramebufferOf(source));
