@@ -2,11 +2,23 @@
 # Runs test suites again and again, each time in a fresh process, while busy loops hold every core, for a bounded
 # time: faults of timing, above all those at a process's exit, show under load that a quiet machine hides.
 #   Tests/under-load.sh SECONDS BINARY FILTER [BINARY FILTER ...]
+#   Tests/under-load.sh SECONDS -- COMMAND [ARGUMENT ...]    (a command that is no test binary, such as a fuzz run)
 set -euo pipefail
 
+usage() {
+  echo "usage: $0 SECONDS BINARY FILTER [BINARY FILTER ...] | $0 SECONDS -- COMMAND [ARGUMENT ...]" >&2
+  exit 2
+}
 budget="$1"
 shift
-(( $# >= 2 && $# % 2 == 0 )) || { echo "usage: $0 SECONDS BINARY FILTER [BINARY FILTER ...]" >&2; exit 2; }
+command=()
+if [[ "${1:-}" == "--" ]]; then
+  shift
+  (( $# >= 1 )) || usage
+  command=("$@")
+else
+  (( $# >= 2 && $# % 2 == 0 )) || usage
+fi
 
 load=()
 stop_load() {
@@ -24,6 +36,16 @@ args=("$@")
 rounds=0
 end=$((SECONDS + budget))
 while (( rounds == 0 || SECONDS < end )); do
+  if (( ${#command[@]} > 0 )); then
+    if ! timeout 300 "${command[@]}" >"$log" 2>&1; then
+      tail -n 40 "$log"
+      echo "round $((rounds + 1)): ${command[*]} failed under load"
+      echo "$rounds passed, 1 failed"
+      exit 1
+    fi
+    rounds=$((rounds + 1))
+    continue
+  fi
   for (( i = 0; i < ${#args[@]}; i += 2 )); do
     if ! timeout 300 "${args[i]}" --gtest_filter="${args[i + 1]}" --gtest_brief=1 >"$log" 2>&1; then
       cat "$log"

@@ -136,9 +136,9 @@ private:
 
 void BM_MonacoPositionPerFix(benchmark::State& state)
 {
-    if (PositionBenchmark::LoadedMonaco().graph.JunctionCount() == 0)
+    const PositionSession session;
+    if (session.maps.graph.JunctionCount() == 0)
         return state.SkipWithError("the Monaco map did not load");
-    PositionSession::Get();
     const GroundTruthTrace& trace = TraceOf(state);
     Position::CSDKPosition& module = Position::CSDKPosition::SharedPrivateInstance();
     const auto source = std::make_shared<TraceSource>();

@@ -13,39 +13,12 @@
 
 namespace PositionBenchmark
 {
-// The built Monaco, loaded once for the whole binary as the routing benchmarks load maps; its graph is empty when
-// the map did not load.
-inline const RoutingBenchmark::LoadedRoadMaps& LoadedMonaco()
-{
-    static const RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}};
-    return maps;
-}
-
-// What road snapping and the position module need beyond the loaded map: the search module's shared instance
-// (trajectory creation reads through it) and a running dispatcher. One for the whole binary, made on first use
-// after the map and gone before it.
+// The built Monaco loaded, and what road snapping and the position module need beyond it: the search module's
+// shared instance (trajectory creation reads through it) and a running dispatcher. One per benchmark case, made
+// before its timed loop and gone after it; the graph is empty when the map did not load.
 class PositionSession
 {
 public:
-    static PositionSession& Get()
-    {
-        LoadedMonaco();
-        static PositionSession session;
-        return session;
-    }
-
-    static Library::CDispatcher& Dispatcher() { return Root::CSingleton<Library::CDispatcher>::ref(); }
-
-    // Runs work on the dispatcher and returns once it ran.
-    template <class F> static void OnDispatcher(F&& work)
-    {
-        Dispatcher().RunSync(Library::CDispatchedHandler::Create("Benchmark", std::forward<F>(work)));
-    }
-
-    PositionSession(const PositionSession&) = delete;
-    PositionSession& operator=(const PositionSession&) = delete;
-
-private:
     PositionSession()
     {
         Library::CDispatcher::CreateThread();
@@ -58,5 +31,17 @@ private:
         Dispatcher().RunAsync(Library::CDispatchedHandler::Create("Shutdown", [] { Dispatcher().Terminate(); }));
         Library::CDispatcher::WaitForTermination();
     }
+    PositionSession(const PositionSession&) = delete;
+    PositionSession& operator=(const PositionSession&) = delete;
+
+    static Library::CDispatcher& Dispatcher() { return Root::CSingleton<Library::CDispatcher>::ref(); }
+
+    // Runs work on the dispatcher and returns once it ran.
+    template <class F> static void OnDispatcher(F&& work)
+    {
+        Dispatcher().RunSync(Library::CDispatchedHandler::Create("Benchmark", std::forward<F>(work)));
+    }
+
+    const RoutingBenchmark::LoadedRoadMaps maps{{{"mco", MorvaTest::Monaco().build}}};
 };
 }  // namespace PositionBenchmark

@@ -49,7 +49,8 @@ using Position::MapMatching::FacadeImpl;
 using Position::MapMatching::FacadeMapAccess;
 using PositionBenchmark::PositionSession;
 
-// Monaco loaded, the search module over it, and its traces with the candidates of every fix.
+// Monaco loaded, the search module over it, and its traces with the candidates of every fix: one per case, made
+// before its timed loop and gone after it.
 struct MonacoMatching
 {
     MonacoMatching()
@@ -105,17 +106,12 @@ struct MonacoMatching
         Position::MapMatching::SnapFacade::Candidates candidates;
     };
 
-    const RoutingBenchmark::LoadedRoadMaps& maps = PositionBenchmark::LoadedMonaco();
+    PositionSession session;
+    const RoutingBenchmark::LoadedRoadMaps& maps = session.maps;
     std::unique_ptr<Search::CSDKSearch> search;
     std::vector<GroundTruthTrace> traces;
     std::vector<Observed> observed;
 };
-
-const MonacoMatching& Monaco()
-{
-    static const MonacoMatching monaco;
-    return monaco;
-}
 
 double Percentile(std::vector<double> values, double share)
 {
@@ -128,7 +124,7 @@ double Percentile(std::vector<double> values, double share)
 
 void BM_SnapStepPerFix(benchmark::State& state)
 {
-    const MonacoMatching& monaco = Monaco();
+    const MonacoMatching monaco;
     if (monaco.maps.graph.JunctionCount() == 0)
         return state.SkipWithError("the Monaco map did not load");
     std::vector<double> micros;
@@ -170,7 +166,7 @@ template <class F> void PerFix(benchmark::State& state, const MonacoMatching& mo
 
 void BM_ReferencePerFix(benchmark::State& state)
 {
-    const MonacoMatching& monaco = Monaco();
+    const MonacoMatching monaco;
     PerFix(state, monaco,
            [&monaco]
            {
@@ -192,7 +188,7 @@ BENCHMARK(BM_ReferencePerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MatcherOnlyPerFix(benchmark::State& state)
 {
-    const MonacoMatching& monaco = Monaco();
+    const MonacoMatching monaco;
     PerFix(state, monaco,
            [&monaco]
            {
@@ -206,7 +202,7 @@ BENCHMARK(BM_MatcherOnlyPerFix)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReferenceOnlyPerFix(benchmark::State& state)
 {
-    const MonacoMatching& monaco = Monaco();
+    const MonacoMatching monaco;
     PerFix(state, monaco,
            [&monaco]
            {
@@ -230,10 +226,9 @@ std::unique_ptr<Position::MapMatching::CRoadSnapping> NewSnapping(const MonacoMa
 
 void BM_RoadSnappingPerFix(benchmark::State& state)
 {
-    const MonacoMatching& monaco = Monaco();
+    const MonacoMatching monaco;
     if (monaco.maps.graph.JunctionCount() == 0)
         return state.SkipWithError("the Monaco map did not load");
-    PositionSession::Get();
     std::vector<double> micros;
     size_t unsnapped = 0;
     for (auto _ : state)

@@ -8,10 +8,13 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapWriter/Search/SearchPackFile.h"
 #include "Root/Source/String/CStringConversion.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/ExactSearchMethod.h"
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/TrieSearchMethod/FuzzySearchMethod.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Search/SearchPackFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <random>
 #include <set>
@@ -23,15 +26,10 @@ namespace
 constexpr size_t kQueries = 1024;
 constexpr size_t kLargeWords = 1000000;
 
-const MorvaTest::ScopedMorvaRoots& Roots()
+// Samples queries from the words that are their own query form, and keeps the pack.
+void Finish(Corpus& corpus, MapWriter::Bytes pack)
 {
-    static const MorvaTest::ScopedMorvaRoots roots;
-    return roots;
-}
-
-// Samples queries from the words that are their own query form, and opens the pack.
-void Finish(Corpus& corpus, const MapWriter::Bytes& pack, const std::string& name)
-{
+    corpus.pack = std::move(pack);
     std::sort(corpus.words.begin(), corpus.words.end());
     corpus.words.erase(std::unique(corpus.words.begin(), corpus.words.end()), corpus.words.end());
     marisa::Keyset keys;
@@ -57,8 +55,6 @@ void Finish(Corpus& corpus, const MapWriter::Bytes& pack, const std::string& nam
         typo[typo.size() / 2] = typo[typo.size() / 2] == 'Q' ? 'X' : 'Q';
         corpus.typos.emplace_back(typo);
     }
-    corpus.search =
-        Search::CFullTextSearch::Open(MorvaTest::OpenWrittenFile(Roots(), name, pack), Library::CIso("mco"));
 }
 
 // Words of two to five syllables, as street names of a large country might give.
@@ -92,7 +88,7 @@ const Corpus& Monaco()
             for (const MapWriter::SearchIndexToken& token : tokens)
                 built->words.push_back(Root::CStringConversion::ToUtf8(token.word).GetBuffer());
         }
-        Finish(*built, MapWriter::EncodeSearchPack(content.builder.LayOut().pack), "monaco.fts");
+        Finish(*built, MapWriter::EncodeSearchPack(content.builder.LayOut().pack));
         return built;
     }();
     return *corpus;
@@ -117,9 +113,31 @@ const Corpus& Large()
         index.hierarchy[3] = std::vector<uint8_t>{};
         auto built = std::make_unique<Corpus>();
         built->words.assign(words.begin(), words.end());
-        Finish(*built, MapWriter::EncodeSearchPack(MapWriter::LayOutSearchIndex(index).pack), "large.fts");
+        Finish(*built, MapWriter::EncodeSearchPack(MapWriter::LayOutSearchIndex(index).pack));
         return built;
     }();
     return *corpus;
+}
+
+OpenedCorpus::OpenedCorpus(const Corpus& opened)
+    : corpus(opened), m_search(Search::CFullTextSearch::Open(
+                          MorvaTest::OpenWrittenFile(m_roots, "corpus.fts", opened.pack), Library::CIso("mco")))
+{
+    const std::atomic<bool> running{false};
+    for (const std::vector<Root::CString>* queries : {&opened.whole, &opened.prefixes})
+    {
+        for (const Root::CString& query : *queries)
+        {
+            Search::TrieResultMap results;
+            Search::ExactSearchMethod::GetWordsStartingWith(m_search->trie(), m_search->pack(), query,
+                                                            queries == &opened.whole, running, results);
+        }
+    }
+    for (const Root::CString& typo : opened.typos)
+    {
+        Search::TrieResultMap results;
+        Search::FuzzySearchMethod::GetWordsStartingWith(m_search->trie(), m_search->pack(), typo, true, running,
+                                                        results);
+    }
 }
 }  // namespace SearchBench

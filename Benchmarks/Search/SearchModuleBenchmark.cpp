@@ -1,3 +1,5 @@
+#include "Library/Source/Async/CFuture.h"
+#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
@@ -8,8 +10,6 @@
 #include "MapBuilder/Output/SearchIndexFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Verify/EngineSession.h"
-#include "Library/Source/Async/CFuture.h"
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
@@ -35,20 +35,21 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 // The search module on the built Monaco beside twenty written maps (the sample index of Monaco under other codes),
-// loaded through the map manager: a text query through the geocoder front beside the exact trie lookups of its
-// words alone in every map; and the road at a position through the reverse geocoder beside a brute-force nearest
-// level-0 road over every road of the map, read through the same facade.
+// loaded through the map manager: text queries of Monaco's real street names through the geocoder front beside the
+// exact trie lookups of their words alone in every map; and the road at a position through the reverse geocoder
+// beside a brute-force nearest level-0 road over every road of the map, read through the same facade. Each case
+// loads the maps and starts the module before its timed loop and stops them after it.
 namespace
 {
 using namespace std::chrono_literals;
 
 constexpr int kWrittenMaps = 20;
-const char* const kQuery = "Avenue Albert II 9";
 
 template <class T> T Await(Library::CFuture<T> future)
 {
@@ -57,23 +58,42 @@ template <class T> T Await(Library::CFuture<T> future)
     return future.GetValue();
 }
 
-MapBuilder::MapBuild BuildMonaco()
+// The built Monaco and the names of its streets, each once, in a shuffled order: data only, made once.
+struct MonacoData
 {
-    MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
-    MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
-    MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
-    MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
-    const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(MorvaTest::OsmExtractPath());
-    MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
-    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, {}, extract.pois, {"mco", 2016, 3});
-    MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
-    return map;
+    MapBuilder::MapBuild map;
+    std::vector<std::string> streetNames;
+};
+
+const MonacoData& Monaco()
+{
+    static const MonacoData data = []
+    {
+        MapBuilder::Extract extract = MapBuilder::ReadExtract(MorvaTest::OsmExtractPath());
+        MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+        MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
+        MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
+        const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(MorvaTest::OsmExtractPath());
+        MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
+        MonacoData built{MapBuilder::BuildMap(network, extract.cityCentres, {}, extract.pois, {"mco", 2016, 3}), {}};
+        MapBuilder::AddSearchIndex(built.map, network, extract.cityCentres, extract.pois, extras);
+        std::set<std::string> names;
+        for (const MapBuilder::Road& road : network.roads)
+        {
+            if (!road.names.empty())
+                names.insert(road.names.front().text);
+        }
+        built.streetNames.assign(names.begin(), names.end());
+        std::shuffle(built.streetNames.begin(), built.streetNames.end(), std::mt19937(3));
+        return built;
+    }();
+    return data;
 }
 
-// The maps loaded and the search module over them, for the whole run.
+// The maps loaded and the search module over them, for one case.
 struct World
 {
-    World() : staged(storage.Path(), BuildMonaco().folder)
+    World() : staged(storage.Path(), Monaco().map.folder)
     {
         const MapWriter::Bytes pack = MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map3, 4096)
                                           .SetContent(MorvaTest::SampleMonacoPack())
@@ -96,6 +116,9 @@ struct World
         search->Initialize();
         monacoBox = engine->Manager().GetMap(Library::CIso("mco"))->GetMapRectangle();
     }
+    ~World() { search->Deinitialize(); }
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
     MorvaTest::TempFolder storage;
     MapBuilder::StagedMapFolder staged;
@@ -104,48 +127,51 @@ struct World
     Library::LONGRECT monacoBox;
 };
 
-World& TheWorld()
-{
-    static World world;
-    return world;
-}
-
 void TextQuery(benchmark::State& state)
 {
-    Search::CGeocoder& geocoder = *TheWorld().search->GetGeocoder();
+    const World world;
+    Search::CGeocoder& geocoder = *world.search->GetGeocoder();
+    const std::vector<std::string>& queries = Monaco().streetNames;
+    size_t next = 0;
     size_t found = 0;
     for (auto _ : state)
-        found = Await(geocoder.Search(Search::CSearchRequest(Root::CString(kQuery)))).m_results.size();
-    state.SetLabel(std::to_string(kWrittenMaps + 1) + " maps, " + std::to_string(found) + " results");
+        found += Await(geocoder.Search(Search::CSearchRequest(Root::CString(queries[next++ % queries.size()]))))
+                     .m_results.size();
+    state.SetLabel(std::to_string(kWrittenMaps + 1) + " maps, " + std::to_string(queries.size()) + " queries, " +
+                   std::to_string(found / std::max<size_t>(next, 1)) + " results each");
 }
 BENCHMARK(TextQuery)->Unit(benchmark::kMicrosecond);
 
-// Baseline: the exact trie lookups of the query's words in every map, nothing joined, ranked or built.
+// Baseline: the exact trie lookups of the same queries' words in every map, nothing joined, ranked or built.
 void TextQueryWordLookupsAlone(benchmark::State& state)
 {
-    const Search::SearchMaps maps = TheWorld().search->GetGeocoder()->GetMapGeocoder()->GetMaps();
-    const std::vector<Root::CString> words = Search::CFTSearchTask::Tokens(Root::CString(kQuery));
+    const World world;
+    const Search::SearchMaps maps = world.search->GetGeocoder()->GetMapGeocoder()->GetMaps();
+    std::vector<std::vector<Root::CString>> queries;
+    for (const std::string& query : Monaco().streetNames)
+        queries.push_back(Search::CFTSearchTask::Tokens(Root::CString(query)));
     const std::atomic<bool> running{false};
+    size_t next = 0;
     for (auto _ : state)
     {
         for (const auto& map : maps)
         {
-            for (const Root::CString& word : words)
+            for (const Root::CString& word : queries[next % queries.size()])
             {
                 Search::TrieResultMap results;
                 Search::ExactSearchMethod::GetWordsStartingWith(map->trie(), map->pack(), word, true, running, results);
                 benchmark::DoNotOptimize(results);
             }
         }
+        ++next;
     }
-    state.SetLabel(std::to_string(maps.size()) + " maps, " + std::to_string(words.size()) + " words");
+    state.SetLabel(std::to_string(maps.size()) + " maps, " + std::to_string(queries.size()) + " queries");
 }
 BENCHMARK(TextQueryWordLookupsAlone)->Unit(benchmark::kMicrosecond);
 
 // Positions inside Monaco's box, the same in both cases.
-std::vector<Library::LONGPOSITION> Positions()
+std::vector<Library::LONGPOSITION> Positions(const Library::LONGRECT& box)
 {
-    const Library::LONGRECT& box = TheWorld().monacoBox;
     std::mt19937 random(5);
     std::uniform_int_distribution<int32_t> x(box.lLeft, box.lRight);
     std::uniform_int_distribution<int32_t> y(box.lBottom, box.lTop);
@@ -157,8 +183,9 @@ std::vector<Library::LONGPOSITION> Positions()
 
 void ReverseGeocoding(benchmark::State& state)
 {
-    Search::CReverseGeocoder& reverse = *TheWorld().search->GetReverseGeocoder();
-    const std::vector<Library::LONGPOSITION> positions = Positions();
+    const World world;
+    Search::CReverseGeocoder& reverse = *world.search->GetReverseGeocoder();
+    const std::vector<Library::LONGPOSITION> positions = Positions(world.monacoBox);
     size_t next = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(Await(reverse.GetSelectionAsync(positions[next++ % positions.size()])));
@@ -179,8 +206,9 @@ double SquaredDistance(const Library::LONGPOSITION& p, const Library::LONGPOSITI
 // Baseline: every level-0 road of the map read through the facade, the nearest by its geometry.
 void ReverseBruteForceNearestRoad(benchmark::State& state)
 {
-    const Library::LONGRECT box = TheWorld().monacoBox;
-    const std::vector<Library::LONGPOSITION> positions = Positions();
+    const World world;
+    const Library::LONGRECT box = world.monacoBox;
+    const std::vector<Library::LONGPOSITION> positions = Positions(box);
     const auto reader = MapReader::ISDKMapReader::SharedInstance();
     size_t next = 0;
     size_t roads = 0;

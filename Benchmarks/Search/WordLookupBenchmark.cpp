@@ -10,10 +10,11 @@
 #include <atomic>
 #include <cstring>
 
-// Word lookups in the trie of a search pack, each beside its baselines on the same words: a predictive search in
-// libmarisa and a linear scan of every index word (exact and prefix), and a weighted edit distance computed
-// against every index word (fuzzy, one typing error). Corpus 0 is the built Monaco, 1 a written pack of a million
-// words. One iteration looks up one query; the trie nodes read stay read, as in a map that is searched often.
+// Word lookups in the trie of a search pack, each beside its baselines on the same words: libmarisa's exact lookup
+// and a linear scan of every index word (exact), libmarisa's predictive search and the scan (prefix), and a weighted
+// edit distance computed against every index word (fuzzy, one typing error). Corpus 0 is the built Monaco, 1 a
+// written pack of a million words. One iteration looks up one query; every case opens its own pack, whose trie
+// nodes have been read once before the timing, as in a map that is searched often.
 namespace
 {
 using SearchBench::Corpus;
@@ -32,20 +33,22 @@ void Label(benchmark::State& state, const Corpus& corpus)
 
 template <bool exact> void TrieLookup(benchmark::State& state, std::vector<Root::CString> Corpus::*queries)
 {
-    const Corpus& corpus = CorpusOf(state);
+    const SearchBench::OpenedCorpus opened(CorpusOf(state));
+    const Corpus& corpus = opened.corpus;
     const std::vector<Root::CString>& words = corpus.*queries;
     size_t next = 0;
     for (auto _ : state)
     {
         Search::TrieResultMap results;
-        Search::ExactSearchMethod::GetWordsStartingWith(corpus.search->trie(), corpus.search->pack(),
+        Search::ExactSearchMethod::GetWordsStartingWith(opened.search()->trie(), opened.search()->pack(),
                                                         words[next++ % words.size()], exact, kRunning, results);
         benchmark::DoNotOptimize(results);
     }
     Label(state, corpus);
 }
 
-void MarisaLookup(benchmark::State& state, std::vector<Root::CString> Corpus::*queries)
+// exact: the word's own key alone (lookup), else every key it begins (predictive search).
+template <bool exact> void MarisaLookup(benchmark::State& state, std::vector<Root::CString> Corpus::*queries)
 {
     const Corpus& corpus = CorpusOf(state);
     const std::vector<Root::CString>& words = corpus.*queries;
@@ -56,8 +59,13 @@ void MarisaLookup(benchmark::State& state, std::vector<Root::CString> Corpus::*q
         const Root::CString& word = words[next++ % words.size()];
         agent.set_query(word.GetBuffer(), word.GetBufferSize());
         size_t found = 0;
-        while (corpus.marisa.predictive_search(agent))
-            ++found;
+        if constexpr (exact)
+            found = corpus.marisa.lookup(agent) ? 1 : 0;
+        else
+        {
+            while (corpus.marisa.predictive_search(agent))
+                ++found;
+        }
         benchmark::DoNotOptimize(found);
     }
     Label(state, corpus);
@@ -88,9 +96,9 @@ void BM_ExactLookup(benchmark::State& state)
     TrieLookup<true>(state, &Corpus::whole);
 }
 
-void BM_ExactLookup_MarisaPredictive(benchmark::State& state)
+void BM_ExactLookup_MarisaLookup(benchmark::State& state)
 {
-    MarisaLookup(state, &Corpus::whole);
+    MarisaLookup<true>(state, &Corpus::whole);
 }
 
 void BM_ExactLookup_LinearScan(benchmark::State& state)
@@ -105,7 +113,7 @@ void BM_PrefixLookup(benchmark::State& state)
 
 void BM_PrefixLookup_MarisaPredictive(benchmark::State& state)
 {
-    MarisaLookup(state, &Corpus::prefixes);
+    MarisaLookup<false>(state, &Corpus::prefixes);
 }
 
 void BM_PrefixLookup_LinearScan(benchmark::State& state)
@@ -115,12 +123,13 @@ void BM_PrefixLookup_LinearScan(benchmark::State& state)
 
 void BM_FuzzyLookup(benchmark::State& state)
 {
-    const Corpus& corpus = CorpusOf(state);
+    const SearchBench::OpenedCorpus opened(CorpusOf(state));
+    const Corpus& corpus = opened.corpus;
     size_t next = 0;
     for (auto _ : state)
     {
         Search::TrieResultMap results;
-        Search::FuzzySearchMethod::GetWordsStartingWith(corpus.search->trie(), corpus.search->pack(),
+        Search::FuzzySearchMethod::GetWordsStartingWith(opened.search()->trie(), opened.search()->pack(),
                                                         corpus.typos[next++ % corpus.typos.size()], true, kRunning,
                                                         results);
         benchmark::DoNotOptimize(results);
@@ -152,7 +161,7 @@ void BM_FuzzyLookup_BruteForceEditDistance(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_ExactLookup)->Arg(0)->Arg(1);
-BENCHMARK(BM_ExactLookup_MarisaPredictive)->Arg(0)->Arg(1);
+BENCHMARK(BM_ExactLookup_MarisaLookup)->Arg(0)->Arg(1);
 BENCHMARK(BM_ExactLookup_LinearScan)->Arg(0)->Arg(1);
 BENCHMARK(BM_PrefixLookup)->Arg(0)->Arg(1);
 BENCHMARK(BM_PrefixLookup_MarisaPredictive)->Arg(0)->Arg(1);

@@ -40,15 +40,11 @@ std::vector<uint32_t> IdsOf(const Roads& roads)
     return ids;
 }
 
-struct MonacoDecoding
+// The references of Monaco's paths and what openlr-js makes of them: data only, made once for the program.
+struct MonacoReferences
 {
-    MonacoDecoding()
+    MonacoReferences()
     {
-        if (!map.loaded)
-        {
-            error = "the Monaco map did not load";
-            return;
-        }
         std::vector<std::string> points;
         for (const MorvaTest::ReferencePath& path : MorvaTest::MonacoReferencePaths())
         {
@@ -65,10 +61,41 @@ struct MonacoDecoding
             return;
         }
         for (const std::string& reference : hex)
-        {
             bytes.push_back(MorvaTest::FromHex(reference));
-            records.push_back(std::make_shared<Traffic::COpenLRTMCEvent>(bytes.back(), kMonaco, Traffic::TileId(1, kMonaco),
-                                                                         Traffic::ProviderMorva, 101, 0));
+        const std::vector<std::string> timed = MorvaTest::RunOpenLRPeer("time.js", hex);
+        peerNanosecondsPerParse = timed.size() == 1 ? std::atof(timed[0].c_str()) : 0;
+    }
+
+    std::vector<std::vector<uint32_t>> expected;
+    std::vector<std::string> hex;
+    std::vector<std::vector<unsigned char>> bytes;
+    double peerNanosecondsPerParse = 0;
+    std::string error;
+};
+
+const MonacoReferences& References()
+{
+    static const MonacoReferences references;
+    return references;
+}
+
+// Monaco loaded and both decoders over it, for one case: made before its timed loop, gone after it. Both give the
+// roads of every path, or the case is skipped.
+struct MonacoDecoding
+{
+    MonacoDecoding() : references(References()), error(references.error)
+    {
+        if (!error.empty())
+            return;
+        if (!map.loaded)
+        {
+            error = "the Monaco map did not load";
+            return;
+        }
+        for (const std::vector<unsigned char>& reference : references.bytes)
+        {
+            records.push_back(std::make_shared<Traffic::COpenLRTMCEvent>(
+                reference, kMonaco, Traffic::TileId(1, kMonaco), Traffic::ProviderMorva, 101, 0));
             bool fromGeoCoordinates = false;
             raws.push_back(OpenLR::OpenLRDecoder::GetRawLocationReference(*records.back(), fromGeoCoordinates));
         }
@@ -76,14 +103,13 @@ struct MonacoDecoding
                                                     std::make_shared<OpenLR::MapDatabase>(Reader(), map.trafficPool));
         for (size_t i = 0; i < records.size(); ++i)
         {
-            if (IdsOf(DecodeWithEngine(i)) != expected[i] || IdsOf(brute->Decode(*raws[i])) != expected[i])
+            if (IdsOf(DecodeWithEngine(i)) != references.expected[i] ||
+                IdsOf(brute->Decode(*raws[i])) != references.expected[i])
             {
-                error = "a decoder gives other roads than the path's for reference " + hex[i];
+                error = "a decoder gives other roads than the path's for reference " + references.hex[i];
                 return;
             }
         }
-        const std::vector<std::string> timed = MorvaTest::RunOpenLRPeer("time.js", hex);
-        peerNanosecondsPerParse = timed.size() == 1 ? std::atof(timed[0].c_str()) : 0;
     }
 
     static MapReader::ISDKMapReader& Reader() { return *MapReader::ISDKMapReader::SharedInstance(); }
@@ -106,23 +132,14 @@ struct MonacoDecoding
         return roads;
     }
 
+    const MonacoReferences& references;
+    std::string error;
     LoadedMap map{MorvaTest::Monaco().build.folder, "mco"};
     const OpenLR::COpenLRDecoderProperties properties{};
-    std::vector<std::vector<uint32_t>> expected;
-    std::vector<std::string> hex;
-    std::vector<std::vector<unsigned char>> bytes;
     std::vector<Traffic::COpenLRData::Ptr> records;
     std::vector<std::shared_ptr<OpenLR::CRawLocationReference>> raws;
     std::unique_ptr<BruteForceDecoder> brute;
-    double peerNanosecondsPerParse = 0;
-    std::string error;
 };
-
-MonacoDecoding& Decoding()
-{
-    static MonacoDecoding decoding;
-    return decoding;
-}
 
 void Count(benchmark::State& state, size_t perIteration)
 {
@@ -131,7 +148,7 @@ void Count(benchmark::State& state, size_t perIteration)
 
 void BM_OpenLRDecoder(benchmark::State& state)
 {
-    MonacoDecoding& monaco = Decoding();
+    MonacoDecoding monaco;
     if (!monaco.error.empty())
         return state.SkipWithError(monaco.error.c_str());
     for (auto _ : state)
@@ -143,7 +160,7 @@ BENCHMARK(BM_OpenLRDecoder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BruteForceDecoder(benchmark::State& state)
 {
-    MonacoDecoding& monaco = Decoding();
+    MonacoDecoding monaco;
     if (!monaco.error.empty())
         return state.SkipWithError(monaco.error.c_str());
     for (auto _ : state)
@@ -155,7 +172,7 @@ BENCHMARK(BM_BruteForceDecoder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenLRParse(benchmark::State& state)
 {
-    MonacoDecoding& monaco = Decoding();
+    const MonacoReferences& monaco = References();
     if (!monaco.error.empty())
         return state.SkipWithError(monaco.error.c_str());
     for (auto _ : state)
@@ -169,7 +186,7 @@ BENCHMARK(BM_OpenLRParse);
 // openlr-js's own mean per parse, measured in node, as the time of each iteration.
 void BM_OpenlrJsParse(benchmark::State& state)
 {
-    MonacoDecoding& monaco = Decoding();
+    const MonacoReferences& monaco = References();
     if (!monaco.error.empty())
         return state.SkipWithError(monaco.error.c_str());
     if (monaco.peerNanosecondsPerParse <= 0)

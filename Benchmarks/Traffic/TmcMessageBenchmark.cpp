@@ -108,12 +108,6 @@ struct TmcSession
     std::vector<TmcProcessor::MessagePtr> messages;
 };
 
-TmcSession& Session()
-{
-    static TmcSession session;
-    return session;
-}
-
 template <class T> bool AllResolve(std::vector<Library::CFuture<T>>& futures)
 {
     for (Library::CFuture<T>& future : futures)
@@ -124,7 +118,7 @@ template <class T> bool AllResolve(std::vector<Library::CFuture<T>>& futures)
 
 void BM_TmcMessages(benchmark::State& state)
 {
-    TmcSession& session = Session();
+    TmcSession session;  // the map loaded for this case alone
     if (!session.map.loaded)
         return state.SkipWithError("the map did not load");
     const Traffic::TrafficServices services = session.Services();
@@ -145,7 +139,7 @@ BENCHMARK(BM_TmcMessages)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_TmcLocationReadsOnly(benchmark::State& state)
 {
-    TmcSession& session = Session();
+    TmcSession session;  // the map loaded for this case alone
     if (!session.map.loaded)
         return state.SkipWithError("the map did not load");
     MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();

@@ -1,10 +1,13 @@
 // Seeds of the route JSON readers, written by the records' own writers: a junction, a route element with its
-// points, the plain routing settings, and a junction with a country that is no code.
+// points, the plain routing settings, and a junction with a country that is no code; and the whole-route forms of
+// a route over the map the route forms target loads.
 #include "Fuzz/Seeds/SeedFolder.h"
+#include "Fuzz/Support/Routes/PictureRoute.h"
 
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementCommon.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionBaseData.h"
+#include "Routing/Source/Routing/Track/RouteJson/RouteSerialize.h"
 
 #include "Root/Source/Json/JSONObject.h"
 
@@ -38,5 +41,11 @@ void WriteRouteJsonSeeds(const CSeedFolder& seeds)
     Root::JSONObject settingsJson;
     Routing::CRoutingSettings(false).SerializeToJson(settingsJson);
     seeds.Add(kTarget, "settings", settingsJson.ToCString().GetBuffer());
+
+    constexpr const char* kFormsTarget = "RouteFormsFuzzer";
+    const std::shared_ptr<Routing::IRoute> route = CPictureRoute::Get().Route();
+    seeds.Add(kFormsTarget, "brief", Routing::RouteSerialize::BasicRouteInfo::ToJsonString(route).GetBuffer());
+    seeds.Add(kFormsTarget, "whole", Routing::RouteSerialize::BasicRouteFormat::ToJsonString(route).GetBuffer());
+    seeds.Add(kFormsTarget, "debug", Routing::RouteSerialize::DebugRouteInfo::ToJsonString(route).GetBuffer());
 }
 }  // namespace MorvaFuzz

@@ -1,6 +1,7 @@
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Fuzz/Support/DetailIdInput.h"
 #include "Fuzz/Support/SearchInput.h"
+#include "Fuzz/Support/StreetAddressInput.h"
 
 #include "MapWriter/Search/SearchPackFile.h"
 #include "Support/Search/SearchSamples.h"
@@ -49,5 +50,20 @@ void WriteSearchSeeds(const CSeedFolder& seeds)
     };
     for (const auto& [name, text] : coordinates)
         seeds.Add("CoordinateTextFuzzer", name, text);
+
+    // The street records and the address points of the street map, whole and cut.
+    const CStreetAddressMap& street = StreetAddressMap();
+    const auto file = [&seeds](const char* name, uint8_t kind, const MapWriter::Bytes& content)
+    {
+        MapWriter::Bytes input{kind};
+        input.insert(input.end(), content.begin(), content.end());
+        seeds.Add("StreetAddressFuzzer", name, input);
+    };
+    const auto half = [](const MapWriter::Bytes& content)
+    { return MapWriter::Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(content.size() / 2)); };
+    file("streets", 0, street.streets);
+    file("points", 1, street.points);
+    file("streets-cut", 0, half(street.streets));
+    file("points-cut", 1, half(street.points));
 }
 }  // namespace MorvaFuzz

@@ -379,4 +379,12 @@ TEST_F(MonacoSearchModuleTest, ACategoryUnderACityListsThePoisOfThatCityAlone)
     EXPECT_FALSE(monteCarlo.empty());
     EXPECT_LT(monteCarlo.size(), all.size());
 }
+// A predefined category id names the same category in every map: the restaurants of all Monaco.
+TEST_F(MonacoSearchModuleTest, APredefinedCategoryIdListsThePoisOfItsCategory)
+{
+    const std::vector<std::shared_ptr<Search::CDetailPoi>> pois = PoisOf(Search::CDetailPoiCategory::RESTAURANT);
+    for (const auto& poi : pois)
+        EXPECT_EQ(poi->m_nCategory, static_cast<uint16_t>(MapReader::EPoiType::Restaurant));
+    EXPECT_EQ(PlacesOf(pois), ExtractPlaces(*ms_extract, MapReader::EPoiType::Restaurant));
+}
 }  // namespace

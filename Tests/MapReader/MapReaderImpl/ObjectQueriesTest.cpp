@@ -54,12 +54,12 @@ protected:
         AddElement(ws0, 14, 8);
         AddElement(ws0, 15, 4);
         AddElement(ws0, 50, 3);
-        MapWriter::MapRectangle& c0r0 = *m_germany.areas.at(EMapFileKind::Area2).cells.at(0);
+        MapWriter::MapRectangle& c0r0 = m_germany.areas.at(EMapFileKind::Area2).cells.at(0);
         AddElement(c0r0, 15, 2);
         AddElement(c0r0, 60, 0);
         m_world = RectangleMaps::World();
-        for (std::optional<MapWriter::MapRectangle>& cell : m_world.areas.at(EMapFileKind::Area2).cells)
-            AddElement(*cell, 50, 5);
+        for (auto& [index, cell] : m_world.areas.at(EMapFileKind::Area2).cells)
+            AddElement(cell, 50, 5);
     }
 
     // The start of the slot of id in the rectangle as written.
@@ -174,7 +174,7 @@ TEST_P(ObjectQueriesTest, CityCentresLieInTheAreaFileOrOnAMapOfUnitedRectanglesI
 {
     // Not united: the level file's WS0 holds an empty slot (no tile), the area cell c0r0 the centre.
     AddElement(m_germany.levels.at(EMapFileKind::Level2).rectangles.at(0), 40, 0);
-    AddCityCenter(*m_germany.areas.at(EMapFileKind::Area2).cells.at(0), 11);
+    AddCityCenter(m_germany.areas.at(EMapFileKind::Area2).cells.at(0), 11);
     Load(m_germany);
     auto tiles = Resolved(SharedReader().GetCityCenters(kBox, MapReader::Lod(0)));
     ASSERT_EQ(tiles.size(), 1u);

@@ -82,7 +82,7 @@ TEST(RectangleFilesTest, AreaCellTableListsHeadersColumnByColumn)
     area.header.rows = 2;
     area.header.cellWidth = 100;
     area.header.cellHeight = 100;
-    area.cells = {TwoElements(), std::nullopt, std::nullopt, TwoElements()};
+    area.cells = {{0, TwoElements()}, {3, TwoElements()}};
     const MapWriter::WrittenRectangleFile written = MapWriter::EncodeAreaFile(area);
 
     EXPECT_EQ(I32At(written.content, 40), 48);

@@ -59,9 +59,7 @@ template <class Filled> MapWriter::AreaFile Grid(int columns, int rows, int32_t 
         for (int row = 0; row < rows; ++row)
         {
             if (filled(column, row))
-                area.cells.emplace_back(Named(CellName(column, row)));
-            else
-                area.cells.emplace_back();
+                area.cells.emplace(static_cast<size_t>(column * rows + row), Named(CellName(column, row)));
         }
     }
     return area;

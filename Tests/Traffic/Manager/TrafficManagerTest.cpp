@@ -1,5 +1,6 @@
 #include "Traffic/Source/Manager/TrafficManager.h"
 
+#include "Traffic/Source/Struct/OpenLRData.h"
 #include "Traffic/Support/TmcSquareMap.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,24 @@ TEST_P(TrafficManagerTest, ANewBatchReplacesTheTileAndAnUnloadedCountryChangesNo
 
     EXPECT_TRUE(DecodeTile(kTile, {}).empty());
     EXPECT_TRUE(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).empty());
+}
+
+// Of a tile with OpenLR records only those are kept; its TMC messages before the first one are still decoded, and
+// a newer message of a location with another extent ends the entry stored for it.
+TEST_P(TrafficManagerTest, TheTmcMessagesOfAnOpenLRTileEndTheEntriesTheySupersede)
+{
+    DecodeTile(kTile, {Message(kChain), Message(kAfterChain)});
+    ASSERT_EQ(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World).size(), 2u);
+
+    TmcProcessor::MessagePtr moved = Message(kChain);
+    moved->m_nStartOffset = 1;
+    const std::vector<uint8_t> line{0x0B, 0, 0, 1, 0, 0, 1, 0x1A, 0x6C, 0x09, 0, 0, 0, 0, 0x2B, 0};
+    auto openLR = std::make_shared<Traffic::COpenLRTMCEvent>(line, kGermany, Traffic::TileId(8, kGermany),
+                                                             Traffic::ProviderMorva, 101, 0);
+    const CTrafficManager::Entries entries = DecodeTile(Traffic::TileId(8, kGermany), {moved, openLR});
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_EQ(Ids(m_pTraffic->GetVisibleEntries(Library::LONGRECT::World)), (std::vector<uint32_t>{kAfterChain}));
+    EXPECT_TRUE(m_pTraffic->GetEntry(kChain, kTile, false));
 }
 
 TEST_P(TrafficManagerTest, TheStoreForgetsTheLeastRecentTile)

@@ -1,9 +1,12 @@
 #include "Traffic/Source/OpenLR/Binary/BinaryDecoder.h"
 
+#include "Traffic/Source/OpenLR/Binary/BinaryRecords.h"
+
 #include "MapWriter/Bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -159,5 +162,110 @@ TEST(BinaryDecoderTest, LayoutsAndScalings)
 
     extremes[0] = 0x0A;  // version 2: metres
     EXPECT_NEAR(Decode(extremes)->GetOffsets()->GetPositiveOffset(100), 14972.3, 1e-9);
+}
+// The same answer, field for field.
+void ExpectSame(const OpenLR::CRawLocationReference& a, const OpenLR::CRawLocationReference& b)
+{
+    EXPECT_EQ(a.GetReturnCode(), b.GetReturnCode());
+    EXPECT_EQ(a.GetLocationType(), b.GetLocationType());
+    ASSERT_EQ(a.GetLocationReferencePoints().size(), b.GetLocationReferencePoints().size());
+    for (size_t i = 0; i < a.GetLocationReferencePoints().size(); ++i)
+    {
+        const auto& p = *a.GetLocationReferencePoints()[i];
+        const auto& q = *b.GetLocationReferencePoints()[i];
+        EXPECT_EQ(p.GetPosition(), q.GetPosition());
+        EXPECT_EQ(p.GetBearing(), q.GetBearing());
+        EXPECT_EQ(p.GetDistanceToNextPoint(), q.GetDistanceToNextPoint());
+        EXPECT_EQ(p.GetFRC().GetID(), q.GetFRC().GetID());
+        EXPECT_EQ(p.GetFOW().GetID(), q.GetFOW().GetID());
+        EXPECT_EQ(p.GetLowestFRCToNextPoint().GetID(), q.GetLowestFRCToNextPoint().GetID());
+        EXPECT_EQ(p.GetSequenceNumber(), q.GetSequenceNumber());
+        EXPECT_EQ(p.IsLastLRP(), q.IsLastLRP());
+    }
+    ASSERT_EQ(a.GetOffsets() == nullptr, b.GetOffsets() == nullptr);
+    if (a.GetOffsets())
+    {
+        EXPECT_EQ(a.GetOffsets()->GetPositiveOffset(100), b.GetOffsets()->GetPositiveOffset(100));
+        EXPECT_EQ(a.GetOffsets()->GetNegativeOffset(100), b.GetOffsets()->GetNegativeOffset(100));
+    }
+}
+
+// The bit reader's path reads the same layout: on seeded random references of every plausible length, whose header
+// leaves bit 6 clear (which only the bit path reads), it gives what the byte path gives.
+TEST(BinaryDecoderTest, TheBitPathAgreesWithTheBytePath)
+{
+    std::mt19937 random(17111);
+    const uint8_t headers[] = {0x03, 0x0B, 0x0A, 0x1B, 0x2B, 0x23, 0x33, 0x13, 0x8B, 0x0C};
+    for (int round = 0; round < 4000; ++round)
+    {
+        Bytes bytes(random() % 40);
+        for (uint8_t& byte : bytes)
+            byte = static_cast<uint8_t>(random());
+        if (!bytes.empty())
+            bytes[0] = headers[random() % std::size(headers)];
+        // Lines of a whole layout, with their offset flags, are the interesting ones.
+        if (bytes.size() >= 16 && random() % 2 == 0)
+        {
+            const size_t intermediates = (bytes.size() - 16) / 7;
+            const size_t flags = 15 + 7 * intermediates;
+            bytes[0] = 0x0B;
+            bytes.resize(16 + 7 * intermediates + ((bytes[flags] & 0x40) != 0) + ((bytes[flags] & 0x20) != 0));
+        }
+        SCOPED_TRACE(round);
+        const int length = static_cast<int>(bytes.size());
+        ExpectSame(*OpenLR::OpenLRBinaryDecoder::_ParseBinaryDataAlternative(1, bytes.data(), length, nullptr),
+                   *OpenLR::OpenLRBinaryDecoder::_ParseBinaryData(1, bytes.data(), length, nullptr));
+    }
+}
+
+TEST(BinaryDecoderTest, TheBitPathReadsTheHighAreaBit)
+{
+    struct
+    {
+        const char* name;
+        Bytes bytes;
+        const CBinaryReturnCode* code;
+    } const cases[] = {
+        {"line header with bit 6: a closed line", TwoPoints(0x4B), &CBinaryReturnCode::NotSupported},
+        {"rectangle, 11 bytes", Bytes(11, 0x43), &CBinaryReturnCode::NotSupported},
+        {"grid, 17 bytes", Bytes(17, 0x43), &CBinaryReturnCode::NotSupported},
+        {"area flag 3", Bytes(12, 0x53), &CBinaryReturnCode::InvalidHeader},
+        {"closed line, area flag 3", Bytes(12, 0x5B), &CBinaryReturnCode::NotSupported},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto raw = OpenLR::OpenLRBinaryDecoder::_ParseBinaryData(1, c.bytes.data(),
+                                                                       static_cast<int>(c.bytes.size()), nullptr);
+        EXPECT_EQ(raw->GetReturnCode(), c.code);
+    }
+}
+
+TEST(BinaryDecoderTest, TheRecordsReadAreHandedToWhoAsks)
+{
+    for (const bool bits : {false, true})
+    {
+        SCOPED_TRACE(bits ? "bit path" : "byte path");
+        OpenLR::CRawBinaryData records;
+        const int length = static_cast<int>(kWhitePaper.size());
+        const auto raw =
+            bits ? OpenLR::OpenLRBinaryDecoder::_ParseBinaryData(1, kWhitePaper.data(), length, &records)
+                 : OpenLR::OpenLRBinaryDecoder::_ParseBinaryDataAlternative(1, kWhitePaper.data(), length, &records);
+        ASSERT_EQ(raw->GetReturnCode(), nullptr);
+        ASSERT_TRUE(records.m_pHeader && records.m_pFirstLRP && records.m_pLastLRP);
+        EXPECT_EQ(records.m_pHeader->m_nVersion, 3u);
+        EXPECT_EQ(records.m_pHeader->m_nAttributeFlag, 1u);
+        EXPECT_EQ(records.m_pFirstLRP->m_nLongitude, 0x045B5B);
+        EXPECT_EQ(records.m_pFirstLRP->m_attribute1.m_nFrc, 3u);
+        EXPECT_EQ(records.m_pFirstLRP->m_attribute3.m_nDistanceToNext, 9u);
+        ASSERT_EQ(records.m_lstIntermediates.size(), 1u);
+        EXPECT_EQ(records.m_lstIntermediates.front()->m_nLongitude, 0x009B);
+        EXPECT_EQ(records.m_lstIntermediates.front()->m_nLatitude, int16_t(0xFE3B));
+        EXPECT_EQ(records.m_pLastLRP->m_attribute4.m_nPositiveOffsetFlag, 1u);
+        EXPECT_EQ(records.m_pLastLRP->m_attribute4.m_nNegativeOffsetFlag, 0u);
+        ASSERT_TRUE(records.m_pPositiveOffset);
+        EXPECT_EQ(records.m_pPositiveOffset->m_nBucket, 0x44u);
+        EXPECT_FALSE(records.m_pNegativeOffset);
+    }
 }
 }  // namespace

@@ -39,34 +39,35 @@ uint8_t StoredTypeOf(EPlace place)
 }
 
 // Cells of the level-0 file where it names address points: a reverse lookup reads every house of the cells it
-// meets, so they are kept small (about 500 m).
+// meets, so they are kept small (about 500 m), unless the map's box is so wide that its cell table (4 bytes a cell,
+// the empty ones too) would pass kMaxCells: a country of distant islands takes larger cells.
 constexpr int32_t kAddressCell = 500;
+constexpr int64_t kMaxCells = int64_t{1} << 22;
 
 struct Cell
 {
     std::map<uint8_t, MapWriter::CityCenterGroup> groups;
     std::vector<uint32_t> blocks;
 };
+// The cells with content, by cell index (column by column, rows from the bottom): held as many as the content has.
+using Cells = std::map<size_t, Cell>;
 
-bool Meets(const MapWriter::Bounds& a, const MapWriter::Bounds& b)
+// The side of square address cells over a box of that size.
+int32_t AddressCellSize(int64_t width, int64_t height)
 {
-    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+    int64_t side = kAddressCell;
+    while (((width + side - 1) / side) * ((height + side - 1) / side) > kMaxCells)
+        side *= 2;
+    return static_cast<int32_t>(side);
 }
 
-// The file with the cells in the header's grid (column by column, rows from the bottom); a section names its
-// block table by file position, so the file is laid out once to learn where the sections land (their sizes do
-// not depend on it), then written with them there.
-MapWriter::Bytes EncodeCells(MapWriter::AreaFile file, const std::vector<Cell>& cells)
+// The file with the cells in the header's grid; a section names its block table by file position, so the file is
+// laid out once to learn where the sections land (their sizes do not depend on it), then written with them there.
+MapWriter::Bytes EncodeCells(MapWriter::AreaFile& file, const Cells& cells)
 {
     std::vector<size_t> sectionCells;
-    for (size_t index = 0; index < cells.size(); ++index)
+    for (const auto& [index, cell] : cells)
     {
-        const Cell& cell = cells[index];
-        if (cell.groups.empty() && cell.blocks.empty())
-        {
-            file.cells.emplace_back();
-            continue;
-        }
         MapWriter::MapRectangle rectangle;
         if (!cell.groups.empty())
         {
@@ -81,22 +82,18 @@ MapWriter::Bytes EncodeCells(MapWriter::AreaFile file, const std::vector<Cell>& 
                 {kAddressPointElement, MapWriter::EncodeAddressPointSection({cell.blocks, {}, {}}, 0), {}, {}});
             sectionCells.push_back(index);
         }
-        file.cells.push_back(std::move(rectangle));
+        file.cells.emplace(index, std::move(rectangle));
     }
     if (sectionCells.empty())
         return MapWriter::EncodeAreaFile(file).content;
     const MapWriter::WrittenRectangleFile laidOut = MapWriter::EncodeAreaFile(file);
-    size_t placed = 0;  // rectangles are placed in cell order, the empty cells left out
-    for (size_t index = 0, next = 0; index < file.cells.size(); ++index)
+    size_t placed = 0;  // rectangles are placed in cell order
+    for (auto& [index, rectangle] : file.cells)
     {
-        if (!file.cells[index])
-            continue;
-        if (next < sectionCells.size() && sectionCells[next] == index)
+        if (std::binary_search(sectionCells.begin(), sectionCells.end(), index))
         {
             const uint32_t at = laidOut.rectangles.at(placed).slots.back().begin;
-            file.cells[index]->elements.back().data =
-                MapWriter::EncodeAddressPointSection({cells[index].blocks, {}, {}}, at);
-            ++next;
+            rectangle.elements.back().data = MapWriter::EncodeAddressPointSection({cells.at(index).blocks, {}, {}}, at);
         }
         ++placed;
     }
@@ -110,38 +107,40 @@ MapWriter::Bytes EncodeLevel(const std::vector<CityCentre>& centres, const std::
     // One cell over the whole box, edges included, unless address points want smaller ones.
     const int32_t width = box.right - box.left + 1;
     const int32_t height = box.top - box.bottom + 1;
-    const int32_t cellWidth = blocks.empty() ? width : kAddressCell;
-    const int32_t cellHeight = blocks.empty() ? height : kAddressCell;
+    const int32_t cellWidth = blocks.empty() ? width : AddressCellSize(width, height);
+    const int32_t cellHeight = blocks.empty() ? height : cellWidth;
     MapWriter::AreaFile file;
     file.header.columns = (width + cellWidth - 1) / cellWidth;
     file.header.rows = (height + cellHeight - 1) / cellHeight;
     file.header.cellWidth = cellWidth;
     file.header.cellHeight = cellHeight;
-    std::vector<Cell> cells(static_cast<size_t>(file.header.columns) * static_cast<size_t>(file.header.rows));
+    Cells cells;
     const auto cellAt = [&](int32_t column, int32_t row) -> Cell&
     { return cells[static_cast<size_t>(column) * static_cast<size_t>(file.header.rows) + static_cast<size_t>(row)]; };
+    const auto columnOf = [&](int32_t x) { return std::clamp((x - box.left) / cellWidth, 0, file.header.columns - 1); };
+    const auto rowOf = [&](int32_t y) { return std::clamp((y - box.bottom) / cellHeight, 0, file.header.rows - 1); };
     for (size_t centre = 0; centre < centres.size(); ++centre)
     {
         if (centres[centre].place > level.smallest)
             continue;
         const GeoPoint& at = centres[centre].position;
-        const int32_t column = std::clamp((at.x - box.left) / cellWidth, 0, file.header.columns - 1);
-        const int32_t row = std::clamp((at.y - box.bottom) / cellHeight, 0, file.header.rows - 1);
-        MapWriter::CityCenterGroup& group = cellAt(column, row).groups[StoredTypeOf(centres[centre].place)];
+        MapWriter::CityCenterGroup& group =
+            cellAt(columnOf(at.x), rowOf(at.y)).groups[StoredTypeOf(centres[centre].place)];
         group.storedType = StoredTypeOf(centres[centre].place);
         group.centers.push_back({{at.x, at.y}, static_cast<int32_t>(nameOffsets[centre])});
     }
-    for (int32_t column = 0; column < file.header.columns; ++column)
+    // Each block in the cells of the grid its box meets, in the order of the blocks.
+    const int64_t gridRight = int64_t{box.left} + int64_t{file.header.columns} * cellWidth - 1;
+    const int64_t gridTop = int64_t{box.bottom} + int64_t{file.header.rows} * cellHeight - 1;
+    for (const AddressBlockPlace& block : blocks)
     {
-        for (int32_t row = 0; row < file.header.rows; ++row)
+        if (block.box.right < box.left || block.box.left > gridRight || block.box.top < box.bottom ||
+            block.box.bottom > gridTop)
+            continue;
+        for (int32_t column = columnOf(block.box.left); column <= columnOf(block.box.right); ++column)
         {
-            const MapWriter::Bounds area{box.left + column * cellWidth, box.bottom + (row + 1) * cellHeight - 1,
-                                         box.left + (column + 1) * cellWidth - 1, box.bottom + row * cellHeight};
-            for (const AddressBlockPlace& block : blocks)
-            {
-                if (Meets(area, block.box))
-                    cellAt(column, row).blocks.push_back(block.position);
-            }
+            for (int32_t row = rowOf(block.box.bottom); row <= rowOf(block.box.top); ++row)
+                cellAt(column, row).blocks.push_back(block.position);
         }
     }
     return EncodeCells(file, cells);

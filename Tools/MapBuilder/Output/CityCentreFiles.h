@@ -35,8 +35,9 @@ struct AddressBlockPlace
 };
 
 // nameOffsets by centre; box: the map's, as its header gives it. With address blocks the level-0 file is a grid of
-// cells of about 500 m, each naming the blocks whose houses it meets; else each file is one cell. No file for a
-// level with neither centres nor address points.
+// cells of about 500 m (wider in a box so wide that the grid would pass about four million cells), each naming the
+// blocks whose houses it meets; else each file is one cell. The cells are held as many as have content, whatever
+// the box. No file for a level with neither centres nor address points.
 std::map<MapWriter::EMapFileKind, MapWriter::Bytes>
 EncodeCityCentreFiles(const std::vector<CityCentre>& centres, const std::vector<uint32_t>& nameOffsets,
                       const MapWriter::Bounds& box, const std::vector<AddressBlockPlace>& addressBlocks = {});

@@ -334,17 +334,36 @@ SearchIndexContent BuildSearchIndex(const RoadNetwork& network, const std::vecto
         }
     }
 
-    std::map<uint16_t, uint32_t> categories;
+    // Every named POI type has its category entry at the same index in every map, in the order of the types: the
+    // engine's predefined category ids name them by that index, and a category merged over several maps reads the
+    // same entry in each. Only the categories with POIs here carry their name: no word finds an empty one.
+    std::set<uint16_t> present;
     for (const Poi& poi : pois)
     {
-        if (poi.names.empty() || categories.contains(poi.category))
-            continue;
-        const std::string name = CategoryName(poi.category);
-        MapWriter::SearchRecord category;
-        category.id = poi.category;
-        categories[poi.category] =
-            builder.Add(Type::PoiCategory, {category, variants({{std::string(kPlainNameLanguage), name}}), 7});
-        content.categories.push_back(name);
+        if (!poi.names.empty())
+            present.insert(poi.category);
+    }
+    std::vector<uint16_t> order;
+    for (const MapReader::SPoiTypeGroup& type : MapReader::PoiGroupTable())
+        order.push_back(static_cast<uint16_t>(type.m_eType));
+    for (const uint16_t category : present)
+    {
+        if (std::find(order.begin(), order.end(), category) == order.end())
+            order.push_back(category);
+    }
+    std::map<uint16_t, uint32_t> categories;
+    for (const uint16_t category : order)
+    {
+        MapWriter::SearchRecord record;
+        record.id = category;
+        std::vector<MapWriter::SearchName> names;
+        if (present.contains(category))
+        {
+            const std::string name = CategoryName(category);
+            names = variants({{std::string(kPlainNameLanguage), name}});
+            content.categories.push_back(name);
+        }
+        categories[category] = builder.Add(Type::PoiCategory, {record, std::move(names), 7});
     }
 
     // By category entry, its POIs by city.

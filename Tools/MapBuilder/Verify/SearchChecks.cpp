@@ -34,13 +34,15 @@ bool Finds(Search::CFullTextSearch& search, const std::string& name, Type::Type 
     return true;
 }
 
-void CheckEntries(Verification& verification, Search::CFullTextSearch& search, Type::Type type, const char* what,
-                  const std::vector<std::string>& names)
+// The entries of a type, and the names a word finds them by (not every POI category has one).
+void CheckEntries(Verification& verification, Search::CFullTextSearch& search, const SearchIndexContent& expected,
+                  Type::Type type, const char* what, const std::vector<std::string>& names)
 {
     const uint32_t stored = search.dataCache().getEntryCount(type);
-    if (stored != names.size())
+    const size_t built = expected.builder.Index().entries[type].size();
+    if (stored != built)
         verification.Fail("the search index holds " + std::to_string(stored) + " " + what + ", not the build's " +
-                          std::to_string(names.size()));
+                          std::to_string(built));
     for (const std::string& name : names)
     {
         if (!Finds(search, name, type))
@@ -67,9 +69,9 @@ void CheckSearchIndex(Verification& verification)
     }
     const SearchIndexContent expected =
         BuildSearchIndex(verification.network, verification.centres, verification.pois, verification.map, {});
-    CheckEntries(verification, *search, Type::City, "cities", expected.cities);
-    CheckEntries(verification, *search, Type::Street, "streets", expected.streets);
-    CheckEntries(verification, *search, Type::PoiCategory, "POI categories", expected.categories);
-    CheckEntries(verification, *search, Type::Poi, "POIs", expected.pois);
+    CheckEntries(verification, *search, expected, Type::City, "cities", expected.cities);
+    CheckEntries(verification, *search, expected, Type::Street, "streets", expected.streets);
+    CheckEntries(verification, *search, expected, Type::PoiCategory, "POI categories", expected.categories);
+    CheckEntries(verification, *search, expected, Type::Poi, "POIs", expected.pois);
 }
 }  // namespace MapBuilder

@@ -29,6 +29,14 @@ WrittenRectangleFile EncodeLevelFile(const LevelFile& file)
     return written;
 }
 
+size_t AreaFile::TableCells() const
+{
+    if (tableCells)
+        return *tableCells;
+    const int64_t cells = int64_t{header.columns} * int64_t{header.rows};
+    return header.columns < 0 || header.rows < 0 ? 0 : static_cast<size_t>(cells);
+}
+
 WrittenRectangleFile EncodeAreaFile(const AreaFile& file)
 {
     AreaHeader header = file.header;
@@ -39,16 +47,18 @@ WrittenRectangleFile EncodeAreaFile(const AreaFile& file)
 
     WrittenRectangleFile written;
     written.content = EncodeAreaHeader(header);
-    written.content.resize(header.cellTablePosition + sizeof(uint32_t) * file.cells.size(), 0);
-    for (size_t cell = 0; cell < file.cells.size(); ++cell)
+    const size_t cells = file.TableCells();
+    written.content.resize(header.cellTablePosition + sizeof(uint32_t) * cells, 0);
+    for (size_t cell = 0; cell < cells; ++cell)
+        PutLittleEndian<uint32_t>(written.content, header.cellTablePosition + sizeof(uint32_t) * cell,
+                                  AreaHeaderLayout::kEmptyCell);
+    for (const auto& [cell, rectangle] : file.cells)
     {
-        uint32_t entry = AreaHeaderLayout::kEmptyCell;
-        if (file.cells[cell])
-        {
-            written.rectangles.push_back(AppendRectangle(written.content, *file.cells[cell]));
-            entry = written.rectangles.back().headerPosition;
-        }
-        PutLittleEndian<uint32_t>(written.content, header.cellTablePosition + sizeof(uint32_t) * cell, entry);
+        if (cell >= cells)
+            throw std::invalid_argument("area file: a rectangle of a cell past the table");
+        written.rectangles.push_back(AppendRectangle(written.content, rectangle));
+        PutLittleEndian<uint32_t>(written.content, header.cellTablePosition + sizeof(uint32_t) * cell,
+                                  written.rectangles.back().headerPosition);
     }
     return written;
 }

@@ -39,12 +39,18 @@ struct AreaFile
 {
     // columns and rows are written as given; cellTablePosition 0 puts the table right behind the header.
     AreaHeader header;
-    // Column by column: cell (column, row) is cells[column × rows + row]; an empty cell has no rectangle.
-    std::vector<std::optional<MapRectangle>> cells;
+    // The rectangles of the cells that hold one, by cell index: column by column, cell (column, row) is index
+    // column × rows + row. The others are empty: a grid is held as large as its content, not its cells.
+    std::map<size_t, MapRectangle> cells;
+    // The cells of the table: columns × rows, unless given (a file that lies about its grid).
+    std::optional<size_t> tableCells;
+
+    size_t TableCells() const;
 };
 
 // Throws std::invalid_argument when the lead runs past the level header offset.
 WrittenRectangleFile EncodeLevelFile(const LevelFile& file);
-// Throws std::invalid_argument when a given cell table position lies inside the header.
+// Throws std::invalid_argument when a given cell table position lies inside the header, and for a rectangle of a
+// cell past the table.
 WrittenRectangleFile EncodeAreaFile(const AreaFile& file);
 }  // namespace MapWriter

@@ -94,9 +94,12 @@ void LFThreadPool::Worker(int index)
     t_worker = {this, index};
     // What this worker's tasks wake goes once it looks for work again (RunOneStep), with a single core.
     PAL::CWakeHold heldWakes;
+    const auto step = [this, index, &heldWakes] { RunOneStep(index, heldWakes); };
     while (!m_state.m_bQueueDone)
     {
-        CLowThread::ThreadRunAutoreleasedImpl([this, index, &heldWakes] { RunOneStep(index, heldWakes); });
+        // A function of one reference, which std::function keeps in its own bytes: a step leaves nothing on the
+        // heap that only a parked worker's stack points to, as a leak check at the process's exit would read it.
+        CLowThread::ThreadRunAutoreleasedImpl([&step] { step(); });
     }
     t_worker = {};
 }

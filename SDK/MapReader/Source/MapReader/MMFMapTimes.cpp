@@ -106,11 +106,22 @@ bool CMMFMapTimes::VerifyString(Root::CString& text)
 
 bool CMMFMapTimes::IsInTimeInterval(const Root::CString& text, int32_t time)
 {
+    return TextHolds(text, time, /*hostCalendar=*/true);
+}
+
+bool CMMFMapTimes::IsInTimeIntervalAtLocalTime(const Root::CString& text, int64_t localTime)
+{
+    return TextHolds(text, localTime, /*hostCalendar=*/false);
+}
+
+bool CMMFMapTimes::TextHolds(const Root::CString& text, int64_t time, bool hostCalendar)
+{
     Root::CString cleaned = text;
     if (cleaned.IsEmpty() || !VerifyString(cleaned))
         return false;
     const SDomain domain(std::string_view(cleaned.GetBuffer(), cleaned.GetBufferSize()));
-    return Holds(domain.m_parsed, domain.m_expression, time, ECalendar::HostLocal);
+    return Holds(domain.m_parsed, domain.m_expression, time,
+                 hostCalendar ? ECalendar::HostLocal : ECalendar::AsGiven);
 }
 
 void CMMFMapTimes::ParseDayLightInterval(const Root::CString& text)

@@ -39,6 +39,8 @@ public:
     static bool VerifyString(Root::CString& text);
     // Checks, parses and evaluates text at time; false for an empty or refused text.
     static bool IsInTimeInterval(const Root::CString& text, int32_t time);
+    // The same at localTime (see the member of that name).
+    static bool IsInTimeIntervalAtLocalTime(const Root::CString& text, int64_t localTime);
 
     // Parses text into this object unless it is empty. The text is not checked first.
     void ParseDayLightInterval(const Root::CString& text);
@@ -56,6 +58,8 @@ public:
 
 private:
     struct SDomain;
+
+    static bool TextHolds(const Root::CString& text, int64_t time, bool hostCalendar);
 
     std::unique_ptr<SDomain> m_pDomain;
 };

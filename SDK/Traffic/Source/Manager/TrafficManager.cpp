@@ -131,13 +131,19 @@ Library::CFuture<CTrafficManager::Entries> CTrafficManager::DecodeTile(const Til
     Library::CFuture<EntryFutures> decoded;
     if (openLR.empty())
         decoded = DecodeTmc(messages, extended);
-    else  // the TMC messages of a tile with OpenLR records are not kept
+    else
+    {
+        // The TMC messages before the first OpenLR record are decoded, for what a decode does to the entries
+        // stored already (a newer message of a location replaces or ends its entry), but not kept nor waited for.
+        for (const std::shared_ptr<CTmcMessage>& message : messages)
+            (void)TmcProcessor::Decode(m_services, message);
         decoded = m_openLR.Decode(openLR).Then(
             [](Library::CFuture<EntryFutures> entries)
             {
                 EntryFutures futures = entries.GetValue();
                 return Library::WhenAll(futures.begin(), futures.end());
             });
+    }
     const TileId tile = batch.m_tile;
     return decoded.Then(
         "Store traffic tile",

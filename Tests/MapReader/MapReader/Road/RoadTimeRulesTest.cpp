@@ -28,17 +28,17 @@ using MapReader::DirInTime;
 using MapReader::IRoadExtended;
 using MorvaTest::RoadMaps::RoadMap;
 
-// Monday 6 January 2025 at an hour of the host's zone, in which directions in time are evaluated.
-uint32_t OnMonday(int hour, int minute = 0)
-{
-    return static_cast<uint32_t>(MorvaTest::LocalEngineTime(2025, 1, 6, hour, minute));
-}
-
-// The same at an hour of UTC, from which the conditional speeds count the road's own local time.
+// Monday 6 January 2025 at an hour of UTC, from which directions in time and conditional speeds count the road's
+// own local time.
 uint32_t OnMondayUtc(int hour, int minute = 0)
 {
     return static_cast<uint32_t>(MorvaTest::UtcEngineTime(2025, 1, 6, hour, minute));
 }
+
+// The level-0 rectangle's zone byte: quarter hours from UTC-12:00 in bits 0-6, daylight saving in bit 7.
+constexpr uint8_t kUtcZone = 0x30;
+constexpr uint8_t kTokyoZone = kUtcZone + 9 * 4;
+constexpr uint8_t kBogotaZone = kUtcZone - 5 * 4;
 
 enum ETimeDomain : size_t
 {
@@ -60,6 +60,7 @@ RoadMap OneRoad(const std::vector<TimeWord>& directions, const std::vector<TimeW
                 bool inTime = true)
 {
     RoadMap map;
+    map.timeZone = kUtcZone;
     MapWriter::NameFile names;
     names.records = {{7, "[(h8){h2}]"}, {7, "[(h20){h2}]"}, {7, "[(h2){h2}]"}, {7, "[(z1){z51}]"}};
     names.languages = {{"eng", 1, {0, 1, 2, 3}}};
@@ -127,12 +128,39 @@ TEST_P(RoadTimeRulesTest, TheFirstDirectionThatHoldsOverridesTheStaticOne)
     EXPECT_EQ(all[0].m_nDirection, 3);
     EXPECT_EQ(all[0].m_timeDomain, Root::CString("[(h8){h2}]"));
     EXPECT_EQ(all[1].m_nDirection, 2);
-    ASSERT_EQ(TakeInTime(extended.GetDirectionInTime(OnMonday(21))).size(), 1u);
+    ASSERT_EQ(TakeInTime(extended.GetDirectionInTime(OnMondayUtc(21))).size(), 1u);
 
-    EXPECT_EQ(DirectionAt(*road, OnMonday(9)), MapReader::Closed);
-    EXPECT_EQ(DirectionAt(*road, OnMonday(21)), MapReader::AgainstGeometry);
-    EXPECT_EQ(DirectionAt(*road, OnMonday(12)), MapReader::AlongGeometry);
+    EXPECT_EQ(DirectionAt(*road, OnMondayUtc(9)), MapReader::Closed);
+    EXPECT_EQ(DirectionAt(*road, OnMondayUtc(21)), MapReader::AgainstGeometry);
+    EXPECT_EQ(DirectionAt(*road, OnMondayUtc(12)), MapReader::AlongGeometry);
     EXPECT_EQ(DirectionAt(*road, 0), MapReader::AlongGeometry);
+}
+
+TEST_P(RoadTimeRulesTest, DirectionsInTimeHoldInTheRoadsZoneWhateverTheHosts)
+{
+    struct Case
+    {
+        const char* code;
+        uint8_t zone;
+        uint32_t closed;  // UTC times at which it is 09:00 on the road, and 12:00
+        uint32_t open;
+    };
+    const Case cases[] = {
+        {"jpn", kTokyoZone, OnMondayUtc(0), OnMondayUtc(3)},
+        {"col", kBogotaZone, OnMondayUtc(14), OnMondayUtc(17)},
+        {"gbr", kUtcZone, OnMondayUtc(9), OnMondayUtc(12)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        RoadMap map = OneRoad({{MorningRush, 3}}, {}, true);
+        map.code = c.code;
+        map.timeZone = c.zone;
+        const IRoadExtended::Ptr road = LoadRoad(map);
+        ASSERT_TRUE(road);
+        EXPECT_EQ(DirectionAt(*road, c.closed), MapReader::Closed);
+        EXPECT_EQ(DirectionAt(*road, c.open), MapReader::AlongGeometry);
+    }
 }
 
 TEST_P(RoadTimeRulesTest, DirectionsStayStaticWithoutTheMapsFeatureTheAttributeOrAnyWord)
@@ -155,7 +183,7 @@ TEST_P(RoadTimeRulesTest, DirectionsStayStaticWithoutTheMapsFeatureTheAttributeO
         const IRoadExtended::Ptr road = LoadRoad(c.map);
         ASSERT_TRUE(road);
         EXPECT_TRUE(TakeInTime(dynamic_cast<const MapReader::CRoad&>(*road).GetDirectionInTime(0)).empty());
-        EXPECT_EQ(DirectionAt(*road, OnMonday(9)), MapReader::AlongGeometry);
+        EXPECT_EQ(DirectionAt(*road, OnMondayUtc(9)), MapReader::AlongGeometry);
     }
 }
 
@@ -187,18 +215,18 @@ TEST_P(RoadTimeRulesTest, UnreadableTextsFailAndAMissingMapFailsWithNoMap)
     constexpr uint32_t kPastTheNameFile = 100;
     const IRoadExtended::Ptr road = LoadRoad(OneRoad({{kPastTheNameFile, 3}}, {{kPastTheNameFile, 10}}, true));
     ASSERT_TRUE(road);
-    Library::CFuture<MapReader::ERoadDirection> direction = road->GetRoadDirection(std::chrono::seconds(OnMonday(9)));
+    Library::CFuture<MapReader::ERoadDirection> direction = road->GetRoadDirection(std::chrono::seconds(OnMondayUtc(9)));
     ASSERT_TRUE(ResolvesInTime(direction));
     EXPECT_THROW(direction.GetValue(), Library::CFile::read_error);
-    Library::CFuture<std::vector<ConditionSpeed>> speeds = road->GetSpeedRestrictionInTime(OnMonday(9), false, 0);
+    Library::CFuture<std::vector<ConditionSpeed>> speeds = road->GetSpeedRestrictionInTime(OnMondayUtc(9), false, 0);
     ASSERT_TRUE(ResolvesInTime(speeds));
     EXPECT_TRUE(speeds.HasException());
 
     ASSERT_TRUE(m_manager->UnloadMaps({road->GetIso()}));
-    Library::CFuture<std::vector<ConditionSpeed>> unloaded = road->GetSpeedRestrictionInTime(OnMonday(9), false, 0);
+    Library::CFuture<std::vector<ConditionSpeed>> unloaded = road->GetSpeedRestrictionInTime(OnMondayUtc(9), false, 0);
     ASSERT_TRUE(ResolvesInTime(unloaded));
     EXPECT_THROW(unloaded.GetValue(), MapReader::IMapManager::no_map);
-    EXPECT_EQ(DirectionAt(*road, OnMonday(9)), MapReader::AlongGeometry);
+    EXPECT_EQ(DirectionAt(*road, OnMondayUtc(9)), MapReader::AlongGeometry);
 }
 
 // An element runs along its road when it starts at the road's first point; against it, the road's one-way
@@ -219,13 +247,13 @@ TEST_P(RoadTimeRulesTest, GraphElementsSeeTheirRoadsDirectionFromTheirOwnSide)
     const MapReader::GraphElementImpl along = element(road->GetGeometry()->front(), true, CGraphElement::kNoOffset);
     const MapReader::GraphElementImpl against = element(road->GetGeometry()->back(), true, 16);
 
-    EXPECT_EQ(TakeInTime(along.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AgainstGeometry);
-    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::AlongGeometry);
-    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMonday(12)))), MapReader::AgainstGeometry);
-    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMonday(9)))), MapReader::Closed);
+    EXPECT_EQ(TakeInTime(along.GetRoadDirection(static_cast<int32_t>(OnMondayUtc(21)))), MapReader::AgainstGeometry);
+    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMondayUtc(21)))), MapReader::AlongGeometry);
+    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMondayUtc(12)))), MapReader::AgainstGeometry);
+    EXPECT_EQ(TakeInTime(against.GetRoadDirection(static_cast<int32_t>(OnMondayUtc(9)))), MapReader::Closed);
     EXPECT_EQ(TakeInTime(against.GetRoadDirection(-1)), MapReader::BothWays);
     const MapReader::GraphElementImpl untimed = element(road->GetGeometry()->front(), false, CGraphElement::kNoOffset);
-    EXPECT_EQ(TakeInTime(untimed.GetRoadDirection(static_cast<int32_t>(OnMonday(21)))), MapReader::BothWays);
+    EXPECT_EQ(TakeInTime(untimed.GetRoadDirection(static_cast<int32_t>(OnMondayUtc(21)))), MapReader::BothWays);
 
     Library::CFuture<std::shared_ptr<MapReader::ILogisticInfo>> none = along.GetLogisticInfo();
     EXPECT_TRUE(none.IsReady());
@@ -252,11 +280,11 @@ TEST_P(RoadTimeRulesTest, AGraphElementToldHowItsDirectionChangesAtATime)
         Change expected;
     };
     const Case cases[] = {
-        {"usual direction at noon", along, OnMonday(12), {}},
-        {"closed in the morning", along, OnMonday(9), {true, false, false}},
-        {"closed, seen from the other end", against, OnMonday(9), {true, false, false}},
-        {"reversed in the evening", along, OnMonday(21), {true, false, true}},
-        {"reversed, seen from the other end", against, OnMonday(21), {true, true, false}},
+        {"usual direction at noon", along, OnMondayUtc(12), {}},
+        {"closed in the morning", along, OnMondayUtc(9), {true, false, false}},
+        {"closed, seen from the other end", against, OnMondayUtc(9), {true, false, false}},
+        {"reversed in the evening", along, OnMondayUtc(21), {true, false, true}},
+        {"reversed, seen from the other end", against, OnMondayUtc(21), {true, true, false}},
     };
     for (const Case& c : cases)
     {
@@ -268,12 +296,12 @@ TEST_P(RoadTimeRulesTest, AGraphElementToldHowItsDirectionChangesAtATime)
     ASSERT_TRUE(m_manager->UnloadMaps({road->GetIso()}));
     for (const Library::CFuture<Change>& ready :
          {along.GetDirectionAtTime(m_manager, 0),
-          ElementOfTheRoad(map, road->GetGeometry()->front(), false).GetDirectionAtTime(m_manager, OnMonday(9))})
+          ElementOfTheRoad(map, road->GetGeometry()->front(), false).GetDirectionAtTime(m_manager, OnMondayUtc(9))})
     {
         ASSERT_TRUE(ready.IsReady());
         EXPECT_EQ(Library::CFuture<Change>(ready).GetValue(), Change{});
     }
-    Library::CFuture<Change> unloaded = along.GetDirectionAtTime(m_manager, OnMonday(9));
+    Library::CFuture<Change> unloaded = along.GetDirectionAtTime(m_manager, OnMondayUtc(9));
     ASSERT_TRUE(ResolvesInTime(unloaded));
     EXPECT_THROW(unloaded.GetValue(), MapReader::IMapManager::no_map);
 }

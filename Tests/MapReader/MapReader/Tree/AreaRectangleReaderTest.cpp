@@ -46,11 +46,9 @@ protected:
                 continue;
             const MapWriter::WrittenRectangleFile written = RectangleMaps::EncodeArea(map, EMapFileKind::Area2);
             size_t placed = 0;
-            for (const std::optional<MapWriter::MapRectangle>& cell : area->second.cells)
+            for (const auto& [index, cell] : area->second.cells)
             {
-                if (!cell)
-                    continue;
-                const MapWriter::Bytes& name = cell->elements.at(0).data;
+                const MapWriter::Bytes& name = cell.elements.at(0).data;
                 m_names[{map.code, written.rectangles.at(placed++).headerPosition}] =
                     map.code + " " + std::string(name.begin(), name.end());
             }
@@ -131,7 +129,9 @@ TEST_P(AreaRectangleReaderTest, AMapWithoutTheAreaFileOfTheLevelHasNoCellsThere)
 TEST_P(AreaRectangleReaderTest, AGridThatRunsPastItsFileFailsTheResultWithAReadError)
 {
     RectangleMaps::Map germany = RectangleMaps::Germany();
-    germany.areas.at(EMapFileKind::Area2).header.columns = 100000;
+    MapWriter::AreaFile& area = germany.areas.at(EMapFileKind::Area2);
+    area.tableCells = area.TableCells();
+    area.header.columns = 100000;
     Load({germany});
     Library::CFuture<std::vector<MapRectangleHandle>> query = MapReader::AreaRectReader::GetAreaRectangles(
         *m_manager, MapReader::Lod(0), false, {100000, 4100000, 110000, 4050000});

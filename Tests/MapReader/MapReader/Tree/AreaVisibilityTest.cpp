@@ -93,6 +93,7 @@ TEST_F(AreaVisibilityTest, AGridThatRunsPastItsFileFailsWithAReadError)
     {
         SCOPED_TRACE(c.what);
         MapWriter::AreaFile area = m_area;
+        area.tableCells = area.TableCells();  // the table of the true grid
         c.lie(area);
         Library::CFuture<std::vector<MapRectangle>> cells = Cells(Header(area), {100000, 4100000, 110000, 4050000});
         ASSERT_TRUE(ResolvesInTime(cells));
@@ -119,6 +120,7 @@ TEST_F(AreaVisibilityTest, GridsWithoutCellsGiveNone)
     {
         SCOPED_TRACE(c.what);
         MapWriter::AreaFile area = m_area;
+        area.tableCells = area.TableCells();
         c.change(area);
         Library::CFuture<std::vector<MapRectangle>> cells =
             Cells(Header(area), {0, 5000000, 1000000, 4000000}, c.legacyLevel);

@@ -120,8 +120,9 @@ public:
     // The ids of the road's street names and of its first further name, those it has, in record order.
     virtual std::vector<CObjectId> GetStreetNames() const = 0;
 
-    // The direction at time (engine seconds): the first time-dependent direction that holds in the host's local
-    // time, else the static one (none for ferries and railways). Time 0 reads no time-dependent entry.
+    // The direction at time (engine seconds): the first time-dependent direction that holds in the road's local
+    // time (its zone, and the map's daylight saving where the road keeps it), whatever the host's zone; else the
+    // static one (none for ferries and railways). Time 0 reads no time-dependent entry.
     virtual Library::CFuture<ERoadDirection> GetRoadDirection(std::chrono::seconds time) const = 0;
     // The conditional limits that hold in the road's local time, time shifted by offsetMinutes (plus the map's
     // daylight-saving shift when useDst and it applies), whatever the host's zone; ordered by condition. Fails with

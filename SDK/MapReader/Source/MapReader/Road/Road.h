@@ -61,9 +61,10 @@ public:
     Library::CFuture<std::shared_ptr<ILogisticInfo>> GetLogisticInfo() const override;
     Library::CFuture<std::unique_ptr<Root::IEnumerator<ISignPost::Ptr>>> GetSigns() const override;
 
-    // The time-dependent directions whose time domain holds at time, every one with a text for time 0; empty
-    // without attribute 15, without the map or when its level-2 header does not announce them. Continues where
-    // the header read completes, never waiting for it; a name that cannot be read fails the future.
+    // The time-dependent directions whose time domain holds at time in the road's local time, every one with a
+    // text for time 0; empty without attribute 15, without the map or when its level-2 header does not announce
+    // them. Continues where the header read completes, never waiting for it; a name that cannot be read fails the
+    // future.
     Library::CFuture<std::vector<DirInTime>> GetDirectionInTime(uint32_t time) const;
 
     // Only before the road is shared.

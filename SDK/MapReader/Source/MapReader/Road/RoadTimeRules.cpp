@@ -1,3 +1,4 @@
+#include "Library/Source/Async/WhenAll.h"
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
@@ -7,6 +8,7 @@
 #include "MapReader/Source/MapReader/MapReadErrors.h"
 #include "MapReader/Source/MapReader/Road/Road.h"
 #include "MapReader/Source/MapReader/Road/RoadTimeWords.h"
+#include "MapReader/Source/MapReader/Tree/LevelRectReader.h"
 
 #include <algorithm>
 
@@ -16,7 +18,26 @@ namespace
 {
 constexpr int kTimeDependentDirectionsFeature = 1;
 
-std::vector<DirInTime> ApplicableDirections(const CMMFMap& map, const std::vector<uint32_t>& words, uint32_t time)
+// The zone byte a road read by its id lacks (it has 0, which stands for none): that of the first level-0 rectangle
+// of its map at the road's first point that stores one; 0 when none does.
+Library::CFuture<uint8_t> ZoneAt(IMapServices& services, const Library::CIso& iso, const Library::LONGPOSITION& at)
+{
+    return LevelRectReader::GetLevelRectangles(services, Lod(0), false, Library::LONGRECT(at.lX, at.lY, at.lX, at.lY))
+        .Then(
+            [iso](Library::CFuture<std::vector<MapRectangleHandle>> rectangles)
+            {
+                for (const MapRectangleHandle& rectangle : rectangles.GetValue())
+                {
+                    if (rectangle.m_iso == iso && rectangle.m_byTimeZoneFlag != 0)
+                        return rectangle.m_byTimeZoneFlag;
+                }
+                return uint8_t{0};
+            });
+}
+
+// time 0 takes every entry; any other is evaluated at localTime, the road's own local time.
+std::vector<DirInTime> ApplicableDirections(const CMMFMap& map, const std::vector<uint32_t>& words, uint32_t time,
+                                            int64_t localTime)
 {
     std::vector<DirInTime> entries;
     for (const uint32_t word : words)
@@ -26,7 +47,7 @@ std::vector<DirInTime> ApplicableDirections(const CMMFMap& map, const std::vecto
                                                        &map)
                  .IsSuccess())
             throw Library::CFile::read_error();
-        if (!text.IsEmpty() && (time == 0 || CMMFMapTimes::IsInTimeInterval(text, static_cast<int32_t>(time))))
+        if (!text.IsEmpty() && (time == 0 || CMMFMapTimes::IsInTimeIntervalAtLocalTime(text, localTime)))
             entries.push_back({RoadTimeWords::DirectionCode(word), std::move(text)});
     }
     return entries;
@@ -65,14 +86,23 @@ Library::CFuture<std::vector<DirInTime>> CRoad::GetDirectionInTime(uint32_t time
         return Library::MakeReadyFuture(std::vector<DirInTime>());
     try
     {
-        return map->GetMapFileInfo()->GetLvlHeader(2).Then(
-            [map, words, time](Library::CFuture<CMapFileInfo::LevelHeaderPtr> header)
-            {
-                const ChunkHeader<MapVersion::v90x::LEVEL2> level(header.GetValue()->header.m_chunkHeader);
-                if (!level.HasFeature(kTimeDependentDirectionsFeature))
-                    return std::vector<DirInTime>();
-                return ApplicableDirections(*map, words, time);
-            });
+        // In the road's zone, as the conditional speeds, whatever the host's; a road read by its id learns it from
+        // the map's rectangles at its place.
+        Library::CFuture<uint8_t> zone = m_byTimeZone != 0 || time == 0 || m_pGeometry->empty()
+                                             ? Library::MakeReadyFuture(m_byTimeZone)
+                                             : ZoneAt(*m_pServices, m_iso, m_pGeometry->front());
+        return Library::WhenAll(std::move(zone), map->GetMapFileInfo()->GetLvlHeader(2))
+            .Then(
+                [map, words, time](auto answers)
+                {
+                    auto [zone, header] = answers.GetValue();
+                    const ChunkHeader<MapVersion::v90x::LEVEL2> level(header.GetValue()->header.m_chunkHeader);
+                    if (!level.HasFeature(kTimeDependentDirectionsFeature))
+                        return std::vector<DirInTime>();
+                    return ApplicableDirections(
+                        *map, words, time,
+                        RoadTimeWords::LocalTimeInZone(time, zone.GetValue(), map->GetDaylightTime()));
+                });
     }
     catch (...)
     {
@@ -99,8 +129,7 @@ Library::CFuture<std::vector<ConditionSpeed>> CRoad::GetSpeedRestrictionInTime(u
 {
     const std::shared_ptr<const CMMFMap> map = m_pServices->FindMap(m_iso);
     if (!map)
-        return Library::MakeExceptionalFuture<std::vector<ConditionSpeed>>(
-            std::make_exception_ptr(no_map(m_iso)));
+        return Library::MakeExceptionalFuture<std::vector<ConditionSpeed>>(std::make_exception_ptr(no_map(m_iso)));
     const std::vector<uint32_t> words = RoadTimeWords::Filled(m_offsets, RoadFerryOffsets::FirstSpeedRestriction,
                                                               RoadFerryOffsets::LastSpeedRestriction);
     if (words.empty())

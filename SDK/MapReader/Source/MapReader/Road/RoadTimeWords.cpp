@@ -62,4 +62,9 @@ int64_t LocalTime(uint32_t time, bool useDst, double offsetMinutes, const CMMFMa
         offsetMinutes += daylight.GetOffsetMinutes();
     return shifted(offsetMinutes);
 }
+
+int64_t LocalTimeInZone(uint32_t time, uint8_t zone, const CMMFMapTimes& daylight)
+{
+    return LocalTime(time, (zone & 0x80) != 0, (zone & 0x7F) * 15.0 - 720.0, daylight);
+}
 }  // namespace MapReader::RoadTimeWords

@@ -36,5 +36,7 @@ ConditionSpeed::ECondition ConditionOf(uint32_t fuzzyDomain);
 // The road's local time: time plus offsetMinutes, plus the daylight-saving shift when useDst and daylight holds
 // at the road's standard time, in whole seconds cut toward zero; for CMMFMapTimes::IsInTimeIntervalAtLocalTime.
 int64_t LocalTime(uint32_t time, bool useDst, double offsetMinutes, const CMMFMapTimes& daylight);
+// The same in the zone of a time-zone byte (bits 0-6 quarter hours from UTC-12:00, bit 7 daylight saving).
+int64_t LocalTimeInZone(uint32_t time, uint8_t zone, const CMMFMapTimes& daylight);
 }  // namespace RoadTimeWords
 }  // namespace MapReader

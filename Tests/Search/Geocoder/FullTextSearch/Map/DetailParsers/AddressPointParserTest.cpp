@@ -17,6 +17,7 @@
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/MapFixtures/RoadMapFixture.h"
 #include "Support/Search/SearchSamples.h"
+#include "Support/Search/StreetMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,6 @@ const std::vector<std::string> kNumbers = {"12", "14", "16", "18", "20"};
 constexpr size_t kFirstBlockPoints = 2;  // "12" and "14"; the second block holds the rest
 constexpr size_t kRecordSize = 14;
 constexpr size_t kCountSize = 2;
-constexpr int32_t kFirstX = 742000;
-constexpr int32_t kY = 4373000;
 
 // What the map lies about.
 struct Damage
@@ -57,21 +56,10 @@ protected:
     // The map "mco" with the sample index, whose added street names the two blocks, loaded and opened for search.
     void Open(const Damage& damage, const std::vector<std::string>& numbers = kNumbers)
     {
-        MapWriter::NameFile names;
-        for (const std::string& number : numbers)
-            names.records.push_back({7, number});
-        const MapWriter::WrittenNameFile writtenNames = MapWriter::EncodeNameFile(names);
-
-        MapWriter::AddressPointFile points;
-        points.blocks.resize(2);
-        for (size_t i = 0; i < numbers.size(); ++i)
-        {
-            const bool unreadable = damage.unreadableNumber == i;
-            const uint32_t name =
-                unreadable ? static_cast<uint32_t>(writtenNames.content.size() + 10) : writtenNames.recordOffsets[i];
-            points.blocks[i < kFirstBlockPoints ? 0 : 1].points.push_back(
-                {{kFirstX + static_cast<int32_t>(i) * 10, kY}, name});
-        }
+        MorvaTest::StreetNumbers street =
+            MorvaTest::NumbersAlongAStreet(numbers, kFirstBlockPoints, damage.unreadableNumber);
+        const MapWriter::WrittenNameFile& writtenNames = street.names;
+        MapWriter::AddressPointFile& points = street.points;
         const size_t secondBlock = kCountSize + kFirstBlockPoints * kRecordSize;
         if (damage.cutIntoSecondBlock)
             points.truncateTo = secondBlock + *damage.cutIntoSecondBlock;
@@ -79,26 +67,9 @@ protected:
 
         const MapWriter::WrittenStreetRecords streets = MapWriter::EncodeStreetRecords(
             {{0, {0}, writtenPoints.blockPositions[0]}, {0, {0}, writtenPoints.blockPositions[1]}});
-        MapWriter::Bytes streetOffsets;
-        MapWriter::SearchRecord street;
-        street.rectangles = MapWriter::AppendStreetOffsets(streetOffsets, streets.recordPositions);
-        MapWriter::SearchIndexBuilder index = MorvaTest::SampleMonacoIndex();
-        m_street = index.Add(3, {street, {{0, "Avenue Albert II", {U"AVENUE", U"ALBERT", U"II"}}}});
-        MapWriter::SearchPackFile pack = index.LayOut().pack;
-        pack.sections[MapWriter::kSearchStreetOffsetsSection] = streetOffsets;
-
-        MorvaTest::RoadMaps::RoadMap map;
-        map.code = "mco";
-        map.united = false;
-        map.names = writtenNames.content;
-        map.graph = MapWriter::EncodeGraphNode({kFirstX, kY}, 0);
-        MapWriter::Level0Block block;
-        block.unitedRectangles = false;
-        block.positions = MorvaTest::RoadMaps::AttributePositions();
-        map.level0[1] = block;
-        MapWriter::MapFolder folder = MorvaTest::RoadMaps::Folder(map, IsCompressed());
-        folder.files.files[MapWriter::EMapFileKind::Fts] = Stored(MapWriter::EncodeSearchPack(pack));
-        folder.files.files[MapWriter::EMapFileKind::NHName] = Stored(streets.content);
+        MorvaTest::StreetMap written = MorvaTest::WriteStreetMap(streets, writtenNames.content, IsCompressed());
+        m_street = written.street;
+        MapWriter::MapFolder& folder = written.folder;
         folder.files.files[MapWriter::EMapFileKind::Anh] = Stored(writtenPoints.content);
         Write(folder);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
@@ -115,9 +86,7 @@ protected:
     // The file as the road maps store theirs: block-compressed or plain.
     static MapWriter::Bytes Stored(MapWriter::Bytes content)
     {
-        return IsCompressed()
-                   ? MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096).SetContent(std::move(content)).Build()
-                   : content;
+        return MorvaTest::StoredMapFile(std::move(content), IsCompressed());
     }
 
     Library::CFuture<Detail> Parse(const std::string& typed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Search/Source/Search/Geocoder/FullTextSearch/Map/DetailParsers/PredefinedPoiIds.h"
 #include "Search/Source/Search/Geocoder/FullTextSearch/Map/SearchDataTypes.h"
 
 #include "Library/Source/Codes/CIso.h"
@@ -16,6 +17,8 @@
 // the empty rectangle (1, -1, -1, 1); a parser fills it and hands it over, read-only from then on.
 namespace Search
 {
+class COfflineSearchResultId;
+
 class CMapSearchResultDetail
 {
 public:
@@ -90,15 +93,32 @@ public:
     Library::CIso m_iso;
 };
 
+#define MORVA_PREDEFINED_POI_ID(name) static const std::shared_ptr<COfflineSearchResultId> name;
+
+// The ids of the groups and categories that every map lists (PredefinedPoiIds.h) ask for the POIs of a group or a
+// category in the loaded maps of the request's area:
+//
+//   Search::CDetailRequest request(Search::CDetailPoiCategory::RESTAURANT, position);
+//   Search::CDetailParser::Parse(request, maps).Then(...);  // a CDetailPoiCategory, nearest POIs first
 class CDetailPoiCategoryGroup final : public CTypedDetail<SearchData::PoiCategoryGroup>
 {
 public:
+    // Of no group in particular: entry index 0xFFFFFFFF.
+    static const std::shared_ptr<COfflineSearchResultId> ALL_GROUPS;
+    MORVA_PREDEFINED_POI_CATEGORY_GROUPS(MORVA_PREDEFINED_POI_ID)
+
     std::vector<std::shared_ptr<CDetailPoi>> m_pois;
 };
 
 class CDetailPoiCategory final : public CTypedDetail<SearchData::PoiCategory>
 {
 public:
+    // Of no category in particular: entry index 0xFFFFFFFF.
+    static const std::shared_ptr<COfflineSearchResultId> ALL_CATEGORIES;
+    MORVA_PREDEFINED_POI_CATEGORIES(MORVA_PREDEFINED_POI_ID)
+
     std::vector<std::shared_ptr<CDetailPoi>> m_pois;
 };
+
+#undef MORVA_PREDEFINED_POI_ID
 }  // namespace Search
