@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace MorvaTest
 {
@@ -168,13 +168,9 @@ TPixelMatch PixelMatch(const CPicture& actual, const CPicture& expected, double 
 testing::AssertionResult MatchesRender(const CPicture& actual, const std::filesystem::path& expected,
                                        const std::string& name, double threshold, double allowedShare)
 {
-    const char* update = std::getenv("MORVA_UPDATE_PICTURES");
-    if (update != nullptr && std::strcmp(update, "1") == 0)
-        return WritePng(expected, actual) ? testing::AssertionSuccess()
-                                          : testing::AssertionFailure() << "cannot write " << expected;
     CPicture wanted;
-    if (!ReadPng(expected, wanted))
-        return testing::AssertionFailure() << "no expected picture " << expected;
+    if (std::optional<testing::AssertionResult> settled = UpdateOrReadExpected(actual, expected, wanted))
+        return *settled;
     const std::filesystem::path folder = PictureFailuresFolder() / name;
     if (wanted.m_nWidth != actual.m_nWidth || wanted.m_nHeight != actual.m_nHeight)
     {
