@@ -42,6 +42,18 @@ pkg_check_modules(ESPEAK_NG REQUIRED IMPORTED_TARGET espeak-ng)
 # The LZMA SDK (lzma-dev) ships C sources, compiled into the targets that use them.
 find_path(MORVA_LZMA_SDK_DIR LzmaDec.c PATH_SUFFIXES lzma REQUIRED)
 
+# The graphics platform layer: OpenGL ES through EGL (Mesa's llvmpipe on a host without a GPU).
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+if(MORVA_BUILD_TESTS OR MORVA_BUILD_BENCHMARKS)
+  # The DXT decoder's reference and baseline; its pkg-config file names no include folder that exists.
+  find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)
+  find_library(SQUISH_LIBRARY squish REQUIRED)
+  add_library(squish::squish UNKNOWN IMPORTED)
+  set_target_properties(squish::squish PROPERTIES IMPORTED_LOCATION "${SQUISH_LIBRARY}"
+                                                  INTERFACE_INCLUDE_DIRECTORIES "${SQUISH_INCLUDE_DIR}")
+endif()
+
 # Header-only units of measure (units::unit_t): speeds, lengths and times that carry their unit.
 find_package(units CONFIG REQUIRED)
 # Only the kinds the engine uses: with all of its hundreds of units the header costs seconds in every file that

@@ -150,7 +150,7 @@ endfunction()
 # binary's precompiled header, which is built as test code. LONG_SUITES names suites given twice the time limit of
 # the others: those that share one long computation between their tests.
 function(morva_add_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;OPTIMIZED;LONG_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;OPTIMIZED;LONG_SUITES;VARIANTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(MORVA_TEST_CODE_FLAGS AND ARG_OPTIMIZED)
     set_source_files_properties(${ARG_OPTIMIZED} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
@@ -161,7 +161,7 @@ function(morva_add_test)
   target_link_libraries(${ARG_NAME}Tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main)
   morva_precompile_test_headers(${ARG_NAME}Tests)
   morva_unity_build(${ARG_NAME}Tests BATCH_SIZE ${MORVA_UNITY_TEST_BATCH_SIZE})
-  morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}")
+  morva_add_test_suites(${ARG_NAME}Tests "${ARG_LONG_SUITES}" "${ARG_VARIANTS}")
   set_property(GLOBAL APPEND PROPERTY MORVA_TEST_PROGRAMS ${ARG_NAME}Tests)
 endfunction()
 
@@ -269,10 +269,12 @@ endfunction()
 
 # Registers one CTest test per GoogleTest suite of a test binary. The suites are listed by the binary itself when
 # ctest starts, so a new suite can never be left out by a stale build file.
-function(morva_add_test_suites target long_suites)
+# variants: entries "PREFIX|NAME|VARIABLE=VALUE": every suite whose name starts with PREFIX runs once more as
+# <suite>.NAME with the variable set (the renderer's suites again on an OpenGL ES 2 context).
+function(morva_add_test_suites target long_suites variants)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}Suites.cmake")
   file(GENERATE OUTPUT "${include_file}"
-       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
+       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 

@@ -37,6 +37,10 @@ packages=(
   gpsbabel
   # The host's route pictures are tested as pictures: rsvg-convert renders the SVG (its texts in DejaVu Sans, above).
   librsvg2-bin
+  # The graphics platform layer: OpenGL ES over EGL with Mesa's drivers (llvmpipe where there is no GPU).
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  # Only the DXT tests and benchmarks: libsquish is the software decoder's reference and baseline.
+  libsquish-dev
 )
 
 # Tests run under other locales too: the search's folding and case under a Turkish one must not follow the
@@ -58,6 +62,16 @@ install_openlr_peer() {
   fi
   [ -f "$peer/node_modules/openlr-js/package.json" ] && return 0
   echo "Installing openlr-js for the OpenLR peer check"
+  (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
+}
+
+# The renderer tests' picture comparison is checked against pixelmatch (test-only, its version locked in
+# Tests/Renderer/Peer), run with node like the OpenLR peer.
+install_picture_peer() {
+  local peer
+  peer="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Tests/Renderer/Peer"
+  [ -f "$peer/node_modules/pixelmatch/package.json" ] && return 0
+  echo "Installing pixelmatch for the picture peer check"
   (cd "$peer" && npm ci --no-audit --no-fund --ignore-scripts --silent)
 }
 
@@ -87,3 +101,4 @@ fi
 ensure_locale tr_TR
 ensure_locale de_DE
 install_openlr_peer
+install_picture_peer

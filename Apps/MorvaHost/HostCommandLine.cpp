@@ -20,6 +20,8 @@ constexpr std::string_view kSkinsUsage = "skins [--set NAME]";
 constexpr std::string_view kVoicesUsage = "voices [--lang LANGUAGE]";
 constexpr std::string_view kSayUsage = "say \"TEXT\" [--voice DIR] [--wav FILE]";
 constexpr std::string_view kPhrasesUsage = "phrases \"FROM\" \"TO\" [car|pedestrian] [--voice DIR] [--wav FILE]";
+constexpr std::string_view kGLInfoUsage = "gl-info";
+constexpr std::string_view kTextureUsage = "texture FILE OUT.png";
 
 // How many of the words after the command it takes, or why it takes none.
 struct CommandWords
@@ -44,6 +46,10 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         return given(1, kSearchUsage);
     if (command == "reverse")
         return given(2, kReverseUsage);
+    if (command == "gl-info")
+        return {0, {}};
+    if (command == "texture")
+        return given(2, kTextureUsage);
     if (command == "route")
     {
         const RouteWords route = ReadRouteWords(words);
@@ -74,7 +80,8 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say", "phrases"})
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say", "phrases",
+                                "gl-info", "texture"})
     {
         if (word == command)
             return true;
@@ -119,6 +126,9 @@ std::string HostUsage()
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
     command(kSayUsage, "speak a text through the sound queue, into a WAV file when asked");
     command(kPhrasesUsage, "a route's junctions with their follow, prepare and approach sentences, spoken");
+    command(kGLInfoUsage, "the OpenGL ES renderer's capability report (MESA_GLES_VERSION_OVERRIDE=2.0: OpenGL ES 2)");
+    command(kTextureUsage, "load an image or texture file as the engine's texture, draw it into a render target and "
+                           "write the picture");
     command("--help", "this text");
     return text;
 }

@@ -12,12 +12,15 @@
 //   MorvaHost voices [--lang LANGUAGE] [resources-folder [data-folder]]
 //   MorvaHost say "TEXT" [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
 //   MorvaHost phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE] [resources-folder [data-folder]]
+//   MorvaHost gl-info [resources-folder [data-folder]]
+//   MorvaHost texture FILE OUT.png [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a
 // route on them (RouteCommand.h), writes a drive along one as an NMEA log (DriveCommand.h) or replays such a log
-// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h), draws a text (TextCommand.h), or lists, speaks
-// and plays voices (AudioCommands.h).
+// through the position module (ReplayCommand.h), lists the skins (SkinsCommand.h), draws a text (TextCommand.h),
+// lists, speaks and plays voices (AudioCommands.h), or reports the OpenGL ES renderer and draws a texture with it
+// (GLCommands.h).
 // Words it does not take print the usage text and exit 2.
 // Defaults: the folder "resources" beside the program, where the build copies the resources the engine reads
 // (Data/resources), and the build's data folder, whose maps storage folder "maps" holds the map the build made
@@ -25,6 +28,7 @@
 
 #include "AudioCommands.h"
 #include "DriveCommand.h"
+#include "GLCommands.h"
 #include "HostCommandLine.h"
 #include "MapTour.h"
 #include "PositionArguments.h"
@@ -138,6 +142,10 @@ bool RunCommand(const MorvaHost::HostCommandLine& line)
         return MorvaHost::SayText(MorvaHost::ReadAudioWords(words, 1));
     if (line.command == "phrases")
         return MorvaHost::SayPhrases(MorvaHost::ReadAudioWords(words, 2));
+    if (line.command == "gl-info")
+        return MorvaHost::PrintGLInfo();
+    if (line.command == "texture")
+        return MorvaHost::DrawTexture(words[0], words[1]);
     return MorvaHost::TourMaps();
 }
 }  // namespace

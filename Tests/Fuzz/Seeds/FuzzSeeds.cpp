@@ -55,5 +55,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteInterpolationDiagnosticsSeeds(seeds);
     MorvaFuzz::WriteSkinSeeds(seeds);
     MorvaFuzz::WriteAudioSeeds(seeds);
+    MorvaFuzz::WriteTextureSeeds(seeds);
     return 0;
 }

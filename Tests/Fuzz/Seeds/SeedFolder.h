@@ -38,6 +38,7 @@ void WriteGraphSeeds(const CSeedFolder& seeds);      // routing graph files, jun
 void WriteTrafficSeeds(const CSeedFolder& seeds);    // traffic files of TMC locations
 void WriteCustomPoiSeeds(const CSeedFolder& seeds);  // custom POI JSON documents
 void WriteRouteJsonSeeds(const CSeedFolder& seeds);  // junction, route element and routing settings JSON
+void WriteTextureSeeds(const CSeedFolder& seeds);    // image and texture files, GL version strings
 void WriteSkinSeeds(const CSeedFolder& seeds);       // skin configurations, skin files and labels
 void WriteOnlineRouteSeeds(const CSeedFolder& seeds);  // online routing answers and the online route form
 void WriteLegacyItfSeeds(const CSeedFolder& seeds);  // legacy itinerary documents

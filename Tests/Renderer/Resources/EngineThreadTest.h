@@ -2,7 +2,7 @@
 
 #include "Renderer/Source/Resources/CGlobalManager.h"
 
-#include "PAL/Graphics/CLowGL.h"
+#include "PAL/Graphics/GL/CLowGL.h"
 #include "PAL/System/CLowThread.h"
 
 #include <gtest/gtest.h>

@@ -54,8 +54,8 @@ bool WritePng(const std::filesystem::path& file, const CPicture& picture)
     return png_image_write_to_file(&image, file.c_str(), 0, picture.m_vecPixels.data(), 0, nullptr) != 0;
 }
 
-testing::AssertionResult MatchesPicture(const CPicture& actual, const std::filesystem::path& expected,
-                                        const std::string& name, int channelTolerance, double maxShare)
+std::optional<testing::AssertionResult> UpdateOrReadExpected(const CPicture& actual,
+                                                             const std::filesystem::path& expected, CPicture& wanted)
 {
     const char* update = std::getenv("MORVA_UPDATE_PICTURES");
     if (update != nullptr && std::strcmp(update, "1") == 0)
@@ -63,9 +63,17 @@ testing::AssertionResult MatchesPicture(const CPicture& actual, const std::files
         return WritePng(expected, actual) ? testing::AssertionSuccess()
                                           : testing::AssertionFailure() << "cannot write " << expected;
     }
-    CPicture wanted;
     if (!ReadPng(expected, wanted))
         return testing::AssertionFailure() << "no expected picture " << expected;
+    return std::nullopt;
+}
+
+testing::AssertionResult MatchesPicture(const CPicture& actual, const std::filesystem::path& expected,
+                                        const std::string& name, int channelTolerance, double maxShare)
+{
+    CPicture wanted;
+    if (std::optional<testing::AssertionResult> settled = UpdateOrReadExpected(actual, expected, wanted))
+        return *settled;
 
     CPicture diff{actual.m_nWidth, actual.m_nHeight, actual.m_vecPixels};
     size_t differing = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct CPicture
 // False when the file cannot be read or written as a PNG.
 bool ReadPng(const std::filesystem::path& file, CPicture& picture);
 bool WritePng(const std::filesystem::path& file, const CPicture& picture);
+
+// The start of every comparison with an expected PNG: with MORVA_UPDATE_PICTURES=1 in the environment it writes the
+// actual picture as the expected file and returns the outcome; else it reads the expected file into wanted and
+// returns nothing when that worked, so that the comparison goes on.
+std::optional<testing::AssertionResult> UpdateOrReadExpected(const CPicture& actual,
+                                                             const std::filesystem::path& expected, CPicture& wanted);
 
 // Compares a picture with an expected PNG of the source tree: of the same size, and no more than a share of the
 // pixels (maxShare) differ in a channel by more than channelTolerance. On a difference it writes actual.png and

@@ -1,6 +1,7 @@
 #include "Support/Traffic/NodePeer.h"
 
 #include "Support/Environment/BuildPaths.h"
+#include "Support/Environment/OutputLines.h"
 
 #include <cstdio>
 #include <iomanip>
@@ -13,21 +14,7 @@ namespace MorvaTest
 std::vector<std::string> RunOpenLRPeer(const std::string& script, const std::vector<std::string>& arguments)
 {
     // Arguments are hex or numbers with spaces and ";": quoting them whole is enough.
-    std::string command = "node '" + (SourceFolder() / "Tests/Traffic/Peer" / script).string() + "'";
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += " 2>&1";
-    std::vector<std::string> lines;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return lines;
-    std::string line;
-    for (int c = 0; (c = std::fgetc(pipe.get())) != EOF;)
-        if (c == '\n')
-            lines.push_back(std::exchange(line, {}));
-        else
-            line += static_cast<char>(c);
-    return lines;
+    return RunNodeScript(SourceFolder() / "Tests/Traffic/Peer" / script, arguments);
 }
 
 std::string ToHex(const std::vector<unsigned char>& bytes)

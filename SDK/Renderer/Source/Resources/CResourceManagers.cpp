@@ -1,6 +1,6 @@
 #include "Renderer/Source/Resources/CResourceManagers.h"
 
-#include "PAL/Graphics/CLowGL.h"
+#include "PAL/Graphics/GL/CLowGL.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Base/CClassInfo.h"
 #include "Root/Source/Base/RTTIRegistration.h"

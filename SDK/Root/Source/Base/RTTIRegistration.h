@@ -153,6 +153,16 @@ public:
         using TEnum = E;                                                                                               \
         static Root::Details::CEnumConstTable const s_table(#E, {
 
+// The same for an enumeration whose constants are named after the class that owns it ("Library::C3DTypes::PfRGB565"
+// for Library::C3DTypes::EPixelFormat), SCOPE being that class's name.
+#define BEGIN_REGISTER_ENUM_IN_SCOPE(E, SCOPE)                                                                         \
+    Root::CEnumInfo Root::CEnumRegistration<E>::m_enumInfo(#E, sizeof(E));                                             \
+    bool const Root::CEnumRegistration<E>::ms_bRegistered = (Root::CEnumRegistration<E>::Register(), true);            \
+    void Root::CEnumRegistration<E>::Register()                                                                        \
+    {                                                                                                                  \
+        using TEnum = E;                                                                                               \
+        static Root::Details::CEnumConstTable const s_table(SCOPE, {
+
 #define ENUM_CONST(C) {#C, static_cast<int64_t>(TEnum::C)},
 
 #define END_REGISTER_ENUM()                                                                                            \

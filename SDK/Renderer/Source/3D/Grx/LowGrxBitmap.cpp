@@ -1,0 +1,204 @@
+#include "Renderer/Source/3D/Grx/LowGrxBitmap.h"
+
+#include "Library/Source/Compression/CLowLzw.h"
+#include "PAL/Filesystem/CLowIO.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+#include <memory>
+
+namespace Renderer
+{
+namespace
+{
+constexpr uint32_t kFileHeaderSize = 14;
+constexpr uint32_t kInfoHeaderSize = 40;
+constexpr uint32_t kPaletteOffset = kFileHeaderSize + kInfoHeaderSize;
+
+uint32_t U32(const unsigned char* data, size_t offset)
+{
+    uint32_t value = 0;
+    std::memcpy(&value, data + offset, 4);
+    return value;
+}
+
+uint16_t U16(const unsigned char* data, size_t offset)
+{
+    uint16_t value = 0;
+    std::memcpy(&value, data + offset, 2);
+    return value;
+}
+
+void Put32(unsigned char* data, size_t offset, uint32_t value)
+{
+    std::memcpy(data + offset, &value, 4);
+}
+
+void Put16(unsigned char* data, size_t offset, uint16_t value)
+{
+    std::memcpy(data + offset, &value, 2);
+}
+
+// The 40-byte bitmap information header of a pixmap, or of a file.
+void WriteInfoHeader(unsigned char* out, uint32_t width, int32_t height, uint16_t bits, uint32_t imageSize,
+                     uint32_t resolution)
+{
+    std::memset(out, 0, kInfoHeaderSize);
+    Put32(out, 0, kInfoHeaderSize);
+    Put32(out, 4, width);
+    Put32(out, 8, static_cast<uint32_t>(height));
+    Put16(out, 12, 1);
+    Put16(out, 14, bits);
+    Put32(out, 20, imageSize);
+    Put32(out, 24, resolution);
+    Put32(out, 28, resolution);
+}
+
+PAL::Graphics::HPIXMAP__* FromDescriptor(std::unique_ptr<CLowLzw::IPixmapDescriptor> image)
+{
+    if (!image)
+        return nullptr;
+    uint32_t size = 0;
+    PAL::Graphics::HPIXMAP__* pixmap = LowGrxCreatePixmap(image->GetWidth(), image->GetHeight(),
+                                                          static_cast<int>(image->GetBpp()),
+                                                          static_cast<int>(image->GetHeight()), &size);
+    if (pixmap == nullptr)
+        return nullptr;
+    // The decoder writes packed rows; the pixmap's rows are padded to 4 bytes. Rows are moved to their pitch, and
+    // a decoder that would write more than the pixmap holds gives nothing.
+    const uint32_t packedRow = image->GetWidth() * (image->GetBpp() / 8);
+    if (image->GetDataSize() != uint64_t{packedRow} * image->GetHeight())
+    {
+        delete[] pixmap->pPixels;
+        delete[] pixmap->pHeader;
+        delete pixmap;
+        return nullptr;
+    }
+    std::vector<unsigned char> packed(image->GetDataSize());
+    image->GetData(packed.data());
+    for (uint32_t row = 0; row < pixmap->dwHeight; ++row)
+        std::memcpy(pixmap->pPixels + uint64_t{row} * pixmap->dwBytesPerRow, packed.data() + uint64_t{row} * packedRow,
+                    packedRow);
+    return pixmap;
+}
+}  // namespace
+
+PAL::Graphics::HPIXMAP__* LowGrxCreatePixmap(uint32_t width, uint32_t height, int bitsPerPixel, int headerHeight,
+                                             uint32_t* size)
+{
+    if (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32)
+        return nullptr;
+    if (width > kMaxBitmapSide || height > kMaxBitmapSide)
+        return nullptr;
+    auto* pixmap = new PAL::Graphics::HPIXMAP__;
+    pixmap->dwWidth = width;
+    pixmap->dwHeight = height;
+    pixmap->dwBitsPerPixel = static_cast<uint32_t>(bitsPerPixel);
+    pixmap->dwBytesPerRow = (static_cast<uint32_t>(bitsPerPixel) / 8 * width + 3) / 4 * 4;
+    const uint32_t headerBytes = bitsPerPixel == 8 ? kInfoHeaderSize + 1024 : kInfoHeaderSize + 4;
+    pixmap->pHeader = new unsigned char[headerBytes]();
+    if (bitsPerPixel == 8)
+        pixmap->pPalette = reinterpret_cast<uint32_t*>(pixmap->pHeader + kInfoHeaderSize);
+    const uint32_t pixelBytes = pixmap->dwBytesPerRow * height;
+    pixmap->pPixels = new unsigned char[pixelBytes]();
+    WriteInfoHeader(pixmap->pHeader, width, headerHeight, static_cast<uint16_t>(bitsPerPixel), 0, 11811);
+    if (size != nullptr)
+        *size = pixelBytes;
+    return pixmap;
+}
+
+PAL::Graphics::HPIXMAP__* LowGrxLoadBmp(const unsigned char* data, unsigned int size)
+{
+    if (data == nullptr || size < kPaletteOffset || U16(data, 0) != 0x4D42)
+        return nullptr;
+    const uint32_t fileSize = U32(data, 2);
+    const uint32_t dataOffset = U32(data, 10);
+    const int32_t width = static_cast<int32_t>(U32(data, 18));
+    const int32_t signedHeight = static_cast<int32_t>(U32(data, 22));
+    const uint16_t bits = U16(data, 28);
+    const uint32_t compression = U32(data, 30);
+    const uint32_t coloursUsed = U32(data, 46);
+    if ((bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) || compression != 0 || width < 0 ||
+        signedHeight == INT32_MIN)
+        return nullptr;
+    const uint32_t height = static_cast<uint32_t>(signedHeight < 0 ? -signedHeight : signedHeight);
+    uint32_t pixelSize = 0;
+    PAL::Graphics::HPIXMAP__* pixmap =
+        LowGrxCreatePixmap(static_cast<uint32_t>(width), height, bits, static_cast<int>(height), &pixelSize);
+    if (pixmap == nullptr)
+        return nullptr;
+    if (bits < 24 && pixmap->pPalette != nullptr)
+    {
+        uint32_t entries = coloursUsed != 0 ? coloursUsed : (1u << bits);
+        entries = std::min<uint32_t>(entries, 256);
+        // The palette follows the 40-byte information header; only entries inside the data are read.
+        for (uint32_t i = 0; i < entries && kPaletteOffset + 4 * uint64_t{i} + 4 <= size; ++i)
+            pixmap->pPalette[i] = U32(data, kPaletteOffset + 4 * i) & 0x00FFFFFFu;
+    }
+    // The pixel block is bounded by the header's file size, the pixmap and the bytes actually given.
+    const uint64_t available = std::min<uint64_t>(fileSize, size);
+    if (available > dataOffset)
+        std::memcpy(pixmap->pPixels, data + dataOffset, std::min<uint64_t>(available - dataOffset, pixelSize));
+    return pixmap;
+}
+
+PAL::Graphics::HPIXMAP__* LowGrxLoadPng(const unsigned char* data, unsigned int size)
+{
+    return FromDescriptor(CLowLzw::PngUncompress(data, size));
+}
+
+PAL::Graphics::HPIXMAP__* LowGrxLoadJpeg(const unsigned char* data, unsigned int size)
+{
+    return FromDescriptor(CLowLzw::JpegUncompress(data, size));
+}
+
+PAL::Graphics::HPIXMAP__* LowGrxLoadJpeg2000(const unsigned char* data, unsigned int size)
+{
+    return FromDescriptor(CLowLzw::Jpeg2000Uncompress(data, size));
+}
+
+PAL::Graphics::HPIXMAP__* LowGrxLoadBitmap(const unsigned char* data, unsigned int size)
+{
+    static const unsigned char kJp2Signature[12] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50,
+                                                    0x20, 0x20, 0x0D, 0x0A, 0x87, 0x0A};
+    static const unsigned char kJ2kCodestream[4] = {0xFF, 0x4F, 0xFF, 0x51};
+    if (data == nullptr)
+        return nullptr;
+    if (size >= 4 && data[0] == 0x89 && std::memcmp(data + 1, "PNG", 3) == 0)
+        return LowGrxLoadPng(data, size);
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8)
+        return LowGrxLoadJpeg(data, size);
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M')
+        return LowGrxLoadBmp(data, size);
+    if (size >= 13 && std::memcmp(data, kJp2Signature, sizeof(kJp2Signature)) == 0)
+        return LowGrxLoadJpeg2000(data, size);
+    if (size >= 5 && std::memcmp(data, kJ2kCodestream, sizeof(kJ2kCodestream)) == 0)
+        return LowGrxLoadJpeg2000(data, size);
+    return nullptr;
+}
+
+bool LowGrxSavePixmap(const PAL::Graphics::HPIXMAP__* pixmap, const char* path)
+{
+    if (pixmap == nullptr)
+        return false;
+    LowIOHandle file = CLowIO::LowFileCreate(path, CLowIO::ModeWrite);
+    if (file == LowIOInvalidHandle())
+        return false;
+    const uint32_t paletteSize = pixmap->dwBitsPerPixel <= 8 ? 1024 : 0;
+    const uint32_t imageSize = pixmap->dwBytesPerRow * pixmap->dwHeight;
+    unsigned char header[kPaletteOffset];
+    Put16(header, 0, 0x4D42);
+    Put32(header, 2, kPaletteOffset + paletteSize + imageSize);
+    Put32(header, 6, 0);
+    Put32(header, 10, kPaletteOffset + paletteSize);
+    WriteInfoHeader(header + kFileHeaderSize, pixmap->dwWidth, static_cast<int32_t>(pixmap->dwHeight),
+                    static_cast<uint16_t>(pixmap->dwBitsPerPixel), imageSize, 180);
+    CLowIO::LowFileWrite(file, header, sizeof(header), nullptr);
+    if (paletteSize != 0)
+        CLowIO::LowFileWrite(file, pixmap->pPalette, paletteSize, nullptr);
+    CLowIO::LowFileWrite(file, pixmap->pPixels, imageSize, nullptr);
+    CLowIO::LowFileClose(file);
+    return true;
+}
+}  // namespace Renderer
