@@ -98,7 +98,8 @@ std::vector<Library::LONGPOSITION> PrintRoute(const std::shared_ptr<Routing::IRo
 {
     const double metres = route->Length();
     const double seconds = route->Duration();
-    std::printf("route: %.0f m (%s), %.0f s (%s), %zu part%s\n", metres,
+    // Tenths of a second: the text gives whole seconds cut, not rounded, and must not seem to disagree.
+    std::printf("route: %.0f m (%s), %.1f s (%s), %zu part%s\n", metres,
                 Routing::RouteSerialize::getTextRepresentation(metres, /*imperial=*/false).GetBuffer(), seconds,
                 Routing::RouteSerialize::getTextRepresentation(seconds).GetBuffer(), route->PartCount(),
                 route->PartCount() == 1 ? "" : "s");
