@@ -31,6 +31,10 @@ public:
     void Wait(std::unique_lock<std::mutex>& lock);
     // False once the deadline has passed.
     bool WaitUntil(std::unique_lock<std::mutex>& lock, EngineClock::time_point deadline);
+    bool WaitFor(std::unique_lock<std::mutex>& lock, std::chrono::nanoseconds timeout)
+    {
+        return WaitUntil(lock, EngineClock::now() + timeout);
+    }
 
     template <class Done> void Wait(std::unique_lock<std::mutex>& lock, Done done)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <condition_variable>
+#include "PAL/System/CClockCondition.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,8 +25,8 @@ struct CTimerComparison
     bool operator()(const CTimerEntry& a, const CTimerEntry& b) const { return a.m_nDue > b.m_nDue; }
 };
 
-// The timer thread's queue of armed events by due time. Cancelled events are not searched for: they are
-// discarded when they reach the top.
+// The timer thread's queue of armed events by due time, on the engine's clock. Cancelled events are not searched
+// for: they are discarded when they reach the top.
 class TimerQueue
 {
 public:
@@ -46,6 +47,6 @@ private:
     bool m_bRunning = true;
     std::vector<CTimerEntry> m_heap;
     std::mutex m_mutex;
-    std::condition_variable m_cvWakeup;
+    PAL::CClockCondition m_wakeup;
 };
 }  // namespace Library

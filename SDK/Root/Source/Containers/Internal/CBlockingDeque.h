@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PAL/System/BriefSpin.h"
+#include "PAL/System/CClockCondition.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -14,7 +14,8 @@ namespace Root::Concurrency::Internal
 // The core the engine's blocking queues share: items under one lock, a running flag, and a wait that ends
 // when an item arrives or the queue stops. A consumer spins briefly for the next item before it sleeps, since a
 // producer that is awake often posts again at once. Dropped items are destroyed after the lock is given up, because
-// what they captured may take locks of its own or queue new work.
+// what they captured may take locks of its own or queue new work. The wait is one on the engine's clock, which the
+// idle barrier sees: a clock thread waiting here for its next item is idle (PAL/System/ClockWait.h).
 template <class T> class CBlockingDeque
 {
 public:
@@ -41,7 +42,7 @@ public:
         while (m_items.empty() && m_bRunning.load())
         {
             ++m_nWaiters;
-            m_cvWakeup.wait(lock);
+            m_wakeup.Wait(lock);
             --m_nWaiters;
         }
         if (!m_bRunning.load())
@@ -71,7 +72,7 @@ public:
             std::lock_guard lock(m_mutex);
             m_bRunning = false;
         }
-        m_cvWakeup.notify_all();
+        m_wakeup.NotifyAll();
     }
 
     // Drops every queued item and wakes every waiter.
@@ -83,7 +84,7 @@ public:
             dropped.swap(m_items);
             m_nQueued.store(0, std::memory_order_relaxed);
         }
-        m_cvWakeup.notify_all();
+        m_wakeup.NotifyAll();
     }
 
     // Stop and the hand-over of every queued item in one step, so that nothing pushed after a later Reset is
@@ -97,7 +98,7 @@ public:
             taken.swap(m_items);
             m_nQueued.store(0, std::memory_order_relaxed);
         }
-        m_cvWakeup.notify_all();
+        m_wakeup.NotifyAll();
         return taken;
     }
 
@@ -136,12 +137,12 @@ protected:
             wake = m_nWaiters > 0;
         }
         if (wake)
-            m_cvWakeup.notify_one();
+            m_wakeup.NotifyOne();
         return true;
     }
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_cvWakeup;
+    PAL::CClockCondition m_wakeup;
     std::deque<T> m_items;
     // The size of m_items, written under the lock, for a spinning consumer to watch without it.
     std::atomic<size_t> m_nQueued{0};
