@@ -11,7 +11,7 @@ void TimerQueue::Push(const std::shared_ptr<CTimerEvent>& event)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_heap.push_back({event->GetDue(), event});
+        m_heap.push_back({event->GetDue(), m_nPushes++, event});
         std::push_heap(m_heap.begin(), m_heap.end(), CTimerComparison{});
     }
     m_wakeup.NotifyOne();

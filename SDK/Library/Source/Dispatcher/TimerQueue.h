@@ -16,13 +16,18 @@ class CTimerEvent;
 struct CTimerEntry
 {
     int64_t m_nDue = 0;
+    // The order of the pushes, which orders the events due at one millisecond: first armed, first fired.
+    uint64_t m_nSequence = 0;
     std::shared_ptr<CTimerEvent> m_pEvent;
 };
 
 // Heap order: the entry due first is on top.
 struct CTimerComparison
 {
-    bool operator()(const CTimerEntry& a, const CTimerEntry& b) const { return a.m_nDue > b.m_nDue; }
+    bool operator()(const CTimerEntry& a, const CTimerEntry& b) const
+    {
+        return a.m_nDue > b.m_nDue || (a.m_nDue == b.m_nDue && a.m_nSequence > b.m_nSequence);
+    }
 };
 
 // The timer thread's queue of armed events by due time, on the engine's clock. Cancelled events are not searched
@@ -45,6 +50,7 @@ private:
     std::shared_ptr<CTimerEvent> TakeTop();
 
     bool m_bRunning = true;
+    uint64_t m_nPushes = 0;
     std::vector<CTimerEntry> m_heap;
     std::mutex m_mutex;
     PAL::CClockCondition m_wakeup;

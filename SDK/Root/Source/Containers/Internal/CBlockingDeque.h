@@ -33,8 +33,9 @@ public:
         return m_items.size();
     }
 
-    // Waits while the queue is empty and running; false once it stops (items may still be queued).
-    bool WaitPop(T& out)
+    // Waits while the queue is empty and running; false once it stops (items may still be queued). An item taken is
+    // counted in taken (when given) before it leaves the queue, under the lock: a pool's running tasks.
+    bool WaitPop(T& out, std::atomic<size_t>* taken = nullptr)
     {
         // Only a hint: what is queued is looked at again under the lock.
         PAL::SpinBriefly([this] { return m_nQueued.load(std::memory_order_relaxed) > 0 || !m_bRunning.load(); });
@@ -47,6 +48,8 @@ public:
         }
         if (!m_bRunning.load())
             return false;
+        if (taken)
+            taken->fetch_add(1);
         out = std::move(m_items.front());
         m_items.pop_front();
         m_nQueued.store(m_items.size(), std::memory_order_relaxed);
