@@ -109,6 +109,22 @@ TEST(Image, DecompressedSizes)
     EXPECT_FALSE(Library::DXTDecompress(3, blocks.data(), 15, 2, 2, 1, out.data(), [](int, uint32_t, uint32_t, uint32_t) {}));
 }
 
+// A DXT1 level 7 pixels wide: the decoder would leave it unfilled and report rows of 24 bytes where it has 21, past
+// the decoded bytes (a fuzzer's finding, which the 16-bit conversion then read beyond). It is not decoded.
+TEST(Image, DxtLevelsWithASideThatIsNoMultipleOfFourAreNotDecoded)
+{
+    CImage image;
+    ASSERT_TRUE(image.Load(MorvaTest::DdsFile(MorvaTest::Checker(7, 8, 2, 0xFF0000FFu, 0xFFFFFFFFu), C3DTypes::PfDXT1, 1),
+                           0, 0, true, false, false));
+    EXPECT_FALSE(image.Decompress());
+    EXPECT_EQ(C3DTypes::PfDXT1, image.GetPixelFormat());
+    EXPECT_FALSE(image.Convert(C3DTypes::PfRGB565));
+    MorvaTest::Bytes blocks(2 * 2 * 8, 0);
+    std::vector<uint8_t> out(Library::DXTGetDecompressedSize(1, 7, 8, 1), 0);
+    EXPECT_FALSE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 7, 8, 1, out.data(),
+                                        [](int, uint32_t, uint32_t, uint32_t) { ADD_FAILURE() << "a level reported"; }));
+}
+
 // The software decoder against libsquish on seeded random blocks: every pixel within one step of squish's own
 // rounding of the interpolated colours and alphas.
 TEST(Image, DxtDecodingMatchesLibsquish)
