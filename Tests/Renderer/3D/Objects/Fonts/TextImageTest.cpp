@@ -178,11 +178,11 @@ TEST_F(TextImageTest, AnImageLabelsPictureIsTheCallersImage)
 }
 
 // Labels tested against the 64 × 64 viewport, turned and scaled about their centres as they are drawn.
-class TextImageOnScreenTest : public MorvaTest::GLRendererTest
+class GLTextImageOnScreenTest : public MorvaTest::GLRendererTest
 {
 };
 
-TEST_F(TextImageOnScreenTest, ALabelMeetsTheScreenAsItIsDrawn)
+TEST_F(GLTextImageOnScreenTest, ALabelMeetsTheScreenAsItIsDrawn)
 {
     Renderer().SetViewport(Library::CRect(0, 0, 64, 64));
     struct Case
