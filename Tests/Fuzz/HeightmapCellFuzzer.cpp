@@ -5,6 +5,7 @@
 // nothing reads outside a buffer.
 //
 //   byte 0: level (mod 6)   bytes 1, 2: the cell's column and row from the file's south-west corner (signed)
+#include "Fuzz/Support/FuzzMaps.h"
 #include "Fuzz/Support/FuzzRoots.h"
 
 #include "Renderer/Source/Terrain/CHeightmapCellImage.h"
@@ -23,19 +24,6 @@
 namespace
 {
 const Library::CIso kFuzzed("deu");
-
-MapReader::MapManagerImpl& Manager()
-{
-    static const std::shared_ptr<MapReader::MapManagerImpl> manager = []
-    {
-        const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();
-        MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::CountryMapFolder(kFuzzed.GetText()));
-        auto instance = MapReader::MapManagerImpl::SharedPrivateInstance();
-        instance->Initialize();
-        return instance;
-    }();
-    return *manager;
-}
 
 int32_t I32At(const uint8_t* data, size_t size, size_t offset)
 {
@@ -67,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3)
         return 0;
-    MapReader::MapManagerImpl& manager = Manager();
+    MapReader::MapManagerImpl& manager = MorvaFuzz::MapManagerOver(MorvaTest::CountryMapFolder(kFuzzed.GetText()));
     const MapWriter::Bytes content(data + 3, data + size);
     const MapWriter::Bytes file = MapWriter::MapFileWriter(MapWriter::EMapFileTag::MapC, 4096).SetContent(content).Build();
     const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();

@@ -113,6 +113,13 @@ CHeightmapCellImage* C3DMapHeightmap::Loaded(const Library::ResPtr<Library::CIma
     return static_cast<CHeightmapCellImage*>(holder->GetResource());
 }
 
+const CHeightmapCellImage* C3DMapHeightmap::LoadedWithData(int32_t cellX, int32_t cellY, float& answer)
+{
+    const CHeightmapCellImage* cell = Loaded(LoadCell(cellX, cellY, 0));
+    answer = cell == nullptr ? kNotLoaded : 0.0f;
+    return cell != nullptr && cell->HasData() ? cell : nullptr;
+}
+
 Library::ResPtr<Library::CImage> C3DMapHeightmap::LoadCell(int32_t x, int32_t y, int level)
 {
     if (level < 0 || level >= m_nLevels || m_nCellSize <= 0)
@@ -139,11 +146,10 @@ float C3DMapHeightmap::GetHeight(int32_t x, int32_t y)
     const int32_t cellY = CellY(y, extent);
     if (cellX < -17999999 || cellX > 17999999)
         return 0.0f;
-    const CHeightmapCellImage* cell = Loaded(LoadCell(cellX, cellY, 0));
+    float answer = 0.0f;
+    const CHeightmapCellImage* cell = LoadedWithData(cellX, cellY, answer);
     if (cell == nullptr)
-        return kNotLoaded;
-    if (!cell->HasData())
-        return 0.0f;
+        return answer;
 
     const float n = static_cast<float>(m_nCellSamples);
     float fx = static_cast<float>(x - cellX) / static_cast<float>(extent) * n;
@@ -171,11 +177,10 @@ float C3DMapHeightmap::GetHeightAligned(int32_t x, int32_t y)
     const int32_t extent = m_nCellSize;
     const int32_t cellX = CellX(x, extent);
     const int32_t cellY = CellY(y, extent);
-    const CHeightmapCellImage* cell = Loaded(LoadCell(cellX, cellY, 0));
+    float answer = 0.0f;
+    const CHeightmapCellImage* cell = LoadedWithData(cellX, cellY, answer);
     if (cell == nullptr)
-        return kNotLoaded;
-    if (!cell->HasData())
-        return 0.0f;
+        return answer;
     return cell->GetZ((x - cellX) / kSpacing, (cellY + extent - y) / kSpacing);
 }
 

@@ -83,6 +83,9 @@ public:
 private:
     // The handle's cell once it is loaded, its time stamp touched; null before.
     static CHeightmapCellImage* Loaded(const Library::ResPtr<Library::CImage>& handle);
+    // The level-0 cell with that origin when it is loaded and has samples; else null, with the height a query answers
+    // then: kNotLoaded while the cell loads, 0 for a cell without data.
+    const CHeightmapCellImage* LoadedWithData(int32_t cellX, int32_t cellY, float& answer);
 
     CHeightmapManager& m_Cells;
     MapReader::ISDKMapReader& m_Reader;

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Renderer/Headers/Renderer/Resources/ResourceManager.h"
+#include "Renderer/Source/3D/Resources/CImage.h"
 #include "Renderer/Source/Terrain/CHeightmapCellKey.h"
+
+#include "Renderer/Headers/Renderer/Resources/ResourceManager.h"
 
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 
