@@ -4,6 +4,7 @@
 #include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Traces/RoadSetTrajectory.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,8 @@ protected:
         return TakeInTime(ComputeSnapPoint(m_facade, m_watcher, std::move(trajectory), trace, kConstraints));
     }
 
+    // The search's time limit on a virtual clock: it runs out at its tick, however slow the machine.
+    MorvaTest::CVirtualTime m_time;
     Library::CTimeWatcher m_watcher{"CTimeWatcher-RoadSnapping"};
     std::shared_ptr<ScriptedSnapFacade> m_facade = std::make_shared<ScriptedSnapFacade>();
     const std::shared_ptr<MapReader::CRoad> m_near = MeridianRoad(100, 1.0);
@@ -101,10 +104,9 @@ TEST_F(SnapPointTest, ASearchLongerThanTheTimeOutFailsTheStep)
 {
     Roads();
     m_facade->answerLater = true;
-    const auto started = std::chrono::steady_clock::now();
     auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({m_near->GetId()}), Drive(4), kConstraints);
-    ASSERT_TRUE(ResolvesInTime(snap));
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    ASSERT_TRUE(m_time.RunUntil([&] { return snap.IsReady(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(PAL::EngineClock::now().time_since_epoch(), std::chrono::milliseconds(300));
     EXPECT_THROW(snap.GetValue(), road_snapping_timeout_error);
     // The late answer is dropped.
     m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));
