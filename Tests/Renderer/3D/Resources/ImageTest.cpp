@@ -109,20 +109,26 @@ TEST(Image, DecompressedSizes)
     EXPECT_FALSE(Library::DXTDecompress(3, blocks.data(), 15, 2, 2, 1, out.data(), [](int, uint32_t, uint32_t, uint32_t) {}));
 }
 
-// A DXT1 level 7 pixels wide: the decoder would leave it unfilled and report rows of 24 bytes where it has 21, past
-// the decoded bytes (a fuzzer's finding, which the 16-bit conversion then read beyond). It is not decoded.
-TEST(Image, DxtLevelsWithASideThatIsNoMultipleOfFourAreNotDecoded)
+// Sides from a file: one of 0xFFFFFFFF once wrapped the block count to 0 and passed the length check; a DXT1 level
+// 6 pixels wide was reported at a pitch of 20 bytes over rows of 18, so a reader of its size ran past the level.
+TEST(Image, DecoderRefusesSidesItCannotReport)
 {
-    CImage image;
-    ASSERT_TRUE(image.Load(MorvaTest::DdsFile(MorvaTest::Checker(7, 8, 2, 0xFF0000FFu, 0xFFFFFFFFu), C3DTypes::PfDXT1, 1),
-                           0, 0, true, false, false));
-    EXPECT_FALSE(image.Decompress());
-    EXPECT_EQ(C3DTypes::PfDXT1, image.GetPixelFormat());
-    EXPECT_FALSE(image.Convert(C3DTypes::PfRGB565));
-    MorvaTest::Bytes blocks(2 * 2 * 8, 0);
-    std::vector<uint8_t> out(Library::DXTGetDecompressedSize(1, 7, 8, 1), 0);
-    EXPECT_FALSE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 7, 8, 1, out.data(),
-                                        [](int, uint32_t, uint32_t, uint32_t) { ADD_FAILURE() << "a level reported"; }));
+    const MorvaTest::Bytes blocks(64 * 16, 0);
+    std::vector<uint8_t> out(4096, 0);
+    const auto ignore = [](int, uint32_t, uint32_t, uint32_t) {};
+    EXPECT_FALSE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 0xFFFFFFFFu, 4, 1, out.data(), ignore));
+    EXPECT_FALSE(Library::DXTDecompress(3, blocks.data(), blocks.size(), 4, 0xFFFFFFFFu, 1, out.data(), ignore));
+
+    uint32_t reported = 0;
+    const auto record = [&](int, uint32_t size, uint32_t, uint32_t) { reported = size; };
+    EXPECT_FALSE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 6, 8, 1, out.data(), record));
+    EXPECT_EQ(reported, 0u);
+    // DXT5 rows of 6 pixels are whole words: the level is skipped (left zero) and reported within its area.
+    ASSERT_TRUE(Library::DXTDecompress(3, blocks.data(), blocks.size(), 6, 8, 1, out.data(), record));
+    EXPECT_EQ(reported, 6u * 4 * 8);
+    // Narrower than 4 pixels, DXT1 stays as it was: decoded and moved to its pitch.
+    ASSERT_TRUE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 3, 3, 1, out.data(), record));
+    EXPECT_EQ(reported, 12u * 3);
 }
 
 // The software decoder against libsquish on seeded random blocks: every pixel within one step of squish's own

@@ -47,8 +47,8 @@ void DecodeColours(const uint8_t* block, bool fourColours, uint8_t colours[16][4
     }
     for (auto& entry : palette)
         entry[3] = 255;
-    const uint32_t indices =
-        static_cast<uint32_t>(block[4] | block[5] << 8 | block[6] << 16) | static_cast<uint32_t>(block[7]) << 24;
+    const uint32_t indices = static_cast<uint32_t>(block[4] | block[5] << 8 | block[6] << 16) |
+                             static_cast<uint32_t>(block[7]) << 24;
     for (int i = 0; i < 16; ++i)
         std::memcpy(colours[i], palette[(indices >> (2 * i)) & 3], 4);
 }
@@ -121,32 +121,36 @@ bool DXTDecompress(int type, const uint8_t* blocks, size_t blocksSize, uint32_t 
     {
         const uint32_t areaWidth = std::max<uint32_t>(width, 4);
         const uint32_t areaHeight = std::max<uint32_t>(height, 4);
-        const uint64_t levelBlocks = uint64_t{(width + 3) / 4} * ((height + 3) / 4);
+        // In 64 bits: a side near 2^32 must not wrap to a count of no blocks.
+        const uint64_t levelBlocks = ((uint64_t{width} + 3) / 4) * ((uint64_t{height} + 3) / 4);
         if (levelBlocks * BlockBytes(type) > blocksSize - source)
             return false;
-        // A side past 4 that is no multiple of 4 leaves the area unfilled, and the level's pitch could reach past it
-        // (7 pixels of 3 bytes are 21 bytes a row, its pitch 24): such a level is not decoded at all.
-        if (areaWidth % 4 != 0 || areaHeight % 4 != 0)
+        const uint32_t pitch = GetWidthBytes(width, pixelBytes);
+        // A skipped DXT1 level of a width that is no multiple of 4 has rows of 3 × width bytes but a pitch raised to
+        // a multiple of 4: read at its pitch, it would run past its area.
+        if (width >= 4 && pitch != areaWidth * pixelBytes)
             return false;
         uint8_t* area = out + offset;
         const uint32_t areaPitch = areaWidth * pixelBytes;
-        const uint8_t* block = blocks + source;
-        for (uint32_t by = 0; by < areaHeight / 4; ++by)
+        if (areaWidth % 4 == 0 && areaHeight % 4 == 0)
         {
-            for (uint32_t bx = 0; bx < areaWidth / 4; ++bx, block += BlockBytes(type))
+            const uint8_t* block = blocks + source;
+            for (uint32_t by = 0; by < areaHeight / 4; ++by)
             {
-                uint8_t colours[16][4];
-                DecodeColours(type == 1 ? block : block + 8, type != 1, colours);
-                if (type == 2)
-                    DecodeExplicitAlpha(block, colours);
-                else if (type == 3)
-                    DecodeInterpolatedAlpha(block, colours);
-                for (int i = 0; i < 16; ++i)
-                    std::memcpy(area + (by * 4 + i / 4) * areaPitch + (bx * 4 + i % 4) * pixelBytes, colours[i],
-                                pixelBytes);
+                for (uint32_t bx = 0; bx < areaWidth / 4; ++bx, block += BlockBytes(type))
+                {
+                    uint8_t colours[16][4];
+                    DecodeColours(type == 1 ? block : block + 8, type != 1, colours);
+                    if (type == 2)
+                        DecodeExplicitAlpha(block, colours);
+                    else if (type == 3)
+                        DecodeInterpolatedAlpha(block, colours);
+                    for (int i = 0; i < 16; ++i)
+                        std::memcpy(area + (by * 4 + i / 4) * areaPitch + (bx * 4 + i % 4) * pixelBytes, colours[i],
+                                    pixelBytes);
+                }
             }
         }
-        const uint32_t pitch = GetWidthBytes(width, pixelBytes);
         if (width < 4)
             for (uint32_t row = 1; row < height; ++row)
                 std::memmove(area + row * pitch, area + row * areaPitch, width * pixelBytes);
