@@ -129,16 +129,18 @@ protected:
     }
     // Inputs report through the dispatcher, runs on the playback thread: either may come first, so a check of both
     // waits for both.
-    bool Reported(size_t inputs, size_t runs)
+    ::testing::AssertionResult Reported(size_t inputs, size_t runs)
     {
-        return WaitUntil([&] { return m_reports.Inputs().size() >= inputs && m_reports.Runs().size() >= runs; });
+        return RunUntil([&] { return m_reports.Inputs().size() >= inputs && m_reports.Runs().size() >= runs; });
     }
-    bool RunReported(int status)
+    ::testing::AssertionResult RunReported(int status)
     {
-        return WaitUntil([&] {
-            const std::vector<int> runs = m_reports.Runs();
-            return std::find(runs.begin(), runs.end(), status) != runs.end();
-        });
+        return RunUntil(
+            [&]
+            {
+                const std::vector<int> runs = m_reports.Runs();
+                return std::find(runs.begin(), runs.end(), status) != runs.end();
+            });
     }
 
     // From a tick above 0, which the manager's last play time would read as never.
