@@ -146,6 +146,9 @@ public:
     CRenderTarget* GetCurrentRenderTarget() const { return m_pCurrentRenderTarget; }
     const Library::Matrix4& GetProjectionMatrix() const { return m_matProjection; }
     const Library::Matrix4& GetModelViewMatrix() const { return m_matModelView; }
+    // Whether the last matrix set was none (the identity).
+    bool IsProjectionIdentity() const { return m_bProjectionIdentity; }
+    bool IsModelViewIdentity() const { return m_bModelViewIdentity; }
     const Library::CRect& GetViewport() const { return m_rcViewport; }
 
     // The state front: the cached value of a state, and setters that reach SetStateInternal only on a change.
