@@ -48,12 +48,15 @@ TEST_F(ShaderFiles, DefinesBecomeOneLineAnItem)
     }
 }
 
-TEST_F(ShaderFiles, PrecisionsJoinTheirItemsByLines)
+// The ";" that separates the statements also ends each of them: without it the block would not compile.
+TEST_F(ShaderFiles, PrecisionsAreStatementsALine)
 {
     EXPECT_EQ(CShaderFiles::ParsePrecisions(Root::CString("")), Root::CString(""));
-    EXPECT_EQ(CShaderFiles::ParsePrecisions(Root::CString("x;y")), Root::CString("x\r\ny\r\n"));
-    EXPECT_EQ(CShaderFiles::ParsePrecisions(Root::CString("precision lowp float")),
-              Root::CString("precision lowp float\r\n"));
+    EXPECT_EQ(CShaderFiles::ParsePrecisions(Root::CString("x;y")), Root::CString("x;\r\ny;\r\n"));
+    EXPECT_EQ(CShaderFiles::ParsePrecisions(Root::CString("precision lowp float;;precision mediump int;")),
+              Root::CString("precision lowp float;\r\nprecision mediump int;\r\n"));
+    EXPECT_EQ(CShaderFiles::ParsePrecisions(Root::CString("#define P highp;precision P float")),
+              Root::CString("#define P highp\r\nprecision P float;\r\n"));
 }
 
 TEST_F(ShaderFiles, FullPathsLieInTheRenderersShaderFolder)

@@ -80,11 +80,17 @@ std::vector<Root::CString> CShaderFiles::ParseDefines(const Root::CString& defin
     return lines;
 }
 
+// The separators are the statements' own ends: each statement gets its ";" back, so that the block compiles;
+// preprocessor lines take none, and empty items give nothing.
 Root::CString CShaderFiles::ParsePrecisions(const Root::CString& precisions)
 {
     Root::CString block;
     for (const Root::CString& item : Items(precisions))
-        block += item + "\r\n";
+    {
+        if (item.IsEmpty())
+            continue;
+        block += item.StartsWith(Root::CString("#")) ? item + "\r\n" : item + ";\r\n";
+    }
     return block;
 }
 }  // namespace Library

@@ -35,7 +35,7 @@ public:
     static Root::CFilePath BuildFullPath(const Root::CFilePath& file);
     // One line a ";"-separated item, in the renderer's form ("#define A\r\n"); items are not trimmed.
     static std::vector<Root::CString> ParseDefines(const Root::CString& defines);
-    // The items of the ";"-separated text, each followed by CR LF.
+    // The statements of the ";"-separated text, each ended by ";" and CR LF (preprocessor lines by CR LF alone).
     static Root::CString ParsePrecisions(const Root::CString& precisions);
 
     Root::CString m_strVertexShaderFileName;
