@@ -55,10 +55,7 @@ bool CEffect::PostDeserialize()
                 return false;
     }
     SetShaderEffect(ResPtr<CShader>(m_resShader));
-    if (!m_bBuilt)
-        return true;
-    LoadedShader()->m_sigDeleted.connect(this, &CEffect::OnShaderDeleted);
-    return Link();
+    return !m_bBuilt || Link();
 }
 
 void CEffect::SetShaderEffect(const ResPtr<CShader>& shader)
@@ -98,6 +95,17 @@ void CEffect::Build()
         m_vecUniformStates.push_back(std::move(state));
     }
     m_bBuilt = true;
+    ListenTo(*shader);
+}
+
+// Every shader object the states were built on is listened to: a program made again after a deletion has its own
+// uniforms, which the states must be built anew for before they are used.
+void CEffect::ListenTo(const CShader& shader)
+{
+    if (&shader == m_pListenedShader)
+        return;
+    const_cast<CShader&>(shader).m_sigDeleted.connect(this, &CEffect::OnShaderDeleted);
+    m_pListenedShader = &shader;
 }
 
 CShader* CEffect::GetShader()
@@ -117,9 +125,11 @@ CShader* CEffect::GetShader()
     return LoadedShader();
 }
 
-void CEffect::OnShaderDeleted(const CShader* /*shader*/)
+void CEffect::OnShaderDeleted(const CShader* shader)
 {
     m_bShaderDeleted = true;
+    if (shader == m_pListenedShader)
+        m_pListenedShader = nullptr;
 }
 
 void CEffect::UpdateUniformStates(const std::vector<CUniformValue>& values)

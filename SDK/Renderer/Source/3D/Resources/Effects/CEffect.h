@@ -115,9 +115,12 @@ private:
     bool CheckStates();
     CShader* LoadedShader() const;
     TInput* InputWithValue(const Root::CString& name);
+    void ListenTo(const CShader& shader);
 
     bool m_bBuilt = false;
     bool m_bShaderDeleted = false;
+    // The shader object whose deletion the effect hears of; null once it went.
+    const CShader* m_pListenedShader = nullptr;
 };
 }  // namespace Library
 

@@ -18,10 +18,7 @@ CResource* CEffectLoader::Load()
     effect->m_dwFlags = m_Settings.m_dwFlags;
     effect->m_vecUniformValues = m_Settings.m_vecUniformValues;
     effect->SetShaderEffect(ResPtr<CShader>(shader));
-    if (!effect->IsBuilt())
-        return effect.release();
-    effect->GetShader()->m_sigDeleted.connect(effect.get(), &CEffect::OnShaderDeleted);
-    return effect->Link() ? effect.release() : nullptr;
+    return !effect->IsBuilt() || effect->Link() ? effect.release() : nullptr;
 }
 
 Root::CString CEffectLoader::GetKeyStr() const
