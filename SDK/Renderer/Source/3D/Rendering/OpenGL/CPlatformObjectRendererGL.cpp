@@ -84,9 +84,10 @@ void CPlatformObjectRendererGL::Draw(const CVertexBufferSettings* settings, cons
     const GLenum primitive = TGLPrimitiveType::Get(settings->m_ePrimitiveType);
     if (settings->m_bIndexed && indices != nullptr)
     {
-        const auto* start = static_cast<const uint8_t*>(ArrayStateGL::BindData(indices)) +
-                            static_cast<size_t>(indexOffset) * (indices->m_dwStride != 0 ? indices->m_dwStride : 2);
-        CLowGL::glDrawElements(primitive, indices->m_nCount, GL_UNSIGNED_SHORT, start);
+        // A server buffer's address is an offset: added as a number.
+        const auto start = reinterpret_cast<uintptr_t>(ArrayStateGL::BindData(indices)) +
+                           static_cast<uintptr_t>(indexOffset) * (indices->m_dwStride != 0 ? indices->m_dwStride : 2);
+        CLowGL::glDrawElements(primitive, indices->m_nCount, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(start));
     }
     else if (!settings->m_bIndexed)
     {
