@@ -70,7 +70,7 @@ constexpr float kStraightDown = -1.5707963f;
 
 // Scenes drawn through effects into a target of the view's size, compared with the expected PNG of their case
 // (Tests/Renderer/Render/SceneCases/<case>.png) at the run's OpenGL ES level.
-class SceneRender : public MorvaTest::SceneRendererTest
+class GLSceneRender : public MorvaTest::SceneRendererTest
 {
 protected:
     using Scene = std::function<void(const Renderer::CCamera&)>;
@@ -114,7 +114,7 @@ protected:
         const MorvaTest::CPicture picture{frame.nWidth, frame.nHeight, frame.vecPixels};
         EXPECT_TRUE(MorvaTest::MatchesRender(picture, MorvaTest::SourceFolder() / "Tests/Renderer/Render/SceneCases" /
                                                           (std::string(name) + ".png"),
-                                             std::string("SceneRender.") + name));
+                                             std::string("GLSceneRender.") + name));
     }
 
     static Library::ResPtr<Library::CEffect> Effect(const char* name, const char* vertex, const char* pixel,
@@ -158,7 +158,7 @@ protected:
 };
 
 // A ring of the geometry generator in the XZ plane seen from above, its vertex colours running round the hues.
-TEST_F(SceneRender, RingOfVertexColours)
+TEST_F(GLSceneRender, RingOfVertexColours)
 {
     std::vector<Point3> vertices;
     std::vector<Point2> texCoords;
@@ -182,7 +182,7 @@ TEST_F(SceneRender, RingOfVertexColours)
 }
 
 // A textured plane of the generator seen at a slant, its texture a constant binding to a texture of the manager.
-TEST_F(SceneRender, TexturedPlaneInPerspective)
+TEST_F(GLSceneRender, TexturedPlaneInPerspective)
 {
     MorvaTest::WritePng(m_Roots.Bundle("checker.png"), MorvaTest::Checker(16, 16, 4, 0xFF2040E0u, 0xFFF0F0F0u));
     Library::CTexture::TRenderSettings settings;
@@ -210,7 +210,7 @@ TEST_F(SceneRender, TexturedPlaneInPerspective)
 
 // A box coloured from a skin: the skin's effect names its shader and binds u_vColor to a skin colour through the
 // colour's value interface.
-TEST_F(SceneRender, BoxColouredFromTheSkin)
+TEST_F(GLSceneRender, BoxColouredFromTheSkin)
 {
     WriteBundleFile("res/skin/skin_config.xml", R"(<skin><set name="default" file="default.xml"/></skin>)");
     WriteBundleFile("res/skin/default.xml", R"(<skin>
@@ -249,7 +249,7 @@ TEST_F(SceneRender, BoxColouredFromTheSkin)
 
 // A "3dm" model of the map writer (a pyramid on a square base, shaded a vertex each) drawn by its model matrix,
 // with the depth test of the world.
-TEST_F(SceneRender, ShadedModel)
+TEST_F(GLSceneRender, ShadedModel)
 {
     using MapWriter::ModelVertex;
     const std::vector<ModelVertex> base{{-50, -50, 0, 0, 0}, {50, -50, 0, 0, 0}, {50, 50, 0, 0, 0}, {-50, 50, 0, 0, 0}};
@@ -274,7 +274,7 @@ TEST_F(SceneRender, ShadedModel)
 
 // A sphere of the generator lit by the Blinn effect, its colours read from the object drawn and its eye from the
 // built-in camera position in object space; the geometry is a flexible buffer of interleaved records.
-TEST_F(SceneRender, BlinnSphere)
+TEST_F(GLSceneRender, BlinnSphere)
 {
     std::vector<Point3> vertices;
     std::vector<Point2> texCoords;
@@ -304,7 +304,7 @@ TEST_F(SceneRender, BlinnSphere)
 
 // Two squares, the far one overlaying: the overlay group draws without the depth test, the near world square
 // tests and writes depth.
-TEST_F(SceneRender, OverlayDrawsOverTheWorld)
+TEST_F(GLSceneRender, OverlayDrawsOverTheWorld)
 {
     const auto square = [](float x, float z) {
         return std::vector<Point3>{Point3(x - 5, -5, z), Point3(x + 5, -5, z), Point3(x + 5, 5, z), Point3(x - 5, 5, z)};

@@ -19,7 +19,7 @@ using MapWriter::ModelVertex;
 using Renderer::CGeometryObject;
 using Renderer::CModelLoader;
 
-class ModelLoader : public MorvaTest::GLRendererTest
+class GLModelLoader : public MorvaTest::GLRendererTest
 {
 protected:
     static bool Load(CGeometryObject& object, const Bytes& bytes, Library::LONGPOSITION* origin = nullptr)
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(ModelLoader, FillsTheStreamsUploadsThemAndPlacesTheObject)
+TEST_F(GLModelLoader, FillsTheStreamsUploadsThemAndPlacesTheObject)
 {
     const Bytes model = LandmarkModel()
                             .Name("kiosk")
@@ -61,7 +61,7 @@ TEST_F(ModelLoader, FillsTheStreamsUploadsThemAndPlacesTheObject)
     EXPECT_EQ(object.m_BBox.m_ptMax, Point3(10.0f, 10.0f, 5.0f));
 }
 
-TEST_F(ModelLoader, ASecondModelFollowsTheFirstAndEmptyStreamsGo)
+TEST_F(GLModelLoader, ASecondModelFollowsTheFirstAndEmptyStreamsGo)
 {
     CGeometryObject object;
     ASSERT_TRUE(Load(object, LandmarkModel().Vertices('v', std::vector<ModelVertex>(4)).Sequential().End()));
@@ -74,7 +74,7 @@ TEST_F(ModelLoader, ASecondModelFollowsTheFirstAndEmptyStreamsGo)
     EXPECT_EQ(indices->GetData(), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(ModelLoader, ARefusedModelLeavesTheObjectAsItWas)
+TEST_F(GLModelLoader, ARefusedModelLeavesTheObjectAsItWas)
 {
     CGeometryObject object;
     ASSERT_TRUE(Load(object, LandmarkModel().Vertices('v', std::vector<ModelVertex>(3)).Sequential().End()));
@@ -89,7 +89,7 @@ TEST_F(ModelLoader, ARefusedModelLeavesTheObjectAsItWas)
     EXPECT_EQ(untouched.GetVertexBufferPointer(), nullptr);
 }
 
-TEST_F(ModelLoader, ReadsFiles)
+TEST_F(GLModelLoader, ReadsFiles)
 {
     MorvaTest::ScopedMorvaRoots roots;
     ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));

@@ -52,7 +52,7 @@ public:
     bool m_bShaderBinds = true;
 };
 
-class ObjectRenderer : public MorvaTest::SceneRendererTest
+class GLObjectRenderer : public MorvaTest::SceneRendererTest
 {
 protected:
     void SetUp() override
@@ -74,7 +74,7 @@ protected:
     std::unique_ptr<Renderer::CGeometryObjectRenderer> m_pRenderer;
 };
 
-TEST_F(ObjectRenderer, DepthStatesByGroup)
+TEST_F(GLObjectRenderer, DepthStatesByGroup)
 {
     const struct
     {
@@ -123,7 +123,7 @@ TEST_F(ObjectRenderer, DepthStatesByGroup)
     EXPECT_EQ(State<Library::Point2>(Renderer::RsDepthRange), Library::Point2(0.25f, 0.75f));
 }
 
-TEST_F(ObjectRenderer, StencilValuesOnlyWithTheStencil)
+TEST_F(GLObjectRenderer, StencilValuesOnlyWithTheStencil)
 {
     m_Object.m_bStencil = true;
     m_Object.m_Stencil[CGeometryObject::SvReference] = 3;
@@ -140,7 +140,7 @@ TEST_F(ObjectRenderer, StencilValuesOnlyWithTheStencil)
     EXPECT_EQ(State<unsigned>(Renderer::RsStencilReference), 3u);  // left as the first object set them
 }
 
-TEST_F(ObjectRenderer, ModelViewByTransformationType)
+TEST_F(GLObjectRenderer, ModelViewByTransformationType)
 {
     Renderer::CCamera camera;
     camera.SetTranslationLocal(Library::Point3(0, 0, 10));
@@ -177,7 +177,7 @@ TEST_F(ObjectRenderer, ModelViewByTransformationType)
     }
 }
 
-TEST_F(ObjectRenderer, EffectFlagsSetBlendingAndCulling)
+TEST_F(GLObjectRenderer, EffectFlagsSetBlendingAndCulling)
 {
     Library::CEffectSettings settings;
     settings.m_shaderFiles = Library::CShaderFiles("common.vsh", "common.psh", "VERTEX_COLOR", "", "");
@@ -209,7 +209,7 @@ TEST_F(ObjectRenderer, EffectFlagsSetBlendingAndCulling)
     EXPECT_FALSE(platform.BindEffect(none));
 }
 
-TEST_F(ObjectRenderer, GenericSequenceForFixedAndFlexibleData)
+TEST_F(GLObjectRenderer, GenericSequenceForFixedAndFlexibleData)
 {
     CRecordingPlatform recorder;
     Library::CEffect effect;
@@ -246,7 +246,7 @@ TEST_F(ObjectRenderer, GenericSequenceForFixedAndFlexibleData)
     EXPECT_EQ(recorder.m_vecCalls, (std::vector<std::string>{"transformation", "streams:next", "draw"}));
 }
 
-TEST_F(ObjectRenderer, ObjectsThatCannotBeDrawnAreSkipped)
+TEST_F(GLObjectRenderer, ObjectsThatCannotBeDrawnAreSkipped)
 {
     Renderer::CCamera camera;
     Library::ResPtr<Library::CEffect> none;
@@ -264,7 +264,7 @@ TEST_F(ObjectRenderer, ObjectsThatCannotBeDrawnAreSkipped)
     Library::CShader::ms_pCamera = nullptr;
 }
 
-TEST_F(ObjectRenderer, FactoriesMakeTheShaderBackEndsKinds)
+TEST_F(GLObjectRenderer, FactoriesMakeTheShaderBackEndsKinds)
 {
     CGeometryObject object;
     const std::unique_ptr<Renderer::CGeometryObjectRenderer> renderer(

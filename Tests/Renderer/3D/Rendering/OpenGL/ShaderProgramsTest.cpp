@@ -47,7 +47,7 @@ const char* const kVertex = "attribute vec4 a_vPosition0;\nuniform mat4 hu_mPMVM
                             "void main() { gl_Position = hu_mPMVMatrix * a_vPosition0; }\n";
 const char* const kPixel = "void main() { gl_FragColor = vec4(1.0); }\n";
 
-class ShaderPrograms : public MorvaTest::SceneRendererTest
+class GLShaderPrograms : public MorvaTest::SceneRendererTest
 {
 protected:
     bool Load(CShader& shader, const char* vertex, const char* pixel, const char* defines = "",
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(ShaderPrograms, StageSourcesInTheirOrder)
+TEST_F(GLShaderPrograms, StageSourcesInTheirOrder)
 {
     WriteShader("marked.vsh", std::string("// before the marker\n#preprocess\n") + kVertex);
     WriteShader("plain.vsh", kVertex);
@@ -81,7 +81,7 @@ TEST_F(ShaderPrograms, StageSourcesInTheirOrder)
     EXPECT_EQ(pixel.back(), kPixel);
 }
 
-TEST_F(ShaderPrograms, PrecisionTextsReplaceTheirStagesDefaults)
+TEST_F(GLShaderPrograms, PrecisionTextsReplaceTheirStagesDefaults)
 {
     WriteShader("plain.vsh", kVertex);
     WriteShader("plain.psh", kPixel);
@@ -93,7 +93,7 @@ TEST_F(ShaderPrograms, PrecisionTextsReplaceTheirStagesDefaults)
     EXPECT_EQ(recorder.Lists()[1][1], "precision mediump float;\r\nprecision mediump sampler2D;\r\n");
 }
 
-TEST_F(ShaderPrograms, UniformTableSamplersFirstArraysByTheirNames)
+TEST_F(GLShaderPrograms, UniformTableSamplersFirstArraysByTheirNames)
 {
     WriteShader("table.vsh", "attribute vec4 a_vPosition0;\nattribute vec2 a_vTexCoord0;\n"
                              "uniform mat4 hu_mPMVMatrix;\nuniform vec4 u_vArray[4];\nuniform vec4 u_vOne[1];\n"
@@ -129,7 +129,7 @@ TEST_F(ShaderPrograms, UniformTableSamplersFirstArraysByTheirNames)
     EXPECT_EQ(shader.m_arrAttributes[C3DTypes::AttNormal0].m_nLocation, -1);
 }
 
-TEST_F(ShaderPrograms, AProgramWithoutTheTransformation)
+TEST_F(GLShaderPrograms, AProgramWithoutTheTransformation)
 {
     WriteShader("fixed.vsh", "attribute vec4 a_vPosition0;\nvoid main() { gl_Position = a_vPosition0; }\n");
     WriteShader("plain.psh", kPixel);
@@ -139,7 +139,7 @@ TEST_F(ShaderPrograms, AProgramWithoutTheTransformation)
     EXPECT_TRUE(shader.m_arrUniforms.empty());
 }
 
-TEST_F(ShaderPrograms, FailuresAndTheirMessages)
+TEST_F(GLShaderPrograms, FailuresAndTheirMessages)
 {
     WriteShader("plain.vsh", kVertex);
     WriteShader("broken.vsh", "void main() { this is not GLSL }\n");
@@ -167,7 +167,7 @@ TEST_F(ShaderPrograms, FailuresAndTheirMessages)
     EXPECT_NE(last.find("plain.vsh & "), std::string::npos) << last;
 }
 
-TEST_F(ShaderPrograms, WhileDebuggingAFailingStageIsReadThreeTimes)
+TEST_F(GLShaderPrograms, WhileDebuggingAFailingStageIsReadThreeTimes)
 {
     WriteShader("broken.vsh", "void main() { this is not GLSL }\n");
     WriteShader("plain.psh", kPixel);

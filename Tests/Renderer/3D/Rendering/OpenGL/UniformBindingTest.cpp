@@ -33,7 +33,7 @@ struct CColourLoader : Library::CResourceLoader<Root::CString>
     const bool& m_bFail;
 };
 
-class UniformBinding : public MorvaTest::SceneRendererTest
+class GLUniformBinding : public MorvaTest::SceneRendererTest
 {
 protected:
     void SetUp() override
@@ -74,7 +74,7 @@ protected:
     bool m_bColourFails = false;
 };
 
-TEST_F(UniformBinding, BoundValuesAreSentOnceAFrameAndEffect)
+TEST_F(GLUniformBinding, BoundValuesAreSentOnceAFrameAndEffect)
 {
     const Library::ResPtr<Library::CResource> colour = m_Colours.Add(new CColourLoader("green", m_bColourFails), true, true);
     CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
@@ -97,7 +97,7 @@ TEST_F(UniformBinding, BoundValuesAreSentOnceAFrameAndEffect)
     EXPECT_EQ(vectors.Calls(), 6);  // a new frame sends both again
 }
 
-TEST_F(UniformBinding, AColourThatNoLongerLoadsGoesAsItsDefaultAndIsTriedAgain)
+TEST_F(GLUniformBinding, AColourThatNoLongerLoadsGoesAsItsDefaultAndIsTriedAgain)
 {
     const Library::ResPtr<Library::CResource> colour = m_Colours.Add(new CColourLoader("green", m_bColourFails), true, true);
     CUniformValue fromColour(Root::CString("u_vColor"), colour, false);
@@ -119,7 +119,7 @@ TEST_F(UniformBinding, AColourThatNoLongerLoadsGoesAsItsDefaultAndIsTriedAgain)
     EXPECT_EQ(vectors.Calls(), 4);  // sent again, as the default, next time
 }
 
-TEST_F(UniformBinding, SamplersTakeUnitsInTableOrder)
+TEST_F(GLUniformBinding, SamplersTakeUnitsInTableOrder)
 {
     const Library::ResPtr<Library::CResource> first = Texture("first.png", 8);
     const Library::ResPtr<Library::CResource> second = Texture("second.png", 16);
@@ -144,7 +144,7 @@ TEST_F(UniformBinding, SamplersTakeUnitsInTableOrder)
     EXPECT_EQ(TextureOnUnit(GL_TEXTURE0), static_cast<GLint>(Renderer::NameOf(firstTexture->GetTextureState())));
 }
 
-TEST_F(UniformBinding, FlexibleStreamsFeedOnlyTheShadersAttributes)
+TEST_F(GLUniformBinding, FlexibleStreamsFeedOnlyTheShadersAttributes)
 {
     WriteShader("flat.psh", "void main() { gl_FragColor = vec4(1.0); }\n");
     const Library::ResPtr<CEffect> effect = Effect("effect.flat", "flat.psh", {});

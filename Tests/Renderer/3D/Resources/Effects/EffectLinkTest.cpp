@@ -23,7 +23,7 @@ const char* const kVertex = "attribute vec4 a_vPosition0;\nuniform mat4 hu_mPMVM
 const char* const kColourPixel = "uniform vec4 u_vColor;\nvoid main() { gl_FragColor = u_vColor; }\n";
 
 // Effects linked against programs of the test's own shader files.
-class EffectLink : public MorvaTest::SceneRendererTest
+class GLEffectLink : public MorvaTest::SceneRendererTest
 {
 protected:
     void SetUp() override
@@ -51,7 +51,7 @@ protected:
     CLogCapture m_Log;
 };
 
-TEST_F(EffectLink, TheLoaderBuildsAndLinksAndTheManagerSharesByName)
+TEST_F(GLEffectLink, TheLoaderBuildsAndLinksAndTheManagerSharesByName)
 {
     const Library::ResPtr<CEffect> effect =
         Effects().Load<Library::CEffectLoader>("effect.colour", Settings("colour.psh", {Static("u_vColor", "RendererTest::CTintedObject::ms_vTint")}), true);
@@ -66,7 +66,7 @@ TEST_F(EffectLink, TheLoaderBuildsAndLinksAndTheManagerSharesByName)
               Root::CString("effect: effect.colour"));
 }
 
-TEST_F(EffectLink, EveryUniformThatNeedsAValueMustHaveOne)
+TEST_F(GLEffectLink, EveryUniformThatNeedsAValueMustHaveOne)
 {
     // No binding for u_vColor: the effect does not link and the loader gives none.
     const Library::ResPtr<CEffect> unbound = Effects().Load<Library::CEffectLoader>("effect.unbound", Settings("colour.psh", {}), true);
@@ -83,7 +83,7 @@ TEST_F(EffectLink, EveryUniformThatNeedsAValueMustHaveOne)
         << testing::PrintToString(lines);
 }
 
-TEST_F(EffectLink, ABindingForNoUniformIsOnlyLogged)
+TEST_F(GLEffectLink, ABindingForNoUniformIsOnlyLogged)
 {
     const Library::ResPtr<CEffect> effect = Effects().Load<Library::CEffectLoader>(
         "effect.extra", Settings("colour.psh", {Static("u_vColor", "RendererTest::CTintedObject::ms_vTint"),
@@ -95,7 +95,7 @@ TEST_F(EffectLink, ABindingForNoUniformIsOnlyLogged)
                                  "the member is not valid"}));
 }
 
-TEST_F(EffectLink, TheLaterBindingWinsTheStateKeepsTheFirst)
+TEST_F(GLEffectLink, TheLaterBindingWinsTheStateKeepsTheFirst)
 {
     const CUniformValue member(Root::CString("u_vColor"), Root::CString("RendererTest::CTintedObject::tint"),
                                /*isStatic=*/false);
@@ -116,7 +116,7 @@ TEST_F(EffectLink, TheLaterBindingWinsTheStateKeepsTheFirst)
     EXPECT_EQ(lost.Get(), nullptr);
 }
 
-TEST_F(EffectLink, ADeletedShaderIsRebuiltOnTheNextUse)
+TEST_F(GLEffectLink, ADeletedShaderIsRebuiltOnTheNextUse)
 {
     const Library::ResPtr<CEffect> effect = Effects().Load<Library::CEffectLoader>(
         "effect.rebuilt", Settings("colour.psh", {Static("u_vColor", "RendererTest::CTintedObject::ms_vTint")}), true);
@@ -135,7 +135,7 @@ TEST_F(EffectLink, ADeletedShaderIsRebuiltOnTheNextUse)
     EXPECT_EQ(effect->GetShader(), nullptr);
 }
 
-TEST_F(EffectLink, SkinEffectsLinkToSkinValues)
+TEST_F(GLEffectLink, SkinEffectsLinkToSkinValues)
 {
     WriteBundleFile("res/skin/skin_config.xml", R"(<skin><set name="default" file="default.xml"/></skin>)");
     WriteBundleFile("res/skin/default.xml", R"(<skin>

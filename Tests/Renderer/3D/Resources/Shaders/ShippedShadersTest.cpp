@@ -39,11 +39,11 @@ const ShippedCase kShipped[] = {
      {"u_tAmbient", "u_tDiffuse", "u_tSpecular", "u_vAmbient", "u_vDiffuse", "u_vSpecular", "u_fShininess"}},
 };
 
-class ShippedShaders : public MorvaTest::SceneRendererTest
+class GLShippedShaders : public MorvaTest::SceneRendererTest
 {
 };
 
-TEST_F(ShippedShaders, CompileAndLinkAtThisLevel)
+TEST_F(GLShippedShaders, CompileAndLinkAtThisLevel)
 {
     CLogCapture log;
     for (const ShippedCase& c : kShipped)

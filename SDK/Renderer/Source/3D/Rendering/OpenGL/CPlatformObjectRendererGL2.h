@@ -50,7 +50,7 @@ private:
     void FillAttributes(Library::CShader& shader, uint32_t program, std::vector<char>& name) const;
     void FillUniforms(Library::CShader& shader, uint32_t program, std::vector<char>& name) const;
     // UniformBindingGL2.cpp.
-    bool BindState(Library::CEffect& effect, Library::CEffect::UniformState& state, Root::CBaseObject* object,
+    bool BindState(const Library::CShader& shader, Library::CEffect::UniformState& state, Root::CBaseObject* object,
                    bool syncTextures, std::vector<Library::CShader::TTexture>& textures);
     void AdoptTextures(bool programChanged, Root::CBaseObject* object);
 };

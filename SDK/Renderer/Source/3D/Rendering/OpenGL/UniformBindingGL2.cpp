@@ -5,6 +5,7 @@
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Rendering/OpenGL/ArrayState.h"
+#include "Renderer/Source/Resources/CResourceManagers.h"
 
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Debug/CDebug.h"
@@ -166,10 +167,11 @@ bool CPlatformObjectRendererGL2::BindShader(CEffect* effect)
     return BindUniforms(*effect, nullptr);
 }
 
-bool CPlatformObjectRendererGL2::BindState(CEffect& effect, CEffect::UniformState& state, Root::CBaseObject* object,
-                                           bool syncTextures, std::vector<CShader::TTexture>& textures)
+bool CPlatformObjectRendererGL2::BindState(const CShader& shader, CEffect::UniformState& state,
+                                           Root::CBaseObject* object, bool syncTextures,
+                                           std::vector<CShader::TTexture>& textures)
 {
-    const CShader::TUniform& uniform = effect.GetShader()->m_arrUniforms[state.m_input.m_nIndex];
+    const CShader::TUniform& uniform = shader.m_arrUniforms[state.m_input.m_nIndex];
     const bool builtIn = state.m_input.m_pValue == nullptr;
     if (state.m_bBound || (builtIn && (object != nullptr || uniform.m_eHandled == CShader::HuNone)))
         return true;
@@ -254,7 +256,7 @@ bool CPlatformObjectRendererGL2::BindUniforms(CEffect& effect, Root::CBaseObject
     std::vector<CShader::TTexture>& textures = object != nullptr ? CShader::ms_arrTextures : CShader::ms_newTextures;
     textures.clear();
     for (CEffect::UniformState& state : effect.m_vecUniformStates)
-        if (!BindState(effect, state, object, syncTextures, textures))
+        if (!BindState(*shader, state, object, syncTextures, textures))
             return false;
     AdoptTextures(programChanged, object);
     effect.m_dwBoundFrame = CLowGL::m_dwCurrentFrame;
