@@ -246,6 +246,24 @@ TEST_F(GLObjectRenderer, GenericSequenceForFixedAndFlexibleData)
     EXPECT_EQ(recorder.m_vecCalls, (std::vector<std::string>{"transformation", "streams:next", "draw"}));
 }
 
+TEST_F(GLObjectRenderer, DirectDrawsOfRawArrays)
+{
+    CRecordingPlatform recorder;
+    const Library::Point3 points[3] = {Library::Point3(0, 0, 0), Library::Point3(1, 0, 0), Library::Point3(0, 1, 0)};
+    Renderer().SetState(Renderer::RsPointSmooth, false);
+    recorder.Render(C3DTypes::PtPoints, points, 3, nullptr, 0);  // with the effect bound at the moment
+    EXPECT_EQ(recorder.m_vecCalls, (std::vector<std::string>{"transformation", "streams:fixed", "draw"}));
+    EXPECT_TRUE(State<bool>(Renderer::RsPointSmooth));
+    EXPECT_FLOAT_EQ(State<float>(Renderer::RsPointSize), 1.0f);
+
+    // The indexed draw binds its effect first, and draws nothing when it cannot.
+    const uint16_t indices[3] = {0, 1, 2};
+    Library::ResPtr<Library::CEffect> none;
+    recorder.m_vecCalls.clear();
+    recorder.Render(C3DTypes::PtTriangles, points, indices, 3, none);
+    EXPECT_TRUE(recorder.m_vecCalls.empty());
+}
+
 TEST_F(GLObjectRenderer, ObjectsThatCannotBeDrawnAreSkipped)
 {
     Renderer::CCamera camera;

@@ -168,6 +168,32 @@ TEST_F(GLUniformBinding, FlexibleStreamsFeedOnlyTheShadersAttributes)
     EXPECT_EQ(enabled, GL_FALSE);  // the shader reads no texture coordinates
 }
 
+// The viewport and the texture sizes of a draw as the built-in vectors read them.
+TEST_F(GLUniformBinding, ViewportAndTextureSizes)
+{
+    Renderer().SetViewport(Library::CRect(10, 20, 110, 220));
+    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec4(CShader::HuViewport), Library::Point4(10, 20, 100, 200));
+
+    const Library::ResPtr<Library::CTexture> first(Texture("first.png", 8));
+    const Library::ResPtr<Library::CTexture> second(Texture("second.png", 32));
+    CShader::TUniform firstSampler;
+    firstSampler.m_strName = Root::CString("u_tFirst");
+    CShader::TUniform secondSampler;
+    secondSampler.m_strName = Root::CString("u_tSecond");
+    CShader::ms_newTextures = {{first.Get(), &firstSampler}, {second.Get(), &secondSampler}};
+    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTexture1, Root::CString("hu_vDimsTexture1")),
+              Library::Point2(32, 8));
+    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTextureOf, Root::CString("hu_vDimsTexture_u_tFirst")),
+              Library::Point2(8, 8));
+    // A family name of no sampler of the draw, and a draw of fewer textures, keep the value last served.
+    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTextureOf, Root::CString("hu_vDimsTexture_u_tNone")),
+              Library::Point2(8, 8));
+    CShader::ms_newTextures.resize(1);
+    EXPECT_EQ(*CShader::GetHandledUniformDtFloatVec2(CShader::HuDimsTexture1, Root::CString("hu_vDimsTexture1")),
+              Library::Point2(8, 8));
+    CShader::ms_newTextures.clear();
+}
+
 TEST(GLDataTypes, TypesByTheirGLNames)
 {
     EXPECT_EQ(Renderer::TGLDataType::GetType(GL_UNSIGNED_INT), C3DTypes::DtUInt);

@@ -60,4 +60,20 @@ TEST_F(GLShippedShaders, CompileAndLinkAtThisLevel)
     }
     EXPECT_EQ(log.Lines(), std::vector<std::string>());
 }
+
+TEST_F(GLShippedShaders, AMissingFileGivesNoShaderEachTime)
+{
+    Library::CFileShaderManager& shaders = Root::CDeletableBaseObjectSingleton<Library::CFileShaderManager>::ref();
+    const CShaderFiles missing("absent.vsh", "common.psh", "", "", "");
+    MORVA_GL_COUNTER(glCreateShader) attempts;
+    for (int request = 0; request < 2; ++request)
+    {
+        const Library::ResPtr<Library::CResource> shader =
+            shaders.Add(new Library::CFileShaderLoader(missing), true, true);
+        ASSERT_NE(shader.GetHolder(), nullptr);
+        EXPECT_EQ(shader.GetHolder()->GetResource(), nullptr);
+    }
+    EXPECT_EQ(shaders.GetHoldersNum(), 1);
+    EXPECT_EQ(attempts.Calls(), 2);  // each request compiles again
+}
 }  // namespace
