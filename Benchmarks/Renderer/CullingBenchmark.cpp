@@ -58,35 +58,22 @@ const TScene& Scene()
     return s_scene;
 }
 
-void BM_CullBySphere(benchmark::State& state)
-{
-    const TScene& scene = Scene();
-    int visible = 0;
-    for (auto _ : state)
-    {
-        visible = 0;
-        for (const auto& object : scene.objects)
-            visible += object->IsVisible(scene.camera, false, nullptr, nullptr, nullptr, nullptr) ? 1 : 0;
-        benchmark::DoNotOptimize(visible);
-    }
-    state.counters["visible"] = visible;
-}
-BENCHMARK(BM_CullBySphere);
-
+// Arg 0: the sphere test alone; arg 1: the sphere then the box.
 void BM_CullBySphereThenBox(benchmark::State& state)
 {
     const TScene& scene = Scene();
+    const bool box = state.range(0) != 0;
     int visible = 0;
     for (auto _ : state)
     {
         visible = 0;
         for (const auto& object : scene.objects)
-            visible += object->IsVisible(scene.camera, true, nullptr, nullptr, nullptr, nullptr) ? 1 : 0;
+            visible += object->IsVisible(scene.camera, box, nullptr, nullptr, nullptr, nullptr) ? 1 : 0;
         benchmark::DoNotOptimize(visible);
     }
     state.counters["visible"] = visible;
 }
-BENCHMARK(BM_CullBySphereThenBox);
+BENCHMARK(BM_CullBySphereThenBox)->Arg(0)->Arg(1);
 
 // The baseline: each box's eight corners through the model and the view-projection into clip space, culled when
 // all of them lie beyond one of the six clip planes.

@@ -121,6 +121,13 @@ public:
 
     // Makes the singleton of the platform's renderer class; true when one exists afterwards.
     static bool Instantiate();
+    // The singleton, made on first use.
+    static CRenderer& Current()
+    {
+        if (ms_pRenderer == nullptr)
+            Instantiate();
+        return *ms_pRenderer;
+    }
     static void Destroy();
     static Root::CString GetName();
     static EPixelFormat ChooseColorPixelFormat(EPixelFormat requested, EPixelFormat window, const FormatSet& set);

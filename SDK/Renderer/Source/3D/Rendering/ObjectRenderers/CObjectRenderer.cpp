@@ -44,12 +44,6 @@ constexpr TDepthState kDepthStates[] = {
 };
 // clang-format on
 
-CRenderer& Renderer()
-{
-    if (CRenderer::ms_pRenderer == nullptr)
-        CRenderer::Instantiate();
-    return *CRenderer::ms_pRenderer;
-}
 
 bool IsPostprocessObject(const CGeometryObject& object)
 {
@@ -96,7 +90,7 @@ void CGeometryObjectRenderer::Render(const CCamera* camera, Library::ResPtr<Libr
 
 void CGeometryObjectRenderer::SetDepthBuffer()
 {
-    CRenderer& renderer = Renderer();
+    CRenderer& renderer = CRenderer::Current();
     const int32_t group = CGeometryObject::m_eForcedDepthGroup != -1 ? CGeometryObject::m_eForcedDepthGroup
                                                                       : m_pObject->GetDepthGroup();
     renderer.SetState(RsDepthRange, m_pObject->m_vDepthRange);
@@ -111,7 +105,7 @@ void CGeometryObjectRenderer::SetDepthBuffer()
 
 void CGeometryObjectRenderer::SetStencilBuffer()
 {
-    CRenderer& renderer = Renderer();
+    CRenderer& renderer = CRenderer::Current();
     if (m_pObject->m_bStencil)
     {
         const ERenderState order[] = {RsStencilWriteMask, RsStencilFunction, RsStencilFunctionMask,
@@ -127,7 +121,7 @@ void CGeometryObjectRenderer::SetTransformationMatrix(const CCamera* camera)
 {
     // The products live until the next call.
     static Library::Matrix4 s_product;
-    CRenderer& renderer = Renderer();
+    CRenderer& renderer = CRenderer::Current();
     const Library::Matrix4& model = m_pObject->m_matModel;
     switch (m_pObject->GetTransformationType())
     {
@@ -160,7 +154,7 @@ void CGeometryObjectRenderer::SetTransformationMatrix(const CCamera* camera)
 
 CGeometryObjectRenderer* CGeometryObjectRendererFactory::Create(CGeometryObject* object)
 {
-    switch (Renderer().GetRendererIdentifier())
+    switch (CRenderer::Current().GetRendererIdentifier())
     {
     case 1:
         return new CGeometryObjectRendererGL(object);

@@ -17,13 +17,6 @@ namespace
 {
 using Library::C3DTypes;
 
-CRenderer& Renderer()
-{
-    if (CRenderer::ms_pRenderer == nullptr)
-        CRenderer::Instantiate();
-    return *CRenderer::ms_pRenderer;
-}
-
 bool IsLineKind(C3DTypes::EPrimitiveType primitive)
 {
     return primitive == C3DTypes::PtLineStrip || primitive == C3DTypes::PtLineLoop || primitive == C3DTypes::PtLines;
@@ -56,7 +49,7 @@ struct TDirectDraw
 CPlatformObjectRenderer* CPlatformObjectRendererFactory::Create()
 {
     const char* name = nullptr;
-    switch (Renderer().GetRendererIdentifier())
+    switch (CRenderer::Current().GetRendererIdentifier())
     {
     case 1:
         name = "Renderer::CPlatformObjectRendererGL";
@@ -96,7 +89,7 @@ bool CPlatformObjectRenderer::BindEffect(Library::ResPtr<Library::CEffect>& effe
     Library::CEffect* loaded = effect.Get();
     if (loaded == nullptr)
         return false;
-    CRenderer& renderer = Renderer();
+    CRenderer& renderer = CRenderer::Current();
     const bool blend = (loaded->m_dwFlags & Library::CEffect::EfAoBlend) != 0 &&
                        (!CRenderer::ms_bDisableAlphaBlend || CRenderer::ms_bForceRegularRendering);
     renderer.SetState(RsBlend, blend);
@@ -116,7 +109,7 @@ void CPlatformObjectRenderer::RenderGeometryData(CVertexBufferBaseRenderData* da
         const C3DTypes::EPrimitiveType primitive = settings->m_ePrimitiveType;
         if (primitive == C3DTypes::PtPoints || IsLineKind(primitive))
         {
-            CRenderer& renderer = Renderer();
+            CRenderer& renderer = CRenderer::Current();
             const bool lines = IsLineKind(primitive);
             renderer.SetState(lines ? RsLineSmooth : RsPointSmooth, true);
             renderer.SetState(lines ? RsLineWidth : RsPointSize, settings->m_fLineWidth);

@@ -19,12 +19,6 @@ using Library::C3DTypes;
 using Library::CEffect;
 using Library::CShader;
 
-CRenderer& Renderer()
-{
-    if (CRenderer::ms_pRenderer == nullptr)
-        CRenderer::Instantiate();
-    return *CRenderer::ms_pRenderer;
-}
 
 // One value of the type sent to the uniform's location.
 void Send(GLint location, const float& value) { CLowGL::glUniform1f(location, value); }
@@ -229,7 +223,7 @@ bool CPlatformObjectRendererGL2::BindState(const CShader& shader, CEffect::Unifo
 
 void CPlatformObjectRendererGL2::AdoptTextures(bool programChanged, Root::CBaseObject* object)
 {
-    CRenderer& renderer = Renderer();
+    CRenderer& renderer = CRenderer::Current();
     if (object == nullptr && (programChanged || CShader::ms_newTextures != CShader::ms_arrTextures))
     {
         for (size_t unit = CShader::ms_newTextures.size(); unit < CShader::ms_arrTextures.size(); ++unit)
@@ -251,7 +245,7 @@ bool CPlatformObjectRendererGL2::BindUniforms(CEffect& effect, Root::CBaseObject
     CShader* shader = effect.GetShader();
     if (shader == nullptr)
         return false;
-    const bool programChanged = Renderer().BindShader(shader->m_pProgram);
+    const bool programChanged = CRenderer::Current().BindShader(shader->m_pProgram);
     const bool syncTextures = (effect.m_dwFlags & CEffect::EfForceSyncLoading) != 0 || object != nullptr;
     std::vector<CShader::TTexture>& textures = object != nullptr ? CShader::ms_arrTextures : CShader::ms_newTextures;
     textures.clear();

@@ -49,9 +49,8 @@ bool CEffect::PostDeserialize()
     }
     else
     {
-        Root::CStringTokenizer entries(m_strUniforms, false, Root::CString(";"));
-        while (entries.HasMoreTokens())
-            if (!ParseEntry(entries.NextToken()))
+        for (const Root::CString& entry : Root::CStringTokenizer::Split(m_strUniforms, Root::CString(";")))
+            if (!ParseEntry(entry))
                 return false;
     }
     SetShaderEffect(ResPtr<CShader>(m_resShader));

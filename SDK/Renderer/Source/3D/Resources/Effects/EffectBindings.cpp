@@ -12,15 +12,6 @@ namespace Library
 {
 namespace
 {
-std::vector<Root::CString> Parts(const Root::CString& entry)
-{
-    std::vector<Root::CString> parts;
-    Root::CStringTokenizer tokens(entry, false, Root::CString("-"));
-    while (tokens.HasMoreTokens())
-        parts.push_back(tokens.NextToken());
-    return parts;
-}
-
 Root::CString Trimmed(Root::CString text)
 {
     text.Trim();
@@ -43,7 +34,7 @@ ResPtr<CResource> GeneratedTexture(const Root::CString& className)
 
 bool CEffect::ParseEntry(const Root::CString& entry)
 {
-    const std::vector<Root::CString> parts = Parts(entry);
+    const std::vector<Root::CString> parts = Root::CStringTokenizer::Split(entry, Root::CString("-"));
     for (size_t next = 0; next < parts.size();)
     {
         const Root::CString name = Trimmed(parts[next]);

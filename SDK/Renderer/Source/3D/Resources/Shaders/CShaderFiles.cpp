@@ -20,11 +20,7 @@ Renderer::CRenderer* CurrentRenderer()
 // The items between ";", untrimmed: adjacent separators give an empty item, a final one a last empty item.
 std::vector<Root::CString> Items(const Root::CString& text)
 {
-    std::vector<Root::CString> items;
-    Root::CStringTokenizer tokens(text, false, Root::CString(";"));
-    while (tokens.HasMoreTokens())
-        items.push_back(tokens.NextToken());
-    return items;
+    return Root::CStringTokenizer::Split(text, Root::CString(";"));
 }
 }  // namespace
 
