@@ -1,9 +1,12 @@
 #include "Renderer/Source/3D/Objects/CGeometryGroup.h"
 
 #include "PAL/System/CLowTime.h"
+#include "PAL/System/CVirtualClock.h"
 #include "Root/Source/Debug/CDebug.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace
 {
@@ -100,29 +103,30 @@ TEST(GroupPerfControl, ItemsAreJudgedByTheCountBeforeThem)
 
 TEST(GroupPerfControl, TimeLimitFromTheUpdatesStart)
 {
-    // Start stamps far from the limit's edge, so that no clock step decides.
-    const int64_t now = CLowTime::TimeGetTickAppPrecise();
-    CGroupPerfControl fresh;
-    fresh.SetLimits(60000, 0, -1, true);
-    fresh.m_arrTimers[CGroupPerfControl::TmUpdate].m_nStart = now;
-    EXPECT_FALSE(fresh.Elapsed(1));
-    EXPECT_GT(fresh.GetTimeLeft(), 50000);
-
-    CGroupPerfControl late;
-    late.SetLimits(5, 0, -1, true);
-    late.m_arrTimers[CGroupPerfControl::TmUpdate].m_nStart = now - int64_t{60} * 1000000000;
-    EXPECT_TRUE(late.Elapsed(1));
-    EXPECT_LT(late.GetTimeLeft(), -50000);
-
+    PAL::CVirtualClock clock(std::chrono::system_clock::time_point{}, std::chrono::seconds(10));
+    PAL::CInstalledClock installed(clock);
+    const int64_t start = CLowTime::TimeGetTickAppPrecise();
+    CGroupPerfControl limited;
+    limited.SetLimits(5, 0, -1, true);
+    limited.m_arrTimers[CGroupPerfControl::TmUpdate].m_nStart = start;
     CGroupPerfControl unlimited;
     unlimited.SetLimits(-1, 0, -1, true);
-    unlimited.m_arrTimers[CGroupPerfControl::TmUpdate].m_nStart = now - int64_t{60} * 1000000000;
-    EXPECT_FALSE(unlimited.Elapsed(1));
-    EXPECT_LT(unlimited.GetTimeLeft(), 0);  // negative without a limit
+    unlimited.m_arrTimers[CGroupPerfControl::TmUpdate].m_nStart = start;
 
-    late.m_arrTimers[CGroupPerfControl::TmUpdate].m_nElapsed = 0;
-    late.EndUpdate();
-    EXPECT_GE(late.m_arrTimers[CGroupPerfControl::TmUpdate].m_nElapsed, int64_t{60} * 1000000000);
-    EXPECT_EQ(late.m_arrTimers[CGroupPerfControl::TmRender].m_strName, Root::CString("[no name stats]"));
+    clock.Advance(std::chrono::microseconds(4900));
+    EXPECT_FALSE(limited.Elapsed(1));
+    EXPECT_EQ(limited.GetTimeLeft(), 1);  // 4.9 ms whole: 4
+    clock.Advance(std::chrono::microseconds(100));
+    EXPECT_TRUE(limited.Elapsed(1));  // at the limit
+    EXPECT_EQ(limited.GetTimeLeft(), 0);
+    clock.Advance(std::chrono::milliseconds(7));
+    EXPECT_EQ(limited.GetTimeLeft(), -7);
+    EXPECT_FALSE(unlimited.Elapsed(1));
+    EXPECT_EQ(unlimited.GetTimeLeft(), -13);  // negative without a limit
+
+    limited.m_arrTimers[CGroupPerfControl::TmUpdate].m_nElapsed = 1000;
+    limited.EndUpdate();
+    EXPECT_EQ(limited.m_arrTimers[CGroupPerfControl::TmUpdate].m_nElapsed, 1000 + int64_t{12000000});
+    EXPECT_EQ(limited.m_arrTimers[CGroupPerfControl::TmRender].m_strName, Root::CString("[no name stats]"));
 }
 }  // namespace

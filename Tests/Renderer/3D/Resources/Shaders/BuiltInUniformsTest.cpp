@@ -4,7 +4,7 @@
 #include "Renderer/Source/3D/Resources/Shaders/CShader.h"
 
 #include "PAL/Graphics/GL/CLowGL.h"
-#include "PAL/System/CLowTime.h"
+#include "PAL/System/CVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -130,12 +130,11 @@ TEST_F(BuiltInUniforms, ViewProjectionAndTheSineOnceAFrame)
     EXPECT_FLOAT_EQ(CShader::GetHandledUniformDtFloatMat4(CShader::HuPVMatrix)->m_m[12], -10.0f);
 
     ++CLowGL::m_dwCurrentFrame;
-    const uint32_t before = CLowTime::TimeGetTickApp();
+    PAL::CVirtualClock clock(std::chrono::system_clock::time_point{}, std::chrono::milliseconds(10250));
+    PAL::CInstalledClock installed(clock);
     const float sine = *CShader::GetHandledUniformDtFloat(CShader::HuSin11);
-    const uint32_t after = CLowTime::TimeGetTickApp();
-    const auto at = [](uint32_t tick) { return std::sin(static_cast<float>(tick) * 0.001f * 3.141592f); };
-    EXPECT_GE(sine, std::min(at(before), at(after)) - 1e-5f);
-    EXPECT_LE(sine, std::max(at(before), at(after)) + 1e-5f);
+    EXPECT_NEAR(sine, std::sqrt(0.5f), 1e-4f);  // the sine of the tick in seconds times pi
+    clock.Advance(std::chrono::milliseconds(250));
     const float* again = CShader::GetHandledUniformDtFloat(CShader::HuSin11);
     EXPECT_EQ(*again, sine);
 }
