@@ -57,6 +57,7 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level)
 
 UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
                             const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets,
+                            const std::vector<uint32_t>& prohibitedOffsets,
                             const std::vector<uint32_t>& logisticOffsets)
 {
     // The records' sizes do not depend on the offsets they hold: elements first, at offsets known from their
@@ -88,6 +89,8 @@ UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std:
             record.downLevelOffset = downOffsets[junction];
             if (upOffsets[junction] != 0)
                 record.upLevelOffset = upOffsets[junction];
+            if (prohibitedOffsets[junction] != 0)
+                record.prohibitedOffset = prohibitedOffsets[junction];
             for (const RoadAtJunction& entry : network.junctions[junction].roads)
             {
                 if (RoadOnGraphLevel(network.roads[entry.road], level))
