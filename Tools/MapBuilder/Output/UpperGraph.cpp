@@ -18,8 +18,6 @@ namespace
 // No record at offset 0, which means none; and room behind the last record for the readers' fixed-size reads.
 constexpr size_t kLeadingFiller = 16;
 constexpr size_t kTrailingFiller = 64;
-// km/h by speed category, as the map reader's speed levels give them.
-constexpr std::array<uint8_t, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
 
 MapWriter::LxElementRecord ElementOf(const Road& road, uint32_t roadOffset, uint32_t from, uint32_t to)
 {
