@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
+#include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -15,7 +16,7 @@ namespace RouteCompute
 {
 namespace
 {
-// The block size of the context's two memory pools.
+// The block size of the context's two memory pools, which serve the reads that keep out of the shared cache.
 constexpr double kContextBlockBytes = 8e6;
 
 MapReader::ISDKMapReader& Facade()
@@ -34,6 +35,7 @@ MapReaderServiceProvider::MapReaderServiceProvider()
     : m_pContext(std::make_unique<MapReader::GraphReaderContext>(Facade().CreateGraphReaderContext()))
 {
     m_pContext->PimplSetupCaller(units::data::byte_t(kContextBlockBytes));
+    m_pContext->Pimpl()->SetUseCache(true);
 }
 
 MapReaderServiceProvider::~MapReaderServiceProvider() = default;

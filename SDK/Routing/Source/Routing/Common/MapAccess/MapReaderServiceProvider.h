@@ -22,9 +22,10 @@ namespace RouteCompute
 // The synchronous map access of one route computation: each query calls the map reader facade and blocks the
 // calling thread until the reader answers. A failed read, and one that has not answered within kMapReadDeadline,
 // becomes MapReadError (a std::logic_error) with a text that names the read and ends "maps are not available?"; a
-// read that answers nothing returns null. The provider owns the graph-reading context (single-threaded memory
-// pools) of its adjacency reads, so one provider serves one thread at a time, never one the map reader itself
-// needs.
+// read that answers nothing returns null. The provider owns the graph-reading context of its adjacency reads, so
+// one provider serves one thread at a time, never one the map reader itself needs. Its junction reads go through
+// the map reader's shared junction cache: a search finds the junctions that earlier searches, its own walks and the
+// map reader's other users read, instead of decoding them again.
 //
 //   RouteCompute::MapReaderServiceProvider provider;
 //   const auto junction = provider.GetAdjacentElements(start);   // waits
