@@ -6,6 +6,7 @@
 #include "Library/Source/Geo/Geometry.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace RouteCompute
 {
@@ -32,8 +33,8 @@ size_t QueueOfSlot(uint32_t slot)
 
 PriorityFront::PriorityFront(const Routing::CRoutingSettings& settings, bool singleQueue,
                              const Library::LONGPOSITION& start, const Library::LONGPOSITION& target)
-    : m_mapBestCost(kBuckets),
-      m_mapPredecessors(kBuckets),
+    : m_mapBestCost(kBuckets, NodeKeyHash(), std::equal_to<NodeKey>(), &m_nodes),
+      m_mapPredecessors(kBuckets, NodeKeyHash(), std::equal_to<NodeKey>(), &m_nodes),
       m_startReference(start),
       m_targetReference(target),
       m_detector(target),

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <queue>
 #include <unordered_map>
 #include <utility>
@@ -78,8 +79,11 @@ private:
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);
 
-    std::unordered_map<NodeKey, double, NodeKeyHash> m_mapBestCost;
-    std::unordered_map<NodeKey, PriorityFrontEntry*, NodeKeyHash> m_mapPredecessors;
+    // The maps' nodes and buckets, handed out in order and released with the front: a search adds thousands of
+    // nodes and removes none.
+    std::pmr::monotonic_buffer_resource m_nodes;
+    std::pmr::unordered_map<NodeKey, double, NodeKeyHash> m_mapBestCost;
+    std::pmr::unordered_map<NodeKey, PriorityFrontEntry*, NodeKeyHash> m_mapPredecessors;
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     std::array<double, kRoadClasses> m_arrLengthByClass{};
     std::array<Queue, kRoadClasses> m_queues;

@@ -52,7 +52,7 @@ PriorityFrontEntry* PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         }
     }
     return &entries.Emplace(priority, cost, element, predecessor, nodeFlags, lowerGraphLevel, eta,
-                                 distanceFromAvoidedArea, rc4Record, flags, front, meeting);
+                            distanceFromAvoidedArea, rc4Record, flags, front, meeting);
 }
 
 PriorityFrontEntry* PriorityFrontFactory::CreateEndpointPriorityFrontEntry(PriorityFrontEntries& entries,
@@ -66,7 +66,7 @@ PriorityFrontEntry* PriorityFrontFactory::CreateEndpointPriorityFrontEntry(Prior
     element.SetIso(iso);
     element.SetToPosition(position);
     return &entries.Emplace(0.0, 0.0, element, nullptr, uint16_t(0), uint8_t(0), 0u, 0.0,
-                                 PriorityFrontEntry::RC4EntryRecord{0, 0.0}, PriorityFrontEntry::Options{}, nullptr,
-                                 nullptr);
+                            PriorityFrontEntry::RC4EntryRecord{0, 0.0}, PriorityFrontEntry::Options{}, nullptr,
+                            nullptr);
 }
 }  // namespace RouteCompute

@@ -43,8 +43,8 @@ public:
 
     // An entry at a junction alone: its element carries the to-point offset, the graph level, the map and the
     // to-position; every number 0, no predecessor and no front.
-    static PriorityFrontEntry* CreateEndpointPriorityFrontEntry(PriorityFrontEntries& entries,
-                                                                int pointOffset, uint8_t unused, uint8_t graphLevel,
+    static PriorityFrontEntry* CreateEndpointPriorityFrontEntry(PriorityFrontEntries& entries, int pointOffset,
+                                                                uint8_t unused, uint8_t graphLevel,
                                                                 const Library::CIso& iso,
                                                                 const Library::LONGPOSITION_XYZ& position);
 };
