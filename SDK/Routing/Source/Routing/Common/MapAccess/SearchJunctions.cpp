@@ -63,15 +63,16 @@ std::shared_ptr<CAdjacentBuffer> SearchJunctions::Get(const MapReader::CAdjacent
 
 std::shared_ptr<CAdjacentBuffer> SearchJunctions::GetInMap(const MapReader::CAdjacentBufferStart& request)
 {
+    // Most junctions do not continue in another map: the joined read serves, and the shared cache most likely has it.
+    std::shared_ptr<CAdjacentBuffer> joined = Get(request);
+    if (!joined || !joined->IsConnectedToOtherMap())
+        return joined;
     const uint64_t generation = Refresh();
-    const TKey key = KeyOf(request, false);
-    if (std::shared_ptr<CAdjacentBuffer> junction = Find(key); junction && !junction->IsConnectedToOtherMap())
-        return junction;
     const TKey border = KeyOf(request, true);
     if (std::shared_ptr<CAdjacentBuffer> junction = Find(border))
         return junction;
     std::shared_ptr<CAdjacentBuffer> junction = m_pProvider->GetAdjacentElementsForMap(request);
-    Keep(junction && junction->IsConnectedToOtherMap() ? border : key, junction, generation);
+    Keep(border, junction, generation);
     return junction;
 }
 }  // namespace RouteCompute
