@@ -39,10 +39,11 @@ AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, con
         avoided.factor = 10.0;
         avoided.kinds |= AvoidedCountry;
     }
+    // Most searches avoid nothing: the switches are asked before the element's attributes are decoded.
     for (const KindRule& rule : kKindRules)
     {
-        const bool isKind = (element.m_attributes.GetAttribute(rule.attribute) != 0) == rule.kindWhenSet;
-        if (isKind && (avoids.*rule.globalSwitch || avoids.IsCountryAvoid(iso, rule.countryFlag)))
+        const bool kindAvoided = avoids.*rule.globalSwitch || avoids.IsCountryAvoid(iso, rule.countryFlag);
+        if (kindAvoided && (element.m_attributes.GetAttribute(rule.attribute) != 0) == rule.kindWhenSet)
         {
             avoided.factor *= rule.factor;
             avoided.kinds |= rule.kind;
