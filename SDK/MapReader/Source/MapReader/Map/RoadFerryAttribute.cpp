@@ -68,7 +68,7 @@ void CRoadFerryAttribute::SetAttributeValue(int attribute, int value)
     {
         return;
     }
-    const uint8_t position = m_mask.GetPosition(attribute);
+    const uint8_t position = m_pMask->GetPosition(attribute);
     if (position == CAttributeMask::kAbsent || position >= 64)
     {
         return;
@@ -91,7 +91,7 @@ void CRoadFerryAttribute::SetAttributeValue(int attribute, int value)
     default:
         break;
     }
-    const uint32_t valueMask = m_mask.GetValueMask(attribute);
+    const uint32_t valueMask = m_pMask->GetValueMask(attribute);
     uint32_t& word = position < 32 ? m_nWord0 : m_nWord1;
     const int shift = position < 32 ? position : position - 32;
     word = (word & ~(valueMask << shift)) | ((static_cast<uint32_t>(encoded) & valueMask) << shift);

@@ -51,8 +51,9 @@ enum ERoadAttribute : int
     TollRoad = 69,
 };
 
-// The two attribute words of one road, ferry or railway element with a copy of its map's attribute mask. An unset
-// set (word 0 all ones) and an attribute the mask lacks read as the attribute's default.
+// The two attribute words of one road, ferry or railway element with its map's attribute mask (the process's shared
+// copy of the layout). An unset set (word 0 all ones) and an attribute the mask lacks read as the attribute's
+// default.
 //
 //   MapReader::CRoadFerryAttribute attributes;
 //   attributes.SetMask(&mapMask);
@@ -78,7 +79,8 @@ public:
         m_nWord0 = word0;
         m_nWord1 = word1;
     }
-    void SetMask(const CAttributeMask* mask) { m_mask = *mask; }
+    // Keeps the process's shared copy of the layout, not the pointer given.
+    void SetMask(const CAttributeMask* mask) { m_pMask = CAttributeMask::Shared(*mask); }
 
     uint32_t GetAttributeCore() const { return m_nWord0; }
     uint32_t GetAttributeCore2() const { return m_nWord1; }
@@ -134,11 +136,11 @@ private:
     {
         if (!IsValid() || attribute < 0 || attribute >= CAttributeMask::kAttributeCount)
             return false;
-        const uint8_t position = m_mask.GetPosition(attribute);
+        const uint8_t position = m_pMask->GetPosition(attribute);
         if (position == CAttributeMask::kAbsent || position >= 64)
             return false;
         const uint32_t word = position < 32 ? m_nWord0 >> position : m_nWord1 >> (position - 32);
-        value = word & m_mask.GetValueMask(attribute);
+        value = word & m_pMask->GetValueMask(attribute);
         return true;
     }
     // 1 when the field is there and not 0.
@@ -152,6 +154,6 @@ private:
 
     uint32_t m_nWord0 = kUnset;
     uint32_t m_nWord1 = kUnset;
-    CAttributeMask m_mask;
+    const CAttributeMask* m_pMask = CAttributeMask::Empty();
 };
 }  // namespace MapReader
