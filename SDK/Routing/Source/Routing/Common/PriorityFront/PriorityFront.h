@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
+#include "Routing/Source/Routing/Common/PriorityFront/NodeTable.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/PriorityFront/RouteComputeRectangledStorage.h"
 #include "Routing/Source/Routing/Common/PriorityFront/TargetReachabilityDetector.h"
@@ -10,9 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,26 +63,26 @@ public:
     std::shared_ptr<RouteExtendedInfoContainerImpl> GetExtendedInfo();
 
 private:
-    // Add keeps null entries out of the heaps.
+    // An entry's priority never changes: the heaps keep it beside the entry, so that ordering them reads no entry.
+    struct Queued
+    {
+        double priority;
+        PriorityFrontEntry* entry;  // Add keeps null entries out of the heaps
+    };
     struct PriorityComparator
     {
-        bool operator()(const PriorityFrontEntry* a, const PriorityFrontEntry* b) const
-        {
-            return a->GetNodePriority() > b->GetNodePriority();
-        }
+        bool operator()(const Queued& a, const Queued& b) const { return a.priority > b.priority; }
     };
-    using Queue = std::priority_queue<PriorityFrontEntry*, std::vector<PriorityFrontEntry*>, PriorityComparator>;
+    using Queue = std::priority_queue<Queued, std::vector<Queued>, PriorityComparator>;
 
     size_t DeviseIndex(const PriorityFrontEntry& entry, double distanceFromStart);
     PriorityFrontEntry* TakeFrom(Queue& queue, uint32_t& count);
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);
 
-    // The maps' nodes and buckets, handed out in order and released with the front: a search adds thousands of
-    // nodes and removes none.
-    std::pmr::monotonic_buffer_resource m_nodes;
-    std::pmr::unordered_map<NodeKey, double, NodeKeyHash> m_mapBestCost;
-    std::pmr::unordered_map<NodeKey, PriorityFrontEntry*, NodeKeyHash> m_mapPredecessors;
+    // The best cost by the node an arrival reaches (its element's end and last road), the predecessor by the node
+    // it leaves (its element's start and last road).
+    NodeTable m_nodes;
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     std::array<double, kRoadClasses> m_arrLengthByClass{};
     std::array<Queue, kRoadClasses> m_queues;
