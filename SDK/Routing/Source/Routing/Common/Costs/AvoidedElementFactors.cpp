@@ -33,13 +33,15 @@ constexpr KindRule kKindRules[] = {
 AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, const CGraphElement& element)
 {
     AvoidedElementFactor avoided;
+    if (!avoids.AvoidsAnyKind())
+        return avoided;
     const Library::CIso& iso = element.GetIso();
     if (avoids.IsCountryAvoid(iso, Routing::CAvoids::country))
     {
         avoided.factor = 10.0;
         avoided.kinds |= AvoidedCountry;
     }
-    // Most searches avoid nothing: the switches are asked before the element's attributes are decoded.
+    // The switches are asked before the element's attributes are decoded.
     for (const KindRule& rule : kKindRules)
     {
         const bool kindAvoided = avoids.*rule.globalSwitch || avoids.IsCountryAvoid(iso, rule.countryFlag);
