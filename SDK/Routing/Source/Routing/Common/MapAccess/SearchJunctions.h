@@ -1,11 +1,11 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 class CAdjacentBuffer;
 
@@ -61,6 +61,6 @@ private:
 
     MapReaderServiceProvider* m_pProvider;
     uint64_t m_nMapsGeneration;
-    std::unordered_map<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions;
+    Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions{1024};
 };
 }  // namespace RouteCompute

@@ -179,7 +179,7 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
         return false;
     }
     const CGraphElement& element = candidate->GetCurrentElement();
-    NodeTable::Node& arrival = m_nodes.At({element.GetToPosition(), element.GetEndRoad()});
+    Node& arrival = m_nodes[{element.GetToPosition(), element.GetEndRoad()}];
     if (arrival.hasCost && arrival.bestCost <= candidate->GetNodeCost())
     {
         UpdateExtendedInfo(*candidate, predecessor, false);
@@ -187,7 +187,7 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
     }
     arrival.hasCost = true;
     arrival.bestCost = candidate->GetNodeCost();
-    m_nodes.At({element.GetFromPosition(), element.GetEndRoad()}).predecessor = predecessor;
+    m_nodes[{element.GetFromPosition(), element.GetEndRoad()}].predecessor = predecessor;
     UpdateExtendedInfo(*candidate, predecessor, true);
     return true;
 }
@@ -195,7 +195,7 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
 PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
                                                         uint32_t endRoad) const
 {
-    const NodeTable::Node* node = m_nodes.Find({position, endRoad});
+    const Node* node = m_nodes.Find({position, endRoad});
     return node != nullptr ? node->predecessor : nullptr;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
-#include "Routing/Source/Routing/Common/PriorityFront/NodeTable.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/PriorityFront/RouteComputeRectangledStorage.h"
 #include "Routing/Source/Routing/Common/PriorityFront/TargetReachabilityDetector.h"
 
 #include "Library/Source/Geo/LongPositionXYZ.h"
+#include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <array>
 #include <cstdint>
@@ -80,9 +80,15 @@ private:
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);
 
-    // The best cost by the node an arrival reaches (its element's end and last road), the predecessor by the node
-    // it leaves (its element's start and last road).
-    NodeTable m_nodes;
+    // What the front keeps of a node: the best cost of an arrival that reaches it (keyed by its element's end and
+    // last road) and the predecessor of the best arrival that leaves it (by its element's start and last road).
+    struct Node
+    {
+        double bestCost = 0.0;  // when hasCost
+        PriorityFrontEntry* predecessor = nullptr;
+        bool hasCost = false;
+    };
+    Root::CFlatHashMap<NodeKey, Node, NodeKeyHash> m_nodes{4096};
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     std::array<double, kRoadClasses> m_arrLengthByClass{};
     std::array<Queue, kRoadClasses> m_queues;
