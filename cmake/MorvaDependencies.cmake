@@ -68,6 +68,7 @@ endif()
 if(MORVA_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
   find_package(Boost 1.74 REQUIRED)  # Boost Graph, a baseline of the routing benchmarks
+  pkg_check_modules(MARISA REQUIRED IMPORTED_TARGET marisa)  # libmarisa, a baseline of the search benchmarks
   # Routino's library, a peer of the routing benchmarks' route query.
   find_path(ROUTINO_INCLUDE_DIR routino.h REQUIRED)
   find_library(ROUTINO_LIBRARY routino REQUIRED)
