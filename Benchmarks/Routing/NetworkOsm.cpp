@@ -29,29 +29,6 @@ const char* Highway(uint8_t roadClass)
     return kHighways[roadClass < 4 ? roadClass : 4];
 }
 
-std::string Escaped(const std::string& text)
-{
-    std::string escaped;
-    for (const char c : text)
-    {
-        switch (c)
-        {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 class OsmNodes
 {
 public:
@@ -80,9 +57,10 @@ private:
     int64_t m_nextShape = kFirstShapeNode;
 };
 
-void WriteTag(std::ostream& out, const char* key, const std::string& value)
+// Keys and values are the writer's own words: nothing to escape.
+void WriteTag(std::ostream& out, const char* key, const char* value)
 {
-    out << "    <tag k=\"" << key << "\" v=\"" << Escaped(value) << "\"/>\n";
+    out << "    <tag k=\"" << key << "\" v=\"" << value << "\"/>\n";
 }
 
 void WriteWay(std::ostream& out, int64_t id, const MapBuilder::Road& road, const std::vector<int64_t>& nodes)
@@ -106,8 +84,6 @@ void WriteWay(std::ostream& out, int64_t id, const MapBuilder::Road& road, const
         WriteTag(out, "oneway", "-1");
     else
         WriteTag(out, "oneway", "no");
-    if (!road.names.empty())
-        WriteTag(out, "name", road.names.front().text);
     out << "  </way>\n";
 }
 }  // namespace
