@@ -13,6 +13,7 @@ enum ERoadAttribute : int
     RoadClass = 0,          // 0 (most important) to 4; 5 and up as stored
     SpeedCategory = 1,      // 0 to 7
     DirectionTraffic = 2,   // 0 both directions, 1 positive only, 2 negative only, 3 closed
+    WalkersAtEndsOnly = 3,  // walkers may take the road only where a route starts or ends (private, foot=no)
     Toll = 4,
     Unpaved = 5,            // on a controlled-access road: a parallel road
     Ramp = 6,
