@@ -96,11 +96,12 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, 
 // target's own road.
 bool WalkerMayEnter(const CGraphElement& road, const CGraphElement& incoming, const LogicBundle& bundle)
 {
-    if (Attribute(road, MapReader::WalkersAtEndsOnly) == 0 || road.m_nRoadOffset == bundle.m_toInfo.m_nOldId)
+    constexpr MapReader::ERoadAttribute kAtEndsOnly = MapReader::SpecialRestriction;
+    if (Attribute(road, kAtEndsOnly) == 0 || road.m_nRoadOffset == bundle.m_toInfo.m_nOldId)
         return true;
-    const bool startsInRun = bundle.m_fromInfo.m_attributes.GetAttribute(MapReader::WalkersAtEndsOnly) != 0;
-    return startsInRun && (Attribute(incoming, MapReader::WalkersAtEndsOnly) != 0 ||
-                           incoming.m_nRoadOffset == bundle.m_fromInfo.m_nOldId);
+    const bool startsInRun = bundle.m_fromInfo.m_attributes.GetAttribute(kAtEndsOnly) != 0;
+    return startsInRun &&
+           (Attribute(incoming, kAtEndsOnly) != 0 || incoming.m_nRoadOffset == bundle.m_fromInfo.m_nOldId);
 }
 }  // namespace
 
