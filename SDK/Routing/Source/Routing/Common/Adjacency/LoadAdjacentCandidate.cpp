@@ -1,6 +1,7 @@
 // The loader's decision on one road of the expanded junction: whether it may be taken, and the cost context the
 // cost chain reads for it.
 #include "Routing/Source/Routing/Common/Adjacency/Internal/Expansion.h"
+#include "Routing/Source/Routing/Common/MapAccess/ClosedRoadDirection.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
 #include "Routing/Source/Routing/Common/SearchContexts/TravelTime.h"
@@ -164,7 +165,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         const bool directed =
             Attribute(incoming, MapReader::PosDirection) != 0 || Attribute(incoming, MapReader::NegDirection) != 0;
         const bool startRoad = incoming.GetLength() == 0.0 && road.m_nRoadOffset == m_bundle.m_fromInfo.m_nOldId;
-        if (!meetingRoad && directed && !startRoad)
+        if ((!meetingRoad && directed && !startRoad) || !KeepsClosedRoadDirection(*m_pMaps, road))
             return false;
     }
 
