@@ -1,5 +1,7 @@
 #include "Support/RoutingGraph/OsmCarRules.h"
 
+#include "Support/RoutingGraph/RoutePasses.h"
+
 #include "Library/Source/Geo/Geometry.h"
 
 #include <osmium/handler.hpp>
@@ -12,7 +14,6 @@
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -67,21 +68,6 @@ std::optional<EAccess> CarAccess(const osmium::TagList& tags)
             return EAccess::Open;
     }
     return std::nullopt;
-}
-
-// Metres from p to the segment from a to b, on a plane tangent at p, and the fraction of the way from a to b where
-// it comes closest.
-std::pair<double, double> ClosestOnSegment(const Library::LONGPOSITION& p, const Library::LONGPOSITION& a,
-                                           const Library::LONGPOSITION& b)
-{
-    constexpr double kMetresPerUnit = 111195.0 / 100000.0;
-    const double east = std::cos(p.lY / 100000.0 * M_PI / 180.0) * kMetresPerUnit;
-    const double ax = (a.lX - p.lX) * east, ay = (a.lY - p.lY) * kMetresPerUnit;
-    const double bx = (b.lX - p.lX) * east, by = (b.lY - p.lY) * kMetresPerUnit;
-    const double dx = bx - ax, dy = by - ay;
-    const double squared = dx * dx + dy * dy;
-    const double t = squared > 0 ? std::clamp(-(ax * dx + ay * dy) / squared, 0.0, 1.0) : 0.0;
-    return {std::hypot(ax + t * dx, ay + t * dy), t};
 }
 
 int32_t MapUnits(int32_t coordinate)
@@ -352,21 +338,9 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
                                                std::to_string(data.ways[*out.way].id)});
     }
 
-    // Where the route first passes within a metre of its end: more than 30 m still to drive from there is a pass.
-    // Coming near the end on another road (a one-way loop round it) is none.
-    std::vector<double> along(points.size(), 0.0);  // metres driven to each point
-    for (size_t i = 1; i < points.size(); ++i)
-        along[i] = along[i - 1] + Library::Geometry::HaversineDistance(points[i - 1], points[i]);
-    for (size_t i = 0; i + 1 < points.size(); ++i)
-    {
-        const auto [metres, at] = ClosestOnSegment(points.back(), points[i], points[i + 1]);
-        if (metres >= 1.0)
-            continue;
-        const double remaining = along.back() - (along[i] + at * (along[i + 1] - along[i]));
-        if (remaining > 30.0)
-            breaches.push_back({i, "passes its end and comes back over " + std::to_string(int(remaining)) + " m"});
-        break;
-    }
+    if (const auto passed = PassOfTheEnd(points))
+        breaches.push_back({passed->first, "passes its end and comes back over " +
+                                               std::to_string(static_cast<int>(passed->second)) + " m"});
     return breaches;
 }
 
