@@ -8,11 +8,14 @@
 #include "PAL/Sound/SoundSink.h"
 #include "Support/Audio/WavBuilder.h"
 #include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Support/Threads/CGate.h"
-#include "Support/Threads/WaitUntil.h"
 
+#include <algorithm>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -81,6 +84,8 @@ private:
     uint32_t m_nMs;
 };
 
+// Sounds play on the null sink for their length of a virtual clock, which the tests move only once the engine is
+// idle: whether a sound still plays when the next is decoded does not depend on the machine's speed.
 class CSoundManagerTest : public MorvaTest::FileLayerFixture
 {
 protected:
@@ -114,11 +119,32 @@ protected:
         m_reports.Watch(*input);
         return input;
     }
-    bool InputsReported(size_t count)
+    ::testing::AssertionResult InputsReported(size_t count)
     {
-        return WaitUntil([&] { return m_reports.Inputs().size() >= count; });
+        return RunUntil([&] { return m_reports.Inputs().size() >= count; });
+    }
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
+    {
+        return m_time.RunUntil(done, std::chrono::minutes(2));
+    }
+    // Inputs report through the dispatcher, runs on the playback thread: either may come first, so a check of both
+    // waits for both.
+    ::testing::AssertionResult Reported(size_t inputs, size_t runs)
+    {
+        return RunUntil([&] { return m_reports.Inputs().size() >= inputs && m_reports.Runs().size() >= runs; });
+    }
+    ::testing::AssertionResult RunReported(int status)
+    {
+        return RunUntil(
+            [&]
+            {
+                const std::vector<int> runs = m_reports.Runs();
+                return std::find(runs.begin(), runs.end(), status) != runs.end();
+            });
     }
 
+    // From a tick above 0, which the manager's last play time would read as never.
+    MorvaTest::CVirtualTime m_time{MorvaTest::kVirtualWall, std::chrono::seconds(1)};
     std::shared_ptr<PAL::Sound::CNullSoundSink> m_sink = std::make_shared<PAL::Sound::CNullSoundSink>();
     Reports m_reports;
     std::unique_ptr<CSoundManager> m_manager;
@@ -129,7 +155,7 @@ TEST_F(CSoundManagerTest, InputsPlayInOrderAsOneRun)
     EXPECT_EQ(m_manager->LastPlayTime(), 0u);
     m_manager->Play(Sound("a.wav", 300));
     m_manager->Play(Sound("b.wav", 10));
-    ASSERT_TRUE(InputsReported(2));
+    ASSERT_TRUE(Reported(2, 2));
     EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{0, 0}));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1}));
     const auto played = m_sink->Played();
@@ -148,7 +174,7 @@ TEST_F(CSoundManagerTest, AnInputWithoutOutputIsReportedAndTheOthersPlay)
     std::vector<int> inputs = m_reports.Inputs();
     std::sort(inputs.begin(), inputs.end());  // the failure may be reported before the first sound ends
     EXPECT_EQ(inputs, (std::vector<int>{0, 0, 3}));
-    EXPECT_NE(std::find(m_reports.Runs().begin(), m_reports.Runs().end(), 2), m_reports.Runs().end());
+    EXPECT_TRUE(RunReported(2));
     EXPECT_EQ(m_sink->Played().size(), 2u);
 }
 
@@ -161,7 +187,7 @@ TEST_F(CSoundManagerTest, ClearingWhileDecodingDropsTheOutputAndLetsTheSoundPlay
     ASSERT_TRUE(gated->m_started.Wait());
     m_manager->ClearQueue();
     gated->m_release.Open();
-    ASSERT_TRUE(InputsReported(2));
+    ASSERT_TRUE(Reported(2, 3));
     EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{3, 0}));
     const auto played = m_sink->Played();
     ASSERT_EQ(played.size(), 1u);
@@ -177,10 +203,12 @@ TEST_F(CSoundManagerTest, StopAndClearEndsTheSoundAndPlaysNothingQueued)
     m_sink->WaitForStarted(1);
     m_manager->StopOutputAndClearQueue();
     // The stopped sound counts as played; the next one, dropped while decoding or queued, is never heard.
-    ASSERT_TRUE(WaitUntil([&] {
-        const std::vector<int> inputs = m_reports.Inputs();
-        return std::find(inputs.begin(), inputs.end(), 0) != inputs.end();
-    }));
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const std::vector<int> inputs = m_reports.Inputs();
+            return std::find(inputs.begin(), inputs.end(), 0) != inputs.end();
+        }));
     const auto played = m_sink->Played();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].stopped);
@@ -195,7 +223,7 @@ TEST_F(CSoundManagerTest, SkipGoesOnWithTheNextSound)
     ASSERT_TRUE(InputsReported(2));
     EXPECT_EQ(m_sink->Played().size(), 2u);
     // One run, or two when the next sound was still decoding as the first one ended.
-    ASSERT_TRUE(WaitUntil([&] { return !m_reports.Runs().empty() && m_reports.Runs().back() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return !m_reports.Runs().empty() && m_reports.Runs().back() == 1; }));
     const std::vector<int> runs = m_reports.Runs();
     EXPECT_TRUE(runs == (std::vector<int>{0, 1}) || runs == (std::vector<int>{0, 1, 0, 1})) << runs.size();
 }
@@ -205,7 +233,7 @@ TEST_F(CSoundManagerTest, RedirectedTextIsNeverSpokenAndCountsAsPlayed)
     std::vector<std::string> texts;
     m_manager->RedirectTTSOutput([&texts](const Root::CString& text) { texts.emplace_back(text.GetBuffer()); });
     m_manager->Play(Watched(std::make_shared<Audio::AudioInputText>("Turn left \\pau=200 now")));
-    ASSERT_TRUE(InputsReported(1));
+    ASSERT_TRUE(Reported(1, 1));
     EXPECT_EQ(texts, std::vector<std::string>{"Turn left now"});
     EXPECT_EQ(m_reports.Inputs(), std::vector<int>{0});
     EXPECT_EQ(m_reports.Runs(), std::vector<int>{1});  // no start for a redirect, but the end of the queue
@@ -220,10 +248,10 @@ TEST_F(CSoundManagerTest, ARunEndsWhileTheNextInputIsStillDecoding)
     m_manager->Play(gated);
     ASSERT_TRUE(gated->m_started.Wait());
     ASSERT_TRUE(InputsReported(1));
-    ASSERT_TRUE(WaitUntil([&] { return m_reports.Runs().size() >= 2; }));
+    ASSERT_TRUE(RunUntil([&] { return m_reports.Runs().size() >= 2; }));
     gated->m_release.Open();
     ASSERT_TRUE(InputsReported(2));
-    ASSERT_TRUE(WaitUntil([&] { return m_reports.Runs().size() >= 4; }));
+    ASSERT_TRUE(RunUntil([&] { return m_reports.Runs().size() >= 4; }));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1, 0, 1}));
 }
 
@@ -246,7 +274,7 @@ TEST_F(CSoundManagerTest, AnOutputThatFailsToPlayIsReportedAndTheNextStartsANewR
     m_manager->Play(Watched(std::make_shared<RefusedInput>()));
     ASSERT_TRUE(InputsReported(1));
     m_manager->Play(Sound("a.wav", 10));
-    ASSERT_TRUE(InputsReported(2));
+    ASSERT_TRUE(Reported(2, 4));
     EXPECT_EQ(m_reports.Inputs(), (std::vector<int>{4, 0}));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 2, 0, 1}));
 }

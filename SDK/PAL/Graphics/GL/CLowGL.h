@@ -2,6 +2,7 @@
 
 #include "PAL/Graphics/GL/GLFunctionList.h"
 #include "PAL/Graphics/GL/HostView.h"
+#include "PAL/Graphics/LowFonts/CLowFont.h"
 #include "PAL/GraphicsGrx/HPixmap.h"
 
 #include <cstdint>
@@ -167,6 +168,12 @@ public:
     static void GlPixmapTexture(unsigned char** pixels, const PAL::Graphics::HPIXMAP__* pixmap, int& textureWidth,
                                 int& textureHeight, int& x, int& y, int& width, int& height);
 
+    // A text for a texture, in two calls. Without a buffer in info: measures the text within the limits (0: none)
+    // and records the buffer geometry for it (CLowFont::SizeBuffer); false when it cannot be measured. The caller
+    // then puts a buffer of info.m_nDataSize bytes into info and calls again, which draws the text into it.
+    static bool GlPrepareText(CLowFont::CFontTextureInfo& info, PAL::Graphics::HFONT__* font, const std::string& text,
+                              const CLowFont::CStyle& style, int maxWidth, int maxHeight);
+
     // "AssertGL: GL_INVALID_ENUM (0x500)" through SysDbg for a pending error.
     static void AssertGL();
 
@@ -194,4 +201,6 @@ public:
     static void glTexEnvi(GLenum, GLenum, GLint) {}
     static void glTexEnvfv(GLenum, GLenum, const GLfloat*) {}
     static void glPointSize(GLfloat) {}
+    // OpenGL ES has no polygon mode (nor the wireframe capability that asks for it).
+    static void glPolygonMode(GLenum, GLenum) {}
 };
