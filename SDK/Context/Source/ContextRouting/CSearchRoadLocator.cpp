@@ -1,5 +1,6 @@
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 
+#include "Navigation/Source/Requests/SelectionRequest.h"
 #include "Search/Source/Search/ReverseGeocoder/ISDKReverseGeocoder.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -8,19 +9,6 @@
 
 namespace Context
 {
-namespace
-{
-Routing::RoadAtPosition RoadOf(const Search::IReverseSearchResult::Handle& selection)
-{
-    if (!selection)
-    {
-        return Routing::RoadAtPosition{};
-    }
-    return Routing::RoadAtPosition{selection->GetRoadData(), selection->GetPosition(),
-                                   selection->GetGeometrySnapIndex()};
-}
-}  // namespace
-
 Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Library::LONGPOSITION& position,
                                                                        Routing::ERouteVehicle vehicle)
 {
@@ -28,7 +16,7 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
     {
         return m_reverseGeocoder.GetSelectionAsync(position).Then(
             [](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
-            { return RoadOf(selected.GetValue()); });
+            { return Navigation::RoadAtSelection(selected.GetValue()); });
     }
     // A car bound to a footway or steps could neither leave nor reach it.
     Search::ISDKReverseGeocoder::SelectionsQuery query;
@@ -39,7 +27,7 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
             [](Library::CFuture<std::vector<Search::IReverseSearchResult::Handle>> selected)
             {
                 const std::vector<Search::IReverseSearchResult::Handle> roads = selected.GetValue();
-                return RoadOf(roads.empty() ? nullptr : roads.front());
+                return Navigation::RoadAtSelection(roads.empty() ? nullptr : roads.front());
             });
 }
 }  // namespace Context
