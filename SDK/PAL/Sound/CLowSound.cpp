@@ -50,7 +50,7 @@ public:
                 return;
             m_stop.stopped = true;
         }
-        m_stop.wake.notify_all();
+        m_stop.wake.NotifyAll();
     }
 
 private:
@@ -125,9 +125,7 @@ uint32_t SoundGetMPCapabilities()
     return 0;
 }
 
-void SoundPerformMPOperation(MPControl /*control*/, LowSoundMPData* /*data*/)
-{
-}
+void SoundPerformMPOperation(MPControl /*control*/, LowSoundMPData* /*data*/) {}
 
 void SoundGetMPInfo(MPInfoData info, LowSoundMPData* data)
 {

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <condition_variable>
+#include "PAL/System/CClockCondition.h"
+
 #include <cstdint>
 #include <mutex>
 
 namespace PAL::Sound
 {
-// Where the sinks read the time and wait while a sound is heard: the engine's application tick. The one place to
-// move sound playback onto another clock.
+// Where the sinks read the time and wait while a sound is heard: the engine's application tick, so that a virtual
+// clock (PAL/System/CVirtualClock.h) plays sounds in no time at all. The one place to move sound playback onto
+// another clock.
 class SoundClock
 {
 public:
@@ -18,17 +20,10 @@ public:
     // Waits until the tick reaches deadline or stopped() holds (checked under lock, woken through wake); true when
     // it was stopped.
     template <class Stopped>
-    static bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, uint64_t deadline,
-                          Stopped stopped)
+    static bool WaitUntil(std::unique_lock<std::mutex>& lock, CClockCondition& wake, uint64_t deadline, Stopped stopped)
     {
-        while (!stopped())
-        {
-            const uint64_t now = NowMs();
-            if (now >= deadline)
-                return false;
-            wake.wait_for(lock, std::chrono::milliseconds(deadline - now));
-        }
-        return true;
+        const EngineClock::time_point due{std::chrono::milliseconds(deadline)};
+        return wake.WaitUntil(lock, due, stopped);
     }
 };
 }  // namespace PAL::Sound

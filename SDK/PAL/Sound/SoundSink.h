@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PAL/Sound/LowSoundPCM.h"
+#include "PAL/System/CClockCondition.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -14,7 +15,7 @@ namespace PAL::Sound
 struct StopSignal
 {
     std::mutex mutex;
-    std::condition_variable wake;
+    PAL::CClockCondition wake;
     bool stopped = false;
 };
 

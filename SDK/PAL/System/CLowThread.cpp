@@ -1,5 +1,6 @@
 #include "PAL/System/CLowThread.h"
 
+#include "PAL/System/CClockCondition.h"
 #include "PAL/System/Internal/ThreadStartRefusal.h"
 #include "PAL/System/ThreadPriority.h"
 
@@ -129,8 +130,13 @@ void CLowThread::ThreadDetach(std::shared_ptr<CThreadHandle> thread)
 
 void CLowThread::ThreadSleep(uint32_t milliseconds)
 {
-    if (milliseconds != 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (milliseconds == 0)
+        return;
+    // Nothing wakes it but the engine's clock.
+    std::mutex mutex;
+    PAL::CClockCondition never;
+    std::unique_lock lock(mutex);
+    never.WaitFor(lock, std::chrono::milliseconds(milliseconds), [] { return false; });
 }
 
 uintptr_t CLowThread::ThreadGetCurrentId()

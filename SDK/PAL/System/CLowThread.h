@@ -50,6 +50,7 @@ public:
     static void ThreadJoin(std::shared_ptr<CThreadHandle> thread);
     static void ThreadDetach(std::shared_ptr<CThreadHandle> thread);
 
+    // Milliseconds of the engine's clock (ClockSource.h).
     static void ThreadSleep(uint32_t milliseconds);
     static uintptr_t ThreadGetCurrentId();
     // There is no native handle on this host: always null.

@@ -1,18 +1,16 @@
 #include "PAL/System/CLowTime.h"
 
-#include <atomic>
-#include <chrono>
+#include "PAL/System/ClockSource.h"
+
 #include <ctime>
 
 namespace
 {
-std::atomic<int64_t> g_applicationStartNs{0};
+constexpr int64_t kNanosecondsPerSecond = 1000000000;
 
-int64_t SteadyNowNs()
+time_t UnixNow()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return static_cast<time_t>(PAL::ClockSource().UnixNs() / kNanosecondsPerSecond);
 }
 
 int32_t TimeZoneAt(time_t moment)
@@ -32,12 +30,12 @@ int32_t TimeZoneAt(time_t moment)
 
 void CLowTime::TimeInitialize()
 {
-    g_applicationStartNs = SteadyNowNs();
+    PAL::SetHostTickOrigin(PAL::EHostTickOrigin::Now);
 }
 
 void CLowTime::TimeDeinitialize()
 {
-    g_applicationStartNs = 0;
+    PAL::SetHostTickOrigin(PAL::EHostTickOrigin::Host);
 }
 
 uint32_t CLowTime::TimeGetTickApp()
@@ -47,15 +45,12 @@ uint32_t CLowTime::TimeGetTickApp()
 
 int64_t CLowTime::TimeGetTickAppPrecise()
 {
-    return SteadyNowNs() - g_applicationStartNs;
+    return PAL::ClockSource().TickNs();
 }
 
 uint32_t CLowTime::TimeGetCurrentTime()
 {
-    const auto unixSeconds = std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-    return static_cast<uint32_t>(unixSeconds) - kUnixOffset;
+    return static_cast<uint32_t>(UnixNow()) - kUnixOffset;
 }
 
 bool CLowTime::TimeGetTime(uint32_t engineTime, uint32_t& year, uint8_t& month, uint8_t& day, uint8_t& hour,
@@ -79,8 +74,8 @@ bool CLowTime::TimeGetTime(uint32_t engineTime, uint32_t& year, uint8_t& month, 
     return true;
 }
 
-bool CLowTime::TimeConvertTime(uint32_t& out, uint32_t year, uint8_t month, uint8_t day, uint8_t hour,
-                               uint8_t minute, uint8_t second)
+bool CLowTime::TimeConvertTime(uint32_t& out, uint32_t year, uint8_t month, uint8_t day, uint8_t hour, uint8_t minute,
+                               uint8_t second)
 {
     if (year < 50)
         year += 2000;
@@ -114,7 +109,7 @@ bool CLowTime::TimeConvertTime(uint32_t& out, uint32_t year, uint8_t month, uint
 
 int32_t CLowTime::TimeGetTimeZone()
 {
-    return TimeZoneAt(time(nullptr));
+    return TimeZoneAt(UnixNow());
 }
 
 int32_t CLowTime::TimeGetTimeZone(int32_t engineTime)

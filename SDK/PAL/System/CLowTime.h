@@ -4,7 +4,8 @@
 
 // The engine's clock: a monotonic application tick, and calendar time counted in engine time, an
 // unsigned 32-bit number of seconds since 2001-01-01 00:00:00 UTC (Unix time = engine time + 978307200,
-// both in wrapping 32-bit arithmetic).
+// both in wrapping 32-bit arithmetic). Both read the engine's clock source (ClockSource.h): the host's clocks, or a
+// clock a test or the host installed.
 //
 //   CLowTime::TimeInitialize();
 //   uint32_t year; uint8_t month, day, hour, minute, second;

@@ -79,6 +79,11 @@ void WakeParked(const std::atomic<std::uint32_t>& word)
     WakeNow(word);
 }
 
+void WakeOneParked(const std::atomic<std::uint32_t>& word)
+{
+    Futex(word, FUTEX_WAKE_PRIVATE, 1, nullptr);
+}
+
 CWakeHold::CWakeHold()
 {
     if (!OtherCoresCanRun() && t_pHold == nullptr)

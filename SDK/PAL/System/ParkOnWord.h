@@ -21,6 +21,8 @@ void ParkWhileWordIs(const std::atomic<std::uint32_t>& word, std::uint32_t value
 
 // Wakes every thread parked on word: at once, or when this thread's CWakeHold lets its wakes go.
 void WakeParked(const std::atomic<std::uint32_t>& word);
+// Wakes one thread parked on word, at once.
+void WakeOneParked(const std::atomic<std::uint32_t>& word);
 
 // On a single core a woken thread takes the core from its waker at once, and the waker gets it back only to finish
 // the few steps it had left. A thread that wakes others near such a point (a pool worker at the end of a task)

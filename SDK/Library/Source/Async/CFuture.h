@@ -40,8 +40,7 @@ enum class EFutureStatus
 template <class T> class CFuture;
 template <class T> CFuture<T> MakeExceptionalFuture(std::exception_ptr exception);
 
-template <class T>
-class CFuture
+template <class T> class CFuture
 {
 public:
     using ValueType = T;
@@ -55,6 +54,7 @@ public:
     bool HasException() const { return State().HasException(); }
 
     void Wait() const { State().Wait(); }
+    // The timeout runs on the engine's clock (PAL/System/ClockSource.h).
     EFutureStatus WaitFor(std::chrono::milliseconds timeout) const
     {
         return State().WaitFor(timeout) ? EFutureStatus::Ready : EFutureStatus::Timeout;
@@ -74,13 +74,11 @@ public:
     }
 
     // continuation(CFuture<T>) -> R; gives CFuture<R> (CFuture<CVoid> for void, flattened for a future).
-    template <class F>
-    auto Then(F&& continuation) const
+    template <class F> auto Then(F&& continuation) const
     {
         return ThenImpl(nullptr, std::forward<F>(continuation), nullptr);
     }
-    template <class F>
-    auto Then(const char* name, F&& continuation, IExecutor& executor) const
+    template <class F> auto Then(const char* name, F&& continuation, IExecutor& executor) const
     {
         return ThenImpl(name, std::forward<F>(continuation), &executor);
     }
@@ -88,13 +86,11 @@ public:
     // handler(CFuture<T>) or handler(std::exception_ptr), returning nothing or a replacement T. On success
     // a replacement handler passes the value through (taking it); a handler returning nothing leaves the
     // value for other continuations and its future just resolves.
-    template <class F>
-    auto OnFailure(F&& handler) const
+    template <class F> auto OnFailure(F&& handler) const
     {
         return OnFailureImpl(nullptr, std::forward<F>(handler), nullptr);
     }
-    template <class F>
-    auto OnFailure(const char* name, F&& handler, IExecutor& executor) const
+    template <class F> auto OnFailure(const char* name, F&& handler, IExecutor& executor) const
     {
         return OnFailureImpl(name, std::forward<F>(handler), &executor);
     }
@@ -115,10 +111,8 @@ private:
     }
     Internal::CSharedState<T>& State() const { return *StatePtr(); }
 
-    template <class F>
-    auto ThenImpl(const char* name, F&& continuation, IExecutor* executor) const;
-    template <class F>
-    auto OnFailureImpl(const char* name, F&& handler, IExecutor* executor) const;
+    template <class F> auto ThenImpl(const char* name, F&& continuation, IExecutor* executor) const;
+    template <class F> auto OnFailureImpl(const char* name, F&& handler, IExecutor* executor) const;
 
     // A success passes through an OnFailure: taken by a replacement handler's future, or just resolving a
     // handler's that returns nothing (Internal::PassOnFunction).
@@ -208,8 +202,7 @@ auto CFuture<T>::OnFailureImpl(const char* name, F&& handler, IExecutor* executo
         });
 }
 
-template <class T>
-CFuture<std::decay_t<T>> MakeReadyFuture(T&& value)
+template <class T> CFuture<std::decay_t<T>> MakeReadyFuture(T&& value)
 {
     return Internal::CFutureAccess::Make(Internal::CSharedState<std::decay_t<T>>::MakeResolved(std::forward<T>(value)));
 }
@@ -219,8 +212,7 @@ inline CFuture<CVoid> MakeReadyFuture()
     return MakeReadyFuture(CVoid{});
 }
 
-template <class T>
-CFuture<T> MakeExceptionalFuture(std::exception_ptr exception)
+template <class T> CFuture<T> MakeExceptionalFuture(std::exception_ptr exception)
 {
     auto state = Internal::CSharedState<T>::Make();
     state->SetException(std::move(exception));

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Dispatcher/Internal/CSyncCall.h"
+#include "PAL/System/ClockWait.h"
 #include "PAL/System/ExitOrder.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
@@ -46,7 +47,10 @@ std::shared_ptr<CThreadHandle> CDispatcher::CreateThread()
         return ms_thread;
     // The previous loop must be over before its queue is reused.
     CLowThread::ThreadJoin(std::move(ms_endingThread));
-    Root::CSingleton<CDispatcher>::ref().m_queue.Reset();
+    CDispatcher& dispatcher = Root::CSingleton<CDispatcher>::ref();
+    dispatcher.m_queue.Reset();
+    // What the stopped queue dropped was never run.
+    dispatcher.m_nUnfinished = 0;
 
     ms_bThreadUp = false;
     ms_thread = CLowThread::ThreadCreate(RunThread, "CDispatcher", CLowThread::Priority::High);
@@ -91,8 +95,15 @@ void CDispatcher::RunLoop()
     {
         if (!m_queue.IsRunning())
             break;
-        CLowThread::ThreadRunAutoreleasedImpl([&work] { RunReportingFailure(work); });
+        RunPopped(std::move(work));
     }
+}
+
+void CDispatcher::RunPopped(Internal::CDispatchedWork&& work)
+{
+    const PAL::CCountedWork counted(m_nUnfinished, PAL::CCountedWork::ECounted::Already);
+    Internal::CDispatchedWork running = std::move(work);
+    CLowThread::ThreadRunAutoreleasedImpl([&running] { RunReportingFailure(running); });
 }
 
 void CDispatcher::WaitForTermination()
@@ -119,6 +130,7 @@ void CDispatcher::Enqueue(Internal::CDispatchedWork&& work)
 {
     if (ms_bRunning.load())
     {
+        m_nUnfinished.fetch_add(1);
         try
         {
             m_queue.Push(std::move(work));
@@ -127,6 +139,7 @@ void CDispatcher::Enqueue(Internal::CDispatchedWork&& work)
         }
         catch (const std::runtime_error&)
         {
+            m_nUnfinished.fetch_sub(1);
             // Terminate stopped the queue after the check: a post from another thread meets the stop like any
             // later one, since nothing on that thread could handle the refusal.
         }
@@ -177,12 +190,12 @@ void CDispatcher::Post(const char* name, unsigned long, unsigned long, std::func
 
 void CDispatcher::PopAndExecute()
 {
-    CLowThread::ThreadRunAutoreleasedImpl(
-        [this]
-        {
-            if (Internal::CDispatchedWork work = m_queue.Pop())
-                work.Run();
-        });
+    if (Internal::CDispatchedWork work = m_queue.Pop())
+    {
+        const PAL::CCountedWork counted(m_nUnfinished, PAL::CCountedWork::ECounted::Already);
+        Internal::CDispatchedWork running = std::move(work);
+        CLowThread::ThreadRunAutoreleasedImpl([&running] { running.Run(); });
+    }
 }
 
 void CDispatcher::Terminate()

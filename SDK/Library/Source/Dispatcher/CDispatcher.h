@@ -93,7 +93,9 @@ public:
 
     // Handlers waiting in the queue, not counting the one running.
     size_t QueueSize() const { return m_queue.Size(); }
-    // Handlers accepted since construction.
+    // Handlers queued or running, while the dispatcher runs; 0 once it stopped (Library::CIdleBarrier).
+    size_t UnfinishedHandlers() const { return ms_bRunning.load() ? m_nUnfinished.load() : 0; }
+    // Handlers accepted since construction: equal at two reads, none was accepted between.
     size_t JobCounter() const { return m_nJobCounter.load(std::memory_order_relaxed); }
 
     // Event recording does nothing in this engine.
@@ -111,8 +113,14 @@ private:
     // What RunAsync does with a handler, for any entry.
     void Enqueue(Internal::CDispatchedWork&& work);
 
+    // Runs the work popped from the queue, counted in the unfinished handlers until it is gone.
+    void RunPopped(Internal::CDispatchedWork&& work);
+
     Root::CSynchronizedQueue<Internal::CDispatchedWork> m_queue;
-    std::atomic<size_t> m_nJobCounter{0};  // a statistic that orders nothing: counted relaxed
+    // Counted before a handler enters the queue and until it has run and is gone, so that no handler is ever
+    // uncounted between the queue and its run.
+    std::atomic<size_t> m_nUnfinished{0};
+    std::atomic<size_t> m_nJobCounter{0};  // counted relaxed: a statistic, and what the idle barrier compares
     std::atomic<bool> m_bEventsEnabled{false};
 
     // The thread state below is guarded by ms_mutex, which also serves the start handshake.

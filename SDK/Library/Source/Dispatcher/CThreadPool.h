@@ -84,6 +84,8 @@ public:
     bool IsEmpty() const override { return GetPendingTasks() == 0; }
     size_t Size() const override { return m_nWorkers; }
     size_t GetPendingTasks() const override;
+    size_t GetRunningTasks() const override { return m_nRunning.load(); }
+    uint64_t GetPostCount() const override { return m_nPosts.load(std::memory_order_relaxed); }
     const IThreadPoolStats* GetStats() const override { return &m_stats; }
 
 protected:
@@ -102,6 +104,9 @@ private:
     std::vector<std::shared_ptr<CThreadHandle>> m_workers;
     std::atomic<bool> m_bInvalidated{false};
     std::atomic<bool> m_bDestroyed{true};
+    // Counted as LFThreadPool counts them.
+    std::atomic<size_t> m_nRunning{0};
+    std::atomic<uint64_t> m_nPosts{0};
     std::mutex m_mutex;
     const size_t m_nWorkers;
     const Root::CString m_strName;

@@ -2,6 +2,7 @@
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
 #include "Library/Source/Dispatcher/Internal/TimerTick.h"
+#include "PAL/System/ClockWait.h"
 #include "Root/Source/Base/CSingleton.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ void CTimer::StartThreadLocked()
     if (m_bThreadCreated)
         return;
     m_queue.Reset();
-    m_thread = CLowThread::ThreadCreate([this] { Run(); }, "CTimer", CLowThread::Priority::Normal);
+    m_thread = PAL::StartClockThread([this] { Run(); }, "CTimer", CLowThread::Priority::Normal);
     m_bThreadCreated = m_thread != nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// One-shot and repeating timers in milliseconds whose callbacks run on the dispatcher thread. One "CTimer"
-// thread, started by the first Schedule, sleeps until the earliest event is due and hands it to the
+// One-shot and repeating timers in milliseconds of the engine's clock whose callbacks run on the dispatcher thread.
+// One "CTimer" thread, started by the first Schedule, sleeps until the earliest event is due and hands it to the
 // dispatcher; a repeating event is re-armed only after its callback ran, keeping the rhythm of its due
 // times, and one that fell behind fires once at once rather than once per missed period.
 //

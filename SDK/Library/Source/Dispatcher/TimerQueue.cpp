@@ -1,9 +1,6 @@
 #include "Library/Source/Dispatcher/TimerQueue.h"
 
 #include "Library/Source/Dispatcher/CTimerEvent.h"
-#include "Library/Source/Dispatcher/Internal/TimerTick.h"
-#include "PAL/System/CLowTime.h"
-
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -14,10 +11,10 @@ void TimerQueue::Push(const std::shared_ptr<CTimerEvent>& event)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_heap.push_back({event->GetDue(), event});
+        m_heap.push_back({event->GetDue(), m_nPushes++, event});
         std::push_heap(m_heap.begin(), m_heap.end(), CTimerComparison{});
     }
-    m_cvWakeup.notify_one();
+    m_wakeup.NotifyOne();
 }
 
 std::shared_ptr<CTimerEvent> TimerQueue::Pop()
@@ -28,12 +25,12 @@ std::shared_ptr<CTimerEvent> TimerQueue::Pop()
         const CTimerEntry* top = GetFirstValid(lock);
         if (top == nullptr)
             return nullptr;
-        // Measured in nanoseconds, so that the thread wakes at the due millisecond rather than up to one early.
-        const int64_t waitNs = top->m_nDue * Internal::kNanosecondsPerMillisecond - CLowTime::TimeGetTickAppPrecise();
-        if (waitNs <= 0)
+        // The due millisecond on the engine's clock, so that the thread wakes at it rather than up to one early.
+        const PAL::EngineClock::time_point due(std::chrono::milliseconds(top->m_nDue));
+        if (PAL::EngineClock::now() >= due)
             return TakeTop();
         // A push of an earlier event or the stop ends the wait early; then look again.
-        m_cvWakeup.wait_for(lock, std::chrono::nanoseconds(waitNs));
+        m_wakeup.WaitUntil(lock, due);
     }
 }
 
@@ -45,7 +42,7 @@ void TimerQueue::WakeupAndStop()
         m_bRunning = false;
         dropped.swap(m_heap);
     }
-    m_cvWakeup.notify_all();
+    m_wakeup.NotifyAll();
 }
 
 void TimerQueue::Reset()
@@ -60,7 +57,7 @@ const CTimerEntry* TimerQueue::GetFirstValid(std::unique_lock<std::mutex>& lock)
 {
     for (;;)
     {
-        m_cvWakeup.wait(lock, [this] { return !m_heap.empty() || !m_bRunning; });
+        m_wakeup.Wait(lock, [this] { return !m_heap.empty() || !m_bRunning; });
         if (!m_bRunning)
             return nullptr;
         if (!m_heap.front().m_pEvent->IsCancelled())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <condition_variable>
+#include "PAL/System/CClockCondition.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -15,17 +16,22 @@ class CTimerEvent;
 struct CTimerEntry
 {
     int64_t m_nDue = 0;
+    // The order of the pushes, which orders the events due at one millisecond: first armed, first fired.
+    uint64_t m_nSequence = 0;
     std::shared_ptr<CTimerEvent> m_pEvent;
 };
 
 // Heap order: the entry due first is on top.
 struct CTimerComparison
 {
-    bool operator()(const CTimerEntry& a, const CTimerEntry& b) const { return a.m_nDue > b.m_nDue; }
+    bool operator()(const CTimerEntry& a, const CTimerEntry& b) const
+    {
+        return a.m_nDue > b.m_nDue || (a.m_nDue == b.m_nDue && a.m_nSequence > b.m_nSequence);
+    }
 };
 
-// The timer thread's queue of armed events by due time. Cancelled events are not searched for: they are
-// discarded when they reach the top.
+// The timer thread's queue of armed events by due time, on the engine's clock. Cancelled events are not searched
+// for: they are discarded when they reach the top.
 class TimerQueue
 {
 public:
@@ -44,8 +50,9 @@ private:
     std::shared_ptr<CTimerEvent> TakeTop();
 
     bool m_bRunning = true;
+    uint64_t m_nPushes = 0;
     std::vector<CTimerEntry> m_heap;
     std::mutex m_mutex;
-    std::condition_variable m_cvWakeup;
+    PAL::CClockCondition m_wakeup;
 };
 }  // namespace Library

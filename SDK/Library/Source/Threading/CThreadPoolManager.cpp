@@ -1,6 +1,7 @@
 #include "Library/Source/Threading/CThreadPoolManager.h"
 
 #include "Library/Source/Threading/ILockableThreadPool.h"
+#include "Library/Source/Threading/IThreadPool.h"
 #include "Library/Source/Threading/IThreadPoolStats.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/ExitOrder.h"
@@ -33,12 +34,21 @@ void CThreadPoolManager::RegisterStats(IThreadPool* pool)
 {
     std::lock_guard lock(m_statsMutex);
     m_mapStats[pool->GetName()] = pool->GetStats();
+    m_setPools.insert(pool);
 }
 
 void CThreadPoolManager::UnregisterStats(const IThreadPool* pool)
 {
     std::lock_guard lock(m_statsMutex);
     m_mapStats.erase(pool->GetName());
+    m_setPools.erase(pool);
+}
+
+void CThreadPoolManager::VisitPools(const std::function<void(const IThreadPool&)>& fn) const
+{
+    std::lock_guard lock(m_statsMutex);
+    for (const IThreadPool* pool : m_setPools)
+        fn(*pool);
 }
 
 void CThreadPoolManager::RegisterLockable(ILockableThreadPool* pool)

@@ -13,6 +13,7 @@
 #include "Root/Source/String/CString.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -50,6 +51,9 @@ public:
     void UnregisterLockable(const ILockableThreadPool* pool);
 
     StatsRegistry GetThreadPoolsStats() const;
+    // fn(pool) for every pool alive, whatever its name, under the registry's lock: fn must neither build nor
+    // destroy a pool.
+    void VisitPools(const std::function<void(const IThreadPool&)>& fn) const;
 
     // Tells every lockable pool to stop before joining any. Not from a worker of a lockable pool (it
     // would join itself), and pools must not be built or destroyed by work running meanwhile.
@@ -60,6 +64,7 @@ public:
 private:
     mutable std::mutex m_statsMutex;
     StatsRegistry m_mapStats;
+    std::unordered_set<const IThreadPool*> m_setPools;
     // Held through the lock walks, so a pool built or destroyed meanwhile waits for them; the statistics
     // have their own mutex, so tasks that read them while pools stop do not block the walk.
     std::mutex m_lockableMutex;

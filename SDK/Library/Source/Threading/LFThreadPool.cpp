@@ -98,6 +98,7 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     const int workers = static_cast<int>(m_vecStates.size());
 
     const bool pinned = threadIndex >= 1 && threadIndex < workers;
+    const uint64_t rotation = m_state.m_nPosts.fetch_add(1, std::memory_order_relaxed);
     std::unique_lock<std::mutex> workerLock;
     ThreadState* target = nullptr;
     if (pinned)
@@ -107,7 +108,6 @@ void LFThreadPool::PostTask(TThreadTask&& task, int threadIndex)
     }
     else
     {
-        const uint64_t rotation = m_state.m_nRotation.fetch_add(1, std::memory_order_relaxed);
         for (int k = 0; k < workers && !workerLock.owns_lock(); ++k)
         {
             target = m_vecStates[(rotation + k) % workers].get();

@@ -80,6 +80,8 @@ public:
     size_t Size() const override;
     // Tasks waiting in both queues of every worker.
     size_t GetPendingTasks() const override;
+    size_t GetRunningTasks() const override { return m_state.m_nRunning.load(); }
+    uint64_t GetPostCount() const override { return m_state.m_nPosts.load(std::memory_order_relaxed); }
     const IThreadPoolStats* GetStats() const override { return &m_stats; }
 
     bool QueueDone() const { return m_state.m_bQueueDone; }
@@ -99,12 +101,15 @@ private:
     // flags that every post reads.
     struct TState
     {
-        alignas(64) std::atomic<uint64_t> m_nRotation{0};  // only spreads the posts: counted relaxed
+        // Every post, which also spreads the unpinned ones over the workers: counted relaxed.
+        alignas(64) std::atomic<uint64_t> m_nPosts{0};
         alignas(64) std::atomic<bool> m_bQueueDone{false};
         std::atomic<bool> m_bThreadsJoined{true};
         std::mutex m_mutex;  // creation and tear-down of the workers
         size_t m_nWorkers;
         Root::CString m_strName;
+        // Tasks taken from a queue and not finished, counted under the queue's lock before the task leaves it.
+        alignas(64) std::atomic<size_t> m_nRunning{0};
         // Workers asleep on their own queue.
         alignas(64) std::atomic<size_t> m_nWaitingWorkers{0};
         // Workers looking for work (spinning, or letting their last task's wakes go) that no post has claimed yet.

@@ -4,6 +4,7 @@
 
 #include "PAL/System/BriefSpin.h"
 #include "PAL/System/CLowThread.h"
+#include "PAL/System/ClockWait.h"
 #include "PAL/System/ParkOnWord.h"
 #include "Root/Source/Log/Log.h"
 
@@ -11,6 +12,7 @@
 #include <latch>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The worker side of LFThreadPool: the worker loop, and code run on the workers' own threads.
 namespace Library
@@ -127,17 +129,20 @@ void LFThreadPool::RunOneStep(int index, PAL::CWakeHold& heldWakes)
         WakeOneWaitingWorker(m_vecStates[index].get());
     }
 
+    // Counted when it left its queue; the task, and what it holds, goes before the count does.
+    const PAL::CCountedWork counted(m_state.m_nRunning, PAL::CCountedWork::ECounted::Already);
+    const TThreadTask running = *std::exchange(task, std::nullopt);
     try
     {
-        task->m_fnWork();
+        running.m_fnWork();
     }
     catch (const std::exception& error)
     {
-        ReportEscapedException(m_state.m_strName, task->m_szName, error.what());
+        ReportEscapedException(m_state.m_strName, running.m_szName, error.what());
     }
     catch (...)
     {
-        ReportEscapedException(m_state.m_strName, task->m_szName, "a non-standard exception");
+        ReportEscapedException(m_state.m_strName, running.m_szName, "a non-standard exception");
     }
 }
 
@@ -178,10 +183,12 @@ std::optional<LFThreadPool::TThreadTask> LFThreadPool::TakeQueuedTask(int index)
         }
         if (j == index && !state.m_pinnedQueue.IsEmpty())
         {
+            m_state.m_nRunning.fetch_add(1);
             return state.PopPinned();
         }
         if (!state.m_sharedQueue.IsEmpty())
         {
+            m_state.m_nRunning.fetch_add(1);
             return state.PopShared();
         }
     }
@@ -224,6 +231,7 @@ std::optional<LFThreadPool::TThreadTask> LFThreadPool::WaitForTask(int index)
     {
         return std::nullopt;
     }
+    m_state.m_nRunning.fetch_add(1);
     if (!own.m_pinnedQueue.IsEmpty())
     {
         return own.PopPinned();

@@ -14,6 +14,8 @@ namespace PalInternal
 class CCurlTransfer
 {
 public:
+    // The host's clock on purpose, for every network time-out: a peer answers in the host's time, whatever the
+    // engine's clock says.
     using Clock = std::chrono::steady_clock;
 
     virtual ~CCurlTransfer();

@@ -16,7 +16,8 @@ namespace PAL::Sound::TTS
 {
 namespace
 {
-// How long a caller waits for one rendering before it gives up on it.
+// How long a caller waits for one rendering before it gives up on it: on the host's clock on purpose, since it bounds
+// espeak-ng's own work, which takes the host's time whatever the engine's clock says.
 constexpr auto kRenderWait = std::chrono::seconds(20);
 
 int CollectSamples(short* samples, int count, espeak_EVENT* events)
@@ -37,10 +38,12 @@ public:
     CSpeechWorker()
     {
         m_thread = CLowThread::ThreadCreate([this] { Run(); }, "TTS synthesis", CLowThread::Priority::Normal);
-        Call([this] {
-            m_nRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-            espeak_SetSynthCallback(&CollectSamples);
-        });
+        Call(
+            [this]
+            {
+                m_nRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+                espeak_SetSynthCallback(&CollectSamples);
+            });
     }
 
     ~CSpeechWorker()
@@ -62,12 +65,14 @@ public:
         auto done = std::make_shared<Completion>();
         {
             std::lock_guard lock(m_mutex);
-            m_tasks.push_back([task = std::move(task), done] {
-                task();
-                std::lock_guard doneLock(done->mutex);
-                done->finished = true;
-                done->wake.notify_all();
-            });
+            m_tasks.push_back(
+                [task = std::move(task), done]
+                {
+                    task();
+                    std::lock_guard doneLock(done->mutex);
+                    done->finished = true;
+                    done->wake.notify_all();
+                });
         }
         m_wake.notify_all();
         std::unique_lock lock(done->mutex);
@@ -80,10 +85,11 @@ public:
         auto samples = std::make_shared<std::vector<int16_t>>();
         auto rendered = std::make_shared<bool>(false);
         const bool finished = Call(
-            [text, samples, rendered] {
-                *rendered = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                         espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr,
-                                         samples.get()) == EE_OK;
+            [text, samples, rendered]
+            {
+                *rendered =
+                    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                 espeakCHARS_AUTO | espeakPHONEMES | espeakENDPAUSE, nullptr, samples.get()) == EE_OK;
             },
             kRenderWait);
         if (!finished || !*rendered || samples->empty())
@@ -181,10 +187,12 @@ bool TtsSetVoice(const TTSVoice& voice)
     const std::shared_ptr<CSpeechWorker> worker = Worker();
     if (!worker)
         return false;
-    worker->Call([voice] {
-        if (IsSystemLanguage(voice.m_strLanguage) || espeak_SetVoiceByName(voice.m_strName.c_str()) != EE_OK)
-            espeak_SetVoiceByName("en");
-    });
+    worker->Call(
+        [voice]
+        {
+            if (IsSystemLanguage(voice.m_strLanguage) || espeak_SetVoiceByName(voice.m_strName.c_str()) != EE_OK)
+                espeak_SetVoiceByName("en");
+        });
     return true;
 }
 
@@ -196,10 +204,12 @@ bool TtsGetVoiceList(std::vector<TTSVoice>& voices)
         voices.push_back({"System", "System", 1});
         return true;
     }
-    worker->Call([&voices] {
-        for (const espeak_VOICE* const* voice = espeak_ListVoices(nullptr); voice && *voice; ++voice)
-            voices.push_back({FirstLanguage(**voice), (*voice)->name ? (*voice)->name : "", 0});
-    });
+    worker->Call(
+        [&voices]
+        {
+            for (const espeak_VOICE* const* voice = espeak_ListVoices(nullptr); voice && *voice; ++voice)
+                voices.push_back({FirstLanguage(**voice), (*voice)->name ? (*voice)->name : "", 0});
+        });
     return !voices.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 
 #include "PAL/System/CLowThread.h"
+#include "PAL/System/ClockWait.h"
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ namespace Library
 {
 namespace
 {
-// With no record the thread still wakes once a year.
-constexpr auto kIdleWait = std::chrono::hours(24 * 365);
-
 bool LaterDeadline(const CTimeWatcher::record& a, const CTimeWatcher::record& b)
 {
     return a.deadline > b.deadline;
@@ -39,7 +37,7 @@ void RunAction(const CTimeWatcher::record& due)
 
 CTimeWatcher::CTimeWatcher(const Root::CString& name)
 {
-    m_thread = CLowThread::ThreadCreate([this] { Run(); }, name.GetBuffer(), CLowThread::Priority::Normal);
+    m_thread = PAL::StartClockThread([this] { Run(); }, name.GetBuffer(), CLowThread::Priority::Normal);
     if (!m_thread)
         MORVA_LOG(Error) << "CTimeWatcher: thread " << name << " did not start; limits expire at once";
 }
@@ -50,7 +48,7 @@ CTimeWatcher::~CTimeWatcher()
         std::lock_guard lock(m_mutex);
         m_bStop = true;
     }
-    m_wake.notify_one();
+    m_wake.NotifyOne();
     CLowThread::ThreadJoin(std::move(m_thread));
 }
 
@@ -63,7 +61,7 @@ void CTimeWatcher::AddRecord(std::chrono::milliseconds duration, std::function<v
         {
             m_records.push_back(std::move(added));
             std::push_heap(m_records.begin(), m_records.end(), LaterDeadline);
-            m_wake.notify_one();
+            m_wake.NotifyOne();
             return;
         }
     }
@@ -86,14 +84,14 @@ void CTimeWatcher::Run()
     {
         if (m_records.empty())
         {
-            m_wake.wait_for(lock, kIdleWait);
+            m_wake.Wait(lock);
             continue;
         }
         // A copy: the records move while the wait lets others add to them.
         const Clock::time_point earliest = m_records.front().deadline;
         if (Clock::now() < earliest)
         {
-            m_wake.wait_until(lock, earliest);
+            m_wake.WaitUntil(lock, earliest);
             continue;
         }
         const record due = PopEarliest();

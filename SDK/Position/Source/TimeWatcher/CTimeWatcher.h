@@ -1,10 +1,10 @@
 #pragma once
 
+#include "PAL/System/CClockCondition.h"
 #include "Root/Source/String/CString.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,8 +14,9 @@ class CThreadHandle;
 
 namespace Library
 {
-// Time limits on asynchronous work: each record is a deadline and an action, and the watcher's own thread runs
-// every action once its deadline has passed, in deadline order. Timeout (FutureTimeout.h) builds on it.
+// Time limits on asynchronous work: each record is a deadline on the engine's clock and an action, and the
+// watcher's own thread runs every action once its deadline has passed, in deadline order. Timeout (FutureTimeout.h)
+// builds on it.
 //
 //   Library::CTimeWatcher watcher("CTimeWatcher-VehicleInterpolator");
 //   watcher.AddRecord(std::chrono::milliseconds(300), [weak] { if (auto step = weak.lock()) step->Expire(); });
@@ -26,7 +27,7 @@ namespace Library
 class CTimeWatcher
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = PAL::EngineClock;
 
     explicit CTimeWatcher(const Root::CString& name);
     ~CTimeWatcher();
@@ -47,7 +48,7 @@ private:
     // Under the lock, with at least one record: removes the earliest.
     record PopEarliest();
 
-    std::condition_variable m_wake;
+    PAL::CClockCondition m_wake;
     // Guards the records; the stop flag is set under it.
     std::mutex m_mutex;
     // A heap, earliest deadline on top.

@@ -8,6 +8,7 @@
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "PAL/System/CLowThread.h"
 #include "PAL/System/CLowTime.h"
+#include "PAL/System/ClockWait.h"
 
 namespace Audio
 {
@@ -78,8 +79,7 @@ void CSoundManager::ClearQueue()
 void CSoundManager::StartSoundThread()
 {
     if (!m_soundThread)
-        m_soundThread = CLowThread::ThreadCreate([this] { SoundLoop(); }, "CSoundManager",
-                                                 CLowThread::Priority::Normal);
+        m_soundThread = PAL::StartClockThread([this] { SoundLoop(); }, "CSoundManager", CLowThread::Priority::Normal);
 }
 
 void CSoundManager::StopSoundThread()

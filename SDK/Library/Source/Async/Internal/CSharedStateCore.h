@@ -45,7 +45,7 @@ public:
         }
     }
 
-    // True when resolved within the time (steady clock).
+    // True when resolved within the time, on the engine's clock.
     bool WaitFor(std::chrono::milliseconds timeout) const;
 
     // Waits; null when the state holds a value.

@@ -8,6 +8,7 @@
 #include "Library/Source/Threading/Internal/WorkerThreads.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "PAL/System/CLowThread.h"
+#include "PAL/System/ClockWait.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Log/Log.h"
 
@@ -81,20 +82,23 @@ template <class QUEUE> void CThreadPool<QUEUE>::RunWorker()
             [this]
             {
                 std::shared_ptr<ITask> task;
-                if (!m_queue.WaitPop(task))
+                if (!m_queue.WaitPop(task, &m_nRunning))
                     return;
+                // The task goes before its count does.
+                const PAL::CCountedWork counted(m_nRunning, PAL::CCountedWork::ECounted::Already);
+                const std::shared_ptr<ITask> running = std::exchange(task, nullptr);
                 try
                 {
-                    task->Execute();
+                    running->Execute();
                 }
                 catch (const std::exception& exception)
                 {
-                    MORVA_LOG(Error) << "Task " << (task->GetTag() ? task->GetTag() : "") << " of threadpool "
+                    MORVA_LOG(Error) << "Task " << (running->GetTag() ? running->GetTag() : "") << " of threadpool "
                                      << m_strName << " failed: " << exception.what();
                 }
                 catch (...)
                 {
-                    MORVA_LOG(Error) << "Task " << (task->GetTag() ? task->GetTag() : "") << " of threadpool "
+                    MORVA_LOG(Error) << "Task " << (running->GetTag() ? running->GetTag() : "") << " of threadpool "
                                      << m_strName << " failed";
                 }
             });
@@ -114,6 +118,7 @@ void CThreadPool<QUEUE>::Post(const char* tag, unsigned long id, unsigned long, 
 
 template <class QUEUE> void CThreadPool<QUEUE>::Post(std::shared_ptr<ITask> task)
 {
+    m_nPosts.fetch_add(1, std::memory_order_relaxed);
     // A stop may come between the look at the flag and the push: the queue itself refuses then.
     if (m_bInvalidated || !m_queue.Push(std::move(task)))
         throw work_queue_done(m_strName.GetBuffer());

@@ -7,6 +7,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/System/CLowThread.h"
 #include "PAL/System/CLowTime.h"
+#include "PAL/System/ClockWait.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/String/CFilePath.h"
 
@@ -87,7 +88,7 @@ ESimulationState CPositionDataSourceLog::Start(std::string&& text)
         m_log.emplace(text);
     }
     if (!m_thread)
-        m_thread = CLowThread::ThreadCreate([this] { Replay(); }, "CLogSimulator", CLowThread::Priority::Normal);
+        m_thread = PAL::StartClockThread([this] { Replay(); }, "CLogSimulator", CLowThread::Priority::Normal);
     return GetState();
 }
 
@@ -97,7 +98,7 @@ void CPositionDataSourceLog::Close()
         std::lock_guard lock(m_mutex);
         m_state = ESimulationState::Unavailable;
     }
-    m_wake.notify_all();
+    m_wake.NotifyAll();
     if (m_thread)
         CLowThread::ThreadJoin(std::exchange(m_thread, nullptr));
 }
@@ -106,20 +107,20 @@ void CPositionDataSourceLog::StartUpdating()
 {
     m_statusChanged.emit(SimulationStatus(Status::ELocationStatus::Started));
     SetState(ESimulationState::Running);
-    m_wake.notify_all();
+    m_wake.NotifyAll();
 }
 
 void CPositionDataSourceLog::StopUpdating()
 {
     SetState(ESimulationState::Stopped);
-    m_wake.notify_all();
+    m_wake.NotifyAll();
     m_statusChanged.emit(SimulationStatus(Status::ELocationStatus::Stopped));
 }
 
 void CPositionDataSourceLog::Pause()
 {
     SetState(ESimulationState::Paused);
-    m_wake.notify_all();
+    m_wake.NotifyAll();
     m_statusChanged.emit(SimulationStatus(Status::ELocationStatus::Paused));
 }
 
@@ -140,7 +141,7 @@ void CPositionDataSourceLog::SeekTo(int percent)
             m_pace.Restart();
         }
     }
-    m_wake.notify_all();
+    m_wake.NotifyAll();
 }
 
 void CPositionDataSourceLog::SetSpeedMultiplier(float multiplier)
@@ -151,7 +152,7 @@ void CPositionDataSourceLog::SetSpeedMultiplier(float multiplier)
         std::lock_guard lock(m_mutex);
         m_fMultiplier = multiplier;
     }
-    m_wake.notify_all();
+    m_wake.NotifyAll();
 }
 
 void CPositionDataSourceLog::SetMode(ESimulMode mode)
@@ -194,7 +195,7 @@ void CPositionDataSourceLog::Replay()
             return;
         if (m_state != ESimulationState::Running)
         {
-            m_wake.wait(lock);
+            m_wake.Wait(lock);
             continue;
         }
         if (!m_ahead)
@@ -210,7 +211,7 @@ void CPositionDataSourceLog::Replay()
                     continue;
                 }
                 Rewind();
-                if (!std::exchange(passWaited, false) && m_wake.wait_for(lock, kIdlePass) == std::cv_status::no_timeout)
+                if (!std::exchange(passWaited, false) && m_wake.WaitFor(lock, kIdlePass))
                     continue;
             }
             m_ahead = m_log->ReadEpoch(m_fMultiplier);
@@ -221,7 +222,7 @@ void CPositionDataSourceLog::Replay()
         {
             // Any control operation ends the wait early; the epoch stays ahead until it is due.
             passWaited = true;
-            m_wake.wait_until(lock, *due);
+            m_wake.WaitUntil(lock, *due);
             continue;
         }
         const NmeaEpoch epoch = *std::exchange(m_ahead, std::nullopt);

@@ -5,8 +5,8 @@
 #include "Position/Source/PositionDataSource/Simulation/ISDKPositionSimulator.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "PAL/System/CClockCondition.h"
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,9 +24,9 @@ namespace Position
 {
 // Replays an NMEA log as if its fixes came from the device: the file is read on the common worker pool, then the
 // "CLogSimulator" thread walks it epoch by epoch, each due at its own time (NmeaReplayPace) divided by the speed
-// multiplier, and hands each new fix to the dispatcher, where it is emitted, stamped with the moment it left. Control
-// operations may come from any thread. The replay thread never waits for the dispatcher, so the object may be destroyed
-// on any thread, the dispatcher too.
+// multiplier, on the engine's clock, and hands each new fix to the dispatcher, where it is emitted, stamped with the
+// moment it left. Control operations may come from any thread. The replay thread never waits for the dispatcher, so
+// the object may be destroyed on any thread, the dispatcher too.
 //
 //   auto replay = std::make_shared<CPositionDataSourceLog>(path);
 //   replay->Loaded().Wait();
@@ -84,7 +84,7 @@ private:
     std::shared_ptr<CThreadHandle> m_thread;
     ESimulationState m_state = ESimulationState::Unavailable;
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
+    PAL::CClockCondition m_wake;
     ESimulMode m_mode = ESimulMode::Paced;
     float m_fMultiplier = 1.0f;
     std::optional<NmeaLogReader> m_log;

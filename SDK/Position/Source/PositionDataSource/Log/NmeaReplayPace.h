@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PAL/System/ClockSource.h"
+
 #include <chrono>
 #include <optional>
 
@@ -16,7 +18,7 @@ namespace Position
 class NmeaReplayPace
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = PAL::EngineClock;
     using TimeOfDay = std::optional<std::chrono::milliseconds>;
 
     // None when the epoch is due at once. The multiplier must be above 0.

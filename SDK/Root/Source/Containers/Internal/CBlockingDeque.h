@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PAL/System/BriefSpin.h"
+#include "PAL/System/CClockCondition.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -14,7 +14,8 @@ namespace Root::Concurrency::Internal
 // The core the engine's blocking queues share: items under one lock, a running flag, and a wait that ends
 // when an item arrives or the queue stops. A consumer spins briefly for the next item before it sleeps, since a
 // producer that is awake often posts again at once. Dropped items are destroyed after the lock is given up, because
-// what they captured may take locks of its own or queue new work.
+// what they captured may take locks of its own or queue new work. The wait is one on the engine's clock, which the
+// idle barrier sees: a clock thread waiting here for its next item is idle (PAL/System/ClockWait.h).
 template <class T> class CBlockingDeque
 {
 public:
@@ -32,8 +33,9 @@ public:
         return m_items.size();
     }
 
-    // Waits while the queue is empty and running; false once it stops (items may still be queued).
-    bool WaitPop(T& out)
+    // Waits while the queue is empty and running; false once it stops (items may still be queued). An item taken is
+    // counted in taken (when given) before it leaves the queue, under the lock: a pool's running tasks.
+    bool WaitPop(T& out, std::atomic<size_t>* taken = nullptr)
     {
         // Only a hint: what is queued is looked at again under the lock.
         PAL::SpinBriefly([this] { return m_nQueued.load(std::memory_order_relaxed) > 0 || !m_bRunning.load(); });
@@ -41,11 +43,13 @@ public:
         while (m_items.empty() && m_bRunning.load())
         {
             ++m_nWaiters;
-            m_cvWakeup.wait(lock);
+            m_wakeup.Wait(lock);
             --m_nWaiters;
         }
         if (!m_bRunning.load())
             return false;
+        if (taken)
+            taken->fetch_add(1);
         out = std::move(m_items.front());
         m_items.pop_front();
         m_nQueued.store(m_items.size(), std::memory_order_relaxed);
@@ -71,7 +75,7 @@ public:
             std::lock_guard lock(m_mutex);
             m_bRunning = false;
         }
-        m_cvWakeup.notify_all();
+        m_wakeup.NotifyAll();
     }
 
     // Drops every queued item and wakes every waiter.
@@ -83,7 +87,7 @@ public:
             dropped.swap(m_items);
             m_nQueued.store(0, std::memory_order_relaxed);
         }
-        m_cvWakeup.notify_all();
+        m_wakeup.NotifyAll();
     }
 
     // Stop and the hand-over of every queued item in one step, so that nothing pushed after a later Reset is
@@ -97,7 +101,7 @@ public:
             taken.swap(m_items);
             m_nQueued.store(0, std::memory_order_relaxed);
         }
-        m_cvWakeup.notify_all();
+        m_wakeup.NotifyAll();
         return taken;
     }
 
@@ -136,12 +140,12 @@ protected:
             wake = m_nWaiters > 0;
         }
         if (wake)
-            m_cvWakeup.notify_one();
+            m_wakeup.NotifyOne();
         return true;
     }
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_cvWakeup;
+    PAL::CClockCondition m_wakeup;
     std::deque<T> m_items;
     // The size of m_items, written under the lock, for a spinning consumer to watch without it.
     std::atomic<size_t> m_nQueued{0};

@@ -11,9 +11,9 @@
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "PAL/System/CClockCondition.h"
 #include "Root/Source/Log/Log.h"
 
-#include <condition_variable>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,7 +24,7 @@ namespace Search
 struct CGeocoder::Tasks
 {
     std::mutex mutex;
-    std::condition_variable finished;
+    PAL::CClockCondition finished;
     std::unordered_map<Root::CString, Task> running;
     // Cancelled or replaced searches that have not completed yet.
     std::unordered_set<Task> cancelled;
@@ -45,7 +45,7 @@ struct CGeocoder::Tasks
             running.erase(found);
         else
             cancelled.erase(task);
-        finished.notify_all();
+        finished.NotifyAll();
     }
 };
 
@@ -102,8 +102,8 @@ void CGeocoder::Deinitialize(std::chrono::milliseconds wait)
 bool CGeocoder::WaitForTasks(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(m_tasks->mutex);
-    return m_tasks->finished.wait_for(lock, timeout,
-                                      [this] { return m_tasks->running.empty() && m_tasks->cancelled.empty(); });
+    return m_tasks->finished.WaitFor(lock, timeout,
+                                     [this] { return m_tasks->running.empty() && m_tasks->cancelled.empty(); });
 }
 
 void CGeocoder::RegisterOnlineSearchProvider(std::shared_ptr<IOnlineSearchProvider> provider)

@@ -47,7 +47,7 @@ public:
 
     // The offline geocoder while initialised, else null.
     std::shared_ptr<CMapGeocoder> GetMapGeocoder() const;
-    // Blocks until no search runs, at most for timeout; false when one still runs then.
+    // Blocks until no search runs, at most for timeout on the engine's clock; false when one still runs then.
     bool WaitForTasks(std::chrono::milliseconds timeout);
 
     static constexpr std::chrono::milliseconds kShutdownWait{10000};

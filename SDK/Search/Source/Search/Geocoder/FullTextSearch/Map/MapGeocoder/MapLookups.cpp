@@ -32,6 +32,8 @@ void MapsPass::Share(const std::shared_ptr<MapsPass>& pass)
 
 void MapsPass::Work(const std::shared_ptr<MapsPass>& pass)
 {
+    // The host's clock on purpose: the budget only decides when the maps are shared out, never what is found, and
+    // it measures the work of this thread, which a virtual clock would not see.
     const auto start = std::chrono::steady_clock::now();
     bool shared = false;
     const SearchMaps& maps = *pass->m_maps;

@@ -1,0 +1,63 @@
+#pragma once
+
+// Tells when the engine is idle: the dispatcher has no handler queued or running, no pool has a task queued or
+// running, and every clock thread (the timer, the time watchers, a log replay, the sound thread) waits with nothing
+// due (PAL/System/ClockWait.h). A test or the host moves a virtual clock only then, so that what deadlines decide
+// (a snap's time limit, a recompute's hold-off) does not depend on the machine's speed or load.
+//
+//   PAL::CVirtualClock clock(std::chrono::sys_days{std::chrono::year{2024} / 5 / 1});
+//   PAL::CInstalledClock installed(clock);         // before the engine arms its timers
+//   Library::CIdleBarrier idle;
+//   ... start the work ...
+//   ASSERT_TRUE(idle.Advance(clock, std::chrono::seconds(2))) << idle.Describe();  // the next 2 s, event by event
+//   ASSERT_TRUE(idle.WaitForIdle()) << idle.Describe();
+//
+// The network layer's threads are not seen: an answer on its way is no work the barrier waits for.
+
+#include "PAL/System/ClockSource.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace PAL
+{
+class CVirtualClock;
+}  // namespace PAL
+
+namespace Library
+{
+class CDispatcher;
+class CThreadPoolManager;
+
+class CIdleBarrier
+{
+public:
+    static constexpr std::chrono::milliseconds kIdleLimit{60000};
+
+    // The process's dispatcher and every pool its pool manager knows.
+    CIdleBarrier();
+    CIdleBarrier(const CDispatcher& dispatcher, const CThreadPoolManager& pools);
+
+    bool IsIdle() const;
+    // Waits, at most limit of the host's time, until the engine is idle; false when it was not by then.
+    bool WaitForIdle(std::chrono::milliseconds limit = kIdleLimit) const;
+    // While idle: the earliest deadline that a clock thread or counted work waits for; none when nothing does.
+    std::optional<PAL::EngineClock::time_point> NextDue() const;
+    // Moves the clock on by step, to one due deadline after another, each time once the engine is idle, and waits
+    // for idle after the last move; false when the engine was not idle within limit at one of them.
+    bool Advance(PAL::CVirtualClock& clock, std::chrono::nanoseconds step,
+                 std::chrono::milliseconds limit = kIdleLimit) const;
+    // What keeps the engine busy, for a failure's message; empty when nothing does.
+    std::string Describe() const;
+
+private:
+    struct Counts;
+    struct Activity;
+    Counts ReadCounts() const;
+    Activity ReadActivity() const;
+
+    const CDispatcher& m_dispatcher;
+    const CThreadPoolManager& m_pools;
+};
+}  // namespace Library

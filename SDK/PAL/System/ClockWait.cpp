@@ -1,0 +1,205 @@
+#include "PAL/System/ClockWait.h"
+
+#include "PAL/System/ParkOnWord.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace PAL
+{
+namespace
+{
+// The count that the calling thread's work is in, null while it runs nothing counted.
+thread_local std::atomic<std::size_t>* t_pBusy = nullptr;
+
+// A wait is listed where the clock's moves must reach it (a clock that moves only when told) or where the barrier
+// must see it (counted work).
+bool MustList()
+{
+    return t_pBusy != nullptr || !ClockSource().MovesByItself();
+}
+}  // namespace
+
+// The waits that the clock's moves wake and the barrier reads. Its lock is the last one taken anywhere: nothing is
+// called under it that locks.
+class CClockWaitList
+{
+public:
+    // Never destroyed: threads that outlive the process's static objects still wait.
+    static CClockWaitList& Get()
+    {
+        static CClockWaitList* const list = new CClockWaitList();
+        return *list;
+    }
+
+    void Enter(CClockWait& wait)
+    {
+        std::lock_guard lock(m_mutex);
+        wait.m_bListed = true;
+        wait.m_pBusy = t_pBusy;
+        if (wait.m_pBusy)
+            wait.m_pBusy->fetch_sub(1);
+        wait.m_pNext = m_pFirst;
+        if (m_pFirst)
+            m_pFirst->m_pPrev = &wait;
+        m_pFirst = &wait;
+        ++m_nChanges;
+        m_nListed.fetch_add(1);
+    }
+
+    void Leave(CClockWait& wait)
+    {
+        std::lock_guard lock(m_mutex);
+        if (wait.m_pBusy)
+            wait.m_pBusy->fetch_add(1);
+        (wait.m_pPrev ? wait.m_pPrev->m_pNext : m_pFirst) = wait.m_pNext;
+        if (wait.m_pNext)
+            wait.m_pNext->m_pPrev = wait.m_pPrev;
+        wait.m_bListed = false;
+        ++m_nChanges;
+        m_nListed.fetch_sub(1);
+    }
+
+    bool MarkWoken(const void* key)
+    {
+        if (m_nListed.load() == 0)
+            return false;
+        bool listed = false;
+        std::lock_guard lock(m_mutex);
+        for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
+        {
+            if (wait->m_pKey != key)
+                continue;
+            listed = true;
+            if (!wait->m_bWoken)
+            {
+                wait->m_bWoken = true;
+                ++m_nChanges;
+            }
+        }
+        return listed;
+    }
+
+    void WakeAll()
+    {
+        std::lock_guard lock(m_mutex);
+        for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
+        {
+            wait->m_word.fetch_add(wait->m_nBump);
+            WakeParked(wait->m_word);
+        }
+    }
+
+    ClockWaitsState Read()
+    {
+        const EngineClock::time_point now = EngineClock::now();
+        std::lock_guard lock(m_mutex);
+        ClockWaitsState state;
+        state.changes = m_nChanges;
+        state.busy = m_nClockThreadsBusy.load();
+        for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
+        {
+            if (!wait->m_pBusy)
+                continue;
+            if (wait->m_bWoken || wait->m_deadline <= now)
+                ++state.busy;
+            else if (wait->m_deadline != CClockWait::kNever)
+                state.nextDue = std::min(state.nextDue.value_or(CClockWait::kNever), wait->m_deadline);
+        }
+        return state;
+    }
+
+    // Clock threads, but while they wait with nothing due.
+    std::atomic<std::size_t> m_nClockThreadsBusy{0};
+
+private:
+    std::mutex m_mutex;
+    CClockWait* m_pFirst = nullptr;
+    uint64_t m_nChanges = 0;
+    // Read without the lock by the wakes, which pass over an empty list.
+    std::atomic<std::size_t> m_nListed{0};
+};
+
+CCountedWork::CCountedWork(std::atomic<std::size_t>& busy, ECounted counted) : m_busy(busy), m_pOuter(t_pBusy)
+{
+    if (counted == ECounted::Here)
+        m_busy.fetch_add(1);
+    t_pBusy = &m_busy;
+}
+
+CCountedWork::~CCountedWork()
+{
+    t_pBusy = m_pOuter;
+    m_busy.fetch_sub(1);
+}
+
+std::shared_ptr<CThreadHandle> StartClockThread(std::function<void()> fn, const std::string& name,
+                                                CLowThread::Priority priority)
+{
+    std::atomic<std::size_t>& busy = CClockWaitList::Get().m_nClockThreadsBusy;
+    if (!fn)
+        return nullptr;
+    busy.fetch_add(1);
+    auto thread = CLowThread::ThreadCreate(
+        [fn = std::move(fn), &busy]
+        {
+            const CCountedWork counted(busy, CCountedWork::ECounted::Already);
+            fn();
+        },
+        name, priority);
+    if (!thread)
+        busy.fetch_sub(1);
+    return thread;
+}
+
+CClockWait::CClockWait(const void* key, std::atomic<std::uint32_t>& word, std::uint32_t bump,
+                       EngineClock::time_point deadline)
+    : m_pKey(key), m_word(word), m_nBump(bump), m_deadline(deadline)
+{
+    if (MustList())
+        CClockWaitList::Get().Enter(*this);
+}
+
+CClockWait::~CClockWait()
+{
+    if (m_bListed)
+        CClockWaitList::Get().Leave(*this);
+}
+
+void CClockWait::Park(std::uint32_t seen)
+{
+    if (!m_bListed && MustList())
+    {
+        // A clock that moves only when told came in since the wait began: listed from now, and the caller looks
+        // again, so that no move between its look at the time and this park is missed.
+        CClockWaitList::Get().Enter(*this);
+        return;
+    }
+    if (m_deadline == kNever || !ClockSource().MovesByItself())
+    {
+        ParkWhileWordIs(m_word, seen);
+        return;
+    }
+    // At most a day at a time, so that a far deadline never overflows the host's clock.
+    const EngineClock::duration left =
+        std::min<EngineClock::duration>(m_deadline - EngineClock::now(), std::chrono::hours(24));
+    if (left <= EngineClock::duration::zero())
+        return;
+    ParkWhileWordIs(m_word, seen, std::chrono::steady_clock::now() + left);
+}
+
+bool MarkClockWaitsWoken(const void* key)
+{
+    return CClockWaitList::Get().MarkWoken(key);
+}
+
+void WakeClockWaits()
+{
+    CClockWaitList::Get().WakeAll();
+}
+
+ClockWaitsState ReadClockWaits()
+{
+    return CClockWaitList::Get().Read();
+}
+}  // namespace PAL

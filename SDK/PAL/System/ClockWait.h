@@ -1,0 +1,112 @@
+#pragma once
+
+#include "PAL/System/CLowThread.h"
+#include "PAL/System/ClockSource.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The waits on the engine's clock, and the work that the idle barrier (Library::CIdleBarrier) counts. On the host's
+// clocks a wait hands its deadline to the kernel; on a clock that moves only when told (CVirtualClock) it parks
+// without one, and each move of the clock wakes it to look at the time again.
+//
+// Work is counted per thread: a pool task or a dispatcher handler in its pool's or dispatcher's count, a thread
+// driven by the clock (StartClockThread) for its life. A wait on the engine's clock takes its thread out of that
+// count while it waits; its wake, or its deadline passing, counts it in again. The engine is idle when nothing is
+// counted: no work queued or running, and every clock thread waiting with nothing due.
+namespace PAL
+{
+// Counts the calling thread's work in busy for the scope, for the waits on the clock to take out and put back.
+class CCountedWork
+{
+public:
+    enum class ECounted
+    {
+        Here,     // counted by this scope
+        Already,  // counted by the caller before the work left its queue, so that it is never uncounted in between
+    };
+
+    CCountedWork(std::atomic<std::size_t>& busy, ECounted counted);
+    ~CCountedWork();
+    CCountedWork(const CCountedWork&) = delete;
+    CCountedWork& operator=(const CCountedWork&) = delete;
+
+private:
+    std::atomic<std::size_t>& m_busy;
+    std::atomic<std::size_t>* const m_pOuter;
+};
+
+// Starts fn on a thread driven by the engine's clock (a timer, a time watcher, a log replay, a sound thread): it
+// counts as busy from this call until it ends, but while it waits on the clock with nothing due. Every wait of such
+// a thread goes through the clock (CClockCondition), or the engine is never idle while it waits. Empty when the host
+// refuses the thread.
+std::shared_ptr<CThreadHandle> StartClockThread(std::function<void()> fn, const std::string& name,
+                                                CLowThread::Priority priority);
+
+// One wait of the calling thread on a word, until a deadline on the engine's clock; for the waits that the engine
+// builds on (CClockCondition, the futures). The owner of the word leaves the bits from bump up to the clock's moves,
+// which add bump to it, so that a move between the look at the time and the park is never missed.
+//
+//   PAL::CClockWait wait(this, m_word, kClockBump, deadline);
+//   for (std::uint32_t seen = m_word.load(); !Ready(); seen = m_word.load())
+//   {
+//       if (wait.Due()) return false;
+//       wait.Park(seen);   // the other side: change what Ready reads, MarkClockWaitsWoken(this), wake the word
+//   }
+class CClockWait
+{
+public:
+    static constexpr EngineClock::time_point kNever = EngineClock::time_point::max();
+
+    CClockWait(const void* key, std::atomic<std::uint32_t>& word, std::uint32_t bump,
+               EngineClock::time_point deadline = kNever);
+    ~CClockWait();
+    CClockWait(const CClockWait&) = delete;
+    CClockWait& operator=(const CClockWait&) = delete;
+
+    bool Due() const { return EngineClock::now() >= m_deadline; }
+    // Parks while the word holds seen, until a wake, a move of the clock or, on the host's clocks, the deadline. It
+    // may return early, so the caller looks again at what it waits for.
+    void Park(std::uint32_t seen);
+
+private:
+    friend class CClockWaitList;
+
+    const void* const m_pKey;
+    std::atomic<std::uint32_t>& m_word;
+    const std::uint32_t m_nBump;
+    const EngineClock::time_point m_deadline;
+    // Set while the wait is in the list of waits that the clock's moves and the barrier see.
+    bool m_bListed = false;
+    // The count the thread's work was taken out of while it waits; null when none was.
+    std::atomic<std::size_t>* m_pBusy = nullptr;
+    // Under the list's lock.
+    bool m_bWoken = false;
+    CClockWait* m_pPrev = nullptr;
+    CClockWait* m_pNext = nullptr;
+};
+
+// Before the word of the waits on key changes and is woken: the barrier counts them busy again from here. True when
+// a wait on key is listed: then wake every thread on the word, since each of them is counted as woken.
+bool MarkClockWaitsWoken(const void* key);
+
+// Every wait on the engine's clock looks at the time again: the clock moved, or another was installed.
+void WakeClockWaits();
+
+// What the idle barrier reads of the waits.
+struct ClockWaitsState
+{
+    // Grows with every wait that starts or ends and every wake marked: equal at two reads, nothing moved between.
+    uint64_t changes = 0;
+    // Clock threads that are not waiting, or whose wait is woken or due; waits of counted work woken or due.
+    std::size_t busy = 0;
+    // The earliest deadline of a counted wait that is not due.
+    std::optional<EngineClock::time_point> nextDue;
+};
+ClockWaitsState ReadClockWaits();
+}  // namespace PAL

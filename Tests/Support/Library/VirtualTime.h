@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Library/Source/Dispatcher/CIdleBarrier.h"
+#include "PAL/System/CVirtualClock.h"
+
+#include "Support/Library/DispatcherTestSupport.h"
+
+#include "Library/Source/Threading/CThreadPoolManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace MorvaTest
+{
+// 2024-05-01 00:00 UTC, a Wednesday: where the virtual clocks of the tests start unless told.
+inline const std::chrono::system_clock::time_point kVirtualWall =
+    std::chrono::sys_days{std::chrono::year{2024} / 5 / 1};
+
+// A virtual clock installed for the object's life, with the idle barrier that it is moved by. Make it before the
+// engine's threads arm their timers.
+//
+//   MorvaTest::CVirtualTime time;
+//   StartTheWork();
+//   ASSERT_TRUE(time.Advance(std::chrono::milliseconds(300)));   // every event of the next 300 ms, in order
+class CVirtualTime
+{
+public:
+    explicit CVirtualTime(std::chrono::system_clock::time_point wall = kVirtualWall) : m_clock(wall) {}
+
+    PAL::CVirtualClock& Clock() { return m_clock; }
+    const Library::CIdleBarrier& Idle() const { return m_idle; }
+
+    ::testing::AssertionResult WaitForIdle() const
+    {
+        if (m_idle.WaitForIdle())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the engine is not idle: " << m_idle.Describe();
+    }
+    ::testing::AssertionResult Advance(std::chrono::nanoseconds step)
+    {
+        if (m_idle.Advance(m_clock, step))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the engine did not become idle: " << m_idle.Describe();
+    }
+
+private:
+    PAL::CVirtualClock m_clock;
+    const PAL::CInstalledClock m_installed{m_clock};
+    const Library::CIdleBarrier m_idle;
+};
+
+// Every test runs on a virtual clock, with a running dispatcher and the common pool, both stopped at its end.
+class CVirtualTimeTest : public CRunningDispatcherTest
+{
+protected:
+    void SetUp() override
+    {
+        CRunningDispatcherTest::SetUp();
+        Library::CThreadPoolManager::Initialize();
+    }
+    void TearDown() override
+    {
+        Library::CThreadPoolManager::Deinitialize();
+        CRunningDispatcherTest::TearDown();
+    }
+
+    CVirtualTime m_time;
+};
+}  // namespace MorvaTest
