@@ -8,11 +8,15 @@
 #include "Support/Library/VirtualTime.h"
 #include "Support/Threads/CGate.h"
 
+#include "PAL/System/ClockWait.h"
+#include "PAL/System/ParkOnWord.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -117,5 +121,69 @@ TEST_F(CIdleBarrierTest, IdleOnlyOnceAChainOfHandOffsHasEnded)
         ASSERT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
         ASSERT_EQ(done->load(), kSteps);
     }
+}
+// A clock thread that wakes for nothing (a spurious wake of its park) leaves the list of waits until it waits again:
+// the barrier reads the next deadline in the same look as the idleness, so it never moves the clock past it.
+TEST_F(CIdleBarrierTest, AWaitWokenForNothingKeepsItsDeadline)
+{
+    constexpr int kRounds = 200;
+    // The clock's moves add the bump to the word; the test's own wakes count in the bits below it.
+    constexpr std::uint32_t kBump = 1u << 16;
+    std::atomic<std::uint32_t> word{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int64_t> dueAt{-1};
+    std::atomic<int> round{0};
+    const int key = 0;
+    const auto milliseconds = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(PAL::EngineClock::now().time_since_epoch())
+            .count();
+    };
+    // Each round waits until 100 ms past its start as a condition variable waits, a wait of its own after every wake,
+    // then tells the tick it saw and waits, without a deadline, for the next round.
+    const auto waiter = PAL::StartClockThread(
+        [&]
+        {
+            for (int r = 0; r < kRounds && !stop; ++r)
+            {
+                const PAL::EngineClock::time_point deadline = PAL::EngineClock::now() + 100ms;
+                for (;;)
+                {
+                    PAL::CClockWait wait(&key, word, kBump, deadline);
+                    if (wait.Due() || stop)
+                        break;
+                    wait.Park(word.load());
+                }
+                dueAt = milliseconds();
+                PAL::CClockWait next(&key, word, kBump);
+                for (std::uint32_t seen = word.load(); round.load() == r && !stop; seen = word.load())
+                    next.Park(seen);
+            }
+        },
+        "SpuriouslyWoken", CLowThread::Priority::Normal);
+    ASSERT_NE(waiter, nullptr);
+    std::thread noise(
+        [&]
+        {
+            while (!stop)
+                PAL::WakeParked(word);
+        });
+    for (int r = 0; r < kRounds; ++r)
+    {
+        const int64_t start = milliseconds();
+        ASSERT_TRUE(m_idle.Advance(m_clock, 300ms)) << m_idle.Describe();
+        EXPECT_EQ(dueAt.load(), start + 100) << "round " << r;
+        dueAt = -1;
+        // A wake the barrier sees: the waiter counts as busy until it waits for the next round's deadline.
+        round = r + 1;
+        PAL::MarkClockWaitsWoken(&key);
+        word.fetch_add(1);
+        PAL::WakeParked(word);
+    }
+    stop = true;
+    noise.join();
+    PAL::MarkClockWaitsWoken(&key);
+    word.fetch_add(1);
+    PAL::WakeParked(word);
+    CLowThread::ThreadJoin(waiter);
 }
 }  // namespace

@@ -81,10 +81,21 @@ CIdleBarrier::Activity CIdleBarrier::ReadActivity() const
 
 bool CIdleBarrier::IsIdle() const
 {
+    return IdleNextDue().has_value();
+}
+
+// The next due deadline read inside the same look as the idleness: a clock thread that wakes for nothing between two
+// looks (a spurious wake) takes its deadline out of the list until it waits again, and a look at the deadlines
+// alone would miss it then.
+std::optional<std::optional<PAL::EngineClock::time_point>> CIdleBarrier::IdleNextDue() const
+{
     const Counts before = ReadCounts();
     if (!ReadActivity().Idle())
-        return false;
-    return ReadCounts() == before;
+        return std::nullopt;
+    std::optional<PAL::EngineClock::time_point> next = PAL::ReadClockWaits().nextDue;
+    if (!(ReadCounts() == before))
+        return std::nullopt;
+    return next;
 }
 
 bool CIdleBarrier::WaitForIdle(std::chrono::milliseconds limit) const
@@ -117,7 +128,10 @@ bool CIdleBarrier::Advance(PAL::CVirtualClock& clock, std::chrono::nanoseconds s
     {
         if (!WaitForIdle(limit))
             return false;
-        const std::optional<PAL::EngineClock::time_point> next = NextDue();
+        const std::optional<std::optional<PAL::EngineClock::time_point>> settled = IdleNextDue();
+        if (!settled)
+            continue;
+        const std::optional<PAL::EngineClock::time_point> next = *settled;
         if (!next || *next > target)
             break;
         clock.AdvanceTo(*next);

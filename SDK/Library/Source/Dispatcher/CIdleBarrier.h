@@ -56,6 +56,8 @@ private:
     struct Activity;
     Counts ReadCounts() const;
     Activity ReadActivity() const;
+    // The next due deadline of an idle engine (none: nothing is due); none at all when it is not idle.
+    std::optional<std::optional<PAL::EngineClock::time_point>> IdleNextDue() const;
 
     const CDispatcher& m_dispatcher;
     const CThreadPoolManager& m_pools;
