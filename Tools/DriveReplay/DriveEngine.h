@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Audio
+{
+class CSDKAudio;
+}  // namespace Audio
+
+namespace Library
+{
+class CIso;
+}  // namespace Library
+
+namespace Navigation
+{
+class CSDKNavigation;
+}  // namespace Navigation
+
+namespace Position
+{
+class CPositionDataSourceCustom;
+class CSDKPosition;
+}  // namespace Position
+
+namespace Routing
+{
+class ISDKRouting;
+}  // namespace Routing
+
+namespace DriveReplay
+{
+// The engine a drive runs in, made in the start-up order and stopped in reverse: the engine thread and the pools,
+// the maps of the storage folder loaded, the search, position, routing and traffic modules, with audio when asked,
+// and the navigation module over them, its analyzers not yet switched on. Positions come from a custom source that
+// whoever drives feeds. The file roots and the settings store are the caller's, set up before.
+//
+//   DriveEngine engine({.audio = true});
+//   engine.OnEngine([&] { engine.Navigation().SetCurrentRoute(route); });
+//   engine.Source().UpdateLocation(fix);
+class DriveEngine
+{
+public:
+    struct Options
+    {
+        bool audio = false;
+    };
+
+    explicit DriveEngine(Options options);
+    ~DriveEngine();
+    DriveEngine(const DriveEngine&) = delete;
+    DriveEngine& operator=(const DriveEngine&) = delete;
+
+    // False when no map loaded.
+    bool HasMaps() const;
+
+    Navigation::CSDKNavigation& Navigation() { return *m_pNavigation; }
+    Position::CSDKPosition& Position();
+    Routing::ISDKRouting& Routing();
+    Position::CPositionDataSourceCustom& Source() { return *m_pSource; }
+    // Null without audio.
+    Audio::CSDKAudio* Audio() { return m_pAudio; }
+
+    // Runs the work on the engine thread and returns once it ran.
+    static void OnEngine(const std::function<void()>& work);
+
+private:
+    std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
+    Audio::CSDKAudio* m_pAudio = nullptr;
+    std::unique_ptr<Navigation::CSDKNavigation> m_pNavigation;
+    bool m_bMaps = false;
+};
+}  // namespace DriveReplay
