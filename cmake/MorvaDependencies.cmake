@@ -68,6 +68,7 @@ endif()
 if(MORVA_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
   find_package(Boost 1.74 REQUIRED)  # Boost Graph, a baseline of the routing benchmarks
+  pkg_check_modules(MARISA REQUIRED IMPORTED_TARGET marisa)  # libmarisa, a baseline of the search benchmarks
 endif()
 find_package(foonathan_memory CONFIG REQUIRED)
 

@@ -18,19 +18,28 @@
 set(MORVA_LAYERS_FILE "${CMAKE_BINARY_DIR}/morva-layers.txt")
 file(WRITE "${MORVA_LAYERS_FILE}" "")
 
-# Records a module for scripts/check-layers.sh: name, its folders below the project ("/**" for a whole tree), the
-# modules it may include.
-function(morva_record_layer name folders depends)
+# The folders given (absolute) as one field of the layers file: below the project, space-separated.
+function(morva_layer_folders out_var)
   set(relative "")
-  foreach(folder IN LISTS folders)
+  foreach(folder IN LISTS ARGN)
     file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${folder}")
     list(APPEND relative "${path}")
   endforeach()
+  list(JOIN relative " " relative)
+  set(${out_var} "${relative}" PARENT_SCOPE)
+endfunction()
+
+# Records a module for scripts/check-layers.sh, one line each in the order the modules are declared: name, the
+# build file that declares it, its folders ("/**" for a whole tree), the modules it may include, and the folders of
+# the headers it borrows without their module (a benchmark's HEADERS, given after the dependencies).
+function(morva_record_layer name folders depends)
+  morva_layer_folders(own ${folders})
+  morva_layer_folders(borrowed ${ARGN})
+  file(RELATIVE_PATH declared_in "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_FILE}")
   list(FILTER depends INCLUDE REGEX "^Morva::")
   list(TRANSFORM depends REPLACE "^Morva::" "")
-  list(JOIN relative " " relative)
   list(JOIN depends " " depends)
-  file(APPEND "${MORVA_LAYERS_FILE}" "${name}|${relative}|${depends}\n")
+  file(APPEND "${MORVA_LAYERS_FILE}" "${name}|${declared_in}|${own}|${depends}|${borrowed}\n")
 endfunction()
 
 #   morva_linked_targets(found MorvaHost Morva::Routing)
@@ -257,14 +266,34 @@ function(morva_precompile_shared_headers)
   endforeach()
 endfunction()
 
-#   morva_add_benchmark(NAME Root DEPENDS Morva::Root)
-# builds Benchmarks/<NAME>/*.cpp into <NAME>Benchmarks.
+#   morva_add_benchmark(NAME Routing DEPENDS Morva::Routing Morva::TestRoots PRIVATE_DEPENDS Boost::headers
+#                       HEADERS Tests/Routing/Support)
+# builds Benchmarks/<NAME>/**/*.cpp into <NAME>Benchmarks, recorded for scripts/check-layers.sh as the module
+# <NAME>Benchmarks. DEPENDS names the modules its files include; PRIVATE_DEPENDS the outside libraries its baselines
+# call; HEADERS the folders (below Tests/ or Benchmarks/) of the header-only code it borrows from a test area or
+# another benchmark. Headers are included from the top of their tree ("Routing/LoadedRoadMaps.h"). A tree without
+# benchmarks (the tests') records them only, so that the layer check reads their includes there too.
 function(morva_add_benchmark)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;PRIVATE_DEPENDS;HEADERS" ${ARGN})
+  set(borrowed "")
+  set(trees "${PROJECT_SOURCE_DIR}/Benchmarks")
+  foreach(folder IN LISTS ARG_HEADERS)
+    if(NOT folder MATCHES "^(Tests|Benchmarks)/" OR NOT IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${folder}")
+      message(FATAL_ERROR "${ARG_NAME}Benchmarks: HEADERS ${folder} is no folder below Tests/ or Benchmarks/")
+    endif()
+    list(APPEND borrowed "${PROJECT_SOURCE_DIR}/${folder}")
+    string(REGEX REPLACE "/.*" "" tree "${folder}")
+    list(APPEND trees "${PROJECT_SOURCE_DIR}/${tree}")
+  endforeach()
+  morva_record_layer(${ARG_NAME}Benchmarks "${CMAKE_CURRENT_SOURCE_DIR}/**" "${ARG_DEPENDS}" ${borrowed})
+  if(NOT MORVA_BUILD_BENCHMARKS)
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${ARG_NAME}Benchmarks ${sources})
+  target_include_directories(${ARG_NAME}Benchmarks PRIVATE ${trees})
   target_compile_options(${ARG_NAME}Benchmarks PRIVATE ${MORVA_WARNINGS})
-  target_link_libraries(${ARG_NAME}Benchmarks PRIVATE ${ARG_DEPENDS} benchmark::benchmark_main)
+  target_link_libraries(${ARG_NAME}Benchmarks PRIVATE ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS} benchmark::benchmark_main)
 endfunction()
 
 # Registers one CTest test per GoogleTest suite of a test binary. The suites are listed by the binary itself when

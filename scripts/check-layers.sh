@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Refuses an #include between modules (the SDK's, the tools' and the test-support libraries') that no DEPENDS of
-# the build files allows (directly or through other modules), and, in the SDK and the tools, an Internal/ header
-# included from outside its module. The link graph alone misses edges that live only in headers.
+# Refuses, in the modules of the SDK, the tools, the test-support libraries, the host's commands and the
+# benchmarks:
+#   - a module declared before a module it depends on, so that the build files list the layers in their order;
+#   - a file in a folder that no module builds;
+#   - an #include of a header that no module builds, but the header-only folders a benchmark borrows (HEADERS);
+#   - an #include that no DEPENDS allows, directly or through other modules: the link graph alone misses edges that
+#     live only in headers;
+#   - outside the tests and the benchmarks, an Internal/ header included from outside its module.
+# Each refusal names the file and why, and the check exits 1 after all of them.
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,27 +15,60 @@ layers="$(cd "${1:-$root/build/test}" && pwd)/morva-layers.txt"
 [ -f "$layers" ] || { echo "error: $layers not found: configure a build first" >&2; exit 2; }
 cd "$root"
 # The folders quoted includes are found in, as the build files give them to the compiler.
-include_roots=(SDK Tools Tests)
-checked=(SDK Tools Tests/Support)
+include_roots=(SDK Tools Tests Apps Benchmarks)
+checked=(SDK Tools Tests/Support Apps Benchmarks)
 
-declare -A depends folder_module
+status=0
+refuse() {
+  echo "error: $*" >&2
+  status=1
+}
+
+# The layers file: one line per module in the order of declaration (cmake/MorvaModule.cmake); a module recorded
+# again (an umbrella given one more topic) keeps the place of its first line.
+declare -A depends folder_module borrowed declared_at declared_in
 recursive=()
-while IFS='|' read -r name folders deps; do
+records=()
+line=0
+while IFS='|' read -r name build_file folders deps headers; do
+  line=$((line + 1))
   depends[$name]="$deps"
+  borrowed[$name]=" $headers "
+  records+=("$line|$name|$build_file|$deps")
+  if [ -z "${declared_at[$name]-}" ]; then
+    declared_at[$name]=$line
+    declared_in[$name]="$build_file"
+  fi
   read -r -a folders <<<"$folders"
   for folder in "${folders[@]}"; do
     if [[ $folder == */\*\* ]]; then recursive+=("${folder%/\*\*}=$name"); else folder_module[$folder]=$name; fi
   done
 done <"$layers"
 
-# Sets module to the module that compiles a file in folder $1 (its Internal/ folder belongs to it too).
+for record in "${records[@]}"; do
+  IFS='|' read -r line name build_file deps <<<"$record"
+  for dep in $deps; do
+    if [ -z "${declared_at[$dep]-}" ]; then
+      refuse "$build_file: $name depends on $dep, which no build file declares"
+    elif [ "${declared_at[$dep]}" -gt "$line" ]; then
+      refuse "$build_file: $name is declared before $dep (${declared_in[$dep]}), which it depends on"
+    fi
+  done
+done
+
+# Sets module to the module that compiles a file in folder $1 (its Internal/ folder belongs to it too); empty for
+# none.
 module_of() {
   local folder="${1%/Internal}" entry
   module="${folder_module[$folder]-}"
-  [ -n "$module" ] && return
+  [ -n "$module" ] && return 0
   for entry in "${recursive[@]}"; do
-    [[ $folder == "${entry%%=*}" || $folder == "${entry%%=*}"/* ]] && { module="${entry#*=}"; return; }
+    if [[ $folder == "${entry%%=*}" || $folder == "${entry%%=*}"/* ]]; then
+      module="${entry#*=}"
+      return 0
+    fi
   done
+  return 0
 }
 
 # Sets found to the file that '#include "$2"' in a file of folder $1 names: beside the file first, then below
@@ -43,6 +82,7 @@ resolve() {
     [[ $found == *./* ]] && found="$(realpath -m --relative-to=. "$found")"
     return 0
   done
+  return 0
 }
 
 declare -A reachable
@@ -52,7 +92,7 @@ reach() {  # every module that $1 may include, itself first
     name="${todo[0]}"; todo=("${todo[@]:1}")
     [[ $seen == *" $name "* ]] && continue
     seen+="$name "
-    todo+=(${depends[$name]})
+    todo+=(${depends[$name]-})
   done
   echo "$seen"
 }
@@ -60,29 +100,30 @@ for name in "${!depends[@]}"; do reachable[$name]="$(reach "$name")"; done
 
 # Every quoted include of the checked files, read in one pass: a process per file would cost seconds.
 declare -A includes
-while IFS= read -r line; do
-  name="${line#*\"}"
-  includes[${line%%:*}]+="${name%\"}"$'\n'
+while IFS= read -r include_line; do
+  name="${include_line#*\"}"
+  includes[${include_line%%:*}]+="${name%\"}"$'\n'
 done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -exec \
            grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' {} +)
 
-status=0
 while IFS= read -r file; do
   module_of "${file%/*}"; own="$module"
   if [ -z "$own" ]; then
-    echo "error: $file is in a folder that no module builds" >&2; status=1; continue
+    refuse "$file is in a folder that no module builds"
+    continue
   fi
   while IFS= read -r name; do
     [ -n "$name" ] || continue
     resolve "${file%/*}" "$name"
     [ -n "$found" ] || continue
+    [[ ${borrowed[$own]} == *" ${found%/*} "* ]] && continue
     module_of "${found%/*}"; other="$module"
     if [ -z "$other" ]; then
-      echo "error: $file includes $found, which no module builds" >&2; status=1
-    elif [[ $found == */Internal/* && $other != "$own" && $file != Tests/* ]]; then
-      echo "error: $file includes $found, internal to $other" >&2; status=1
+      refuse "$file includes $found, which no module builds"
+    elif [[ $found == */Internal/* && $other != "$own" && $file != Tests/* && $file != Benchmarks/* ]]; then
+      refuse "$file includes $found, internal to $other"
     elif [[ ${reachable[$own]} != *" $other "* ]]; then
-      echo "error: $file includes $found, but $own does not depend on $other" >&2; status=1
+      refuse "$file includes $found, but $own does not depend on $other"
     fi
   done <<<"${includes[$file]-}"
 done < <(find "${checked[@]}" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)

@@ -3,7 +3,6 @@
 #include "Library/Source/Dispatcher/CIdleBarrier.h"
 #include "PAL/System/CVirtualClock.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -32,9 +31,9 @@ CommandClock::~CommandClock()
 bool CommandClock::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
                             std::chrono::milliseconds poll)
 {
-    const PAL::EngineClock::time_point end = PAL::EngineClock::now() + timeout;
     if (!ms_pRunning)
     {
+        const PAL::EngineClock::time_point end = PAL::EngineClock::now() + timeout;
         while (!done())
         {
             if (PAL::EngineClock::now() >= end)
@@ -44,15 +43,15 @@ bool CommandClock::RunUntil(const std::function<bool()>& done, std::chrono::mill
         return true;
     }
     Virtual& time = *ms_pRunning;
-    for (;;)
+    switch (time.idle.RunUntil(time.clock, done, timeout))
     {
-        if (!time.idle.WaitForIdle())
-            throw std::runtime_error("the engine did not become idle: " + time.idle.Describe());
-        if (done())
-            return true;
-        if (PAL::EngineClock::now() >= end)
-            return false;
-        time.clock.AdvanceTo(std::min(time.idle.NextDue().value_or(end), end));
+    case Library::CIdleBarrier::ERun::Done:
+        return true;
+    case Library::CIdleBarrier::ERun::TimeRanOut:
+        return false;
+    case Library::CIdleBarrier::ERun::NotIdle:
+        break;
     }
+    throw std::runtime_error("the engine did not become idle: " + time.idle.Describe());
 }
 }  // namespace MorvaHost

@@ -3,13 +3,10 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MapObjects/NameStrings.h"
 #include "MapReader/Support/NameIndex.h"
-#include "MapWriter/Names/NameFile.h"
-#include "Support/Library/FailingReadFile.h"
 #include "Support/Log/CLogCapture.h"
-#include "Support/MapFixtures/MapFolderFixture.h"
+#include "Support/MapFixtures/NameFileFixture.h"
 #include "Support/Threads/CGate.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +18,10 @@
 
 namespace
 {
+using MapReader::IName;
 using MapReader::Name::Detail::MultiReadName;
 using MapReader::Name::Detail::ReadName;
 using MapReader::Name::Detail::ResolveDirectNameOffsets;
-using MapReader::IName;
 using Offsets = std::vector<int32_t>;
 
 using MapReaderTest::kNameIndex;
@@ -32,49 +29,18 @@ using MapReaderTest::kPoiNameIndex;
 
 // Names of "deu", in English (preferred) and French (the default of its roman script):
 //   eng: London, Rome          fre: Londres, Paris, Paris, Berlin
-class NameResolutionTest : public MorvaTest::MapFolderFixture
+class NameResolutionTest : public MorvaTest::NameFileFixture
 {
 protected:
     void SetUp() override
     {
-        MapFolderFixture::SetUp();
+        NameFileFixture::SetUp();
         ASSERT_TRUE(m_pool.TryCreate());
-        WriteMapFile("deu.l2g", "level 2");
-        m_names.records = {{7, "London"}, {9, "Londres"}, {9, "Paris"}, {10, "Berlin", MapWriter::ENameEncoding::Utf16},
-                           {7, "Rome"}, {200, "Nowhere"}};
+        m_names.records = {{7, "London"}, {9, "Londres"},
+                           {9, "Paris"},  {10, "Berlin", MapWriter::ENameEncoding::Utf16},
+                           {7, "Rome"},   {200, "Nowhere"}};
         m_names.languages = {{"eng", 1, {0, 4}}, {"fre", 1, {1, 2, 2, 3}}};
-        m_services.m_open = [this](const Root::CFilePath& path, bool)
-        {
-            auto file = std::make_shared<MorvaTest::FailingReadFile>();
-            if (!file->Open(path, Library::CFile::EAccessMode::Read).IsSuccess())
-                return std::shared_ptr<MorvaTest::FailingReadFile>();
-            if (path.GetFileNameExt() == "nam")
-                m_file = file;
-            return file;
-        };
     }
-
-    // Writes the names and binds the map, with the values of its table.
-    void Load(const char* language = "eng", bool united = false)
-    {
-        m_written = MapWriter::EncodeNameFile(m_names);
-        WriteMapFile("deu.nam", std::string(m_written.content.begin(), m_written.content.end()));
-        m_map = Bind("deu.l2g");
-        m_map->SetUnitedRectangles(united);
-        CMapLangPreference preference;
-        preference.SetLangIso(Library::CIso(language));
-        m_map->InitMapLangTable(preference);
-        ASSERT_TRUE(m_map->GetFileHandle(MfpNameFile));  // opens it as m_file
-        if (!united)
-        {
-            const CMapLangTable::Ptr table = m_map->GetMultilangTableHeader(MfpNameFile).GetValue();
-            m_nTable = table->getMultilangOffset();
-            m_nDefault = table->getMultilangDefaultOffset();
-            m_nMaxIndex = table->getMaxIndex();
-        }
-    }
-
-    int32_t Record(size_t position) const { return static_cast<int32_t>(m_written.recordOffsets[position]); }
 
     Library::CFuture<IName::Ptr> Read(int32_t offset, bool wide = true)
     {
@@ -104,13 +70,6 @@ protected:
 
     CGate m_gate;  // outlives the pool whose worker may wait on it
     Library::LFThreadPool m_pool{Root::CString("Name test pool"), 1};
-    MapWriter::NameFile m_names;
-    MapWriter::WrittenNameFile m_written;
-    std::shared_ptr<MapReader::CMMFMap> m_map;
-    std::shared_ptr<MorvaTest::FailingReadFile> m_file;
-    int32_t m_nTable = -1;
-    int32_t m_nDefault = -1;
-    int32_t m_nMaxIndex = -1;
 };
 
 TEST_F(NameResolutionTest, OffsetsAndIndexesOfTheNameFile)
@@ -234,7 +193,8 @@ TEST_F(NameResolutionTest, EntriesOfTheSplitTables)
     EXPECT_EQ(ResolveDirectNameOffsets(m_file, fre, -1, 1, {3}, false).GetValue(), (Offsets{Record(3)}));
 
     CLogCapture log;
-    EXPECT_THROW(ResolveDirectNameOffsets(m_file, eng, -1, 1, {0, 6}, true).GetValue(), MapReader::Name::negative_offset);
+    EXPECT_THROW(ResolveDirectNameOffsets(m_file, eng, -1, 1, {0, 6}, true).GetValue(),
+                 MapReader::Name::negative_offset);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"W Name Reader: invalid multilang offset: -1"}));
 
     // An entry that is not read, or lies past the file, fails the batch.

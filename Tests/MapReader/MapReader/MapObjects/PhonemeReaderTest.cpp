@@ -3,13 +3,11 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Support/NameIndex.h"
-#include "MapWriter/Names/NameFile.h"
 #include "MapWriter/Names/PhonemeRecord.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Log/CLogCapture.h"
-#include "Support/MapFixtures/MapFolderFixture.h"
+#include "Support/MapFixtures/NameFileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,58 +30,33 @@ std::vector<MapWriter::Bytes> PhonemeRecords()
 }
 
 // The names of "deu", each linked to a phoneme record (English table: Hamburg, Kiel).
-class PhonemeReaderTest : public MorvaTest::MapFolderFixture
+class PhonemeReaderTest : public MorvaTest::NameFileFixture
 {
 protected:
     void SetUp() override
     {
-        MapFolderFixture::SetUp();
+        NameFileFixture::SetUp();
         ASSERT_TRUE(m_pool.TryCreate());
-        WriteMapFile("deu.l2g", "level 2");
-        std::string phonemes;
         std::vector<int32_t> at;
         for (const MapWriter::Bytes& record : PhonemeRecords())
         {
-            at.push_back(static_cast<int32_t>(phonemes.size()));
-            phonemes.append(record.begin(), record.end());
+            at.push_back(static_cast<int32_t>(m_phonemes.size()));
+            m_phonemes.append(record.begin(), record.end());
         }
-        m_phonemes = phonemes;
-        MapWriter::NameFile names;
-        names.records = {{7, "Hamburg"},
-                         {7, "Kiel"},
-                         {7, "Flensburg"},
-                         {7, "M\xC3\xBCnchen", ENameEncoding::Utf16},
-                         {7, "Ende"},
-                         {7, "Nirgendwo"}};
-        names.phonemeLinks = {{0, {1, at[0]}}, {1, {0, at[0]}}, {2, {1, at[1]}},
-                              {3, {1, at[2]}}, {4, {1, at[3]}}, {5, {1, static_cast<int32_t>(phonemes.size())}}};
-        names.languages = {{"eng", 1, {0, 1}}};
-        m_written = MapWriter::EncodeNameFile(names);
-        WriteMapFile("deu.nam", std::string(m_written.content.begin(), m_written.content.end()));
+        m_names.records = {{7, "Hamburg"},   {7, "Kiel"},
+                           {7, "Flensburg"}, {7, "M\xC3\xBCnchen", ENameEncoding::Utf16},
+                           {7, "Ende"},      {7, "Nirgendwo"}};
+        m_names.phonemeLinks = {{0, {1, at[0]}}, {1, {0, at[0]}}, {2, {1, at[1]}},
+                                {3, {1, at[2]}}, {4, {1, at[3]}}, {5, {1, static_cast<int32_t>(m_phonemes.size())}}};
+        m_names.languages = {{"eng", 1, {0, 1}}};
     }
 
     void Load(bool united = false, bool withPhonemes = true)
     {
         if (withPhonemes)
             WriteMapFile("deu.phs", m_phonemes);
-        m_map = Bind("deu.l2g");
-        ASSERT_TRUE(m_map);
-        m_map->SetUnitedRectangles(united);
-        CMapLangPreference preference;
-        preference.SetLangIso(Library::CIso("eng"));
-        m_map->InitMapLangTable(preference);
-        m_file = m_map->GetFileHandle(MfpNameFile);
-        ASSERT_TRUE(m_file);
-        if (!united)
-        {
-            const CMapLangTable::Ptr table = m_map->GetMultilangTableHeader(MfpNameFile).GetValue();
-            m_nTable = table->getMultilangOffset();
-            m_nDefault = table->getMultilangDefaultOffset();
-            m_nMaxIndex = table->getMaxIndex();
-        }
+        NameFileFixture::Load("eng", united);
     }
-
-    int32_t Record(size_t position) const { return static_cast<int32_t>(m_written.recordOffsets[position]); }
 
     Library::CFuture<IName::Ptr> Read(int32_t offset, bool wide = true)
     {
@@ -91,10 +64,7 @@ protected:
                                                    m_pool);
     }
 
-    static IName::Ptr Take(Library::CFuture<IName::Ptr> name)
-    {
-        return TakeInTime(name);
-    }
+    static IName::Ptr Take(Library::CFuture<IName::Ptr> name) { return TakeInTime(name); }
 
     template <class Failure> static void ExpectFailure(Library::CFuture<IName::Ptr> name)
     {
@@ -104,12 +74,6 @@ protected:
 
     Library::LFThreadPool m_pool{Root::CString("Phoneme test pool"), 1};
     std::string m_phonemes;
-    MapWriter::WrittenNameFile m_written;
-    std::shared_ptr<MapReader::CMMFMap> m_map;
-    std::shared_ptr<Library::CFile> m_file;
-    int32_t m_nTable = -1;
-    int32_t m_nDefault = -1;
-    int32_t m_nMaxIndex = -1;
 };
 
 TEST_F(PhonemeReaderTest, PhonemesOfNamesByOffsetAndByIndex)

@@ -3,14 +3,12 @@
 #include "Library/Source/File/CFile.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/Log/CLogCapture.h"
-#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
-#include "Support/WriterFixtures/RectangleMaps.h"
+#include "Support/MapFixtures/RectangleMapsFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -31,48 +29,16 @@ namespace RectangleMaps = MorvaTest::RectangleMaps;
 //             | c0r0| c1r0| c2r0| c3r0|     |
 //     4000000 +-----+-----+-----+-----+-----+
 //             0   250000 500000   1000000  2000000
-class AreaRectangleReaderTest : public MorvaTest::FileHandlingMapManagerFixture
+class AreaRectangleReaderTest : public MorvaTest::RectangleMapsFixture
 {
 protected:
-    void Load(const std::vector<RectangleMaps::Map>& maps)
+    // "{map} {cell}" of every cell found, in result order.
+    std::vector<std::string> Names(bool world, const Library::LONGRECT& box) const
     {
-        std::vector<Library::CIso> codes;
-        for (const RectangleMaps::Map& map : maps)
-        {
-            Write(RectangleMaps::Folder(map, IsCompressed()));
-            codes.emplace_back(map.code.c_str());
-            const auto area = map.areas.find(EMapFileKind::Area2);
-            if (area == map.areas.end())
-                continue;
-            const MapWriter::WrittenRectangleFile written = RectangleMaps::EncodeArea(map, EMapFileKind::Area2);
-            size_t placed = 0;
-            for (const auto& [index, cell] : area->second.cells)
-            {
-                const MapWriter::Bytes& name = cell.elements.at(0).data;
-                m_names[{map.code, written.rectangles.at(placed++).headerPosition}] =
-                    map.code + " " + std::string(name.begin(), name.end());
-            }
-        }
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
+        return RectangleMapsFixture::Names(
+            MapReader::AreaRectReader::GetAreaRectangles(*m_manager, MapReader::Lod(0), world, box),
+            EMapFileKind::Area2);
     }
-
-    // "{map} {cell}" of every cell found, in result order; each must come with its header.
-    std::vector<std::string> Names(bool world, const Library::LONGRECT& box)
-    {
-        Library::CFuture<std::vector<MapRectangleHandle>> query =
-            MapReader::AreaRectReader::GetAreaRectangles(*m_manager, MapReader::Lod(0), world, box);
-        AwaitInTime(query);
-        std::vector<std::string> names;
-        for (const MapRectangleHandle& cell : query.GetValue())
-        {
-            EXPECT_TRUE(cell.m_handle.m_bLoaded && cell.m_handle.IsPresent(0));
-            const auto name = m_names.find({cell.m_iso.GetText(), cell.m_dwOffset});
-            names.push_back(name == m_names.end() ? "?" : name->second);
-        }
-        return names;
-    }
-
-    std::map<std::pair<std::string, uint32_t>, std::string> m_names;
 };
 
 struct BoxCase

@@ -4,14 +4,12 @@
 #include "Library/Source/File/CFile.h"
 #include "Library/Source/Threading/ThreadPoolErrors.h"
 #include "Support/Library/FutureTestHelpers.h"
-#include "Support/MapFixtures/FileHandlingMapManagerFixture.h"
-#include "Support/WriterFixtures/RectangleMaps.h"
+#include "Support/MapFixtures/RectangleMapsFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -21,52 +19,18 @@ namespace RectangleMaps = MorvaTest::RectangleMaps;
 
 // Germany, its neighbour Austria and the world map loaded by the map manager, their files block-compressed (reads
 // complete later, on the reader's threads) or plain (reads complete at once).
-class LevelRectReaderTest : public MorvaTest::FileHandlingMapManagerFixture
+class LevelRectReaderTest : public MorvaTest::RectangleMapsFixture
 {
 protected:
-    void Load(const std::vector<RectangleMaps::Map>& maps)
+    // "{map} {rectangle}" of every rectangle found, in result order.
+    std::vector<std::string> Names(int lod, const Library::LONGRECT& box) const
     {
-        std::vector<Library::CIso> codes;
-        for (const RectangleMaps::Map& map : maps)
-        {
-            Write(RectangleMaps::Folder(map, IsCompressed()));
-            codes.emplace_back(map.code.c_str());
-            const EMapFileKind kinds[] = {EMapFileKind::Level2, EMapFileKind::Level1, EMapFileKind::Level0,
-                                          EMapFileKind::Level9};
-            for (int lod = 0; lod < 4; ++lod)
-            {
-                const auto level = map.levels.find(kinds[lod]);
-                if (level == map.levels.end())
-                    continue;
-                const MapWriter::WrittenRectangleFile written = RectangleMaps::EncodeLevel(map, kinds[lod]);
-                for (size_t i = 0; i < written.rectangles.size(); ++i)
-                {
-                    const MapWriter::Bytes& name = level->second.rectangles[i].elements.at(0).data;
-                    m_names[{map.code, lod, written.rectangles[i].headerPosition}] =
-                        map.code + " " + std::string(name.begin(), name.end());
-                }
-            }
-        }
-        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), codes));
+        // The level file of each detail level: ".l2g" holds level 0.
+        const EMapFileKind kinds[] = {EMapFileKind::Level2, EMapFileKind::Level1, EMapFileKind::Level0,
+                                      EMapFileKind::Level9};
+        return RectangleMapsFixture::Names(
+            MapReader::LevelRectReader::GetLevelRectangles(*m_manager, MapReader::Lod(lod), false, box), kinds[lod]);
     }
-
-    // "{map} {rectangle}" of every rectangle found, in result order; each must come with its header.
-    std::vector<std::string> Names(int lod, const Library::LONGRECT& box)
-    {
-        Library::CFuture<std::vector<MapRectangleHandle>> query =
-            MapReader::LevelRectReader::GetLevelRectangles(*m_manager, MapReader::Lod(lod), false, box);
-        AwaitInTime(query);
-        std::vector<std::string> names;
-        for (const MapRectangleHandle& rectangle : query.GetValue())
-        {
-            EXPECT_TRUE(rectangle.m_handle.m_bLoaded && rectangle.m_handle.IsPresent(0));
-            const auto name = m_names.find({rectangle.m_iso.GetText(), lod, rectangle.m_dwOffset});
-            names.push_back(name == m_names.end() ? "?" : name->second);
-        }
-        return names;
-    }
-
-    std::map<std::tuple<std::string, int, uint32_t>, std::string> m_names;
 };
 
 struct LevelBoxCase

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Position/MapMatching/MonacoFacadeFixture.h"
+#include "Position/Position/MapMatching/MonacoFacadeFixture.h"
 #include "Support/Traces/DijkstraDistances.h"
 #include "Support/Traffic/MonacoReferences.h"
 

@@ -4,7 +4,7 @@
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
-#include "Position/MapMatching/TestCandidate.h"
+#include "Position/Position/MapMatching/TestCandidate.h"
 #include "Support/Library/FutureTestHelpers.h"
 
 #include <gtest/gtest.h>

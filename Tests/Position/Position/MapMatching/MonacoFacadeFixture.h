@@ -6,7 +6,7 @@
 #include "Library/Source/Async/CFuture.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
-#include "Position/MapMatching/TestCandidate.h"
+#include "Position/Position/MapMatching/TestCandidate.h"
 #include "Support/Library/FutureTestHelpers.h"
 #include "Support/RoutingGraph/MonacoGraphFixture.h"
 

@@ -1,5 +1,5 @@
-#include "Position/MapMatching/MonacoFacadeFixture.h"
-#include "Position/MapMatching/TestCandidate.h"
+#include "Position/Position/MapMatching/MonacoFacadeFixture.h"
+#include "Position/Position/MapMatching/TestCandidate.h"
 
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 

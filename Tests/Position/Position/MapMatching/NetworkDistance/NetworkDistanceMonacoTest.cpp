@@ -1,6 +1,6 @@
-#include "Position/MapMatching/MonacoFacadeFixture.h"
-#include "Position/MapMatching/NetworkDistance/CandidateDijkstra.h"
-#include "Position/MapMatching/TestCandidate.h"
+#include "Position/Position/MapMatching/MonacoFacadeFixture.h"
+#include "Position/Position/MapMatching/NetworkDistance/CandidateDijkstra.h"
+#include "Position/Position/MapMatching/TestCandidate.h"
 
 #include "Position/Source/Position/MapMatching/Facade/UntilFinal.h"
 

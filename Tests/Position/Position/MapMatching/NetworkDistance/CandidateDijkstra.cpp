@@ -1,4 +1,4 @@
-#include "Position/MapMatching/NetworkDistance/CandidateDijkstra.h"
+#include "Position/Position/MapMatching/NetworkDistance/CandidateDijkstra.h"
 
 #include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"

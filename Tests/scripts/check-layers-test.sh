@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# scripts/check-layers.sh over a small tree with one fault of each kind: each refusal names its file and reason,
+# all of them are reported, the check exits 1, and what the rules allow passes silently.
+#   Tests/scripts/check-layers-test.sh
+set -euo pipefail
+source_root="$(cd "$(dirname "$0")/../.." && pwd)"
+tree="$(mktemp -d)"
+trap 'rm -rf "$tree"' EXIT
+cd "$tree"
+mkdir -p scripts build Tools Apps
+cp "$source_root/scripts/check-layers.sh" scripts/
+
+# put FILE LINE...: writes a source file of the tree.
+put() {
+  mkdir -p "$(dirname "$1")"
+  local file="$1"
+  shift
+  printf '%s\n' "$@" >"$file"
+}
+
+cat >build/morva-layers.txt <<'EOF'
+Base|SDK/Base/CMakeLists.txt|SDK/Base/Source/A SDK/Base/Source/B||
+Early|SDK/Early/CMakeLists.txt|SDK/Early/**|Late|
+Late|SDK/Late/CMakeLists.txt|SDK/Late/**|Base|
+Top|SDK/Top/CMakeLists.txt|SDK/Top/**|Late Missing|
+TestHelp|Tests/Support/CMakeLists.txt|Tests/Support/Help|Base|
+TopBenchmarks|Benchmarks/Top/CMakeLists.txt|Benchmarks/Top/**|Top|Tests/Top/Support
+EOF
+
+put SDK/Base/Source/A/Public.h '#pragma once'
+put SDK/Base/Source/A/Internal/Hidden.h '#pragma once'
+put SDK/Base/Source/B/Other.h '#pragma once' '#include "Base/Source/A/Internal/Hidden.h"'
+put SDK/Base/Source/Stray/Stray.h '#pragma once'
+put SDK/Late/Late.h '#pragma once' '#include "Base/Source/A/Public.h"'
+put SDK/Top/Top.cpp '#include "Top.h"' '#include "Late/Late.h"' '#include "Base/Source/A/Internal/Hidden.h"' \
+  '#include "Base/Source/Stray/Stray.h"' '#include <vector>'
+put SDK/Top/Top.h '#pragma once'
+put Tests/Support/Help/Help.h '#pragma once' '#include "Base/Source/A/Internal/Hidden.h"' '#include "Top/Top.h"'
+put Tests/Support/Loose/Loose.h '#pragma once'
+put Tests/Top/Support/Drawn.h '#pragma once'
+put Tests/Other/Support/Kept.h '#pragma once'
+put Benchmarks/Top/TopBenchmark.cpp '#include "Top/Top.h"' '#include "Base/Source/A/Internal/Hidden.h"' \
+  '#include "Top/Support/Drawn.h"' '#include "Other/Support/Kept.h"'
+
+status=0
+scripts/check-layers.sh build 2>errors.txt || status=$?
+cat >expected.txt <<'EOF'
+error: SDK/Early/CMakeLists.txt: Early is declared before Late (SDK/Late/CMakeLists.txt), which it depends on
+error: SDK/Top/CMakeLists.txt: Top depends on Missing, which no build file declares
+error: Benchmarks/Top/TopBenchmark.cpp includes Tests/Other/Support/Kept.h, which no module builds
+error: SDK/Base/Source/Stray/Stray.h is in a folder that no module builds
+error: SDK/Top/Top.cpp includes SDK/Base/Source/A/Internal/Hidden.h, internal to Base
+error: SDK/Top/Top.cpp includes SDK/Base/Source/Stray/Stray.h, which no module builds
+error: Tests/Support/Help/Help.h includes SDK/Top/Top.h, but TestHelp does not depend on Top
+error: Tests/Support/Loose/Loose.h is in a folder that no module builds
+EOF
+if [ "$status" -ne 1 ] || ! diff -u expected.txt errors.txt; then
+  echo "check-layers.sh exited $status; its refusals are above (expected, then found)" >&2
+  exit 1
+fi
+echo "check-layers.sh named every refusal"
