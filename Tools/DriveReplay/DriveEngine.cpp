@@ -1,11 +1,14 @@
 #include "DriveReplay/DriveEngine.h"
 
+#include "DriveReplay/RemoteFlags.h"
+
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Context/Source/ContextAudio/AudioStart.h"
 #include "Context/Source/ContextNavigation/NavigationServicesOfEngine.h"
 #include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "OnlineServices/OnlineRemoteControl/Source/RemoteControlServiceLocator.h"
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Position/Source/PositionDataSource/Custom/CPositionDataSourceCustom.h"
 #include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
@@ -37,6 +40,9 @@ DriveEngine::DriveEngine(Options options)
     Routing::ISDKRouting::SharedInstance()->Initialize(nullptr);
     Traffic::ISDKTraffic::SharedInstance()->Initialize();
     m_pSource = std::make_shared<Position::CPositionDataSourceCustom>();
+    if (!options.remoteFlags.empty())
+        Online::RemoteControlServiceLocator::Provide(
+            std::make_unique<CRemoteFlags>(Root::CString(options.remoteFlags.c_str())));
     OnEngine(
         [&]
         {
@@ -65,6 +71,7 @@ DriveEngine::~DriveEngine()
             Position().SetPositionDataSource(nullptr);
             Position().Deinitialize();
         });
+    Online::RemoteControlServiceLocator::Reset();
     Traffic::ISDKTraffic::SharedInstance()->Deinitialize();
     Routing::ISDKRouting::SharedInstance()->Deinitialize();
     Routing::RoadLocatorService::Provide(nullptr);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Audio
@@ -34,7 +35,7 @@ namespace DriveReplay
 {
 // The engine a drive runs in, made in the start-up order and stopped in reverse: the engine thread and the pools,
 // the maps of the storage folder loaded, the search, position, routing and traffic modules, with audio when asked,
-// and the navigation module over them, its analyzers not yet switched on. Positions come from a custom source that
+// and the navigation module over them, its analyzers not yet switched on; a remote control when flags are asked. Positions come from a custom source that
 // whoever drives feeds. The file roots and the settings store are the caller's, set up before.
 //
 //   DriveEngine engine({.audio = true});
@@ -46,6 +47,8 @@ public:
     struct Options
     {
         bool audio = false;
+        // Of a remote control made for the drive; none without.
+        std::string remoteFlags;
     };
 
     explicit DriveEngine(Options options);

@@ -90,8 +90,13 @@ void CDriveRecorder::RouteChanged(std::shared_ptr<Routing::IRoute> route)
 {
     std::string fields = m_log.RouteName(route);
     if (route)
+    {
+        Routing::CRouteTrace start(route, 0, 0);
+        start.ResetToStart();
         fields += " parts=" + std::to_string(route->PartCount()) + " length=" + CDriveLog::Metres(route->Length()) +
-                  " duration=" + CDriveLog::Seconds(route->Duration());
+                  " duration=" + CDriveLog::Seconds(route->Duration()) +
+                  " from=" + CDriveLog::Degrees(start.GetPosition(false));
+    }
     m_log.Add("route", fields);
 }
 
@@ -156,12 +161,12 @@ void CDriveRecorder::Warning(std::shared_ptr<Navigation::CWarningInfo> warning)
 
 void CDriveRecorder::RecomputeStarted(Id id)
 {
-    m_log.Add("recompute", "started " + m_log.IdName(id));
+    m_log.Add("recompute", "begin " + m_log.IdName(id));
 }
 
 void CDriveRecorder::RecomputeFinished(Id id, Route route)
 {
-    m_log.Add("recompute", "finished " + m_log.IdName(id) + " " + m_log.RouteName(route));
+    m_log.Add("recompute", "end " + m_log.IdName(id) + " " + m_log.RouteName(route));
 }
 
 void CDriveRecorder::RecomputeError(Id id, Routing::CComputeStatus::EResult result)

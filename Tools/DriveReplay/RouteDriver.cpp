@@ -77,6 +77,7 @@ std::optional<Position::CLocation> CRouteDriver::Drive(double seconds,
     if (!m_bStarted)
     {
         m_bStarted = true;
+        m_pLegNavigated = navigated;
         TakePath(pathOfLeg(m_legs[m_nLeg]));
         if (!m_pTrace)
             return std::nullopt;
@@ -90,11 +91,13 @@ std::optional<Position::CLocation> CRouteDriver::Drive(double seconds,
     const bool moved = m_pTrace->MoveByDist(kmh * m_dSpeedFactor / 3.6 * seconds, false);
     m_dLegSeconds += seconds;
     const DriveLeg& leg = m_legs[m_nLeg];
-    const bool legOver = leg.seconds ? m_dLegSeconds >= *leg.seconds : !moved;
+    const bool legOver =
+        (leg.seconds ? m_dLegSeconds >= *leg.seconds : !moved) || (leg.untilNewRoute && navigated != m_pLegNavigated);
     const Position::CLocation fix = FixHere();
     if (legOver)
     {
         m_dLegSeconds = 0.0;
+        m_pLegNavigated = navigated;
         if (++m_nLeg >= m_legs.size())
             m_bDone = true;
     }

@@ -15,11 +15,13 @@ class IRoute;
 namespace DriveReplay
 {
 // One stretch of a scripted drive: along a route the scenario gives, or along the route navigation follows at the
-// time (picked up anew whenever it changes), for a number of seconds or to the route's end.
+// time (picked up anew whenever it changes), for a number of seconds or to the route's end; with untilNewRoute, over
+// as soon as navigation follows another route than at its start.
 struct DriveLeg
 {
     std::shared_ptr<Routing::IRoute> route;  // null: the route navigated
     std::optional<double> seconds;           // none: to the end
+    bool untilNewRoute = false;
 };
 
 // A vehicle that drives a script, one fix per step at the speed of the road under it (the average speed of the
@@ -51,6 +53,8 @@ private:
     const double m_dSpeedFactor;
     std::shared_ptr<Routing::CRouteTrace> m_pTrace;
     std::shared_ptr<Routing::IRoute> m_pPath;
+    // Navigated when the leg began.
+    std::shared_ptr<Routing::IRoute> m_pLegNavigated;
     bool m_bStarted = false;
     bool m_bDone = false;
 };

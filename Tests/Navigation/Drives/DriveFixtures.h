@@ -5,10 +5,16 @@
 #include "Support/Goldens/Golden.h"
 #include "Support/Roots/FileLayerFixture.h"
 
+#include "DriveReplay/DriveLog.h"
 #include "MapWriter/Folder/MapFolder.h"
 
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace NavigationTest
 {
@@ -16,6 +22,29 @@ namespace NavigationTest
 inline std::filesystem::path Golden(const std::string& name)
 {
     return MorvaTest::SourceFolder() / "Tests/Navigation/Drives/Goldens" / (name + ".log");
+}
+
+// The lines of the drive's log of the kind whose fields begin with the text.
+inline std::vector<std::string> LinesOf(const DriveReplay::CDriveLog& log, const std::string& kind,
+                                        const std::string& fields = std::string())
+{
+    const std::vector<std::string> lines = log.Lines();
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&](const std::string& line)
+                 {
+                     const size_t kindAt = line.find(' ') + 1;
+                     const size_t fieldsAt = std::min(line.find(' ', kindAt), line.size());
+                     return line.compare(kindAt, fieldsAt - kindAt, kind) == 0 &&
+                            line.compare(std::min(fieldsAt + 1, line.size()), fields.size(), fields) == 0;
+                 });
+    return found;
+}
+
+// The time of a line of the log, in milliseconds from the drive's start.
+inline int64_t TimeOf(const std::string& line)
+{
+    return std::stoll(line.substr(2, line.find(' ') - 2));
 }
 
 // Drives on the map the build makes from the Monaco extract, in the maps storage folder of fresh file roots.

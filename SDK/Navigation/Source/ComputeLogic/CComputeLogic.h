@@ -82,7 +82,8 @@ private:
     bool RemoteControlWatches() const;
 
     // The execution (ComputeExecution.cpp).
-    std::vector<Routing::CComputeRequest> BuildRecomputeWaypointList(const Position::CLocation& raw, bool skipped);
+    std::vector<Routing::CComputeRequest> BuildRecomputeWaypointList(const Position::CLocation& raw,
+                                                                     Routing::CRouteTrace& trace, bool skipped);
     std::vector<Library::CFuture<std::shared_ptr<Search::IReverseSearchResult>>>
     BuildSelectionRequests(std::vector<Routing::CComputeRequest>& requests);
     void StartRecompute(const Position::CLocation& raw, const std::shared_ptr<Routing::CRouteTrace>& trace,

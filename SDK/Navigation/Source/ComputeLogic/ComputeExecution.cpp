@@ -44,21 +44,23 @@ Routing::ERouteVehicle VehicleOf(Routing::CRouteTrace& trace)
 }
 }  // namespace
 
-std::vector<Routing::CComputeRequest> CComputeLogic::BuildRecomputeWaypointList(const Position::CLocation& raw,
-                                                                                bool skipped)
+std::vector<Routing::CComputeRequest>
+CComputeLogic::BuildRecomputeWaypointList(const Position::CLocation& raw, Routing::CRouteTrace& trace, bool skipped)
 {
     std::vector<Routing::CComputeRequest> requests;
-    const std::shared_ptr<Routing::CRouteTrace> trace = m_services.position.GetCurrentRouteTrace();
-    if (!trace || !trace->GetRoute())
+    const std::shared_ptr<Routing::IRoute> route = trace.GetRoute();
+    if (!route)
         return requests;
-    // Only this copy moves: back to the start of the part whose waypoint was skipped.
-    if (skipped)
-        trace->SetTracePosition(0, 0.0, static_cast<int>(m_nExpectedPart));
+    // From the part after the last waypoint passed on, for the offline recompute too, which reads the trace: a
+    // skipped waypoint is gone back to, a passed one (the vehicle still matched before it) is not driven again.
+    const uint64_t matched = trace.GetStatus().m_nWPPartIndex;
+    const bool behind = m_nExpectedPart > 0 && (matched == Routing::COnRouteStatus::kNone || matched < m_nExpectedPart);
+    if ((skipped || behind) && m_nExpectedPart < route->PartCount())
+        trace.SetTracePosition(0, 0.0, static_cast<int>(m_nExpectedPart));
     const Library::LONGPOSITION position = raw.m_position.l();
-    requests.emplace_back(nullptr, position, position, 0, Routing::Exact, VehicleOf(*trace), raw.m_course,
+    requests.emplace_back(nullptr, position, position, 0, Routing::Exact, VehicleOf(trace), raw.m_course,
                           Root::CString(), 0.0, Library::LONGRECT::Invalid);
-    const std::shared_ptr<Routing::IRoute>& route = trace->GetRoute();
-    const uint64_t current = trace->GetStatus().m_nWPPartIndex;
+    const uint64_t current = trace.GetStatus().m_nWPPartIndex;
     for (size_t i = 0; i < route->PartCount(); ++i)
     {
         const std::shared_ptr<Routing::CTrackWPPartInterface> part = route->At(i);
@@ -85,7 +87,9 @@ CComputeLogic::BuildSelectionRequests(std::vector<Routing::CComputeRequest>& req
 void CComputeLogic::StartRecompute(const Position::CLocation& raw, const std::shared_ptr<Routing::CRouteTrace>& trace,
                                    bool skipped)
 {
-    auto requests = std::make_shared<std::vector<Routing::CComputeRequest>>(BuildRecomputeWaypointList(raw, skipped));
+    // The trace is this fix's own copy: the list moves it to where the recompute goes on from.
+    auto requests =
+        std::make_shared<std::vector<Routing::CComputeRequest>>(BuildRecomputeWaypointList(raw, *trace, skipped));
     if (requests->empty())
     {
         RecomputeFailed();
