@@ -57,6 +57,19 @@ DriveEngine::DriveEngine(Options options)
             m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(Context::NavigationServicesOfEngine(m_pAudio));
             m_pNavigation->Initialize();
         });
+    if (m_pAudio && !options.voice.empty())
+        ChooseVoice(options.voice);
+}
+
+void DriveEngine::ChooseVoice(const std::string& folder)
+{
+    for (const Audio::AudioVoice& voice : m_pAudio->GetInstalledVoices().GetValue())
+        if (voice.m_path.GetFileName() == Root::CString(folder.c_str()))
+        {
+            OnEngine([&] { m_pAudio->SetVoice(voice); });
+            return;
+        }
+    throw std::runtime_error("voice " + folder + " is not installed");
 }
 
 DriveEngine::~DriveEngine()

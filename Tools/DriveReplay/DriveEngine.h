@@ -35,10 +35,11 @@ namespace DriveReplay
 {
 // The engine a drive runs in, made in the start-up order and stopped in reverse: the engine thread and the pools,
 // the maps of the storage folder loaded, the search, position, routing and traffic modules, with audio when asked,
-// and the navigation module over them, its analyzers not yet switched on; a remote control when flags are asked. Positions come from a custom source that
-// whoever drives feeds. The file roots and the settings store are the caller's, set up before.
+// and the navigation module over them, its analyzers not yet switched on; a remote control when flags are asked.
+// Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
+// caller's, set up before.
 //
-//   DriveEngine engine({.audio = true});
+//   DriveEngine engine({.audio = true, .voice = "en-tts"});
 //   engine.OnEngine([&] { engine.Navigation().SetCurrentRoute(route); });
 //   engine.Source().UpdateLocation(fix);
 class DriveEngine
@@ -47,6 +48,8 @@ public:
     struct Options
     {
         bool audio = false;
+        // The folder name of the installed voice that speaks; the one detected without.
+        std::string voice;
         // Of a remote control made for the drive; none without.
         std::string remoteFlags;
     };
@@ -70,6 +73,8 @@ public:
     static void OnEngine(const std::function<void()>& work);
 
 private:
+    void ChooseVoice(const std::string& folder);
+
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
     Audio::CSDKAudio* m_pAudio = nullptr;
     std::unique_ptr<Navigation::CSDKNavigation> m_pNavigation;

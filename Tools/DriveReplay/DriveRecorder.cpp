@@ -3,6 +3,9 @@
 #include "DriveReplay/DriveLog.h"
 
 #include "Audio/Source/Audio/Module/ISDKAudio.h"
+#include "Audio/Source/Audio/SoundInputs/AudioInput.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
+#include "PAL/Sound/LowSoundPCM.h"
 #include "Position/Source/Position/Module/Interface/ISDKPosition.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -21,6 +24,16 @@ std::string RoadOf(const MapReader::CObjectId& road)
     std::ostringstream text;
     text << road;
     return text.str();
+}
+
+// Milliseconds of sound in the blocks.
+std::string SoundLength(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& blocks)
+{
+    uint64_t milliseconds = 0;
+    for (const std::shared_ptr<PAL::Sound::LowSoundPCM>& block : blocks)
+        if (block && block->nAvgBytesPerSec > 0)
+            milliseconds += block->ByteCount() * 1000 / block->nAvgBytesPerSec;
+    return "ms=" + std::to_string(milliseconds);
 }
 
 std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning)
@@ -58,7 +71,7 @@ CDriveRecorder::CDriveRecorder(CDriveLog& log, Position::ISDKPosition& position,
         m_pAudio->RedirectTextOutput([this](const Root::CString& text)
                                      { m_log.Add("audio", "say " + CDriveLog::Quoted(text.GetBuffer())); });
         m_pAudio->RedirectPCMOutput([this](const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& blocks)
-                                    { m_log.Add("audio", "sound blocks=" + std::to_string(blocks.size())); });
+                                    { m_log.Add("audio", "sound " + SoundLength(blocks)); });
     }
 }
 
@@ -156,7 +169,15 @@ void CDriveRecorder::BetterRoute(const Navigation::CScoutInfo& info)
 
 void CDriveRecorder::Warning(std::shared_ptr<Navigation::CWarningInfo> warning)
 {
-    m_log.Add("warning", WarningKind(warning));
+    std::string fields = WarningKind(warning);
+    // What the audio module makes of it, spoken words or the name of a sound.
+    if (m_pAudio)
+    {
+        const std::shared_ptr<Audio::AudioInput> input =
+            m_pAudio->CreateWarningAudioInput(Navigation::CSDKNavigation::GenerateAudioWarningData(warning));
+        fields += " audio=" + (input ? CDriveLog::Quoted(input->Serialize(false).GetBuffer()) : std::string("-"));
+    }
+    m_log.Add("warning", fields);
 }
 
 void CDriveRecorder::RecomputeStarted(Id id)

@@ -63,6 +63,8 @@ public:
         std::chrono::milliseconds startTick{0};
         std::chrono::system_clock::time_point wall = std::chrono::sys_days{std::chrono::year{2024} / 5 / 1};
         bool audio = false;
+        // The folder name of the installed voice that speaks; the one detected without.
+        std::string voice;
         // Of a remote control that watches the drive; none without.
         std::string remoteFlags;
         // Driven on after the last fix, for what the analyzers still have to say.

@@ -1,5 +1,7 @@
 #include "Navigation/Drives/DriveFixtures.h"
 
+#include "Support/Audio/TestVoices.h"
+
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
 #include "DriveReplay/TrafficOnRoute.h"
@@ -104,11 +106,15 @@ TEST_F(GridDrivesTest, TrafficToAvoidIsRecomputedAroundOnce)
 
 // The same jam without the ask to avoid it: the scout finds the parallel row faster and offers it, with the time it
 // saves, where it leaves the route and the box of its detour; the offer goes once the vehicle drives past the split.
-// A remote control watches the scout, which then looks every 10 s instead of every 10 minutes.
+// A remote control watches the scout, which then looks every 10 s instead of every 10 minutes. The audio module with
+// the test voices speaks the warnings.
 TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
 {
+    ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_roots.Writable("res/voices")), "");
     CDriveRun::Options options;
     options.remoteFlags = "scout";
+    options.audio = true;
+    options.voice = MorvaTest::Audio::kSpeechVoice;
     CDriveRun run(options);
     const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
     ASSERT_NE(route, nullptr) << run.Log().Text();
@@ -119,7 +125,10 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     const std::string log = run.Drive(driver);
     const std::vector<std::string> offers = LinesOf(run.Log(), "scout", "R");
     ASSERT_FALSE(offers.empty()) << log;
-    EXPECT_FALSE(LinesOf(run.Log(), "warning", "scout").empty());
+    const std::vector<std::string> spoken = LinesOf(run.Log(), "warning", "scout");
+    ASSERT_EQ(spoken.size(), 1u);
+    EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 8 minutes\""), std::string::npos) << spoken.front();
+    EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridScout")));
 }
 }  // namespace
