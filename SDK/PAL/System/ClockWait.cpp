@@ -90,13 +90,21 @@ public:
         }
     }
 
+    // Work away starts or ends: a change the barrier sees.
+    void Away(bool starts)
+    {
+        std::lock_guard lock(m_mutex);
+        starts ? ++m_nAway : --m_nAway;
+        ++m_nChanges;
+    }
+
     ClockWaitsState Read()
     {
         const EngineClock::time_point now = EngineClock::now();
         std::lock_guard lock(m_mutex);
         ClockWaitsState state;
         state.changes = m_nChanges;
-        state.busy = m_nClockThreadsBusy.load();
+        state.busy = m_nClockThreadsBusy.load() + m_nAway;
         for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
             if (!wait->m_pBusy)
@@ -116,6 +124,7 @@ private:
     std::mutex m_mutex;
     CClockWait* m_pFirst = nullptr;
     uint64_t m_nChanges = 0;
+    std::size_t m_nAway = 0;
     // Read without the lock by the wakes, which pass over an empty list.
     std::atomic<std::size_t> m_nListed{0};
 };
@@ -150,6 +159,22 @@ std::shared_ptr<CThreadHandle> StartClockThread(std::function<void()> fn, const 
     if (!thread)
         busy.fetch_sub(1);
     return thread;
+}
+
+CWorkAway::CWorkAway()
+{
+    CClockWaitList::Get().Away(/*starts=*/true);
+}
+
+CWorkAway::~CWorkAway()
+{
+    End();
+}
+
+void CWorkAway::End()
+{
+    if (!m_bEnded.exchange(true))
+        CClockWaitList::Get().Away(/*starts=*/false);
 }
 
 CClockWait::CClockWait(const void* key, std::atomic<std::uint32_t>& word, std::uint32_t bump,

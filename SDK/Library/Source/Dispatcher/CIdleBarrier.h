@@ -1,7 +1,7 @@
 #pragma once
 
 // Tells when the engine is idle: the dispatcher has no handler queued or running, no pool has a task queued or
-// running, and every clock thread (the timer, the time watchers, a log replay, the sound thread) waits with nothing
+// running, no request is on the network, and every clock thread (the timer, the time watchers, a log replay, the sound thread) waits with nothing
 // due (PAL/System/ClockWait.h). A test or the host moves a virtual clock only then, so that what deadlines decide
 // (a snap's time limit, a recompute's hold-off) does not depend on the machine's speed or load.
 //
@@ -12,7 +12,8 @@
 //   ASSERT_TRUE(idle.Advance(clock, std::chrono::seconds(2))) << idle.Describe();  // the next 2 s, event by event
 //   ASSERT_TRUE(idle.WaitForIdle()) << idle.Describe();
 //
-// The network layer's threads are not seen: an answer on its way is no work the barrier waits for.
+// A request on the network (CHttpRequest) is work away from the engine's threads: busy from its send until its
+// answer is queued. Nothing else of the network layer's threads is seen.
 
 #include "PAL/System/ClockSource.h"
 
