@@ -64,8 +64,13 @@ public:
     {
         if (m_nListed.load() == 0)
             return false;
-        bool listed = false;
         std::lock_guard lock(m_mutex);
+        return MarkWokenLocked(key);
+    }
+
+    bool MarkWokenLocked(const void* key)
+    {
+        bool listed = false;
         for (CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
             if (wait->m_pKey != key)
@@ -78,6 +83,25 @@ public:
             }
         }
         return listed;
+    }
+
+    bool Bump(const void* key, std::atomic<std::uint32_t>& word)
+    {
+        std::lock_guard lock(m_mutex);
+        const bool listed = MarkWokenLocked(key);
+        word.fetch_add(1);
+        return listed;
+    }
+
+    std::uint32_t Arm(CClockWait& wait)
+    {
+        std::lock_guard lock(m_mutex);
+        if (wait.m_bWoken)
+        {
+            wait.m_bWoken = false;
+            ++m_nChanges;
+        }
+        return wait.m_word.load();
     }
 
     void WakeAll()
@@ -104,6 +128,7 @@ public:
         std::lock_guard lock(m_mutex);
         ClockWaitsState state;
         state.changes = m_nChanges;
+        state.away = m_nAway;
         state.busy = m_nClockThreadsBusy.load() + m_nAway;
         for (const CClockWait* wait = m_pFirst; wait; wait = wait->m_pNext)
         {
@@ -216,6 +241,18 @@ void CClockWait::Park(std::uint32_t seen)
 bool MarkClockWaitsWoken(const void* key)
 {
     return CClockWaitList::Get().MarkWoken(key);
+}
+
+bool BumpClockWord(const void* key, std::atomic<std::uint32_t>& word)
+{
+    return CClockWaitList::Get().Bump(key, word);
+}
+
+std::uint32_t CClockWait::Arm()
+{
+    if (!m_bListed)
+        return m_word.load();
+    return CClockWaitList::Get().Arm(*this);
 }
 
 void WakeClockWaits()

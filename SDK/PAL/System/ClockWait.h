@@ -91,6 +91,10 @@ public:
     CClockWait& operator=(const CClockWait&) = delete;
 
     bool Due() const { return EngineClock::now() >= m_deadline; }
+    // The word's value to park on, for a word that its notifiers change with BumpClockWord: read in one step with
+    // their bumps, so that a woken mark whose bump the value already holds is spent. A waiter that parks on it,
+    // having seen that notification, then does not count as woken.
+    std::uint32_t Arm();
     // Parks while the word holds seen, until a wake, a move of the clock or, on the host's clocks, the deadline. It
     // may return early, so the caller looks again at what it waits for.
     void Park(std::uint32_t seen);
@@ -116,6 +120,10 @@ private:
 // a wait on key is listed: then wake every thread on the word, since each of them is counted as woken.
 bool MarkClockWaitsWoken(const void* key);
 
+// The notifier's side of Arm: the waits on key marked woken and the word bumped by one, in one step. True when a
+// wait on key is listed: then wake every thread on the word, since each of them is counted as woken.
+bool BumpClockWord(const void* key, std::atomic<std::uint32_t>& word);
+
 // Every wait on the engine's clock looks at the time again: the clock moved, or another was installed.
 void WakeClockWaits();
 
@@ -127,6 +135,8 @@ struct ClockWaitsState
     // Clock threads that are not waiting, or whose wait is woken or due; waits of counted work woken or due; work
     // away.
     std::size_t busy = 0;
+    // Of busy: the work away.
+    std::size_t away = 0;
     // The earliest deadline of a counted wait that is not due.
     std::optional<EngineClock::time_point> nextDue;
 };

@@ -213,4 +213,38 @@ TEST_F(CIdleBarrierTest, AWaitWokenForNothingKeepsItsDeadline)
     PAL::WakeParked(word);
     CLowThread::ThreadJoin(waiter);
 }
+
+// A clock thread lists its wait on a condition's word, and a notification marks it woken and bumps the word before
+// the thread reads the word to park on, as happens when the notifier lets go of the lock before it notifies: the
+// thread has seen the change, parks on the bumped word, and is idle. (Counted as woken for good, it kept the engine
+// busy with nothing left to wake it.)
+TEST_F(CIdleBarrierTest, AWaiterThatParksAfterTheBumpItWasWokenForIsIdle)
+{
+    std::atomic<std::uint32_t> word{0};
+    const int key = 0;
+    std::promise<void> listed;
+    std::promise<void> bumped;
+    std::shared_future<void> bumpedSeen = bumped.get_future().share();
+    std::atomic<bool> stop{false};
+    const auto waiter = PAL::StartClockThread(
+        [&]
+        {
+            PAL::CClockWait wait(&key, word, 1u << 16);
+            listed.set_value();
+            bumpedSeen.wait();
+            for (std::uint32_t seen = wait.Arm(); !stop; seen = wait.Arm())
+                wait.Park(seen);
+        },
+        "ArmedLate", CLowThread::Priority::Normal);
+    ASSERT_NE(waiter, nullptr);
+    listed.get_future().wait();
+    EXPECT_TRUE(PAL::BumpClockWord(&key, word));
+    EXPECT_FALSE(m_idle.IsIdle()) << "woken, and not yet parked again";
+    bumped.set_value();
+    EXPECT_TRUE(m_idle.WaitForIdle(2s)) << m_idle.Describe();
+    stop = true;
+    PAL::BumpClockWord(&key, word);
+    PAL::WakeParked(word);
+    CLowThread::ThreadJoin(waiter);
+}
 }  // namespace

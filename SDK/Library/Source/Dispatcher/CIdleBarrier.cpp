@@ -35,10 +35,11 @@ struct CIdleBarrier::Activity
     };
 
     size_t clockBusy = 0;
+    size_t away = 0;
     size_t handlers = 0;
     std::vector<Pool> busyPools;
 
-    bool Idle() const { return clockBusy == 0 && handlers == 0 && busyPools.empty(); }
+    bool Idle() const { return clockBusy == 0 && away == 0 && handlers == 0 && busyPools.empty(); }
 };
 
 CIdleBarrier::CIdleBarrier()
@@ -66,7 +67,9 @@ CIdleBarrier::Counts CIdleBarrier::ReadCounts() const
 CIdleBarrier::Activity CIdleBarrier::ReadActivity() const
 {
     Activity activity;
-    activity.clockBusy = PAL::ReadClockWaits().busy;
+    const PAL::ClockWaitsState waits = PAL::ReadClockWaits();
+    activity.clockBusy = waits.busy - waits.away;
+    activity.away = waits.away;
     activity.handlers = m_dispatcher.UnfinishedHandlers();
     m_pools.VisitPools(
         [&activity](const IThreadPool& pool)
@@ -154,6 +157,8 @@ std::string CIdleBarrier::Describe() const
     const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
     if (activity.clockBusy > 0)
         add(std::to_string(activity.clockBusy) + " clock waits woken or due, or clock threads at work");
+    if (activity.away > 0)
+        add(std::to_string(activity.away) + " requests on the network");
     if (activity.handlers > 0)
         add("dispatcher: " + std::to_string(activity.handlers) + " handlers");
     for (const Activity::Pool& pool : activity.busyPools)
