@@ -26,14 +26,18 @@ std::string RoadOf(const MapReader::CObjectId& road)
     return text.str();
 }
 
-// Milliseconds of sound in the blocks.
+// Milliseconds of sound in the blocks: their bytes together at the rate of the first.
 std::string SoundLength(const std::vector<std::shared_ptr<PAL::Sound::LowSoundPCM>>& blocks)
 {
-    uint64_t milliseconds = 0;
+    uint64_t bytes = 0;
+    uint32_t rate = 0;
     for (const std::shared_ptr<PAL::Sound::LowSoundPCM>& block : blocks)
-        if (block && block->nAvgBytesPerSec > 0)
-            milliseconds += block->ByteCount() * 1000 / block->nAvgBytesPerSec;
-    return "ms=" + std::to_string(milliseconds);
+        if (block)
+        {
+            bytes += block->ByteCount();
+            rate = rate ? rate : block->nAvgBytesPerSec;
+        }
+    return "ms=" + std::to_string(rate ? bytes * 1000 / rate : 0);
 }
 
 std::string WarningKind(const std::shared_ptr<Navigation::CWarningInfo>& warning)

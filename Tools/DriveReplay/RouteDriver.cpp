@@ -1,6 +1,7 @@
 #include "DriveReplay/RouteDriver.h"
 
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
+#include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Geo/Geometry.h"
@@ -16,7 +17,7 @@ namespace
 constexpr double kAccuracyMetres = 5.0;
 // A route picked up after a recompute starts where the vehicle is; it is looked for along this much of it.
 constexpr double kPickUpMetres = 3000.0;
-// km/h where the route element says nothing.
+// km/h where the route element has no length or time.
 constexpr double kDefaultKmh = 30.0;
 }  // namespace
 
@@ -59,12 +60,19 @@ void CRouteDriver::TakePath(const std::shared_ptr<Routing::IRoute>& route)
     m_pTrace->MoveByDist(best, false);
 }
 
+double CRouteDriver::MetresPerSecond()
+{
+    const Routing::CWPPartElementInterface* element = m_pTrace->GetCurrentPart();
+    if (element && element->GetLength() > 0.0 && element->GetDuration() > 0.0)
+        return element->GetLength() / element->GetDuration() * m_dSpeedFactor;
+    return kDefaultKmh / 3.6 * m_dSpeedFactor;
+}
+
 Position::CLocation CRouteDriver::FixHere()
 {
     const Library::DOUBLEPOSITION position = m_pTrace->GetPosition(false);
-    const double kmh = m_pTrace->GetCurrentPartAvgSpeed() > 0.0f ? m_pTrace->GetCurrentPartAvgSpeed() : kDefaultKmh;
     return Position::CLocation(position, units::length::meter_t(0.0), units::length::meter_t(kAccuracyMetres),
-                               m_pTrace->GetStatus().m_heading, Library::SpeedT<double>(kmh * m_dSpeedFactor / 3.6),
+                               m_pTrace->GetStatus().m_heading, Library::SpeedT<double>(MetresPerSecond()),
                                Library::Timestamp::Runtime_t::Now(), Library::Timestamp::MorvaUtc_t::Now());
 }
 
@@ -87,8 +95,7 @@ std::optional<Position::CLocation> CRouteDriver::Drive(double seconds,
         TakePath(pathOfLeg(m_legs[m_nLeg]));
     if (!m_pTrace)
         return std::nullopt;
-    const double kmh = m_pTrace->GetCurrentPartAvgSpeed() > 0.0f ? m_pTrace->GetCurrentPartAvgSpeed() : kDefaultKmh;
-    const bool moved = m_pTrace->MoveByDist(kmh * m_dSpeedFactor / 3.6 * seconds, false);
+    const bool moved = m_pTrace->MoveByDist(MetresPerSecond() * seconds, false);
     m_dLegSeconds += seconds;
     const DriveLeg& leg = m_legs[m_nLeg];
     const bool legOver =

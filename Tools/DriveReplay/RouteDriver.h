@@ -24,8 +24,8 @@ struct DriveLeg
     bool untilNewRoute = false;
 };
 
-// A vehicle that drives a script, one fix per step at the speed of the road under it (the average speed of the
-// route element, times a factor), heading along the route, with an accuracy of 5 m.
+// A vehicle that drives a script, one fix per step at the speed the route gives the stretch under it (its route
+// element's length over its time, times a factor), heading along the route, with an accuracy of 5 m.
 //
 //   CRouteDriver driver({{route, 120.0}, {nullptr, std::nullopt}});
 //   while (std::optional<Position::CLocation> fix = driver.Drive(1.0, navigation.GetCurrentRoute()))
@@ -45,6 +45,7 @@ public:
 private:
     // The trace on the path of the current leg, placed at the point of it nearest to where the vehicle is.
     void TakePath(const std::shared_ptr<Routing::IRoute>& route);
+    double MetresPerSecond();
     Position::CLocation FixHere();
 
     std::vector<DriveLeg> m_legs;
