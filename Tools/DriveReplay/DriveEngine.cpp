@@ -1,5 +1,6 @@
 #include "DriveReplay/DriveEngine.h"
 
+#include "DriveReplay/DriveOnline.h"
 #include "DriveReplay/RemoteFlags.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
@@ -39,6 +40,8 @@ DriveEngine::DriveEngine(Options options)
         std::make_shared<Context::CSearchRoadLocator>(*Search::ISDKSearch::SharedInstance()->GetReverseGeocoder()));
     Routing::ISDKRouting::SharedInstance()->Initialize(nullptr);
     Traffic::ISDKTraffic::SharedInstance()->Initialize();
+    if (!options.directions.empty())
+        m_pOnline = std::make_unique<CDriveOnline>(*Routing::ISDKRouting::SharedInstance(), options.directions);
     m_pSource = std::make_shared<Position::CPositionDataSourceCustom>();
     if (!options.remoteFlags.empty())
         Online::RemoteControlServiceLocator::Provide(
@@ -84,6 +87,7 @@ DriveEngine::~DriveEngine()
             Position().SetPositionDataSource(nullptr);
             Position().Deinitialize();
         });
+    m_pOnline.reset();
     Online::RemoteControlServiceLocator::Reset();
     Traffic::ISDKTraffic::SharedInstance()->Deinitialize();
     Routing::ISDKRouting::SharedInstance()->Deinitialize();

@@ -33,10 +33,12 @@ class ISDKRouting;
 
 namespace DriveReplay
 {
+class CDriveOnline;
+
 // The engine a drive runs in, made in the start-up order and stopped in reverse: the engine thread and the pools,
-// the maps of the storage folder loaded, the search, position, routing and traffic modules, with audio when asked,
-// and the navigation module over them, its analyzers not yet switched on; a remote control when flags are asked.
-// Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
+// the maps of the storage folder loaded, the search, position, routing and traffic modules, online routing and audio
+// when asked, and the navigation module over them, its analyzers not yet switched on; a remote control when flags are
+// asked. Positions come from a custom source that whoever drives feeds. The file roots and the settings store are the
 // caller's, set up before.
 //
 //   DriveEngine engine({.audio = true, .voice = "en-tts"});
@@ -52,6 +54,9 @@ public:
         std::string voice;
         // Of a remote control made for the drive; none without.
         std::string remoteFlags;
+        // Where the system's own directions service answers (scheme, host and port): the engine is online and its
+        // recomputes go there. Offline without.
+        std::string directions;
     };
 
     explicit DriveEngine(Options options);
@@ -76,6 +81,7 @@ private:
     void ChooseVoice(const std::string& folder);
 
     std::shared_ptr<Position::CPositionDataSourceCustom> m_pSource;
+    std::unique_ptr<CDriveOnline> m_pOnline;
     Audio::CSDKAudio* m_pAudio = nullptr;
     std::unique_ptr<Navigation::CSDKNavigation> m_pNavigation;
     bool m_bMaps = false;

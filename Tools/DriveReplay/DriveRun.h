@@ -67,6 +67,8 @@ public:
         std::string voice;
         // Of a remote control that watches the drive; none without.
         std::string remoteFlags;
+        // Where the system's own directions service answers: the drive is online. Offline without.
+        std::string directions;
         // Driven on after the last fix, for what the analyzers still have to say.
         std::chrono::milliseconds tail{5000};
         std::chrono::milliseconds fixPeriod{1000};

@@ -1,3 +1,4 @@
+#include "Navigation/Drives/DirectionsServer.h"
 #include "Navigation/Drives/DriveFixtures.h"
 
 #include "Support/Audio/TestVoices.h"
@@ -130,5 +131,33 @@ TEST_F(GridDrivesTest, TheScoutOffersTheParallelRow)
     EXPECT_NE(spoken.front().find(" audio=\"A faster route saves 8 minutes\""), std::string::npos) << spoken.front();
     EXPECT_EQ(LinesOf(run.Log(), "audio", "sound").size(), LinesOf(run.Log(), "warning").size());
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridScout")));
+}
+// Online, the vehicle turns north off row 1 at westby.11: the recompute goes to the system's own directions service,
+// which sends it on north to row 2, east and back south; navigation follows that route to the finish.
+TEST_F(GridDrivesTest, AnOnlineRecomputeThroughTheDirectionsService)
+{
+    NavigationTest::DirectionsServer directions(
+        "deu",
+        [this](const Library::LONGPOSITION& origin, const Library::LONGPOSITION& destination)
+        {
+            return NavigationTest::DirectionsServer::Way{origin, Place("westby.12"), Place("westby.22"),
+                                                         Place("westby.21"), destination};
+        });
+    CDriveRun::Options options;
+    options.directions = directions.Origin();
+    CDriveRun run(options);
+    const auto route = run.ComputeRoute({Town("01", "11"), Town("21", "31")});
+    const auto north = run.ComputeRoute({Town("01", "11"), Place("westby.12")});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    ASSERT_NE(north, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{north, std::nullopt, true}, {nullptr, std::nullopt}});
+    const std::string log = run.Drive(driver);
+    ASSERT_EQ(directions.Requests().size(), 1u) << log;
+    const std::vector<std::string> ends = LinesOf(run.Log(), "recompute", "end");
+    ASSERT_EQ(ends.size(), 1u) << log;
+    EXPECT_EQ(LinesOf(run.Log(), "recompute", "begin").size(), 1u);
+    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
+    EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridOnlineRecompute")));
 }
 }  // namespace
