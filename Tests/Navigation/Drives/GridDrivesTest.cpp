@@ -48,6 +48,20 @@ protected:
         ASSERT_NE(entry, nullptr);
         run.At(at, [&entry] { Traffic::ISDKTraffic::SharedInstance()->AddUserEntry(entry); });
     }
+
+    // The route west to east along row 0 with a waypoint north of it, and the vehicle on straight along row 0.
+    std::string SkipAWaypoint(CDriveRun& run) const
+    {
+        const auto route = run.ComputeRoute({Town("00", "10"), Town("11", "12"), Town("20", "30")});
+        const auto straight = run.ComputeRoute({Town("00", "10"), Town("20", "30")});
+        EXPECT_NE(route, nullptr) << run.Log().Text();
+        EXPECT_NE(straight, nullptr) << run.Log().Text();
+        if (!route || !straight)
+            return {};
+        run.Navigate(route);
+        CRouteDriver driver({{straight, 45.0}, {nullptr, std::nullopt}});
+        return run.Drive(driver);
+    }
 };
 
 // Two waypoints passed and the finish reached, each once.
@@ -71,19 +85,26 @@ TEST_F(GridDrivesTest, AThreePartRouteToItsFinish)
 TEST_F(GridDrivesTest, ASkippedWaypointIsRecomputedThroughIt)
 {
     CDriveRun run({});
-    const auto route = run.ComputeRoute({Town("00", "10"), Town("11", "12"), Town("20", "30")});
-    const auto straight = run.ComputeRoute({Town("00", "10"), Town("20", "30")});
-    ASSERT_NE(route, nullptr) << run.Log().Text();
-    ASSERT_NE(straight, nullptr) << run.Log().Text();
-    run.Navigate(route);
-    CRouteDriver driver({{straight, 45.0}, {nullptr, std::nullopt}});
-    const std::string log = run.Drive(driver);
+    const std::string log = SkipAWaypoint(run);
     const std::vector<std::string> routes = LinesOf(run.Log(), "route", "R2 ");
     ASSERT_EQ(routes.size(), 1u) << log;
     EXPECT_NE(routes.front().find(" parts=2 "), std::string::npos);
     EXPECT_EQ(LinesOf(run.Log(), "waypoint", "part=0").size(), 1u);
     EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("GridSkippedWaypoint")));
+}
+
+// Two drives one after the other in one process: nothing of the first (process-wide state, a pool's threads, the
+// clock) shows in the second.
+TEST_F(GridDrivesTest, TheSameDriveTwiceInOneProcessLogsTheSame)
+{
+    std::string first;
+    {
+        CDriveRun run({});
+        first = SkipAWaypoint(run);
+    }
+    CDriveRun run({});
+    EXPECT_EQ(SkipAWaypoint(run), first);
 }
 
 // A jam ahead on row 1 that the driver asks to avoid: its level and warning, and exactly one recompute around it.
