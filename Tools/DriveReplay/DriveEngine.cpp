@@ -26,6 +26,24 @@
 
 namespace DriveReplay
 {
+namespace
+{
+Navigation::NavigationServices WithReverseGeocoder(const Navigation::NavigationServices& services,
+                                                   Search::ISDKReverseGeocoder* reverseGeocoder)
+{
+    if (!reverseGeocoder)
+        return services;
+    Navigation::NavigationServices changed{services.position, services.routing,  *reverseGeocoder,
+                                           services.traffic,  services.maps,     services.dispatcher,
+                                           services.timer,    services.commonPool};
+    changed.audio = services.audio;
+    changed.onlineRouting = services.onlineRouting;
+    changed.onlineTraffic = services.onlineTraffic;
+    changed.remoteControl = services.remoteControl;
+    return changed;
+}
+}  // namespace
+
 DriveEngine::DriveEngine(Options options)
 {
     Library::CThreadPoolManager::Initialize();
@@ -57,7 +75,8 @@ DriveEngine::DriveEngine(Options options)
                 Context::StartAudio(*maps);
                 m_pAudio = &Audio::CSDKAudio::SharedPrivateInstance();
             }
-            m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(Context::NavigationServicesOfEngine(m_pAudio));
+            m_pNavigation = std::make_unique<Navigation::CSDKNavigation>(
+                WithReverseGeocoder(Context::NavigationServicesOfEngine(m_pAudio), options.reverseGeocoder));
             m_pNavigation->Initialize();
         });
     if (m_pAudio && !options.voice.empty())

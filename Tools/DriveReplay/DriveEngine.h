@@ -31,6 +31,11 @@ namespace Routing
 class ISDKRouting;
 }  // namespace Routing
 
+namespace Search
+{
+class ISDKReverseGeocoder;
+}  // namespace Search
+
 namespace DriveReplay
 {
 class CDriveOnline;
@@ -57,6 +62,8 @@ public:
         // Where the system's own directions service answers (scheme, host and port): the engine is online and its
         // recomputes go there. Offline without.
         std::string directions;
+        // What navigation asks for the road at a position; the search module's without. It must outlive the engine.
+        Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
     };
 
     explicit DriveEngine(Options options);

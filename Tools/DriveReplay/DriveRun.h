@@ -69,6 +69,8 @@ public:
         std::string remoteFlags;
         // Where the system's own directions service answers: the drive is online. Offline without.
         std::string directions;
+        // What navigation asks for the road at a position; the search module's without. It must outlive the run.
+        Search::ISDKReverseGeocoder* reverseGeocoder = nullptr;
         // Driven on after the last fix, for what the analyzers still have to say.
         std::chrono::milliseconds tail{5000};
         std::chrono::milliseconds fixPeriod{1000};

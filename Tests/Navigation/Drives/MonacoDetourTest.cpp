@@ -1,4 +1,5 @@
 #include "Navigation/Drives/DriveFixtures.h"
+#include "Navigation/Drives/FailingReverseGeocoder.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/RouteDriver.h"
@@ -92,6 +93,27 @@ TEST_F(MonacoDetour, OneRecomputeFromTheRawPositionAfterTheHoldOffs)
     EXPECT_GT(TimeOf(started.front()) - lastOnRoute, 2000);
     EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u);
     EXPECT_TRUE(MorvaTest::MatchesGolden(log, NavigationTest::Golden("MonacoDetour")));
+}
+
+// The road at the raw position cannot be found when the recompute asks for it: the recompute fails, is held off,
+// and the next one, after the failure's hold-off, takes the vehicle home. (Without an answer to the failure,
+// recompute stayed off for the rest of the drive.)
+TEST_F(MonacoDetour, AFailedLookupOfTheRoadIsARecomputeHeldOffThenTriedAgain)
+{
+    NavigationTest::FailingReverseGeocoder geocoder;
+    CDriveRun::Options options;
+    options.reverseGeocoder = &geocoder;
+    CDriveRun run(options);
+    // From before the vehicle leaves the route until after the recompute that is otherwise made at 44 s.
+    run.At(30000, [&geocoder] { geocoder.failing = true; });
+    run.At(50000, [&geocoder] { geocoder.failing = false; });
+    const std::string log = Detour(run);
+    const std::vector<std::string> started = LinesOf(run.Log(), "recompute", "begin");
+    ASSERT_FALSE(started.empty()) << log;
+    EXPECT_GE(TimeOf(started.front()), 44000 + 30000) << log;
+    EXPECT_EQ(LinesOf(run.Log(), "recompute", "end").size(), started.size());
+    EXPECT_TRUE(LinesOf(run.Log(), "recompute", "error").empty());
+    EXPECT_EQ(LinesOf(run.Log(), "finish").size(), 1u) << log;
 }
 
 // The tick of the application counter 10 s before 2^31 ms: every hold-off of the drive lies across the point where
