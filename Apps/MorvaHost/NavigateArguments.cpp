@@ -3,7 +3,7 @@
 namespace MorvaHost
 {
 const char* const kNavigateUsage =
-    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE]";
+    "navigate \"FROM\" \"TO\" TRACE.nmea [--via PLACE] [--virtual] [--events FILE] [--svg FILE]";
 
 namespace
 {
@@ -35,7 +35,8 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
             ++read.used;
             continue;
         }
-        const bool takesWord = option == "--via" || (option == "--events" && arguments.eventsFile.empty());
+        const bool takesWord = option == "--via" || (option == "--events" && arguments.eventsFile.empty()) ||
+                               (option == "--svg" && arguments.svgFile.empty());
         if (!takesWord)
             return read;
         if (!Given(words, read.used + 1))
@@ -46,7 +47,7 @@ NavigateWords ReadNavigateWords(const std::vector<std::string>& words)
         if (option == "--via")
             arguments.via.push_back(words[read.used + 1]);
         else
-            arguments.eventsFile = words[read.used + 1];
+            (option == "--events" ? arguments.eventsFile : arguments.svgFile) = words[read.used + 1];
         read.used += 2;
     }
     return read;

@@ -1,11 +1,13 @@
 #include "MorvaHost/NavigateCommand.h"
 
+#include "MorvaHost/NavigatePicture.h"
 #include "MorvaHost/RouteEnds.h"
 #include "MorvaHost/TraceFiles.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
+#include "Navigation/Source/NavigationImpl/CSDKNavigation.h"
 #include "Position/Source/PositionDataSource/Log/NmeaLogReader.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Search/Source/Search/Module/ISDKSearch.h"
@@ -37,6 +39,15 @@ std::string ReadFile(const std::filesystem::path& file)
     if (!stream)
         throw std::runtime_error("cannot read " + file.string());
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + file);
 }
 
 // The log's fixes at their times from its first.
@@ -106,24 +117,19 @@ bool NavigateTrace(const NavigateArguments& arguments)
         if (fixes.empty())
             throw std::runtime_error(arguments.trace + " holds no fix: " + std::to_string(dropped) +
                                      " lines are no NMEA sentence the reader takes");
-        std::filesystem::path eventsFile;
-        if (!arguments.eventsFile.empty())
-        {
-            eventsFile = WrittenTrace(arguments.eventsFile);
-            if (eventsFile.empty())
-                throw std::runtime_error("the events file " + arguments.eventsFile + " lies outside the data folder");
-        }
-
         DriveReplay::CDriveRun::Options options;
         options.virtualClock = arguments.virtualClock;
         DriveReplay::CDriveRun run(options);
         if (!run.Engine().HasMaps())
             throw std::runtime_error("no map is loaded");
+        // Gone before the run, whose navigation it listens to.
+        const NavigatePicture picture(run.Engine().Navigation());
         const Library::LONGPOSITION centre = FirstMapCentre();
         std::vector<Library::LONGPOSITION> stops{Found("from", arguments.from, centre)};
-        for (const std::string& via : arguments.via)
-            stops.push_back(Found("via", via, centre));
+        for (const std::string& place : arguments.via)
+            stops.push_back(Found("via", place, centre));
         stops.push_back(Found("to", arguments.to, centre));
+        const std::vector<Library::LONGPOSITION> via(stops.begin() + 1, stops.end() - 1);
         const std::shared_ptr<Routing::IRoute> route = run.ComputeRoute(stops);
         if (!route)
             throw std::runtime_error("no route: " + run.Log().Text());
@@ -132,11 +138,12 @@ bool NavigateTrace(const NavigateArguments& arguments)
         run.Navigate(route);
         const std::string log = run.Replay(fixes);
         std::printf("%s", log.c_str());
-        if (!eventsFile.empty())
+        if (!arguments.eventsFile.empty())
+            WriteFile(arguments.eventsFile, log);
+        if (!arguments.svgFile.empty())
         {
-            std::ofstream out(eventsFile, std::ios::binary | std::ios::trunc);
-            if (!(out << log) || !out.flush())
-                throw std::runtime_error("cannot write " + eventsFile.string());
+            WriteFile(arguments.svgFile, picture.Draw(via));
+            std::printf("picture: %s\n", arguments.svgFile.c_str());
         }
         const DriveReplay::CDriveLog& events = run.Log();
         std::printf("navigated: %zu fixes, %zu recomputes, %zu waypoints passed, %s\n", Count(events, "fix"),

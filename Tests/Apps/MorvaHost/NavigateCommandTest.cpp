@@ -1,5 +1,5 @@
 // The host's navigate command: its words, and on a copy of the built Monaco a route navigated as the fixes of a
-// drive's NMEA log come, on the virtual clock, printed and written as the drive's event log.
+// drive's NMEA log come, on the virtual clock, printed and written as the drive's event log, and drawn.
 #include "Apps/MorvaHost/HostRefusals.h"
 #include "Apps/MorvaHost/HostRun.h"
 
@@ -40,6 +40,7 @@ TEST(NavigateArgumentsTest, ReadsTheEndsTheLogAndTheOptionsAndLeavesTheFolders)
         // Each of --virtual and --events once: a second one starts the folders, which refuse it.
         {{"A", "B", "d.nmea", "--virtual", "--virtual"}, {}, true, "", 4},
         {{"A", "B", "d.nmea", "--events", "e.log", "--events", "f.log"}, {}, false, "e.log", 5},
+        {{"A", "B", "d.nmea", "--svg", "d.svg", "--svg", "e.svg"}, {}, false, "", 5},
     };
     for (const auto& c : cases)
     {
@@ -85,8 +86,8 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
     ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
 
-    const AppsTest::HostRun first =
-        AppsTest::RunHost(data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--events", "first.log"});
+    const AppsTest::HostRun first = AppsTest::RunHost(
+        data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--events", data.Path("first.log")});
     ASSERT_TRUE(WIFEXITED(first.status)) << first.output;
     ASSERT_EQ(WEXITSTATUS(first.status), 0) << first.output;
     AppsTest::ExpectNoErrorLine(first);
@@ -101,15 +102,29 @@ TEST(NavigateCommandTest, ADrivenLogIsNavigatedToItsFinishTheSameEachRun)
         << first.output;
 
     // Another process, the same events byte for byte.
-    const AppsTest::HostRun second =
-        AppsTest::RunHost(data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--events", "second.log"});
+    const AppsTest::HostRun second = AppsTest::RunHost(
+        data, {"navigate", kFrom, kTo, "drive.nmea", "--virtual", "--events", data.Path("second.log")});
     ASSERT_EQ(WEXITSTATUS(second.status), 0) << second.output;
     EXPECT_EQ(FileText(data.Path("second.log")), events);
 
+    // Navigated to another end that the drive turns away from: a recompute, and the picture shows both routes.
+    const AppsTest::HostRun detour = AppsTest::RunHost(
+        data, {"navigate", kFrom, "Place du Casino", "drive.nmea", "--virtual", "--svg", data.Path("detour.svg")});
+    ASSERT_EQ(WEXITSTATUS(detour.status), 0) << detour.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(detour.output, R"(
+t=[0-9]+ recompute begin J1
+)")) << detour.output;
+    EXPECT_TRUE(MorvaTest::ContainsMatch(detour.output, R"(
+t=[0-9]+ route R2 parts=1 )")) << detour.output;
+    const std::string svg = FileText(data.Path("detour.svg"));
+    for (const char* id : {"route", "start", "end", "new-route-1", "recompute-1", "legend"})
+        EXPECT_NE(svg.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
+
     AppsTest::ExpectRefusals(data, {
                                        {{"navigate", kFrom, kTo, "none.nmea", "--virtual"}, 1, "no NMEA log none.nmea"},
-                                       {{"navigate", kFrom, kTo, "drive.nmea", "--events", "../out.log", "--virtual"},
-                                        1, "lies outside the data folder"},
+                                       {{"navigate", kFrom, kTo, "drive.nmea", "--events", data.Path("no/such/e.log"),
+                                         "--virtual"},
+                                        1, "cannot write "},
                                    });
 }
 }  // namespace
