@@ -78,6 +78,10 @@ private:
     uint64_t BeginLaunch();
     void EndLaunch(uint64_t launch, const CScoutInfo& outcome);
     void AbandonLaunch();
+    // A launch from the road where the vehicle is, handed to start on the dispatcher once it is found.
+    using Start = void (CScoutAnalyzer::*)(uint64_t launch, const std::shared_ptr<Routing::CRouteTrace>& trace,
+                                           const std::shared_ptr<Search::IReverseSearchResult>& selection);
+    void Launch(Start start);
     void StartOffline(uint64_t launch, const std::shared_ptr<Routing::CRouteTrace>& trace,
                       const std::shared_ptr<Search::IReverseSearchResult>& selection);
     void StartOnline(uint64_t launch, const std::shared_ptr<Routing::CRouteTrace>& trace,

@@ -75,8 +75,12 @@ void CScoutAnalyzer::EndLaunch(uint64_t launch, const CScoutInfo& outcome)
 
 void CScoutAnalyzer::TryRunScout()
 {
-    if (!NeedToRunScout())
-        return;
+    if (NeedToRunScout())
+        Launch(&CScoutAnalyzer::StartOffline);
+}
+
+void CScoutAnalyzer::Launch(Start start)
+{
     Started();
     const uint64_t launch = BeginLaunch();
     const std::shared_ptr<Routing::CRouteTrace> trace = OwnCopy(m_pRouteTrace);
@@ -84,12 +88,12 @@ void CScoutAnalyzer::TryRunScout()
     Services()
         .reverseGeocoder.GetSelectionAsync(trace->GetPosition(false).l())
         .Then(
-            "ScoutOfflineStart",
-            [self, launch, trace](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
-            { self->StartOffline(launch, trace, selected.GetValue()); },
+            "ScoutStart",
+            [self, launch, trace, start](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
+            { ((*self).*start)(launch, trace, selected.GetValue()); },
             Services().dispatcher)
         .OnFailure(
-            "ScoutOfflineFailed", [self, launch](std::exception_ptr) { self->EndLaunch(launch, CScoutInfo()); },
+            "ScoutStartFailed", [self, launch](std::exception_ptr) { self->EndLaunch(launch, CScoutInfo()); },
             Services().dispatcher);
 }
 
@@ -117,20 +121,7 @@ void CScoutAnalyzer::OfflineScoutFailed(std::shared_ptr<Routing::IRouteID> id, R
 
 void CScoutAnalyzer::TryRunScoutOnline()
 {
-    Started();
-    const uint64_t launch = BeginLaunch();
-    const std::shared_ptr<Routing::CRouteTrace> trace = OwnCopy(m_pRouteTrace);
-    const std::shared_ptr<CScoutAnalyzer> self = SharedSelf<CScoutAnalyzer>();
-    Services()
-        .reverseGeocoder.GetSelectionAsync(trace->GetPosition(false).l())
-        .Then(
-            "ScoutOnlineStart",
-            [self, launch, trace](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
-            { self->StartOnline(launch, trace, selected.GetValue()); },
-            Services().dispatcher)
-        .OnFailure(
-            "ScoutOnlineFailed", [self, launch](std::exception_ptr) { self->EndLaunch(launch, CScoutInfo()); },
-            Services().dispatcher);
+    Launch(&CScoutAnalyzer::StartOnline);
 }
 
 void CScoutAnalyzer::StartOnline(uint64_t launch, const std::shared_ptr<Routing::CRouteTrace>& trace,
