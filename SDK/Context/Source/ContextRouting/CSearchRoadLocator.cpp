@@ -16,7 +16,8 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
     {
         return m_reverseGeocoder.GetSelectionAsync(position).Then(
             [](Library::CFuture<Search::IReverseSearchResult::Handle> selected)
-            { return Navigation::RoadAtSelection(selected.GetValue()); });
+            { return Navigation::RoadAtSelection(selected.GetValue()); },
+            Library::InlineExecutor());
     }
     // A car bound to a footway or steps could neither leave nor reach it.
     Search::ISDKReverseGeocoder::SelectionsQuery query;
@@ -28,6 +29,7 @@ Library::CFuture<Routing::RoadAtPosition> CSearchRoadLocator::FindRoad(const Lib
             {
                 const std::vector<Search::IReverseSearchResult::Handle> roads = selected.GetValue();
                 return Navigation::RoadAtSelection(roads.empty() ? nullptr : roads.front());
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace Context

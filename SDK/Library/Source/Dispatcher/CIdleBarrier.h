@@ -13,7 +13,9 @@
 //   ASSERT_TRUE(idle.WaitForIdle()) << idle.Describe();
 //
 // A request on the network (CHttpRequest) is work away from the engine's threads: busy from its send until its
-// answer is queued. Nothing else of the network layer's threads is seen.
+// answer is queued. Nothing else of the network layer's threads is seen. Nor is a wait of a thread outside the
+// engine's work (the test's own, the host's): on a virtual clock, its deadline passes only when the clock is moved
+// past it, so such a thread waits with RunUntil rather than CFuture::WaitFor.
 
 #include "PAL/System/ClockSource.h"
 

@@ -214,7 +214,8 @@ FacadeImpl::Searched FacadeImpl::FindPathFromEnd(const Candidate& from, const Ca
         Keep(m_junctions, key, found.answer, remaining, cached.has_value());
     LackingReads lacking;
     for (const Library::CFuture<FacadeMapAccess::Junction>& read : found.unread)
-        lacking.push_back(read.Then([](Library::CFuture<FacadeMapAccess::Junction>) { return Library::CVoid{}; }));
+        lacking.push_back(read.Then([](Library::CFuture<FacadeMapAccess::Junction>) { return Library::CVoid{}; },
+                                    Library::InlineExecutor()));
     return {AddLeg(leg, std::move(found.answer)), found.complete, std::move(lacking)};
 }
 

@@ -93,6 +93,7 @@ Library::CFuture<ComputeSnapPointResult> ComputeSnapPoint(std::shared_ptr<SnapFa
                                             tidied.kept.accuracies, /*splitOnTimeGaps=*/true);
                                   return SnapPointOf(matchings, tidied.keptIndices);
                               });
-        });
+        },
+        Library::InlineExecutor());
 }
 }  // namespace Position::MapMatching
