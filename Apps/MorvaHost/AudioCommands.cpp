@@ -1,5 +1,6 @@
 #include "MorvaHost/AudioCommands.h"
 
+#include "MorvaHost/CommandClock.h"
 #include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/RouteReport.h"
 #include "MorvaHost/RoutingSession.h"
@@ -18,7 +19,6 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 
@@ -81,9 +81,15 @@ public:
             input->m_playStatus.connect(this, &AudioSession::OnEnded);
             Audio().Play(input);
         }
-        std::unique_lock lock(m_mutex);
-        return m_ended.wait_for(lock, std::chrono::minutes(5), [&] { return m_nEnded == inputs.size(); }) &&
-               m_nFailed == 0;
+        const bool ended = CommandClock::RunUntil(
+            [&]
+            {
+                std::lock_guard lock(m_mutex);
+                return m_nEnded == inputs.size();
+            },
+            std::chrono::minutes(5), std::chrono::milliseconds(10));
+        std::lock_guard lock(m_mutex);
+        return ended && m_nFailed == 0;
     }
 
 private:
@@ -92,11 +98,9 @@ private:
         std::lock_guard lock(m_mutex);
         ++m_nEnded;
         m_nFailed += status != AudioInput::PlayStatusPlayed ? 1 : 0;
-        m_ended.notify_all();
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_ended;
     size_t m_nEnded = 0;
     size_t m_nFailed = 0;
 };
@@ -152,6 +156,8 @@ AudioWords ReadAudioWords(const std::vector<std::string>& words, size_t texts)
             read.voice = words[++at];
         else if (word == "--wav")
             read.wavFile = words[++at];
+        else if (word == "--virtual" && texts > 0)
+            read.virtualClock = true;
         else if (word == "car" && texts == 2)
             read.vehicle = Routing::CarBasic;
         else if (word == "pedestrian" && texts == 2)
@@ -185,6 +191,7 @@ bool ListVoices(const AudioWords& words)
 
 bool SayText(const AudioWords& words)
 {
+    const CommandClock clock(words.virtualClock);
     EngineThread engine;
     AudioSession session(words.wavFile);
     Context::StartAudio(*MapReader::IMapManager::SharedInstance());
@@ -202,6 +209,7 @@ bool SayPhrases(const AudioWords& words)
 {
     try
     {
+        const CommandClock clock(words.virtualClock);
         RoutingSession routing;
         AudioSession session(words.wavFile);
         Context::StartAudio(*MapReader::IMapManager::SharedInstance());
@@ -215,7 +223,8 @@ bool SayPhrases(const AudioWords& words)
         std::vector<std::shared_ptr<AudioInput>> inputs;
         // Each announcement marks its junction first, as navigation does.
         const auto make = [&](Audio::CInstructionData data, Routing::CJunctionEntry& junction,
-                              Audio::CInstructionData::ESoundFlag phase, double metres) {
+                              Audio::CInstructionData::ESoundFlag phase, double metres)
+        {
             data.m_eSoundFlag = phase;
             data.m_dJunctionDistance = metres;
             if (phase != Audio::CInstructionData::SoundFlagFollow)
@@ -248,10 +257,13 @@ bool SayPhrases(const AudioWords& words)
                 std::printf("junction %zu at %.0f m, %s onto %s\n", j, junction->fromStartDistance,
                             TypeText(junction->type).c_str(),
                             junction->nextRoad.IsEmpty() ? "(unnamed)" : junction->nextRoad.GetBuffer());
-                std::printf("  follow:   %s\n", make(data, *junction, Audio::CInstructionData::SoundFlagFollow, gap).c_str());
-                std::printf("  prepare:  %s\n",
-                            make(data, *junction, Audio::CInstructionData::SoundFlagPrepare, std::min(gap, 300.0)).c_str());
-                std::printf("  approach: %s\n", make(data, *junction, Audio::CInstructionData::SoundFlagApproaching, 40).c_str());
+                std::printf("  follow:   %s\n",
+                            make(data, *junction, Audio::CInstructionData::SoundFlagFollow, gap).c_str());
+                std::printf(
+                    "  prepare:  %s\n",
+                    make(data, *junction, Audio::CInstructionData::SoundFlagPrepare, std::min(gap, 300.0)).c_str());
+                std::printf("  approach: %s\n",
+                            make(data, *junction, Audio::CInstructionData::SoundFlagApproaching, 40).c_str());
             }
         }
         const bool played = session.PlayAll(inputs);

@@ -8,14 +8,16 @@
 // The host's audio commands:
 //
 //   voices [--lang de-at]                          the installed voices and the one detected for the language
-//   say "TEXT" [--voice DIR] [--wav FILE]          the text spoken through the sound queue
-//   phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE]
+//   say "TEXT" [--voice DIR] [--wav FILE] [--virtual]
+//                                                  the text spoken through the sound queue
+//   phrases "FROM" "TO" [car|pedestrian] [--voice DIR] [--wav FILE] [--virtual]
 //                                                  a route's junctions with their prepare, approach and follow
 //                                                  sentences, spoken
 //
 // DIR is a voice's folder in the voices storage folder (res/voices of the resources or data folder), by its name;
 // without one the voice detected for the device's language speaks, else the speech engine's default voice. FILE
-// receives what was heard, with the silences between, as one WAV file.
+// receives what was heard, with the silences between, as one WAV file. --virtual plays on a virtual clock
+// (CommandClock.h): the sound takes no time of the host's.
 namespace MorvaHost
 {
 struct AudioWords
@@ -25,6 +27,7 @@ struct AudioWords
     std::string voice;
     std::string wavFile;
     Routing::ERouteVehicle vehicle = Routing::CarBasic;
+    bool virtualClock = false;
     size_t used = 0;
     std::string error;
 };

@@ -1,5 +1,6 @@
 #include "MorvaHost/DriveCommand.h"
 
+#include "MorvaHost/CommandClock.h"
 #include "MorvaHost/PositionSession.h"
 #include "MorvaHost/RouteComputation.h"
 #include "MorvaHost/TraceFiles.h"
@@ -21,7 +22,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <thread>
 
 namespace MorvaHost
 {
@@ -78,8 +78,7 @@ void FollowDrive(const std::shared_ptr<Position::CPositionDataSourceRoute>& driv
 {
     int shown = -1;
     size_t fixes = 0;
-    auto moved = std::chrono::steady_clock::now();
-    for (;;)
+    const auto finished = [&]
     {
         // The state first: the tick that finishes the drive reports its last fix before this call returns.
         ESimulationState state = ESimulationState::Unavailable;
@@ -90,16 +89,15 @@ void FollowDrive(const std::shared_ptr<Position::CPositionDataSourceRoute>& driv
             shown = percent;
             std::printf("driving: %d%%\n", percent);
         }
-        if (progress.Fixes() != fixes)
-        {
-            fixes = progress.Fixes();
-            moved = std::chrono::steady_clock::now();
-        }
-        if (state == ESimulationState::Finished)
-            return;
-        if (std::chrono::steady_clock::now() - moved > kStallDeadline)
+        return state == ESimulationState::Finished;
+    };
+    // A drive that moves on from fix to fix, until it has finished.
+    while (!finished())
+    {
+        if (!CommandClock::RunUntil([&] { return finished() || progress.Fixes() != fixes; }, kStallDeadline,
+                                    std::chrono::milliseconds(100)))
             throw std::runtime_error("the drive did not move within " + std::to_string(kStallDeadline.count()) + " s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        fixes = progress.Fixes();
     }
 }
 }  // namespace
@@ -108,6 +106,7 @@ bool DriveRoute(const PositionArguments& arguments)
 {
     try
     {
+        const CommandClock clock(arguments.virtualClock);
         PositionSession session;
         const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);
         std::printf("route: %.0f m driven at %.0f times the speed of its roads\n", route->Length(), kSpeed);

@@ -18,8 +18,9 @@ constexpr std::string_view kSearchUsage = "search \"TEXT\"";
 constexpr std::string_view kReverseUsage = "reverse LATITUDE LONGITUDE";
 constexpr std::string_view kSkinsUsage = "skins [--set NAME]";
 constexpr std::string_view kVoicesUsage = "voices [--lang LANGUAGE]";
-constexpr std::string_view kSayUsage = "say \"TEXT\" [--voice DIR] [--wav FILE]";
-constexpr std::string_view kPhrasesUsage = "phrases \"FROM\" \"TO\" [car|pedestrian] [--voice DIR] [--wav FILE]";
+constexpr std::string_view kSayUsage = "say \"TEXT\" [--voice DIR] [--wav FILE] [--virtual]";
+constexpr std::string_view kPhrasesUsage =
+    "phrases \"FROM\" \"TO\" [car|pedestrian] [--voice DIR] [--wav FILE] [--virtual]";
 constexpr std::string_view kGLInfoUsage = "gl-info";
 constexpr std::string_view kTextureUsage = "texture FILE OUT.png";
 
@@ -63,7 +64,9 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
     if (command == "voices" || command == "say" || command == "phrases")
     {
         const AudioWords audio = ReadAudioWords(words, command == "voices" ? 0 : command == "say" ? 1 : 2);
-        const std::string_view usage = command == "voices" ? kVoicesUsage : command == "say" ? kSayUsage : kPhrasesUsage;
+        const std::string_view usage = command == "voices" ? kVoicesUsage
+                                       : command == "say"  ? kSayUsage
+                                                           : kPhrasesUsage;
         return {audio.used, audio.error.empty() ? audio.error : audio.error + ": " + std::string(usage)};
     }
     if (command == "skins")
@@ -80,8 +83,8 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say", "phrases",
-                                "gl-info", "texture"})
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say",
+                                "phrases", "gl-info", "texture"})
     {
         if (word == command)
             return true;
@@ -129,6 +132,8 @@ std::string HostUsage()
     command(kGLInfoUsage, "the OpenGL ES renderer's capability report (MESA_GLES_VERSION_OVERRIDE=2.0: OpenGL ES 2)");
     command(kTextureUsage, "load an image or texture file as the engine's texture, draw it into a render target and "
                            "write the picture");
+    command("--virtual", "drive, replay, say and phrases on a virtual clock that moves whenever the engine is idle: "
+                         "what they print depends on their input alone");
     command("--help", "this text");
     return text;
 }

@@ -4,8 +4,8 @@
 
 namespace MorvaHost
 {
-const char* const kReplayUsage = "replay TRACE.nmea [--route \"FROM\" \"TO\"]";
-const char* const kDriveUsage = "drive \"FROM\" \"TO\" TRACE.nmea";
+const char* const kReplayUsage = "replay TRACE.nmea [--route \"FROM\" \"TO\"] [--virtual]";
+const char* const kDriveUsage = "drive \"FROM\" \"TO\" TRACE.nmea [--virtual]";
 
 namespace
 {
@@ -13,6 +13,16 @@ bool AllGiven(const std::vector<std::string>& words, size_t from, size_t count)
 {
     return words.size() >= from + count && std::none_of(words.begin() + long(from), words.begin() + long(from + count),
                                                         [](const std::string& word) { return word.empty(); });
+}
+
+// Takes a --virtual at the next word, once.
+bool TakeVirtual(const std::vector<std::string>& words, PositionWords& read)
+{
+    if (read.used >= words.size() || words[read.used] != "--virtual" || read.arguments.virtualClock)
+        return false;
+    read.arguments.virtualClock = true;
+    ++read.used;
+    return true;
 }
 }  // namespace
 
@@ -26,17 +36,20 @@ PositionWords ReadReplayWords(const std::vector<std::string>& words)
     }
     read.arguments.trace = words[0];
     read.used = 1;
-    if (words.size() > 1 && words[1] == "--route")
+    for (;;)
     {
-        if (!AllGiven(words, 2, 2))
+        if (TakeVirtual(words, read))
+            continue;
+        if (read.used >= words.size() || words[read.used] != "--route" || read.arguments.route)
+            return read;
+        if (!AllGiven(words, read.used + 1, 2))
         {
             read.error = std::string("--route needs its two ends: ") + kReplayUsage;
             return read;
         }
-        read.arguments.route = RouteArguments{.from = words[2], .to = words[3], .svgFile = {}};
-        read.used = 4;
+        read.arguments.route = RouteArguments{.from = words[read.used + 1], .to = words[read.used + 2], .svgFile = {}};
+        read.used += 3;
     }
-    return read;
 }
 
 PositionWords ReadDriveWords(const std::vector<std::string>& words)
@@ -50,6 +63,7 @@ PositionWords ReadDriveWords(const std::vector<std::string>& words)
     read.arguments.route = RouteArguments{.from = words[0], .to = words[1], .svgFile = {}};
     read.arguments.trace = words[2];
     read.used = 3;
+    TakeVirtual(words, read);
     return read;
 }
 }  // namespace MorvaHost

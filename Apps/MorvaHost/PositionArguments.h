@@ -9,11 +9,11 @@
 
 // The words of the host's position commands after their name:
 //
-//   replay TRACE.nmea [--route "FROM" "TO"]
-//   drive "FROM" "TO" TRACE.nmea
+//   replay TRACE.nmea [--route "FROM" "TO"] [--virtual]
+//   drive "FROM" "TO" TRACE.nmea [--virtual]
 //
 // The ends are texts the search module finds, or "LAT, LON" in degrees; the first word after them starts the
-// host's folders.
+// host's folders. --virtual runs the command on a virtual clock (CommandClock.h).
 namespace MorvaHost
 {
 struct PositionArguments
@@ -21,6 +21,7 @@ struct PositionArguments
     std::string trace;  // the NMEA log read or written
     // replay: the route followed, if any; drive: the route driven; a fastest car route either way
     std::optional<RouteArguments> route;
+    bool virtualClock = false;
 };
 
 struct PositionWords

@@ -1,5 +1,7 @@
 #include "MorvaHost/PositionSession.h"
 
+#include "MorvaHost/CommandClock.h"
+
 #include "Position/Source/Position/Module/CSDKPosition.h"
 #include "Search/Source/Search/Module/ISDKSearch.h"
 
@@ -8,7 +10,6 @@
 #include "Root/Source/Base/CSingleton.h"
 
 #include <stdexcept>
-#include <thread>
 
 namespace MorvaHost
 {
@@ -46,16 +47,13 @@ void PositionSession::OnEngine(const std::function<void()>& work)
 
 bool PositionSession::WaitOnEngine(const std::function<bool()>& condition, std::chrono::milliseconds deadline)
 {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    for (;;)
-    {
-        bool holds = false;
-        OnEngine([&] { holds = condition(); });
-        if (holds)
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    return CommandClock::RunUntil(
+        [&]
+        {
+            bool holds = false;
+            OnEngine([&] { holds = condition(); });
+            return holds;
+        },
+        deadline);
 }
 }  // namespace MorvaHost

@@ -28,7 +28,8 @@ public:
 
     // Runs the work on the engine thread and returns once it ran; throws std::runtime_error when it could not run.
     static void OnEngine(const std::function<void()>& work);
-    // Asks until the condition holds (on the engine thread) or the deadline passes; false when it passed.
+    // Asks until the condition holds (on the engine thread) or the deadline passes on the command's clock
+    // (CommandClock.h); false when it passed.
     static bool WaitOnEngine(const std::function<bool()>& condition, std::chrono::milliseconds deadline);
 
 private:

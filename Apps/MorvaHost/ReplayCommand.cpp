@@ -1,5 +1,6 @@
 #include "MorvaHost/ReplayCommand.h"
 
+#include "MorvaHost/CommandClock.h"
 #include "MorvaHost/PositionSession.h"
 #include "MorvaHost/PublishedFixes.h"
 #include "MorvaHost/RoadNames.h"
@@ -21,7 +22,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace MorvaHost
@@ -40,7 +40,7 @@ using Position::ESimulationState;
 std::shared_ptr<Position::CPositionDataSourceLog> OpenLog(const std::string& trace)
 {
     auto log = std::make_shared<Position::CPositionDataSourceLog>(Root::CFilePath(trace.c_str()));
-    if (log->Loaded().WaitFor(kReadDeadline) != Library::EFutureStatus::Ready)
+    if (!CommandClock::Await(log->Loaded(), kReadDeadline))
         throw std::runtime_error(trace + " was not read within " + std::to_string(kReadDeadline.count()) + " s");
     if (log->Loaded().GetValue() == ESimulationState::Unavailable)
         throw std::runtime_error(trace + " holds no fix of an NMEA log");
@@ -74,18 +74,17 @@ struct ReplayCount
     size_t unplaced = 0;  // epochs of the log that tell no position: no fix
 };
 
-// Prints the fixes as they are published until the log ends.
+// Prints the fixes as they are published until the log ends, and those the last snaps still give after it.
 ReplayCount Replay(Position::CPositionDataSourceLog& log, PublishedFixes& published)
 {
     RoadNames names;
     ReplayCount count;
-    auto lastFix = std::chrono::steady_clock::now();
-    std::optional<std::chrono::steady_clock::time_point> ended;
-    for (;;)
+    // True when a fix came, printed or only counted.
+    const auto print = [&]
     {
-        for (const PublishedFix& fix : published.Take())
+        const std::vector<PublishedFix> fixes = published.Take();
+        for (const PublishedFix& fix : fixes)
         {
-            lastFix = std::chrono::steady_clock::now();
             if (!fix.bundle.m_raw.IsValid())
             {
                 ++count.unplaced;
@@ -95,15 +94,22 @@ ReplayCount Replay(Position::CPositionDataSourceLog& log, PublishedFixes& publis
             if (fix.bundle.m_snapped.IsValid() && !fix.bundle.m_roadId.IsEmpty())
                 ++count.snapped;
         }
-        const auto now = std::chrono::steady_clock::now();
-        if (!ended && log.GetState() == ESimulationState::Finished)
-            ended = now;
-        if (ended && now - *ended > kLastSnapDeadline)
-            return count;
-        if (!ended && now - lastFix > kStallDeadline)
+        return !fixes.empty();
+    };
+    const auto ended = [&log] { return log.GetState() == ESimulationState::Finished; };
+    while (!ended())
+    {
+        if (!CommandClock::RunUntil([&] { return print() || ended(); }, kStallDeadline))
             throw std::runtime_error("no fix within " + std::to_string(kStallDeadline.count()) + " s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    CommandClock::RunUntil(
+        [&]
+        {
+            print();
+            return false;
+        },
+        kLastSnapDeadline);
+    return count;
 }
 }  // namespace
 
@@ -114,6 +120,7 @@ bool ReplayTrace(const PositionArguments& arguments)
         const std::filesystem::path file = ExistingTrace(arguments.trace);
         if (file.empty())
             throw std::runtime_error("no NMEA log " + arguments.trace + " in the data or resources folder");
+        const CommandClock clock(arguments.virtualClock);
         PositionSession session;
         if (!session.Routing().Search().HasMaps())
             throw std::runtime_error("no map is loaded");

@@ -1,5 +1,7 @@
 #include "MorvaHost/RouteWaiter.h"
 
+#include "MorvaHost/CommandClock.h"
+
 #include "Routing/Source/RoutingImpl/ISDKRouting.h"
 
 #include <cmath>
@@ -24,10 +26,14 @@ RouteWaiter::~RouteWaiter()
 
 RouteWaiter::Outcome RouteWaiter::Wait(std::chrono::milliseconds deadline)
 {
-    std::unique_lock lock(m_mutex);
-    if (!m_ended.wait_for(lock, deadline, [this] { return m_outcome.has_value(); }))
+    const auto outcome = [this]
+    {
+        std::lock_guard lock(m_mutex);
+        return m_outcome;
+    };
+    if (!CommandClock::RunUntil([&] { return outcome().has_value(); }, deadline, std::chrono::milliseconds(10)))
         return {};
-    return *m_outcome;
+    return *outcome();
 }
 
 void RouteWaiter::OnFinished(std::shared_ptr<Routing::IRouteID> id, std::shared_ptr<Routing::IRoute> route)
@@ -60,6 +66,5 @@ void RouteWaiter::End(std::shared_ptr<Routing::IRoute> route, Routing::CComputeS
             return;
         m_outcome = Outcome{std::move(route), result, true};
     }
-    m_ended.notify_all();
 }
 }  // namespace MorvaHost

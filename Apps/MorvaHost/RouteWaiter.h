@@ -5,7 +5,6 @@
 #include "PAL/System/Sigslot.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,6 +41,7 @@ public:
     RouteWaiter(const RouteWaiter&) = delete;
     RouteWaiter& operator=(const RouteWaiter&) = delete;
 
+    // At most deadline on the command's clock (CommandClock.h).
     Outcome Wait(std::chrono::milliseconds deadline);
 
 private:
@@ -54,7 +54,6 @@ private:
     const std::function<void(int)> m_progress;
     int m_nLastPercent = -1;  // touched on the dispatcher thread only
     std::mutex m_mutex;
-    std::condition_variable m_ended;
     std::optional<Outcome> m_outcome;
 };
 }  // namespace MorvaHost

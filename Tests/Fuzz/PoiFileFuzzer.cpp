@@ -2,6 +2,7 @@
 // engine does: the chunk header, the tiles of both levels of detail, each tile's POIs with their names, brand names
 // and details, the tile's names in one batch, and POI ids of the offsets the input and the POIs name. Every read
 // ends, with a value or a failure inside its future, within its deadline; nothing throws to the caller.
+#include "Fuzz/Support/FuzzMaps.h"
 #include "Fuzz/Support/FuzzRoots.h"
 
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
@@ -40,19 +41,6 @@ template <class T> bool Take(Library::CFuture<T> future, T& value)
         return false;
     value = future.GetValue();
     return true;
-}
-
-MapReader::MapManagerImpl& Manager()
-{
-    static const std::shared_ptr<MapReader::MapManagerImpl> manager = []
-    {
-        const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();
-        MapWriter::WriteMapFolder(roots.Writable("maps"), MorvaTest::CountryMapFolder(kFuzzed.GetText()));
-        auto instance = MapReader::MapManagerImpl::SharedPrivateInstance();
-        instance->Initialize();
-        return instance;
-    }();
-    return *manager;
 }
 
 void ReadPois(MapReader::IPoiTile& tile, std::vector<unsigned int>& offsets)
@@ -106,7 +94,7 @@ void ReadFile(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MapReader::MapManagerImpl& manager = Manager();
+    MapReader::MapManagerImpl& manager = MorvaFuzz::MapManagerOver(MorvaTest::CountryMapFolder(kFuzzed.GetText()));
     const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();
     const MapWriter::Bytes poi = MapWriter::MapFileWriter(MapWriter::EMapFileTag::Map1, 4096)
                                      .SetContent(MapWriter::Bytes(data, data + size))

@@ -2,6 +2,7 @@
 // beside a POI name file written by the map writer: the tiles of the whole world and of a small box at levels of
 // detail 0 and 1 come or fail, and so do the POIs of the first tiles, their ids, names and details; nothing hangs,
 // nothing reads past the file, and no tree costs more nodes than the file has words.
+#include "Fuzz/Support/FuzzMaps.h"
 #include "Fuzz/Support/FuzzRoots.h"
 
 #include "MapReader/Source/MapReader/MapContent/MapContentManager.h"
@@ -29,23 +30,16 @@ template <class T> void Settle(const Library::CFuture<T>& future)
         std::abort();
 }
 
-MapReader::MapManagerImpl& Manager()
+// The map of the fuzzed POI tree, with the names its POIs point at.
+MapWriter::MapFolder FuzzedFolder()
 {
-    static const std::shared_ptr<MapReader::MapManagerImpl> manager = []
-    {
-        const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();
-        MapWriter::MapFolder folder = MorvaTest::CountryMapFolder(kFuzzed.GetText());
-        MapWriter::NameFile names;
-        names.records = {{7, "Pergamonmuseum"}, {10, "Zur Letzten Instanz"}};
-        names.languages = {{"eng", 1, {0, 1}}};
-        folder.files.files[MapWriter::EMapFileKind::PoiName] =
-            MorvaTest::BlockCompressedMapFile(MapWriter::EncodeNameFile(names).content);
-        MapWriter::WriteMapFolder(roots.Writable("maps"), folder);
-        auto instance = MapReader::MapManagerImpl::SharedPrivateInstance();
-        instance->Initialize();
-        return instance;
-    }();
-    return *manager;
+    MapWriter::MapFolder folder = MorvaTest::CountryMapFolder(kFuzzed.GetText());
+    MapWriter::NameFile names;
+    names.records = {{7, "Pergamonmuseum"}, {10, "Zur Letzten Instanz"}};
+    names.languages = {{"eng", 1, {0, 1}}};
+    folder.files.files[MapWriter::EMapFileKind::PoiName] =
+        MorvaTest::BlockCompressedMapFile(MapWriter::EncodeNameFile(names).content);
+    return folder;
 }
 
 void ReadPois(const MapReader::IPoiTile::Ptr& tile)
@@ -72,7 +66,7 @@ void ReadPois(const MapReader::IPoiTile::Ptr& tile)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MapReader::MapManagerImpl& manager = Manager();
+    MapReader::MapManagerImpl& manager = MorvaFuzz::MapManagerOver(FuzzedFolder());
     const MorvaFuzz::CFuzzRoots& roots = MorvaFuzz::CFuzzRoots::Get();
     const MapWriter::Bytes poiTree = MorvaTest::BlockCompressedMapFile(MapWriter::Bytes(data, data + size));
     MorvaFuzz::WriteFile(roots.Writable("maps/deu.x.2018.06/deu.poi"), poiTree.data(), poiTree.size());

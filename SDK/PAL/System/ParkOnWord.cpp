@@ -1,8 +1,5 @@
 #include "PAL/System/ParkOnWord.h"
 
-#include "PAL/System/BriefSpin.h"
-
-#include <algorithm>
 #include <climits>
 #include <ctime>
 #include <linux/futex.h>
@@ -26,31 +23,12 @@ long Futex(const std::atomic<std::uint32_t>& word, int operation, std::uint32_t 
 {
     return syscall(SYS_futex, KernelWord(word), operation, value, timeout, nullptr, 0);
 }
-
-void WakeNow(const std::atomic<std::uint32_t>& word)
-{
-    Futex(word, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr);
-}
-
-thread_local CWakeHold* t_pHold = nullptr;
-
-// With a single core a wake may be held, and one whose holder then waits for the very thread it woke, by a lock
-// say, would never go: parks there look again this often, so that such a wake comes late rather than never.
-constexpr std::chrono::milliseconds kHeldWakeBound{10};
 }  // namespace
 
 void ParkWhileWordIs(const std::atomic<std::uint32_t>& word, std::uint32_t value,
                      std::chrono::steady_clock::time_point deadline)
 {
     using Clock = std::chrono::steady_clock;
-    if (t_pHold != nullptr)
-    {
-        t_pHold->WakeHeld();
-    }
-    if (!OtherCoresCanRun())
-    {
-        deadline = std::min(deadline, Clock::now() + kHeldWakeBound);
-    }
     if (deadline == Clock::time_point::max())
     {
         Futex(word, FUTEX_WAIT_PRIVATE, value, nullptr);
@@ -70,43 +48,11 @@ void ParkWhileWordIs(const std::atomic<std::uint32_t>& word, std::uint32_t value
 
 void WakeParked(const std::atomic<std::uint32_t>& word)
 {
-    CWakeHold* hold = t_pHold;
-    if (hold != nullptr && hold->m_nHeld < hold->m_words.size())
-    {
-        hold->m_words[hold->m_nHeld++] = &word;
-        return;
-    }
-    WakeNow(word);
+    Futex(word, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr);
 }
 
 void WakeOneParked(const std::atomic<std::uint32_t>& word)
 {
     Futex(word, FUTEX_WAKE_PRIVATE, 1, nullptr);
-}
-
-CWakeHold::CWakeHold()
-{
-    if (!OtherCoresCanRun() && t_pHold == nullptr)
-    {
-        t_pHold = this;
-    }
-}
-
-CWakeHold::~CWakeHold()
-{
-    WakeHeld();
-    if (t_pHold == this)
-    {
-        t_pHold = nullptr;
-    }
-}
-
-void CWakeHold::WakeHeld()
-{
-    for (std::size_t i = 0; i < m_nHeld; ++i)
-    {
-        WakeNow(*m_words[i]);
-    }
-    m_nHeld = 0;
 }
 }  // namespace PAL

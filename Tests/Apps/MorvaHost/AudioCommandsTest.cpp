@@ -15,10 +15,7 @@ namespace
 class AudioCommandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_data.Path("res/voices")), "");
-    }
+    void SetUp() override { ASSERT_EQ(MorvaTest::Audio::InstallTestVoices(m_data.Path("res/voices")), ""); }
 
     void ExpectWave(const std::string& path, int64_t atLeastSamples)
     {
@@ -60,13 +57,15 @@ TEST_F(AudioCommandsTest, PhrasesSpeakARoutesJunctionsWithEitherVoice)
 {
     AppsTest::CopyDefaultMap(m_data);
     // The recorded voice for a car, the speech voice for a walker (who hears only the prepare sentences).
-    for (const auto& [voice, vehicle] : {std::pair{MorvaTest::Audio::kRecordedVoice, "car"},
-                                         std::pair{MorvaTest::Audio::kSpeechVoice, "pedestrian"}})
+    for (const auto& [voice, vehicle] :
+         {std::pair{MorvaTest::Audio::kRecordedVoice, "car"}, std::pair{MorvaTest::Audio::kSpeechVoice, "pedestrian"}})
     {
         SCOPED_TRACE(voice);
         const std::string wav = m_data.Path(std::string(voice) + ".wav");
-        const AppsTest::HostRun run = AppsTest::RunHost(m_data, {"phrases", "Boulevard Albert 1er", "Avenue de la Costa",
-                                                                 vehicle, "--voice", voice, "--wav", wav});
+        // On the virtual clock the sentences take no time of the host's.
+        const AppsTest::HostRun run =
+            AppsTest::RunHost(m_data, {"phrases", "Boulevard Albert 1er", "Avenue de la Costa", vehicle, "--voice",
+                                       voice, "--wav", wav, "--virtual"});
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("junction 1 at"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("spoken: "), std::string::npos) << run.output;
@@ -85,6 +84,11 @@ TEST(AudioWordsTest, CommandWordsAndTheirErrors)
     EXPECT_EQ(say.texts, std::vector<std::string>{"Hello"});
     EXPECT_EQ(say.wavFile, "a.wav");
     EXPECT_EQ(say.used, 3u);
+    EXPECT_FALSE(say.virtualClock);
+    const MorvaHost::AudioWords virtualSay = MorvaHost::ReadAudioWords({"Hello", "--virtual", "res"}, 1);
+    EXPECT_TRUE(virtualSay.virtualClock);
+    EXPECT_EQ(virtualSay.used, 2u);
+    EXPECT_EQ(MorvaHost::ReadAudioWords({"--virtual"}, 0).used, 0u);
     EXPECT_EQ(MorvaHost::ReadAudioWords({"--voice"}, 0).error, "--voice needs a value");
     EXPECT_EQ(MorvaHost::ReadAudioWords({"one"}, 2).error, "the command needs 2 text(s)");
     EXPECT_EQ(MorvaHost::ReadAudioWords({"a", "b", "pedestrian"}, 2).vehicle, Routing::Pedestrian);

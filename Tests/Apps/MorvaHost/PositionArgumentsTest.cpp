@@ -1,5 +1,5 @@
-// The words of the host's replay and drive commands: the log, the route's ends, and the words that start the
-// host's folders.
+// The words of the host's replay and drive commands: the log, the route's ends, the virtual clock, and the words
+// that start the host's folders.
 #include "MorvaHost/PositionArguments.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +18,18 @@ TEST(PositionArgumentsTest, ReadsTheLogAndTheEndsAndLeavesTheFolders)
         Reader read;
         std::vector<std::string> words;
         std::string trace, from, to;
+        bool virtualClock;
         size_t used;
     } cases[] = {
-        {MorvaHost::ReadReplayWords, {"drive.nmea"}, "drive.nmea", "", "", 1},
-        {MorvaHost::ReadReplayWords, {"drive.nmea", "res", "data"}, "drive.nmea", "", "", 1},
-        {MorvaHost::ReadReplayWords, {"d.nmea", "--route", "A", "B", "res"}, "d.nmea", "A", "B", 4},
-        {MorvaHost::ReadDriveWords, {"A", "B", "d.nmea", "res", "data"}, "d.nmea", "A", "B", 3},
+        {MorvaHost::ReadReplayWords, {"drive.nmea"}, "drive.nmea", "", "", false, 1},
+        {MorvaHost::ReadReplayWords, {"drive.nmea", "res", "data"}, "drive.nmea", "", "", false, 1},
+        {MorvaHost::ReadReplayWords, {"d.nmea", "--route", "A", "B", "res"}, "d.nmea", "A", "B", false, 4},
+        {MorvaHost::ReadReplayWords, {"d.nmea", "--virtual", "--route", "A", "B"}, "d.nmea", "A", "B", true, 5},
+        {MorvaHost::ReadReplayWords, {"d.nmea", "--route", "A", "B", "--virtual", "res"}, "d.nmea", "A", "B", true, 5},
+        // Each option once: a second one starts the folders, which refuse it.
+        {MorvaHost::ReadReplayWords, {"d.nmea", "--virtual", "--virtual"}, "d.nmea", "", "", true, 2},
+        {MorvaHost::ReadDriveWords, {"A", "B", "d.nmea", "res", "data"}, "d.nmea", "A", "B", false, 3},
+        {MorvaHost::ReadDriveWords, {"A", "B", "d.nmea", "--virtual", "res"}, "d.nmea", "A", "B", true, 4},
     };
     for (const auto& c : cases)
     {
@@ -37,6 +43,7 @@ TEST(PositionArgumentsTest, ReadsTheLogAndTheEndsAndLeavesTheFolders)
             EXPECT_EQ(read.arguments.route->from, c.from);
             EXPECT_EQ(read.arguments.route->to, c.to);
         }
+        EXPECT_EQ(read.arguments.virtualClock, c.virtualClock);
         EXPECT_EQ(read.used, c.used);
     }
 }

@@ -1,6 +1,6 @@
 // The host's drive and replay commands on a copy of the built Monaco, run as their users run them: a computed
 // route driven by the simulated source into an NMEA log through the logger, and that log replayed through the
-// position module along the same route.
+// position module along the same route, on the virtual clock (--virtual), which makes each run print the same.
 #include "Apps/MorvaHost/HostRefusals.h"
 #include "Apps/MorvaHost/HostRun.h"
 
@@ -138,6 +138,19 @@ std::string ReceiverLog(const std::string& driveLog, size_t& positioned)
     return log;
 }
 
+// What the host printed but the lines of the machine's time and free disk space.
+std::string WithoutMachineLines(const std::string& output)
+{
+    std::string kept;
+    std::stringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (!line.starts_with("time: ") && !line.starts_with("files: "))
+            kept += line + "\n";
+    }
+    return kept;
+}
+
 double MetresBetween(double lat1, double lon1, double lat2, double lon2)
 {
     const double y = (lat2 - lat1) * 111195.0;
@@ -149,7 +162,7 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
 {
     const MorvaTest::TempFolder data;
     ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
-    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea"});
+    const AppsTest::HostRun drive = AppsTest::RunHost(data, {"drive", kFrom, kTo, "drive.nmea", "--virtual"});
     ASSERT_TRUE(WIFEXITED(drive.status)) << drive.output;
     ASSERT_EQ(WEXITSTATUS(drive.status), 0) << drive.output;
     AppsTest::ExpectNoErrorLine(drive);
@@ -162,10 +175,17 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     EXPECT_TRUE(MorvaTest::ContainsMatch(first, R"(^\$GPGGA,[0-9]{6}\.00,[0-9]{4}\.[0-9]{5},N,[0-9]{5}\.[0-9]{5},E,)"))
         << first;
 
-    const AppsTest::HostRun replay = AppsTest::RunHost(data, {"replay", "drive.nmea", "--route", kFrom, kTo});
+    const std::vector<std::string> replayWords{"replay", "drive.nmea", "--route", kFrom, kTo, "--virtual"};
+    const AppsTest::HostRun replay = AppsTest::RunHost(data, replayWords);
     ASSERT_TRUE(WIFEXITED(replay.status)) << replay.output;
     ASSERT_EQ(WEXITSTATUS(replay.status), 0) << replay.output;
     AppsTest::ExpectNoErrorLine(replay);
+    // However busy the machine, the deadlines that the replay meets fall the same way: every run prints the same.
+    for (int run = 2; run <= 10; ++run)
+    {
+        const AppsTest::HostRun again = AppsTest::RunHost(data, replayWords);
+        ASSERT_EQ(WithoutMachineLines(again.output), WithoutMachineLines(replay.output)) << "run " << run;
+    }
     EXPECT_TRUE(MorvaTest::ContainsMatch(
         replay.output,
         R"(\nreplayed: [0-9]+ fixes, [0-9]+ snapped to a road, 0 epochs without a position, 0 lines dropped\n)"))
@@ -210,7 +230,7 @@ TEST(ReplayCommandTest, AReplayedDriveIsSnappedToTheRoadsItCameFrom)
     size_t positioned = 0;
     std::ofstream(data.Path("receiver.nmea"))
         << ReceiverLog(std::string(std::istreambuf_iterator<char>(driven), {}), positioned);
-    const AppsTest::HostRun receiver = AppsTest::RunHost(data, {"replay", "receiver.nmea"});
+    const AppsTest::HostRun receiver = AppsTest::RunHost(data, {"replay", "receiver.nmea", "--virtual"});
     ASSERT_TRUE(WIFEXITED(receiver.status)) << receiver.output;
     ASSERT_EQ(WEXITSTATUS(receiver.status), 0) << receiver.output;
     const std::vector<MorvaTest::MatchGroups> summary = MorvaTest::MatchesIn(

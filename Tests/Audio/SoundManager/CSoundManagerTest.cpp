@@ -8,9 +8,9 @@
 #include "PAL/Sound/SoundSink.h"
 #include "Support/Audio/WavBuilder.h"
 #include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Support/Threads/CGate.h"
-#include "Support/Threads/WaitUntil.h"
 
 #include <mutex>
 
@@ -81,6 +81,8 @@ private:
     uint32_t m_nMs;
 };
 
+// Sounds play on the null sink for their length of a virtual clock, which the tests move only once the engine is
+// idle: whether a sound still plays when the next is decoded does not depend on the machine's speed.
 class CSoundManagerTest : public MorvaTest::FileLayerFixture
 {
 protected:
@@ -114,11 +116,17 @@ protected:
         m_reports.Watch(*input);
         return input;
     }
-    bool InputsReported(size_t count)
+    ::testing::AssertionResult InputsReported(size_t count)
     {
-        return WaitUntil([&] { return m_reports.Inputs().size() >= count; });
+        return RunUntil([&] { return m_reports.Inputs().size() >= count; });
+    }
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
+    {
+        return m_time.RunUntil(done, std::chrono::minutes(2));
     }
 
+    // From a tick above 0, which the manager's last play time would read as never.
+    MorvaTest::CVirtualTime m_time{MorvaTest::kVirtualWall, std::chrono::seconds(1)};
     std::shared_ptr<PAL::Sound::CNullSoundSink> m_sink = std::make_shared<PAL::Sound::CNullSoundSink>();
     Reports m_reports;
     std::unique_ptr<CSoundManager> m_manager;
@@ -177,10 +185,12 @@ TEST_F(CSoundManagerTest, StopAndClearEndsTheSoundAndPlaysNothingQueued)
     m_sink->WaitForStarted(1);
     m_manager->StopOutputAndClearQueue();
     // The stopped sound counts as played; the next one, dropped while decoding or queued, is never heard.
-    ASSERT_TRUE(WaitUntil([&] {
-        const std::vector<int> inputs = m_reports.Inputs();
-        return std::find(inputs.begin(), inputs.end(), 0) != inputs.end();
-    }));
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const std::vector<int> inputs = m_reports.Inputs();
+            return std::find(inputs.begin(), inputs.end(), 0) != inputs.end();
+        }));
     const auto played = m_sink->Played();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].stopped);
@@ -195,7 +205,7 @@ TEST_F(CSoundManagerTest, SkipGoesOnWithTheNextSound)
     ASSERT_TRUE(InputsReported(2));
     EXPECT_EQ(m_sink->Played().size(), 2u);
     // One run, or two when the next sound was still decoding as the first one ended.
-    ASSERT_TRUE(WaitUntil([&] { return !m_reports.Runs().empty() && m_reports.Runs().back() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return !m_reports.Runs().empty() && m_reports.Runs().back() == 1; }));
     const std::vector<int> runs = m_reports.Runs();
     EXPECT_TRUE(runs == (std::vector<int>{0, 1}) || runs == (std::vector<int>{0, 1, 0, 1})) << runs.size();
 }
@@ -220,10 +230,10 @@ TEST_F(CSoundManagerTest, ARunEndsWhileTheNextInputIsStillDecoding)
     m_manager->Play(gated);
     ASSERT_TRUE(gated->m_started.Wait());
     ASSERT_TRUE(InputsReported(1));
-    ASSERT_TRUE(WaitUntil([&] { return m_reports.Runs().size() >= 2; }));
+    ASSERT_TRUE(RunUntil([&] { return m_reports.Runs().size() >= 2; }));
     gated->m_release.Open();
     ASSERT_TRUE(InputsReported(2));
-    ASSERT_TRUE(WaitUntil([&] { return m_reports.Runs().size() >= 4; }));
+    ASSERT_TRUE(RunUntil([&] { return m_reports.Runs().size() >= 4; }));
     EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1, 0, 1}));
 }
 

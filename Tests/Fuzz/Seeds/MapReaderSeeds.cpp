@@ -4,6 +4,7 @@
 #include "Fuzz/Seeds/SeedFolder.h"
 #include "Fuzz/Support/RectangleIndexInput.h"
 #include "Support/WriterFixtures/RectangleMaps.h"
+#include "Support/WriterFixtures/TerrainMaps.h"
 
 #include "MapWriter/Header/MapHeader.h"
 #include "MapWriter/Rectangles/RectangleFiles.h"
@@ -82,6 +83,24 @@ void WriteRectangleIndexes(const CSeedFolder& seeds)
     seeds.Add("RectangleIndexFuzzer", "area-edge", Input::Encode({500000, 4500000, 500000, 4500000}, false, area));
     seeds.Add("RectangleIndexFuzzer", "area-top-row", Input::Encode({600000, 4900000, 610000, 4800000}, false, area));
 }
+// Height maps of a plane, aimed at a cell inside, one beside the map (made from its neighbour) and a level the map
+// does not have.
+void WriteHeightmapCells(const CSeedFolder& seeds)
+{
+    for (const int samples : {16, 64})
+    {
+        const MorvaTest::PlaneTerrain plane{"deu", samples, 10 * 15360, 275 * 15360, 3, 2};
+        const MorvaTest::Bytes content = MapWriter::EncodeHeightMap(MorvaTest::PlaneHeightMap(plane));
+        for (const auto& [name, aim] : {std::pair{"inside", MorvaTest::Bytes{0, 1, 1}},
+                                        std::pair{"beside", MorvaTest::Bytes{0, 3, 0}},
+                                        std::pair{"level-1", MorvaTest::Bytes{1, 0, 0}}})
+        {
+            MorvaTest::Bytes input = aim;
+            input.insert(input.end(), content.begin(), content.end());
+            seeds.Add("HeightmapCellFuzzer", std::string(name) + "-" + std::to_string(samples), input);
+        }
+    }
+}
 }  // namespace
 
 void WriteMapReaderSeeds(const CSeedFolder& seeds)
@@ -89,5 +108,6 @@ void WriteMapReaderSeeds(const CSeedFolder& seeds)
     WriteMapHeaders(seeds);
     WriteLevelFiles(seeds);
     WriteRectangleIndexes(seeds);
+    WriteHeightmapCells(seeds);
 }
 }  // namespace MorvaFuzz

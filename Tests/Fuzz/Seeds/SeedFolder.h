@@ -26,7 +26,8 @@ void WriteTextSeeds(const CSeedFolder& seeds);   // JSON, online answers, loggin
                                                  // NMEA, time domains
 void WriteStateSeeds(const CSeedFolder& seeds);  // XML settings and the download manager's state file
 void WriteCodecSeeds(const CSeedFolder& seeds);  // compressed blocks, images, Base64, polylines, VLQ
-void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rectangle and area headers, indexes
+void WriteMapReaderSeeds(const CSeedFolder& seeds);  // map headers, level, rectangle and area headers, indexes,
+                                                     // height maps
 void WriteObjectIdSeeds(const CSeedFolder& seeds);   // the byte forms of object ids
 void WriteRoadSeeds(const CSeedFolder& seeds);       // road blocks, side-data and address records
 void WriteNameSeeds(const CSeedFolder& seeds);       // name files with their multilingual tables

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 
 namespace
@@ -28,6 +29,18 @@ Library::LFThreadPool& Pool()
     return Library::CThreadPoolManager::CommonThreadPool();
 }
 
+// Held work: a wait that the clock's waits do not see, so that it counts as work going on.
+class CHeld
+{
+public:
+    void Wait() { m_released.wait(); }
+    void Release() { m_release.set_value(); }
+
+private:
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future().share();
+};
+
 class CIdleBarrierTest : public MorvaTest::CVirtualTimeTest
 {
 protected:
@@ -39,25 +52,39 @@ TEST_F(CIdleBarrierTest, NotIdleWhileAPoolTaskOrAHandlerRuns)
 {
     ASSERT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
     EXPECT_EQ(m_idle.Describe(), "");
-    CGate task;
+    CHeld task;
     Pool().Post("Held", 0, 0, [&] { task.Wait(); });
     EXPECT_FALSE(m_idle.IsIdle());
     EXPECT_NE(m_idle.Describe().find("Common threadpool: "), std::string::npos) << m_idle.Describe();
-    task.Open();
+    task.Release();
     ASSERT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
 
-    CGate handler;
+    CHeld handler;
     Dispatcher().RunAsync(Library::CDispatchedHandler::Create("Held", [&] { handler.Wait(); }));
     EXPECT_FALSE(m_idle.IsIdle());
     EXPECT_NE(m_idle.Describe().find("dispatcher: 1 handlers"), std::string::npos) << m_idle.Describe();
-    handler.Open();
+    handler.Release();
     EXPECT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
+}
+
+// A task that waits on the engine's clock, at a gate that only the test opens, waits for nothing the engine does:
+// the engine is idle meanwhile, and busy again once the gate opens, until the task has ended.
+TEST_F(CIdleBarrierTest, ATaskWaitingOnTheClockLeavesTheEngineIdle)
+{
+    CGate gate;
+    std::atomic<bool> passed{false};
+    Pool().Post("AtTheGate", 0, 0, [&] { passed = gate.Wait(); });
+    ASSERT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
+    EXPECT_FALSE(passed.load());
+    gate.Open();
+    ASSERT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
+    EXPECT_TRUE(passed.load());
 }
 
 // The timer is due once the clock reaches it: from then until its callback has run the engine is not idle.
 TEST_F(CIdleBarrierTest, NotIdleWhileATimerIsDue)
 {
-    CGate callback;
+    CHeld callback;
     std::atomic<bool> fired{false};
     OnDispatcher(
         [&]
@@ -75,7 +102,7 @@ TEST_F(CIdleBarrierTest, NotIdleWhileATimerIsDue)
     EXPECT_EQ(m_idle.NextDue(), PAL::EngineClock::time_point(100ms));
     m_clock.Advance(100ms);
     EXPECT_FALSE(m_idle.IsIdle());
-    callback.Open();
+    callback.Release();
     ASSERT_TRUE(m_idle.WaitForIdle()) << m_idle.Describe();
     EXPECT_TRUE(fired.load());
     EXPECT_EQ(m_idle.NextDue(), std::nullopt);

@@ -85,3 +85,28 @@ TEST(CGrid, SortedCellsComeNearestFirst)
     grid.UpdateSorted(LONGPOSITION::Invalid, LONGRECT(0, 300, 300, 0), 100, 100);
     EXPECT_EQ(grid.m_vecCells.front(), LONGRECT(0, 300, 100, 200));  // row order
 }
+
+// The cells of the first picture, visited in Update's order until the visitor says stop.
+TEST(CGrid, VisitedCellsComeInUpdatesOrderUntilTheVisitorStops)
+{
+    const LONGRECT area(100, 250, 250, 0);
+    CGrid grid;
+    grid.Update(area, 100, 100);
+    std::vector<LONGRECT> visited;
+    CGrid::ForEachCell(area, 100, 100,
+                       [&](const LONGRECT& cell)
+                       {
+                           visited.push_back(cell);
+                           return true;
+                       });
+    EXPECT_EQ(visited, grid.m_vecCells);
+
+    visited.clear();
+    CGrid::ForEachCell(area, 100, 100,
+                       [&](const LONGRECT& cell)
+                       {
+                           visited.push_back(cell);
+                           return visited.size() < 2;
+                       });
+    EXPECT_EQ(visited, (std::vector<LONGRECT>{{100, 300, 200, 200}, {200, 300, 300, 200}}));
+}

@@ -10,6 +10,7 @@ namespace
 {
 using MorvaTest::BuiltMaps::Drawing;
 using MorvaTest::BuiltMaps::DrawnRoad;
+using MorvaTest::BuiltMaps::FixPosition;
 using MorvaTest::BuiltMaps::ReadPicture;
 
 // "AB>" for a road from A to B one-way along, "AB<" against, "AB" both ways.
@@ -34,7 +35,10 @@ A---B-<-C
 ^     D
 |    /
 E---F
-)", .names = {}, .classes = {}, .bans = {}});
+)",
+                                         .names = {},
+                                         .classes = {},
+                                         .bans = {}});
     EXPECT_EQ(Roads(drawing), (std::vector<std::string>{"AB", "AE<", "BC<", "BD", "DF", "EF"}));
     ASSERT_EQ(drawing.junctions.size(), 6u);
     // Ten metres a column east, twenty a row south, in 1e-5 degree at the origin's latitude, 43.74 degrees.
@@ -57,6 +61,12 @@ TEST(MapPictureTest, APictureThatBreaksTheRulesIsRefusedWithWhere)
         {"A->-<-B", "row 1 column 5: the road from A has arrows both ways"},
         {"A   A", "row 1 column 5: junction A is drawn twice"},
         {"A---B\n|   |\nC---+", "row 3 column 5: the road from B leads to no junction"},
+        {"A---B\n 1 1", "row 2 column 4: fix 1 is drawn twice"},
+        {"A---B\n 0", "row 2 column 2: fix 0: fixes are numbered from 1"},
+        {"A---B\n 12345", "row 2 column 2: fix 12345 has more than four digits"},
+        {"A---B---C\n  :  :", "row 2 column 6: a second border column"},
+        {"A---B---C\n      :", "row 1 column 5: the road BC crosses the border between junctions"},
+        {"  :\n  A\n  |\n  B\n  :", "row 2 column 3: the road AB runs along the border"},
     };
     for (const auto& c : cases)
     {
@@ -71,5 +81,60 @@ TEST(MapPictureTest, APictureThatBreaksTheRulesIsRefusedWithWhere)
             EXPECT_EQ(std::string(error.what()), std::string("map picture, ") + c.error);
         }
     }
+}
+// A trace drawn beside the roads: each number at the cell of its first digit, in metres as the junctions are.
+TEST(MapPictureTest, NumbersAreTheFixesOfATraceInTheirOrder)
+{
+    const Drawing drawing = ReadPicture({.picture = R"(
+ 2       10
+A----------B
+1  3 4 5 6 7 8 9
+)",
+                                         .names = {},
+                                         .classes = {},
+                                         .bans = {}});
+    ASSERT_EQ(drawing.fixes.size(), 10u);
+    const MapBuilder::GeoPoint a = drawing.junctions[0].position;
+    const double column = 10 / (1.11319 * 0.7226);
+    const double row = 20 / 1.11319;
+    EXPECT_EQ(FixPosition(drawing, 1).x, a.x);
+    EXPECT_NEAR(a.y - FixPosition(drawing, 1).y, row, 1);
+    EXPECT_NEAR(FixPosition(drawing, 2).x - a.x, column, 1);
+    EXPECT_NEAR(FixPosition(drawing, 2).y - a.y, row, 1);
+    EXPECT_NEAR(FixPosition(drawing, 10).x - a.x, 9 * column, 1);
+    EXPECT_NEAR(FixPosition(drawing, 9).x - a.x, 15 * column, 1);
+    EXPECT_THROW(FixPosition(drawing, 11), std::invalid_argument);
+    EXPECT_THROW(ReadPicture({.picture = "A---B\n 1 3", .names = {}, .classes = {}, .bans = {}}),
+                 std::invalid_argument);  // no fix 2
+}
+
+TEST(MapPictureTest, ABorderColumnSplitsTheRoadsBetweenTwoMapsAtItsJunctions)
+{
+    const Drawing drawing = ReadPicture({.picture = R"(
+      :
+A-----B-----C
+            |
+D-----E-----F
+      :
+)",
+                                         .names = {},
+                                         .classes = {},
+                                         .bans = {}});
+    ASSERT_TRUE(drawing.border);
+    std::string border;
+    for (const auto& junction : drawing.junctions)
+    {
+        if (junction.border)
+            border += junction.letter;
+    }
+    EXPECT_EQ(border, "BE");
+    std::vector<std::string> east;
+    for (const DrawnRoad& road : drawing.roads)
+    {
+        if (road.map == 1)
+            east.push_back({road.from, road.to});
+    }
+    EXPECT_EQ(east, (std::vector<std::string>{"BC", "CF", "EF"}));
+    EXPECT_FALSE(ReadPicture({.picture = "A---B", .names = {}, .classes = {}, .bans = {}}).border);
 }
 }  // namespace

@@ -4,11 +4,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <thread>
-#include <vector>
 
 namespace
 {
@@ -29,7 +26,6 @@ TEST(ParkOnWordTest, ReturnsAtOnceWhenTheWordDiffersOrTheDeadlineIsGone)
     EXPECT_LT(Clock::now() - start, kLongDeadline / 2);
 }
 
-// A deadline closer than the single core's bound on a park.
 TEST(ParkOnWordTest, ParksUntilTheDeadline)
 {
     const std::atomic<std::uint32_t> word{0};
@@ -68,75 +64,4 @@ TEST(ParkOnWordTest, WakeParkedWakesEveryParkedThread)
     }
     EXPECT_EQ(kParkers, woken.load());
     EXPECT_LT(Clock::now(), deadline);
-}
-
-// Every wake made inside a hold reaches its thread, those past the hold's slots and those after a WakeHeld too.
-TEST(ParkOnWordTest, EveryHeldWakeArrives)
-{
-    constexpr int kParkers = 10;
-    std::atomic<std::uint32_t> words[kParkers] = {};
-    std::atomic<int> woken{0};
-    const auto deadline = Clock::now() + kLongDeadline;
-    std::vector<std::thread> parkers;
-    for (std::atomic<std::uint32_t>& word : words)
-    {
-        parkers.emplace_back(
-            [&]
-            {
-                while (word.load() == 0 && Clock::now() < deadline)
-                {
-                    PAL::ParkWhileWordIs(word, 0, deadline);
-                }
-                ++woken;
-            });
-    }
-    // Most likely parked by then.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    {
-        PAL::CWakeHold held;
-        words[0].store(1);
-        PAL::WakeParked(words[0]);
-        held.WakeHeld();
-        for (int i = 1; i < kParkers; ++i)
-        {
-            words[i].store(1);
-            PAL::WakeParked(words[i]);
-        }
-    }
-    for (std::thread& parker : parkers)
-    {
-        parker.join();
-    }
-    EXPECT_EQ(kParkers, woken.load());
-    EXPECT_LT(Clock::now(), deadline);
-}
-
-// A held thread that waits for the thread it woke by other means than a park: the woken thread comes anyway, once
-// its park looks again.
-TEST(ParkOnWordTest, HeldWakeOfAThreadWaitedForByOtherMeansComesLate)
-{
-    std::atomic<std::uint32_t> word{0};
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool answered = false;
-    std::thread other(
-        [&]
-        {
-            const auto deadline = Clock::now() + kLongDeadline;
-            while (word.load() == 0 && Clock::now() < deadline)
-            {
-                PAL::ParkWhileWordIs(word, 0, deadline);
-            }
-            std::lock_guard lock(mutex);
-            answered = true;
-            changed.notify_one();
-        });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    PAL::CWakeHold held;
-    word.store(1);
-    PAL::WakeParked(word);
-    std::unique_lock lock(mutex);
-    EXPECT_TRUE(changed.wait_for(lock, kLongDeadline / 4, [&] { return answered; }));
-    lock.unlock();
-    other.join();
 }

@@ -1,7 +1,7 @@
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 
+#include "Support/Library/VirtualTime.h"
 #include "Support/Threads/ScopedThreadStartRefusal.h"
-#include "Support/Threads/WaitUntil.h"
 
 #include "PAL/System/CLowThread.h"
 
@@ -16,7 +16,7 @@
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
+using Clock = PAL::EngineClock;
 using std::chrono::milliseconds;
 
 // What fired, in order, when, and on which thread.
@@ -63,54 +63,63 @@ private:
     std::vector<std::string> m_threads;
 };
 
-TEST(CTimeWatcher, RunsEachActionAtOrAfterItsDeadlineInDeadlineOrder)
+// On a virtual clock: each action at its deadline's tick; those due at one tick in the order they were added.
+TEST(CTimeWatcher, RunsEachActionAtItsDeadlineInDeadlineOrder)
 {
+    MorvaTest::CVirtualTime time;
     Firings firings;
     Library::CTimeWatcher watcher("CTimeWatcher-Test");
-    const Clock::time_point added = Clock::now();
     watcher.AddRecord(milliseconds(400), firings.Record("late"));
     // Earlier than the deadline the thread waits for: the insertion wakes it for the new earliest.
     watcher.AddRecord(milliseconds(60), firings.Record("early"));
     watcher.AddRecord(milliseconds(150), firings.Record("same-a"));
     watcher.AddRecord(milliseconds(150), firings.Record("same-b"));
 
-    ASSERT_TRUE(WaitUntil([&] { return firings.Count() == 4; }));
-    const std::vector<std::string> names = firings.Names();
-    EXPECT_EQ(names.front(), "early");
-    EXPECT_EQ(names.back(), "late");
-    EXPECT_TRUE((names[1] == "same-a" && names[2] == "same-b") || (names[1] == "same-b" && names[2] == "same-a"));
-    EXPECT_GE(firings.TimeOf(0) - added, milliseconds(60));
-    EXPECT_GE(firings.TimeOf(3) - added, milliseconds(400));
+    ASSERT_TRUE(time.Advance(milliseconds(399)));
+    EXPECT_EQ(firings.Names(), (std::vector<std::string>{"early", "same-a", "same-b"}));
+    ASSERT_TRUE(time.Advance(milliseconds(1)));
+    EXPECT_EQ(firings.Names(), (std::vector<std::string>{"early", "same-a", "same-b", "late"}));
+    const milliseconds due[] = {milliseconds(60), milliseconds(150), milliseconds(150), milliseconds(400)};
     for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(firings.TimeOf(i).time_since_epoch(), due[i]) << i;
         EXPECT_EQ(firings.ThreadOf(i), "CTimeWatcher-Test");
+    }
 }
 
 TEST(CTimeWatcher, ZeroAndNegativeDurationsFireAtTheNextPass)
 {
+    MorvaTest::CVirtualTime time;
     Firings firings;
     Library::CTimeWatcher watcher("CTimeWatcher-Test");
     watcher.AddRecord(milliseconds(0), firings.Record("zero"));
     watcher.AddRecord(milliseconds(-5), firings.Record("negative"));
-    EXPECT_TRUE(WaitUntil([&] { return firings.Count() == 2; }, milliseconds(5000)));
+    ASSERT_TRUE(time.WaitForIdle());
+    EXPECT_EQ(firings.Count(), 2u);
     EXPECT_EQ(firings.ThreadOf(0), "CTimeWatcher-Test");
 }
 
 // An action may put the next limit on the same watcher: actions run without the watcher's lock.
 TEST(CTimeWatcher, AnActionMayAddARecord)
 {
+    MorvaTest::CVirtualTime time;
     Firings firings;
     Library::CTimeWatcher watcher("CTimeWatcher-Test");
     watcher.AddRecord(milliseconds(10), [&] { watcher.AddRecord(milliseconds(10), firings.Record("chained")); });
-    EXPECT_TRUE(WaitUntil([&] { return firings.Count() == 1; }, milliseconds(5000)));
+    ASSERT_TRUE(time.Advance(milliseconds(20)));
+    EXPECT_EQ(firings.Count(), 1u);
+    EXPECT_EQ(firings.TimeOf(0).time_since_epoch(), milliseconds(20));
 }
 
 TEST(CTimeWatcher, AThrowingActionLeavesTheOthersFiring)
 {
+    MorvaTest::CVirtualTime time;
     Firings firings;
     Library::CTimeWatcher watcher("CTimeWatcher-Test");
     watcher.AddRecord(milliseconds(5), [] { throw std::runtime_error("action failed"); });
     watcher.AddRecord(milliseconds(20), firings.Record("after"));
-    EXPECT_TRUE(WaitUntil([&] { return firings.Count() == 1; }, milliseconds(5000)));
+    ASSERT_TRUE(time.Advance(milliseconds(20)));
+    EXPECT_EQ(firings.Count(), 1u);
 }
 
 // Whatever waits on a limit must learn that it ran out when the watcher goes: the pending actions run, earliest
@@ -124,7 +133,7 @@ TEST(CTimeWatcher, DestructionRunsThePendingActions)
         watcher.AddRecord(std::chrono::hours(2), firings.Record("second"));
         watcher.AddRecord(std::chrono::hours(1), firings.Record("first"));
     }
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(Clock::now() - start, std::chrono::hours(1));
     EXPECT_EQ(firings.Names(), (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(firings.ThreadOf(0), "CTimeWatcher-Test");
 }

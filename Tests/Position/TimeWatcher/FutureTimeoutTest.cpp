@@ -3,6 +3,8 @@
 #include "Library/Source/Async/CFutureError.h"
 #include "Library/Source/Async/CPromise.h"
 
+#include "Support/Library/VirtualTime.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -64,14 +66,15 @@ TEST(FutureTimeout, AnAlreadyDeliveredSourcePassesStraightThrough)
     EXPECT_EQ(timed.GetValue(), 7);
 }
 
+// On a virtual clock: the limit runs out at its tick, to the millisecond.
 TEST(FutureTimeout, FailsWhenTheLimitPassesFirstAndDropsTheLateValue)
 {
+    MorvaTest::CVirtualTime time;
     Library::CTimeWatcher watcher("CTimeWatcher-Test");
     Library::CPromise<int> source;
-    const auto start = std::chrono::steady_clock::now();
     auto timed = Library::Timeout(source.GetFuture(), milliseconds(50), step_timeout_error{}, watcher);
-    ASSERT_EQ(timed.WaitFor(milliseconds(5000)), Library::EFutureStatus::Ready);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(50));
+    ASSERT_TRUE(time.RunUntil([&] { return timed.IsReady(); }, milliseconds(5000)));
+    EXPECT_EQ(PAL::EngineClock::now().time_since_epoch(), milliseconds(50));
     EXPECT_TRUE(FailsWithTimeout(timed));
     EXPECT_NO_THROW(source.SetValue(1));
     EXPECT_TRUE(FailsWithTimeout(timed));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -67,6 +68,13 @@ bool IsJunction(char c)
     return c >= 'A' && c <= 'Z';
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr char kBorder = ':';
+
 // +1 when the arrow points along the line, -1 against it, 0 when it is no arrow of the line.
 int ArrowSense(char arrow, const Line& line)
 {
@@ -130,6 +138,78 @@ std::optional<DrawnRoad> TraceRoad(const Grid& grid, Cell start, const Line& lin
                                                          : MapBuilder::EDirection::Both;
     return DrawnRoad{grid.At(start), grid.At(cell), direction};
 }
+// The fixes by number: each run of digits is one, at the cell of its first digit.
+std::vector<MapBuilder::GeoPoint> ReadFixes(const MapPicture& picture, const Grid& grid)
+{
+    std::map<size_t, MapBuilder::GeoPoint> byNumber;
+    for (int row = 0; row < grid.Rows(); ++row)
+    {
+        for (int column = 0; column < grid.Columns(row); ++column)
+        {
+            const Cell cell{row, column};
+            if (!IsDigit(grid.At(cell)) || IsDigit(grid.At({row, column - 1})))
+                continue;
+            std::string digits;
+            for (Cell at = cell; IsDigit(grid.At(at)); ++at.column)
+                digits += grid.At(at);
+            if (digits.size() > 4)
+                Refuse("fix " + digits + " has more than four digits", cell);
+            const size_t number = std::stoul(digits);
+            if (number == 0)
+                Refuse("fix 0: fixes are numbered from 1", cell);
+            if (!byNumber.emplace(number, PositionOf(picture, cell)).second)
+                Refuse("fix " + digits + " is drawn twice", cell);
+        }
+    }
+    std::vector<MapBuilder::GeoPoint> fixes;
+    for (const auto& [number, position] : byNumber)
+    {
+        if (number != fixes.size() + 1)
+            throw std::invalid_argument("map picture: fix " + std::to_string(fixes.size() + 1) + " is not drawn");
+        fixes.push_back(position);
+    }
+    return fixes;
+}
+
+// The column of the border, if the picture draws one.
+std::optional<int> ReadBorder(const Grid& grid)
+{
+    std::optional<int> border;
+    for (int row = 0; row < grid.Rows(); ++row)
+    {
+        for (int column = 0; column < grid.Columns(row); ++column)
+        {
+            if (grid.At({row, column}) != kBorder)
+                continue;
+            if (border && *border != column)
+                Refuse("a second border column", {row, column});
+            border = column;
+        }
+    }
+    return border;
+}
+
+// Puts each road in the map of its side of the border; a road that crosses it between junctions, or runs along
+// it, is refused.
+void PlaceRoads(Drawing& drawing, int border, const std::map<char, Cell>& cells)
+{
+    drawing.border = true;
+    for (DrawnJunction& junction : drawing.junctions)
+        junction.border = cells.at(junction.letter).column == border;
+    for (DrawnRoad& road : drawing.roads)
+    {
+        const Cell from = cells.at(road.from);
+        const int to = cells.at(road.to).column;
+        const bool west = from.column < border || to < border;
+        const bool east = from.column > border || to > border;
+        const std::string letters{road.from, road.to};
+        if (west && east)
+            Refuse("the road " + letters + " crosses the border between junctions", from);
+        if (!west && !east)
+            Refuse("the road " + letters + " runs along the border", from);
+        road.map = east ? 1 : 0;
+    }
+}
 }  // namespace
 
 Drawing ReadPicture(const MapPicture& picture)
@@ -138,7 +218,7 @@ Drawing ReadPicture(const MapPicture& picture)
     Drawing drawing;
     std::set<Cell> drawn;
     std::set<std::pair<char, char>> joined;
-    std::set<char> letters;
+    std::map<char, Cell> letters;
     for (int row = 0; row < grid.Rows(); ++row)
     {
         for (int column = 0; column < grid.Columns(row); ++column)
@@ -146,7 +226,7 @@ Drawing ReadPicture(const MapPicture& picture)
             const Cell cell{row, column};
             if (!IsJunction(grid.At(cell)))
                 continue;
-            if (!letters.insert(grid.At(cell)).second)
+            if (!letters.emplace(grid.At(cell), cell).second)
                 Refuse(std::string("junction ") + grid.At(cell) + " is drawn twice", cell);
             drawing.junctions.push_back({grid.At(cell), PositionOf(picture, cell)});
             for (const Line& line : kLines)
@@ -165,12 +245,15 @@ Drawing ReadPicture(const MapPicture& picture)
         for (int column = 0; column < grid.Columns(row); ++column)
         {
             const char c = grid.At({row, column});
-            if (c != ' ' && !IsJunction(c) && !drawn.contains({row, column}))
+            if (c != ' ' && c != kBorder && !IsJunction(c) && !IsDigit(c) && !drawn.contains({row, column}))
                 Refuse(std::string("'") + c + "' belongs to no road", {row, column});
         }
     }
     std::sort(drawing.junctions.begin(), drawing.junctions.end(),
               [](const DrawnJunction& a, const DrawnJunction& b) { return a.letter < b.letter; });
+    if (const std::optional<int> border = ReadBorder(grid))
+        PlaceRoads(drawing, *border, letters);
+    drawing.fixes = ReadFixes(picture, grid);
     return drawing;
 }
 
@@ -182,6 +265,13 @@ MapBuilder::GeoPoint JunctionPosition(const Drawing& drawing, char letter)
             return junction.position;
     }
     throw std::invalid_argument(std::string("no junction ") + letter);
+}
+
+MapBuilder::GeoPoint FixPosition(const Drawing& drawing, size_t number)
+{
+    if (number == 0 || number > drawing.fixes.size())
+        throw std::invalid_argument("no fix " + std::to_string(number));
+    return drawing.fixes[number - 1];
 }
 
 MapBuilder::GeoPoint HousePosition(const Drawing& drawing, const PictureHouse& house)

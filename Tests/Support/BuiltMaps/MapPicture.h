@@ -22,6 +22,14 @@ namespace MorvaTest::BuiltMaps
 // A road is known by its two letters, in either order. One column of the picture is metresPerColumn east, one row
 // metresPerRow south, from the origin at the top left corner. A character that belongs to no road, a line that
 // leads to no junction and two roads between the same junctions are errors.
+//
+// A number beside the roads is a fix of a trace drawn on the picture, at the cell of its first digit; the numbers
+// go from 1 up without a gap. A column of ':' is a border between two maps: the junctions on it are in both, the
+// roads west of it in the first map and those east of it in the second; a road may cross it only at a junction.
+//
+//   1  2  3  4         fixes 1 to 4 along AB; B is in both maps, BC only in the second
+//   A--------B--C
+//            :
 // A house number beside a road of the picture, tagged as an extract tags it: at a fraction of the road's length
 // from its first junction (west of, or north of, the other), metresOff to its left or right as it runs from there.
 struct PictureHouse
@@ -58,6 +66,7 @@ struct DrawnJunction
 {
     char letter = 0;
     MapBuilder::GeoPoint position;
+    bool border = false;  // on the border: in both maps
 };
 
 struct DrawnRoad
@@ -65,12 +74,15 @@ struct DrawnRoad
     char from = 0;  // the junction it starts at: west of, or north of, the other
     char to = 0;
     MapBuilder::EDirection direction = MapBuilder::EDirection::Both;
+    size_t map = 0;  // 1 east of the border
 };
 
 struct Drawing
 {
-    std::vector<DrawnJunction> junctions;  // by letter
-    std::vector<DrawnRoad> roads;          // in the picture's reading order of their first junctions
+    std::vector<DrawnJunction> junctions;     // by letter
+    std::vector<DrawnRoad> roads;             // in the picture's reading order of their first junctions
+    std::vector<MapBuilder::GeoPoint> fixes;  // fix 1 first
+    bool border = false;                      // two maps
 };
 
 // The junctions and roads of the picture; throws std::invalid_argument, naming the row and column, for a picture
@@ -78,6 +90,8 @@ struct Drawing
 Drawing ReadPicture(const MapPicture& picture);
 // Where the junction of the letter lies; std::invalid_argument for a letter the drawing has no junction of.
 MapBuilder::GeoPoint JunctionPosition(const Drawing& drawing, char letter);
+// Where fix number lies; std::invalid_argument for a number the drawing has no fix of.
+MapBuilder::GeoPoint FixPosition(const Drawing& drawing, size_t number);
 // Where the house stands; std::invalid_argument for a road the drawing does not draw.
 MapBuilder::GeoPoint HousePosition(const Drawing& drawing, const PictureHouse& house);
 }  // namespace MorvaTest::BuiltMaps

@@ -136,6 +136,68 @@ MapBuilder::Level0JunctionChange ChangeOf(const Drawing& drawing, const MapBuild
             change->second(record);
     };
 }
+// The extract's ways, bans and houses on one side of the border; a ban across it is refused.
+void KeepSide(MapBuilder::Extract& extract, std::vector<MapBuilder::HouseAddress>& addresses, const MapPicture& picture,
+              const Drawing& drawing, size_t side)
+{
+    const auto onSide = [&](int64_t way) { return drawing.roads[static_cast<size_t>(way - 1)].map == side; };
+    std::erase_if(extract.ways, [&](const MapBuilder::Way& way) { return !onSide(way.id); });
+    for (const MapBuilder::RawRestriction& ban : extract.restrictions)
+    {
+        if (onSide(ban.from.front()) != onSide(ban.to.front()))
+            throw std::invalid_argument("the map picture's legend: a ban across the border");
+    }
+    std::erase_if(extract.restrictions,
+                  [&](const MapBuilder::RawRestriction& ban) { return !onSide(ban.from.front()); });
+    std::vector<MapBuilder::HouseAddress> kept;
+    for (size_t house = 0; house < addresses.size(); ++house)
+    {
+        if (onSide(DrawnWayId(drawing, picture.houses[house].road)))
+            kept.push_back(addresses[house]);
+    }
+    addresses = std::move(kept);
+}
+
+// The map of the picture's roads of one side of the border (all of them without a border), its border junctions
+// marked for the neighbouring map's graph.
+PictureMap BuildSide(const MapPicture& picture, const Drawing& drawing, std::optional<size_t> side,
+                     const std::string& code, MapBuilder::EFileBlocks blocks, const JunctionRecordChanges& changes)
+{
+    MapBuilder::Extract extract = ExtractOf(picture, drawing);
+    std::vector<MapBuilder::HouseAddress> addresses = AddressesOf(picture, drawing);
+    if (side)
+        KeepSide(extract, addresses, picture, drawing, *side);
+    MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    if (!extract.skipped.messages.empty())
+        throw std::invalid_argument("the map picture's legend: " + extract.skipped.messages.front());
+    MapBuilder::PlaceHouses(network, addresses, extract.skipped);
+    for (MapBuilder::Junction& junction : network.junctions)
+    {
+        junction.border = std::any_of(drawing.junctions.begin(), drawing.junctions.end(),
+                                      [&](const DrawnJunction& drawn)
+                                      { return drawn.border && drawn.letter == LetterOf(junction.node); });
+    }
+
+    PictureMap map;
+    map.code = code;
+    map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks, ChangeOf(drawing, network, changes));
+    if (!addresses.empty())
+        MapBuilder::AddSearchIndex(map.build, network, {}, {}, {});
+    for (size_t road = 0; road < network.roads.size(); ++road)
+    {
+        const MapBuilder::Road& built = network.roads[road];
+        const DrawnRoad& drawn = drawing.roads[static_cast<size_t>(built.way - 1)];
+        map.roads.push_back({{drawn.from, drawn.to}, built.names.front().text, map.build.roadOffsets[road]});
+    }
+    for (size_t junction = 0; junction < network.junctions.size(); ++junction)
+    {
+        auto& offsets = map.junctionOffsets[LetterOf(network.junctions[junction].node)];
+        for (size_t level = 0; level < MapBuilder::kGraphLevels; ++level)
+            offsets[level] = map.build.junctionOffsets[level][junction];
+    }
+    map.network = std::move(network);
+    return map;
+}
 }  // namespace
 
 uint32_t PictureMap::RoadId(const std::string& letters) const
@@ -172,30 +234,30 @@ PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code, M
                            const JunctionRecordChanges& changes)
 {
     const Drawing drawing = ReadPicture(picture);
-    MapBuilder::Extract extract = ExtractOf(picture, drawing);
-    MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
-    if (!extract.skipped.messages.empty())
-        throw std::invalid_argument("the map picture's legend: " + extract.skipped.messages.front());
-    const std::vector<MapBuilder::HouseAddress> addresses = AddressesOf(picture, drawing);
-    MapBuilder::PlaceHouses(network, addresses, extract.skipped);
+    if (drawing.border)
+        throw std::invalid_argument("the map picture draws a border: BuildPictureMaps builds its two maps");
+    return BuildSide(picture, drawing, std::nullopt, code, blocks, changes);
+}
 
-    PictureMap map;
-    map.build = MapBuilder::BuildMap(network, {}, {}, {}, {code, 2024, 1}, blocks, ChangeOf(drawing, network, changes));
-    if (!addresses.empty())
-        MapBuilder::AddSearchIndex(map.build, network, {}, {}, {});
-    for (size_t road = 0; road < network.roads.size(); ++road)
+PictureMaps BuildPictureMaps(const MapPicture& picture, const std::array<std::string, 2>& codes,
+                             MapBuilder::EFileBlocks blocks)
+{
+    const Drawing drawing = ReadPicture(picture);
+    if (!drawing.border)
+        throw std::invalid_argument("the map picture draws no border between two maps");
+    PictureMaps maps;
+    for (size_t side = 0; side < maps.maps.size(); ++side)
+        maps.maps[side] = BuildSide(picture, drawing, side, codes[side], blocks, {});
+    return maps;
+}
+
+const PictureMap& PictureMaps::Map(const std::string& code) const
+{
+    for (const PictureMap& map : maps)
     {
-        const MapBuilder::Road& built = network.roads[road];
-        const DrawnRoad& drawn = drawing.roads[static_cast<size_t>(built.way - 1)];
-        map.roads.push_back({{drawn.from, drawn.to}, built.names.front().text, map.build.roadOffsets[road]});
+        if (map.code == code)
+            return map;
     }
-    for (size_t junction = 0; junction < network.junctions.size(); ++junction)
-    {
-        auto& offsets = map.junctionOffsets[LetterOf(network.junctions[junction].node)];
-        for (size_t level = 0; level < MapBuilder::kGraphLevels; ++level)
-            offsets[level] = map.build.junctionOffsets[level][junction];
-    }
-    map.network = std::move(network);
-    return map;
+    throw std::invalid_argument("no picture map \"" + code + "\"");
 }
 }  // namespace MorvaTest::BuiltMaps

@@ -34,6 +34,7 @@ struct PictureRoad
 
 struct PictureMap
 {
+    std::string code;
     MapBuilder::RoadNetwork network;  // as the map was built from it
     MapBuilder::MapBuild build;
     std::vector<PictureRoad> roads;
@@ -53,10 +54,29 @@ struct PictureMap
 //   {{'C', [](MapWriter::JunctionRecord& record) { record.roadCount = 9; }}}
 using JunctionRecordChanges = std::map<char, std::function<void(MapWriter::JunctionRecord&)>>;
 
-// code: the map's three letters. Throws std::invalid_argument for a picture ReadPicture refuses and for a legend
-// that names a road the picture does not draw, a class above 4, a speed category above 7 or a ban that is no turn
-// between two roads, and for a change to a letter the picture does not draw.
+// code: the map's three letters. Throws std::invalid_argument for a picture ReadPicture refuses or that draws a
+// border, and for a legend that names a road the picture does not draw, a class above 4, a speed category above 7
+// or a ban that is no turn between two roads, and for a change to a letter the picture does not draw.
 PictureMap BuildPictureMap(const MapPicture& picture, const std::string& code = "deu",
                            MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli,
                            const JunctionRecordChanges& changes = {});
+
+// The two maps of a picture that draws a border, neighbours whose graphs go on in each other at the junctions on
+// it.
+//
+//   const PictureMaps maps = BuildPictureMaps({.picture = "A---B---C\n    :"});   // AB in "deu", BC in "aut"
+//   Write(maps.maps[0].build.folder);
+//   Write(maps.maps[1].build.folder);
+struct PictureMaps
+{
+    std::array<PictureMap, 2> maps;  // west of the border, east of it
+
+    // std::invalid_argument for a code of neither.
+    const PictureMap& Map(const std::string& code) const;
+};
+
+// codes: the west map's and the east map's. Throws as BuildPictureMap does, for a picture without a border and for
+// a ban across it.
+PictureMaps BuildPictureMaps(const MapPicture& picture, const std::array<std::string, 2>& codes = {"deu", "aut"},
+                             MapBuilder::EFileBlocks blocks = MapBuilder::EFileBlocks::Brotli);
 }  // namespace MorvaTest::BuiltMaps

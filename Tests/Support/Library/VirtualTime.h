@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Library/Source/Dispatcher/CIdleBarrier.h"
-#include "PAL/System/CVirtualClock.h"
-
 #include "Support/Library/DispatcherTestSupport.h"
 
+#include "Library/Source/Dispatcher/CIdleBarrier.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "PAL/System/CVirtualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 namespace MorvaTest
 {
@@ -26,7 +26,10 @@ inline const std::chrono::system_clock::time_point kVirtualWall =
 class CVirtualTime
 {
 public:
-    explicit CVirtualTime(std::chrono::system_clock::time_point wall = kVirtualWall) : m_clock(wall) {}
+    explicit CVirtualTime(std::chrono::system_clock::time_point wall = kVirtualWall, std::chrono::nanoseconds tick = {})
+        : m_clock(wall, tick)
+    {
+    }
 
     PAL::CVirtualClock& Clock() { return m_clock; }
     const Library::CIdleBarrier& Idle() const { return m_idle; }
@@ -41,6 +44,22 @@ public:
     {
         if (m_idle.Advance(m_clock, step))
             return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the engine did not become idle: " << m_idle.Describe();
+    }
+    // Moves the clock on, event by event, until done() holds while the engine is idle, at most timeout.
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done, std::chrono::nanoseconds timeout)
+    {
+        switch (m_idle.RunUntil(m_clock, done, timeout))
+        {
+        case Library::CIdleBarrier::ERun::Done:
+            return ::testing::AssertionSuccess();
+        case Library::CIdleBarrier::ERun::TimeRanOut:
+            return ::testing::AssertionFailure()
+                   << "not done within " << std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count()
+                   << " ms of the clock";
+        case Library::CIdleBarrier::ERun::NotIdle:
+            break;
+        }
         return ::testing::AssertionFailure() << "the engine did not become idle: " << m_idle.Describe();
     }
 

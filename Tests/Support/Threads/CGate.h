@@ -1,11 +1,13 @@
 #pragma once
 
+#include "PAL/System/CClockCondition.h"
+
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 
 // A one-way barrier: Wait blocks until Open. Tests hold pool workers on one to queue work behind them. Declare a
-// gate before the pools whose workers wait on it, so that it outlives them.
+// gate before the pools whose workers wait on it, so that it outlives them. The wait is one on the engine's clock:
+// a task held here leaves the engine idle for the idle barrier, since only the test moves it on.
 class CGate
 {
 public:
@@ -15,7 +17,7 @@ public:
             std::lock_guard lock(m_mutex);
             m_bOpen = true;
         }
-        m_cv.notify_all();
+        m_opened.NotifyAll();
     }
 
     // False when the gate stayed shut for the whole time: a test that fails before opening it does not
@@ -23,11 +25,11 @@ public:
     bool Wait(std::chrono::milliseconds timeout = std::chrono::seconds(20))
     {
         std::unique_lock lock(m_mutex);
-        return m_cv.wait_for(lock, timeout, [this] { return m_bOpen; });
+        return m_opened.WaitFor(lock, timeout, [this] { return m_bOpen; });
     }
 
 private:
     std::mutex m_mutex;
-    std::condition_variable m_cv;
+    PAL::CClockCondition m_opened;
     bool m_bOpen = false;
 };

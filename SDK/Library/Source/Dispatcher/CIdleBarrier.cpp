@@ -108,22 +108,29 @@ std::optional<PAL::EngineClock::time_point> CIdleBarrier::NextDue() const
     return PAL::ReadClockWaits().nextDue;
 }
 
-bool CIdleBarrier::Advance(PAL::CVirtualClock& clock, std::chrono::nanoseconds step,
-                           std::chrono::milliseconds limit) const
+CIdleBarrier::ERun CIdleBarrier::RunUntil(PAL::CVirtualClock& clock, const std::function<bool()>& done,
+                                          std::chrono::nanoseconds timeout, std::chrono::milliseconds limit) const
 {
-    const PAL::EngineClock::time_point target =
-        PAL::EngineClock::time_point(std::chrono::nanoseconds(clock.TickNs())) + step;
+    const PAL::EngineClock::time_point end =
+        PAL::EngineClock::time_point(std::chrono::nanoseconds(clock.TickNs())) + timeout;
     for (;;)
     {
         if (!WaitForIdle(limit))
-            return false;
-        const std::optional<PAL::EngineClock::time_point> next = NextDue();
-        if (!next || *next > target)
-            break;
-        clock.AdvanceTo(*next);
+            return ERun::NotIdle;
+        if (done())
+            return ERun::Done;
+        const PAL::EngineClock::time_point now(std::chrono::nanoseconds(clock.TickNs()));
+        if (now >= end)
+            return ERun::TimeRanOut;
+        clock.AdvanceTo(std::min(NextDue().value_or(end), end));
     }
-    clock.AdvanceTo(target);
-    return WaitForIdle(limit);
+}
+
+bool CIdleBarrier::Advance(PAL::CVirtualClock& clock, std::chrono::nanoseconds step,
+                           std::chrono::milliseconds limit) const
+{
+    return RunUntil(
+               clock, [] { return false; }, step, limit) == ERun::TimeRanOut;
 }
 
 std::string CIdleBarrier::Describe() const

@@ -17,6 +17,7 @@
 #include "PAL/System/ClockSource.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,8 +45,17 @@ public:
     bool WaitForIdle(std::chrono::milliseconds limit = kIdleLimit) const;
     // While idle: the earliest deadline that a clock thread or counted work waits for; none when nothing does.
     std::optional<PAL::EngineClock::time_point> NextDue() const;
-    // Moves the clock on by step, to one due deadline after another, each time once the engine is idle, and waits
-    // for idle after the last move; false when the engine was not idle within limit at one of them.
+    enum class ERun
+    {
+        Done,
+        TimeRanOut,  // the clock went the whole way first
+        NotIdle,     // the engine was not idle within the limit of the host's time
+    };
+    // Moves the clock on, to one due deadline after another, each time once the engine is idle, until done() holds
+    // at an idle moment or the clock has gone timeout further; it stays idle at the end.
+    ERun RunUntil(PAL::CVirtualClock& clock, const std::function<bool()>& done, std::chrono::nanoseconds timeout,
+                  std::chrono::milliseconds limit = kIdleLimit) const;
+    // RunUntil for nothing but the time: the clock is step further at the end; false when the engine was not idle.
     bool Advance(PAL::CVirtualClock& clock, std::chrono::nanoseconds step,
                  std::chrono::milliseconds limit = kIdleLimit) const;
     // What keeps the engine busy, for a failure's message; empty when nothing does.

@@ -4,7 +4,6 @@
 #include "Library/Source/Geo/Geometry.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace Library
 {
@@ -31,19 +30,30 @@ void CGrid::Update(const LONGRECT& area, int cellWidth, int cellHeight)
         return;
 
     m_rcAligned = area.GetAlignedDenormalized(cellWidth, cellHeight);
-    const int columns = (m_rcAligned.lRight - m_rcAligned.lLeft) / cellWidth;
-    const int rows = (m_rcAligned.lTop - m_rcAligned.lBottom) / cellHeight;
-    if (rows < 1 || columns < 1)
-        return;
-    m_vecCells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    ForEachCell(area, cellWidth, cellHeight,
+                [this](const LONGRECT& cell)
+                {
+                    m_vecCells.push_back(cell);
+                    return true;
+                });
+}
 
+void CGrid::ForEachCell(const LONGRECT& area, int cellWidth, int cellHeight,
+                        const std::function<bool(const LONGRECT& cell)>& visit)
+{
+    if (!area.IsValid())
+        return;
+    const LONGRECT aligned = area.GetAlignedDenormalized(cellWidth, cellHeight);
+    const int columns = (aligned.lRight - aligned.lLeft) / cellWidth;
+    const int rows = (aligned.lTop - aligned.lBottom) / cellHeight;
     for (int row = 0; row < rows; ++row)
     {
-        const int32_t y = m_rcAligned.lTop - row * cellHeight;
+        const int32_t y = aligned.lTop - row * cellHeight;
         for (int column = 0; column < columns; ++column)
         {
-            const int32_t x = CellLongitude(m_rcAligned.lLeft + column * cellWidth, cellWidth);
-            m_vecCells.emplace_back(x, y, x + cellWidth, y - cellHeight);
+            const int32_t x = CellLongitude(aligned.lLeft + column * cellWidth, cellWidth);
+            if (!visit(LONGRECT(x, y, x + cellWidth, y - cellHeight)))
+                return;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongRect.h"
 
+#include <functional>
 #include <vector>
 
 namespace Library
@@ -20,6 +21,9 @@ public:
     // Cells in row-major order, north row first and west to east; none for an invalid area. Cell sizes must
     // not be 0.
     void Update(const LONGRECT& area, int cellWidth, int cellHeight);
+    // The cells Update would list, in its order, one at a time without storing them, while visit returns true.
+    static void ForEachCell(const LONGRECT& area, int cellWidth, int cellHeight,
+                            const std::function<bool(const LONGRECT& cell)>& visit);
     // As Update, then nearest cell centre first when pos is valid (equal distances in no defined order).
     void UpdateSorted(const LONGPOSITION& pos, const LONGRECT& area, int cellWidth, int cellHeight);
 

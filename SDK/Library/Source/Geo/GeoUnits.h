@@ -19,6 +19,13 @@ inline int32_t CoordinateFromDouble(double value)
     return static_cast<int32_t>(value);
 }
 
+// The length of a unit of longitude in units of latitude at a latitude: cos(latitude), in single precision with the
+// renderer's value of pi, as the scene scales longitudes.
+inline float LongitudeScale(int32_t latitude)
+{
+    return std::cos(static_cast<float>(latitude) / 100000.0f * 3.141592f / 180.0f);
+}
+
 // a - b in wrapping 32-bit arithmetic, so that invalid markers give a number rather than an overflow.
 inline int32_t WrappingDifference(int32_t a, int32_t b)
 {

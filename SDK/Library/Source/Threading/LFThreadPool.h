@@ -32,10 +32,6 @@
 #include <vector>
 
 class CThreadHandle;
-namespace PAL
-{
-class CWakeHold;
-}
 
 namespace Library
 {
@@ -57,8 +53,7 @@ public:
     // (so nothing can be pinned to worker 0). taskData only labels the post and is not kept.
     void Post(const char* name, unsigned long taskId, unsigned long taskData, int priority, int threadIndex,
               std::function<void()>&& fn);
-    void Post(const char* name, unsigned long taskId, unsigned long taskData, int priority,
-              std::function<void()>&& fn);
+    void Post(const char* name, unsigned long taskId, unsigned long taskData, int priority, std::function<void()>&& fn);
     void Post(const char* name, unsigned long taskId, unsigned long taskData, std::function<void()>&& fn) override;
     void Post(std::function<void()>&& fn) override;
     void Post(std::shared_ptr<ITask> task) override;
@@ -112,7 +107,7 @@ private:
         alignas(64) std::atomic<size_t> m_nRunning{0};
         // Workers asleep on their own queue.
         alignas(64) std::atomic<size_t> m_nWaitingWorkers{0};
-        // Workers looking for work (spinning, or letting their last task's wakes go) that no post has claimed yet.
+        // Workers spinning for work that no post has claimed yet.
         std::atomic<size_t> m_nLookingWorkers{0};
     };
     struct TThreadTask;
@@ -127,12 +122,10 @@ private:
     // The calling thread's worker index in this pool, -1 elsewhere.
     int CurrentWorkerIndex() const;
     void Worker(int index);
-    void RunOneStep(int index, PAL::CWakeHold& heldWakes);
+    void RunOneStep(int index);
     // The next task for worker index from any queue it may take from, without blocking; none when there is none
     // or their locks were busy.
     std::optional<TThreadTask> TakeQueuedTask(int index);
-    // TakeQueuedTask, after letting go the wakes that the worker's last task made.
-    std::optional<TThreadTask> WakeHeldThenTake(int index, PAL::CWakeHold& heldWakes);
     // Spins briefly for a task worker index could take, or for the stop; true when one may have come.
     bool SpinForTask(int index);
     // Sleeps until worker index has a task of its own, shared work appears anywhere or the pool stops; the task

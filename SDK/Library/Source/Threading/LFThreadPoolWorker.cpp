@@ -5,7 +5,6 @@
 #include "PAL/System/BriefSpin.h"
 #include "PAL/System/CLowThread.h"
 #include "PAL/System/ClockWait.h"
-#include "PAL/System/ParkOnWord.h"
 #include "Root/Source/Log/Log.h"
 
 #include <exception>
@@ -94,9 +93,7 @@ int LFThreadPool::CurrentWorkerIndex() const
 void LFThreadPool::Worker(int index)
 {
     t_worker = {this, index};
-    // What this worker's tasks wake goes once it looks for work again (RunOneStep), with a single core.
-    PAL::CWakeHold heldWakes;
-    const auto step = [this, index, &heldWakes] { RunOneStep(index, heldWakes); };
+    const auto step = [this, index] { RunOneStep(index); };
     while (!m_state.m_bQueueDone)
     {
         // A function of one reference, which std::function keeps in its own bytes: a step leaves nothing on the
@@ -106,9 +103,9 @@ void LFThreadPool::Worker(int index)
     t_worker = {};
 }
 
-void LFThreadPool::RunOneStep(int index, PAL::CWakeHold& heldWakes)
+void LFThreadPool::RunOneStep(int index)
 {
-    std::optional<TThreadTask> task = WakeHeldThenTake(index, heldWakes);
+    std::optional<TThreadTask> task = TakeQueuedTask(index);
     if (!task && SpinForTask(index))
     {
         task = TakeQueuedTask(index);
@@ -144,23 +141,6 @@ void LFThreadPool::RunOneStep(int index, PAL::CWakeHold& heldWakes)
     {
         ReportEscapedException(m_state.m_strName, running.m_szName, "a non-standard exception");
     }
-}
-
-std::optional<LFThreadPool::TThreadTask> LFThreadPool::WakeHeldThenTake(int index, PAL::CWakeHold& heldWakes)
-{
-    if (!heldWakes.Holds())
-    {
-        return TakeQueuedTask(index);
-    }
-    // Counted as looking for work before the last task's wakes go: what a woken thread posts at once is then left
-    // for this worker, rather than waking another that would find it taken.
-    m_state.m_nLookingWorkers.fetch_add(1);
-    heldWakes.WakeHeld();
-    std::optional<TThreadTask> task = TakeQueuedTask(index);
-    // Back unless a post claimed it. Such a post has queued its task already: the look here or the wait's own look
-    // at the queues finds it, or the task found here passes a wake on for it.
-    ClaimLookingWorker();
-    return task;
 }
 
 std::optional<LFThreadPool::TThreadTask> LFThreadPool::TakeQueuedTask(int index)

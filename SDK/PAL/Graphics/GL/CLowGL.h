@@ -2,6 +2,7 @@
 
 #include "PAL/Graphics/GL/GLFunctionList.h"
 #include "PAL/Graphics/GL/HostView.h"
+#include "PAL/Graphics/LowFonts/CLowFont.h"
 #include "PAL/GraphicsGrx/HPixmap.h"
 
 #include <cstdint>
@@ -166,6 +167,12 @@ public:
     // A new RGBA buffer with power-of-two sides, transparent white, the pixmap's rows in its last rows (array delete).
     static void GlPixmapTexture(unsigned char** pixels, const PAL::Graphics::HPIXMAP__* pixmap, int& textureWidth,
                                 int& textureHeight, int& x, int& y, int& width, int& height);
+
+    // A text for a texture, in two calls. Without a buffer in info: measures the text within the limits (0: none)
+    // and records the buffer geometry for it (CLowFont::SizeBuffer); false when it cannot be measured. The caller
+    // then puts a buffer of info.m_nDataSize bytes into info and calls again, which draws the text into it.
+    static bool GlPrepareText(CLowFont::CFontTextureInfo& info, PAL::Graphics::HFONT__* font, const std::string& text,
+                              const CLowFont::CStyle& style, int maxWidth, int maxHeight);
 
     // "AssertGL: GL_INVALID_ENUM (0x500)" through SysDbg for a pending error.
     static void AssertGL();

@@ -14,7 +14,7 @@ namespace
 {
 bool LaterDeadline(const CTimeWatcher::record& a, const CTimeWatcher::record& b)
 {
-    return a.deadline > b.deadline;
+    return a.deadline > b.deadline || (a.deadline == b.deadline && a.sequence > b.sequence);
 }
 
 // An action that throws must not end the thread, which the remaining limits depend on.
@@ -54,11 +54,12 @@ CTimeWatcher::~CTimeWatcher()
 
 void CTimeWatcher::AddRecord(std::chrono::milliseconds duration, std::function<void()> action)
 {
-    record added{Clock::now() + duration, std::move(action)};
+    record added{Clock::now() + duration, 0, std::move(action)};
     {
         std::lock_guard lock(m_mutex);
         if (m_thread && !m_bStop)
         {
+            added.sequence = m_nAdded++;
             m_records.push_back(std::move(added));
             std::push_heap(m_records.begin(), m_records.end(), LaterDeadline);
             m_wake.NotifyOne();

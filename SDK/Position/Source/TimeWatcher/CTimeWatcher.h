@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,8 @@ public:
     struct record
     {
         Clock::time_point deadline;
+        // The order of the records added, which orders those of one deadline: first added, first run.
+        uint64_t sequence = 0;
         std::function<void()> action;
     };
 
@@ -53,6 +56,7 @@ private:
     std::mutex m_mutex;
     // A heap, earliest deadline on top.
     std::vector<record> m_records;
+    uint64_t m_nAdded = 0;
     std::atomic<bool> m_bStop{false};
     std::shared_ptr<CThreadHandle> m_thread;
 };

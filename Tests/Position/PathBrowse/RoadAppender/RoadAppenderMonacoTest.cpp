@@ -25,7 +25,7 @@ protected:
     {
         RoadAheadFixture::SetUp();
         Write(MorvaTest::Monaco().build.folder);
-        LoadMap("mco");
+        LoadMaps({Library::CIso("mco")});
     }
 
     struct Start

@@ -32,28 +32,88 @@ class RoadAppenderTest : public RoadAheadFixture
 {
 };
 
-//   A-------B-------C         the start a quarter of the way from A to B
+// Fix 2 is a quarter of the way from A to B, 2 m off the road; the appender starts there heading for fix 3 or, after
+// a U-turn, for fix 1.
 TEST_F(RoadAppenderTest, TheFirstRecordStartsAtThePositionAndTheHeadingDecidesTheDirection)
 {
-    LoadPicture({.picture = "A-------B-------C", .classes = {{"BC", 2}}});
+    LoadPicture({.picture = R"(
+A---------------B-------C
+  1 2 3
+)",
+                 .classes = {{"BC", 2}},
+                 .metresPerRow = 2});
     const double ab =
         TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetSimpleRoad(RoadId("AB")))->GetRoadLength();
 
-    const Batch east = Next(*Towards('A', 'B'), nullptr);
+    const Batch east = Next(*AtFix(2, 3, "AB", Policy::Incremental), nullptr);
     ASSERT_EQ(Roads(east), (std::vector<std::string>{"AB>", "BC>"}));
     EXPECT_NEAR(east[0]->entryOffset, ab / 4, 1.0);
     ExpectContiguous(east, 0.0);
 
-    // Heading back towards A from the same point: travel runs against the geometry, with three quarters behind.
-    const Batch west = Next(*Towards('B', 'A', Policy::Incremental, 0.75), nullptr);
+    // Turned back towards A: travel runs against the geometry, with three quarters behind.
+    const Batch west = Next(*AtFix(2, 1, "AB", Policy::Incremental), nullptr);
     ASSERT_EQ(Roads(west), (std::vector<std::string>{"AB<"}));
     EXPECT_NEAR(west[0]->entryOffset, ab * 3 / 4, 1.0);
     ExpectContiguous(west, 0.0);
 
     // Without a heading nothing speaks for the geometry's direction.
-    const auto unknown = std::make_shared<Position::RoadAppender>(Between('A', 'B', 0.25), Library::Heading::Invalid,
-                                                                  RoadId("AB"), Policy::Incremental, Network());
+    const auto unknown = std::make_shared<Position::RoadAppender>(Fix(2), Library::Heading::Invalid, RoadId("AB"),
+                                                                  Policy::Incremental, Network());
     EXPECT_EQ(Roads(Next(*unknown, nullptr)), (std::vector<std::string>{"AB<"}));
+}
+
+// The road ahead follows the road it is given, not the nearest one: fix 1 is 3 m from the main road and 6 m from
+// the parallel service road.
+TEST_F(RoadAppenderTest, BetweenParallelRoadsTheGivenRoadIsFollowed)
+{
+    LoadPicture(
+        {.picture = R"(
+A---------------B---E
+ 1 2
+
+C---------------D---F
+)",
+         .names = {{"AB", "Main Street"}, {"BE", "Main Street"}, {"CD", "Service Road"}, {"DF", "Service Road"}},
+         .metresPerRow = 3});
+    EXPECT_EQ(Roads(Next(*AtFix(1, 2, "AB"), nullptr)), (std::vector<std::string>{"Main Street>", "Main Street>"}));
+    EXPECT_EQ(Roads(Next(*AtFix(1, 2, "CD"), nullptr)), (std::vector<std::string>{"Service Road>", "Service Road>"}));
+}
+
+// A start a metre before the junction, nearer the side road than the rest of its own: the first record is that
+// metre of the main road, and the road ahead goes on past the junction.
+TEST_F(RoadAppenderTest, AStartJustBeforeAJunctionKeepsItsRoad)
+{
+    LoadPicture({.picture = R"(
+A-------------------B-------------------C
+                  1 |2
+                    |
+                    D
+)",
+                 .names = {{"AB", "Main Street"}, {"BC", "Main Street"}, {"BD", "Side Street"}},
+                 .classes = {{"AB", 2}, {"BC", 2}},
+                 .metresPerColumn = 1,
+                 .metresPerRow = 2});
+    const Batch batch = Next(*AtFix(1, 2, "AB"), nullptr);
+    EXPECT_EQ(Roads(batch), (std::vector<std::string>{"Main Street>", "Main Street>"}));
+    ASSERT_FALSE(batch.empty());
+    EXPECT_NEAR(batch[0]->length, 2.0, 1.0);
+    ExpectContiguous(batch, 0.0);
+}
+
+// Two maps in one picture: B is on their border, and the road ahead goes on into the neighbouring map.
+TEST_F(RoadAppenderTest, TheRoadAheadCrossesIntoTheNeighbouringMap)
+{
+    LoadPicture({.picture = R"(
+A-------B-------C
+ 1 2    :
+)",
+                 .names = {{"AB", "Hauptstrasse"}, {"BC", "Grenzweg"}},
+                 .metresPerRow = 2});
+    const Batch batch = Next(*AtFix(1, 2, "AB"), nullptr);
+    EXPECT_EQ(Roads(batch), (std::vector<std::string>{"Hauptstrasse>", "Grenzweg>"}));
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(batch[1]->road->GetIso(), Library::CIso("aut"));
+    ExpectContiguous(batch, 0.0);
 }
 
 // The selection of the start road as the reverse geocoder gives it, with its snapped point moved by offset (1e-5

@@ -4,7 +4,7 @@
 
 #include "Support/Environment/EngineTime.h"
 #include "Support/Library/DispatcherTestSupport.h"
-#include "Support/Threads/WaitUntil.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Traces/GaussianNoise.h"
 #include "Support/Traces/GpsBabel.h"
 #include "Support/Traces/GpxTrack.h"
@@ -43,8 +43,8 @@ using Position::CLocation;
 using Position::CLocationBundle;
 
 constexpr double kDriveSpeed = 12.0;  // metres per second
-constexpr double kSigma = 5.0;   // metres of noise per coordinate
-constexpr double kHdop = 0.1;    // read back as an accuracy of 5.28 m
+constexpr double kSigma = 5.0;        // metres of noise per coordinate
+constexpr double kHdop = 0.1;         // read back as an accuracy of 5.28 m
 constexpr double kMetresPerHdop = 52.8;
 constexpr uint32_t kSeed = 34;
 // No fixes from 25 s into the drive for 40 s.
@@ -54,7 +54,7 @@ constexpr int kGapSeconds = 40;
 constexpr int kUTurnSeconds = 5;
 // And it stays this many fixes away from the ends of the road.
 constexpr size_t kTurnMargin = 2;
-// Fixes 125 ms apart: a snap of the loaded test build is done well before the next one.
+// Fixes 125 ms apart on the virtual clock.
 constexpr float kMultiplier = 8.0f;
 // A road the replay must give back carries this many settled fixes of the log.
 constexpr size_t kFixesOnARoad = 3;
@@ -330,7 +330,7 @@ protected:
     {
         m_roots.Folder().WriteFile("data/gpx-drive.nmea", log);
         auto replay = std::make_shared<Position::CPositionDataSourceLog>("gpx-drive.nmea");
-        EXPECT_EQ(Library::EFutureStatus::Ready, replay->Loaded().WaitFor(std::chrono::seconds(10)));
+        EXPECT_TRUE(m_time.RunUntil([&] { return replay->Loaded().IsReady(); }, std::chrono::seconds(10)));
         replay->SetSpeedMultiplier(kMultiplier);
         OnDispatcher(
             [&]
@@ -338,15 +338,14 @@ protected:
                 Module().SetPositionDataSource(replay);
                 Module().StartUpdating();
             });
-        EXPECT_TRUE(WaitUntil([&] { return replay->GetState() == Position::ESimulationState::Finished; },
-                              std::chrono::seconds(150)));
-        EXPECT_TRUE(WaitUntil(
+        EXPECT_TRUE(m_time.RunUntil(
             [&]
             {
                 const auto bundles = m_published.Bundles();
-                return !bundles.empty() && bundles.back().m_raw.m_utc == last;
+                return replay->GetState() == Position::ESimulationState::Finished && !bundles.empty() &&
+                       bundles.back().m_raw.m_utc == last;
             },
-            std::chrono::seconds(10)));
+            std::chrono::minutes(5)));
         EXPECT_EQ(0u, replay->DroppedLines());
         OnDispatcher(
             [&]
@@ -357,6 +356,8 @@ protected:
         return m_published.Bundles();
     }
 
+    // Every snap ends before the next fix is due, however slow the machine.
+    MorvaTest::CVirtualTime m_time;
     Published m_published;
 };
 

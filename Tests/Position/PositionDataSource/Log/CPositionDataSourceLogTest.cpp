@@ -4,11 +4,11 @@
 #include "SimulationRecorder.h"
 
 #include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 #include "Support/Threads/ResultWithin.h"
 #include "Support/Threads/WaitUntil.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +25,18 @@ using Position::ESimulationState;
 using Status = CLocationStatus;
 using std::chrono::milliseconds;
 
-// The log is read on the common worker pool: started and joined with each test, as the dispatcher is.
-class CPositionDataSourceLogTest : public CRunningDispatcherTest
+// The log is read on the common worker pool: started and joined with each test, as the dispatcher is. The replay is
+// paced on a virtual clock: each epoch comes at its own tick of it.
+class CPositionDataSourceLogTest : public MorvaTest::CVirtualTimeTest
 {
 protected:
-    void SetUp() override
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
     {
-        CRunningDispatcherTest::SetUp();
-        Library::CThreadPoolManager::Initialize();
+        return m_time.RunUntil(done, std::chrono::seconds(20));
     }
-    void TearDown() override
+    milliseconds Now() const
     {
-        CRunningDispatcherTest::TearDown();
-        Library::CThreadPoolManager::Deinitialize();
+        return std::chrono::duration_cast<milliseconds>(PAL::EngineClock::now().time_since_epoch());
     }
 
     std::shared_ptr<CPositionDataSourceLog> Loaded(const std::string& text)
@@ -62,8 +61,8 @@ TEST_F(CPositionDataSourceLogTest, ReplaysEveryEpochOnceThenFinishes)
     MorvaTest::SimulationRecorder recorder(*source);
     source->SetMode(CPositionDataSourceLog::ESimulMode::Unpaced);
     source->StartUpdating();
-    ASSERT_TRUE(WaitUntil([&] { return source->GetState() == ESimulationState::Finished; }));
-    ASSERT_TRUE(WaitUntil([&] { return recorder.States().size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return source->GetState() == ESimulationState::Finished; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.States().size() == 2; }));
     EXPECT_EQ((std::vector{ESimulationState::Running, ESimulationState::Finished}), recorder.States());
     EXPECT_EQ(std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started)}, recorder.Statuses());
 
@@ -78,7 +77,7 @@ TEST_F(CPositionDataSourceLogTest, ReplaysEveryEpochOnceThenFinishes)
 
     source->SeekTo(60);  // moved back: a start replays again from there
     source->StartUpdating();
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() == 7; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() == 7; }));
     EXPECT_NEAR(MorvaTest::DriveFix(3).m_position.lY, recorder.Locations()[5].m_position.lY, 0.02);
     DropOnDispatcher(source);
 }
@@ -95,16 +94,13 @@ TEST_F(CPositionDataSourceLogTest, EpochsArePacedByTheirTimeOverTheMultiplier)
         source->SeekTo(0);
         const size_t before = recorder.LocationCount();
         source->SetSpeedMultiplier(multiplier);
-        const auto start = std::chrono::steady_clock::now();
+        const milliseconds start = Now();
         source->StartUpdating();
-        EXPECT_TRUE(WaitUntil([&] { return recorder.LocationCount() == before + 3; }));
-        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_TRUE(RunUntil([&] { return recorder.LocationCount() == before + 3; }));
+        return Now() - start;
     };
-    const milliseconds twice = replayTime(2.0f);     // 2 x 500 ms
-    const milliseconds fourfold = replayTime(4.0f);  // 2 x 250 ms
-    EXPECT_GE(twice.count(), 950);
-    EXPECT_GE(fourfold.count(), 450);
-    EXPECT_LT(fourfold.count(), twice.count());
+    EXPECT_EQ(replayTime(2.0f), milliseconds(1000));  // 2 x 500 ms
+    EXPECT_EQ(replayTime(4.0f), milliseconds(500));   // 2 x 250 ms
 
     const std::vector<Position::CLocation> locations = recorder.Locations();
     ASSERT_EQ(6u, locations.size());
@@ -130,15 +126,13 @@ TEST_F(CPositionDataSourceLogTest, EachEpochArrivesAtItsOwnSubSecondTime)
     }
     auto source = Loaded(text);
     MorvaTest::SimulationRecorder recorder(*source);
-    const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&]
-    { return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start); };
+    const milliseconds start = Now();
     source->StartUpdating();
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= 2; }));
-    EXPECT_GE(elapsed().count(), 450);
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= 3; }));
-    EXPECT_GE(elapsed().count(), 950);
-    ASSERT_TRUE(WaitUntil([&] { return source->GetState() == ESimulationState::Finished; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= 2; }));
+    EXPECT_EQ(Now() - start, milliseconds(500));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= 3; }));
+    EXPECT_EQ(Now() - start, milliseconds(1000));
+    ASSERT_TRUE(RunUntil([&] { return source->GetState() == ESimulationState::Finished; }));
     EXPECT_EQ(3u, recorder.LocationCount());
     EXPECT_EQ(1u, source->DroppedLines());
     DropOnDispatcher(source);
@@ -152,7 +146,7 @@ TEST_F(CPositionDataSourceLogTest, RepeatStartsAgainFromTheFirstLine)
     source->Repeat(true);
     source->StartUpdating();
     // An unpaced log passes once a second: the third pass begins after two.
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= 5; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= 5; }));
     source->Pause();
     const std::vector<Position::CLocation> locations = recorder.Locations();
     EXPECT_EQ(locations[0].m_position, locations[2].m_position);
@@ -192,6 +186,7 @@ TEST_F(CPositionDataSourceLogTest, DestroyingItNeverWaitsForTheReplay)
         auto source = Loaded(MorvaTest::DriveLog(round % 4));
         source->SetMode(CPositionDataSourceLog::ESimulMode::Unpaced);
         source->StartUpdating();
+        // The host's time: the moment of the destruction varies from round to round.
         if (round % 2 == 0)
             WaitUntil([&] { return source->GetState() == ESimulationState::Finished; }, milliseconds(round * 2));
         const bool onDispatcher = round % 3 != 0;

@@ -4,7 +4,7 @@
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
 
 #include "Support/Library/DispatcherTestSupport.h"
-#include "Support/Threads/WaitUntil.h"
+#include "Support/Library/VirtualTime.h"
 
 #include "Position/Source/Logger/PositionLogger.h"
 #include "Position/Source/PathBrowse/TrajectoryCache/TrajectoryCacheProvider.h"
@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -32,7 +31,8 @@ using Position::CPositionDataSourceRoute;
 using Position::ESimulationState;
 using Status = CLocationStatus;
 
-// A car route from the casino down to the port, driven on the engine's dispatcher and timer.
+// A car route from the casino down to the port, driven on the engine's dispatcher and timer, on a virtual clock: a
+// tick a second of it, whatever the machine.
 class RouteDriveOnMonaco : public PositionTest::MonacoOfflineRoutes
 {
 protected:
@@ -54,11 +54,16 @@ protected:
     }
 
     // A drive whose trajectory is ready.
-    std::shared_ptr<CPositionDataSourceRoute> ReadyDrive() const
+    std::shared_ptr<CPositionDataSourceRoute> ReadyDrive()
     {
         auto drive = std::make_shared<CPositionDataSourceRoute>(m_route);
-        EXPECT_TRUE(WaitUntil([&] { return State(*drive) == ESimulationState::Stopped; }));
+        EXPECT_TRUE(RunUntil([&] { return State(*drive) == ESimulationState::Stopped; }));
         return drive;
+    }
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done,
+                                        std::chrono::seconds timeout = std::chrono::seconds(20))
+    {
+        return m_time.RunUntil(done, timeout);
     }
     static ESimulationState State(const CPositionDataSourceRoute& drive)
     {
@@ -78,6 +83,7 @@ protected:
         return std::any_of(levels.begin(), levels.end(), [&](uint8_t level) { return std::abs(kmh - level) < 1e-3; });
     }
 
+    MorvaTest::CVirtualTime m_time;
     std::shared_ptr<Routing::IRoute> m_route;
 };
 
@@ -93,7 +99,7 @@ TEST_F(RouteDriveOnMonaco, DrivesToTheEndAtTheSpeedOfTheRoads)
             drive->SetSpeedMultiplier(kMultiplier);
             drive->StartUpdating();
         });
-    ASSERT_TRUE(WaitUntil([&] { return State(*drive) == ESimulationState::Finished; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(RunUntil([&] { return State(*drive) == ESimulationState::Finished; }, std::chrono::seconds(60)));
 
     EXPECT_EQ((std::vector{ESimulationState::Running, ESimulationState::Finished}), recorder.States());
     EXPECT_EQ(std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started)}, recorder.Statuses());
@@ -119,7 +125,7 @@ TEST_F(RouteDriveOnMonaco, DrivesToTheEndAtTheSpeedOfTheRoads)
     EXPECT_LT(Library::Geometry::HaversineDistance(locations.back().m_position, end), 60.0);
 
     const size_t finished = recorder.LocationCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // the timer is gone
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(1300)));  // the timer is gone
     EXPECT_EQ(finished, recorder.LocationCount());
     Drop(drive);
 }
@@ -134,17 +140,17 @@ TEST_F(RouteDriveOnMonaco, SeekPauseAndRepeat)
             drive->StartUpdating();
             drive->SeekTo(50);
         });
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= 1; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= 1; }));
     EXPECT_NEAR(0.5f, recorder.Progress()[0], 0.05f);  // one tick at the road's speed past half way
 
     OnDispatcher([&] { drive->Pause(); });
     EXPECT_EQ(MorvaTest::SimulationStatus(Status::ELocationStatus::Paused), recorder.Statuses().back());
     const size_t paused = recorder.LocationCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(2100)));
     EXPECT_EQ(paused, recorder.LocationCount());
     // Resumed where it paused: the pause was no driving time.
     OnDispatcher([&] { drive->StartUpdating(); });
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() > paused; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() > paused; }));
     EXPECT_NEAR(recorder.Progress()[paused - 1], recorder.Progress()[paused], 0.1f);
 
     OnDispatcher(
@@ -155,7 +161,7 @@ TEST_F(RouteDriveOnMonaco, SeekPauseAndRepeat)
             drive->SeekTo(99);
         });
     // Past the end it starts again at the route start.
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(RunUntil(
         [&]
         {
             const std::vector<float> progress = recorder.Progress();
@@ -180,7 +186,7 @@ TEST_F(RouteDriveOnMonaco, AnEmptyRouteOnlyAnswersWithItsStatuses)
             drive->Pause();
             drive->StopUpdating();
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(1200)));
     EXPECT_EQ((std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started),
                            MorvaTest::SimulationStatus(Status::ELocationStatus::Paused),
                            MorvaTest::SimulationStatus(Status::ELocationStatus::Stopped)}),
@@ -204,7 +210,7 @@ TEST_F(RouteDriveOnMonaco, AReplayedDriveLogGivesTheDrivenFixesBack)
             drive->SetSpeedMultiplier(15.0f);
             drive->StartUpdating();
         });
-    ASSERT_TRUE(WaitUntil([&] { return State(*drive) == ESimulationState::Finished; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(RunUntil([&] { return State(*drive) == ESimulationState::Finished; }, std::chrono::seconds(60)));
     OnDispatcher([&] { logger.reset(); });
     Drop(drive);
 
@@ -223,7 +229,7 @@ TEST_F(RouteDriveOnMonaco, AReplayedDriveLogGivesTheDrivenFixesBack)
     ASSERT_EQ(Library::EFutureStatus::Ready, replay->Loaded().WaitFor(std::chrono::seconds(10)));
     replay->SetMode(Position::CPositionDataSourceLog::ESimulMode::Unpaced);
     replay->StartUpdating();
-    ASSERT_TRUE(WaitUntil([&] { return replay->GetState() == ESimulationState::Finished; }));
+    ASSERT_TRUE(RunUntil([&] { return replay->GetState() == ESimulationState::Finished; }));
     OnDispatcher([] {});  // the last fix handed over
 
     // The log writes what lies below 1/100000 degree unscaled into the minutes, which read back as minutes: up to

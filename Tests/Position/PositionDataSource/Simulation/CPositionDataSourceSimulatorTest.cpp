@@ -2,8 +2,7 @@
 
 #include "../Log/SimulationRecorder.h"
 
-#include "Support/Library/DispatcherTestSupport.h"
-#include "Support/Threads/WaitUntil.h"
+#include "Support/Library/VirtualTime.h"
 
 #include "Library/Source/Dispatcher/CTimer.h"
 #include "Library/Source/Geo/Geometry.h"
@@ -12,7 +11,6 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -31,13 +29,19 @@ std::vector<DOUBLEPOSITION> HarbourPoints(int count)
     return points;
 }
 
-class CPositionDataSourceSimulatorTest : public CRunningDispatcherTest
+// The source ticks on the engine's timer, here on a virtual clock: a tick every 500 ms of it, whatever the machine.
+class CPositionDataSourceSimulatorTest : public MorvaTest::CVirtualTimeTest
 {
 protected:
     void TearDown() override
     {
-        CRunningDispatcherTest::TearDown();
+        MorvaTest::CVirtualTimeTest::TearDown();
         Root::CSingleton<Library::CTimer>::ref().Terminate();
+    }
+
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
+    {
+        return m_time.RunUntil(done, std::chrono::seconds(20));
     }
 };
 
@@ -47,10 +51,10 @@ TEST_F(CPositionDataSourceSimulatorTest, TicksWalkThePointsAndStandAtTheLast)
     auto source = Position::ISDKPositionSimulator::PositionSimulator(points);
     MorvaTest::SimulationRecorder recorder(*source);
     OnDispatcher([&] { source->StartUpdating(); });
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= 4; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= 4; }));
     OnDispatcher([&] { source->Repeat(true); });
     const size_t repeatedFrom = recorder.LocationCount();
-    ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() >= repeatedFrom + 2; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() >= repeatedFrom + 2; }));
     OnDispatcher([&] { source->StopUpdating(); });
 
     const std::vector<Position::CLocation> locations = recorder.Locations();
@@ -77,7 +81,7 @@ TEST_F(CPositionDataSourceSimulatorTest, TicksWalkThePointsAndStandAtTheLast)
                            MorvaTest::SimulationStatus(Status::ELocationStatus::Stopped)}),
               recorder.Statuses());
     const size_t stopped = recorder.LocationCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(700)));
     EXPECT_EQ(stopped, recorder.LocationCount());
     OnDispatcher([&] { source.reset(); });
 }
@@ -109,7 +113,7 @@ TEST_F(CPositionDataSourceSimulatorTest, SeekPicksTheShareOfThePointsAndPauseKee
                 source->SeekTo(c.percent);
                 source->StartUpdating();
             });
-        ASSERT_TRUE(WaitUntil([&] { return recorder.LocationCount() > before; }));
+        ASSERT_TRUE(RunUntil([&] { return recorder.LocationCount() > before; }));
         OnDispatcher([&] { source->Pause(); });
         EXPECT_EQ(points[c.point], recorder.Locations()[before].m_position) << c.percent;
     }
@@ -126,7 +130,7 @@ TEST_F(CPositionDataSourceSimulatorTest, NoPointsOnlyTheStartedStatus)
             source->StartUpdating();
             source->SetSpeedMultiplier(3.0f);
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(700)));
     EXPECT_EQ(0u, recorder.LocationCount());
     EXPECT_TRUE(recorder.States().empty());
     EXPECT_EQ(std::vector{MorvaTest::SimulationStatus(Status::ELocationStatus::Started)}, recorder.Statuses());
@@ -141,13 +145,14 @@ TEST_F(CPositionDataSourceSimulatorTest, NoTickRunsAfterItIsDestroyedOnAnyThread
         auto source = Position::ISDKPositionSimulator::PositionSimulator(HarbourPoints(4));
         auto recorder = std::make_unique<MorvaTest::SimulationRecorder>(*source);
         OnDispatcher([&] { source->StartUpdating(); });
-        ASSERT_TRUE(WaitUntil([&] { return recorder->LocationCount() >= 1; }));
+        ASSERT_TRUE(RunUntil([&] { return recorder->LocationCount() >= 1; }));
         if (onDispatcher)
             OnDispatcher([&] { source.reset(); });
         else
             source.reset();
         recorder.reset();
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));  // a tick would run on freed memory (ASan)
+        // A tick would run on freed memory (ASan).
+        ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(600)));
     }
 }
 }  // namespace

@@ -109,6 +109,28 @@ TEST(Image, DecompressedSizes)
     EXPECT_FALSE(Library::DXTDecompress(3, blocks.data(), 15, 2, 2, 1, out.data(), [](int, uint32_t, uint32_t, uint32_t) {}));
 }
 
+// Sides from a file: one of 0xFFFFFFFF once wrapped the block count to 0 and passed the length check; a DXT1 level
+// 6 pixels wide was reported at a pitch of 20 bytes over rows of 18, so a reader of its size ran past the level.
+TEST(Image, DecoderRefusesSidesItCannotReport)
+{
+    const MorvaTest::Bytes blocks(64 * 16, 0);
+    std::vector<uint8_t> out(4096, 0);
+    const auto ignore = [](int, uint32_t, uint32_t, uint32_t) {};
+    EXPECT_FALSE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 0xFFFFFFFFu, 4, 1, out.data(), ignore));
+    EXPECT_FALSE(Library::DXTDecompress(3, blocks.data(), blocks.size(), 4, 0xFFFFFFFFu, 1, out.data(), ignore));
+
+    uint32_t reported = 0;
+    const auto record = [&](int, uint32_t size, uint32_t, uint32_t) { reported = size; };
+    EXPECT_FALSE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 6, 8, 1, out.data(), record));
+    EXPECT_EQ(reported, 0u);
+    // DXT5 rows of 6 pixels are whole words: the level is skipped (left zero) and reported within its area.
+    ASSERT_TRUE(Library::DXTDecompress(3, blocks.data(), blocks.size(), 6, 8, 1, out.data(), record));
+    EXPECT_EQ(reported, 6u * 4 * 8);
+    // Narrower than 4 pixels, DXT1 stays as it was: decoded and moved to its pitch.
+    ASSERT_TRUE(Library::DXTDecompress(1, blocks.data(), blocks.size(), 3, 3, 1, out.data(), record));
+    EXPECT_EQ(reported, 12u * 3);
+}
+
 // The software decoder against libsquish on seeded random blocks: every pixel within one step of squish's own
 // rounding of the interpolated colours and alphas.
 TEST(Image, DxtDecodingMatchesLibsquish)

@@ -8,6 +8,8 @@
 #include "Routing/Source/Routing/Track/Route/PathUtils.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
+#include "Support/Library/VirtualTime.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,10 +20,13 @@ namespace
 using Routing::CComputeStatus;
 
 // A part over the graded grid computed, then recomputed from a point on it, as navigation does when the vehicle
-// has left the route.
+// has left the route. The clock stands still meanwhile: a recompute's time limits fall the same way on any machine.
 class ComputeExecutorsRecomputeTest : public RoutingTest::GridRouting
 {
 protected:
+    PAL::CVirtualClock m_clock{MorvaTest::kVirtualWall};
+    const PAL::CInstalledClock m_installed{m_clock};
+
     using PartPtr = std::shared_ptr<Routing::CTrackWPPartInterface>;
 
     PartPtr Part(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
@@ -51,8 +56,8 @@ protected:
 };
 
 // 140 km along row 8, recomputed 20 km on from the start: long enough and near enough for a partial recompute.
-// The search reaches the target before it has run long enough to stop where it rejoins the old part, so every
-// element is its own and none is reused.
+// With no time gone, the search has not run long enough to stop where it rejoins the old part: it reaches the
+// target, so every element is its own and none is reused.
 TEST_F(ComputeExecutorsRecomputeTest, ALongCarPartIsRecomputedUntilItRejoinsTheOldOne)
 {
     UseVehicle(Routing::CarBasic, Routing::Shortest);

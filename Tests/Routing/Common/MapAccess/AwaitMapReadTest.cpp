@@ -1,10 +1,13 @@
 #include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
 
 #include "Library/Source/Async/CPromise.h"
+#include "Library/Source/Threading/LFThreadPool.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/VirtualTime.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -28,12 +31,21 @@ std::string FailureOf(Library::CFuture<int> read)
     return "no failure";
 }
 
-TEST(AwaitMapReadTest, AReadThatNeverAnswersFailsAtTheDeadline)
+// On a compute worker, on the virtual clock: the wait ends when the clock reaches the deadline, and not before.
+class AwaitMapReadOnTheClock : public MorvaTest::CVirtualTimeTest
+{
+};
+
+TEST_F(AwaitMapReadOnTheClock, AReadThatNeverAnswersFailsAtTheDeadline)
 {
     Library::CPromise<int> dropped;  // kept alive: its future is never fulfilled, not broken
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(FailureOf(dropped.GetFuture()), kFailure);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 50ms);
+    std::atomic<bool> failed{false};
+    Library::CThreadPoolManager::CommonThreadPool().Post("Await", 0, 0,
+                                                         [&] { failed = FailureOf(dropped.GetFuture()) == kFailure; });
+    ASSERT_TRUE(m_time.Advance(49ms));
+    EXPECT_FALSE(failed.load());
+    ASSERT_TRUE(m_time.Advance(1ms));
+    EXPECT_TRUE(failed.load());
 }
 
 TEST(AwaitMapReadTest, AFailedReadBecomesTheOperationsError)

@@ -5,6 +5,7 @@
 #include "Library/Source/Async/CPromise.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Support/Library/DispatcherTestSupport.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Log/CLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,9 @@ TEST_F(CComputeRequestTest, TheEngineThreadNeverWaitsForARoad)
     EXPECT_EQ(onEngineLookup, CComputeRequest::ERoadLookup::OutOfTime);
     EXPECT_EQ(log.CountContaining("no road at hand on the engine thread"), 1u);
 
+    // Elsewhere it waits for the road: on a virtual clock the limit does not run out however late the road comes.
+    PAL::CVirtualClock clock(MorvaTest::kVirtualWall);
+    const PAL::CInstalledClock installed(clock);
     std::thread releaser(
         [&held]
         {

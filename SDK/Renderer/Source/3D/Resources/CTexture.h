@@ -56,6 +56,10 @@ public:
     static int ms_nDecompressedMipMapIndexOffset;
     static bool ms_bDecompressedConvertTo16Bit;
 
+protected:
+    // For a texture that makes its own image (an atlas describes its GPU texture without keeping its pixels).
+    CImage& GetMutableImage() { return m_Image; }
+
 private:
     void UpdateFiltering();
     CReadState LoadBitmap(const Root::CFilePath& path);

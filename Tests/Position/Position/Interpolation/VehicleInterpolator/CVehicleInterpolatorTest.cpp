@@ -1,8 +1,8 @@
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
 
 #include "Position/Position/Interpolation/VehicleInterpolator/PointTrajectory.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Log/CLogCapture.h"
-#include "Support/Threads/WaitUntil.h"
 
 #include "Library/Source/Async/CPromise.h"
 #include "Library/Source/Threading/CThreadPoolManager.h"
@@ -15,7 +15,6 @@
 #include <list>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -66,6 +65,8 @@ std::vector<std::string> InterpolationLines(CLogCapture& log)
     return lines;
 }
 
+// On a virtual clock, whose tick starts well after 0 so that the tests can go back from it: the trajectory's 300 ms
+// limit runs out at its tick of the clock, however slow the machine.
 class VehicleInterpolator : public ::testing::Test
 {
 protected:
@@ -100,15 +101,16 @@ protected:
     }
 
     // Whether the fix reached the waiting state in time.
-    bool Holds(const CLocation& fix)
+    ::testing::AssertionResult Holds(const CLocation& fix)
     {
-        return WaitUntil([&] { return SamePosition(m_interpolator.GetPosition(Runtime_t::Now()), fix); },
-                         std::chrono::seconds(5));
+        return m_time.RunUntil([&] { return SamePosition(m_interpolator.GetPosition(Runtime_t::Now()), fix); },
+                               std::chrono::seconds(5));
     }
 
-    bool StateBecomes(const char* name)
+    ::testing::AssertionResult StateBecomes(const char* name)
     {
-        return WaitUntil([&] { return m_interpolator.GetStateName() == Root::CString(name); }, std::chrono::seconds(5));
+        return m_time.RunUntil([&] { return m_interpolator.GetStateName() == Root::CString(name); },
+                               std::chrono::seconds(5));
     }
 
     // Following the points afresh, from a fix at their start.
@@ -120,6 +122,7 @@ protected:
         ASSERT_EQ(m_interpolator.GetStateName(), Root::CString("trajectory interpolation"));
     }
 
+    MorvaTest::CVirtualTime m_time{MorvaTest::kVirtualWall, std::chrono::seconds(100)};
     Answer m_answer = Answer::Path;
     std::vector<TrajectoryPoint> m_points = EastPoints(20, 45.0);
     std::atomic<int> m_requests{0};
@@ -141,14 +144,15 @@ TEST_F(VehicleInterpolator, AFixWithoutATrajectoryInTimeGoesOnWithoutAPath)
         m_interpolator.StartPositionRecording();
         CLogCapture log;
         const CLocation fix = FixAt(100.0, Runtime_t::Now());
-        const auto start = std::chrono::steady_clock::now();
+        const Runtime_t start = Runtime_t::Now();
         m_interpolator.LocationChanged(BundleOf(fix));
         ASSERT_TRUE(Holds(fix));
+        // Without a trajectory at once, the fix waits for its limit, to the millisecond.
+        EXPECT_EQ(Runtime_t::Now() - start, answer == Answer::Late ? 300 : 0);
         if (answer == Answer::Late)
         {
-            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
             m_late.back().SetValue(std::make_unique<PointTrajectory>(m_points));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ASSERT_TRUE(m_time.WaitForIdle());
         }
         EXPECT_EQ(InterpolationLines(log), std::vector<std::string>{kTimeoutWarning});
         EXPECT_EQ(m_interpolator.GetStateName(), Root::CString("waiting for GPS"));
@@ -308,9 +312,9 @@ TEST_F(VehicleInterpolator, AChainInFlightAtDeinitializeChangesNothing)
     CLogCapture log;
     m_interpolator.LocationChanged(BundleOf(FixAt(100.0, Runtime_t::Now())));
     m_interpolator.Deinitialize();
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_TRUE(m_time.Advance(std::chrono::milliseconds(400)));
     m_late.back().SetValue(std::make_unique<PointTrajectory>(m_points));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(m_time.WaitForIdle());
     EXPECT_FALSE(m_interpolator.GetCurrentPosition().IsValid());
     EXPECT_TRUE(InterpolationLines(log).empty());
 }

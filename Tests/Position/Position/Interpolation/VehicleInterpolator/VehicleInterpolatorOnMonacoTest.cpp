@@ -1,7 +1,7 @@
 #include "Position/Source/Position/Interpolation/VehicleInterpolator/CVehicleInterpolator.h"
 
 #include "Position/PathBrowse/MonacoOfflineRoutes.h"
-#include "Support/Threads/WaitUntil.h"
+#include "Support/Library/VirtualTime.h"
 
 #include "Position/Source/PathBrowse/RouteAppender/OfflineAppender.h"
 #include "Position/Source/PathBrowse/Trajectory/MatchedTrajectory.h"
@@ -102,6 +102,9 @@ protected:
         return Library::Geometry::HaversineDistance(foot.point, position);
     }
 
+    // The interpolator's 300 ms limits on a virtual clock, which moves only once the path is made: a loaded machine
+    // does not run them out. From a tick well above 0, which the fixes count back from.
+    MorvaTest::CVirtualTime m_time{MorvaTest::kVirtualWall, std::chrono::seconds(1000)};
     std::unique_ptr<Position::TrajectoryImpl> m_route;
     std::vector<Library::DOUBLEPOSITION> m_line;
     double m_tunnelFrom = -1.0;
@@ -153,8 +156,9 @@ TEST_F(VehicleInterpolatorOnMonaco, AFixFollowsThePathAheadOnTheRoute)
     Position::CLocationBundle bundle;
     bundle.m_snapped = FixAt(1000.0, Runtime_t::Now());
     m_interpolator.LocationChanged(bundle);
-    ASSERT_TRUE(WaitUntil([&] { return m_interpolator.GetStateName() == Root::CString("trajectory interpolation"); },
-                          std::chrono::seconds(5)));
+    ASSERT_TRUE(m_time.RunUntil([&]
+                                { return m_interpolator.GetStateName() == Root::CString("trajectory interpolation"); },
+                                std::chrono::seconds(5)));
     const std::vector<Library::DOUBLEPOSITION> ahead = m_interpolator.GetInterpolatedPoints();
     ASSERT_GT(ahead.size(), 2u);
     double length = 0.0;
@@ -181,7 +185,7 @@ TEST_F(VehicleInterpolatorOnMonaco, TrajectoryCreationAnswersTheFix)
     bundle.m_raw = bundle.m_snapped;
     bundle.m_roadId = At(1000.0)->CurrentRoad()->GetId();
     interpolator.LocationChanged(bundle);
-    const bool answered = WaitUntil(
+    const bool answered = m_time.RunUntil(
         [&]
         {
             const CLocation shown = interpolator.GetCurrentPosition();

@@ -184,21 +184,6 @@ TEST(MapMatching, TiesGoToTheFirstCandidateAndAlternativesCountTheOthers)
     EXPECT_EQ(matchings[0].alternatives, (std::vector<uint32_t>{0, 2}));
 }
 
-TEST(MapMatching, TimeGapsSplitWhenAskedTo)
-{
-    // Stamps 1 s apart but for a 30 s jump (more than ten median intervals) before observation 3.
-    const std::vector<Library::Timestamp::Runtime_t> stamps{Ms(0), Ms(1000), Ms(2000), Ms(32000), Ms(33000), Ms(34000)};
-    LineFacade facade;
-    facade.distance = [](int from, int to) { return double(to - from); };
-    EXPECT_EQ(Indices(Trace(6).Match(facade, stamps)), (std::vector<std::vector<uint32_t>>{{0, 1, 2}, {3, 4, 5}}));
-    EXPECT_EQ(Indices(Trace(6).Match(facade, stamps, {}, /*splitOnTimeGaps=*/false)),
-              (std::vector<std::vector<uint32_t>>{{0, 1, 2, 3, 4, 5}}));
-
-    // A stamp before its predecessor's is a very large gap.
-    const std::vector<Library::Timestamp::Runtime_t> backward{Ms(0), Ms(1000), Ms(2000), Ms(1500), Ms(2500), Ms(3500)};
-    EXPECT_EQ(Indices(Trace(6).Match(facade, backward)), (std::vector<std::vector<uint32_t>>{{0, 1, 2}, {3, 4, 5}}));
-}
-
 // Mend: the bound is the maximum speed (m/s) times the time between the fixes in seconds, not in milliseconds
 // (which allowed 97 km of detour per second).
 TEST(MapMatching, TheDistanceBoundIsTheMaximumSpeedTimesSeconds)

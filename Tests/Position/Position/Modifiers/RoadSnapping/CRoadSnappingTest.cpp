@@ -6,9 +6,9 @@
 #include "Position/Source/Position/Modifiers/RoadSnapping/SnapConstraints.h"
 #include "Support/Library/DispatcherTestSupport.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Traces/RoadSetTrajectory.h"
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,13 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace
 {
 using Position::MapMatching::CRoadSnapping;
 using Position::MapMatching::LocationHistory;
-using Position::MapMatching::SnapFacade;
 using Position::MapMatching::road_snapping_timeout_error;
+using Position::MapMatching::SnapFacade;
 namespace Detail = Position::MapMatching::Detail;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
@@ -54,9 +53,9 @@ struct Outcome
     std::string failure;
 };
 
-Outcome Settle(Library::CFuture<Position::CLocationBundle> future)
+// Of a future that has resolved.
+Outcome OutcomeOf(Library::CFuture<Position::CLocationBundle> future)
 {
-    AwaitInTime(future);
     if (const std::exception_ptr error = future.GetException())
     {
         try
@@ -79,15 +78,14 @@ Outcome Settle(Library::CFuture<Position::CLocationBundle> future)
     return {future.GetValue(), ""};
 }
 
-class CRoadSnappingTest : public CRunningDispatcherTest
+// The steps between the dispatcher's run on the common pool; the time limits on a virtual clock, which moves only
+// once every step has run: a limit decides a snap the same way however slow the machine.
+class CRoadSnappingTest : public MorvaTest::CVirtualTimeTest
 {
 protected:
-    // The steps between the dispatcher's run on the common pool.
-    static void SetUpTestSuite() { Library::CThreadPoolManager::Initialize(); }
-
     void SetUp() override
     {
-        CRunningDispatcherTest::SetUp();
+        MorvaTest::CVirtualTimeTest::SetUp();
         auto facade = std::make_unique<ScriptedSnapFacade>();
         m_facade = facade.get();
         // The road by value: a chain given up at its deadline may still ask the facade after the test has ended.
@@ -107,7 +105,14 @@ protected:
     void TearDown() override
     {
         m_snapping.reset();
-        CRunningDispatcherTest::TearDown();
+        MorvaTest::CVirtualTimeTest::TearDown();
+    }
+
+    Outcome Settle(const Library::CFuture<Position::CLocationBundle>& future)
+    {
+        if (!m_time.RunUntil([&] { return future.IsReady(); }, std::chrono::seconds(20)))
+            throw std::runtime_error("the snap did not end within 20 s");
+        return OutcomeOf(future);
     }
 
     // Modify on the dispatcher, as the position module calls it.
@@ -121,27 +126,20 @@ protected:
     Outcome Snap(const Position::CLocationBundle& bundle) { return Settle(Modify(bundle)); }
 
     // The failure handler clears the flag on the pool, after the future failed.
-    bool IdleInTime()
+    ::testing::AssertionResult IdleInTime()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (m_snapping->IsRunning() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return !m_snapping->IsRunning();
+        return m_time.RunUntil([&] { return !m_snapping->IsRunning(); }, std::chrono::seconds(10));
     }
 
-    bool Asked(size_t positions)
+    ::testing::AssertionResult Asked(size_t positions)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline)
-        {
+        return m_time.RunUntil(
+            [&]
             {
                 std::lock_guard lock(m_facade->m_mutex);
-                if (m_facade->askedPositions.size() == positions)
-                    return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+                return m_facade->askedPositions.size() == positions;
+            },
+            std::chrono::seconds(10));
     }
 
     Trajectories OnTheRoad() const
@@ -254,9 +252,9 @@ TEST_F(CRoadSnappingTest, TheChainHasADeadline)
     Snap(FixAlong(0.0, 0));
     Library::CPromise<std::unique_ptr<Position::ITrajectory>> stuck;
     m_trajectories = [&] { return stuck.GetFuture(); };
-    const auto started = std::chrono::steady_clock::now();
+    const PAL::EngineClock::time_point started = PAL::EngineClock::now();
     EXPECT_EQ(Snap(FixAlong(20.0, 1)).failure, "timeout");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(PAL::EngineClock::now() - started, CRoadSnapping::kChainDeadline);
     ASSERT_TRUE(IdleInTime());
 
     m_trajectories = [this] { return OnTheRoad(); };

@@ -7,7 +7,7 @@
 #include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include "Support/Library/DispatcherTestSupport.h"
-#include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Traces/MonacoTraces.h"
 #include "Support/Traces/TraceBundle.h"
 
@@ -16,9 +16,12 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 // Road snapping as the position module runs it, fix by fix over the Monaco drives with ground truth: the real
 // trajectory ahead (road appender through the map reader and the search module), the data facade and the matcher.
+// Its time limits run on a virtual clock that moves only once every step has run: no search runs late, however
+// loaded the machine.
 namespace
 {
 using MorvaTest::Traces::ECondition;
@@ -63,7 +66,8 @@ protected:
     {
         Library::CFuture<Position::CLocationBundle> snapped;
         OnDispatcher([&] { snapped = m_snapping->Modify(BundleOf(fix)); });
-        AwaitInTime(snapped);
+        if (!m_time.RunUntil([&] { return snapped.IsReady(); }, std::chrono::seconds(20)))
+            throw std::runtime_error("the snap did not end within 20 s");
         if (snapped.GetException())
             return std::nullopt;
         return snapped.GetValue();
@@ -78,6 +82,7 @@ protected:
         return road != m_roads.end() && trace.OnRouteNear(fix, road->second, kSnapAlongTolerance);
     }
 
+    MorvaTest::CVirtualTime m_time;
     std::map<MapReader::CObjectId, uint32_t> m_roads;
     std::unique_ptr<Position::MapMatching::CRoadSnapping> m_snapping;
 };
@@ -99,8 +104,7 @@ TEST_F(RoadSnappingMonacoTest, PublishedRoadsAgreeWithTheDrivesAndNeverJumpBack)
             const std::optional<Position::CLocationBundle> bundle = Publish(fix);
             // The snapper clears its flag on the pool once a snap failed; the next fix waits for that, as the next
             // fix a second later does.
-            for (int i = 0; i < 1000 && m_snapping->IsRunning(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(m_time.RunUntil([&] { return !m_snapping->IsRunning(); }, std::chrono::seconds(1)));
             if (fix.Moving() && fix.condition == ECondition::Open)
             {
                 ++open;
@@ -121,7 +125,7 @@ TEST_F(RoadSnappingMonacoTest, PublishedRoadsAgreeWithTheDrivesAndNeverJumpBack)
     EXPECT_EQ(backwardJumps, 0);
     // Monaco's short roads, one-way pairs and stacked roads keep even the offline Newson-Krumm reference over whole
     // traces at 92% here (MonacoTracesTest prints it); snapping sees only the last 100 m and nothing after the
-    // newest fix, and some fixes go out unsnapped when a search runs late on a loaded machine.
+    // newest fix.
     EXPECT_GE(double(agreeing) / open, 0.85);
 }
 }  // namespace

@@ -4,17 +4,20 @@
 #include "Position/Position/Modifiers/SnapPoint/ScriptedSnapFacade.h"
 #include "Position/Source/TimeWatcher/CTimeWatcher.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/Library/VirtualTime.h"
 #include "Support/Traces/RoadSetTrajectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <chrono>
+#include <set>
 
 namespace
 {
 using Position::MapMatching::ComputeSnapPointResult;
-using Position::MapMatching::SnapFacade;
 using Position::MapMatching::road_snapping_timeout_error;
+using Position::MapMatching::SnapFacade;
 namespace Filter = Position::MapMatching::Filter;
 using MeridianPoints::Ms;
 using MeridianPoints::North;
@@ -23,38 +26,32 @@ using units::length::meter_t;
 
 const Filter::Constraints kConstraints{4.0, 0.0, 0, 300};
 
-// Fixes 20 m apart along the meridian, 1 s apart, except where `gapAfter` adds a minute of silence (a tunnel).
-Filter::MatchParameters Drive(int fixes, int gapAfter = -1)
+// Fixes 20 m apart along the meridian, 1 s apart.
+Filter::MatchParameters Drive(int fixes)
 {
     Filter::MatchParameters trace;
-    int stamp = 0;
     for (int i = 0; i < fixes; ++i)
     {
         trace.coordinates.push_back(North(20.0 * i));
         trace.accuracies.push_back(meter_t(5.0));
-        trace.timeStamps.push_back(Ms(stamp));
-        stamp += i == gapAfter ? 60000 : 1000;
+        trace.timeStamps.push_back(Ms(1000 * i));
     }
     return trace;
 }
 
+// The mechanics of the snap step over a scripted facade: what it asks, its time limit and its failures. Which road
+// it snaps to is stated as pictures in SnapPointPictureTest.
 class SnapPointTest : public ::testing::Test
 {
 protected:
-    // Two roads beside the trace: "near", 1 m off it, and "far", 3 m off; the fixes listed in `withoutFar` do not see
-    // "far".
-    void Roads(std::set<size_t> withoutFar = {})
+    // Two roads beside the trace: "near", 1 m off it, and "far", 3 m off.
+    void Roads()
     {
-        m_facade->answer = [this, withoutFar](const std::vector<Library::DOUBLEPOSITION>& positions)
+        m_facade->answer = [this](const std::vector<Library::DOUBLEPOSITION>& positions)
         {
             SnapFacade::Candidates lists;
-            for (size_t i = 0; i < positions.size(); ++i)
-            {
-                auto& list = lists.emplace_back();
-                list.push_back({OnRoad(m_near, positions[i], 1.0), 1.0});
-                if (!withoutFar.count(i))
-                    list.push_back({OnRoad(m_far, positions[i], 3.0), 3.0});
-            }
+            for (const Library::DOUBLEPOSITION& position : positions)
+                lists.push_back({{OnRoad(m_near, position, 1.0), 1.0}, {OnRoad(m_far, position, 3.0), 3.0}});
             return lists;
         };
     }
@@ -69,6 +66,8 @@ protected:
         return TakeInTime(ComputeSnapPoint(m_facade, m_watcher, std::move(trajectory), trace, kConstraints));
     }
 
+    // The search's time limit on a virtual clock: it runs out at its tick, however slow the machine.
+    MorvaTest::CVirtualTime m_time;
     Library::CTimeWatcher m_watcher{"CTimeWatcher-RoadSnapping"};
     std::shared_ptr<ScriptedSnapFacade> m_facade = std::make_shared<ScriptedSnapFacade>();
     const std::shared_ptr<MapReader::CRoad> m_near = MeridianRoad(100, 1.0);
@@ -91,58 +90,6 @@ TEST_F(SnapPointTest, AsksForThinnedPositionsWithRadiiFromTheirAccuracies)
               (std::vector<meter_t>{meter_t(16.0), meter_t(256.0), meter_t(16.0), meter_t(16.0)}));
 }
 
-TEST_F(SnapPointTest, PrefersTheTrajectoryWhenEveryFixHasACandidateOnIt)
-{
-    struct Case
-    {
-        const char* name;
-        std::set<size_t> withoutFar;
-        std::set<MapReader::CObjectId> trajectory;
-        MapReader::CObjectId expected;
-    };
-    const Case cases[] = {
-        {"every fix has a candidate on the trajectory", {}, {m_far->GetId()}, m_far->GetId()},
-        {"one fix has none on it: every candidate counts", {2}, {m_far->GetId()}, m_near->GetId()},
-        {"no road on the trajectory", {}, {}, m_near->GetId()},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        Roads(c.withoutFar);
-        const ComputeSnapPointResult snap = Snap(Drive(4), Trajectory(c.trajectory));
-        ASSERT_TRUE(snap.currentCandidate);
-        ASSERT_TRUE(snap.previousCandidate);
-        EXPECT_EQ(snap.currentCandidate->GetRoadData()->GetId(), c.expected);
-        EXPECT_EQ(snap.currentCandidate->GetPosition().lY, North(60.0).l().lY);
-        EXPECT_EQ(snap.previousCandidate->GetPosition().lY, North(40.0).l().lY);
-        EXPECT_GT(snap.confidence, 0.9);
-        EXPECT_EQ(snap.staleFixes, 0u);
-    }
-}
-
-TEST_F(SnapPointTest, OnlyTheLastSubMatchingCounts)
-{
-    Roads();
-    // Fixes 0-4, a minute of tunnel, fixes 5-7: the last chain is shorter than the first.
-    const ComputeSnapPointResult snap = Snap(Drive(8, 4), Trajectory({m_near->GetId()}));
-    ASSERT_TRUE(snap.currentCandidate);
-    EXPECT_EQ(snap.currentCandidate->GetPosition().lY, North(140.0).l().lY);
-    EXPECT_EQ(snap.previousCandidate->GetPosition().lY, North(120.0).l().lY);
-    EXPECT_EQ(snap.staleFixes, 5u);
-}
-
-// Mend: the newest fix alone after a gap makes no sub-matching; the last one found ends before it, and its road
-// point must not be published for the newest fix. What lies before the break is to be dropped.
-TEST_F(SnapPointTest, AfterAGapNothingIsPublishedForAnUncoveredNewestFix)
-{
-    Roads();
-    const ComputeSnapPointResult snap = Snap(Drive(6, 4), Trajectory({m_near->GetId()}));
-    EXPECT_FALSE(snap.currentCandidate);
-    EXPECT_FALSE(snap.previousCandidate);
-    EXPECT_EQ(snap.confidence, DBL_MAX);
-    EXPECT_EQ(snap.staleFixes, 5u);
-}
-
 TEST_F(SnapPointTest, NoRoadsNoSnapPoint)
 {
     m_facade->answer = [](const std::vector<Library::DOUBLEPOSITION>& positions)
@@ -157,10 +104,9 @@ TEST_F(SnapPointTest, ASearchLongerThanTheTimeOutFailsTheStep)
 {
     Roads();
     m_facade->answerLater = true;
-    const auto started = std::chrono::steady_clock::now();
     auto snap = ComputeSnapPoint(m_facade, m_watcher, Trajectory({m_near->GetId()}), Drive(4), kConstraints);
-    ASSERT_TRUE(ResolvesInTime(snap));
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    ASSERT_TRUE(m_time.RunUntil([&] { return snap.IsReady(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(PAL::EngineClock::now().time_since_epoch(), std::chrono::milliseconds(300));
     EXPECT_THROW(snap.GetValue(), road_snapping_timeout_error);
     // The late answer is dropped.
     m_facade->later.SetValue(m_facade->answer(m_facade->askedPositions));

@@ -121,8 +121,14 @@ bool DXTDecompress(int type, const uint8_t* blocks, size_t blocksSize, uint32_t 
     {
         const uint32_t areaWidth = std::max<uint32_t>(width, 4);
         const uint32_t areaHeight = std::max<uint32_t>(height, 4);
-        const uint64_t levelBlocks = uint64_t{(width + 3) / 4} * ((height + 3) / 4);
+        // In 64 bits: a side near 2^32 must not wrap to a count of no blocks.
+        const uint64_t levelBlocks = ((uint64_t{width} + 3) / 4) * ((uint64_t{height} + 3) / 4);
         if (levelBlocks * BlockBytes(type) > blocksSize - source)
+            return false;
+        const uint32_t pitch = GetWidthBytes(width, pixelBytes);
+        // A skipped DXT1 level of a width that is no multiple of 4 has rows of 3 × width bytes but a pitch raised to
+        // a multiple of 4: read at its pitch, it would run past its area.
+        if (width >= 4 && pitch != areaWidth * pixelBytes)
             return false;
         uint8_t* area = out + offset;
         const uint32_t areaPitch = areaWidth * pixelBytes;
@@ -145,7 +151,6 @@ bool DXTDecompress(int type, const uint8_t* blocks, size_t blocksSize, uint32_t 
                 }
             }
         }
-        const uint32_t pitch = GetWidthBytes(width, pixelBytes);
         if (width < 4)
             for (uint32_t row = 1; row < height; ++row)
                 std::memmove(area + row * pitch, area + row * areaPitch, width * pixelBytes);

@@ -16,7 +16,8 @@ using DXTLevelCallback = std::function<void(int level, uint32_t size, uint32_t p
 
 uint64_t DXTGetDecompressedSize(int type, uint32_t width, uint32_t height, uint32_t levelCount);
 uint32_t GetWidthBytes(uint32_t width, uint32_t bytesPerPixel);
-// False when the blocks end before the last level; the levels decoded so far stay.
+// False when the blocks end before the last level, or at a DXT1 level 4 pixels wide or more whose width is no
+// multiple of 4 (its rows could not be reported at its pitch); the levels decoded so far stay.
 bool DXTDecompress(int type, const uint8_t* blocks, size_t blocksSize, uint32_t width, uint32_t height,
                    uint32_t levelCount, uint8_t* out, const DXTLevelCallback& onLevel);
 }  // namespace Library
