@@ -1,6 +1,9 @@
 #include "Renderer/Source/3D/Rendering/Immediate/CBaseRenderer.h"
 
+#include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Objects/Camera/CCamera.h"
+#include "Renderer/Source/3D/Rendering/ObjectRenderers/CObjectRenderer.h"
+#include "Renderer/Source/3D/Resources/Effects/CEffect.h"
 
 #include "Support/Environment/BuildPaths.h"
 #include "Support/GL/SceneRendererTest.h"
@@ -64,11 +67,23 @@ protected:
 
 // Left: a box drawn by its own corners. Right: a box of the same size under a matrix that scales by 2 and moves it
 // right, so it is drawn twice as large. Middle: a sphere of radius 2 under a matrix that scales x by 3, its two
-// circles of radius 6.
+// circles of radius 6. Behind them a grey band drawn first from server buffers: the bounds' own arrays are bound
+// apart from those (its index buffer bound before used to take their index pointer as an offset into it).
 //
 //   [ ]     ( )     [   ]
 TEST_F(GLBaseRenderer, BoxesAndSpheresByTheirMatrices)
 {
+    Renderer::CGeometryObject band;
+    Renderer::CVertexBuffer* buffer = band.GetVertexBuffer();
+    buffer->GetVerticesStreamSafe(false, false, 0)->LockArray() = {Point3(-30, -1, -10), Point3(30, -1, -10),
+                                                                  Point3(30, 1, -10), Point3(-30, 1, -10)};
+    buffer->GetVerticesStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
+    buffer->GetColorsStreamSafe(false, false, 0)->LockArray() = std::vector<uint32_t>(4, 0xFF707070u);
+    buffer->GetColorsStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
+    buffer->GetIndicesStreamSafe(false, false, 0)->LockArray() = {0, 1, 2, 0, 2, 3};
+    buffer->GetIndicesStreamSafe(false, false, 0)->UnlockArray(Renderer::UcUpload);
+    band.SetEffect(Effect("effect.band", "common.vsh", "common.psh", "VERTEX_COLOR", {},
+                          Library::CEffect::EfCullFaceDisabled));
     const Renderer::CCamera camera = Camera(Point3(0, 10, 40), Point3(-0.25f, 0, 0));
     const Library::CBBox box(Point3(-2, -2, -2), Point3(2, 2, 2));
     Library::Matrix4 twice = Library::Matrix4::m_Identity;
@@ -80,6 +95,7 @@ TEST_F(GLBaseRenderer, BoxesAndSpheresByTheirMatrices)
     left.m_m[12] = -14.0f;
     ExpectPicture("bounds", DrawOffscreen(0xFF302820u, [&] {
                       Look(camera);
+                      Renderer::CGeometryObjectRenderer::Render(&camera, &band, band.GetEffect());
                       CBaseRenderer::DebugBBox(box, kWhite, &left);
                       CBaseRenderer::DebugBBox(box, kYellow, &twice);
                       CBaseRenderer::DebugBSphere(Library::CBSphere(Point3(0, 0, 0), 2.0f), kCyan, &wide);

@@ -36,10 +36,15 @@ Point3 s_arrBoxCorners[kBoxCorners];
 Point3 s_arrCirclePoints[kCirclePoints];
 uint32_t s_arrColours[kBoxCorners];
 
-// Client arrays of positions and colours, indexed or in order, drawn with the line effect.
+// Client arrays of positions and colours, indexed or in order, drawn with the line effect. The components tell the
+// back end an index array from a vertex array, so that each is bound apart from any server buffer.
 void DrawColoured(C3DTypes::EPrimitiveType primitive, const Point3* positions, int vertexCount,
                   const uint16_t* indices, int indexCount)
 {
+    static const std::vector<StreamComponent> s_positionComponents{
+        {StreamComponent::UsPosition0, C3DTypes::DtFloatVec3, 0, false}};
+    static const std::vector<StreamComponent> s_colourComponents{{StreamComponent::UsColor0, C3DTypes::DtDword, 0, true}};
+    static const std::vector<StreamComponent> s_indexComponents{{StreamComponent::UsIndex, C3DTypes::DtWord, 0, false}};
     CPlatformObjectRenderer* platform = CPlatformObjectRenderer::ms_pSelf;
     if (platform == nullptr || !platform->BindEffect(CBaseRenderer::m_resEffect))
         return;
@@ -50,11 +55,14 @@ void DrawColoured(C3DTypes::EPrimitiveType primitive, const Point3* positions, i
     CVertexStreamRenderData vertices;
     vertices.m_nCount = vertexCount;
     vertices.m_pClientData = positions;
+    vertices.m_pComponents = &s_positionComponents;
     CVertexStreamRenderData colours = vertices;
     colours.m_pClientData = s_arrColours;
+    colours.m_pComponents = &s_colourComponents;
     CVertexStreamRenderData indexData;
     indexData.m_nCount = indexCount;
     indexData.m_pClientData = indices;
+    indexData.m_pComponents = &s_indexComponents;
     CVertexBufferRenderData data;
     data.m_pSettings = &settings;
     data.m_pVertices = &vertices;
