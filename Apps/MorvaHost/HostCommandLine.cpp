@@ -139,7 +139,7 @@ std::string HostUsage()
     command(kTextureUsage, "load an image or texture file as the engine's texture, draw it into a render target and "
                            "write the picture");
     command(kRenderUsage, "one frame of the engine: the roads around the first map's centre as lines by class, "
-                          "seen from above, with their bounds");
+                          "seen from above, with their bounds; with --gui the developer panels over it");
     command("--virtual", "drive, replay, say and phrases on a virtual clock that moves whenever the engine is idle: "
                          "what they print depends on their input alone");
     command("--help", "this text");

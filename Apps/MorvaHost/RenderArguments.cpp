@@ -4,7 +4,7 @@
 
 namespace MorvaHost
 {
-const char* const kRenderUsage = "render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT]";
+const char* const kRenderUsage = "render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]";
 
 namespace
 {
@@ -34,9 +34,17 @@ RenderWords ReadRenderWords(const std::vector<std::string>& words)
     }
     read.arguments.picture = words[0];
     read.used = 1;
-    while (read.used + 1 < words.size() && words[read.used].rfind("--", 0) == 0)
+    while (read.used < words.size() && words[read.used].rfind("--", 0) == 0)
     {
         const std::string& option = words[read.used];
+        if (option == "--gui")
+        {
+            read.arguments.gui = true;
+            ++read.used;
+            continue;
+        }
+        if (read.used + 1 == words.size())
+            break;
         const std::string& value = words[read.used + 1];
         const bool known = (option == "--size" && ReadSize(value, read.arguments.width, read.arguments.height)) ||
                            (option == "--samples" && ReadCount(value, 0, 16, read.arguments.samples));

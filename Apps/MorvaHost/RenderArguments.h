@@ -6,9 +6,9 @@
 
 // The words of the host's render command after its name:
 //
-//   render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT]
+//   render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]
 //
-// 1024x768 and no multisampling unless given; the first word after them starts the host's folders.
+// 1024x768, no multisampling and no developer GUI unless given; the first word after them starts the host's folders.
 namespace MorvaHost
 {
 struct RenderArguments
@@ -17,6 +17,7 @@ struct RenderArguments
     int width = 1024;
     int height = 768;
     int samples = 0;
+    bool gui = false;  // the developer GUI's panels over the frame
 };
 
 struct RenderWords

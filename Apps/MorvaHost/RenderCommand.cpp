@@ -5,15 +5,18 @@
 #include "MorvaHost/SearchSession.h"
 
 #include "Renderer/Source/3D/Engine/CEngine.h"
+#include "Renderer/Source/3D/Gui/CGui.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 #include "Renderer/Source/Resources/CResourceManagers.h"
 
+#include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Debug/CDebug.h"
 
 #include <array>
@@ -106,6 +109,22 @@ Renderer::CCamera TopDown(const RenderArguments& arguments)
     return camera;
 }
 
+// The developer GUI shown with the engine's panels open, the stored GUI values kept as they were.
+std::unique_ptr<Renderer::CGui> PanelsGui(Renderer::CEngine& engine)
+{
+    Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
+    const Root::CString visible(settings[Library::MapGuiVisible]);
+    const Root::CString views(settings[Library::MapGuiViews]);
+    settings[Library::MapGuiVisible] = Root::CString("1");
+    settings[Library::MapGuiViews] =
+        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations");
+    auto gui = std::make_unique<Renderer::CGui>();
+    settings[Library::MapGuiVisible] = visible;
+    settings[Library::MapGuiViews] = views;
+    engine.RegisterEngineGuiObjects(*gui);
+    return gui;
+}
+
 bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
                const Library::LONGPOSITION& centre)
 {
@@ -142,9 +161,15 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     Root::CDebug::ms_bMorvaDebug = true;
     CGeometryObject::ms_bDebugging = true;
     Renderer::CEngine::ms_bRenderBBox = true;
-    engine.StartFrame({}, nullptr);
-    engine.Update(1.0f / 30.0f, groups.front()->GetCamera(), groups);
-    engine.FinishFrame(nullptr);
+    {
+        const std::unique_ptr<Renderer::CGui> gui = arguments.gui ? PanelsGui(engine) : nullptr;
+        for (int frame = 0; frame < (gui ? 3 : 1); ++frame)
+        {
+            engine.StartFrame({}, gui.get());
+            engine.Update(1.0f / 30.0f, groups.front()->GetCamera(), groups);
+            engine.FinishFrame(gui.get());
+        }
+    }
     uint32_t drawn = 0;
     for (uint32_t count : engine.m_ObjectsDrawn.m_arrCounts)
         drawn += count;

@@ -15,7 +15,7 @@
 //            [resources-folder [data-folder]]
 //   MorvaHost gl-info [resources-folder [data-folder]]
 //   MorvaHost texture FILE OUT.png [resources-folder [data-folder]]
-//   MorvaHost render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [resources-folder [data-folder]]
+//   MorvaHost render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui] [resources-folder [data-folder]]
 //   MorvaHost --help
 //
 // Without a command it tours the maps (MapTour.h); with one it searches them (SearchCommands.h), computes a

@@ -49,6 +49,24 @@ TEST(RenderCommandTest, AFrameOfTheRoadsAroundTheCentre)
     }
 }
 
+// The developer panels lie over the frame: their figures change from run to run, so the picture is only seen to
+// differ from the frame without them over a large share of its pixels.
+TEST(RenderCommandTest, TheDeveloperPanelsLieOverTheFrame)
+{
+    MorvaTest::TempFolder data;
+    ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+    const std::string picture = data.Path("frame.png");
+    const AppsTest::HostRun run = AppsTest::RunHost(data, {"render", picture, "--gui", "--size", "256x192"});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    MorvaTest::CPicture drawn;
+    MorvaTest::CPicture bare;
+    ASSERT_TRUE(MorvaTest::ReadPng(picture, drawn));
+    ASSERT_TRUE(MorvaTest::ReadPng(MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/render.png", bare));
+    const MorvaTest::TPixelMatch match = MorvaTest::PixelMatch(drawn, bare, MorvaTest::kRenderThreshold, nullptr);
+    EXPECT_GT(match.nDiffering, 256 * 192 / 10);
+}
+
 TEST(RenderCommandTest, WordsItCannotReadAreRefused)
 {
     MorvaTest::TempFolder data;
