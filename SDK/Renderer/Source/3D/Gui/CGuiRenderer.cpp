@@ -5,6 +5,7 @@
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Rendering/ObjectRenderers/CPlatformObjectRenderer.h"
 #include "Renderer/Source/3D/Resources/CRenderTarget.h"
+#include "Renderer/Source/3D/Resources/Shaders/CShader.h"
 
 #include "Root/Source/Base/RTTIRegistration.h"
 #include "Root/Source/Debug/CDebug.h"

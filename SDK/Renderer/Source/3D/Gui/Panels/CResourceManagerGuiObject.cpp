@@ -6,6 +6,7 @@
 #include "Renderer/Source/Resources/CGlobalManager.h"
 
 #include "Library/Source/Dispatcher/CDispatcher.h"
+#include "Root/Source/Base/CClassInfo.h"
 #include "Root/Source/Base/CEnumInfo.h"
 #include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/CSingleton.h"
