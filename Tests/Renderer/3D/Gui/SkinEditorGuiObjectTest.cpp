@@ -1,5 +1,6 @@
 #include "Renderer/Source/3D/Gui/CSkinEditorGuiObject.h"
 
+#include "Renderer/Skin/Editor/EditorImGui.h"
 #include "Renderer/Skin/SkinFixture.h"
 #include "Renderer/Skin/SkinProbes.h"
 
@@ -42,18 +43,9 @@ class SkinEditorGuiObjectTest : public RendererTest::SkinFixture,
 protected:
     SkinEditorGuiObjectTest()
     {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(800, 600);
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
         EXPECT_TRUE(Activate(Names({"night"})));
         m_skins.m_sigResourceChanged.connect(this, &SkinEditorGuiObjectTest::Changed);
     }
-    ~SkinEditorGuiObjectTest() override { ImGui::DestroyContext(); }
 
     void Frame(CSkinEditorGuiObject& window)
     {
@@ -100,6 +92,7 @@ protected:
 
     void Changed(const CString& id) { m_vecChanged.push_back(id.GetBuffer()); }
 
+    RendererTest::CEditorImGui m_imgui;
     std::unique_ptr<Library::SkinResEditor::CSkinResEditor> m_editor =
         Library::SkinResEditor::CreateSkinEditorManager(m_skins);
     std::vector<std::string> m_vecChanged;
