@@ -9,8 +9,11 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/HouseNumbers.h"
+#include "MapBuilder/Network/JunctionInternal.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Network/UrbanRoads.h"
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Osm/SearchExtras.h"
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapBuilder/Output/PoiTree.h"
@@ -88,6 +91,10 @@ int main(int argc, char** argv)
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
+        progress.Step("reading the built-up areas");
+        const MapBuilder::GuidanceExtract guidance = MapBuilder::ReadGuidanceExtract(arguments.extract);
+        MapBuilder::MarkUrbanRoads(network, guidance.urbanAreas);
+        MapBuilder::MarkJunctionInternalRoads(network);
         progress.Step("reading the postal codes, place names and house numbers");
         const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(arguments.extract);
         MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);

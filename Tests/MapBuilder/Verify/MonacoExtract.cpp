@@ -1,7 +1,10 @@
 #include "MonacoExtract.h"
 
 #include "MapBuilder/Network/HouseNumbers.h"
+#include "MapBuilder/Network/JunctionInternal.h"
+#include "MapBuilder/Network/UrbanRoads.h"
 #include "MapBuilder/Osm/ExtractReader.h"
+#include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
 
@@ -31,6 +34,8 @@ MonacoExtract ReadMonacoExtract()
                          MapBuilder::ReadSearchExtras(OsmExtractPath())};
     MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
     MapBuilder::KeepStorablePoiTexts(monaco.pois, extract.skipped);
+    MapBuilder::MarkUrbanRoads(monaco.network, MapBuilder::ReadGuidanceExtract(OsmExtractPath()).urbanAreas);
+    MapBuilder::MarkJunctionInternalRoads(monaco.network);
     MapBuilder::PlaceHouses(monaco.network, monaco.extras.addresses, extract.skipped);
     return monaco;
 }

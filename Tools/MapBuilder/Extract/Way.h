@@ -34,6 +34,8 @@ struct RoadAttributes
     bool walkway = false;
     bool pedestrianZone = false;
     bool endsProhibitedManoeuvre = false;  // the last road of a turn restriction
+    bool urban = false;                    // inside a built-up area (UrbanRoads.h)
+    bool junctionInternal = false;         // a short connector inside a junction (JunctionInternal.h)
 
     bool operator==(const RoadAttributes&) const = default;
 };

@@ -80,6 +80,18 @@ std::string DescribeHouseNumbers(const RoadNetwork& network, const Skipped& skip
     return text;
 }
 
+std::string DescribeRoadAttributes(const RoadNetwork& network)
+{
+    const auto count = [&network](bool RoadAttributes::*flag)
+    {
+        return std::to_string(std::count_if(network.roads.begin(), network.roads.end(),
+                                            [flag](const Road& road) { return road.attributes.*flag; }));
+    };
+    return "road attributes: " + count(&RoadAttributes::urban) + " urban, " + count(&RoadAttributes::junctionInternal) +
+           " junction-internal, " + count(&RoadAttributes::tunnel) + " tunnels, " + count(&RoadAttributes::bridge) +
+           " bridges\n";
+}
+
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped)
 {
@@ -91,6 +103,7 @@ void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& cen
         std::printf(", %zu on graph level %zu", static_cast<size_t>(std::count(on.begin(), on.end(), true)), level);
     }
     std::printf("\n");
+    std::printf("%s", DescribeRoadAttributes(network).c_str());
     std::printf("restrictions:  %zu\n", network.restrictions.size());
     std::printf("city centres:  %zu\n", centres.size());
     std::printf("areas:         %zu\n", areas.size());

@@ -15,6 +15,9 @@ namespace MapBuilder
 // "house numbers: 65 written (...), 12 left out", then a line per reason with its count.
 std::string DescribeHouseNumbers(const RoadNetwork& network, const Skipped& skipped);
 
+// "road attributes: 812 urban, 6 junction-internal, 40 tunnels, 54 bridges": the roads that carry each.
+std::string DescribeRoadAttributes(const RoadNetwork& network);
+
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped);
 }  // namespace MapBuilder

@@ -1,0 +1,155 @@
+#include "MapBuilder/Osm/GuidanceReader.h"
+
+#include "MapBuilder/Osm/ExtractFile.h"
+#include "MapBuilder/Osm/Rings.h"
+#include "MapBuilder/Osm/UrbanTags.h"
+
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/tag.hpp>
+#include <osmium/osm/way.hpp>
+
+#include <map>
+#include <string_view>
+
+namespace MapBuilder
+{
+namespace
+{
+TagList TagsOf(const osmium::TagList& list)
+{
+    TagList tags;
+    for (const osmium::Tag& tag : list)
+        tags.emplace_back(tag.key(), tag.value());
+    return tags;
+}
+
+// The way's nodes with their positions; none when a node is not in the extract.
+std::optional<WayLine> LineOf(const osmium::Way& way)
+{
+    WayLine line;
+    for (const osmium::NodeRef& node : way.nodes())
+    {
+        if (!node.location().valid())
+            return std::nullopt;
+        line.nodes.push_back(node.ref());
+        line.points.push_back({ToMapUnits(node.location().x()), ToMapUnits(node.location().y())});
+    }
+    return line;
+}
+
+// A multipolygon of a built-up area: its member ways by role, read in the second pass.
+struct AreaRelation
+{
+    std::vector<std::pair<int64_t, bool>> members;  // way, inner
+    std::map<int64_t, WayLine> lines;
+    bool broken = false;
+};
+
+class RelationPass : public ExtractVisitor
+{
+public:
+    explicit RelationPass(std::map<int64_t, AreaRelation>& areas) : m_areas(areas) {}
+
+    void relation(const osmium::Relation& relation) override
+    {
+        const TagList tags = TagsOf(relation.tags());
+        const std::optional<std::string_view> type = ValueOf(tags, "type");
+        if (type != "multipolygon" && type != "boundary")
+            return;
+        if (!IsUrbanArea(tags))
+            return;
+        AreaRelation& area = m_areas[relation.id()];
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            if (member.type() == osmium::item_type::way)
+                area.members.emplace_back(member.ref(), std::string_view(member.role()) == "inner");
+        }
+    }
+
+private:
+    std::map<int64_t, AreaRelation>& m_areas;
+};
+
+class WayPass : public ExtractVisitor
+{
+public:
+    WayPass(std::map<int64_t, AreaRelation>& relations, GuidanceExtract& extract)
+        : m_relations(relations), m_extract(extract)
+    {
+        for (auto& [id, relation] : m_relations)
+        {
+            for (const auto& [way, inner] : relation.members)
+                m_relationsOfWay[way].push_back(&relation);
+        }
+    }
+
+    void way(const osmium::Way& way) override
+    {
+        const auto relations = m_relationsOfWay.find(way.id());
+        const bool member = relations != m_relationsOfWay.end();
+        const bool closed = way.nodes().size() >= 4 && way.nodes().front().ref() == way.nodes().back().ref();
+        const bool area = closed && IsUrbanArea(TagsOf(way.tags()));
+        if (!member && !area)
+            return;
+        const std::optional<WayLine> line = LineOf(way);
+        if (area && line)
+            m_extract.urbanAreas.push_back({way.id(), false, {line->points}, {}});
+        if (!member)
+            return;
+        for (AreaRelation* relation : relations->second)
+        {
+            if (line)
+                relation->lines[way.id()] = *line;
+            else
+                relation->broken = true;
+        }
+    }
+
+private:
+    std::map<int64_t, AreaRelation>& m_relations;
+    GuidanceExtract& m_extract;
+    std::map<int64_t, std::vector<AreaRelation*>> m_relationsOfWay;
+};
+
+// The relation's rings; none when a member is missing or a ring does not close.
+std::optional<UrbanArea> AreaOf(int64_t id, const AreaRelation& relation)
+{
+    if (relation.broken)
+        return std::nullopt;
+    std::vector<WayLine> outers;
+    std::vector<WayLine> inners;
+    for (const auto& [way, inner] : relation.members)
+    {
+        const auto line = relation.lines.find(way);
+        if (line == relation.lines.end())
+            return std::nullopt;
+        (inner ? inners : outers).push_back(line->second);
+    }
+    JoinedRings outerRings = JoinRings(std::move(outers));
+    JoinedRings innerRings = JoinRings(std::move(inners));
+    if (outerRings.unclosed != 0 || innerRings.unclosed != 0 || outerRings.rings.empty())
+        return std::nullopt;
+    return UrbanArea{id, true, std::move(outerRings.rings), std::move(innerRings.rings)};
+}
+}  // namespace
+
+GuidanceExtract ReadGuidanceExtract(const std::string& path)
+{
+    std::map<int64_t, AreaRelation> relations;
+    RelationPass relationPass(relations);
+    VisitExtract(path, osmium::osm_entity_bits::relation, relationPass);
+    GuidanceExtract extract;
+    WayPass wayPass(relations, extract);
+    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, wayPass);
+    std::sort(extract.urbanAreas.begin(), extract.urbanAreas.end(),
+              [](const UrbanArea& a, const UrbanArea& b) { return a.id < b.id; });
+    for (const auto& [id, relation] : relations)
+    {
+        if (std::optional<UrbanArea> area = AreaOf(id, relation))
+            extract.urbanAreas.push_back(std::move(*area));
+        else
+            ++extract.brokenAreas;
+    }
+    return extract;
+}
+}  // namespace MapBuilder
