@@ -9,9 +9,8 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "MapBuilder/Network/AreaBuilder.h"
 #include "MapBuilder/Network/HouseNumbers.h"
-#include "MapBuilder/Network/JunctionInternal.h"
+#include "MapBuilder/Network/Guidance.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
-#include "MapBuilder/Network/UrbanRoads.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Osm/SearchExtras.h"
@@ -91,18 +90,19 @@ int main(int argc, char** argv)
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
-        progress.Step("reading the built-up areas");
-        const MapBuilder::GuidanceExtract guidance = MapBuilder::ReadGuidanceExtract(arguments.extract);
-        MapBuilder::MarkUrbanRoads(network, guidance.urbanAreas);
-        MapBuilder::MarkJunctionInternalRoads(network);
+        progress.Step("reading the built-up areas, level crossings, cameras, signs and lanes");
+        const MapBuilder::RoadGuidance guidance =
+            MapBuilder::AddGuidance(network, MapBuilder::ReadGuidanceExtract(arguments.extract));
         progress.Step("reading the postal codes, place names and house numbers");
         const MapBuilder::SearchExtras extras = MapBuilder::ReadSearchExtras(arguments.extract);
         MapBuilder::PlaceHouses(network, extras.addresses, extract.skipped);
         progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
-        MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
-                                                        IdentityOf(arguments.code, extract.newestEdit));
+        MapBuilder::MapBuild map =
+            MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
+                                 IdentityOf(arguments.code, extract.newestEdit), MapBuilder::EFileBlocks::Brotli, {},
+                                 guidance);
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
         if (arguments.verify)
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         }
         const std::string published = staged.Publish().string();
         progress.Done();
-        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped);
+        MapBuilder::PrintSummary(network, extract.cityCentres, areas, extract.pois, extract.skipped, guidance);
         std::printf("map folder:    %s%s\n", published.c_str(), arguments.verify ? " (verified)" : "");
         return 0;
     }

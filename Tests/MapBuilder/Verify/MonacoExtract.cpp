@@ -1,8 +1,7 @@
 #include "MonacoExtract.h"
 
 #include "MapBuilder/Network/HouseNumbers.h"
-#include "MapBuilder/Network/JunctionInternal.h"
-#include "MapBuilder/Network/UrbanRoads.h"
+#include "MapBuilder/Network/Guidance.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Output/RoadNames.h"
@@ -14,14 +13,14 @@ namespace MorvaTest
 {
 MapBuilder::MapBuild MonacoExtract::Build() const
 {
-    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap);
+    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
     MapBuilder::AddSearchIndex(map, network, centres, pois, {});
     return map;
 }
 
 MapBuilder::MapBuild MonacoExtract::BuildSearchable() const
 {
-    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap);
+    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
     MapBuilder::AddSearchIndex(map, network, centres, pois, extras);
     return map;
 }
@@ -34,8 +33,7 @@ MonacoExtract ReadMonacoExtract()
                          MapBuilder::ReadSearchExtras(OsmExtractPath())};
     MapBuilder::KeepStorableNames(monaco.network, monaco.centres, extract.skipped);
     MapBuilder::KeepStorablePoiTexts(monaco.pois, extract.skipped);
-    MapBuilder::MarkUrbanRoads(monaco.network, MapBuilder::ReadGuidanceExtract(OsmExtractPath()).urbanAreas);
-    MapBuilder::MarkJunctionInternalRoads(monaco.network);
+    monaco.guidance = MapBuilder::AddGuidance(monaco.network, MapBuilder::ReadGuidanceExtract(OsmExtractPath()));
     MapBuilder::PlaceHouses(monaco.network, monaco.extras.addresses, extract.skipped);
     return monaco;
 }

@@ -1,6 +1,7 @@
 #include "MapBuilder/Network/JunctionInternal.h"
 
 #include "MapBuilder/Network/Length.h"
+#include "MapBuilder/Network/RoadUse.h"
 #include "MapBuilder/Network/PlaneGeometry.h"
 
 #include <cmath>
@@ -11,11 +12,6 @@ namespace MapBuilder
 namespace
 {
 constexpr double kOppositeTolerance = 45;  // degrees from antiparallel
-
-bool ForCars(const RoadAttributes& attributes)
-{
-    return !attributes.walkway && !attributes.pedestrianZone && !attributes.ferry;
-}
 
 // The road's bearing where it leaves the junction at one of its ends.
 double BearingFrom(const Road& road, bool atStart)
@@ -28,7 +24,7 @@ double BearingFrom(const Road& road, bool atStart)
 // junction (it ends there in its direction) or out of it.
 std::optional<double> OneWayBearing(const Road& road, const RoadAtJunction& entry, bool into)
 {
-    if (road.attributes.direction == EDirection::Both || !ForCars(road.attributes))
+    if (road.attributes.direction == EDirection::Both || !IsForCars(road.attributes))
         return std::nullopt;
     const bool forward = road.attributes.direction == EDirection::Forward;
     // At its end (entry.reversed) a forward road comes in; at its start it goes out.
@@ -67,7 +63,7 @@ bool IsConnector(const RoadNetwork& network, uint32_t index)
 {
     const Road& road = network.roads[index];
     const RoadAttributes& attributes = road.attributes;
-    if (!ForCars(attributes) || attributes.roundabout || attributes.controlledAccess ||
+    if (!IsForCars(attributes) || attributes.roundabout || attributes.controlledAccess ||
         LengthOf(road.points) > kMaxConnectorLength)
         return false;
     const std::optional<double> atStart = CarriagewayAt(network, road.from, index, BearingFrom(road, true));

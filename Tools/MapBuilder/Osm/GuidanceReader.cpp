@@ -4,6 +4,7 @@
 #include "MapBuilder/Osm/Rings.h"
 #include "MapBuilder/Osm/UrbanTags.h"
 
+#include <osmium/osm/node.hpp>
 #include <osmium/osm/relation.hpp>
 #include <osmium/osm/tag.hpp>
 #include <osmium/osm/way.hpp>
@@ -70,10 +71,10 @@ private:
     std::map<int64_t, AreaRelation>& m_areas;
 };
 
-class WayPass : public ExtractVisitor
+class NodeAndWayPass : public ExtractVisitor
 {
 public:
-    WayPass(std::map<int64_t, AreaRelation>& relations, GuidanceExtract& extract)
+    NodeAndWayPass(std::map<int64_t, AreaRelation>& relations, GuidanceExtract& extract)
         : m_relations(relations), m_extract(extract)
     {
         for (auto& [id, relation] : m_relations)
@@ -81,6 +82,15 @@ public:
             for (const auto& [way, inner] : relation.members)
                 m_relationsOfWay[way].push_back(&relation);
         }
+    }
+
+    void node(const osmium::Node& node) override
+    {
+        if (node.tags().empty() || !node.location().valid())
+            return;
+        const GeoPoint position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
+        if (node.tags().has_tag("railway", "level_crossing"))
+            m_extract.levelCrossings.push_back({node.id(), position});
     }
 
     void way(const osmium::Way& way) override
@@ -139,8 +149,10 @@ GuidanceExtract ReadGuidanceExtract(const std::string& path)
     RelationPass relationPass(relations);
     VisitExtract(path, osmium::osm_entity_bits::relation, relationPass);
     GuidanceExtract extract;
-    WayPass wayPass(relations, extract);
-    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, wayPass);
+    NodeAndWayPass nodeAndWayPass(relations, extract);
+    VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, nodeAndWayPass);
+    std::sort(extract.levelCrossings.begin(), extract.levelCrossings.end(),
+              [](const PointNode& a, const PointNode& b) { return a.node < b.node; });
     std::sort(extract.urbanAreas.begin(), extract.urbanAreas.end(),
               [](const UrbanArea& a, const UrbanArea& b) { return a.id < b.id; });
     for (const auto& [id, relation] : relations)

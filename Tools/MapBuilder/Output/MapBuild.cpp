@@ -81,7 +81,7 @@ MapWriter::Bytes Compressed(MapWriter::Bytes content)
 
 MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                   const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const MapIdentity& identity,
-                  EFileBlocks blocks, const Level0JunctionChange& change)
+                  EFileBlocks blocks, const Level0JunctionChange& change, const RoadGuidance& guidance)
 {
     if (network.roads.empty())
         throw std::runtime_error("the extract holds no roads");
@@ -97,8 +97,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::vector<uint32_t> cityNames;
     for (const uint32_t city : RoadCities(network, centres))
         cityNames.push_back(city == kNoCentre ? kNoCityName : names.centreNameOffsets[city]);
-    const Level0File level0 =
-        EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets, junctions[0], cityNames);
+    const Level0File level0 = EncodeLevel0File(network, header, names.complexOffsets, addresses.recordOffsets,
+                                               junctions[0], cityNames, guidance);
     std::array<MapWriter::Bytes, kGraphLevels> graph =
         EncodeRoutingGraph(network, level0.roadOffsets, junctions, upperLogistics, change);
 
@@ -155,6 +155,7 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
     map.houseNameOffsets = names.houseNameOffsets;
     map.centreNameOffsets = names.centreNameOffsets;
     map.box = box;
+    map.guidance = guidance;
     return map;
 }
 }  // namespace MapBuilder

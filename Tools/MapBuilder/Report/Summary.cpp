@@ -92,8 +92,21 @@ std::string DescribeRoadAttributes(const RoadNetwork& network)
            " bridges\n";
 }
 
+std::string DescribeGuidance(const RoadGuidance& guidance)
+{
+    const auto brunnels = [&guidance](EBrunnel kind)
+    {
+        return std::to_string(std::count_if(guidance.brunnels.begin(), guidance.brunnels.end(),
+                                            [kind](const Brunnel& brunnel) { return brunnel.kind == kind; }));
+    };
+    return "brunnels:      " + std::to_string(guidance.brunnels.size()) + " (" + brunnels(EBrunnel::Bridge) +
+           " bridges, " + brunnels(EBrunnel::Tunnel) + " tunnels, " + brunnels(EBrunnel::LevelCrossing) +
+           " level crossings; " + std::to_string(guidance.crossingsOffRoads) + " crossings on no road for cars)\n";
+}
+
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped)
+                  const std::vector<LandArea>& areas, const std::vector<Poi>& pois, const Skipped& skipped,
+                  const RoadGuidance& guidance)
 {
     std::printf("roads:         %zu\n", network.roads.size());
     std::printf("junctions:     %zu", network.junctions.size());
@@ -109,6 +122,7 @@ void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& cen
     std::printf("areas:         %zu\n", areas.size());
     std::printf("names:         %zu\n", DistinctNames(network, centres));
     std::printf("POIs:          %zu\n", pois.size());
+    std::printf("%s", DescribeGuidance(guidance).c_str());
     std::printf("%s", DescribeHouseNumbers(network, skipped).c_str());
     PrintSkippedTags(skipped);
     PrintLeftOut(skipped);

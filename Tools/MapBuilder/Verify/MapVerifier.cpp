@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Verify/AddressChecks.h"
 #include "MapBuilder/Verify/AreaChecks.h"
+#include "MapBuilder/Verify/BrunnelChecks.h"
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
@@ -27,6 +28,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the POIs", [&] { CheckPois(verification); });
     verification.Run("the search index", [&] { CheckSearchIndex(verification); });
     verification.Run("the house numbers", [&] { CheckAddresses(verification); });
+    verification.Run("the bridges, tunnels and level crossings", [&] { CheckBrunnels(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder

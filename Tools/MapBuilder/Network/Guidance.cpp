@@ -1,0 +1,17 @@
+#include "MapBuilder/Network/Guidance.h"
+
+#include "MapBuilder/Network/Brunnels.h"
+#include "MapBuilder/Network/JunctionInternal.h"
+#include "MapBuilder/Network/UrbanRoads.h"
+
+namespace MapBuilder
+{
+RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract)
+{
+    MarkUrbanRoads(network, extract.urbanAreas);
+    MarkJunctionInternalRoads(network);
+    RoadGuidance guidance;
+    AddBrunnels(network, extract.levelCrossings, guidance);
+    return guidance;
+}
+}  // namespace MapBuilder

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "MapBuilder/Extract/Way.h"
+
+namespace MapBuilder
+{
+// Whether cars drive the road: the guidance data (signs, lanes, connectors, crossings) is for them.
+inline bool IsForCars(const RoadAttributes& attributes)
+{
+    return !attributes.walkway && !attributes.pedestrianZone && !attributes.ferry;
+}
+}  // namespace MapBuilder
