@@ -18,6 +18,7 @@
 #include "MapBuilder/Output/PoiTree.h"
 #include "MapBuilder/Output/RoadNames.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
+#include "MapBuilder/Output/SpeedCamFile.h"
 #include "MapBuilder/Output/StagedMapFolder.h"
 #include "MapBuilder/Report/Progress.h"
 #include "MapBuilder/Report/Summary.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv)
                                  IdentityOf(arguments.code, extract.newestEdit), MapBuilder::EFileBlocks::Brotli, {},
                                  guidance);
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
-        MapBuilder::StagedMapFolder staged(arguments.output, map.folder);
+        MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
+                                           MapBuilder::SpeedCamRecordsOf(map.guidance.cameras));
         if (arguments.verify)
         {
             progress.Step("verifying the map through the engine's readers");

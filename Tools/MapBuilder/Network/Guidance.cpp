@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Network/Brunnels.h"
 #include "MapBuilder/Network/JunctionInternal.h"
+#include "MapBuilder/Network/SpeedCameras.h"
 #include "MapBuilder/Network/UrbanRoads.h"
 
 namespace MapBuilder
@@ -12,6 +13,7 @@ RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract)
     MarkJunctionInternalRoads(network);
     RoadGuidance guidance;
     AddBrunnels(network, extract.levelCrossings, guidance);
+    AddSpeedCameras(extract, guidance);
     return guidance;
 }
 }  // namespace MapBuilder

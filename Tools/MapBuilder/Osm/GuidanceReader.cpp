@@ -1,5 +1,6 @@
 #include "MapBuilder/Osm/GuidanceReader.h"
 
+#include "MapBuilder/Osm/CameraTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
 #include "MapBuilder/Osm/Rings.h"
 #include "MapBuilder/Osm/UrbanTags.h"
@@ -10,6 +11,7 @@
 #include <osmium/osm/way.hpp>
 
 #include <map>
+#include <set>
 #include <string_view>
 
 namespace MapBuilder
@@ -49,11 +51,19 @@ struct AreaRelation
 class RelationPass : public ExtractVisitor
 {
 public:
-    explicit RelationPass(std::map<int64_t, AreaRelation>& areas) : m_areas(areas) {}
+    RelationPass(std::map<int64_t, AreaRelation>& areas, std::set<int64_t>& members, GuidanceExtract& extract)
+        : m_areas(areas), m_members(members), m_extract(extract)
+    {
+    }
 
     void relation(const osmium::Relation& relation) override
     {
         const TagList tags = TagsOf(relation.tags());
+        if (std::optional<EnforcementTags> enforcement = MapEnforcementTags(tags))
+        {
+            ReadEnforcement(relation, std::move(*enforcement));
+            return;
+        }
         const std::optional<std::string_view> type = ValueOf(tags, "type");
         if (type != "multipolygon" && type != "boundary")
             return;
@@ -68,14 +78,36 @@ public:
     }
 
 private:
+    void ReadEnforcement(const osmium::Relation& relation, EnforcementTags tags)
+    {
+        Enforcement& enforcement = m_extract.enforcements.emplace_back(Enforcement{relation.id(), std::move(tags), {}, {}, {}});
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            if (member.type() != osmium::item_type::node)
+                continue;
+            const std::string_view role = member.role();
+            std::vector<int64_t>* nodes = role == "device" ? &enforcement.devices
+                                          : role == "from" ? &enforcement.from
+                                          : role == "to"   ? &enforcement.to
+                                                           : nullptr;
+            if (!nodes)
+                continue;
+            nodes->push_back(member.ref());
+            m_members.insert(member.ref());
+        }
+    }
+
     std::map<int64_t, AreaRelation>& m_areas;
+    std::set<int64_t>& m_members;
+    GuidanceExtract& m_extract;
 };
 
 class NodeAndWayPass : public ExtractVisitor
 {
 public:
-    NodeAndWayPass(std::map<int64_t, AreaRelation>& relations, GuidanceExtract& extract)
-        : m_relations(relations), m_extract(extract)
+    NodeAndWayPass(std::map<int64_t, AreaRelation>& relations, const std::set<int64_t>& members,
+                   GuidanceExtract& extract)
+        : m_relations(relations), m_members(members), m_extract(extract)
     {
         for (auto& [id, relation] : m_relations)
         {
@@ -86,11 +118,17 @@ public:
 
     void node(const osmium::Node& node) override
     {
-        if (node.tags().empty() || !node.location().valid())
+        if (!node.location().valid())
             return;
         const GeoPoint position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
+        if (m_members.contains(node.id()))
+            m_extract.enforcementNodes.emplace(node.id(), position);
+        if (node.tags().empty())
+            return;
         if (node.tags().has_tag("railway", "level_crossing"))
             m_extract.levelCrossings.push_back({node.id(), position});
+        if (std::optional<CameraNodeTags> camera = MapCameraNodeTags(TagsOf(node.tags())))
+            m_extract.cameraNodes.push_back({node.id(), position, std::move(*camera)});
     }
 
     void way(const osmium::Way& way) override
@@ -117,6 +155,7 @@ public:
 
 private:
     std::map<int64_t, AreaRelation>& m_relations;
+    const std::set<int64_t>& m_members;
     GuidanceExtract& m_extract;
     std::map<int64_t, std::vector<AreaRelation*>> m_relationsOfWay;
 };
@@ -146,11 +185,16 @@ std::optional<UrbanArea> AreaOf(int64_t id, const AreaRelation& relation)
 GuidanceExtract ReadGuidanceExtract(const std::string& path)
 {
     std::map<int64_t, AreaRelation> relations;
-    RelationPass relationPass(relations);
-    VisitExtract(path, osmium::osm_entity_bits::relation, relationPass);
+    std::set<int64_t> members;  // the node members of enforcements
     GuidanceExtract extract;
-    NodeAndWayPass nodeAndWayPass(relations, extract);
+    RelationPass relationPass(relations, members, extract);
+    VisitExtract(path, osmium::osm_entity_bits::relation, relationPass);
+    NodeAndWayPass nodeAndWayPass(relations, members, extract);
     VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, nodeAndWayPass);
+    std::sort(extract.enforcements.begin(), extract.enforcements.end(),
+              [](const Enforcement& a, const Enforcement& b) { return a.relation < b.relation; });
+    std::sort(extract.cameraNodes.begin(), extract.cameraNodes.end(),
+              [](const CameraNode& a, const CameraNode& b) { return a.node < b.node; });
     std::sort(extract.levelCrossings.begin(), extract.levelCrossings.end(),
               [](const PointNode& a, const PointNode& b) { return a.node < b.node; });
     std::sort(extract.urbanAreas.begin(), extract.urbanAreas.end(),

@@ -92,6 +92,28 @@ std::string DescribeRoadAttributes(const RoadNetwork& network)
            " bridges\n";
 }
 
+namespace
+{
+std::string DescribeCameras(const RoadGuidance& guidance)
+{
+    const auto cameras = [&guidance](std::initializer_list<ERadarType> types)
+    {
+        return std::to_string(std::count_if(guidance.cameras.begin(), guidance.cameras.end(),
+                                            [types](const SpeedCamera& camera) {
+                                                return std::find(types.begin(), types.end(), camera.type) !=
+                                                       types.end();
+                                            }));
+    };
+    const auto headed = std::count_if(guidance.cameras.begin(), guidance.cameras.end(),
+                                      [](const SpeedCamera& camera) { return camera.heading.has_value(); });
+    return "cameras:       " + std::to_string(guidance.cameras.size()) + " (" + cameras({kFixedSpeedCamera}) +
+           " speed, " + cameras({kRedLightCamera}) + " red-light, " +
+           cameras({kSectionStartCamera, kSectionMiddleCamera, kSectionEndCamera}) + " of sections; " +
+           std::to_string(headed) + " with a heading; " + std::to_string(guidance.camerasLeftOut) +
+           " left out, their nodes not in the extract)\n";
+}
+}  // namespace
+
 std::string DescribeGuidance(const RoadGuidance& guidance)
 {
     const auto brunnels = [&guidance](EBrunnel kind)
@@ -101,7 +123,8 @@ std::string DescribeGuidance(const RoadGuidance& guidance)
     };
     return "brunnels:      " + std::to_string(guidance.brunnels.size()) + " (" + brunnels(EBrunnel::Bridge) +
            " bridges, " + brunnels(EBrunnel::Tunnel) + " tunnels, " + brunnels(EBrunnel::LevelCrossing) +
-           " level crossings; " + std::to_string(guidance.crossingsOffRoads) + " crossings on no road for cars)\n";
+           " level crossings; " + std::to_string(guidance.crossingsOffRoads) + " crossings on no road for cars)\n" +
+           DescribeCameras(guidance);
 }
 
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,

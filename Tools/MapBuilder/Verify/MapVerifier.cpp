@@ -3,6 +3,7 @@
 #include "MapBuilder/Verify/AddressChecks.h"
 #include "MapBuilder/Verify/AreaChecks.h"
 #include "MapBuilder/Verify/BrunnelChecks.h"
+#include "MapBuilder/Verify/CameraChecks.h"
 #include "MapBuilder/Verify/CentreChecks.h"
 #include "MapBuilder/Verify/EngineSession.h"
 #include "MapBuilder/Verify/GraphChecks.h"
@@ -29,6 +30,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the search index", [&] { CheckSearchIndex(verification); });
     verification.Run("the house numbers", [&] { CheckAddresses(verification); });
     verification.Run("the bridges, tunnels and level crossings", [&] { CheckBrunnels(verification); });
+    verification.Run("the speed cameras", [&] { CheckCameras(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder
