@@ -65,10 +65,11 @@ public:
         if (!mapped.road)
         {
             ReadOutline(way);
-            ReadPoiWay(way);
+            // A highway value that is no road may be a POI: a rest area.
+            const bool poi = ReadPoiWay(way);
             for (const std::string& tag : mapped.skipped)
             {
-                if (tag.starts_with("highway="))
+                if (tag.starts_with("highway=") && !poi)
                     ++m_extract.skipped.tags[tag];
             }
             return;
@@ -207,15 +208,15 @@ private:
                                   std::move(mapped.brand), std::move(mapped.details)});
     }
 
-    // A closed way of a POI tag, at the mean of its points.
-    void ReadPoiWay(const osmium::Way& way)
+    // A closed way of a POI tag, at the mean of its points; whether the way has a POI tag.
+    bool ReadPoiWay(const osmium::Way& way)
     {
         const osmium::WayNodeList& nodes = way.nodes();
         if (nodes.size() < 4 || nodes.front().ref() != nodes.back().ref())
-            return;
+            return false;
         std::optional<MappedPoi> mapped = PoiOf(way.tags());
         if (!mapped)
-            return;
+            return false;
         int64_t x = 0;
         int64_t y = 0;
         for (auto node = nodes.begin(); node + 1 != nodes.end(); ++node)
@@ -225,7 +226,7 @@ private:
                 ++m_extract.skipped.pois;
                 m_extract.skipped.Note("POI way " + std::to_string(way.id()) +
                                        ": a node is not in the extract; left out");
-                return;
+                return true;
             }
             x += node->location().x();
             y += node->location().y();
@@ -233,6 +234,7 @@ private:
         const auto count = static_cast<int64_t>(nodes.size() - 1);
         Add(std::move(*mapped), way.id(), true,
             {ToMapUnits(static_cast<int32_t>(x / count)), ToMapUnits(static_cast<int32_t>(y / count))});
+        return true;
     }
 
     // A closed way of a land use the area table knows.
