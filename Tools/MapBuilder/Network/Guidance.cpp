@@ -2,6 +2,7 @@
 
 #include "MapBuilder/Network/Brunnels.h"
 #include "MapBuilder/Network/JunctionInternal.h"
+#include "MapBuilder/Network/Signposts.h"
 #include "MapBuilder/Network/SpeedCameras.h"
 #include "MapBuilder/Network/UrbanRoads.h"
 
@@ -14,6 +15,7 @@ RoadGuidance AddGuidance(RoadNetwork& network, const GuidanceExtract& extract)
     RoadGuidance guidance;
     AddBrunnels(network, extract.levelCrossings, guidance);
     AddSpeedCameras(extract, guidance);
+    AddSignposts(network, extract, guidance);
     return guidance;
 }
 }  // namespace MapBuilder

@@ -1,5 +1,6 @@
 #include "MapBuilder/Network/JunctionInternal.h"
 
+#include "MapBuilder/Network/JunctionRoads.h"
 #include "MapBuilder/Network/Length.h"
 #include "MapBuilder/Network/RoadUse.h"
 #include "MapBuilder/Network/PlaneGeometry.h"
@@ -13,25 +14,15 @@ namespace
 {
 constexpr double kOppositeTolerance = 45;  // degrees from antiparallel
 
-// The road's bearing where it leaves the junction at one of its ends.
-double BearingFrom(const Road& road, bool atStart)
-{
-    return atStart ? BearingOf(road.points[0], road.points[1])
-                   : BearingOf(road.points.back(), road.points[road.points.size() - 2]);
-}
-
 // The bearing of a one-way road's travel at the junction, when it passes the junction in that direction: into the
-// junction (it ends there in its direction) or out of it.
+// junction or out of it.
 std::optional<double> OneWayBearing(const Road& road, const RoadAtJunction& entry, bool into)
 {
     if (road.attributes.direction == EDirection::Both || !IsForCars(road.attributes))
         return std::nullopt;
-    const bool forward = road.attributes.direction == EDirection::Forward;
-    // At its end (entry.reversed) a forward road comes in; at its start it goes out.
-    if (entry.reversed != (forward == into))
-        return std::nullopt;
-    const double away = BearingFrom(road, !entry.reversed);
-    return into ? std::fmod(away + 180, 360) : away;
+    if (into)
+        return EntersAt(road, entry) ? std::optional<double>(BearingInto(road, entry)) : std::nullopt;
+    return LeavesAt(road, entry) ? std::optional<double>(BearingAway(road, entry)) : std::nullopt;
 }
 
 // The bearing of the carriageway that passes through the junction on one-way roads other than the connector, when
@@ -66,8 +57,8 @@ bool IsConnector(const RoadNetwork& network, uint32_t index)
     if (!IsForCars(attributes) || attributes.roundabout || attributes.controlledAccess ||
         LengthOf(road.points) > kMaxConnectorLength)
         return false;
-    const std::optional<double> atStart = CarriagewayAt(network, road.from, index, BearingFrom(road, true));
-    const std::optional<double> atEnd = CarriagewayAt(network, road.to, index, BearingFrom(road, false));
+    const std::optional<double> atStart = CarriagewayAt(network, road.from, index, BearingAway(road, {index, false}));
+    const std::optional<double> atEnd = CarriagewayAt(network, road.to, index, BearingAway(road, {index, true}));
     return atStart && atEnd && std::abs(TurnOf(*atStart, *atEnd)) >= 180 - kOppositeTolerance;
 }
 }  // namespace

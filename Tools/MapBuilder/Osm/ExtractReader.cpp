@@ -5,6 +5,7 @@
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/PoiTags.h"
 #include "MapBuilder/Osm/RoadTags.h"
+#include "MapBuilder/Osm/SignTags.h"
 
 #include <osmium/osm/node.hpp>
 #include <osmium/osm/relation.hpp>
@@ -22,6 +23,12 @@ namespace MapBuilder
 {
 namespace
 {
+// Whether a tag the road table skips ("key" or "key=value") is one the guidance reader reads (GuidanceReader.h).
+bool ReadForGuidance(std::string_view tag)
+{
+    return IsSignKey(tag.substr(0, tag.find('=')));
+}
+
 std::vector<std::pair<std::string_view, std::string_view>> TagsOf(const osmium::TagList& list)
 {
     std::vector<std::pair<std::string_view, std::string_view>> tags;
@@ -75,7 +82,10 @@ public:
             return;
         }
         for (const std::string& tag : mapped.skipped)
-            ++m_extract.skipped.tags[tag];
+        {
+            if (!ReadForGuidance(tag))
+                ++m_extract.skipped.tags[tag];
+        }
 
         std::vector<Way> parts = PartsInExtract(way, mapped);
         std::erase_if(parts, [this](const Way& part) { return LeftOutAsDegenerate(part); });

@@ -2,7 +2,9 @@
 
 #include "MapBuilder/Osm/CameraTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
+#include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Osm/Rings.h"
+#include "MapBuilder/Osm/SignTags.h"
 #include "MapBuilder/Osm/UrbanTags.h"
 
 #include <osmium/osm/node.hpp>
@@ -127,12 +129,17 @@ public:
             return;
         if (node.tags().has_tag("railway", "level_crossing"))
             m_extract.levelCrossings.push_back({node.id(), position});
-        if (std::optional<CameraNodeTags> camera = MapCameraNodeTags(TagsOf(node.tags())))
+        const TagList tags = TagsOf(node.tags());
+        if (std::optional<CameraNodeTags> camera = MapCameraNodeTags(tags))
             m_extract.cameraNodes.push_back({node.id(), position, std::move(*camera)});
+        if (ValueOf(tags, "highway") == "motorway_junction")
+            m_extract.exits.push_back({node.id(), position, std::string(ValueOf(tags, "ref").value_or("")),
+                                       std::string(ValueOf(tags, "name").value_or(""))});
     }
 
     void way(const osmium::Way& way) override
     {
+        ReadRoadWay(way);
         const auto relations = m_relationsOfWay.find(way.id());
         const bool member = relations != m_relationsOfWay.end();
         const bool closed = way.nodes().size() >= 4 && way.nodes().front().ref() == way.nodes().back().ref();
@@ -154,6 +161,17 @@ public:
     }
 
 private:
+    // The signs of a way of a road.
+    void ReadRoadWay(const osmium::Way& way)
+    {
+        const TagList tags = TagsOf(way.tags());
+        const MappedWay road = MapWayTags(tags);
+        if (!road.road)
+            return;
+        if (WaySigns signs = MapWaySignTags(tags, road.attributes.direction); !signs.Empty())
+            m_extract.waySigns.emplace(way.id(), std::move(signs));
+    }
+
     std::map<int64_t, AreaRelation>& m_relations;
     const std::set<int64_t>& m_members;
     GuidanceExtract& m_extract;
@@ -193,6 +211,8 @@ GuidanceExtract ReadGuidanceExtract(const std::string& path)
     VisitExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, nodeAndWayPass);
     std::sort(extract.enforcements.begin(), extract.enforcements.end(),
               [](const Enforcement& a, const Enforcement& b) { return a.relation < b.relation; });
+    std::sort(extract.exits.begin(), extract.exits.end(),
+              [](const ExitNode& a, const ExitNode& b) { return a.node < b.node; });
     std::sort(extract.cameraNodes.begin(), extract.cameraNodes.end(),
               [](const CameraNode& a, const CameraNode& b) { return a.node < b.node; });
     std::sort(extract.levelCrossings.begin(), extract.levelCrossings.end(),

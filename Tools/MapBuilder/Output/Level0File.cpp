@@ -77,6 +77,9 @@ Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& 
         size_t position = 0;
     };
     std::vector<Place> placeOf(network.roads.size());
+    std::vector<bool> withSigns(network.roads.size(), false);
+    for (const RoadSigns& signs : guidance.signs)
+        withSigns[signs.road] = true;
     for (size_t i = 0; i < tiles.size(); ++i)
     {
         MapWriter::MapRectangle rectangle;
@@ -91,6 +94,8 @@ Level0File EncodeLevel0File(const RoadNetwork& network, const MapWriter::Bytes& 
                 const Road& data = network.roads[road];
                 MapWriter::Level0Road& record = block.roads.emplace_back(
                     Level0RecordOf(data, complexOffsets[road], junctionOffsets[data.from], junctionOffsets[data.to]));
+                if (withSigns[road])
+                    record.attributes[kSignFlagAttribute] = 1;
                 if (addressOffsets[road] != kNoAddressRecord)
                 {
                     record.attributes[MapWriter::kAddressOffsetAttribute] = 1;

@@ -51,6 +51,8 @@ struct MapBuild
     std::map<int, std::vector<SimplifiedRoad>> simplifiedRoads;  // by level of detail, 1 and 2
     std::vector<uint32_t> poiOffsets;                            // by POI: its level-0 record in the POI file
     RoadGuidance guidance;                                       // as the map holds it
+    std::vector<uint32_t> signOffsets;                           // by road: its sign record, all ones for none
+    std::map<std::string, uint32_t> signTextOffsets;             // by text of a sign: its name record
 };
 
 // change: Level0JunctionChange, for a map whose graph lies; none for the map of the network. guidance: the records

@@ -7,13 +7,24 @@
 #include "MapWriter/Bytes.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 // The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
-// house number, and a language table, and the side-data file (".cof") with one record per distinct list of a road's
-// names and logistics record. Roads with the same names and no logistics record share a record.
+// house number and text of a sign, and a language table, and the side-data file (".cof") with one record per
+// distinct list of a road's names and its lane, sign and logistics records. Roads with the same names and records
+// share a side-data record.
 namespace MapBuilder
 {
+// By road, its records in the sign file: lanes and signposts, kNoSideRecord for none.
+struct SideRecords
+{
+    std::vector<uint32_t> lanes;
+    std::vector<uint32_t> signs;
+};
+inline constexpr uint32_t kNoSideRecord = 0xFFFFFFFF;
+
 struct RoadNames
 {
     MapWriter::Bytes nameFile;
@@ -22,13 +33,19 @@ struct RoadNames
     std::vector<std::vector<uint32_t>> nameOffsets;  // by road: its names' records in the name file
     std::vector<uint32_t> centreNameOffsets;         // by city centre
     std::vector<uint32_t> houseNameOffsets;          // by house of the network
+    std::map<std::string, uint32_t> textOffsets;     // by text of a sign
 };
+
+// Whether a name record holds the name: valid UTF-8 within the record's length.
+bool IsStorableName(const Name& name);
 
 // Leaves out the names a name record or a road record cannot hold: past the sixth of a road, and those too long
 // for a name record, whose city centres go with them. Counted as skipped tags ("name (no room)").
 void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, Skipped& skipped);
 
 // logisticOffsets by road: its record in the logistics file, kNoLogistics for none; empty when no road has one.
+// texts: the plain texts of signs, each storable; side: the roads' lane and sign records, empty for none.
 RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres,
-                          const std::vector<uint32_t>& logisticOffsets = {});
+                          const std::vector<uint32_t>& logisticOffsets = {}, const std::vector<std::string>& texts = {},
+                          const SideRecords& side = {});
 }  // namespace MapBuilder

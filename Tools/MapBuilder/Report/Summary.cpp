@@ -112,6 +112,25 @@ std::string DescribeCameras(const RoadGuidance& guidance)
            std::to_string(headed) + " with a heading; " + std::to_string(guidance.camerasLeftOut) +
            " left out, their nodes not in the extract)\n";
 }
+
+std::string DescribeSigns(const RoadGuidance& guidance)
+{
+    size_t signposts = 0;
+    size_t exits = 0;
+    size_t lines = 0;
+    for (const RoadSigns& road : guidance.signs)
+    {
+        for (const Signpost& sign : road.signposts)
+        {
+            ++signposts;
+            lines += sign.lines.size();
+            exits += std::any_of(sign.lines.begin(), sign.lines.end(), [](const SignLine& line) { return line.exit; });
+        }
+    }
+    return "signposts:     " + std::to_string(signposts) + " on " + std::to_string(guidance.signs.size()) +
+           " roads (" + std::to_string(exits) + " of exits; " + std::to_string(lines) + " lines; " +
+           std::to_string(guidance.exitsOffJunctions) + " motorway junctions where no ramp leaves)\n";
+}
 }  // namespace
 
 std::string DescribeGuidance(const RoadGuidance& guidance)
@@ -124,7 +143,7 @@ std::string DescribeGuidance(const RoadGuidance& guidance)
     return "brunnels:      " + std::to_string(guidance.brunnels.size()) + " (" + brunnels(EBrunnel::Bridge) +
            " bridges, " + brunnels(EBrunnel::Tunnel) + " tunnels, " + brunnels(EBrunnel::LevelCrossing) +
            " level crossings; " + std::to_string(guidance.crossingsOffRoads) + " crossings on no road for cars)\n" +
-           DescribeCameras(guidance);
+           DescribeCameras(guidance) + DescribeSigns(guidance);
 }
 
 void PrintSummary(const RoadNetwork& network, const std::vector<CityCentre>& centres,

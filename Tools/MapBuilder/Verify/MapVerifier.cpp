@@ -10,6 +10,7 @@
 #include "MapBuilder/Verify/PoiChecks.h"
 #include "MapBuilder/Verify/RoadChecks.h"
 #include "MapBuilder/Verify/SearchChecks.h"
+#include "MapBuilder/Verify/SignChecks.h"
 
 namespace MapBuilder
 {
@@ -31,6 +32,7 @@ std::vector<std::string> VerifyMap(const std::filesystem::path& dataRoot, const 
     verification.Run("the house numbers", [&] { CheckAddresses(verification); });
     verification.Run("the bridges, tunnels and level crossings", [&] { CheckBrunnels(verification); });
     verification.Run("the speed cameras", [&] { CheckCameras(verification); });
+    verification.Run("the signposts", [&] { CheckSigns(verification); });
     return verification.failures;
 }
 }  // namespace MapBuilder
