@@ -95,10 +95,14 @@ TEST_F(HostResourcesTest, TheShieldRulesLoadAndSignTheRoadsAroundMonaco)
     };
     using Shape = CRoadSignRule::ENumberShape;
     const Case cases[] = {
-        {"mco", "A 8", Shape::RedRect, ESignColor::White},   {"mco", "D6007", Shape::YellowRect, ESignColor::Black},
-        {"mco", "E80", Shape::GreenERect, ESignColor::White}, {"fra", "N 7", Shape::RedRect, ESignColor::White},
-        {"ita", "A10", Shape::GreenARect, ESignColor::White}, {"ita", "SS1", Shape::BlueRect, ESignColor::White},
-        {"deu", "A 5", Shape::BlueRect, ESignColor::White},  {"deu", "B3", Shape::YellowRect, ESignColor::Black},
+        {"mco", "A 8", Shape::RedRect, ESignColor::White},
+        {"mco", "D6007", Shape::YellowRect, ESignColor::Black},
+        {"mco", "E80", Shape::GreenERect, ESignColor::White},
+        {"fra", "N 7", Shape::RedRect, ESignColor::White},
+        {"ita", "A10", Shape::GreenARect, ESignColor::White},
+        {"ita", "SS1", Shape::BlueRect, ESignColor::White},
+        {"deu", "A 5", Shape::BlueRect, ESignColor::White},
+        {"deu", "B3", Shape::YellowRect, ESignColor::Black},
         {"gbr", "M25", Shape::WhiteRectBlackBorder, ESignColor::Black},
     };
     Store().Initialize(Root::CFilePath("host"));

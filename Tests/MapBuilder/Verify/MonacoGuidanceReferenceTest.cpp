@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -57,10 +58,10 @@ bool Tagged(const osmium::TagList& tags, const char* key, const char* value)
 // The highway values a car drives on.
 bool ForCars(const osmium::TagList& tags)
 {
-    static const std::set<std::string> kClasses = {
-        "motorway",       "motorway_link", "trunk",       "trunk_link",  "primary",      "primary_link",
-        "secondary",      "secondary_link", "tertiary",   "tertiary_link", "unclassified", "residential",
-        "living_street",  "service",        "road"};
+    static const std::set<std::string> kClasses = {"motorway",      "motorway_link", "trunk",        "trunk_link",
+                                                   "primary",       "primary_link",  "secondary",    "secondary_link",
+                                                   "tertiary",      "tertiary_link", "unclassified", "residential",
+                                                   "living_street", "service",       "road"};
     const char* highway = tags.get_value_by_key("highway");
     return highway && kClasses.contains(highway) && !Tagged(tags, "access", "no");
 }
@@ -77,11 +78,15 @@ struct ReferenceCamera
 
 struct ExtractFacts
 {
-    std::set<Point> crossings;                          // level crossings on roads for cars
-    std::vector<ReferenceCamera> cameras;               // by position
+    std::set<Point> crossings;                            // level crossings on roads for cars
+    std::vector<ReferenceCamera> cameras;                 // by position
     std::set<std::pair<std::string, std::string>> exits;  // motorway junctions with a number: number, name
-    std::map<std::string, Point> exitPositions;         // by number
-    std::multiset<std::string> restAreas;               // names, "" for none
+    std::map<std::string, Point> exitPositions;           // by number
+    std::multiset<std::string> restAreas;                 // names, "" for none
+    // The ways for cars with a plain number as their limit, by the segments of each way for cars (either way
+    // round); a segment of two ways gives none.
+    std::map<std::pair<Point, Point>, std::optional<int64_t>> wayOfSegment;
+    std::map<int64_t, int32_t> limitOfWay;  // km/h
 };
 
 // Enforcement relations of speed limits: limit and the device and "from" nodes.
@@ -148,10 +153,32 @@ public:
                 if (crossingNodes.contains(node.ref()))
                     facts.crossings.insert(PointOf(locations.at(node.ref())));
             }
+            if (AllNodesKnown(way))
+                AddSegments(way);
         }
         const bool restArea = Tagged(tags, "highway", "rest_area") || Tagged(tags, "highway", "services");
         if (restArea && way.is_closed() && AllNodesKnown(way))
             facts.restAreas.insert(tags.get_value_by_key("name", ""));
+    }
+
+    void AddSegments(const osmium::Way& way)
+    {
+        for (size_t i = 1; i < way.nodes().size(); ++i)
+        {
+            const Point from = PointOf(locations.at(way.nodes()[i - 1].ref()));
+            const Point to = PointOf(locations.at(way.nodes()[i].ref()));
+            for (const auto& segment : {std::make_pair(from, to), std::make_pair(to, from)})
+            {
+                const auto [entry, added] = facts.wayOfSegment.emplace(segment, way.id());
+                if (!added && entry->second != way.id())
+                    entry->second.reset();
+            }
+        }
+        const osmium::TagList& tags = way.tags();
+        const char* limit = tags.get_value_by_key("maxspeed");
+        if (limit && std::string(limit).find_first_not_of("0123456789") == std::string::npos &&
+            !tags.has_key("maxspeed:forward") && !tags.has_key("maxspeed:backward"))
+            facts.limitOfWay[way.id()] = std::atoi(limit);
     }
 
     bool AllNodesKnown(const osmium::Way& way) const
@@ -189,7 +216,8 @@ ExtractFacts ScanExtract()
         osmium::apply(reader, relations);
     }
     NodeAndWayScan scan;
-    osmium::io::Reader reader(MorvaTest::OsmExtractPath(), osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
+    osmium::io::Reader reader(MorvaTest::OsmExtractPath(),
+                              osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
     osmium::apply(reader, scan);
     for (const Enforcement& enforcement : relations.enforcements)
     {
@@ -306,8 +334,10 @@ TEST_F(MonacoGuidanceReferenceTest, TheCameraDatabaseHoldsTheExtractsCameras)
     for (const MapReader::CSpeedCamera& camera : MapBuilder::Take(Reader().GetSpeedCameras(m_built.box)))
     {
         const bool oneWay = camera.GetHeading().IsValid() && !camera.IsBothWays();
-        read.push_back({{camera.GetPosition().lX, camera.GetPosition().lY}, static_cast<int32_t>(camera.GetType()),
-                        camera.GetSpeedLimit(), oneWay ? camera.GetHeading().Get() : -1});
+        read.push_back({{camera.GetPosition().lX, camera.GetPosition().lY},
+                        static_cast<int32_t>(camera.GetType()),
+                        camera.GetSpeedLimit(),
+                        oneWay ? camera.GetHeading().Get() : -1});
         EXPECT_FALSE(camera.IsImperial());
     }
     std::sort(read.begin(), read.end());
@@ -333,8 +363,8 @@ TEST_F(MonacoGuidanceReferenceTest, ExitSignsOfMotorwaysAreTheExtractsJunctions)
 {
     std::set<std::pair<std::string, std::string>> read;
     std::map<std::string, std::set<Point>> endsOfRoads;  // by exit number
-    for (const auto& tile : OfThisMap(MapBuilder::Take(
-             Reader().GetRoads(m_built.box, MapReader::Lod(0), MapReader::TElementType::Ferry))))
+    for (const auto& tile :
+         OfThisMap(MapBuilder::Take(Reader().GetRoads(m_built.box, MapReader::Lod(0), MapReader::TElementType::Ferry))))
     {
         // Every kind of road element but railways.
         MapReader::RoadEnumerator roads = MapBuilder::Take(tile->GetData(static_cast<MapReader::ERoadType>(0x3FF)));
@@ -370,6 +400,39 @@ TEST_F(MonacoGuidanceReferenceTest, ExitSignsOfMotorwaysAreTheExtractsJunctions)
         SCOPED_TRACE("exit " + number);
         EXPECT_TRUE(endsOfRoads[number].contains(at));
     }
+}
+
+// The speed-limit lookup reads the limit of a road from its attributes: every road of a way with a limit has it,
+// the road matched to its way by its first segment.
+TEST_F(MonacoGuidanceReferenceTest, RoadsHaveTheLimitsOfTheirWays)
+{
+    std::map<int64_t, std::set<uint32_t>> readLimits;  // by way
+    for (const auto& tile :
+         OfThisMap(MapBuilder::Take(Reader().GetRoads(m_built.box, MapReader::Lod(0), MapReader::TElementType::Ferry))))
+    {
+        MapReader::RoadEnumerator roads = MapBuilder::Take(tile->GetData(static_cast<MapReader::ERoadType>(0x3FF)));
+        for (auto road = roads ? roads->GetNext() : nullptr; road; road = roads->GetNext())
+        {
+            const std::vector<Library::LONGPOSITION>& points = *road->GetGeometry();
+            if (points.size() < 2)
+                continue;
+            const auto way = Facts().wayOfSegment.find({{points[0].lX, points[0].lY}, {points[1].lX, points[1].lY}});
+            if (way != Facts().wayOfSegment.end() && way->second && Facts().limitOfWay.contains(*way->second))
+                readLimits[*way->second].insert(road->GetAttribute().GetAttribute(MapReader::SpeedRestriction));
+        }
+    }
+    EXPECT_EQ(Facts().limitOfWay.size(), 121u);
+    size_t matched = 0;
+    for (const auto& [way, limit] : Facts().limitOfWay)
+    {
+        const auto read = readLimits.find(way);
+        if (read == readLimits.end())
+            continue;
+        ++matched;
+        EXPECT_EQ(read->second, std::set<uint32_t>{static_cast<uint32_t>(limit)}) << "way " << way;
+    }
+    // No way of a limit shares all its roads' first segments with another way here.
+    EXPECT_EQ(matched, Facts().limitOfWay.size());
 }
 
 // Rest areas and services, nodes and closed ways, are rest-area POIs with their names.
