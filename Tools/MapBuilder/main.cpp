@@ -8,8 +8,8 @@
 
 #include "Library/Source/Async/ErrorText.h"
 #include "MapBuilder/Network/AreaBuilder.h"
-#include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/Guidance.h"
+#include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
@@ -100,10 +100,9 @@ int main(int argc, char** argv)
         progress.Step("cutting " + std::to_string(extract.landUse.size()) + " land-use areas into triangles");
         const std::vector<MapBuilder::LandArea> areas = MapBuilder::BuildAreas(extract.landUse, extract.skipped);
         progress.Step("writing the map");
-        MapBuilder::MapBuild map =
-            MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
-                                 IdentityOf(arguments.code, extract.newestEdit), MapBuilder::EFileBlocks::Brotli, {},
-                                 guidance);
+        MapBuilder::MapBuild map = MapBuilder::BuildMap(network, extract.cityCentres, areas, extract.pois,
+                                                        IdentityOf(arguments.code, extract.newestEdit),
+                                                        MapBuilder::EFileBlocks::Brotli, {}, guidance);
         MapBuilder::AddSearchIndex(map, network, extract.cityCentres, extract.pois, extras);
         MapBuilder::StagedMapFolder staged(arguments.output, map.folder,
                                            MapBuilder::SpeedCamRecordsOf(map.guidance.cameras));

@@ -1,7 +1,7 @@
 #include "MonacoExtract.h"
 
-#include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/Guidance.h"
+#include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Osm/ExtractReader.h"
 #include "MapBuilder/Osm/GuidanceReader.h"
 #include "MapBuilder/Output/RoadNames.h"
@@ -13,14 +13,16 @@ namespace MorvaTest
 {
 MapBuilder::MapBuild MonacoExtract::Build() const
 {
-    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
+    MapBuilder::MapBuild map =
+        MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
     MapBuilder::AddSearchIndex(map, network, centres, pois, {});
     return map;
 }
 
 MapBuilder::MapBuild MonacoExtract::BuildSearchable() const
 {
-    MapBuilder::MapBuild map = MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
+    MapBuilder::MapBuild map =
+        MapBuilder::BuildMap(network, centres, areas, pois, kMonacoMap, MapBuilder::EFileBlocks::Brotli, {}, guidance);
     MapBuilder::AddSearchIndex(map, network, centres, pois, extras);
     return map;
 }

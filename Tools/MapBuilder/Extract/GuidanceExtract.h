@@ -34,13 +34,13 @@ struct ExitNode
 
 struct GuidanceExtract
 {
-    std::vector<PointNode> levelCrossings;  // "railway=level_crossing", by node id
-    std::vector<CameraNode> cameraNodes;    // by node id
-    std::vector<Enforcement> enforcements;  // by relation id
+    std::vector<PointNode> levelCrossings;         // "railway=level_crossing", by node id
+    std::vector<CameraNode> cameraNodes;           // by node id
+    std::vector<Enforcement> enforcements;         // by relation id
     std::map<int64_t, GeoPoint> enforcementNodes;  // where the members of the enforcements lie
     std::vector<ExitNode> exits;                   // by node id
     std::map<int64_t, WaySigns> waySigns;          // by way id: the road ways with signs
-    std::vector<UrbanArea> urbanAreas;  // closed ways by id, then relations by id
-    uint64_t brokenAreas = 0;           // relations with a member outside the extract or a ring that does not close
+    std::vector<UrbanArea> urbanAreas;             // closed ways by id, then relations by id
+    uint64_t brokenAreas = 0;  // relations with a member outside the extract or a ring that does not close
 };
 }  // namespace MapBuilder

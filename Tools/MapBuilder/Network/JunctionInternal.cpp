@@ -2,8 +2,8 @@
 
 #include "MapBuilder/Network/JunctionRoads.h"
 #include "MapBuilder/Network/Length.h"
-#include "MapBuilder/Network/RoadUse.h"
 #include "MapBuilder/Network/PlaneGeometry.h"
+#include "MapBuilder/Network/RoadUse.h"
 
 #include <cmath>
 #include <optional>

@@ -111,7 +111,7 @@ struct RoadGuidance
     uint64_t camerasLeftOut = 0;       // devices and section ends the extract does not hold
     std::vector<RoadSigns> signs;      // by road
     uint64_t exitsOffJunctions = 0;    // motorway junction nodes where no exit leaves a road
-    std::vector<Brunnel> brunnels;   // by road, level crossings after its bridge or tunnel
-    uint64_t crossingsOffRoads = 0;  // level crossings on no road for cars (of footways or railways alone)
+    std::vector<Brunnel> brunnels;     // by road, level crossings after its bridge or tunnel
+    uint64_t crossingsOffRoads = 0;    // level crossings on no road for cars (of footways or railways alone)
 };
 }  // namespace MapBuilder

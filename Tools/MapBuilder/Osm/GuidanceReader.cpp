@@ -2,8 +2,8 @@
 
 #include "MapBuilder/Osm/CameraTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
-#include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Osm/Rings.h"
+#include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Osm/SignTags.h"
 #include "MapBuilder/Osm/UrbanTags.h"
 
@@ -82,7 +82,8 @@ public:
 private:
     void ReadEnforcement(const osmium::Relation& relation, EnforcementTags tags)
     {
-        Enforcement& enforcement = m_extract.enforcements.emplace_back(Enforcement{relation.id(), std::move(tags), {}, {}, {}});
+        Enforcement& enforcement =
+            m_extract.enforcements.emplace_back(Enforcement{relation.id(), std::move(tags), {}, {}, {}});
         for (const osmium::RelationMember& member : relation.members())
         {
             if (member.type() != osmium::item_type::node)

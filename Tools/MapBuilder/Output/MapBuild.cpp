@@ -88,8 +88,8 @@ MapBuild BuildMap(const RoadNetwork& network, const std::vector<CityCentre>& cen
         throw std::runtime_error("the extract holds no roads");
     const LogisticsFile logistics = EncodeLogistics(network);
     const SignFile placedSigns = EncodeSignFile(guidance, network.roads.size(), {}, {});
-    const RoadNames names = EncodeRoadNames(network, centres, logistics.recordOffsets, SignTexts(guidance),
-                                            {{}, placedSigns.signOffsets});
+    const RoadNames names =
+        EncodeRoadNames(network, centres, logistics.recordOffsets, SignTexts(guidance), placedSigns.signOffsets);
     const MapWriter::Bounds box = MapBox(network, centres, areas, pois);
     // Element records above level 0 carry logistics offsets only in a map that has logistics.
     const std::vector<uint32_t> upperLogistics =

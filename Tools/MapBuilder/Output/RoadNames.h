@@ -13,16 +13,11 @@
 
 // The names of the map: the name file (".nam") with one record per distinct name of the roads and city centres and
 // house number and text of a sign, and a language table, and the side-data file (".cof") with one record per
-// distinct list of a road's names and its lane, sign and logistics records. Roads with the same names and records
+// distinct list of a road's names and its sign and logistics records. Roads with the same names and records
 // share a side-data record.
 namespace MapBuilder
 {
-// By road, its records in the sign file: lanes and signposts, kNoSideRecord for none.
-struct SideRecords
-{
-    std::vector<uint32_t> lanes;
-    std::vector<uint32_t> signs;
-};
+// A road without a record in the sign file.
 inline constexpr uint32_t kNoSideRecord = 0xFFFFFFFF;
 
 struct RoadNames
@@ -44,8 +39,9 @@ bool IsStorableName(const Name& name);
 void KeepStorableNames(RoadNetwork& network, std::vector<CityCentre>& centres, Skipped& skipped);
 
 // logisticOffsets by road: its record in the logistics file, kNoLogistics for none; empty when no road has one.
-// texts: the plain texts of signs, each storable; side: the roads' lane and sign records, empty for none.
+// texts: the plain texts of signs, each storable; signOffsets by road: its record in the sign file, kNoSideRecord for
+// none; empty when no road has one.
 RoadNames EncodeRoadNames(const RoadNetwork& network, const std::vector<CityCentre>& centres,
                           const std::vector<uint32_t>& logisticOffsets = {}, const std::vector<std::string>& texts = {},
-                          const SideRecords& side = {});
+                          const std::vector<uint32_t>& signOffsets = {});
 }  // namespace MapBuilder

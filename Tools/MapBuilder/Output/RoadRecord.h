@@ -14,9 +14,8 @@ namespace MapBuilder
 // Attribute number -> stored value.
 std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes);
 
-// The flags that announce a road's records beside it: its signposts and its lanes.
+// The flag that announces a road's signposts beside it.
 inline constexpr int kSignFlagAttribute = 23;
-inline constexpr int kLanesFlagAttribute = 32;
 
 // The stored code of a speed limit in km/h: 5 km/h steps up to 130, 10 km/h steps above, at most 180.
 uint32_t SpeedLimitCode(uint16_t kmh);

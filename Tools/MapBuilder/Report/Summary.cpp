@@ -98,11 +98,10 @@ std::string DescribeCameras(const RoadGuidance& guidance)
 {
     const auto cameras = [&guidance](std::initializer_list<ERadarType> types)
     {
-        return std::to_string(std::count_if(guidance.cameras.begin(), guidance.cameras.end(),
-                                            [types](const SpeedCamera& camera) {
-                                                return std::find(types.begin(), types.end(), camera.type) !=
-                                                       types.end();
-                                            }));
+        return std::to_string(
+            std::count_if(guidance.cameras.begin(), guidance.cameras.end(),
+                          [types](const SpeedCamera& camera)
+                          { return std::find(types.begin(), types.end(), camera.type) != types.end(); }));
     };
     const auto headed = std::count_if(guidance.cameras.begin(), guidance.cameras.end(),
                                       [](const SpeedCamera& camera) { return camera.heading.has_value(); });
@@ -127,8 +126,8 @@ std::string DescribeSigns(const RoadGuidance& guidance)
             exits += std::any_of(sign.lines.begin(), sign.lines.end(), [](const SignLine& line) { return line.exit; });
         }
     }
-    return "signposts:     " + std::to_string(signposts) + " on " + std::to_string(guidance.signs.size()) +
-           " roads (" + std::to_string(exits) + " of exits; " + std::to_string(lines) + " lines; " +
+    return "signposts:     " + std::to_string(signposts) + " on " + std::to_string(guidance.signs.size()) + " roads (" +
+           std::to_string(exits) + " of exits; " + std::to_string(lines) + " lines; " +
            std::to_string(guidance.exitsOffJunctions) + " motorway junctions where no ramp leaves)\n";
 }
 }  // namespace
