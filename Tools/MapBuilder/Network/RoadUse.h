@@ -4,9 +4,10 @@
 
 namespace MapBuilder
 {
-// Whether cars drive the road: the guidance data (signs, lanes, connectors, crossings) is for them.
+// Whether cars drive the road: the guidance data (signs, connectors, crossings) is for them.
 inline bool IsForCars(const RoadAttributes& attributes)
 {
-    return !attributes.walkway && !attributes.pedestrianZone && !attributes.ferry;
+    return !attributes.walkway && !attributes.pedestrianZone && !attributes.ferry &&
+           attributes.carAccess != EAccess::Closed;
 }
 }  // namespace MapBuilder

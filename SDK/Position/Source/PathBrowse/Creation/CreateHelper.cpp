@@ -81,7 +81,9 @@ TrajectoryFuture Rebuild(Policy policy, const CLocationBundle& bundle)
 {
     TrajectoryCacheProvider& provider = ModuleTrajectoryCache();
     provider.Clear();
-    return provider.Road(policy)->Get([&] { return MatchRoadsAhead(policy, bundle); }).Then(AtStart);
+    return provider.Road(policy)
+        ->Get([&] { return MatchRoadsAhead(policy, bundle); })
+        .Then(AtStart, Library::InlineExecutor());
 }
 
 bool HasRoad(const CLocationBundle& bundle)
@@ -140,9 +142,10 @@ TrajectoryFuture GetTrajectoryFromCache(const std::shared_ptr<TrajectoryCache>& 
             return MatchRoadsAhead(policy, bundle);
         });
     if (built)
-        return sequence.Then(AtStart);
+        return sequence.Then(AtStart, Library::InlineExecutor());
     return sequence.Then([policy, bundle](Library::CFuture<TrajectoryCache::Sequence> held)
-                         { return PlaceOnHeld(held.GetValue(), policy, bundle); });
+                         { return PlaceOnHeld(held.GetValue(), policy, bundle); },
+                         Library::InlineExecutor());
 }
 
 void SetTrajectoryPosition(ITrajectory& trajectory, const CLocationBundle& bundle)

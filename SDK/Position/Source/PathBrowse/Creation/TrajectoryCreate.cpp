@@ -54,7 +54,8 @@ TrajectoryFuture CreateTrjectoryFromRouteTrace(Policy policy, const std::shared_
                 auto trajectory = std::make_unique<TrajectoryImpl>(built.GetValue());
                 trajectory->SetPosition(units::length::meter_t(distance));
                 return trajectory;
-            });
+            },
+            Library::InlineExecutor());
 }
 }  // namespace
 

@@ -55,7 +55,8 @@ Library::CFuture<RoadGroups> ReadRoads(const MapMatching::RoadGroups& ids)
         groups.push_back(Library::WhenAll(reads.begin(), reads.end()));
     }
     return Library::WhenAll(groups.begin(), groups.end())
-        .Then([](Library::CFuture<std::vector<Library::CFuture<Reads>>> all) { return Tidy(all.GetValue()); });
+        .Then([](Library::CFuture<std::vector<Library::CFuture<Reads>>> all) { return Tidy(all.GetValue()); },
+              Library::InlineExecutor());
 }
 }  // namespace
 
@@ -81,6 +82,7 @@ Library::CFuture<RoadGroups> RouteMatcher::Match(const std::vector<Library::DOUB
                            : MapMatching::FindMissingRoads(*facade, WithoutJunctionNodes(matched.back().nodes));
             },
             Library::CThreadPoolManager::CommonThreadPool())
-        .Then([](Library::CFuture<MapMatching::RoadGroups> ids) { return ReadRoads(ids.GetValue()); });
+        .Then([](Library::CFuture<MapMatching::RoadGroups> ids) { return ReadRoads(ids.GetValue()); },
+              Library::InlineExecutor());
 }
 }  // namespace Position::Online

@@ -25,7 +25,8 @@ namespace Position::Online
 // read, with repeats and side roads taken out. One matcher serves all pieces of a route, so that the facade's
 // caches carry over between the overlapping pieces.
 //
-//   matcher.Match(points).Then([](auto groups) { for (const auto& roads : groups.GetValue()) Append(roads); });
+//   matcher.Match(points).Then([](auto groups) { for (const auto& roads : groups.GetValue()) Append(roads); },
+//   Library::InlineExecutor());
 class RouteMatcher
 {
 public:

@@ -203,7 +203,8 @@ Library::CFuture<Position::CLocationBundle> CRoadSnapping::Modify(const Position
                 .Then(
                     [result](Library::CFuture<RoutePosition> position) {
                         return SnapAndRoute{result, position.GetValue()};
-                    });
+                    },
+                    Library::InlineExecutor());
         },
         Pool());
 

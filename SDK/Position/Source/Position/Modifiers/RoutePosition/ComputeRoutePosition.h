@@ -20,7 +20,8 @@ class ITrajectory;
 // Where a snapped point lies on the route being followed: on the route at a distance from its start, or off it
 // (its road is not on the route, or travel runs against it).
 //
-//   ComputeRoutePosition(trace, snap, owner).Then([](auto f) { const RoutePosition position = f.GetValue(); ... });
+//   ComputeRoutePosition(trace, snap, owner).Then([](auto f) { const RoutePosition position = f.GetValue(); ... },
+//   Library::InlineExecutor());
 namespace Position::MapMatching
 {
 // Two headings this far apart or more (a U-turn) put the point off the route.
