@@ -45,4 +45,31 @@ TEST(JunctionInternalTest, LongRoadsTwoWayRoadsAndCarriagewaysOfOneDirectionGive
     EXPECT_FALSE(Internal(DualCarriageway(20, EDirection::Both, EDirection::Both), 3));
     EXPECT_FALSE(Internal(DualCarriageway(20, EDirection::Forward, EDirection::Backward), 3));
 }
+// A one-way road that ends where a one-way side street begins at a right angle is no carriageway passing through,
+// nor is a roundabout's ring: the short road from there to the other carriageway is an ordinary street.
+//
+//         7            way 4, one way: north (the side street), or on to 8 with way 1 the ring of a roundabout
+//         ^
+//   1 --> 2 --> 8      way 1, one way
+//         |            way 3
+//   4 <-- 5 <-- 6      carriageway west (way 2), one way
+TEST(JunctionInternalTest, AShortRoadOffASideStreetOrARoundaboutIsNoConnector)
+{
+    const std::map<int64_t, MapBuilder::GeoPoint> nodes = {{1, {0, 20}},  {2, {100, 20}},  {4, {0, 0}},   {5, {100, 0}},
+                                                           {6, {200, 0}}, {7, {100, 120}}, {8, {200, 20}}};
+    const auto network = [&nodes](bool roundabout, int64_t end)
+    {
+        MapBuilder::RoadAttributes ring;
+        ring.roundabout = roundabout;
+        MapBuilder::RoadNetwork drawn = MapBuilderTest::NetworkOf(
+            nodes, {DrawnWay{1, {1, 2}, EDirection::Forward, ring}, DrawnWay{4, {2, end}, EDirection::Forward, ring},
+                    DrawnWay{2, {6, 5, 4}, EDirection::Forward}, DrawnWay{3, {2, 5}}});
+        MapBuilder::MarkJunctionInternalRoads(drawn);
+        return drawn;
+    };
+    EXPECT_FALSE(Internal(network(false, 7), 3));
+    EXPECT_FALSE(Internal(network(true, 8), 3));
+    // The same road off a carriageway that passes on east is a connector.
+    EXPECT_TRUE(Internal(network(false, 8), 3));
+}
 }  // namespace

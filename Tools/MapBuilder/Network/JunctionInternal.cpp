@@ -7,47 +7,55 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace MapBuilder
 {
 namespace
 {
-constexpr double kOppositeTolerance = 45;  // degrees from antiparallel
+constexpr double kOppositeTolerance = 45;   // degrees from antiparallel
+constexpr double kMaxCarriagewayBend = 45;  // degrees between a carriageway's road in and its road out
 
 // The bearing of a one-way road's travel at the junction, when it passes the junction in that direction: into the
-// junction or out of it.
+// junction or out of it. A roundabout's ring is no carriageway: a road off it is its approach.
 std::optional<double> OneWayBearing(const Road& road, const RoadAtJunction& entry, bool into)
 {
-    if (road.attributes.direction == EDirection::Both || !IsForCars(road.attributes))
+    if (road.attributes.direction == EDirection::Both || road.attributes.roundabout || !IsForCars(road.attributes))
         return std::nullopt;
     if (into)
         return EntersAt(road, entry) ? std::optional<double>(BearingInto(road, entry)) : std::nullopt;
     return LeavesAt(road, entry) ? std::optional<double>(BearingAway(road, entry)) : std::nullopt;
 }
 
-// The bearing of the carriageway that passes through the junction on one-way roads other than the connector, when
-// the connector leaves it at a crossing angle.
+// The bearing of the carriageway that passes through the junction, a one-way road into it continued by one out of
+// it (neither the connector), when the connector leaves it at a crossing angle.
 std::optional<double> CarriagewayAt(const RoadNetwork& network, uint32_t junction, uint32_t connector,
                                     double connectorBearing)
 {
-    std::optional<double> in;
-    std::optional<double> out;
+    std::vector<double> ins;
+    std::vector<double> outs;
     for (const RoadAtJunction& entry : network.junctions[junction].roads)
     {
         if (entry.road == connector)
             continue;
         const Road& road = network.roads[entry.road];
-        if (!in)
-            in = OneWayBearing(road, entry, true);
-        if (!out)
-            out = OneWayBearing(road, entry, false);
+        if (const std::optional<double> in = OneWayBearing(road, entry, true))
+            ins.push_back(*in);
+        if (const std::optional<double> out = OneWayBearing(road, entry, false))
+            outs.push_back(*out);
     }
-    if (!in || !out)
-        return std::nullopt;
-    const double crossing = std::abs(TurnOf(*in, connectorBearing));
-    if (crossing < kMinCrossingAngle || crossing > 180 - kMinCrossingAngle)
-        return std::nullopt;
-    return *in;
+    for (const double in : ins)
+    {
+        const double angle = std::abs(TurnOf(in, connectorBearing));
+        if (angle < kMinCrossingAngle || angle > 180 - kMinCrossingAngle)
+            continue;
+        for (const double out : outs)
+        {
+            if (std::abs(TurnOf(in, out)) <= kMaxCarriagewayBend)
+                return in;
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsConnector(const RoadNetwork& network, uint32_t index)

@@ -5,8 +5,8 @@
 // Marks the short connectors inside junctions of dual carriageways (road attribute 18, which lane guidance reads):
 // OpenStreetMap has no tag for them, so they are derived. A connector is a road for cars of at most
 // kMaxConnectorLength, no roundabout and no motorway, that at each of its ends leaves a one-way carriageway passing
-// through the junction (a one-way road into it and one out of it, both other than the connector, crossed at least
-// kMinCrossingAngle), the two carriageways running in opposite directions.
+// through the junction (a one-way road into it continued by one out of it, both other than the connector and no
+// roundabout's ring, crossed at least kMinCrossingAngle), the two carriageways running in opposite directions.
 //
 //   MarkJunctionInternalRoads(network);
 namespace MapBuilder
