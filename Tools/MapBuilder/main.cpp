@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
         MapBuilder::KeepStorableNames(network, extract.cityCentres, extract.skipped);
         MapBuilder::KeepStorablePoiTexts(extract.pois, extract.skipped);
-        progress.Step("reading the built-up areas, level crossings, cameras, signs and lanes");
+        progress.Step("reading the built-up areas, level crossings, cameras and signs");
         const MapBuilder::RoadGuidance guidance =
             MapBuilder::AddGuidance(network, MapBuilder::ReadGuidanceExtract(arguments.extract));
         progress.Step("reading the postal codes, place names and house numbers");
