@@ -105,17 +105,16 @@ TEST(MonacoMapTest, GuidanceRecordsOtherThanTheMapHoldsFailVerification)
     ASSERT_FALSE(expected.guidance.brunnels.empty());
     ASSERT_FALSE(expected.guidance.cameras.empty());
     expected.guidance.brunnels.back().points.front().x += 1;
-    const std::vector<std::string> failures = Verify(expected, MonacoRead());
-    expected = MonacoBuilt();
     expected.guidance.cameras.front().speedLimit += 10;
-    const std::vector<std::string> cameraFailures = Verify(expected, MonacoRead(), &MonacoBuilt().guidance.cameras);
+    // One verification for both: it is the slowest part of the suite.
+    const std::vector<std::string> failures = Verify(expected, MonacoRead(), &MonacoBuilt().guidance.cameras);
     const auto has = [](const std::vector<std::string>& all, const std::string& what)
     {
         return std::any_of(all.begin(), all.end(),
                            [&what](const std::string& failure) { return failure.find(what) != std::string::npos; });
     };
     EXPECT_TRUE(has(failures, "brunnels (2 level crossings), not the 261 (2) of the extract")) << failures.size();
-    EXPECT_TRUE(has(cameraFailures, "the speed-camera database gives 5 cameras in the map's box"));
+    EXPECT_TRUE(has(failures, "the speed-camera database gives 5 cameras in the map's box"));
 }
 
 // The search index of the built Monaco, loaded through the map manager and opened from the map's file bundle as
