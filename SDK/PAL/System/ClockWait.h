@@ -18,7 +18,8 @@
 // Work is counted per thread: a pool task or a dispatcher handler in its pool's or dispatcher's count, a thread
 // driven by the clock (StartClockThread) for its life. A wait on the engine's clock takes its thread out of that
 // count while it waits; its wake, or its deadline passing, counts it in again. The engine is idle when nothing is
-// counted: no work queued or running, and every clock thread waiting with nothing due.
+// counted: no work queued or running, and every clock thread waiting with nothing due. On the host's clocks only
+// the clock threads' waits are seen: there a pool task that waits counts as running.
 namespace PAL
 {
 // Counts the calling thread's work in busy for the scope, for the waits on the clock to take out and put back.
