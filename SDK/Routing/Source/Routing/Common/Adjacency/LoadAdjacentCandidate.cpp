@@ -8,7 +8,6 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/ProhibitedManoeuvres.h"
 
-#include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
@@ -187,12 +186,10 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     }
 
     candidate.m_pSettings = &settings;
-    if (m_bundle.m_targetPosition.IsValid())
-        candidate.m_dDistanceToTarget =
-            Library::Geometry::HaversineDistance(road.GetToPosition(), m_bundle.m_targetPosition);
-    if (m_bundle.m_fromInfo.m_primaryPosition.IsValid())
-        candidate.m_dDistanceToStart =
-            Library::Geometry::HaversineDistance(road.GetToPosition(), m_bundle.m_fromInfo.m_primaryPosition);
+    if (m_toTarget)
+        candidate.m_dDistanceToTarget = m_toTarget->To(road.GetToPosition());
+    if (m_toStart)
+        candidate.m_dDistanceToStart = m_toStart->To(road.GetToPosition());
     candidate.m_dStartToTargetDistance = m_bundle.m_dAirDistance;
     candidate.m_dRC1ToEndDistance = m_distances.ToEndDistance(1);
     candidate.m_nLevelElementCount = static_cast<uint32_t>(m_store.Size(road.GetGraphLevel()));
