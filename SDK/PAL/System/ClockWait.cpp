@@ -11,12 +11,15 @@ namespace
 {
 // The count that the calling thread's work is in, null while it runs nothing counted.
 thread_local std::atomic<std::size_t>* t_pBusy = nullptr;
+// Set on a thread that StartClockThread started.
+thread_local bool t_bClockThread = false;
 
-// A wait is listed where the clock's moves must reach it (a clock that moves only when told) or where the barrier
-// must see it (counted work).
+// A wait is listed where the clock's moves must reach it: on a clock that moves only when told, and on a clock
+// thread whatever the clock, as one may be installed while it waits. Other waits on the host's clocks are not,
+// so that a pool task that parks on a future takes no lock that every other park takes too.
 bool MustList()
 {
-    return t_pBusy != nullptr || !ClockSource().MovesByItself();
+    return t_bClockThread || !ClockSource().MovesByItself();
 }
 }  // namespace
 
@@ -177,6 +180,7 @@ std::shared_ptr<CThreadHandle> StartClockThread(std::function<void()> fn, const 
     auto thread = CLowThread::ThreadCreate(
         [fn = std::move(fn), &busy]
         {
+            t_bClockThread = true;
             const CCountedWork counted(busy, CCountedWork::ECounted::Already);
             fn();
         },

@@ -19,7 +19,8 @@
 // driven by the clock (StartClockThread) for its life. A wait on the engine's clock takes its thread out of that
 // count while it waits; its wake, or its deadline passing, counts it in again. Work away from the engine's threads
 // (CWorkAway) counts until it is back. The engine is idle when nothing is counted: no work queued, running or away,
-// and every clock thread waiting with nothing due.
+// and every clock thread waiting with nothing due. On the host's clocks only the clock threads' waits are seen:
+// there a pool task that waits counts as running.
 namespace PAL
 {
 // Counts the calling thread's work in busy for the scope, for the waits on the clock to take out and put back.

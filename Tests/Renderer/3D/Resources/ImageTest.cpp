@@ -59,6 +59,10 @@ TEST(Image, HeadersBeyondTheFileAreRefused)
     MorvaTest::Bytes dds = MorvaTest::DdsFile(MorvaTest::Checker(8, 8, 2, 0xFF0000FFu, 0xFFFFFFFFu), C3DTypes::PfDXT1, 1);
     dds.resize(dds.size() - 1);
     EXPECT_FALSE(image.Load(dds, 0, 0, true, false, false));
+    // Sides near 2^32, whose DXT5 blocks would come to 2^64 bytes: a size that wraps to none (a fuzzer finding).
+    MorvaTest::Bytes huge(128 + 16, 0);
+    CTextureFile::CreateHeaderDDS(huge.data(), C3DTypes::PfDXT5, 16, 0xFFFFFFFFu, 0xFFFFFFFFu, 1);
+    EXPECT_FALSE(image.Load(huge, 0, 0, false, false, false));
     EXPECT_FALSE(image.IsValid());
 }
 

@@ -164,11 +164,14 @@ CTextureFile::ETextureFileFormat CImage::BuildInfo(const uint8_t* data, size_t l
     for (uint32_t i = 0; i < levelCount && kept.size() < wanted; ++i)
     {
         const CTextureFile::TLevel level = CTextureFile::GetLevel(format, pixelFormat, bits, width, height);
+        // Each level up to the last one kept must lie inside the file before anything is sized from it; compared
+        // without a sum, as a size may be near 2^64.
+        if (level.nSize > levelBytes - offset)
+            return CTextureFile::TffNone;
         const bool fits = oneLevelFormat || maxSide == 0 || (width <= maxSide && height <= maxSide);
         if (i >= first && fits)
         {
-            // The level must lie inside the file before anything is sized from it.
-            if (offset + level.nSize > levelBytes || keptSize + level.nSize > std::numeric_limits<uint32_t>::max() - 16)
+            if (level.nSize > std::numeric_limits<uint32_t>::max() - 16 - keptSize)
                 return CTextureFile::TffNone;
             if (kept.empty())
                 firstOffset = offset;

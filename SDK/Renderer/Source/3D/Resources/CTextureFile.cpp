@@ -30,6 +30,13 @@ uint16_t U16(const void* data, size_t offset)
     return value;
 }
 
+// a x b, or the largest size where that does not fit: a header's sides near 2^32 must not wrap to a size that a
+// short file holds.
+uint64_t Times(uint64_t a, uint64_t b)
+{
+    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
 void Put32(void* data, size_t offset, uint32_t value)
 {
     std::memcpy(static_cast<uint8_t*>(data) + offset, &value, 4);
@@ -277,22 +284,22 @@ CTextureFile::TLevel CTextureFile::GetLevel(ETextureFileFormat format, C3DTypes:
     case C3DTypes::PfATC_RGB:
     case C3DTypes::PfETC_RGB:
         level.nPitch = static_cast<uint32_t>((w + 3) / 4 * 8);
-        level.nSize = blocks * 8;
+        level.nSize = Times(blocks, 8);
         return level;
     case C3DTypes::PfDXT3:
     case C3DTypes::PfDXT5:
     case C3DTypes::PfATC_RGBEA:
     case C3DTypes::PfATC_RGBIA:
         level.nPitch = static_cast<uint32_t>((w + 3) / 4 * 16);
-        level.nSize = blocks * 16;
+        level.nSize = Times(blocks, 16);
         return level;
     case C3DTypes::PfPVRTC2_RGB:
     case C3DTypes::PfPVRTC2_RGBA:
-        level.nSize = (std::max<uint64_t>(w, 16) * 2 * std::max<uint64_t>(h, 8) + 7) / 8;
+        level.nSize = Times(std::max<uint64_t>(w, 16) * 2, std::max<uint64_t>(h, 8)) / 8;
         return level;
     case C3DTypes::PfPVRTC4_RGB:
     case C3DTypes::PfPVRTC4_RGBA:
-        level.nSize = (std::max<uint64_t>(w, 8) * 4 * std::max<uint64_t>(h, 8) + 7) / 8;
+        level.nSize = Times(std::max<uint64_t>(w, 8) * 4, std::max<uint64_t>(h, 8)) / 8;
         return level;
     default:
         break;
@@ -315,7 +322,7 @@ CTextureFile::TLevel CTextureFile::GetLevel(ETextureFileFormat format, C3DTypes:
     }
     // The level is whole rows of its pitch, so an upload that follows the pitch stays inside it.
     level.nPitch = static_cast<uint32_t>(std::min<uint64_t>(pitch, UINT32_MAX));
-    level.nSize = pitch * h;
+    level.nSize = Times(pitch, h);
     return level;
 }
 
