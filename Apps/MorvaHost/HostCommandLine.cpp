@@ -57,9 +57,9 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const RouteWords route = ReadRouteWords(words);
         return {route.used, route.error};
     }
-    if (command == "render")
+    if (command == "render" || command == "labels")
     {
-        const RenderWords render = ReadRenderWords(words);
+        const RenderWords render = ReadRenderWords(command, words);
         return {render.used, render.error};
     }
     if (command == "text")
@@ -90,7 +90,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say",
-                                "phrases", "gl-info", "texture", "render"})
+                                "phrases", "gl-info", "texture", "render", "labels"})
     {
         if (word == command)
             return true;
@@ -140,6 +140,8 @@ std::string HostUsage()
                            "write the picture");
     command(kRenderUsage, "one frame of the engine: the roads around the first map's centre as lines by class, "
                           "seen from above, with their bounds; with --gui the developer panels over it");
+    command(kLabelsUsage, "the same frame with the roads' street names drawn as labels instead of the bounds, and "
+                          "the label atlases' figures");
     command("--virtual", "drive, replay, say and phrases on a virtual clock that moves whenever the engine is idle: "
                          "what they print depends on their input alone");
     command("--help", "this text");

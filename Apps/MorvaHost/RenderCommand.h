@@ -8,7 +8,12 @@
 //
 //   MorvaHost render frame.png --size 1024x768 --samples 4 --gui
 //
-// It prints the frame's time, the objects drawn and the resource totals.
+// The labels command draws the roads' street names over them instead of the bounds (StreetLabels.h):
+//
+//   MorvaHost labels labels.png
+//
+// It prints the frame's time, the objects drawn and the resource totals; with labels, how many were drawn and the
+// atlases that hold their pictures.
 namespace MorvaHost
 {
 // False when no map is loaded, no context can be made or the picture cannot be written, each printed.
