@@ -1,5 +1,6 @@
 #include "MorvaHost/RenderCommand.h"
 
+#include "MorvaHost/HostLog.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/SearchSession.h"
@@ -7,6 +8,7 @@
 
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
+#include "Renderer/Source/3D/Gui/Panels/CLogGuiObject.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
 #include "Renderer/Source/3D/Objects/Fonts/CTextureAtlasManager.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
@@ -144,19 +146,20 @@ Renderer::CCamera TopDown(const RenderArguments& arguments)
     return camera;
 }
 
-// The developer GUI shown with the engine's panels open, the stored GUI values kept as they were.
-std::unique_ptr<Renderer::CGui> PanelsGui(Renderer::CEngine& engine)
+// The developer GUI shown with the engine's panels and the host's log open, the stored GUI values kept as they were.
+std::unique_ptr<Renderer::CGui> PanelsGui(Renderer::CEngine& engine, HostLog& log)
 {
     Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
     const Root::CString visible(settings[Library::MapGuiVisible]);
     const Root::CString views(settings[Library::MapGuiViews]);
     settings[Library::MapGuiVisible] = Root::CString("1");
     settings[Library::MapGuiViews] =
-        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations");
+        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations\nLog");
     auto gui = std::make_unique<Renderer::CGui>();
     settings[Library::MapGuiVisible] = visible;
     settings[Library::MapGuiViews] = views;
     engine.RegisterEngineGuiObjects(*gui);
+    Renderer::CLogGuiObject::Register(*gui, &log.Lines());
     return gui;
 }
 
@@ -201,7 +204,8 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
     CGeometryObject::ms_bDebugging = !arguments.labels;
     Renderer::CEngine::ms_bRenderBBox = !arguments.labels;
     {
-        const std::unique_ptr<Renderer::CGui> gui = arguments.gui ? PanelsGui(engine) : nullptr;
+        HostLog log;
+        const std::unique_ptr<Renderer::CGui> gui = arguments.gui ? PanelsGui(engine, log) : nullptr;
         for (int frame = 0; frame < (gui ? 3 : 1); ++frame)
         {
             engine.StartFrame({}, gui.get());
