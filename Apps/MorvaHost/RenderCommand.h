@@ -4,7 +4,8 @@
 
 // The host's frame: the roads around the first map's centre (the roads the route picture draws) as lines by class
 // in one geometry group, seen top-down, drawn by the engine with the objects' bounds into a PNG; with the developer
-// GUI, its engine panels and the log open over the frame (the GUI's third frame, the first in which automatic sizes are known):
+// GUI, its engine panels and the log open over the frame (the GUI's third frame, the first in which automatic sizes
+// are known):
 //
 //   MorvaHost render frame.png --size 1024x768 --samples 4 --gui
 //
