@@ -85,8 +85,8 @@ TEST(RenderCommandTest, StreetNamesAsLabels)
         EXPECT_EQ(run.output.find("atlas 1:"), std::string::npos) << run.output;
         MorvaTest::CPicture drawn;
         ASSERT_TRUE(MorvaTest::ReadPng(picture, drawn));
-        EXPECT_TRUE(MorvaTest::MatchesRender(drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/labels.png",
-                                             "RenderCommandTest.labels"));
+        EXPECT_TRUE(MorvaTest::MatchesRender(
+            drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/labels.png", "RenderCommandTest.labels"));
     }
 }
 
