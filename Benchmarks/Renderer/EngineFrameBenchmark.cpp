@@ -4,8 +4,7 @@
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 
-#include "Support/Environment/BuildPaths.h"
-#include "Support/GL/GLContext.h"
+#include "Support/GL/SceneRendererTest.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
 
 #include "PAL/System/CLowThread.h"
@@ -16,11 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 // A frame of the engine over 1,000 and 10,000 small squares of one effect (start, update, draw, copy into the view
@@ -104,18 +100,7 @@ struct TEngine
         CLowThread::ThreadSetAsMain();
         Root::CRTTI::Init();
         Library::Filesystem::FileInitialize("res", "app");
-        const std::filesystem::path shipped = MorvaTest::SourceFolder() / "Data/resources/res/shaders/opengl";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped))
-        {
-            if (!entry.is_regular_file())
-                continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            roots.Folder().WriteFile(
-                "bundle/res/shaders/opengl/" + std::filesystem::relative(entry.path(), shipped).generic_string(),
-                text.str());
-        }
+        MorvaTest::WriteShippedShaders(roots);
         Renderer::CRenderer::Instantiate();
         Renderer::CRenderer::ms_pRenderer->CreateView(&view);
         Renderer::CEngine::Create();
