@@ -1,6 +1,7 @@
 #include "MorvaHost/HostCommandLine.h"
 
 #include "MorvaHost/AudioCommands.h"
+#include "MorvaHost/NavigateArguments.h"
 #include "MorvaHost/PositionArguments.h"
 #include "MorvaHost/RenderArguments.h"
 #include "MorvaHost/RouteArguments.h"
@@ -62,6 +63,11 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const RenderWords render = ReadRenderWords(command, words);
         return {render.used, render.error};
     }
+    if (command == "navigate")
+    {
+        const NavigateWords navigate = ReadNavigateWords(words);
+        return {navigate.used, navigate.error};
+    }
     if (command == "text")
     {
         const TextWords text = ReadTextWords(words);
@@ -89,8 +95,8 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 
 bool IsCommand(const std::string& word)
 {
-    for (const char* command : {"search", "reverse", "route", "drive", "replay", "skins", "text", "voices", "say",
-                                "phrases", "gl-info", "texture", "render", "labels"})
+    for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
+                                "say", "phrases", "gl-info", "texture", "render", "labels"})
     {
         if (word == command)
             return true;
@@ -130,6 +136,8 @@ std::string HostUsage()
     command(kRouteUsage, "compute a route, and draw it");
     command(kDriveUsage, "drive a computed route, writing its fixes to an NMEA log in the data folder");
     command(kReplayUsage, "replay an NMEA log through the position module, along a route when one is given");
+    command(kNavigateUsage, "navigate a computed route as an NMEA log's fixes come, printing the drive's events: "
+                            "fixes, navigation's signals, recomputes and the scout");
     command(kSkinsUsage, "the skins and their sets, and every object the set (\"default\" unless named) resolves");
     command(kTextUsage, "draw a text through the platform text engine into a PNG");
     command(kVoicesUsage, "the installed voices, and the one detected for the language (the device's unless given)");
@@ -142,7 +150,7 @@ std::string HostUsage()
                           "seen from above, with their bounds; with --gui the developer panels over it");
     command(kLabelsUsage, "the same frame with the roads' street names drawn as labels instead of the bounds, and "
                           "the label atlases' figures");
-    command("--virtual", "drive, replay, say and phrases on a virtual clock that moves whenever the engine is idle: "
+    command("--virtual", "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
                          "what they print depends on their input alone");
     command("--help", "this text");
     return text;
