@@ -58,15 +58,15 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
         const RouteWords route = ReadRouteWords(words);
         return {route.used, route.error};
     }
+    if (command == "render" || command == "labels")
+    {
+        const RenderWords render = ReadRenderWords(command, words);
+        return {render.used, render.error};
+    }
     if (command == "navigate")
     {
         const NavigateWords navigate = ReadNavigateWords(words);
         return {navigate.used, navigate.error};
-    }
-    if (command == "render")
-    {
-        const RenderWords render = ReadRenderWords(words);
-        return {render.used, render.error};
     }
     if (command == "text")
     {
@@ -96,7 +96,7 @@ CommandWords WordsOf(const std::string& command, const std::vector<std::string>&
 bool IsCommand(const std::string& word)
 {
     for (const char* command : {"search", "reverse", "route", "drive", "replay", "navigate", "skins", "text", "voices",
-                                "say", "phrases", "gl-info", "texture", "render"})
+                                "say", "phrases", "gl-info", "texture", "render", "labels"})
     {
         if (word == command)
             return true;
@@ -148,8 +148,11 @@ std::string HostUsage()
                            "write the picture");
     command(kRenderUsage, "one frame of the engine: the roads around the first map's centre as lines by class, "
                           "seen from above, with their bounds; with --gui the developer panels over it");
-    command("--virtual", "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine "
-                         "is idle: what they print depends on their input alone");
+    command(kLabelsUsage, "the same frame with the roads' street names drawn as labels instead of the bounds, and "
+                          "the label atlases' figures");
+    command("--virtual",
+            "drive, replay, navigate, say and phrases on a virtual clock that moves whenever the engine is idle: "
+            "what they print depends on their input alone");
     command("--help", "this text");
     return text;
 }

@@ -5,6 +5,7 @@
 namespace MorvaHost
 {
 const char* const kRenderUsage = "render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]";
+const char* const kLabelsUsage = "labels OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]";
 
 namespace
 {
@@ -24,12 +25,14 @@ bool ReadSize(const std::string& word, int& width, int& height)
 }
 }  // namespace
 
-RenderWords ReadRenderWords(const std::vector<std::string>& words)
+RenderWords ReadRenderWords(const std::string& command, const std::vector<std::string>& words)
 {
     RenderWords read;
+    read.arguments.labels = command == "labels";
+    const char* const usage = read.arguments.labels ? kLabelsUsage : kRenderUsage;
     if (words.empty() || words[0].empty() || words[0].rfind("--", 0) == 0)
     {
-        read.error = std::string("the render command needs the picture to write: ") + kRenderUsage;
+        read.error = "the " + command + " command needs the picture to write: " + usage;
         return read;
     }
     read.arguments.picture = words[0];
@@ -50,13 +53,13 @@ RenderWords ReadRenderWords(const std::vector<std::string>& words)
                            (option == "--samples" && ReadCount(value, 0, 16, read.arguments.samples));
         if (!known)
         {
-            read.error = "cannot read " + option + " " + value + ": " + kRenderUsage;
+            read.error = "cannot read " + option + " " + value + ": " + usage;
             return read;
         }
         read.used += 2;
     }
     if (read.used < words.size() && words[read.used].rfind("--", 0) == 0)
-        read.error = words[read.used] + " needs a value: " + kRenderUsage;
+        read.error = words[read.used] + " needs a value: " + usage;
     return read;
 }
 }  // namespace MorvaHost

@@ -7,6 +7,7 @@
 // The words of the host's render command after its name:
 //
 //   render OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]
+//   labels OUT.png [--size WIDTHxHEIGHT] [--samples COUNT] [--gui]
 //
 // 1024x768, no multisampling and no developer GUI unless given; the first word after them starts the host's folders.
 namespace MorvaHost
@@ -17,7 +18,8 @@ struct RenderArguments
     int width = 1024;
     int height = 768;
     int samples = 0;
-    bool gui = false;  // the developer GUI's panels over the frame
+    bool gui = false;     // the developer GUI's panels over the frame
+    bool labels = false;  // the street names as labels instead of the objects' bounds
 };
 
 struct RenderWords
@@ -27,6 +29,8 @@ struct RenderWords
     std::string error;
 };
 
-RenderWords ReadRenderWords(const std::vector<std::string>& words);
+// The words of either command, named by the first.
+RenderWords ReadRenderWords(const std::string& command, const std::vector<std::string>& words);
 extern const char* const kRenderUsage;
+extern const char* const kLabelsUsage;
 }  // namespace MorvaHost

@@ -1,21 +1,28 @@
 #include "MorvaHost/RenderCommand.h"
 
+#include "MorvaHost/HostLog.h"
 #include "MorvaHost/MapLoad.h"
 #include "MorvaHost/RouteSvg.h"
 #include "MorvaHost/SearchSession.h"
+#include "MorvaHost/StreetLabels.h"
 
 #include "Renderer/Source/3D/Engine/CEngine.h"
 #include "Renderer/Source/3D/Gui/CGui.h"
+#include "Renderer/Source/3D/Gui/Panels/CLogGuiObject.h"
 #include "Renderer/Source/3D/Objects/CGeometryObject.h"
+#include "Renderer/Source/3D/Objects/Fonts/CTextureAtlasManager.h"
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/3D/Resources/Effects/CEffectManager.h"
 #include "Renderer/Source/Resources/CResourceManagers.h"
 
 #include "Library/Source/App/CSettings.h"
 #include "Library/Source/Async/ErrorText.h"
+#include "PAL/Filesystem/CMorvaWritable.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
+#include "PAL/Graphics/LowFonts/CLowFont.h"
 #include "PAL/System/CLowThread.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
+#include "Root/Source/Base/CRTTI.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Debug/CDebug.h"
 
@@ -38,7 +45,8 @@ constexpr int32_t kHalfSide = 600;  // 1e-5 degree of latitude: the box is about
 constexpr std::array<uint32_t, 7> kColours = {0xFF2A55E0u, 0xFF2F8CF0u, 0xFF4CC8F5u, 0xFFD0D0D0u,
                                               0xFFA0A0A0u, 0xFFE0A040u, 0xFF505050u};
 
-// The roads' group: one line object per kind of road, the camera above the box's centre.
+// The roads' group: one line object per kind of road, the camera above the box's centre, and the street names'
+// labels when there are any.
 class CRoadsGroup : public Renderer::CGeometryGroup
 {
 public:
@@ -47,10 +55,14 @@ public:
     {
         for (const std::unique_ptr<CGeometryObject>& object : m_vecLines)
             m_vecObjects.push_back({object.get(), {}});
+        if (m_pLabels)
+            m_nLabels = m_pLabels->Queue(Renderer::CEngine::ms_pEngine->GetFontDrawer(), m_Camera);
     }
 
     Renderer::CCamera m_Camera;
     std::vector<std::unique_ptr<CGeometryObject>> m_vecLines;
+    std::unique_ptr<StreetLabels> m_pLabels;
+    size_t m_nLabels = 0;
 };
 
 // The box's points in a plane of its own: 1e-5 degree of latitude a unit, x east, y north, the centre at 0.
@@ -94,6 +106,31 @@ std::unique_ptr<CGeometryObject> Lines(const std::vector<PictureRoad>& roads, Pi
     return object;
 }
 
+std::vector<StreetLine> NamedStreets(const std::vector<PictureRoad>& roads, const Library::LONGPOSITION& centre)
+{
+    std::vector<StreetLine> streets;
+    for (const PictureRoad& road : roads)
+    {
+        if (road.name.empty())
+            continue;
+        StreetLine& street = streets.emplace_back(StreetLine{road.name, {}});
+        for (const Library::LONGPOSITION& point : road.points)
+            street.points.push_back(OnPlane(point, centre));
+    }
+    return streets;
+}
+
+// The labels drawn and the atlases that hold their pictures; this frame made the atlases, whose ids count from 0.
+void PrintLabels(const CRoadsGroup& group)
+{
+    std::printf("labels: %zu of %zu street names drawn\n", group.m_nLabels, group.m_pLabels->NameCount());
+    const Renderer::CTextureAtlasManager& atlases = Renderer::CTextureAtlasManager::ref();
+    for (unsigned int id = 0; id < static_cast<unsigned int>(atlases.GetHoldersNum()); ++id)
+        if (const Library::ResPtr<Renderer::CTextureAtlas> atlas = atlases.Find(id))
+            std::printf("atlas %u: %dx%d, %.1f%% used\n", id, atlas->GetWidth(), atlas->GetHeight(),
+                        static_cast<double>(atlas->GetOccupancy()) * 100.0);
+}
+
 // Straight down on the box from the height at which it fills the shorter side of the picture.
 Renderer::CCamera TopDown(const RenderArguments& arguments)
 {
@@ -109,27 +146,30 @@ Renderer::CCamera TopDown(const RenderArguments& arguments)
     return camera;
 }
 
-// The developer GUI shown with the engine's panels open, the stored GUI values kept as they were.
-std::unique_ptr<Renderer::CGui> PanelsGui(Renderer::CEngine& engine)
+// The developer GUI shown with the engine's panels and the host's log open, the stored GUI values kept as they were.
+std::unique_ptr<Renderer::CGui> PanelsGui(Renderer::CEngine& engine, HostLog& log)
 {
     Library::CSettings& settings = Root::CSingleton<Library::CSettings>::ref();
     const Root::CString visible(settings[Library::MapGuiVisible]);
     const Root::CString views(settings[Library::MapGuiViews]);
     settings[Library::MapGuiVisible] = Root::CString("1");
     settings[Library::MapGuiViews] =
-        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations");
+        Root::CString("Basic Renderer Stats\nThreading\nRenderer resources\nResource manager\nFile operations\nLog");
     auto gui = std::make_unique<Renderer::CGui>();
     settings[Library::MapGuiVisible] = visible;
     settings[Library::MapGuiViews] = views;
     engine.RegisterEngineGuiObjects(*gui);
+    Renderer::CLogGuiObject::Register(*gui, &log.Lines());
     return gui;
 }
 
 bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>& roads,
                const Library::LONGPOSITION& centre)
 {
-    // This thread is the engine's, so that its resource managers belong to the global one.
+    // This thread is the engine's, so that its resource managers belong to the global one; the effects link their
+    // uniforms to the engine's members through the class registry.
     CLowThread::ThreadSetAsMain();
+    Root::CRTTI::Init();
     PAL::Graphics::CPngHostView view(arguments.picture, arguments.width, arguments.height);
     if (!Renderer::CRenderer::Instantiate() || !Renderer::CRenderer::ms_pRenderer->CreateView(&view))
     {
@@ -156,13 +196,16 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
         for (int kind = PictureRoad::Railway; kind >= PictureRoad::Class0; --kind)
             if (auto lines = Lines(roads, static_cast<PictureRoad::EKind>(kind), centre, effect))
                 group->m_vecLines.push_back(std::move(lines));
+        if (arguments.labels)
+            group->m_pLabels = std::make_unique<StreetLabels>(NamedStreets(roads, centre));
         groups.push_back(std::move(group));
     }
     Root::CDebug::ms_bMorvaDebug = true;
-    CGeometryObject::ms_bDebugging = true;
-    Renderer::CEngine::ms_bRenderBBox = true;
+    CGeometryObject::ms_bDebugging = !arguments.labels;
+    Renderer::CEngine::ms_bRenderBBox = !arguments.labels;
     {
-        const std::unique_ptr<Renderer::CGui> gui = arguments.gui ? PanelsGui(engine) : nullptr;
+        HostLog log;
+        const std::unique_ptr<Renderer::CGui> gui = arguments.gui ? PanelsGui(engine, log) : nullptr;
         for (int frame = 0; frame < (gui ? 3 : 1); ++frame)
         {
             engine.StartFrame({}, gui.get());
@@ -175,6 +218,8 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
         drawn += count;
     std::printf("frame: %dx%d, %d samples, %.2f ms, %u objects drawn\n", arguments.width, arguments.height,
                 engine.m_nSamples, static_cast<double>(engine.m_nFrameDuration) / 1e6, drawn);
+    if (arguments.labels)
+        PrintLabels(static_cast<const CRoadsGroup&>(*groups.front()));
     const Library::TResourceSizes& totals = Library::CResourceManagers::ms_TotalSizes;
     std::printf("resources: %d kB in memory, %d kB in video memory\n",
                 totals.m_nSizes[Library::CResource::MtMem] / 1024,
@@ -207,7 +252,12 @@ bool RenderFrame(const RenderArguments& arguments)
         const Library::LONGPOSITION centre = session.Centre();
         const Library::LONGRECT box(centre.lX - 2 * kHalfSide, centre.lY + kHalfSide, centre.lX + 2 * kHalfSide,
                                     centre.lY - kHalfSide);
-        return DrawRoads(arguments, RoadsIn(box), centre);
+        if (arguments.labels)
+            CLowFont::FontInitialize(CMorvaWritable::realMorvaPath("res/fonts", EPathDestination::Bundle).c_str());
+        const bool drawn = DrawRoads(arguments, RoadsIn(box, arguments.labels), centre);
+        if (arguments.labels)
+            CLowFont::FontDeinitialize();
+        return drawn;
     }
     catch (...)
     {

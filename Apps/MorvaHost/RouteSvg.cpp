@@ -193,7 +193,7 @@ Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route)
     return box;
 }
 
-std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box)
+std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box, bool named)
 {
     std::vector<PictureRoad> roads;
     MapReader::ISDKMapReader::RoadTiles tiles = TakeInTime(
@@ -205,8 +205,14 @@ std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box)
         for (MapReader::IRoadExtended::Ptr road = data ? data->GetNext() : nullptr; road; road = data->GetNext())
         {
             const std::shared_ptr<const MapReader::RoadGeometry> geometry = road->GetGeometry();
-            if (road->GetArea().Intersects(box) && geometry && geometry->size() > 1)
-                roads.push_back({KindOf(*road), *geometry});
+            if (!road->GetArea().Intersects(box) || !geometry || geometry->size() < 2)
+                continue;
+            roads.push_back({KindOf(*road), *geometry, {}});
+            if (!named)
+                continue;
+            const MapReader::IName::Ptr name = TakeInTime(road->GetName(MapReader::IName::StreetName), "the map reader");
+            if (name)
+                roads.back().name = name->ToString().GetBuffer();
         }
     }
     return roads;

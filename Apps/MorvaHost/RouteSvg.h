@@ -32,6 +32,7 @@ struct PictureRoad
     };
     EKind kind = Class4;
     std::vector<Library::LONGPOSITION> points;
+    std::string name;  // the street name, when asked for and the road has one
 };
 
 // One stretch of the route on one street, in driving order.
@@ -77,8 +78,9 @@ struct PictureOverlay
 // The box the picture shows: the route's points with a margin of a fifth of its size, at least 300 m a side.
 Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route);
 
-// The level-0 roads, ferries and railways of the loaded maps that meet the box; a failed map read throws.
-std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box);
+// The level-0 roads, ferries and railways of the loaded maps that meet the box, with their street names when
+// named; a failed map read throws.
+std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box, bool named = false);
 
 // A standalone SVG document, 1000 pixels on its longer side, of the box that holds the route and the overlay; a
 // route without points throws. The route is the path with id "route", the start and end the circles with ids

@@ -1,5 +1,6 @@
-// The host's render command on a copy of the built Monaco, run as its users run it: one frame of the roads around
-// the map's centre, at both OpenGL ES levels and multisampled, compared with its expected picture.
+// The host's render and labels commands on a copy of the built Monaco, run as their users run them: one frame of the
+// roads around the map's centre, at both OpenGL ES levels and multisampled, and the same frame with the street names
+// as labels, each compared with its expected picture.
 
 #include "Apps/MorvaHost/HostRun.h"
 
@@ -67,15 +68,41 @@ TEST(RenderCommandTest, TheDeveloperPanelsLieOverTheFrame)
     EXPECT_GT(match.nDiffering, 256 * 192 / 10);
 }
 
+// The street names turned along their roads, none over another, their pictures in one atlas.
+TEST(RenderCommandTest, StreetNamesAsLabels)
+{
+    for (const char* shellFirst : {"", "MESA_GLES_VERSION_OVERRIDE=2.0 "})
+    {
+        SCOPED_TRACE(shellFirst);
+        MorvaTest::TempFolder data;
+        ASSERT_FALSE(AppsTest::CopyDefaultMap(data).empty()) << "no default map in " << MorvaTest::DefaultMapsFolder();
+        const std::string picture = data.Path("labels.png");
+        const AppsTest::HostRun run = AppsTest::RunHost(data, {"labels", picture, "--size", "512x384"}, shellFirst);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_NE(run.output.find("frame: 512x384, 0 samples, "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(" street names drawn\natlas 0: 2048x1024, "), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("atlas 1:"), std::string::npos) << run.output;
+        MorvaTest::CPicture drawn;
+        ASSERT_TRUE(MorvaTest::ReadPng(picture, drawn));
+        EXPECT_TRUE(MorvaTest::MatchesRender(
+            drawn, MorvaTest::SourceFolder() / "Tests/Apps/MorvaHost/Pictures/labels.png", "RenderCommandTest.labels"));
+    }
+}
+
 TEST(RenderCommandTest, WordsItCannotReadAreRefused)
 {
     MorvaTest::TempFolder data;
-    for (const char* size : {"256", "0x10", "256x192x1", "wide"})
+    for (const char* command : {"render", "labels"})
     {
-        const AppsTest::HostRun run = AppsTest::RunHost(data, {"render", data.Path("frame.png"), "--size", size});
-        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
-        EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
-        EXPECT_NE(run.output.find(std::string("cannot read --size ") + size), std::string::npos) << run.output;
+        for (const char* size : {"256", "0x10", "256x192x1", "wide"})
+        {
+            const AppsTest::HostRun run = AppsTest::RunHost(data, {command, data.Path("frame.png"), "--size", size});
+            ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+            EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
+            EXPECT_NE(run.output.find(std::string("cannot read --size ") + size + ": " + command), std::string::npos)
+                << run.output;
+        }
     }
 }
 }  // namespace

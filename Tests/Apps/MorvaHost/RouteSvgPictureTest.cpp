@@ -39,14 +39,14 @@ MorvaTest::CPicture Rendered(const std::string& svg, int width, const MorvaTest:
 TEST(RouteSvgPictureTest, TheRouteIsDrawnWithItsStreetsAScaleAndALegend)
 {
     const std::vector<PictureRoad> roads = {
-        {PictureRoad::Class0, {{741900, 4373900}, {743100, 4373900}}},
-        {PictureRoad::Class1, {{742100, 4372950}, {742100, 4373950}}},
-        {PictureRoad::Class2, {{741900, 4373200}, {742500, 4373300}, {743100, 4373250}}},
-        {PictureRoad::Class4, {{742100, 4373500}, {742800, 4373500}}},
-        {PictureRoad::Class4, {{742800, 4373000}, {742800, 4373900}}},
-        {PictureRoad::Class4, {{742450, 4373000}, {742450, 4373900}}},
-        {PictureRoad::Ferry, {{742900, 4373050}, {743100, 4373150}}},
-        {PictureRoad::Railway, {{741950, 4373700}, {743050, 4373650}}},
+        {PictureRoad::Class0, {{741900, 4373900}, {743100, 4373900}}, {}},
+        {PictureRoad::Class1, {{742100, 4372950}, {742100, 4373950}}, {}},
+        {PictureRoad::Class2, {{741900, 4373200}, {742500, 4373300}, {743100, 4373250}}, {}},
+        {PictureRoad::Class4, {{742100, 4373500}, {742800, 4373500}}, {}},
+        {PictureRoad::Class4, {{742800, 4373000}, {742800, 4373900}}, {}},
+        {PictureRoad::Class4, {{742450, 4373000}, {742450, 4373900}}, {}},
+        {PictureRoad::Ferry, {{742900, 4373050}, {743100, 4373150}}, {}},
+        {PictureRoad::Railway, {{741950, 4373700}, {743050, 4373650}}, {}},
     };
     const std::vector<Library::LONGPOSITION> route = {
         {742100, 4373000}, {742100, 4373500}, {742800, 4373500}, {742800, 4373900}};

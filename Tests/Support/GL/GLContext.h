@@ -70,6 +70,23 @@ private:
 
 #define MORVA_GL_COUNTER(name) MorvaTest::CCallCounter<&PAL::Graphics::TGLFunctions::name>
 
+// Counts every call through the GL function table while it lives, then puts the table back as it was.
+class CGLCallCounter
+{
+public:
+    CGLCallCounter();
+    ~CGLCallCounter();
+    CGLCallCounter(const CGLCallCounter&) = delete;
+    CGLCallCounter& operator=(const CGLCallCounter&) = delete;
+    uint64_t Calls() const { return ms_nCalls; }
+    void Reset() { ms_nCalls = 0; }
+
+    static inline uint64_t ms_nCalls = 0;
+
+private:
+    PAL::Graphics::TGLFunctions m_Original;
+};
+
 GLint GetInteger(GLenum name);
 bool IsEnabled(GLenum capability);
 }  // namespace MorvaTest

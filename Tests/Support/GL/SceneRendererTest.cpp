@@ -22,9 +22,8 @@ namespace
 constexpr const char* kShaderFolder = "bundle/res/shaders/opengl/";
 }  // namespace
 
-void SceneRendererTest::SetUp()
+void WriteShippedShaders(const ScopedMorvaRoots& roots)
 {
-    ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));
     const std::filesystem::path shipped = SourceFolder() / "Data/resources/res/shaders/opengl";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped))
     {
@@ -33,8 +32,15 @@ void SceneRendererTest::SetUp()
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        WriteShader(std::filesystem::relative(entry.path(), shipped).generic_string(), text.str());
+        roots.Folder().WriteFile(kShaderFolder + std::filesystem::relative(entry.path(), shipped).generic_string(),
+                                 text.str());
     }
+}
+
+void SceneRendererTest::SetUp()
+{
+    ASSERT_TRUE(Library::Filesystem::FileInitialize("res", "app"));
+    WriteShippedShaders(m_Roots);
     ASSERT_TRUE(Renderer::CRenderer::Instantiate());
     ASSERT_TRUE(Renderer::CRenderer::ms_pRenderer->CreateView(&m_View)) << "no OpenGL ES context on this machine";
     Renderer::CPlatformObjectRenderer::Create();

@@ -22,6 +22,9 @@ class CEffect;
 
 namespace MorvaTest
 {
+// The project's shader files, as the build ships them, written below the bundle root of the roots.
+void WriteShippedShaders(const ScopedMorvaRoots& roots);
+
 // The renderer on Mesa's real context as the engine starts it for drawing scenes: the project's shader files in the
 // resources folder of fresh roots, the platform object renderer and the shared geometry-object renderer. Teardown
 // deletes the managers (effects, shaders, textures) while the renderer still lives, then the renderer.
