@@ -6,7 +6,8 @@
 #   - an #include of a header that no module builds, but the header-only folders a benchmark borrows (HEADERS);
 #   - an #include that no DEPENDS allows, directly or through other modules: the link graph alone misses edges that
 #     live only in headers;
-#   - outside the tests and the benchmarks, an Internal/ header included from outside its module.
+#   - outside the tests, the benchmarks and the engine context (which makes the modules), an Internal/ header
+#     included from outside its module.
 # Each refusal names the file and why, and the check exits 1 after all of them.
 #   scripts/check-layers.sh [BUILD_DIR]     (a configured build folder; default build/test)
 set -euo pipefail
@@ -120,7 +121,8 @@ while IFS= read -r file; do
     module_of "${found%/*}"; other="$module"
     if [ -z "$other" ]; then
       refuse "$file includes $found, which no module builds"
-    elif [[ $found == */Internal/* && $other != "$own" && $file != Tests/* && $file != Benchmarks/* ]]; then
+    elif [[ $found == */Internal/* && $other != "$own" && $own != ContextEngine && $file != Tests/* &&
+            $file != Benchmarks/* ]]; then
       refuse "$file includes $found, internal to $other"
     elif [[ ${reachable[$own]} != *" $other "* ]]; then
       refuse "$file includes $found, but $own does not depend on $other"

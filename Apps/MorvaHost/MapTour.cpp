@@ -1,6 +1,8 @@
 #include "MorvaHost/MapTour.h"
 
 #include "MorvaHost/MapLoad.h"
+
+#include "Context/Source/ContextEngine/CEngineContext.h"
 #include "MorvaHost/TakeInTime.h"
 
 #include "Library/Source/Async/CFuture.h"
@@ -289,8 +291,9 @@ void TourAround(const Place& place, size_t& failed)
 
 bool TourMaps()
 {
-    const std::shared_ptr<MapReader::IMapManager> manager = MapReader::IMapManager::SharedInstance();
-    manager->Initialize();
+    // The engine's maps alone: the tour reads them through the map reader facade.
+    const Context::CEngineContext engine({.modules = {}});
+    MapReader::IMapManager* const manager = &engine.Maps();
     LoadAvailableMaps(*manager);
     const bool loaded = !manager->GetLoadedMaps().empty();
     std::printf("maps: %zu loaded\n", manager->GetLoadedMaps().size());
@@ -302,7 +305,6 @@ bool TourMaps()
         const Library::CIso first = manager->GetLoadedMaps().front();
         TourAround(MainPlace(first, manager->GetMap(first)->GetMapRectangle(), failed), failed);
     }
-    manager->Deinitialize();
     if (failed > 0)
         std::printf("the tour failed: %zu queries failed\n", failed);
     return loaded && failed == 0;

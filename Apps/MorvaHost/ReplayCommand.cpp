@@ -126,7 +126,7 @@ bool ReplayTrace(const PositionArguments& arguments)
             throw std::runtime_error("no map is loaded");
         // Gone before the session: its end is handed to the engine thread.
         const std::shared_ptr<Position::CPositionDataSourceLog> log = OpenLog(arguments.trace);
-        Position::CSDKPosition& module = PositionSession::Module();
+        Position::CSDKPosition& module = session.Module();
         if (arguments.route)
         {
             const std::shared_ptr<Routing::IRoute> route = ComputeRouteBetween(session.Routing(), *arguments.route);

@@ -1,49 +1,46 @@
 #pragma once
 
-#include "Library/Source/Threading/CThreadPoolManager.h"
 #include "Search/Source/Search/Module/CSDKSearch.h"
+#include "Support/Engine/EngineFixture.h"
 #include "Support/Environment/BuildPaths.h"
-#include "Support/MapFixtures/MapManagerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
+#include <utility>
 
 namespace AppsTest
 {
-// The map the build made from the Monaco extract, loaded as "mco" over a fresh file layer, with the pools running.
-class MonacoMapFixture : public MorvaTest::MapManagerFixture
+// The map the build made from the Monaco extract, loaded as "mco" into a fresh engine over a fresh file layer.
+class MonacoMapFixture : public MorvaTest::EngineFixture
 {
 protected:
+    explicit MonacoMapFixture(Context::EngineOptions options = {.modules = {}}) : EngineFixture(std::move(options)) {}
+
     void SetUp() override
     {
-        MorvaTest::MapManagerFixture::SetUp();
+        MorvaTest::EngineFixture::SetUp();
         // The file layer reads below its roots only.
         std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
-        Library::CThreadPoolManager::Initialize();
     }
 };
 
-// And the search module over it.
+// And the engine's search module over it (with the modules the test asks for besides).
 class MonacoSearchFixture : public MonacoMapFixture
 {
 protected:
+    explicit MonacoSearchFixture(Context::EngineOptions options = {.modules = {Context::EModule::Search}})
+        : MonacoMapFixture(std::move(options))
+    {
+    }
+
     void SetUp() override
     {
         MonacoMapFixture::SetUp();
-        m_search = std::make_unique<Search::CSDKSearch>(*m_manager);
-        m_search->Initialize();
-    }
-    void TearDown() override
-    {
-        if (m_search)
-            m_search->Deinitialize();
-        m_search.reset();
-        MonacoMapFixture::TearDown();
+        m_search = &m_engine->Search();
     }
 
-    std::unique_ptr<Search::CSDKSearch> m_search;
+    Search::CSDKSearch* m_search = nullptr;
 };
 }  // namespace AppsTest

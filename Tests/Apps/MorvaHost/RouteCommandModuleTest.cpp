@@ -6,12 +6,11 @@
 #include "MorvaHost/RouteEnds.h"
 #include "Routing/Reference/ModuleRoutes.h"
 
-#include "Context/Source/ContextRouting/CSearchRoadLocator.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
-#include "Routing/Source/Routing/Track/Request/IRoadLocator.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
 
@@ -25,20 +24,20 @@
 
 namespace
 {
+// The engine's routing module, whose road locator binds the requests through its search module.
 class RouteCommandModuleTest : public AppsTest::MonacoSearchFixture
 {
 protected:
+    RouteCommandModuleTest() : MonacoSearchFixture({.modules = {Context::EModule::Routing}}) {}
+
     void SetUp() override
     {
         AppsTest::MonacoSearchFixture::SetUp();
-        Routing::RoadLocatorService::Provide(
-            std::make_shared<Context::CSearchRoadLocator>(*m_search->GetReverseGeocoder()));
-        m_module.emplace();
+        m_module.emplace(m_engine->Routing());
     }
     void TearDown() override
     {
         m_module.reset();
-        Routing::RoadLocatorService::Provide(nullptr);
         AppsTest::MonacoSearchFixture::TearDown();
     }
 

@@ -90,7 +90,7 @@ protected:
         m_engine = std::make_unique<MapBuilder::EngineSession>(ms_staged->DataRoot());
         ASSERT_TRUE(m_engine->Manager().LoadMaps({Library::CIso("mco")}));
         // Made after the load: maps loaded before the module exists are searched as well.
-        m_search = std::make_unique<Search::CSDKSearch>(m_engine->Manager());
+        m_search = std::make_unique<Search::CSDKSearch>(m_engine->Manager(), m_engine->Facade());
         m_search->Initialize();
     }
     void TearDown() override

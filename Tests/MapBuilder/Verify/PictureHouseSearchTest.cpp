@@ -4,6 +4,7 @@
 #include "Support/MapFixtures/MapManagerFixture.h"
 
 #include "Library/Source/Threading/CThreadPoolManager.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Folder/MapFolder.h"
 #include "Search/Source/Search/Geocoder/CMapSearchResult.h"
 #include "Search/Source/Search/Geocoder/CSearchRequest.h"
@@ -59,7 +60,7 @@ protected:
         for (const std::string& extension : removed)
             std::filesystem::remove(m_roots.Writable(folder + extension));
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("deu")}));
-        m_search.emplace(*m_manager);
+        m_search.emplace(*m_manager, m_manager->Facade());
         m_search->Initialize();
     }
 

@@ -6,6 +6,7 @@
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Http/HttpRequest/CHttpRequest.h"
+#include "Support/Engine/RoutingMapsOf.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ template <class Provider> Calculate CalculateWith()
 {
     return [](const OnlineRouting::ProviderSetup& setup, const Routing::CRoutingSettings& settings,
               const std::vector<Routing::CComputeRequest>& requests, OnlineRouting::RoutesCallback callback)
-    { return Provider(setup).Calculate(settings, requests, std::move(callback)); };
+    { return Provider(setup, MorvaTest::RunningRoutingMaps()).Calculate(settings, requests, std::move(callback)); };
 }
 
 // One answer of each service that gives one route from 43.73 N 7.42 E eastwards.

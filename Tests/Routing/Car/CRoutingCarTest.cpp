@@ -239,7 +239,7 @@ protected:
         Write(m_west->build.folder);
         Write(m_east->build.folder);
         LoadStoredMaps({Library::CIso("deu"), Library::CIso("aut")});
-        m_provider.emplace();
+        m_provider.emplace(RoutingMaps());
     }
 
     Routing::CComputeRequest HalfwayOn(const MorvaTest::BuiltMaps::PictureMap& map, const char* iso,

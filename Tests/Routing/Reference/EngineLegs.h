@@ -12,6 +12,7 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
+#include "Support/Engine/RoutingMapsOf.h"
 #include "Support/RoutingGraph/DecodedRoadGraph.h"
 #include "Support/RoutingGraph/ReferenceDijkstra.h"
 
@@ -53,7 +54,8 @@ class EngineLegs
 {
 public:
     EngineLegs(const MorvaTest::RoutingGraph::DecodedRoadGraph& graph, const Routing::CRouteComputeSettings& settings)
-        : m_graph(graph), m_settings(settings), m_into(graph.JunctionCount())
+        : m_graph(graph), m_settings(settings), m_provider(MorvaTest::RunningRoutingMaps()),
+          m_into(graph.JunctionCount())
     {
         for (uint32_t from = 0; from < graph.JunctionCount(); ++from)
         {

@@ -17,6 +17,7 @@
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
+#include "Routing/Source/RoutingImpl/CSDKRouting.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 #include "Support/RoutingGraph/PgRoutingPeer.h"
 
@@ -41,10 +42,12 @@ constexpr size_t kMinimumWithinPeer = 12;
 class ModuleMonacoReferenceTest : public MorvaTest::MonacoGraphFixture
 {
 protected:
+    ModuleMonacoReferenceTest() : MonacoGraphFixture({.modules = {Context::EModule::Routing}}) {}
+
     void SetUp() override
     {
         MorvaTest::MonacoGraphFixture::SetUp();
-        m_module.emplace();
+        m_module.emplace(m_engine->Routing());
     }
     void TearDown() override
     {

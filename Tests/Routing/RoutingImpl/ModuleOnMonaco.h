@@ -6,6 +6,7 @@
 #include "Routing/Support/RoutingSignalRecorder.h"
 
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
 #include "PAL/System/CLowTime.h"
@@ -19,8 +20,8 @@
 
 namespace RoutingTest
 {
-// The routing module on the built Monaco with a running dispatcher, its signals recorded, and a clock the test may
-// set (0: the engine's).
+// A routing module of the test's own over the engine's built Monaco and traffic, its signals recorded, and a clock
+// the test may set (0: the engine's).
 class ModuleOnMonaco : public MonacoRouting
 {
 protected:
@@ -29,8 +30,8 @@ protected:
     void SetUp() override
     {
         MonacoRouting::SetUp();
-        ASSERT_NE(nullptr, Library::CDispatcher::CreateThread());
         m_routing = std::make_unique<Routing::CSDKRouting>(
+            RoutingMaps(), m_engine->Traffic(),
             [this] { return m_nNow != 0 ? m_nNow.load() : CLowTime::TimeGetTickApp(); });
         m_recorder = std::make_unique<RoutingSignalRecorder>(*m_routing);
     }
@@ -44,7 +45,6 @@ protected:
         Drain();
         m_recorder.reset();
         m_routing.reset();
-        StopDispatcher();
         MonacoRouting::TearDown();
     }
 

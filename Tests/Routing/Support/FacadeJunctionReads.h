@@ -3,6 +3,7 @@
 #include "Routing/Source/Routing/Track/Avoids/AvoidCreation.h"
 
 #include "Library/Source/Async/CFuture.h"
+#include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/IGraphElement.h"
 #include "Support/Library/FutureTestHelpers.h"
 
@@ -25,7 +26,7 @@ inline Routing::AdjacencyReader FacadeJunctionReads(const bool* failing = nullpt
         if (failing != nullptr && *failing)
             return Library::MakeExceptionalFuture<Elements>(
                 std::make_exception_ptr(std::runtime_error("junction read failed")));
-        Library::CFuture<Elements> read = Routing::ReadAdjacencyFromMaps(start);
+        Library::CFuture<Elements> read = MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start);
         AwaitInTime(read);
         return read;
     };

@@ -6,7 +6,6 @@
 
 #include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
 #include "Routing/Source/Routing/Track/OnlineRouteJson/OnlineRouteFormat.h"
-#include "Search/Source/Search/Module/ISDKSearch.h"
 
 #include "Library/Source/Codecs/CGooglePolyline.h"
 #include "Library/Source/Geo/Geometry.h"
@@ -32,18 +31,6 @@ using RoadIds = std::vector<MapReader::CObjectId>;
 class OnlineRouteOnMonacoTest : public PositionTest::MonacoOfflineRoutes
 {
 protected:
-    void SetUp() override
-    {
-        MonacoOfflineRoutes::SetUp();
-        // The data facade reads through the shared search module.
-        Search::ISDKSearch::SharedInstance()->Initialize();
-    }
-    void TearDown() override
-    {
-        Search::ISDKSearch::SharedInstance()->Deinitialize();
-        MonacoOfflineRoutes::TearDown();
-    }
-
     // The points of every element in travel order, one list per part.
     static std::vector<std::vector<Points>> StepsOf(const Routing::IRoute& route)
     {
@@ -95,7 +82,7 @@ protected:
         Routing::CRoutingSettings settings(false);
         settings.m_eService = Routing::Google;
         settings.m_eVehicle = Routing::CarBasic;
-        const auto routes = Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, json);
+        const auto routes = Routing::RouteSerialize::OnlineRouteFormat::FromJson(settings, json, RoutingMaps());
         return routes.empty() ? nullptr : routes.front();
     }
 
@@ -200,8 +187,8 @@ TEST_F(OnlineRouteOnMonacoTest, TheStepsOfARouteBecomeItsRoadsAgain)
         ASSERT_NE(online, nullptr);
         ASSERT_NE(online->GetService(), Routing::Offline);
 
-        const auto appender =
-            std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental);
+        const auto appender = std::make_shared<Position::OnlineAppender>(
+            online, Position::Trajectory::Policy::Incremental, Facade(), ReverseGeocoder());
         const auto batch = MatchAll(*appender);
         ASSERT_FALSE(batch.empty());
         EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
@@ -229,7 +216,8 @@ TEST_F(OnlineRouteOnMonacoTest, RoadsBetweenFarApartPointsAreFilledIn)
     const auto online = Online({{sparse}});
     ASSERT_NE(online, nullptr);
 
-    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole);
+    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Whole,
+                                                                     Facade(), ReverseGeocoder());
     const auto batch = MatchAll(*appender);
     ASSERT_FALSE(batch.empty());
     EXPECT_EQ(RoadsOf(batch), RoadsOf(offline));
@@ -241,7 +229,8 @@ TEST_F(OnlineRouteOnMonacoTest, AMatchedTrajectoryGrowsPieceByPiece)
     ASSERT_NE(offline, nullptr);
     const auto online = Online(StepsOf(*offline));
     ASSERT_NE(online, nullptr);
-    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental);
+    const auto appender = std::make_shared<Position::OnlineAppender>(online, Position::Trajectory::Policy::Incremental,
+                                                                     Facade(), ReverseGeocoder());
     const auto trajectory = TakeInTime(Position::MatchedTrajectory::Create(appender), kInTime);
     ASSERT_NE(trajectory, nullptr);
     EXPECT_EQ(trajectory->GetId(), online->GetId());
@@ -280,7 +269,8 @@ TEST_F(OnlineRouteOnMonacoTest, PiecesFarFromEveryRoadAreUsedUpWithNoRoads)
     {
         SCOPED_TRACE(test.name);
         const auto appender = std::make_shared<Position::OnlineAppender>(RoutingTest::LineRoute({test.elements}),
-                                                                         Position::Trajectory::Policy::Incremental);
+                                                                         Position::Trajectory::Policy::Incremental,
+                                                                         Facade(), ReverseGeocoder());
         EXPECT_TRUE(TakeInTime(appender->GetNextMatch(nullptr), kInTime).empty());
         EXPECT_TRUE(appender->Finished());
     }
@@ -290,8 +280,8 @@ TEST_F(OnlineRouteOnMonacoTest, AnAppenderGoneWhileItsPieceIsMatchedFailsTheRequ
 {
     const auto offline = CarRoute({{742308, 4373688}, {742232, 4373470}});
     ASSERT_NE(offline, nullptr);
-    auto appender =
-        std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole);
+    auto appender = std::make_shared<Position::OnlineAppender>(
+        Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder());
     auto request = appender->GetNextMatch(nullptr);
     ASSERT_FALSE(request.IsReady());
     // The matching runs on with the facade it holds, then finds no appender to take its roads.
@@ -313,8 +303,8 @@ TEST_F(OnlineRouteOnMonacoTest, TheMapUnloadedWhileAPieceIsMatchedEndsTheRequest
 {
     const auto offline = CarRoute({{742659, 4374008}, {742203, 4373701}});
     ASSERT_NE(offline, nullptr);
-    const auto appender =
-        std::make_shared<Position::OnlineAppender>(Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole);
+    const auto appender = std::make_shared<Position::OnlineAppender>(
+        Online(StepsOf(*offline)), Position::Trajectory::Policy::Whole, Facade(), ReverseGeocoder());
     auto request = appender->GetNextMatch(nullptr);
     ASSERT_TRUE(m_manager->UnloadMaps({Library::CIso("mco")}));
     ASSERT_TRUE(ResolvesInTime(request, kInTime));

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(CTrafficFlagsTest, FlagsWithoutEntryAnswerNothing)
 {
-    CTrafficFlags flags;
+    CTrafficFlags flags(RoutingTest::FacadeJunctionReads());
     EXPECT_FALSE(flags.IsValid() || flags.IsTestMessage() || flags.IsRoadDimensionalRestriction() ||
                  flags.NeedAvoid() || flags.IsValidForCompute(Junction('A')));
     EXPECT_EQ(flags.GetOnRoadDelay(Road("AB")->GetId()), 0.0);

@@ -2,6 +2,7 @@
 
 #include "Routing/Support/CarSettings.h"
 #include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/FacadeJunctionReads.h"
 #include "Routing/Support/PictureRouting.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/RoadGraphElement.h"
@@ -128,7 +129,7 @@ protected:
                                   ++m_nEntryQueries;
                                   return m_entries;
                               },
-                              m_executor};
+                              RoutingTest::FacadeJunctionReads(), m_executor};
 };
 
 TEST_F(CTrafficOnRouteTest, RoutesWithoutOfflineLegsGetNoStretches)

@@ -9,8 +9,7 @@ namespace Online
 {
 // A process-wide slot for one service, owned or borrowed. It is read from any thread and replaced only at start-up
 // and shutdown, while nothing uses the service. `Locator` derives from it and names the slot (`kName`).
-template <class Interface, class Locator>
-class ServiceLocator
+template <class Interface, class Locator> class ServiceLocator
 {
 public:
     ServiceLocator() = delete;
@@ -36,6 +35,9 @@ public:
             return *service;
         throw std::runtime_error(std::string(Locator::kName) + ": no service");
     }
+
+    // Null before one is provided: for a service the engine runs as well without.
+    static Interface* Find() { return s_current; }
 
     static void Reset()
     {

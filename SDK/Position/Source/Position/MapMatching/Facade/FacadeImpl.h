@@ -18,7 +18,7 @@ namespace Position::MapMatching
 // The data facade over the reverse geocoder and the routing graph, with bounded caches of candidates and of
 // network distances. Safe for concurrent use; each owner holds its own instance.
 //
-//   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>();
+//   auto facade = std::make_shared<Position::MapMatching::FacadeImpl>(FacadeMapAccess::Over(reverse, reader));
 //   facade->GetCandidatesInRange(positions, radii).Then(...);   // the future may outlive the facade
 class FacadeImpl : public virtual IDataFacade<Search::IReverseSearchResult::Handle, MapReader::CObjectId>
 {
@@ -34,8 +34,7 @@ public:
     static constexpr size_t kCandidateCapacity = 300;
     static constexpr size_t kDistanceCapacity = 500;
 
-    // Over the shared reverse geocoder and map reader; reads no map data.
-    FacadeImpl();
+    // Reads no map data.
     explicit FacadeImpl(FacadeMapAccess access);
     FacadeImpl(const FacadeImpl&) = delete;
     FacadeImpl& operator=(const FacadeImpl&) = delete;
