@@ -69,6 +69,12 @@ if(MORVA_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
   find_package(Boost 1.74 REQUIRED)  # Boost Graph, a baseline of the routing benchmarks
   pkg_check_modules(MARISA REQUIRED IMPORTED_TARGET marisa)  # libmarisa, a baseline of the search benchmarks
+  # Routino's library, a peer of the routing benchmarks' route query.
+  find_path(ROUTINO_INCLUDE_DIR routino.h REQUIRED)
+  find_library(ROUTINO_LIBRARY routino REQUIRED)
+  add_library(routino::routino UNKNOWN IMPORTED)
+  set_target_properties(routino::routino PROPERTIES IMPORTED_LOCATION "${ROUTINO_LIBRARY}"
+                                                    INTERFACE_INCLUDE_DIRECTORIES "${ROUTINO_INCLUDE_DIR}")
 endif()
 find_package(foonathan_memory CONFIG REQUIRED)
 

@@ -27,8 +27,9 @@ packages=(
   # The route search's peer check: pgRouting answers on a private PostgreSQL server over the car roads that
   # osm2pgrouting loads from the Monaco extract (Tests/Routing/Peer/pgrouting.sh, which osmium-tool feeds).
   postgresql postgresql-15-pgrouting osm2pgrouting
-  # Only the routing benchmarks: Boost Graph's Dijkstra is a baseline of the reference search.
-  libboost-graph-dev
+  # Only the routing benchmarks: Boost Graph's Dijkstra is a baseline of the reference search, and Routino (its
+  # library, and planetsplitter to make its database) a peer of the route query.
+  libboost-graph-dev libroutino-dev routino
   # Sound: Tremor decodes the Ogg sounds, espeak-ng speaks; libvorbisfile (libvorbis-dev) is the Ogg decoder's
   # reference, sox's soxi checks the WAV files written and draws spectrograms, espeak-ng's command line is the
   # speech reference, and oggenc (vorbis-tools) makes the test voices' Ogg clips.

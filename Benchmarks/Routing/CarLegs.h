@@ -68,7 +68,7 @@ enum EMaps
 // benchmark loads its own.
 struct RoutedMaps
 {
-    explicit RoutedMaps(EMaps which, std::vector<Context::EModule> modules = {})
+    explicit RoutedMaps(EMaps which, size_t pairCount = kPairs, std::vector<Context::EModule> modules = {})
         : maps(which == kMonaco ? std::vector<LoadedRoadMaps::Build>{{"mco", MorvaTest::Monaco().build}}
                                 : std::vector<LoadedRoadMaps::Build>{{Grid().West().code, Grid().West().build},
                                                                      {Grid().East().code, Grid().East().build}},
@@ -80,17 +80,18 @@ struct RoutedMaps
         if (which != kGridCornerToCorner)
         {
             // Reachable pairs only: a search with no way to its target runs on until the front gives up.
-            for (const auto& pair : Graph::RandomPairs(maps.graph, 4 * kPairs, kSeed))
+            for (const auto& pair : Graph::RandomPairs(maps.graph, 4 * pairCount, kSeed))
             {
-                if (pairs.size() < kPairs && Graph::ShortestPath(maps.graph, hours, pair.first, pair.second).Reached())
+                if (pairs.size() < pairCount &&
+                    Graph::ShortestPath(maps.graph, hours, pair.first, pair.second).Reached())
                     pairs.push_back(pair);
             }
             return;
         }
-        const auto from = maps.graph.Find(Library::CIso(Grid().West().code.c_str()),
-                                          Grid().West().Place("c0r0").offsets[0]);
-        const auto to = maps.graph.Find(Library::CIso(Grid().East().code.c_str()),
-                                        Grid().East().Place("c15r15").offsets[0]);
+        const auto from =
+            maps.graph.Find(Library::CIso(Grid().West().code.c_str()), Grid().West().Place("c0r0").offsets[0]);
+        const auto to =
+            maps.graph.Find(Library::CIso(Grid().East().code.c_str()), Grid().East().Place("c15r15").offsets[0]);
         if (from && to)
             pairs.emplace_back(*from, *to);
     }
@@ -144,10 +145,18 @@ public:
     {
         uint32_t expanded = 0;  // entries taken off the forward front
         uint32_t visited = 0;   // the search's visited count
+        int32_t eta = 0;        // seconds from the departure to the arrival
     };
 
     // What the search counted; none when it found no route.
     std::optional<Counts> Route(size_t leg)
+    {
+        std::list<CGraphElement> path;
+        return Route(leg, path);
+    }
+
+    // The same, with the route's level-0 elements in path.
+    std::optional<Counts> Route(size_t leg, std::list<CGraphElement>& path)
     {
         const auto& [from, to] = m_requests[leg];
         Routing::CRouteComputeSettings settings = FastestCar();
@@ -157,12 +166,11 @@ public:
         const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
         RouteCompute::Car::CRoutingCar search(status, m_provider, start.get(), target.get(), avoids, settings, false,
                                               {}, static_cast<int>(from.GetStartTime()), NoTraffic);
-        std::list<CGraphElement> path;
         uint32_t visited = 0;
         int32_t arrival = 0;
         if (!search.ComputeMinPath(path, visited, arrival))
             return std::nullopt;
-        return Counts{search.ExpandedEntries(), visited};
+        return Counts{search.ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
     }
 
 private:

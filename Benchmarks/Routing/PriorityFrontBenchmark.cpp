@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <memory>
 #include <queue>
 #include <random>
@@ -15,15 +14,23 @@
 
 namespace
 {
+using RouteCompute::PriorityFrontEntries;
 using RouteCompute::PriorityFrontEntry;
 using RouteCompute::PriorityFrontFactory;
 
 const Library::LONGPOSITION kStart(742000, 4374000);
 
 // count entries of random priorities along a line east of the start, the same ones in every run.
-std::deque<PriorityFrontEntry> Entries(size_t count)
+struct Entries
 {
-    std::deque<PriorityFrontEntry> entries;
+    explicit Entries(size_t count);
+
+    PriorityFrontEntries store;
+    std::vector<PriorityFrontEntry*> all;
+};
+
+Entries::Entries(size_t count)
+{
     std::mt19937 random(42);
     std::uniform_real_distribution<double> priorities(0.0, 100000.0);
     for (size_t i = 0; i < count; ++i)
@@ -34,23 +41,22 @@ std::deque<PriorityFrontEntry> Entries(size_t count)
         element.SetFromPosition({kStart.lX + int32_t(i), kStart.lY, 0});
         element.SetToPosition({kStart.lX + int32_t(i) + 1, kStart.lY, 0});
         const double priority = priorities(random);
-        PriorityFrontFactory::CreateRegularPriorityFrontEntry(entries, priority, priority, element, nullptr, 0, 0, 0,
-                                                              0.0, {0, 0.0}, {}, nullptr, nullptr);
+        all.push_back(PriorityFrontFactory::CreateRegularPriorityFrontEntry(
+            store, priority, priority, element, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr));
     }
-    return entries;
 }
 
 void BM_PriorityFrontPushPop(benchmark::State& state)
 {
-    std::deque<PriorityFrontEntry> entries = Entries(size_t(state.range(0)));
+    const Entries entries(size_t(state.range(0)));
     std::vector<std::unique_ptr<RouteCompute::PriorityFront>> fronts;
     RouteCompute::PriorityFront* front =
         PriorityFrontFactory::CreatePriorityFront(fronts, PriorityFrontFactory::SingleQueue, kStart,
                                                   Library::LONGPOSITION::Invalid, Routing::CRoutingSettings(false));
     for (auto _ : state)
     {
-        for (PriorityFrontEntry& entry : entries)
-            front->Add(&entry);
+        for (PriorityFrontEntry* entry : entries.all)
+            front->Add(entry);
         while (PriorityFrontEntry* first = front->RemoveFirstEntry())
             benchmark::DoNotOptimize(first);
     }
@@ -61,14 +67,14 @@ BENCHMARK(BM_PriorityFrontPushPop)->Arg(1 << 10)->Arg(1 << 16);
 // Baseline: the standard heap of the same entries by their priority.
 void BM_StdPriorityQueuePushPop(benchmark::State& state)
 {
-    std::deque<PriorityFrontEntry> entries = Entries(size_t(state.range(0)));
+    const Entries entries(size_t(state.range(0)));
     const auto later = [](const PriorityFrontEntry* a, const PriorityFrontEntry* b)
     { return a->GetNodePriority() > b->GetNodePriority(); };
     std::priority_queue<PriorityFrontEntry*, std::vector<PriorityFrontEntry*>, decltype(later)> queue(later);
     for (auto _ : state)
     {
-        for (PriorityFrontEntry& entry : entries)
-            queue.push(&entry);
+        for (PriorityFrontEntry* entry : entries.all)
+            queue.push(entry);
         while (!queue.empty())
         {
             benchmark::DoNotOptimize(queue.top());

@@ -75,7 +75,7 @@ Routing::CRoutingSettings ModuleSettings()
 void BM_RoutingModule(benchmark::State& state)
 {
     // The engine with the routing module and its own route compute pool, for the time of one case.
-    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), {Context::EModule::Routing});
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), kPairs, {Context::EModule::Routing});
     if (maps.pairs.empty())
         return state.SkipWithError("the maps did not load");
     const EngineLegs legs(maps);

@@ -56,5 +56,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteSkinSeeds(seeds);
     MorvaFuzz::WriteAudioSeeds(seeds);
     MorvaFuzz::WriteTextureSeeds(seeds);
+    MorvaFuzz::WriteSceneSeeds(seeds);
     return 0;
 }

@@ -51,4 +51,5 @@ void WriteCountriesInfoSeeds(const CSeedFolder& seeds);  // truck values per cou
 // Recordings of the vehicle interpolator.
 void WriteInterpolationDiagnosticsSeeds(const CSeedFolder& seeds);
 void WriteAudioSeeds(const CSeedFolder& seeds);  // WAV and Ogg files, the test voices' rules files
+void WriteSceneSeeds(const CSeedFolder& seeds);  // "3dm" models and effect binding texts
 }  // namespace MorvaFuzz

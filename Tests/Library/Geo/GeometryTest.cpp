@@ -1,5 +1,6 @@
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Geo/DoublePosition.h"
+#include "Library/Source/Geo/HaversineFrom.h"
 #include "Library/Source/Geo/HaversinePath.h"
 #include "Library/Source/Geo/LongPosition.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
@@ -95,6 +96,22 @@ TEST(Geometry, HaversinePathAddsTheDistancesOfConsecutivePoints)
         EXPECT_EQ(path.Metres(), sum) << "after point " << i;
     }
     EXPECT_EQ(Geometry::HaversinePath(kParis).Metres(), 0.0);
+}
+
+// Bit for bit the distance HaversineDistance gives from each point to the fixed one, also between two points that
+// differ in height alone.
+TEST(Geometry, HaversineFromGivesTheDistancesToItsFixedPoint)
+{
+    const std::vector<LONGPOSITION_XYZ> points{{kLondon, 0},    {kParis, 35},   {kParis, 0},     {kSuva, 0},
+                                               {kApia, 0},      {kQuito, 2850}, {235220, 4000000, 0}};
+    for (const LONGPOSITION_XYZ& fixed : points)
+    {
+        const Geometry::HaversineFrom<LONGPOSITION_XYZ> from(fixed);
+        for (const LONGPOSITION_XYZ& point : points)
+            EXPECT_EQ(from.To(point), Geometry::HaversineDistance(point, fixed))
+                << point.lX << " " << point.lY << " " << point.lZ << " to " << fixed.lX << " " << fixed.lY;
+    }
+    EXPECT_EQ(Geometry::HaversineFrom<LONGPOSITION>(kParis).To(kLondon), Geometry::HaversineDistance(kLondon, kParis));
 }
 
 TEST(Geometry, InvalidPositionsStillGiveANumber)

@@ -128,6 +128,38 @@ TEST(NetworkBuilderTest, RestrictionsOverViaWaysBecomeSequencesOverEveryViaRoadK
                   "restriction 103: it needs one from way, one to way and one via node or via ways; left out"}));
 }
 
+//   1 -- 2 -- 3       way 10, a barrier that stops cars at node 2; way 20 ends at the barrier 4
+//             |
+//             4
+TEST(NetworkBuilderTest, ABarrierThatStopsCarsCutsItsWayAndBansEveryPassThroughIt)
+{
+    Extract extract;
+    extract.ways = {WayOf(10, {1, 2, 3}), WayOf(20, {3, 4})};
+    extract.carBarriers = {2, 4};
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    EXPECT_EQ(NetworkRoads(network), (std::vector<std::string>{"10:1-2", "10:2-3", "20:3-4"}));
+    // The dead end at node 4 has no way through.
+    ASSERT_EQ(network.restrictions.size(), 1u);
+    const MapBuilder::Restriction& barrier = network.restrictions.front();
+    EXPECT_EQ(barrier.relation, 2);
+    EXPECT_EQ(barrier.junctions, (std::vector<uint32_t>{1}));
+    EXPECT_EQ(barrier.sequences, (std::vector<std::vector<uint32_t>>{{0, 1}, {1, 0}}));
+    EXPECT_TRUE(network.roads[0].attributes.endsProhibitedManoeuvre && network.roads[1].attributes.endsProhibitedManoeuvre);
+}
+
+//   1 == 2 -- 3       ways 10 and 20 both run from 1 to 2, one-way each, the other way round; way 30 from 2 to 3
+TEST(NetworkBuilderTest, AStretchThatRepeatsAnotherIsMergedIntoItOpenEitherWay)
+{
+    Extract extract;
+    extract.ways = {WayOf(10, {1, 2}), WayOf(20, {2, 1}), WayOf(30, {2, 3})};
+    extract.ways[0].attributes.direction = MapBuilder::EDirection::Forward;
+    extract.ways[1].attributes.direction = MapBuilder::EDirection::Forward;
+    const RoadNetwork network = MapBuilder::BuildNetwork(extract);
+    EXPECT_EQ(NetworkRoads(network), (std::vector<std::string>{"10:1-2", "30:2-3"}));
+    EXPECT_EQ(network.roads[0].attributes.direction, MapBuilder::EDirection::Both);
+    EXPECT_EQ(extract.skipped.repeatedRoads, 1u);
+}
+
 TEST(NetworkBuilderTest, AJunctionOfMoreRoadsThanTheGraphHoldsIsAnError)
 {
     Extract extract;

@@ -1,5 +1,7 @@
 #include "MapBuilder/Osm/RoadTags.h"
 
+#include "MapBuilder/Osm/BarrierTags.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,18 +51,22 @@ TEST(RoadTagsTest, TheTableGivesClassDirectionAndFlagsAndAnExplicitOneWayOverrid
     }
 }
 
-TEST(RoadTagsTest, SpeedLimitsInKilometresOrMilesAreReadAndSignedValuesAreSkippedNotGuessed)
+TEST(RoadTagsTest, SpeedLimitsInKilometresOrMilesCapTheSpeedCategoryAndSignedValuesAreSkippedNotGuessed)
 {
+    // A secondary road is of speed category 4 (60 km/h); a limit slows it to the fastest category within it.
     const struct
     {
         std::string_view value;
         uint16_t kmh;
-    } cases[] = {{"50", 50}, {"30 mph", 48}, {"90 km/h", 90}, {"FR:urban", 0}, {"walk", 0}, {"0", 0}, {"70;50", 0}};
+        uint8_t speedCategory;
+    } cases[] = {{"50", 50, 5},     {"30 mph", 48, 5},   {"90 km/h", 90, 4}, {"20", 20, 6}, {"FR:urban", 0, 4},
+                 {"walk", 0, 4},    {"0", 0, 4},         {"70;50", 0, 4}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.value);
         const MapBuilder::MappedWay way = MapWayTags({{"highway", "secondary"}, {"maxspeed", c.value}});
         EXPECT_EQ(way.attributes.speedLimit, c.kmh);
+        EXPECT_EQ(way.attributes.speedCategory, c.speedCategory);
         EXPECT_EQ(way.skipped.empty(), c.kmh != 0);
     }
 }
@@ -95,5 +101,63 @@ TEST(RoadTagsTest, NamesComePlainFirstThenByLanguageAndUnknownTagsAreCountedByKe
 
     const MapBuilder::MappedWay building = MapWayTags({{"building", "yes"}, {"highway", "proposed"}});
     EXPECT_FALSE(building.road);
+}
+
+// The more specific key decides: motorcar over motor_vehicle over vehicle over access for cars, foot over access
+// for walkers; a value the table does not know is skipped.
+TEST(RoadTagsTest, AccessTagsCloseARoadOrKeepItForItsDestinationsForCarsAndWalkersApart)
+{
+    using MapBuilder::EAccess;
+    const struct
+    {
+        const char* what;
+        Tags tags;
+        EAccess car;
+        EAccess walker;
+        bool skipped;
+    } cases[] = {
+        {"none", {}, EAccess::Open, EAccess::Open, false},
+        {"access=no", {{"access", "no"}}, EAccess::Closed, EAccess::Closed, false},
+        {"access=no, foot=yes", {{"access", "no"}, {"foot", "yes"}}, EAccess::Closed, EAccess::Open, false},
+        {"access=private", {{"access", "private"}}, EAccess::Destination, EAccess::Destination, false},
+        {"motor_vehicle=destination", {{"motor_vehicle", "destination"}}, EAccess::Destination, EAccess::Open, false},
+        {"vehicle=no, motorcar=yes", {{"vehicle", "no"}, {"motorcar", "yes"}}, EAccess::Open, EAccess::Open, false},
+        {"access=agricultural", {{"access", "agricultural"}}, EAccess::Closed, EAccess::Closed, false},
+        {"foot=no", {{"foot", "no"}}, EAccess::Open, EAccess::Closed, false},
+        {"foot=use_sidepath", {{"foot", "use_sidepath"}}, EAccess::Open, EAccess::Open, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Tags tags = c.tags;
+        tags.emplace_back("highway", "track");
+        const MapBuilder::MappedWay way = MapWayTags(tags);
+        EXPECT_EQ(way.attributes.carAccess, c.car);
+        EXPECT_EQ(way.attributes.walkerAccess, c.walker);
+        EXPECT_EQ(way.skipped.empty(), !c.skipped);
+    }
+}
+
+TEST(RoadTagsTest, BollardsStopCarsUnlessTheyLetThemPassAndGatesOnlyWhenClosedToThem)
+{
+    const struct
+    {
+        const char* what;
+        Tags tags;
+        bool stops;
+    } cases[] = {
+        {"bollard", {{"barrier", "bollard"}}, true},
+        {"bollard, motorcar=yes", {{"barrier", "bollard"}, {"motorcar", "yes"}}, false},
+        {"gate", {{"barrier", "gate"}}, false},
+        {"gate, access=private", {{"barrier", "gate"}, {"access", "private"}}, true},
+        {"lift gate, access=no, foot=yes", {{"barrier", "lift_gate"}, {"access", "no"}, {"foot", "yes"}}, true},
+        {"toll booth", {{"barrier", "toll_booth"}}, false},
+        {"no barrier", {{"access", "no"}}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MapBuilder::BarrierStopsCars(c.tags), c.stops);
+    }
 }
 }  // namespace

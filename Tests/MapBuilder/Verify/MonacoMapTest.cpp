@@ -76,7 +76,7 @@ TEST(MonacoMapTest, AMapThatDiffersFromItsExtractFailsVerification)
     EXPECT_TRUE(has("road 10 (way " + std::to_string(monaco.network.roads[10].way) +
                     ") reads back with other points at level of detail 0 (.l2g)"));
     EXPECT_TRUE(has("restriction " + std::to_string(monaco.network.restrictions[0].relation) +
-                    " is no prohibited manoeuvre of its junction"));
+                    " is no prohibited manoeuvre of its junction on graph level 0"));
     EXPECT_TRUE(has("road " + std::to_string(limitedRoad) + " (way " + std::to_string(limited->way) +
                     ") reads back with another weight limit"));
     const auto describe = [](const MapBuilder::Poi& poi)

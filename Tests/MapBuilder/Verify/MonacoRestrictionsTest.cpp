@@ -33,8 +33,14 @@ TEST(MonacoRestrictionsTest, EveryRestrictionOfTheExtractBecomesRoadSequencesAnd
     const MapBuilder::RoadNetwork network = MapBuilder::BuildNetwork(extract);
     std::map<std::string, int> built;
     std::map<size_t, int> sequencesByLength;
+    size_t barriers = 0;
     for (const MapBuilder::Restriction& restriction : network.restrictions)
     {
+        if (!kindOf.contains(restriction.relation))
+        {
+            ++barriers;
+            continue;
+        }
         ++built[kindOf.at(restriction.relation)];
         for (const auto& sequence : restriction.sequences)
             ++sequencesByLength[sequence.size()];
@@ -47,6 +53,8 @@ TEST(MonacoRestrictionsTest, EveryRestrictionOfTheExtractBecomesRoadSequencesAnd
     EXPECT_EQ(built, inExtract);
     // An "only" restriction prohibits each other way out of its junction.
     EXPECT_EQ(sequencesByLength, (std::map<size_t, int>{{2, 56}}));
+    // The barriers that stop cars, each the bans of its junction.
+    EXPECT_EQ(barriers, extract.carBarriers.size());
     EXPECT_EQ(weightLimits, 14);
     EXPECT_EQ(extract.skipped.restrictions, 0u);
     for (const auto& [tag, count] : extract.skipped.tags)

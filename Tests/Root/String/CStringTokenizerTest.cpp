@@ -101,3 +101,10 @@ TEST(CStringTokenizer, EndStateAndSeeking)
     EXPECT_TRUE(seek.IsDelimiter(U','));
     EXPECT_FALSE(seek.IsDelimiter(U';'));
 }
+
+TEST(CStringTokenizer, Split)
+{
+    EXPECT_EQ(CStringTokenizer::Split("a;;b", ";"), (std::vector<CString>{"a", "", "b"}));
+    EXPECT_EQ(CStringTokenizer::Split("a,", ","), (std::vector<CString>{"a", ""}));
+    EXPECT_TRUE(CStringTokenizer::Split("", ",").empty());
+}

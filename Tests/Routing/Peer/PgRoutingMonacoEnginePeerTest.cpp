@@ -48,6 +48,12 @@ struct PeerLeg
     }
 };
 
+bool TakesAFerry(const RoutingTest::LegComparison& engine)
+{
+    return std::any_of(engine.leg.path.begin(), engine.leg.path.end(), [](const CGraphElement& element)
+                       { return element.m_attributes.GetAttribute(MapReader::Ferry) != 0; });
+}
+
 std::string Reason(const RoutingTest::LegComparison& engine, const PeerLeg& peer)
 {
     if (peer.WorstSnap() > Graph::kPeerSnapMetres)
@@ -57,6 +63,8 @@ std::string Reason(const RoutingTest::LegComparison& engine, const PeerLeg& peer
         return "only pgRouting finds a path: a way it takes for a car road is no car road of the map";
     if (!peer.Shortest())
         return "only the engine finds a path: a car road of the map is missing or closed in pgRouting's graph";
+    if (TakesAFerry(engine))
+        return "the engine's leg takes a ferry, which pgRouting's car roads lack";
     if (engine.leg.climbed && std::fabs(engine.Gap()) > RoutingTest::kExact)
         return "the engine climbed to a coarser graph level far from the target, and its leg is " +
                std::to_string(engine.Gap() * 100) + "% longer than the reference's";
@@ -113,7 +121,7 @@ TEST_F(EnginePlainShortestOnMonacoTest, LengthsAgreeWithPgRoutingWithin1PercentO
                   << Graph::PrintMetres(ours) << ", pgRouting " << Graph::PrintMetres(theirs) << ": "
                   << Reason(comparison, answer) << "\n";
         // A shorter leg than any outside router finds would be a road the engine should not take.
-        if (ours && theirs && *ours < *theirs * 0.99)
+        if (ours && theirs && *ours < *theirs * 0.99 && !TakesAFerry(comparison))
             ADD_FAILURE() << "pair " << comparison.pair << ": the engine's leg is shorter than pgRouting's";
     }
     std::cout << within << " of " << engine.size() << " pairs within 1%\n";

@@ -69,8 +69,12 @@ sql() {
 run 30 "$pg_bin/psql" -h "$work" -U postgres -d postgres -X -q -c "CREATE DATABASE routing" >/dev/null
 sql -c "CREATE EXTENSION postgis; CREATE EXTENSION pgrouting;" >/dev/null
 
-# osm2pgrouting reads OpenStreetMap XML.
-run 120 osmium cat "$extract" -o "$work/extract.osm" --overwrite
+# The ways closed to cars are no car roads, as the map builder reads their access tags (a more specific key that
+# opens such a way again is rare enough to leave aside); osm2pgrouting reads OpenStreetMap XML.
+closed="no,agricultural,forestry"
+run 120 osmium tags-filter -i "$extract" "w/access=$closed" "w/vehicle=$closed" "w/motor_vehicle=$closed" \
+  "w/motorcar=$closed" -o "$work/open.osm.pbf" --overwrite
+run 120 osmium cat "$work/open.osm.pbf" -o "$work/extract.osm" --overwrite
 run 600 osm2pgrouting -f "$work/extract.osm" -c "$here/mapconfig.xml" -d routing -U postgres -h "$work" \
   -p 5432 --clean >"$work/import.log" 2>&1 || { tail -n 20 "$work/import.log" >&2; exit 1; }
 

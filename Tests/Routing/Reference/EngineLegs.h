@@ -45,7 +45,7 @@ struct EngineLeg
 // Engine legs between junctions of a decoded graph. The start request lies at the first junction on a road that
 // leads into it, heading into it, and the target request at the second junction on a road that leaves it: both lie
 // at their junctions, so the search starts at the first by any road and arrives at the second by any road. Both
-// requests take a road before a ferry.
+// requests take a road open to cars before a ferry or a closed road.
 //
 //   EngineLegs legs(graph, settings);
 //   const EngineLeg leg = legs.Run<Car::CRoutingCar>(from, to, false, RouteCompute::RecomputeRoute(), 0, traffic);
@@ -67,8 +67,9 @@ public:
         }
         for (uint32_t j = 0; j < graph.JunctionCount(); ++j)
         {
+            // A request is bound to a road a car may use, as the road locator binds it.
             std::stable_partition(m_into[j].begin(), m_into[j].end(),
-                                  [&graph](uint32_t e) { return !graph.edges[e].ferry; });
+                                  [&graph](uint32_t e) { return Usable(graph.edges[e]); });
             m_byPosition.emplace(Key(graph.junctions[j].position), j);
         }
     }
@@ -177,19 +178,24 @@ private:
 
     static std::pair<int32_t, int32_t> Key(const Library::LONGPOSITION& position) { return {position.lX, position.lY}; }
 
-    // A road rather than a ferry: a waypoint lies on a road.
+    // A road open to cars rather than a ferry or a closed road: a waypoint lies on a road a car may use.
+    static bool Usable(const MorvaTest::RoutingGraph::DecodedRoadGraph::Edge& edge)
+    {
+        return !edge.ferry && (edge.openPositive || edge.openNegative);
+    }
+
     std::optional<uint32_t> LeavingEdge(uint32_t junction) const
     {
-        std::optional<uint32_t> ferry;
+        std::optional<uint32_t> other;
         for (uint32_t e = m_graph.firstEdge[junction]; e < m_graph.firstEdge[junction + 1]; ++e)
         {
             if (m_graph.edges[e].to == junction)
                 continue;
-            if (!m_graph.edges[e].ferry)
+            if (Usable(m_graph.edges[e]))
                 return e;
-            ferry = ferry.value_or(e);
+            other = other.value_or(e);
         }
-        return ferry;
+        return other;
     }
 
     uint32_t FromOf(uint32_t edge) const

@@ -9,7 +9,9 @@
 // shorter than the reference's shortest path between the junctions, as long where it takes that path, and longer
 // elsewhere by design (the car reference checks hold the search to the same). When written, 11 of the 20 were as
 // long as the reference's and 12 within 1% of pgRouting's, the others up to 24% longer (a 7.9 km leg through the
-// coarse levels).
+// coarse levels). Since the map closes roads to cars by their access tags and bans the ways through barriers
+// (which the plain reference does not know), 10 are as long as the reference's and 14 within 1% of pgRouting's,
+// which leaves out the roads closed to cars too.
 #include "Routing/Reference/EngineReferenceChecks.h"
 #include "Support/RoutingGraph/MonacoGraphFixture.h"
 #include "Routing/Reference/ModuleRoutes.h"
@@ -36,8 +38,8 @@ namespace Graph = MorvaTest::RoutingGraph;
 
 constexpr size_t kPairs = 20;
 // As many as when written: fewer would be a route that leaves the shortest path where it took it.
-constexpr size_t kMinimumExact = 11;
-constexpr size_t kMinimumWithinPeer = 12;
+constexpr size_t kMinimumExact = 10;
+constexpr size_t kMinimumWithinPeer = 14;
 
 class ModuleMonacoReferenceTest : public MorvaTest::MonacoGraphFixture
 {

@@ -13,7 +13,6 @@
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -64,8 +63,8 @@ public:
     // ferry) may not be reached at all without the backward search, which lets the car set-up come down there.
     bool ClimbedAboveLevel0() const
     {
-        return std::any_of(m_entries.begin(), m_entries.end(),
-                           [](const RouteCompute::PriorityFrontEntry& entry) { return entry.GetGraphLevel() != 0; });
+        return m_entries.AnyOf([](const RouteCompute::PriorityFrontEntry& entry)
+                               { return entry.GetGraphLevel() != 0; });
     }
 
 private:

@@ -6,6 +6,10 @@
 #include "Routing/Support/RoutingSignalRecorder.h"
 
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
+#include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
+#include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 
 #include "Library/Source/Dispatcher/CThreadPool.h"
@@ -81,6 +85,36 @@ protected:
         for (const Library::LONGPOSITION& position : positions)
             requests.push_back(RequestNear(position, Routing::CarBasic));
         return requests;
+    }
+
+    // The car route between the positions, computed by the started module; null when it failed.
+    Routing::IRoutingSignals::Route Route(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
+                                          Routing::ERouteComputeType type)
+    {
+        const auto id = m_routing->NewComputeId(nullptr);
+        m_routing->Compute(id, Requests({from, to}), Settings(type));
+        return PrimaryRoute(id);
+    }
+
+    // The route's points in driving order, part after part, element after element (an element keeps its road's
+    // points in the road's order, turned round when it drives against them).
+    static std::vector<Library::LONGPOSITION> Points(const Routing::IRoute& route)
+    {
+        std::vector<Library::LONGPOSITION> points;
+        for (size_t p = 0; p < route.PartCount(); ++p)
+        {
+            const auto part = route.At(p);
+            for (size_t e = 0; e < part->GetPartsCount(); ++e)
+            {
+                const auto element = part->GetPart(e);
+                const std::vector<Library::LONGPOSITION>& geometry = element->Geometry().Raw();
+                if (element->GetInverseGeometry())
+                    points.insert(points.end(), geometry.rbegin(), geometry.rend());
+                else
+                    points.insert(points.end(), geometry.begin(), geometry.end());
+            }
+        }
+        return points;
     }
 
     // The primary route of the id, once the computation has ended; null when it failed or did not end in time.

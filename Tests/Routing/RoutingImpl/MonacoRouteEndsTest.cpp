@@ -1,10 +1,6 @@
 // Routes of the routing module on the built Monaco between positions a person would give, at their ends.
 #include "Routing/RoutingImpl/ModuleOnMonaco.h"
 
-#include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
-#include "Routing/Source/Routing/Track/Geometry/IGeometry.h"
-#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
-#include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Geo/Geometry.h"
 
@@ -25,28 +21,6 @@ protected:
         Start(0);
     }
 
-    Routing::IRoutingSignals::Route Route(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to,
-                                          Routing::ERouteComputeType type)
-    {
-        const auto id = m_routing->NewComputeId(nullptr);
-        m_routing->Compute(id, Requests({from, to}), Settings(type));
-        return PrimaryRoute(id);
-    }
-
-    static std::vector<Library::LONGPOSITION> Points(const Routing::IRoute& route)
-    {
-        std::vector<Library::LONGPOSITION> points;
-        for (size_t p = 0; p < route.PartCount(); ++p)
-        {
-            const auto part = route.At(p);
-            for (size_t e = 0; e < part->GetPartsCount(); ++e)
-            {
-                const std::vector<Library::LONGPOSITION>& geometry = part->GetPart(e)->Geometry().Raw();
-                points.insert(points.end(), geometry.begin(), geometry.end());
-            }
-        }
-        return points;
-    }
 };
 
 // The pair of the Monte-Carlo heights and the road above Fontvieille: the destination lies on a secondary road that

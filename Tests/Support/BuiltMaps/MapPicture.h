@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace MorvaTest::BuiltMaps
@@ -57,6 +58,10 @@ struct MapPicture
     std::set<std::string> ramps{};                 // slip roads: "AB"
     std::set<std::string> motorways{};             // controlled-access roads: "AB"
     std::set<std::string> walkways{};              // footways, steps and paths, for walkers only: "AB"
+    // A road's access tags, read as the builder reads a way's: {"AB", {{"motor_vehicle", "no"}}}.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> access{};
+    // A junction's barrier tags, read as the builder reads a node's: {'B', {{"barrier", "bollard"}}}.
+    std::map<char, std::vector<std::pair<std::string, std::string>>> barriers{};
     // House numbers, placed on the roads of their streets by the map builder; with them the map gets its search
     // index, and the address points and ranges the builder writes.
     std::vector<PictureHouse> houses{};

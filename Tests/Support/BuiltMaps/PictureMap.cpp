@@ -2,10 +2,13 @@
 
 #include "MapBuilder/Network/HouseNumbers.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
+#include "MapBuilder/Osm/BarrierTags.h"
+#include "MapBuilder/Osm/RoadTags.h"
 #include "MapBuilder/Output/SearchIndexFile.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace MorvaTest::BuiltMaps
@@ -85,6 +88,26 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
                                         "; speed categories go from 0 to 7");
         extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.speedCategory = speedCategory;
     }
+    for (const auto& [letters, tags] : picture.access)
+    {
+        // The way's class decides nothing here: the tags are read beside a highway tag for their access alone.
+        std::vector<std::pair<std::string_view, std::string_view>> read = {{"highway", "residential"}};
+        read.insert(read.end(), tags.begin(), tags.end());
+        const MapBuilder::MappedWay mapped = MapBuilder::MapWayTags(read);
+        if (!mapped.skipped.empty())
+            throw std::invalid_argument("road \"" + letters + "\": the builder does not read " + mapped.skipped.front());
+        MapBuilder::RoadAttributes& attributes =
+            extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes;
+        attributes.carAccess = mapped.attributes.carAccess;
+        attributes.walkerAccess = mapped.attributes.walkerAccess;
+    }
+    for (const auto& [letter, tags] : picture.barriers)
+    {
+        JunctionPosition(drawing, letter);
+        if (MapBuilder::BarrierStopsCars({tags.begin(), tags.end()}))
+            extract.carBarriers.push_back(NodeOf(letter));
+    }
+    std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
     for (const auto& names : picture.names)
         DrawnWayId(drawing, names.first);
     for (const std::vector<std::string>& ban : picture.bans)

@@ -27,10 +27,11 @@ std::vector<GeoPoint> TravelPoints(const Road& road, bool reversed)
     return points;
 }
 
-// Traffic runs on the roads of vehicles only.
+// Traffic runs on the roads of vehicles only, those open to cars.
 bool ForVehicles(const Road& road)
 {
-    return !road.attributes.ferry && !road.attributes.walkway && !road.attributes.pedestrianZone;
+    return !road.attributes.ferry && !road.attributes.walkway && !road.attributes.pedestrianZone &&
+           road.attributes.carAccess != MapBuilder::EAccess::Closed;
 }
 
 bool OpenInTravelDirection(const Road& road, bool reversed)

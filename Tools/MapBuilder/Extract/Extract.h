@@ -18,6 +18,7 @@ struct Extract
 {
     std::vector<Way> ways;                     // by id; a way clipped into parts keeps its id in each
     std::vector<RawRestriction> restrictions;  // by id
+    std::vector<int64_t> carBarriers;          // the nodes of barriers that stop cars, by id
     std::vector<CityCentre> cityCentres;       // by node id
     std::vector<Outline> landUse;              // by way id
     std::vector<Poi> pois;                     // nodes by id, then closed ways by id

@@ -17,6 +17,7 @@ struct Skipped
     uint64_t clippedWays = 0;              // ways cut where they leave the extract; their parts inside are kept
     uint64_t clippedNodes = 0;             // the nodes of clipped ways that the extract does not hold
     uint64_t degenerateWays = 0;
+    uint64_t repeatedRoads = 0;  // stretches of a way that repeat another's points, merged into that road
     uint64_t restrictions = 0;
     uint64_t areas = 0;
     uint64_t pois = 0;

@@ -3,6 +3,7 @@
 #include "MapBuilder/Extract/GeoPoint.h"
 #include "MapBuilder/Extract/Name.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +17,22 @@ enum class EDirection : uint8_t
     Backward,  // against the points only
 };
 
+// Who may use a road beyond what its class says: anyone, only to reach a place on it (private, destination), or
+// no one (no, agricultural, forestry).
+enum class EAccess : uint8_t
+{
+    Open,
+    Destination,
+    Closed,
+};
+
+// km/h by speed category, as the map reader's speed levels give them.
+inline constexpr std::array<uint8_t, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
+
 struct RoadAttributes
 {
     uint8_t roadClass = 4;      // 0 the most important (motorways) to 4 (local roads), as the element ids count
-    uint8_t speedCategory = 7;  // 0 the fastest to 7
+    uint8_t speedCategory = 7;  // 0 the fastest to 7; no faster than the speed limit allows
     EDirection direction = EDirection::Both;
     uint16_t speedLimit = 0;  // km/h, 0 when the extract gives none
     uint32_t maxWeight = 0;   // kg a truck may weigh at most, 0 when the extract gives none
@@ -34,6 +47,8 @@ struct RoadAttributes
     bool walkway = false;
     bool pedestrianZone = false;
     bool endsProhibitedManoeuvre = false;  // the last road of a turn restriction
+    EAccess carAccess = EAccess::Open;     // cars and trucks
+    EAccess walkerAccess = EAccess::Open;
 
     bool operator==(const RoadAttributes&) const = default;
 };

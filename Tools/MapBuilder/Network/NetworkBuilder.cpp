@@ -14,7 +14,8 @@ namespace MapBuilder
 {
 namespace
 {
-std::set<int64_t> JunctionNodes(const std::vector<Way>& ways)
+// Barriers are junctions too, wherever they lie on a way, so that the roads through them can be banned.
+std::set<int64_t> JunctionNodes(const std::vector<Way>& ways, const std::vector<int64_t>& barriers)
 {
     std::map<int64_t, int> uses;
     std::set<int64_t> junctions;
@@ -23,7 +24,11 @@ std::set<int64_t> JunctionNodes(const std::vector<Way>& ways)
         junctions.insert(way.nodes.front());
         junctions.insert(way.nodes.back());
         for (const int64_t node : way.nodes)
+        {
             ++uses[node];
+            if (std::binary_search(barriers.begin(), barriers.end(), node))
+                junctions.insert(node);
+        }
     }
     for (const auto& [node, count] : uses)
     {
@@ -66,6 +71,61 @@ void CutWay(const Way& way, const std::map<int64_t, uint32_t>& junctionOf, RoadN
         road.from = junction->second;
         road.points = {way.points[i]};
     }
+}
+
+bool OpenAlong(EDirection direction)
+{
+    return direction != EDirection::Backward;
+}
+bool OpenAgainst(EDirection direction)
+{
+    return direction != EDirection::Forward;
+}
+
+// Whether two roads are of one kind but for their directions.
+bool SameKind(const Road& a, const Road& b)
+{
+    RoadAttributes copy = b.attributes;
+    copy.direction = a.attributes.direction;
+    return copy == a.attributes;
+}
+
+// A stretch that repeats another's points and kind (a copy of a way, or ways drawn over each other between two
+// junctions) is merged into it, open every way either was, so that no route turns back over the copy. The road kept
+// is the first. A footway drawn over a one-way street stays a road of its own: merged, it would open the street.
+void MergeRepeatedRoads(RoadNetwork& network, Skipped& skipped)
+{
+    const auto key = [](const Road& road)
+    {
+        std::vector<std::pair<int32_t, int32_t>> points;
+        for (const GeoPoint& point : road.points)
+            points.emplace_back(point.x, point.y);
+        if (points.back() < points.front())
+            std::reverse(points.begin(), points.end());
+        return points;
+    };
+    std::map<std::vector<std::pair<int32_t, int32_t>>, size_t> firstOf;
+    std::vector<Road> kept;
+    for (Road& road : network.roads)
+    {
+        const auto [first, added] = firstOf.emplace(key(road), kept.size());
+        if (added || !SameKind(kept[first->second], road))
+        {
+            kept.push_back(std::move(road));
+            continue;
+        }
+        Road& original = kept[first->second];
+        const bool sameWay = road.from == original.from;
+        const EDirection copy = road.attributes.direction;
+        const bool along = OpenAlong(original.attributes.direction) || (sameWay ? OpenAlong(copy) : OpenAgainst(copy));
+        const bool against =
+            OpenAgainst(original.attributes.direction) || (sameWay ? OpenAgainst(copy) : OpenAlong(copy));
+        original.attributes.direction = along && against ? EDirection::Both
+                                        : along          ? EDirection::Forward
+                                                         : EDirection::Backward;
+        ++skipped.repeatedRoads;
+    }
+    network.roads = std::move(kept);
 }
 
 // The road of the way that meets the junction; none when the way does not end there or passes it twice.
@@ -192,13 +252,33 @@ std::string Resolve(const RawRestriction& raw, const std::map<int64_t, uint32_t>
     network.restrictions.push_back(std::move(restriction));
     return {};
 }
+// A barrier that stops cars: every way through its junction, from one road onto another, is a prohibited
+// manoeuvre, kept under the barrier's node id. A turn back before it stays open.
+void BanPassesThrough(uint32_t junction, RoadNetwork& network)
+{
+    const std::vector<RoadAtJunction>& roads = network.junctions[junction].roads;
+    Restriction restriction{network.junctions[junction].node, {junction}, {}};
+    for (const RoadAtJunction& from : roads)
+    {
+        for (const RoadAtJunction& to : roads)
+        {
+            if (from.road != to.road)
+                restriction.sequences.push_back({from.road, to.road});
+        }
+    }
+    if (restriction.sequences.empty())
+        return;
+    for (const std::vector<uint32_t>& sequence : restriction.sequences)
+        network.roads[sequence.back()].attributes.endsProhibitedManoeuvre = true;
+    network.restrictions.push_back(std::move(restriction));
+}
 }  // namespace
 
 RoadNetwork BuildNetwork(Extract& extract)
 {
     RoadNetwork network;
     std::map<int64_t, uint32_t> junctionOf;
-    const std::set<int64_t> nodes = JunctionNodes(extract.ways);
+    const std::set<int64_t> nodes = JunctionNodes(extract.ways, extract.carBarriers);
     for (const Way& way : extract.ways)
     {
         for (size_t i = 0; i < way.nodes.size(); ++i)
@@ -214,6 +294,7 @@ RoadNetwork BuildNetwork(Extract& extract)
 
     for (const Way& way : extract.ways)
         CutWay(way, junctionOf, network, extract.skipped);
+    MergeRepeatedRoads(network, extract.skipped);
     for (uint32_t road = 0; road < network.roads.size(); ++road)
     {
         network.junctions[network.roads[road].from].roads.push_back({road, false});
@@ -235,6 +316,11 @@ RoadNetwork BuildNetwork(Extract& extract)
             continue;
         ++extract.skipped.restrictions;
         extract.skipped.Note("restriction " + std::to_string(raw.id) + ": " + refusal + "; left out");
+    }
+    for (const int64_t barrier : extract.carBarriers)
+    {
+        if (const auto junction = junctionOf.find(barrier); junction != junctionOf.end())
+            BanPassesThrough(junction->second, network);
     }
     return network;
 }

@@ -37,11 +37,12 @@ struct Road
 };
 
 // Roads in driving order that must not be driven one after the other, kept at every junction they pass: the via
-// node, or each junction of the via ways from the from road to the to road. The last junction is where the
+// node, or each junction of the via ways from the from road to the to road (or a barrier's node, which no car
+// passes). The last junction is where the
 // manoeuvre's last road is entered.
 struct Restriction
 {
-    int64_t relation = 0;
+    int64_t relation = 0;  // the restriction relation's id, or the node id of a barrier that stops cars
     std::vector<uint32_t> junctions;  // in driving order
     std::vector<std::vector<uint32_t>> sequences;
 };

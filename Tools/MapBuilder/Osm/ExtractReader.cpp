@@ -1,6 +1,7 @@
 #include "MapBuilder/Osm/ExtractReader.h"
 
 #include "MapBuilder/Osm/AreaTags.h"
+#include "MapBuilder/Osm/BarrierTags.h"
 #include "MapBuilder/Osm/ExtractFile.h"
 #include "MapBuilder/Osm/PlaceTags.h"
 #include "MapBuilder/Osm/PoiTags.h"
@@ -41,6 +42,8 @@ public:
             return;
         CountAddress(node.tags());
         const GeoPoint position{ToMapUnits(node.location().x()), ToMapUnits(node.location().y())};
+        if (node.tags()["barrier"] && BarrierStopsCars(TagsOf(node.tags())))
+            m_extract.carBarriers.push_back(node.id());
         if (std::optional<MappedPoi> poi = PoiOf(node.tags()))
             Add(std::move(*poi), node.id(), false, position);
         const char* place = node.tags()["place"];
@@ -274,6 +277,7 @@ Extract ReadExtract(const std::string& path)
     // The parts of a clipped way keep their order along it.
     std::stable_sort(extract.ways.begin(), extract.ways.end(), byId);
     std::sort(extract.restrictions.begin(), extract.restrictions.end(), byId);
+    std::sort(extract.carBarriers.begin(), extract.carBarriers.end());
     std::sort(extract.landUse.begin(), extract.landUse.end(),
               [](const Outline& a, const Outline& b) { return a.way < b.way; });
     std::sort(extract.pois.begin(), extract.pois.end(), [](const Poi& a, const Poi& b) { return a.Key() < b.Key(); });

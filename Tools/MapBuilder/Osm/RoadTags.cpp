@@ -1,5 +1,7 @@
 #include "MapBuilder/Osm/RoadTags.h"
 
+#include "MapBuilder/Osm/AccessTags.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -14,6 +16,7 @@ struct WayTags
     MappedWay way;
     std::optional<EDirection> direction;
     bool impliedOneWay = false;
+    AccessTags access;
 };
 
 using Apply = bool (*)(WayTags&, std::string_view key, std::string_view value);
@@ -120,6 +123,11 @@ bool WeightLimit(WayTags& tags, std::string_view, std::string_view value)
     return true;
 }
 
+bool Access(WayTags& tags, std::string_view key, std::string_view value)
+{
+    return tags.access.Read(key, value);
+}
+
 bool PlainName(WayTags& tags, std::string_view, std::string_view value)
 {
     if (value.empty())
@@ -183,6 +191,11 @@ constexpr TagRule kRoadTags[] = {
     {"surface",      "ground",          Set<&RoadAttributes::unpaved>},
     {"maxspeed",     "*",               SpeedLimit},
     {"maxweight",    "*",               WeightLimit},
+    {"access",       "*",               Access},
+    {"vehicle",      "*",               Access},
+    {"motor_vehicle", "*",              Access},
+    {"motorcar",     "*",               Access},
+    {"foot",         "*",               Access},
     {"name",         "*",               PlainName},
     {"name:",        "*",               LanguageName},
 };
@@ -200,6 +213,15 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"tr", "tur"}, {"uk", "ukr"}, {"vi", "vie"}, {"zh", "chi"},
 };
 // clang-format on
+
+// The fastest speed category whose speed is within the limit: a car's durations are priced by category alone.
+uint8_t CategoryWithin(uint16_t limit)
+{
+    uint8_t category = 0;
+    while (category + 1 < kSpeedLevels.size() && kSpeedLevels[category] > limit)
+        ++category;
+    return category;
+}
 
 const TagRule* RuleFor(std::string_view key, std::string_view value)
 {
@@ -231,6 +253,11 @@ MappedWay MapWayTags(const std::vector<std::pair<std::string_view, std::string_v
     }
     read.way.attributes.direction =
         read.direction.value_or(read.impliedOneWay ? EDirection::Forward : EDirection::Both);
+    if (read.way.attributes.speedLimit != 0)
+        read.way.attributes.speedCategory =
+            std::max(read.way.attributes.speedCategory, CategoryWithin(read.way.attributes.speedLimit));
+    read.way.attributes.carAccess = read.access.Car().value_or(EAccess::Open);
+    read.way.attributes.walkerAccess = read.access.Walker().value_or(EAccess::Open);
     const auto order = [](const Name& name)
     { return std::make_pair(name.language != kPlainNameLanguage, name.language); };
     std::stable_sort(read.way.names.begin(), read.way.names.end(),

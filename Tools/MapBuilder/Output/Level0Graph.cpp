@@ -78,6 +78,7 @@ Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint
     MapWriter::GraphHeader header = Header(logisticWords);
     MapWriter::GraphFile file(MapWriter::EncodeGraphHeader(header));
     Level0Graph graph;
+    graph.prohibitedOffsets.assign(network.junctions.size(), 0);
     for (uint32_t junction = 0; junction < network.junctions.size(); ++junction)
     {
         const Junction& data = network.junctions[junction];
@@ -91,7 +92,10 @@ Level0Graph EncodeLevel0Graph(const RoadNetwork& network, const std::vector<uint
             record.upLevelOffset = upper[1][junction];
         const auto block = manoeuvres.find(junction);
         if (block != manoeuvres.end())
+        {
             record.prohibitedOffset = file.Append(MapWriter::EncodeProhibitedManeuvers(block->second));
+            graph.prohibitedOffsets[junction] = *record.prohibitedOffset;
+        }
         if (change)
             change(junction, record);
         graph.junctionOffsets.push_back(file.Append(MapWriter::EncodeJunctionRecord(record)));

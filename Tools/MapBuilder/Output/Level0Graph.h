@@ -29,7 +29,8 @@ using Level0JunctionChange = std::function<void(uint32_t junction, MapWriter::Ju
 struct Level0Graph
 {
     MapWriter::Bytes content;
-    std::vector<uint32_t> junctionOffsets;  // by junction
+    std::vector<uint32_t> junctionOffsets;    // by junction
+    std::vector<uint32_t> prohibitedOffsets;  // by junction, its block of prohibited manoeuvres; 0 for none
 };
 
 // roadOffsets by road, the level-0 file positions of the road records; upper[level] by junction, its offset on

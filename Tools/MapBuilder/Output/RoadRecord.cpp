@@ -18,12 +18,14 @@ enum EAttribute : int
     kRoadClass = 0,
     kSpeedCategory = 1,
     kDirection = 2,
+    kWalkerAccess = 3,
     kToll = 4,
     kUnpaved = 5,
     kRamp = 6,
     kControlledAccess = 8,
     kLogistics = 11,
     kProhibited = 12,
+    kIpmBlock = 16,
     kSpeedLimit = 17,
     kBrunnel = 21,
     kRoundabout = 22,
@@ -31,9 +33,12 @@ enum EAttribute : int
     kPedestrianZone = 30,
 };
 
-uint32_t DirectionCode(EDirection direction)
+// 3: closed to traffic, whatever its direction, as walkways are.
+uint32_t DirectionCode(const RoadAttributes& attributes)
 {
-    switch (direction)
+    if (attributes.carAccess == EAccess::Closed)
+        return 3;
+    switch (attributes.direction)
     {
     case EDirection::Forward:
         return 1;
@@ -68,13 +73,17 @@ std::map<int, uint32_t> StoredAttributes(const RoadAttributes& attributes)
     std::map<int, uint32_t> stored = {
         {kRoadClass, 4u - attributes.roadClass},
         {kSpeedCategory, 7u - attributes.speedCategory},
-        {kDirection, DirectionCode(attributes.direction)},
+        {kDirection, DirectionCode(attributes)},
+        // The search takes a road closed to walkers only at a route's ends.
+        {kWalkerAccess, attributes.walkerAccess != EAccess::Open},
         {kToll, attributes.toll},
         {kUnpaved, attributes.unpaved},
         {kRamp, attributes.ramp},
         {kControlledAccess, attributes.controlledAccess},
         {kLogistics, attributes.maxWeight != 0},
         {kProhibited, attributes.endsProhibitedManoeuvre},
+        // Priced dearer for cars unless the route ends near.
+        {kIpmBlock, attributes.carAccess == EAccess::Destination},
         {MapWriter::kFerryAttribute, attributes.ferry},
         {kBrunnel, attributes.tunnel || attributes.bridge},
         {kRoundabout, attributes.roundabout},

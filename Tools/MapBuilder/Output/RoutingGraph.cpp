@@ -36,11 +36,15 @@ JunctionOffsets LayOutRoutingGraph(const RoadNetwork& network, const std::vector
     JunctionOffsets placeholders;
     for (size_t level = 1; level <= kTop; ++level)
         placeholders[level] = Placeholders(network, level);
+    // The level-0 blocks of prohibited manoeuvres lie where they will: their sizes do not depend on the road
+    // offsets they hold.
+    const Level0Graph level0 = EncodeLevel0Graph(network, noRoads, placeholders, !logisticOffsets.empty(), change);
     JunctionOffsets junctions;
-    junctions[0] = EncodeLevel0Graph(network, noRoads, placeholders, !logisticOffsets.empty(), change).junctionOffsets;
+    junctions[0] = level0.junctionOffsets;
     for (size_t level = 1; level <= kTop; ++level)
         junctions[level] = EncodeUpperGraph(network, level, noRoads, Placeholders(network, level - 1),
-                                            Placeholders(network, level + 1), logisticOffsets)
+                                            Placeholders(network, level + 1), level0.prohibitedOffsets,
+                                            logisticOffsets)
                                .junctionOffsets;
     return junctions;
 }
@@ -59,7 +63,8 @@ std::array<MapWriter::Bytes, kGraphLevels> EncodeRoutingGraph(const RoadNetwork&
     for (size_t level = 1; level <= kTop; ++level)
     {
         UpperGraph file = EncodeUpperGraph(network, level, roadOffsets, junctions[level - 1],
-                                           UpOffsets(junctions, level, count), logisticOffsets);
+                                           UpOffsets(junctions, level, count), level0.prohibitedOffsets,
+                                           logisticOffsets);
         moved = moved || file.junctionOffsets != junctions[level];
         files[level] = std::move(file.content);
     }

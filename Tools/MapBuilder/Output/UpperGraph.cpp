@@ -18,8 +18,6 @@ namespace
 // No record at offset 0, which means none; and room behind the last record for the readers' fixed-size reads.
 constexpr size_t kLeadingFiller = 16;
 constexpr size_t kTrailingFiller = 64;
-// km/h by speed category, as the map reader's speed levels give them.
-constexpr std::array<uint8_t, 8> kSpeedLevels = {131, 115, 95, 80, 60, 40, 20, 8};
 
 MapWriter::LxElementRecord ElementOf(const Road& road, uint32_t roadOffset, uint32_t from, uint32_t to)
 {
@@ -57,6 +55,7 @@ std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level)
 
 UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
                             const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets,
+                            const std::vector<uint32_t>& prohibitedOffsets,
                             const std::vector<uint32_t>& logisticOffsets)
 {
     // The records' sizes do not depend on the offsets they hold: elements first, at offsets known from their
@@ -88,6 +87,8 @@ UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std:
             record.downLevelOffset = downOffsets[junction];
             if (upOffsets[junction] != 0)
                 record.upLevelOffset = upOffsets[junction];
+            if (prohibitedOffsets[junction] != 0)
+                record.prohibitedOffset = prohibitedOffsets[junction];
             for (const RoadAtJunction& entry : network.junctions[junction].roads)
             {
                 if (RoadOnGraphLevel(network.roads[entry.road], level))

@@ -23,10 +23,13 @@ bool RoadOnGraphLevel(const Road& road, size_t level);
 std::vector<bool> JunctionsOnLevel(const RoadNetwork& network, size_t level);
 
 // roadOffsets by road; downOffsets and upOffsets by junction, its offsets on the levels below and above (0: not
-// there). As on level 0, the offsets given do not move a record: a first pass with zeros lays the file out.
+// there); prohibitedOffsets by junction, its block of prohibited manoeuvres in the level-0 file (0: none), which
+// the junction's record names on every level, so that a search on a coarse level keeps the bans too. As on level
+// 0, the offsets given do not move a record: a first pass with zeros lays the file out.
 // logisticOffsets by road, its record in the logistics file or kNoLogistics: when given, every element record
 // carries its road's (the graph header says so); empty for a map without logistics.
 UpperGraph EncodeUpperGraph(const RoadNetwork& network, size_t level, const std::vector<uint32_t>& roadOffsets,
                             const std::vector<uint32_t>& downOffsets, const std::vector<uint32_t>& upOffsets,
+                            const std::vector<uint32_t>& prohibitedOffsets,
                             const std::vector<uint32_t>& logisticOffsets = {});
 }  // namespace MapBuilder

@@ -56,6 +56,7 @@ void PrintLeftOut(const Skipped& skipped)
     PrintCount("ways clipped at the extract's edge", skipped.clippedWays, ", their parts inside kept");
     PrintCount("nodes cut off those ways", skipped.clippedNodes, "");
     PrintCount("degenerate stretches", skipped.degenerateWays, " (fewer than two distinct points)");
+    PrintCount("repeated stretches", skipped.repeatedRoads, " (merged into the road they repeat)");
     PrintCount("restrictions", skipped.restrictions, " the graph cannot hold");
     PrintCount("areas", skipped.areas, " (a node outside the extract, not closed, not simple or too big)");
     PrintCount("POIs", skipped.pois, " (a node of their way outside the extract)");

@@ -202,13 +202,13 @@ bool Holds(const std::vector<MapReader::CObjectId>& list, const std::vector<MapR
     return std::search(list.begin(), list.end(), closed.begin(), closed.end()) != list.end();
 }
 
-// Whether the junction's block, read for the road, holds the other roads of the sequence: those before the last
-// road in the normal reading, those after the first in the inverse one.
-bool JunctionHolds(Verification& verification, uint32_t junction, const std::vector<uint32_t>& sequence, bool inverse)
+// Whether the junction's block on the graph level, read for the road, holds the other roads of the sequence: those
+// before the last road in the normal reading, those after the first in the inverse one.
+bool JunctionHolds(Verification& verification, Node node, const std::vector<uint32_t>& sequence, bool inverse)
 {
     MapReader::ISDKMapReader& reader = *MapReader::ISDKMapReader::SharedInstance();
     const MapReader::AdjacentBufferPtr buffer =
-        Take(reader.GetAdjacentElementsOld(Start(verification, {0, junction}), nullptr));
+        Take(reader.GetAdjacentElementsOld(Start(verification, node), nullptr));
     if (!buffer)
         return false;
     std::vector<MapReader::CObjectId> others;
@@ -220,15 +220,22 @@ bool JunctionHolds(Verification& verification, uint32_t junction, const std::vec
     return manoeuvres && Holds(manoeuvres->roadIds, others);
 }
 
-// A forward search asks where it enters the last road, a backward one where it enters the first.
+// A forward search asks where it enters the last road, a backward one where it enters the first, on whichever
+// graph level it has come to the junction.
 void CheckRestriction(Verification& verification, const Restriction& restriction)
 {
-    for (const std::vector<uint32_t>& sequence : restriction.sequences)
+    for (size_t level = 0; level < kGraphLevels; ++level)
     {
-        if (!JunctionHolds(verification, restriction.junctions.back(), sequence, false) ||
-            !JunctionHolds(verification, restriction.junctions.front(), sequence, true))
-            verification.Fail("restriction " + std::to_string(restriction.relation) +
-                              " is no prohibited manoeuvre of its junction");
+        const Node last{level, restriction.junctions.back()};
+        const Node first{level, restriction.junctions.front()};
+        for (const std::vector<uint32_t>& sequence : restriction.sequences)
+        {
+            if ((OffsetOf(verification, last) != 0 && !JunctionHolds(verification, last, sequence, false)) ||
+                (OffsetOf(verification, first) != 0 && !JunctionHolds(verification, first, sequence, true)))
+                verification.Fail("restriction " + std::to_string(restriction.relation) +
+                                  " is no prohibited manoeuvre of its junction on graph level " +
+                                  std::to_string(level));
+        }
     }
 }
 }  // namespace

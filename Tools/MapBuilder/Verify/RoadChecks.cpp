@@ -46,8 +46,10 @@ std::vector<std::pair<MapReader::ERoadAttribute, uint32_t>> ExpectedAttributes(c
     return {
         {MapReader::RoadClass, roadClass},
         {MapReader::SpeedCategory, road.speedCategory},
-        {MapReader::PosDirection, road.direction != EDirection::Backward},
-        {MapReader::NegDirection, road.direction != EDirection::Forward},
+        {MapReader::PosDirection, road.carAccess != EAccess::Closed && road.direction != EDirection::Backward},
+        {MapReader::NegDirection, road.carAccess != EAccess::Closed && road.direction != EDirection::Forward},
+        {MapReader::IPMblock, road.carAccess == EAccess::Destination},
+        {MapReader::WalkersAtEndsOnly, road.walkerAccess != EAccess::Open},
         {MapReader::SpeedRestriction, speedLimit},
         {MapReader::Ferry, road.ferry},
         {MapReader::RoundAbout, road.roundabout},

@@ -1,6 +1,7 @@
 #include "Library/Source/Geo/Geometry.h"
 
 #include "Library/Source/Geo/GeoUnits.h"
+#include "Library/Source/Geo/HaversineFrom.h"
 #include "Library/Source/Geo/HaversinePath.h"
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Library/Source/Math/MathConstants.h"
@@ -133,6 +134,23 @@ void HaversinePath::To(const LONGPOSITION& next)
     m_dCosineLast = terms.cosine;
 }
 
+template <class TPosition>
+HaversineFrom<TPosition>::HaversineFrom(const TPosition& fixed) : m_fixed(fixed)
+{
+    const LatitudeTerms terms = LatitudeTermsOf(fixed);
+    m_dSine = terms.sine;
+    m_dCosine = terms.cosine;
+}
+
+// As HaversineDistance(position, fixed) computes it, in the same order.
+template <class TPosition> double HaversineFrom<TPosition>::To(const TPosition& position) const
+{
+    CheckOperands(position, m_fixed);
+    if (position == m_fixed)
+        return 0.0;
+    return GreatCircle(position, m_fixed, LatitudeTermsOf(position), {m_dSine, m_dCosine});
+}
+
 template <class TPosition> LineProjection LineProject(const TPosition& a, const TPosition& b, const DOUBLEPOSITION& p)
 {
     if (IsInvalid(a) || IsInvalid(b) || IsInvalid(p))
@@ -166,6 +184,8 @@ template double SquaredEuclideanDistance(const LONGPOSITION_XYZ&, const LONGPOSI
 template double HaversineDistance(const LONGPOSITION&, const LONGPOSITION&);
 template double HaversineDistance(const DOUBLEPOSITION&, const DOUBLEPOSITION&);
 template double HaversineDistance(const LONGPOSITION_XYZ&, const LONGPOSITION_XYZ&);
+template class HaversineFrom<LONGPOSITION>;
+template class HaversineFrom<LONGPOSITION_XYZ>;
 template LineProjection LineProject(const LONGPOSITION&, const LONGPOSITION&, const DOUBLEPOSITION&);
 template LineProjection LineProject(const DOUBLEPOSITION&, const DOUBLEPOSITION&, const DOUBLEPOSITION&);
 }  // namespace Library::Geometry

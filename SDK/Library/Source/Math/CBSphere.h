@@ -7,12 +7,13 @@ namespace Library
 {
 class CBBox;
 
-// A bounding sphere; the 3D map view also uses it as the globe when it turns screen points into map points.
+// A bounding sphere; the 3D map view also uses it as the globe when it turns screen points into map points. A
+// default sphere is not valid (it bounds nothing yet); one made from a centre and a radius is.
 class CBSphere
 {
 public:
     CBSphere() = default;
-    CBSphere(const Point3& centre, float radius) : m_ptCenter(centre), m_fRadius(radius) {}
+    CBSphere(const Point3& centre, float radius) : m_ptCenter(centre), m_fRadius(radius), m_bValid(true) {}
 
     bool Intersect(const CBBox& box) const;
     // Crossings of the line with the sphere, nearer first: 0, 1 (tangent, or one inside the segment) or 2.
@@ -23,5 +24,6 @@ public:
 
     Point3 m_ptCenter;
     float m_fRadius = 0.0f;
+    bool m_bValid = false;
 };
 }  // namespace Library

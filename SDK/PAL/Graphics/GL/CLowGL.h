@@ -201,4 +201,6 @@ public:
     static void glTexEnvi(GLenum, GLenum, GLint) {}
     static void glTexEnvfv(GLenum, GLenum, const GLfloat*) {}
     static void glPointSize(GLfloat) {}
+    // OpenGL ES has no polygon mode (nor the wireframe capability that asks for it).
+    static void glPolygonMode(GLenum, GLenum) {}
 };

@@ -64,6 +64,13 @@
     X(void, glGenRenderbuffers, (GLsizei n, GLuint * renderbuffers), (n, renderbuffers))                               \
     X(void, glGenTextures, (GLsizei n, GLuint * textures), (n, textures))                                              \
     X(void, glGenerateMipmap, (GLenum target), (target))                                                               \
+    X(void, glGetActiveAttrib,                                                                                         \
+      (GLuint program, GLuint index, GLsizei bufSize, GLsizei * length, GLint * size, GLenum * type, GLchar * name),    \
+      (program, index, bufSize, length, size, type, name))                                                             \
+    X(void, glGetActiveUniform,                                                                                        \
+      (GLuint program, GLuint index, GLsizei bufSize, GLsizei * length, GLint * size, GLenum * type, GLchar * name),    \
+      (program, index, bufSize, length, size, type, name))                                                             \
+    X(GLint, glGetAttribLocation, (GLuint program, const GLchar* name), (program, name))                               \
     X(void, glGetBooleanv, (GLenum pname, GLboolean * data), (pname, data))                                            \
     X(void, glGetBufferParameteriv, (GLenum target, GLenum pname, GLint * params), (target, pname, params))            \
     X(GLenum, glGetError, (), ())                                                                                      \
@@ -107,7 +114,15 @@
       (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width, GLsizei height, GLenum format,         \
        GLenum type, const void* pixels),                                                                               \
       (target, level, xoffset, yoffset, width, height, format, type, pixels))                                          \
+    X(void, glUniform1f, (GLint location, GLfloat v0), (location, v0))                                                 \
+    X(void, glUniform1fv, (GLint location, GLsizei count, const GLfloat* value), (location, count, value))             \
     X(void, glUniform1i, (GLint location, GLint v0), (location, v0))                                                   \
+    X(void, glUniform1iv, (GLint location, GLsizei count, const GLint* value), (location, count, value))               \
+    X(void, glUniform2fv, (GLint location, GLsizei count, const GLfloat* value), (location, count, value))             \
+    X(void, glUniform3fv, (GLint location, GLsizei count, const GLfloat* value), (location, count, value))             \
+    X(void, glUniform4fv, (GLint location, GLsizei count, const GLfloat* value), (location, count, value))             \
+    X(void, glUniformMatrix4fv, (GLint location, GLsizei count, GLboolean transpose, const GLfloat* value),            \
+      (location, count, transpose, value))                                                                             \
     X(void, glUseProgram, (GLuint program), (program))                                                                 \
     X(void, glVertexAttribPointer,                                                                                     \
       (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer),              \
@@ -132,6 +147,7 @@
     X(void, glCopyBufferSubData,                                                                                       \
       (GLenum readTarget, GLenum writeTarget, GLintptr readOffset, GLintptr writeOffset, GLsizeiptr size),             \
       (readTarget, writeTarget, readOffset, writeOffset, size), nullptr)                                               \
+    X(void, glProgramParameteri, (GLuint program, GLenum pname, GLint value), (program, pname, value), nullptr)       \
     X(const GLubyte*, glGetStringi, (GLenum name, GLuint index), (name, index), nullptr)
 
 // Entries of extensions alone, by their own names.

@@ -80,6 +80,8 @@ public:
     ResPtr(ResPtr&& other) noexcept { Swap(other); }
     // The same holder seen as another resource type.
     template <class U> explicit ResPtr(const ResPtr<U>& other) : CResPtrBase(other.m_pRefCount, other.m_pHolder) {}
+    // Taken over from a handle of another resource type, the count untouched.
+    template <class U> explicit ResPtr(ResPtr<U>&& other) noexcept { Swap(other); }
 
     ResPtr& operator=(const ResPtr& other)
     {

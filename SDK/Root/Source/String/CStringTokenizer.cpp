@@ -91,4 +91,13 @@ Utf8Iterator CStringTokenizer::NextDelimiter(Utf8Iterator from) const
     }
     return it;
 }
+
+std::vector<CString> CStringTokenizer::Split(const CString& text, const CString& delimiters)
+{
+    std::vector<CString> tokens;
+    CStringTokenizer tokenizer(text, false, delimiters);
+    while (tokenizer.HasMoreTokens())
+        tokens.push_back(tokenizer.NextToken());
+    return tokens;
+}
 }  // namespace Root

@@ -2,6 +2,8 @@
 
 #include "Root/Source/String/CString.h"
 
+#include <vector>
+
 namespace Root
 {
 // Splits text at any character of a delimiter set, keeping empty tokens: "a,,b" gives a, "", b and
@@ -29,6 +31,8 @@ public:
     CString StrFromCurrentPos() const;
     // Tokens still to come, the state left as it was.
     int CountTokens() const;
+    // Every token of the text, without delimiters.
+    static std::vector<CString> Split(const CString& text, const CString& delimiters);
 
 private:
     Utf8Iterator NextDelimiter(Utf8Iterator from) const;

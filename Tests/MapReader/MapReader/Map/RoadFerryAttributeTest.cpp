@@ -181,3 +181,19 @@ TEST(RoadFerryAttributeTest, HeaderPositionsBeyondTheWordsReadAsAbsent)
     attributes.SetAttributeValue(MapReader::RoadClass, 0);
     EXPECT_EQ(1u, attributes.GetAttributeCore());
 }
+
+// A set keeps the layout it was given, not the caller's mask: a mask changed or gone afterwards does not change how
+// the set reads. Equal layouts share one copy.
+TEST(RoadFerryAttributeTest, TheLayoutIsKeptWhateverBecomesOfTheMaskGiven)
+{
+    CAttributeMask mask = CAttributeMask::defNewRoadAttributeMask;
+    const CRoadFerryAttribute attributes = Stored({.m_nClass = 1}, mask);
+    const uint8_t positions[] = {64};
+    mask.SetPositions(positions, 1);
+    EXPECT_EQ(3u, attributes.GetAttribute(MapReader::RoadClass));
+
+    const CAttributeMask copy = CAttributeMask::defNewRoadAttributeMask;
+    EXPECT_EQ(CAttributeMask::Shared(copy), CAttributeMask::Shared(CAttributeMask::defNewRoadAttributeMask));
+    EXPECT_NE(CAttributeMask::Shared(mask), CAttributeMask::Shared(copy));
+    EXPECT_EQ(*CAttributeMask::Shared(mask), mask);
+}

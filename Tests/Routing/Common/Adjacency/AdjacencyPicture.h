@@ -11,7 +11,6 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,7 +125,7 @@ protected:
     }
 
     std::optional<RouteCompute::MapReaderServiceProvider> m_maps;  // reads the maps, so made once they are up
-    std::deque<RouteCompute::PriorityFrontEntry> m_entries;
+    RouteCompute::PriorityFrontEntries m_entries;
     Routing::CRouteComputeSettings m_settings{CarSettings()};
 };
 }  // namespace RoutingTest

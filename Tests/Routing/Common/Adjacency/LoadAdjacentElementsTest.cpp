@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -309,6 +310,53 @@ TEST_F(LoadAdjacentElementsTest, ATargetThatCannotBeReadKeepsTheLoaderFromBeingM
     catch (const std::logic_error& error)
     {
         EXPECT_STREQ(error.what(), "Nullptr funkcia ComputeToEndDistances volanie GetAdjacentElementsForMapOld");
+    }
+}
+
+// Two main roads (class 0: on every graph level) and no turn from AB onto BC. The search near its target drives
+// level 0, far from it the coarse levels: the ban holds on each of them, so a long route keeps it as a short one.
+//
+//   A-------B
+//           |
+//           C
+class UpperLevelBansTest : public RoutingTest::AdjacencyPicture
+{
+protected:
+    void SetUp() override
+    {
+        AdjacencyPicture::SetUp();
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-------B
+        |
+        C
+)",
+                                                                               {{"AB", 0}, {"BC", 0}});
+        picture.bans = {{"A", "B", "C"}};
+        Load(picture);
+    }
+};
+
+TEST_F(UpperLevelBansTest, ABanHoldsOnEveryGraphLevel)
+{
+    for (uint8_t level = 0; level < MapBuilder::kGraphLevels; ++level)
+    {
+        SCOPED_TRACE(int{level});
+        RouteCompute::LoadAdjacentElements loader = Loader();
+        auto context = Context(Entry(Element('A', 'B', level)), 100000);
+        std::vector<ElementCostContext> followers;
+        loader.FilterAdjacentElements(context, followers);
+        const auto turn = std::find_if(followers.begin(), followers.end(), [&](const ElementCostContext& follower)
+                                       { return Letters(follower.m_element) == "BC"; });
+        ASSERT_NE(turn, followers.end());
+        EXPECT_EQ(turn->m_nProhibitedOrder, 2u);
+
+        context = Context(Entry(Element('A', 'B', level)), 100000);
+        context.m_bDropProhibited = true;
+        followers.clear();
+        loader.FilterAdjacentElements(context, followers);
+        EXPECT_EQ(std::count_if(followers.begin(), followers.end(), [&](const ElementCostContext& follower)
+                                { return Letters(follower.m_element) == "BC"; }),
+                  0);
     }
 }
 }  // namespace

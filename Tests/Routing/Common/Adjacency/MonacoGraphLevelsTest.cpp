@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -89,7 +88,7 @@ TEST_F(MonacoGraphLevelsTest, FarFromTheTargetTheSearchClimbsAndNearItStaysOnThe
     EXPECT_GE(distances.T3(), std::max(2 * distances.T2(), 35000.0));
     EXPECT_TRUE(loader.IsToEndDistanceRCEmpty(4));
 
-    std::deque<RouteCompute::PriorityFrontEntry> entries;
+    RouteCompute::PriorityFrontEntries entries;
     const auto levelsAt = [&](double distance)
     {
         RouteCompute::AdjacentElementFilteringContext context;

@@ -30,11 +30,12 @@ protected:
         UseVehicle(Routing::CarBasic, Routing::Fastest);
     }
 
-    // A car request bound to the road a fraction of the way from its first letter to its second.
-    Routing::CComputeRequest On(const std::string& road, double fraction) const
+    // A request of the vehicle bound to the road a fraction of the way from its first letter to its second.
+    Routing::CComputeRequest On(const std::string& road, double fraction,
+                                Routing::ERouteVehicle vehicle = Routing::CarBasic) const
     {
         const Library::LONGPOSITION at = Between(road[0], road[1], fraction);
-        return Routing::CComputeRequest(Road(road), at, at, 0, Routing::Exact, Routing::CarBasic,
+        return Routing::CComputeRequest(Road(road), at, at, 0, Routing::Exact, vehicle,
                                         Library::Heading::Invalid, Root::CString(), 0.0, Library::LONGRECT::Invalid);
     }
 
@@ -177,5 +178,76 @@ A->-B-------C
     const PartPtr onAB = Compute(On("AB", 0.5), On("BD", 0.5));
     ASSERT_NE(onAB, nullptr) << m_status.GetLastError();
     EXPECT_EQ(Text(*onAB), "[AB] BC BC [BD]");
+}
+
+// BC is closed to cars (motor_vehicle=no) and to walkers (foot=no): cars and walkers go round by E and F, and take
+// BC only where a route starts or ends on it.
+//
+//   A-------B-------C-------D
+//   |                       |
+//   E-----------------------F
+TEST_F(RouteEndsTest, ARoadClosedToTheVehicleIsTakenOnlyAtTheRoutesEnds)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-------B-------C-------D
+|                       |
+E-----------------------F
+)");
+    picture.access = {{"BC", {{"motor_vehicle", "no"}, {"foot", "no"}}}};
+    Load(picture);
+    for (const Routing::ERouteVehicle vehicle : {Routing::CarBasic, Routing::Pedestrian})
+    {
+        SCOPED_TRACE(vehicle == Routing::CarBasic ? "car" : "walker");
+        UseVehicle(vehicle, vehicle == Routing::CarBasic ? Routing::Fastest : Routing::Shortest);
+        const PartCase cases[] = {
+            {"through", On("AB", 0.5, vehicle), On("CD", 0.5, vehicle), "[AB] AE EF DF [CD]"},
+            {"from it", On("BC", 0.5, vehicle), On("CD", 0.5, vehicle), "[BC] [CD]"},
+            {"to it", On("AB", 0.5, vehicle), On("BC", 0.5, vehicle), "[AB] [BC]"},
+        };
+        for (const PartCase& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            Expected(c);
+        }
+    }
+}
+
+// Barriers at B, G, L and Q. A bollard stops cars, and so does a gate closed to them: the car goes round. A gate
+// lets cars through, and so does a bollard that lets them pass.
+//
+//   A-------B-------C    F-------G-------H
+//   |               |    |               |
+//   D---------------E    I---------------J
+//
+//   K-------L-------M    P-------Q-------R
+//   |               |    |               |
+//   N---------------O    S---------------T
+TEST_F(RouteEndsTest, ABarrierThatStopsCarsIsGoneRound)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A-------B-------C    F-------G-------H
+|               |    |               |
+D---------------E    I---------------J
+
+K-------L-------M    P-------Q-------R
+|               |    |               |
+N---------------O    S---------------T
+)");
+    picture.barriers = {{'B', {{"barrier", "bollard"}}},
+                        {'G', {{"barrier", "gate"}, {"access", "private"}}},
+                        {'L', {{"barrier", "gate"}}},
+                        {'Q', {{"barrier", "bollard"}, {"motorcar", "yes"}}}};
+    Load(picture);
+    const PartCase cases[] = {
+        {"bollard", On("AB", 0.5), On("BC", 0.5), "[AB] AD DE CE [BC]"},
+        {"private gate", On("FG", 0.5), On("GH", 0.5), "[FG] FI IJ HJ [GH]"},
+        {"gate", On("KL", 0.5), On("LM", 0.5), "[KL] [LM]"},
+        {"bollard open to cars", On("PQ", 0.5), On("QR", 0.5), "[PQ] [QR]"},
+    };
+    for (const PartCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Expected(c);
+    }
 }
 }  // namespace

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,6 +25,7 @@ namespace
 using RouteCompute::AdjacentEdge;
 using RouteCompute::AdjacentEdgeContext;
 using RouteCompute::BackwardEdgeCost;
+using RouteCompute::PriorityFrontEntries;
 using RouteCompute::PriorityFrontEntry;
 
 using MorvaTest::kGermany;
@@ -133,7 +133,7 @@ protected:
     Routing::CRouteComputeSettings m_settings{RoutingTest::CarSettings()};
     Routing::CAvoids m_avoids;
     std::shared_ptr<MapReader::ProhibitedManeuver> m_record;
-    std::deque<PriorityFrontEntry> m_entries;
+    PriorityFrontEntries m_entries;
     PriorityFrontEntry* m_pEntry = nullptr;
 };
 

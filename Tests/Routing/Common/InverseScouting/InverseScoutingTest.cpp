@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +30,7 @@ namespace
 {
 using RouteCompute::AdjacentElementFilteringContext;
 using RouteCompute::InverseScouting;
+using RouteCompute::PriorityFrontEntries;
 using RouteCompute::PriorityFrontEntry;
 
 constexpr unsigned int kCarRadius = 5000000;
@@ -111,7 +111,7 @@ TEST_F(InverseScoutingFilterTest, ATargetWithoutARoadGivesATreeOfItsStartAlone)
 TEST_F(InverseScoutingFilterTest, OnceTheTargetIsReachedOnlyItsSurroundingsAndMeetingsAreExpanded)
 {
     InverseScouting scouting = Scouting(kCarRadius);
-    std::deque<PriorityFrontEntry> entries;
+    PriorityFrontEntries entries;
     PriorityFrontEntry* meeting = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
     EXPECT_FALSE(Keeps(scouting, 1500.0, /*targetReached=*/true, false));
@@ -122,7 +122,7 @@ TEST_F(InverseScoutingFilterTest, OnceTheTargetIsReachedOnlyItsSurroundingsAndMe
 
 TEST_F(InverseScoutingFilterTest, AfterTheSearchesMetNearTheTargetTheRadiusShrinksTo10Km)
 {
-    std::deque<PriorityFrontEntry> entries;
+    PriorityFrontEntries entries;
     PriorityFrontEntry* meeting = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
     {
@@ -241,7 +241,7 @@ A-------B-------C
     Load(picture);
 
     // The backward search stands at B, reached over BD from the target at D.
-    std::deque<PriorityFrontEntry> entries;
+    PriorityFrontEntries entries;
     const CGraphElement db = ElementInto("BD", 'B');
     PriorityFrontEntry* atB = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         entries, 0, 0, db, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);

@@ -110,6 +110,18 @@ TEST_F(SearchJunctionsTest, JunctionWithinItsMapIsReadOnceForBothKinds)
     EXPECT_EQ(joinedFirst.GetInMap(b), joined);
 }
 
+// Searches share the map reader's junction cache: a later search, through another provider too, is handed the
+// junction an earlier one read instead of decoding it again.
+TEST_F(SearchJunctionsTest, ALaterSearchFindsTheJunctionAnEarlierOneRead)
+{
+    const MapReader::CAdjacentBufferStart b = Request("b");
+    const std::shared_ptr<CAdjacentBuffer> first = RouteCompute::SearchJunctions(*m_provider).Get(b);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(RouteCompute::SearchJunctions(*m_provider).Get(b), first);
+    RouteCompute::MapReaderServiceProvider another;
+    EXPECT_EQ(RouteCompute::SearchJunctions(another).Get(b), first);
+}
+
 // A map released during the search takes its roads with it: the junctions read before are read again.
 TEST_F(SearchJunctionsTest, JunctionsAreReadAgainOnceMapsChange)
 {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
 namespace
 {
 using RouteCompute::PriorityFront;
+using RouteCompute::PriorityFrontEntries;
 using RouteCompute::PriorityFrontEntry;
 using RouteCompute::PriorityFrontFactory;
 
@@ -41,7 +41,7 @@ protected:
 
     Routing::CRoutingSettings m_settings{false};
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;
-    std::deque<PriorityFrontEntry> m_entries;
+    PriorityFrontEntries m_entries;
 };
 
 TEST_F(PriorityFrontTest, OnlyACheaperArrivalImprovesAnElementAndNamesItsPredecessor)

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,6 +18,7 @@
 
 namespace
 {
+using RouteCompute::PriorityFrontEntries;
 using RouteCompute::PriorityFrontEntry;
 using RouteCompute::RestrictionContext;
 
@@ -50,7 +50,7 @@ TEST(TechnicalComputeRestrictionsTest, ASearchStopsWithoutAFrontOnAnEmptyOneOnAS
 {
     const Routing::CRoutingSettings settings(false);
     std::vector<std::unique_ptr<RouteCompute::PriorityFront>> fronts;
-    std::deque<PriorityFrontEntry> entries;
+    PriorityFrontEntries entries;
     const auto front = [&](bool withEntry)
     {
         RouteCompute::PriorityFront* made = RouteCompute::PriorityFrontFactory::CreatePriorityFront(
@@ -131,7 +131,7 @@ protected:
     RouteCompute::RecomputeRoute m_oldRoute;
     RouteCompute::LogicBundle m_bundle;
     uint32_t m_nVisited = 1001;
-    std::deque<PriorityFrontEntry> m_entries;
+    PriorityFrontEntries m_entries;
     RestrictionContext m_context;
 };
 

@@ -21,6 +21,7 @@
 
 namespace
 {
+using RouteCompute::PriorityFrontEntries;
 using RouteCompute::PriorityFrontEntry;
 using RouteCompute::RestrictionContext;
 using RouteCompute::Track::CWaypoint;
@@ -102,7 +103,7 @@ protected:
     Routing::CRouteComputeSettings m_settings = OnlineSettings();
     std::optional<RouteCompute::MapReaderServiceProvider> m_provider;
     std::optional<ScriptedTarget> m_target;
-    std::deque<PriorityFrontEntry> m_entries;
+    PriorityFrontEntries m_entries;
     RestrictionContext m_context;
 
 private:
@@ -253,7 +254,7 @@ A-------B-------C
     std::optional<RouteCompute::MapReaderServiceProvider> m_provider;
     Routing::CRouteComputeSettings m_settings{RoutingTest::CarSettings()};
     std::shared_ptr<CWaypoint> m_target;
-    std::deque<PriorityFrontEntry> m_entries;
+    PriorityFrontEntries m_entries;
 };
 
 TEST_F(TargetReachedAtAJunctionTest, ABannedTurnOntoTheTargetRoadReachesItOnlyForAPedestrian)

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,7 +163,7 @@ TEST_F(CWaypointTest, TheStretchIntoTheTargetArrivesAndCountsTheBannedTurn)
     m_settings.m_routingSettings.m_bArriveInDrivingSide = false;
     const Library::LONGPOSITION middle = Between('A', 'B', 0.5);
     const auto target = CWaypoint::Create(*m_provider, Request("AB", middle), m_settings);
-    std::deque<RouteCompute::PriorityFrontEntry> entries;
+    RouteCompute::PriorityFrontEntries entries;
     const auto entry = [&](const CGraphElement& element, RouteCompute::PriorityFrontEntry* predecessor)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
@@ -190,7 +189,7 @@ TEST_F(CWaypointTest, ATargetAtAJunctionIsReachedThereByAnyRoad)
 {
     const auto target = CWaypoint::Create(*m_provider, Request("AB", Junction('B')), m_settings);
     ASSERT_TRUE(target->Place().AtJunction());
-    std::deque<RouteCompute::PriorityFrontEntry> entries;
+    RouteCompute::PriorityFrontEntries entries;
     const auto arriving = [&](const std::string& road, char at)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
@@ -211,7 +210,7 @@ TEST_F(CWaypointTest, ABoundaryWaypointIsReachedInsideItsBoxAndNeedsOne)
     const auto waypoint = CWaypoint::Create(*m_provider, boxed, m_settings);
     ASSERT_NE(waypoint, nullptr);
     EXPECT_FALSE(waypoint->IsExact());
-    std::deque<RouteCompute::PriorityFrontEntry> entries;
+    RouteCompute::PriorityFrontEntries entries;
     CGraphElement element;
     element.SetToPosition({b.lX, b.lY, 0});
     auto* onBorder = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(

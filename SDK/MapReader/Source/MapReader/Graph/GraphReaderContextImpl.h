@@ -36,7 +36,7 @@ private:
 };
 
 // The state behind a graph reader context: no pools and an empty buffer until Setup, results kept out of the
-// shared junction cache.
+// shared junction cache until SetUseCache lets them in.
 class GraphReaderContextImpl
 {
 public:
@@ -49,6 +49,8 @@ public:
     // Lent to one read at a time, which grows it to twice the length it needs when it is shorter.
     std::vector<uint8_t>& GetBuffer() { return m_buffer; }
     bool UseCache() const { return m_bUseCache; }
+    // Reads that use the cache take neither the pools nor the buffer: what they make outlives the context there.
+    void SetUseCache(bool use) { m_bUseCache = use; }
 
 private:
     // Declared so that the buffer goes first, then the element pool, then the junction pool.

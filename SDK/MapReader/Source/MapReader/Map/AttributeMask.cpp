@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace MapReader
 {
@@ -91,5 +94,28 @@ void CAttributeMask::ConvertToNew(const CAttributeMask& old, CAttributeMask& out
 void CAttributeMask::SetPositions(const uint8_t* positions, size_t count)
 {
     std::copy_n(positions, std::min<size_t>(count, kAttributeCount), m_arrPositions);
+}
+const CAttributeMask* CAttributeMask::Shared(const CAttributeMask& mask)
+{
+    thread_local const CAttributeMask* last = nullptr;
+    if (last != nullptr && *last == mask)
+        return last;
+    // Never destroyed: elements in objects that outlive this function's statics still point into it.
+    static std::mutex& mutex = *new std::mutex;
+    static std::vector<std::unique_ptr<const CAttributeMask>>& layouts =
+        *new std::vector<std::unique_ptr<const CAttributeMask>>;
+    const std::lock_guard lock(mutex);
+    const auto found = std::find_if(layouts.begin(), layouts.end(),
+                                    [&mask](const std::unique_ptr<const CAttributeMask>& layout)
+                                    { return *layout == mask; });
+    last = found != layouts.end() ? found->get()
+                                  : layouts.emplace_back(std::make_unique<const CAttributeMask>(mask)).get();
+    return last;
+}
+
+const CAttributeMask* CAttributeMask::Empty()
+{
+    static const CAttributeMask* const empty = Shared(CAttributeMask());
+    return empty;
 }
 }  // namespace MapReader

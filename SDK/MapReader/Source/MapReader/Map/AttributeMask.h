@@ -38,6 +38,13 @@ public:
 
     bool operator==(const CAttributeMask&) const = default;
 
+    // The process's one copy of a layout equal to mask, kept to the end of the process: an element points to it
+    // instead of carrying 128 bytes of its own. Maps declare few layouts; a thread asks again for the one it
+    // asked last, which it finds without a lock.
+    static const CAttributeMask* Shared(const CAttributeMask& mask);
+    // The layout of a mask made with the default constructor.
+    static const CAttributeMask* Empty();
+
     static const CAttributeMask defNewRoadAttributeMask;
     // The older default layout in the newer numbering.
     static const CAttributeMask defOldRoadAttributeMask;

@@ -4,24 +4,11 @@ namespace MapReader
 {
 namespace
 {
-constexpr uint32_t kLowestClass = 4;
-constexpr uint32_t kSlowestCategory = 7;
-// Speed codes up to this one count in steps of 5 km/h, the ones above in steps of 10 from 140.
-constexpr int kLastFineSpeedCode = 26;
 constexpr int kLastSpeedCode = 31;
-
-uint32_t DecodeClass(uint32_t stored)
-{
-    return stored >= 5 ? stored : kLowestClass - stored;
-}
-
-uint32_t DecodeSpeed(uint32_t code)
-{
-    return code <= kLastFineSpeedCode ? 5 * code : 10 * code - 130;
-}
 
 int EncodeSpeed(int speed)
 {
+    constexpr int kLastFineSpeedCode = static_cast<int>(CRoadFerryAttribute::kLastFineSpeedCode);
     if (speed <= 0)
     {
         return 0;
@@ -41,34 +28,6 @@ int EncodeDirections(int open)
     return ~swapped & 3;
 }
 }  // namespace
-
-bool CRoadFerryAttribute::ReadField(int attribute, uint32_t& value) const
-{
-    if (!IsValid() || attribute < 0 || attribute >= CAttributeMask::kAttributeCount)
-    {
-        return false;
-    }
-    const uint8_t position = m_mask.GetPosition(attribute);
-    if (position == CAttributeMask::kAbsent || position >= 64)
-    {
-        return false;
-    }
-    const uint32_t word = position < 32 ? m_nWord0 >> position : m_nWord1 >> (position - 32);
-    value = word & m_mask.GetValueMask(attribute);
-    return true;
-}
-
-bool CRoadFerryAttribute::IsSet(int attribute) const
-{
-    uint32_t value = 0;
-    return ReadField(attribute, value) && value != 0;
-}
-
-uint32_t CRoadFerryAttribute::_GetAttribute(int attribute) const
-{
-    uint32_t value = 0;
-    return ReadField(attribute, value) ? value : 0;
-}
 
 uint32_t CRoadFerryAttribute::TollRoadValue() const
 {
@@ -103,43 +62,13 @@ uint32_t CRoadFerryAttribute::SpecialAreaValue() const
     return GetAttribute(RoadClass) > 1 ? 1 : 0;
 }
 
-uint32_t CRoadFerryAttribute::GetAttribute(int attribute) const
-{
-    uint32_t stored = 0;
-    switch (attribute)
-    {
-    case RoadClass:
-        return ReadField(attribute, stored) ? DecodeClass(stored) : kLowestClass;
-    case SpeedCategory:
-        return ReadField(attribute, stored) ? kSlowestCategory - stored : kSlowestCategory;
-    case SpeedRestriction:
-        return ReadField(attribute, stored) ? DecodeSpeed(stored) : 0;
-    case SpecialArea:
-        return SpecialAreaValue();
-    case PavedRoad:
-        return IsSet(ControlledAccess) || !ReadField(Unpaved, stored) || stored == 0 ? 1 : 0;
-    case ParalelRoad:
-        return IsSet(ControlledAccess) && IsSet(Unpaved) ? 1 : 0;
-    case PosDirection:
-        return !ReadField(DirectionTraffic, stored) || stored <= 1 ? 1 : 0;
-    case NegDirection:
-        return !ReadField(DirectionTraffic, stored) || (stored & 1) == 0 ? 1 : 0;
-    case CongestionCharge:
-        return _GetAttribute(SpecialArea);
-    case TollRoad:
-        return TollRoadValue();
-    default:
-        return _GetAttribute(attribute);
-    }
-}
-
 void CRoadFerryAttribute::SetAttributeValue(int attribute, int value)
 {
     if (attribute < 0 || attribute >= CAttributeMask::kAttributeCount)
     {
         return;
     }
-    const uint8_t position = m_mask.GetPosition(attribute);
+    const uint8_t position = m_pMask->GetPosition(attribute);
     if (position == CAttributeMask::kAbsent || position >= 64)
     {
         return;
@@ -162,7 +91,7 @@ void CRoadFerryAttribute::SetAttributeValue(int attribute, int value)
     default:
         break;
     }
-    const uint32_t valueMask = m_mask.GetValueMask(attribute);
+    const uint32_t valueMask = m_pMask->GetValueMask(attribute);
     uint32_t& word = position < 32 ? m_nWord0 : m_nWord1;
     const int shift = position < 32 ? position : position - 32;
     word = (word & ~(valueMask << shift)) | ((static_cast<uint32_t>(encoded) & valueMask) << shift);

@@ -13,6 +13,7 @@ enum ERoadAttribute : int
     RoadClass = 0,          // 0 (most important) to 4; 5 and up as stored
     SpeedCategory = 1,      // 0 to 7
     DirectionTraffic = 2,   // 0 both directions, 1 positive only, 2 negative only, 3 closed
+    WalkersAtEndsOnly = 3,  // walkers may take the road only where a route starts or ends (private, foot=no)
     Toll = 4,
     Unpaved = 5,            // on a controlled-access road: a parallel road
     Ramp = 6,
@@ -51,8 +52,9 @@ enum ERoadAttribute : int
     TollRoad = 69,
 };
 
-// The two attribute words of one road, ferry or railway element with a copy of its map's attribute mask. An unset
-// set (word 0 all ones) and an attribute the mask lacks read as the attribute's default.
+// The two attribute words of one road, ferry or railway element with its map's attribute mask (the process's shared
+// copy of the layout). An unset set (word 0 all ones) and an attribute the mask lacks read as the attribute's
+// default.
 //
 //   MapReader::CRoadFerryAttribute attributes;
 //   attributes.SetMask(&mapMask);
@@ -62,6 +64,10 @@ class CRoadFerryAttribute
 {
 public:
     static constexpr uint32_t kUnset = 0xFFFFFFFF;
+    static constexpr uint32_t kLowestClass = 4;
+    static constexpr uint32_t kSlowestCategory = 7;
+    // Speed codes up to this one count in steps of 5 km/h, the ones above in steps of 10 from 140.
+    static constexpr uint32_t kLastFineSpeedCode = 26;
 
     CRoadFerryAttribute() = default;
 
@@ -74,31 +80,81 @@ public:
         m_nWord0 = word0;
         m_nWord1 = word1;
     }
-    void SetMask(const CAttributeMask* mask) { m_mask = *mask; }
+    // Keeps the process's shared copy of the layout, not the pointer given.
+    void SetMask(const CAttributeMask* mask) { m_pMask = CAttributeMask::Shared(*mask); }
 
     uint32_t GetAttributeCore() const { return m_nWord0; }
     uint32_t GetAttributeCore2() const { return m_nWord1; }
 
     // Decoded as the attribute's number says (classes and categories inverted, speeds in km/h, derived numbers);
-    // 0 from 70 up.
-    uint32_t GetAttribute(int attribute) const;
+    // 0 from 70 up. Inline, as the route search reads several attributes of every road it prices.
+    uint32_t GetAttribute(int attribute) const
+    {
+        uint32_t stored = 0;
+        switch (attribute)
+        {
+        case RoadClass:
+            return ReadField(attribute, stored) ? DecodeClass(stored) : kLowestClass;
+        case SpeedCategory:
+            return ReadField(attribute, stored) ? kSlowestCategory - stored : kSlowestCategory;
+        case SpeedRestriction:
+            return ReadField(attribute, stored) ? DecodeSpeed(stored) : 0;
+        case SpecialArea:
+            return SpecialAreaValue();
+        case PavedRoad:
+            return IsSet(ControlledAccess) || !ReadField(Unpaved, stored) || stored == 0 ? 1 : 0;
+        case ParalelRoad:
+            return IsSet(ControlledAccess) && IsSet(Unpaved) ? 1 : 0;
+        case PosDirection:
+            return !ReadField(DirectionTraffic, stored) || stored <= 1 ? 1 : 0;
+        case NegDirection:
+            return !ReadField(DirectionTraffic, stored) || (stored & 1) == 0 ? 1 : 0;
+        case CongestionCharge:
+            return _GetAttribute(SpecialArea);
+        case TollRoad:
+            return TollRoadValue();
+        default:
+            return _GetAttribute(attribute);
+        }
+    }
     // The stored field of 0..63, undecoded; 0 when unset, absent or out of range.
-    uint32_t _GetAttribute(int attribute) const;
+    uint32_t _GetAttribute(int attribute) const
+    {
+        uint32_t value = 0;
+        return ReadField(attribute, value) ? value : 0;
+    }
     // Encodes as GetAttribute decodes: a class, a category, a set of open directions (bit 0 positive, bit 1
     // negative) for DirectionTraffic, a speed for SpeedRestriction (rounded down to a stored speed). A field the
     // mask lacks is left alone.
     void SetAttributeValue(int attribute, int value);
 
 private:
+    static uint32_t DecodeClass(uint32_t stored) { return stored >= 5 ? stored : kLowestClass - stored; }
+    static uint32_t DecodeSpeed(uint32_t code) { return code <= kLastFineSpeedCode ? 5 * code : 10 * code - 130; }
+
     // The stored field; false when the set is unset or the mask lacks the field.
-    bool ReadField(int attribute, uint32_t& value) const;
+    bool ReadField(int attribute, uint32_t& value) const
+    {
+        if (!IsValid() || attribute < 0 || attribute >= CAttributeMask::kAttributeCount)
+            return false;
+        const uint8_t position = m_pMask->GetPosition(attribute);
+        if (position == CAttributeMask::kAbsent || position >= 64)
+            return false;
+        const uint32_t word = position < 32 ? m_nWord0 >> position : m_nWord1 >> (position - 32);
+        value = word & m_pMask->GetValueMask(attribute);
+        return true;
+    }
     // 1 when the field is there and not 0.
-    bool IsSet(int attribute) const;
+    bool IsSet(int attribute) const
+    {
+        uint32_t value = 0;
+        return ReadField(attribute, value) && value != 0;
+    }
     uint32_t TollRoadValue() const;
     uint32_t SpecialAreaValue() const;
 
     uint32_t m_nWord0 = kUnset;
     uint32_t m_nWord1 = kUnset;
-    CAttributeMask m_mask;
+    const CAttributeMask* m_pMask = CAttributeMask::Empty();
 };
 }  // namespace MapReader

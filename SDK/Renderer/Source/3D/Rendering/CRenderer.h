@@ -121,6 +121,13 @@ public:
 
     // Makes the singleton of the platform's renderer class; true when one exists afterwards.
     static bool Instantiate();
+    // The singleton, made on first use.
+    static CRenderer& Current()
+    {
+        if (ms_pRenderer == nullptr)
+            Instantiate();
+        return *ms_pRenderer;
+    }
     static void Destroy();
     static Root::CString GetName();
     static EPixelFormat ChooseColorPixelFormat(EPixelFormat requested, EPixelFormat window, const FormatSet& set);
@@ -146,6 +153,9 @@ public:
     CRenderTarget* GetCurrentRenderTarget() const { return m_pCurrentRenderTarget; }
     const Library::Matrix4& GetProjectionMatrix() const { return m_matProjection; }
     const Library::Matrix4& GetModelViewMatrix() const { return m_matModelView; }
+    // Whether the last matrix set was none (the identity).
+    bool IsProjectionIdentity() const { return m_bProjectionIdentity; }
+    bool IsModelViewIdentity() const { return m_bModelViewIdentity; }
     const Library::CRect& GetViewport() const { return m_rcViewport; }
 
     // The state front: the cached value of a state, and setters that reach SetStateInternal only on a change.

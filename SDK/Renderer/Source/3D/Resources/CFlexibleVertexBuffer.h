@@ -64,6 +64,8 @@ template <class... Members> struct TAggregate
 
 struct CFlexibleVertexBufferRenderData : CVertexBufferBaseRenderData
 {
+    CFlexibleVertexBufferRenderData() { m_eLayout = RlFlexible; }
+
     const CVertexStreamRenderData* m_pIndices = nullptr;
     std::vector<const CVertexStreamRenderData*> m_vecStreamRenderData;
     // A further record the same draw call draws after this one; null ends the chain.

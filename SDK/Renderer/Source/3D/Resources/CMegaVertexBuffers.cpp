@@ -27,19 +27,13 @@ uint32_t NextSegmentId()
     return dwSegment++;
 }
 
-CRenderer& Renderer()
-{
-    if (CRenderer::ms_pRenderer == nullptr)
-        CRenderer::Instantiate();
-    return *CRenderer::ms_pRenderer;
-}
 }  // namespace
 
 SegmentList::iterator CMegaVertexBuffers::NewSegment(uint32_t size)
 {
     const SegmentList::iterator segment = m_lstSegments.emplace(m_lstSegments.end());
     segment->m_dwSize = size;
-    Renderer().CreateVertexBuffer(&segment->m_pState, static_cast<int>(size), m_bIndices, VbuStatic, nullptr, 0,
+    CRenderer::Current().CreateVertexBuffer(&segment->m_pState, static_cast<int>(size), m_bIndices, VbuStatic, nullptr, 0,
                                   m_bIndices ? "mega index buffer segment" : "mega vertex buffer segment");
     const BlockList::iterator block = m_lstBlocks.insert(m_lstBlocks.end(), CBlock{size, 0, false});
     segment->m_itFirst = segment->m_itLast = block;
@@ -182,7 +176,7 @@ void CMegaVertexBuffers::Free(TVBBlock& block)
 void CMegaVertexBuffers::Resize(TVBBlock& block, uint32_t size)
 {
     TVBBlock moved = Alloc(size);
-    Renderer().CopyVertexBuffer(block.m_itSegment->m_pState, static_cast<int>(block.m_dwAddress),
+    CRenderer::Current().CopyVertexBuffer(block.m_itSegment->m_pState, static_cast<int>(block.m_dwAddress),
                                 moved.m_itSegment->m_pState, static_cast<int>(moved.m_dwAddress),
                                 static_cast<int>(std::min(block.m_dwSize, size)));
     Free(block);
@@ -191,7 +185,7 @@ void CMegaVertexBuffers::Resize(TVBBlock& block, uint32_t size)
 
 void CMegaVertexBuffers::Update(const TVBBlock& block, uint32_t offset, const void* data, uint32_t size)
 {
-    Renderer().UpdateVertexBuffer(block.m_itSegment->m_pState, static_cast<int>(block.m_dwAddress + offset), data,
+    CRenderer::Current().UpdateVertexBuffer(block.m_itSegment->m_pState, static_cast<int>(block.m_dwAddress + offset), data,
                                   static_cast<int>(size));
 }
 }  // namespace Renderer

@@ -23,6 +23,14 @@ struct CVertexBufferSettings
 
 struct CVertexBufferBaseRenderData
 {
+    // Which record the data is: a fixed-layout buffer's four streams, or a flexible buffer's typed streams.
+    enum ELayout : int32_t
+    {
+        RlFixed,
+        RlFlexible
+    };
+
+    ELayout m_eLayout = RlFixed;
     const CVertexBufferSettings* m_pSettings = nullptr;
     CDrawingStateCacheState* m_pDrawingStateCache = nullptr;
 };
@@ -110,6 +118,11 @@ public:
     CVertexStream<uint32_t>* GetColorsStreamSafe(bool dynamic, bool invalidate, int count);
     CVertexStream<uint16_t>* GetIndicesStreamSafe(bool dynamic, bool invalidate, int count);
     CVertexBufferRenderData* GetRenderData() { return &m_RenderData; }
+    // The position stream, or null while none was made.
+    CVertexStream<Library::Point3>* GetVerticesStream() const
+    {
+        return static_cast<CVertexStream<Library::Point3>*>(m_vecSlots[0]);
+    }
 
     void UnlockArrays(UnlockCommand command, uint32_t mask);
     // Uploads the whole valid range of the selected streams again.

@@ -12,16 +12,6 @@ namespace Renderer
 uint32_t CVertexStreamBase::ms_dwMegaVertexBufferSize = 131072;
 uint32_t CVertexStreamBase::ms_dwMegaIndexBufferSize = 131072;
 
-namespace
-{
-CRenderer& Renderer()
-{
-    if (CRenderer::ms_pRenderer == nullptr)
-        CRenderer::Instantiate();
-    return *CRenderer::ms_pRenderer;
-}
-}  // namespace
-
 CVertexStreamBase::CVertexStreamBase(EStreamAllocation allocation, std::vector<StreamComponent> components,
                                      uint32_t stride)
     : m_eAllocation(allocation), m_vecComponents(std::move(components))
@@ -98,7 +88,7 @@ void CVertexStreamBase::WriteServer(uint32_t offset, const uint8_t* data, uint32
     if (m_Block.HasBlock())
         Mega().Update(m_Block, offset, data, bytes);
     else
-        Renderer().UpdateVertexBuffer(OwnState(), static_cast<int>(offset), data, static_cast<int>(bytes));
+        CRenderer::Current().UpdateVertexBuffer(OwnState(), static_cast<int>(offset), data, static_cast<int>(bytes));
 }
 
 bool CVertexStreamBase::Upload(UnlockCommand command, const uint8_t* data, int32_t count, int32_t size, bool dynamic,
@@ -108,7 +98,7 @@ bool CVertexStreamBase::Upload(UnlockCommand command, const uint8_t* data, int32
     m_RenderData.m_dwOffset = static_cast<uint32_t>(m_ValidRange.m_nFirst) * stride;
     m_RenderData.m_pClientData = data;
     m_RenderData.m_nCount = m_ValidRange.Count();
-    const bool buffers = Renderer().m_Caps.Has(CRenderer::RcVertexBuffer);
+    const bool buffers = CRenderer::Current().m_Caps.Has(CRenderer::RcVertexBuffer);
     if (!buffers || (command != UcAllocate && command != UcUpload && command != UcUploadDiscard))
     {
         if (command != UcNoUpload)
@@ -131,13 +121,13 @@ bool CVertexStreamBase::Upload(UnlockCommand command, const uint8_t* data, int32
     {
         if (command == UcUploadDiscard)
         {
-            Renderer().CreateVertexBuffer(&OwnState(), static_cast<int>(total), IsIndexStream(), VbuStatic, nullptr,
+            CRenderer::Current().CreateVertexBuffer(&OwnState(), static_cast<int>(total), IsIndexStream(), VbuStatic, nullptr,
                                           0, label);
             WriteServer(changedOffset, changed, changedBytes);
         }
         else
         {
-            Renderer().CreateVertexBuffer(&OwnState(), static_cast<int>(total), IsIndexStream(),
+            CRenderer::Current().CreateVertexBuffer(&OwnState(), static_cast<int>(total), IsIndexStream(),
                                           dynamic ? VbuDynamic : VbuStatic, nullptr, 0, label);
             if (command == UcUpload)
                 WriteServer(changedOffset, changed, changedBytes);
@@ -154,8 +144,8 @@ bool CVertexStreamBase::Upload(UnlockCommand command, const uint8_t* data, int32
         }
         else
         {
-            Renderer().DeleteVertexBuffer(&OwnState());
-            Renderer().CreateVertexBuffer(&OwnState(), static_cast<int>(total), IsIndexStream(), VbuStatic, nullptr,
+            CRenderer::Current().DeleteVertexBuffer(&OwnState());
+            CRenderer::Current().CreateVertexBuffer(&OwnState(), static_cast<int>(total), IsIndexStream(), VbuStatic, nullptr,
                                           0, label);
         }
         WriteServer(m_RenderData.m_dwOffset, data + m_RenderData.m_dwOffset,
@@ -180,7 +170,7 @@ bool CVertexStreamBase::Upload(UnlockCommand command, const uint8_t* data, int32
 bool CVertexStreamBase::UploadDirect(const uint8_t* data, int32_t size, const char* label)
 {
     const uint32_t stride = static_cast<uint32_t>(size);
-    CRenderer& renderer = Renderer();
+    CRenderer& renderer = CRenderer::Current();
     if (!renderer.m_Caps.Has(CRenderer::RcVertexBuffer) ||
         (m_eAllocation == SaDynamic && !renderer.m_Caps.Has(CRenderer::RcCopyVertexBuffer)))
     {

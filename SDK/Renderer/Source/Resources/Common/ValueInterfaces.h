@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/Source/Math/Matrix4.h"
 #include "Library/Source/Math/Point2.h"
 #include "Library/Source/Math/Point3.h"
 #include "Library/Source/Math/Point4.h"
@@ -48,5 +49,14 @@ public:
     virtual Point4 GetFloatVec4(const Root::CString& key) const = 0;
     // The keys GetFloatVec4 answers to.
     virtual std::vector<Root::CString> EnumerateFloatVec4InterfacesKeys() const = 0;
+};
+
+class IResourceFloatMatrix4
+{
+    DECLARE_INTERFACE(Library::IResourceFloatMatrix4)
+
+public:
+    virtual ~IResourceFloatMatrix4() = default;
+    virtual Matrix4 GetFloatMatrix4(const Root::CString& key) const = 0;
 };
 }  // namespace Library

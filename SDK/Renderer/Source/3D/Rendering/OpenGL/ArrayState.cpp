@@ -160,11 +160,13 @@ void ArrayStateGL2::SetFlexibleAttr(const CVertexStreamRenderData* data, int com
     SwitchAttribute(static_cast<GLuint>(attribute), true);
     const StreamComponent& component = (*data->m_pComponents)[static_cast<size_t>(componentIndex)];
     const bool isFloat = component.m_eType <= Library::C3DTypes::DtFloatVec4;
-    const auto* base = static_cast<const uint8_t*>(ArrayStateGL::BindData(data));
+    // An address in a server buffer is an offset from 0: added as a number, not to a null pointer.
+    const auto base = reinterpret_cast<uintptr_t>(ArrayStateGL::BindData(data));
     CLowGL::glVertexAttribPointer(static_cast<GLuint>(component.m_eUsage),
                                   static_cast<GLint>(Library::C3DTypes::GetDataTypeBaseTypeCount(component.m_eType)),
                                   isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE,
                                   !isFloat && component.m_bNormalized ? GL_TRUE : GL_FALSE,
-                                  static_cast<GLsizei>(data->m_dwStride), base + byteOffset + component.m_dwOffset);
+                                  static_cast<GLsizei>(data->m_dwStride),
+                                  reinterpret_cast<const void*>(base + byteOffset + component.m_dwOffset));
 }
 }  // namespace Renderer

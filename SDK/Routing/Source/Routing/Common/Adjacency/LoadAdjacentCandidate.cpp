@@ -8,7 +8,6 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/ProhibitedManoeuvres.h"
 
-#include "Library/Source/Geo/Geometry.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
@@ -92,6 +91,16 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, const CGraphElement& road, 
     }
 }
 
+// A road that walkers may use only at a route's ends: its run at the start, when the start lies on one, and the
+// target's own road.
+bool WalkerMayEnter(const CGraphElement& road, const CGraphElement& incoming, const LogicBundle& bundle)
+{
+    if (Attribute(road, MapReader::WalkersAtEndsOnly) == 0 || road.m_nRoadOffset == bundle.m_toInfo.m_nOldId)
+        return true;
+    const bool startsInRun = bundle.m_fromInfo.m_attributes.GetAttribute(MapReader::WalkersAtEndsOnly) != 0;
+    return startsInRun && (Attribute(incoming, MapReader::WalkersAtEndsOnly) != 0 ||
+                           incoming.m_nRoadOffset == bundle.m_fromInfo.m_nOldId);
+}
 }  // namespace
 
 bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const
@@ -119,6 +128,8 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     bool negative = m_store[index].negativeDirection != 0;
     if (expansion.pedestrian)
     {
+        if (!WalkerMayEnter(road, incoming, m_bundle))
+            return false;
         positive = negative = true;
     }
     else
@@ -141,13 +152,17 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         return false;
     if (!positive)
     {
-        // A minor road closed both ways is taken only as the way the backward search came, or after a road
-        // without direction attributes.
+        // A minor road closed both ways is taken only as the way the backward search came or as the target's own
+        // road, after a road without direction attributes (the run a start lies on), or from a start at a junction
+        // when it is the start's own road: the other closed roads there lead nowhere a car may go.
         const PriorityFrontEntry* meeting = expansion.context.m_pMeetingEntry;
-        const bool meetingRoad = meeting != nullptr && meeting->GetCurrentElement().m_nRoadOffset == road.m_nRoadOffset;
+        const bool meetingRoad =
+            (meeting != nullptr && meeting->GetCurrentElement().m_nRoadOffset == road.m_nRoadOffset) ||
+            road.m_nRoadOffset == m_bundle.m_toInfo.m_nOldId;
         const bool directed =
             Attribute(incoming, MapReader::PosDirection) != 0 || Attribute(incoming, MapReader::NegDirection) != 0;
-        if (!meetingRoad && directed && incoming.GetLength() > 0.0)
+        const bool startRoad = incoming.GetLength() == 0.0 && road.m_nRoadOffset == m_bundle.m_fromInfo.m_nOldId;
+        if (!meetingRoad && directed && !startRoad)
             return false;
     }
 
@@ -171,12 +186,10 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     }
 
     candidate.m_pSettings = &settings;
-    if (m_bundle.m_targetPosition.IsValid())
-        candidate.m_dDistanceToTarget =
-            Library::Geometry::HaversineDistance(road.GetToPosition(), m_bundle.m_targetPosition);
-    if (m_bundle.m_fromInfo.m_primaryPosition.IsValid())
-        candidate.m_dDistanceToStart =
-            Library::Geometry::HaversineDistance(road.GetToPosition(), m_bundle.m_fromInfo.m_primaryPosition);
+    if (m_toTarget)
+        candidate.m_dDistanceToTarget = m_toTarget->To(road.GetToPosition());
+    if (m_toStart)
+        candidate.m_dDistanceToStart = m_toStart->To(road.GetToPosition());
     candidate.m_dStartToTargetDistance = m_bundle.m_dAirDistance;
     candidate.m_dRC1ToEndDistance = m_distances.ToEndDistance(1);
     candidate.m_nLevelElementCount = static_cast<uint32_t>(m_store.Size(road.GetGraphLevel()));

@@ -41,8 +41,9 @@ LoadAdjacentElements::LoadAdjacentElements(uint32_t* expansionCounter, MapReader
 LoadAdjacentElements::LoadAdjacentElements(std::shared_ptr<SearchJunctions> junctions, uint32_t* expansionCounter,
                                            LogicBundle bundle, Routing::CAvoids* avoids,
                                            const Routing::CRouteComputeSettings& settings, bool ignoreOneWays)
-    : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)), m_pExpansionCounter(expansionCounter),
-      m_pMaps(&junctions->Provider()), m_pJunctions(std::move(junctions))
+    : m_pAvoids(avoids), m_store(ignoreOneWays), m_bundle(std::move(bundle)),
+      m_toTarget(From(m_bundle.m_targetPosition)), m_toStart(From(m_bundle.m_fromInfo.m_primaryPosition)),
+      m_pExpansionCounter(expansionCounter), m_pMaps(&junctions->Provider()), m_pJunctions(std::move(junctions))
 {
     m_distances.Compute(*m_pJunctions, m_bundle.m_toInfo, settings);
 }
@@ -50,6 +51,11 @@ LoadAdjacentElements::LoadAdjacentElements(std::shared_ptr<SearchJunctions> junc
 LoadAdjacentElements::LoadAdjacentElements(MapReaderServiceProvider& maps)
     : m_store(false), m_pMaps(&maps), m_pJunctions(std::make_shared<SearchJunctions>(maps))
 {
+}
+
+std::optional<LoadAdjacentElements::DistancesFrom> LoadAdjacentElements::From(const Library::LONGPOSITION_XYZ& position)
+{
+    return position.IsValid() ? std::optional<DistancesFrom>(position) : std::nullopt;
 }
 
 void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContext& context,

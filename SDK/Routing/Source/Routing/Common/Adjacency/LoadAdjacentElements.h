@@ -7,7 +7,11 @@
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 
+#include "Library/Source/Geo/HaversineFrom.h"
+#include "Library/Source/Geo/LongPositionXYZ.h"
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CAdjacentBuffer;
@@ -74,10 +78,17 @@ private:
     // False when the road may not be taken.
     bool FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const;
 
+    using DistancesFrom = Library::Geometry::HaversineFrom<Library::LONGPOSITION_XYZ>;
+    // From the bundle's target and start, when they are valid positions.
+    static std::optional<DistancesFrom> From(const Library::LONGPOSITION_XYZ& position);
+
     ToEndDistances m_distances;
     Routing::CAvoids* m_pAvoids = nullptr;
     CAdjacencyStore m_store;
     LogicBundle m_bundle;
+    // Every candidate's end is measured to both; their latitude terms are computed once.
+    std::optional<DistancesFrom> m_toTarget;
+    std::optional<DistancesFrom> m_toStart;
     uint32_t* m_pExpansionCounter = nullptr;
     MapReaderServiceProvider* m_pMaps;
     // Most junctions are entered by several roads, and many were read by the walk around the target; the loader

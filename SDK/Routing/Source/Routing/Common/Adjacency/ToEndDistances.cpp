@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <deque>
 #include <queue>
+#include <span>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -42,7 +42,7 @@ void RaiseTo(double& distance, double candidate)
 void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointInfo& target,
                              const Routing::CRouteComputeSettings& settings)
 {
-    std::deque<PriorityFrontEntry> pool;
+    PriorityFrontEntries pool;
     std::queue<PriorityFrontEntry*> main;
     std::queue<PriorityFrontEntry*> reserve;  // roads closed leaving the junction, explored when nothing else is
     std::unordered_set<uint32_t> visited;
@@ -90,11 +90,10 @@ void ToEndDistances::Compute(SearchJunctions& junctions, const ComputeEndpointIn
                 !visited.insert(road.GetToPointOffset()).second)
                 continue;
             using Factory = PriorityFrontFactory;
-            std::vector<Factory::EPriorityFrontEntryOptions> options;
-            if (!leaving && !arriving)
-                options.push_back(Factory::Closed);
+            const Factory::EPriorityFrontEntryOptions closed[] = {Factory::Closed};
             PriorityFrontEntry* next = Factory::CreateRegularPriorityFrontEntry(
-                pool, 0.0, 0.0, road, nullptr, 0, 0, 0, 0.0, {0, 0.0}, options, nullptr, nullptr);
+                pool, 0.0, 0.0, road, nullptr, 0, 0, 0, 0.0, {0, 0.0}, std::span(closed, !leaving && !arriving ? 1 : 0),
+                nullptr, nullptr);
             (leaving ? main : reserve).push(next);
         }
         if (main.empty() && !reserve.empty())

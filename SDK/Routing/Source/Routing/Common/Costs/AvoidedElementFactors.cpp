@@ -33,16 +33,19 @@ constexpr KindRule kKindRules[] = {
 AvoidedElementFactor GetAvoidedElementFactor(const Routing::CAvoids& avoids, const CGraphElement& element)
 {
     AvoidedElementFactor avoided;
+    if (!avoids.AvoidsAnyKind())
+        return avoided;
     const Library::CIso& iso = element.GetIso();
     if (avoids.IsCountryAvoid(iso, Routing::CAvoids::country))
     {
         avoided.factor = 10.0;
         avoided.kinds |= AvoidedCountry;
     }
+    // The switches are asked before the element's attributes are decoded.
     for (const KindRule& rule : kKindRules)
     {
-        const bool isKind = (element.m_attributes.GetAttribute(rule.attribute) != 0) == rule.kindWhenSet;
-        if (isKind && (avoids.*rule.globalSwitch || avoids.IsCountryAvoid(iso, rule.countryFlag)))
+        const bool kindAvoided = avoids.*rule.globalSwitch || avoids.IsCountryAvoid(iso, rule.countryFlag);
+        if (kindAvoided && (element.m_attributes.GetAttribute(rule.attribute) != 0) == rule.kindWhenSet)
         {
             avoided.factor *= rule.factor;
             avoided.kinds |= rule.kind;

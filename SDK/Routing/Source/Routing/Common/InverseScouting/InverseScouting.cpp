@@ -16,6 +16,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <optional>
+#include <span>
 
 namespace RouteCompute
 {
@@ -46,7 +47,7 @@ class BackwardTree
 {
 public:
     BackwardTree(SearchJunctions& junctions, const Routing::CRouteComputeSettings& settings, BackwardEdgeCost cost,
-                 PriorityFront& front, std::deque<PriorityFrontEntry>& entries)
+                 PriorityFront& front, PriorityFrontEntries& entries)
         : m_rJunctions(junctions), m_rSettings(settings), m_cost(std::move(cost)), m_rFront(front), m_rEntries(entries)
     {
     }
@@ -60,12 +61,11 @@ public:
             const std::optional<double> cost = m_cost(edge, entry);
             if (!cost)
                 continue;
-            std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> options;
-            if (!edge.m_context.m_bPositiveDirection && !edge.m_context.m_bNegativeDirection)
-                options.push_back(PriorityFrontFactory::Closed);
+            const PriorityFrontFactory::EPriorityFrontEntryOptions closed[] = {PriorityFrontFactory::Closed};
+            const bool open = edge.m_context.m_bPositiveDirection || edge.m_context.m_bNegativeDirection;
             PriorityFrontEntry* next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
                 m_rEntries, reached + *cost, reached + *cost, edge.m_element, &entry, flags, 0, 0, 0.0, {0, 0.0},
-                options, &m_rFront, nullptr);
+                std::span(closed, open ? 0 : 1), &m_rFront, nullptr);
             if (m_rFront.TryUpdateNode(next, &entry))
                 m_rFront.Add(next);
         }
@@ -115,7 +115,7 @@ private:
     const Routing::CRouteComputeSettings& m_rSettings;
     BackwardEdgeCost m_cost;
     PriorityFront& m_rFront;
-    std::deque<PriorityFrontEntry>& m_rEntries;
+    PriorityFrontEntries& m_rEntries;
 };
 }  // namespace
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntries.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 
 #include "Library/Source/Geo/LongPosition.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -58,7 +58,7 @@ public:
 private:
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;
     // The tree's entries; forward entries and contexts point into them, so they live as long as the forward search.
-    std::deque<PriorityFrontEntry> m_entries;
+    PriorityFrontEntries m_entries;
     PriorityFront* m_pFront = nullptr;
     double m_dRadius;     // metres
     bool m_bMet = false;  // the forward search has expanded an entry that meets the tree

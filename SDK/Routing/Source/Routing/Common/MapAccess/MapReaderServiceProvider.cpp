@@ -1,11 +1,13 @@
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/AwaitMapRead.h"
+#include "Routing/Source/Routing/Common/MapAccess/Internal/MapTraits.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphReader.h"
 #include "MapReader/Source/MapReader/Graph/GraphReaderContext.h"
+#include "MapReader/Source/MapReader/Graph/GraphReaderContextImpl.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 
 #include <stdexcept>
@@ -14,15 +16,17 @@ namespace RouteCompute
 {
 namespace
 {
-// The block size of the context's two memory pools.
+// The block size of the context's two memory pools, which serve the reads that keep out of the shared cache.
 constexpr double kContextBlockBytes = 8e6;
 }  // namespace
 
 MapReaderServiceProvider::MapReaderServiceProvider(const RoutingMaps& maps)
     : m_maps(maps),
-      m_pContext(std::make_unique<MapReader::GraphReaderContext>(m_maps.facade.CreateGraphReaderContext()))
+      m_pContext(std::make_unique<MapReader::GraphReaderContext>(m_maps.facade.CreateGraphReaderContext())),
+      m_pTraits(std::make_unique<MapTraits>())
 {
     m_pContext->PimplSetupCaller(units::data::byte_t(kContextBlockBytes));
+    m_pContext->Pimpl()->SetUseCache(true);
 }
 
 MapReaderServiceProvider::~MapReaderServiceProvider() = default;
@@ -93,14 +97,22 @@ CGraphElement::DirectionChange MapReaderServiceProvider::GetDirectionAtTime(cons
 
 uint32_t MapReaderServiceProvider::GetDrivingSide(const Library::CIso& iso) const
 {
-    const std::shared_ptr<const MapReader::IMap> map = m_maps.manager.GetMap(iso);
-    return map ? map->GetDrivingSide() : 0;
+    return Traits().DrivingSide(iso,
+                                [this, &iso]
+                                {
+                                    const std::shared_ptr<const MapReader::IMap> map = m_maps.manager.GetMap(iso);
+                                    return map ? map->GetDrivingSide() : 0;
+                                });
 }
 
 bool MapReaderServiceProvider::IsOsmProvider(const Library::CIso& iso) const
 {
-    const std::shared_ptr<const MapReader::IMap> map = m_maps.manager.GetMap(iso);
-    return map && map->IsOsmProvider();
+    return Traits().Osm(iso,
+                        [this, &iso]
+                        {
+                            const std::shared_ptr<const MapReader::IMap> map = m_maps.manager.GetMap(iso);
+                            return map && map->IsOsmProvider();
+                        });
 }
 
 bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level)
@@ -110,12 +122,18 @@ bool MapReaderServiceProvider::WorkElementInGraphRoadLevelRange(CGraphElement* e
 
 bool MapReaderServiceProvider::LevelInterconnected(const Library::CIso& iso, unsigned char level)
 {
-    return m_maps.facade.LevelInterconnected(iso, level);
+    return Traits().Interconnected(iso, level, [&] { return m_maps.facade.LevelInterconnected(iso, level); });
 }
 
 uint64_t MapReaderServiceProvider::GetMapsGeneration() const
 {
     return m_maps.graph.GetMapsGeneration();
+}
+
+MapTraits& MapReaderServiceProvider::Traits() const
+{
+    m_pTraits->Refresh(GetMapsGeneration());
+    return *m_pTraits;
 }
 
 std::shared_ptr<MapReader::IMapServices> MapReaderServiceProvider::GetMapServices() const

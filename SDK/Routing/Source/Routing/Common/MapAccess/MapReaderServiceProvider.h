@@ -20,12 +20,15 @@ enum class EMapDrivingSide : uint32_t;
 
 namespace RouteCompute
 {
+class MapTraits;
+
 // The synchronous map access of one route computation: each query calls the map reader facade and blocks the
 // calling thread until the reader answers. A failed read, and one that has not answered within kMapReadDeadline,
 // becomes MapReadError (a std::logic_error) with a text that names the read and ends "maps are not available?"; a
-// read that answers nothing returns null. The provider owns the graph-reading context (single-threaded memory
-// pools) of its adjacency reads, so one provider serves one thread at a time, never one the map reader itself
-// needs.
+// read that answers nothing returns null. The provider owns the graph-reading context of its adjacency reads, so
+// one provider serves one thread at a time, never one the map reader itself needs. Its junction reads go through
+// the map reader's shared junction cache: a search finds the junctions that earlier searches, its own walks and the
+// map reader's other users read, instead of decoding them again.
 //
 //   RouteCompute::MapReaderServiceProvider provider(maps);
 //   const auto junction = provider.GetAdjacentElements(start);   // waits
@@ -59,7 +62,8 @@ public:
     CGraphElement::DirectionChange GetDirectionAtTime(const CGraphElement& element, uint32_t time);
 
     // These do not wait on a future of their own. The driving side is 0 and the provider answer false for a
-    // country without a loaded map.
+    // country without a loaded map. The driving side, the provider and the levels' interconnection are asked once
+    // per map until maps change.
     uint32_t GetDrivingSide(const Library::CIso& iso) const;
     bool IsOsmProvider(const Library::CIso& iso) const;
     bool WorkElementInGraphRoadLevelRange(CGraphElement* element, unsigned char level);
@@ -72,7 +76,10 @@ public:
     const RoutingMaps& Maps() const { return m_maps; }
 
 private:
+    MapTraits& Traits() const;
+
     const RoutingMaps m_maps;
     std::unique_ptr<MapReader::GraphReaderContext> m_pContext;
+    const std::unique_ptr<MapTraits> m_pTraits;
 };
 }  // namespace RouteCompute

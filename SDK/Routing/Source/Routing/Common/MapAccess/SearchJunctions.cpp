@@ -32,7 +32,7 @@ uint64_t SearchJunctions::Refresh()
     const uint64_t generation = m_pProvider->GetMapsGeneration();
     if (generation != m_nMapsGeneration)
     {
-        m_junctions.clear();
+        m_junctions.Clear();
         m_nMapsGeneration = generation;
     }
     return generation;
@@ -40,14 +40,14 @@ uint64_t SearchJunctions::Refresh()
 
 std::shared_ptr<CAdjacentBuffer> SearchJunctions::Find(const TKey& key) const
 {
-    const auto found = m_junctions.find(key);
-    return found != m_junctions.end() ? found->second : nullptr;
+    const std::shared_ptr<CAdjacentBuffer>* found = m_junctions.Find(key);
+    return found != nullptr ? *found : nullptr;
 }
 
 void SearchJunctions::Keep(const TKey& key, const std::shared_ptr<CAdjacentBuffer>& junction, uint64_t generation)
 {
-    if (junction && m_junctions.size() < kRemembered && m_pProvider->GetMapsGeneration() == generation)
-        m_junctions.emplace(key, junction);
+    if (junction && m_junctions.Size() < kRemembered && m_pProvider->GetMapsGeneration() == generation)
+        m_junctions[key] = junction;
 }
 
 std::shared_ptr<CAdjacentBuffer> SearchJunctions::Get(const MapReader::CAdjacentBufferStart& request)
@@ -63,15 +63,16 @@ std::shared_ptr<CAdjacentBuffer> SearchJunctions::Get(const MapReader::CAdjacent
 
 std::shared_ptr<CAdjacentBuffer> SearchJunctions::GetInMap(const MapReader::CAdjacentBufferStart& request)
 {
+    // Most junctions do not continue in another map: the joined read serves, and the shared cache most likely has it.
+    std::shared_ptr<CAdjacentBuffer> joined = Get(request);
+    if (!joined || !joined->IsConnectedToOtherMap())
+        return joined;
     const uint64_t generation = Refresh();
-    const TKey key = KeyOf(request, false);
-    if (std::shared_ptr<CAdjacentBuffer> junction = Find(key); junction && !junction->IsConnectedToOtherMap())
-        return junction;
     const TKey border = KeyOf(request, true);
     if (std::shared_ptr<CAdjacentBuffer> junction = Find(border))
         return junction;
     std::shared_ptr<CAdjacentBuffer> junction = m_pProvider->GetAdjacentElementsForMap(request);
-    Keep(junction && junction->IsConnectedToOtherMap() ? border : key, junction, generation);
+    Keep(border, junction, generation);
     return junction;
 }
 }  // namespace RouteCompute

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
+#include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 class CAdjacentBuffer;
 
@@ -32,7 +32,7 @@ public:
     // The provider's junction for the request: null for none; a failed read throws the provider's error.
     std::shared_ptr<CAdjacentBuffer> Get(const MapReader::CAdjacentBufferStart& request);
     // The same read in the request's map alone (GetAdjacentElementsForMap). A junction that does not continue in
-    // another map has the same roads either way and serves both; one that does is kept apart for each.
+    // another map has the same roads either way: its joined read serves both. One that does is kept apart for each.
     std::shared_ptr<CAdjacentBuffer> GetInMap(const MapReader::CAdjacentBufferStart& request);
 
     MapReaderServiceProvider& Provider() const { return *m_pProvider; }
@@ -61,6 +61,6 @@ private:
 
     MapReaderServiceProvider* m_pProvider;
     uint64_t m_nMapsGeneration;
-    std::unordered_map<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions;
+    Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions{1024};
 };
 }  // namespace RouteCompute

@@ -11,7 +11,6 @@ namespace RouteCompute
 {
 namespace
 {
-constexpr size_t kBuckets = 10001;
 constexpr double kSingleQueueDistance = 8000.0;  // position units between the references
 constexpr uint32_t kRotationSlots = 60;
 
@@ -32,9 +31,7 @@ size_t QueueOfSlot(uint32_t slot)
 
 PriorityFront::PriorityFront(const Routing::CRoutingSettings& settings, bool singleQueue,
                              const Library::LONGPOSITION& start, const Library::LONGPOSITION& target)
-    : m_mapBestCost(kBuckets),
-      m_mapPredecessors(kBuckets),
-      m_startReference(start),
+    : m_startReference(start),
       m_targetReference(target),
       m_detector(target),
       m_pRoadGrid(std::make_unique<RouteComputeRectangledStorage<CRoadRectInfo, 1000>>()),
@@ -62,7 +59,7 @@ void PriorityFront::Add(PriorityFrontEntry* entry)
     }
     if (m_bSingleQueue || entry->IsPriorityRoad())
     {
-        m_queues[0].push(entry);
+        m_queues[0].push({entry->GetNodePriority(), entry});
         ++m_nOpenCount;
         return;
     }
@@ -73,13 +70,13 @@ void PriorityFront::Add(PriorityFrontEntry* entry)
     }
     if (entry->IsNodeClosed())
     {
-        m_closedQueue.push(entry);
+        m_closedQueue.push({entry->GetNodePriority(), entry});
         ++m_nClosedCount;
         return;
     }
     if (entry->IsNodeConnectedToBackCompute())
     {
-        m_backQueue.push(entry);
+        m_backQueue.push({entry->GetNodePriority(), entry});
     }
     else
     {
@@ -87,7 +84,7 @@ void PriorityFront::Add(PriorityFrontEntry* entry)
                                     ? Library::Geometry::EuclideanDistance(entry->GetNodePosition().d(),
                                                                            m_startReference.d())
                                     : 0.0;
-        m_queues[DeviseIndex(*entry, distance)].push(entry);
+        m_queues[DeviseIndex(*entry, distance)].push({entry->GetNodePriority(), entry});
     }
     ++m_nOpenCount;
 }
@@ -113,7 +110,7 @@ size_t PriorityFront::DeviseIndex(const PriorityFrontEntry& entry, double distan
     {
         return 5;
     }
-    if (m_queues[0].empty() || m_queues[0].top()->GetNodePriority() > entry.GetNodePriority())
+    if (m_queues[0].empty() || m_queues[0].top().priority > entry.GetNodePriority())
     {
         return 0;
     }
@@ -139,7 +136,7 @@ size_t PriorityFront::DeviseIndex(const PriorityFrontEntry& entry, double distan
 
 PriorityFrontEntry* PriorityFront::TakeFrom(Queue& queue, uint32_t& count)
 {
-    PriorityFrontEntry* entry = queue.top();
+    PriorityFrontEntry* entry = queue.top().entry;
     queue.pop();
     --count;
     m_detector.FeedData(entry->GetNodePosition());
@@ -153,7 +150,7 @@ PriorityFrontEntry* PriorityFront::RemoveFirstEntry()
         return m_queues[0].empty() ? nullptr : TakeFrom(m_queues[0], m_nOpenCount);
     }
     if (!m_backQueue.empty() &&
-        (m_queues[0].empty() || m_queues[0].top()->GetNodePriority() > m_backQueue.top()->GetNodePriority()))
+        (m_queues[0].empty() || m_queues[0].top().priority > m_backQueue.top().priority))
     {
         return TakeFrom(m_backQueue, m_nOpenCount);
     }
@@ -182,18 +179,15 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
         return false;
     }
     const CGraphElement& element = candidate->GetCurrentElement();
-    const auto [best, added] = m_mapBestCost.try_emplace({element.GetToPosition(), element.GetEndRoad()},
-                                                         candidate->GetNodeCost());
-    if (!added)
+    Node& arrival = m_nodes[{element.GetToPosition(), element.GetEndRoad()}];
+    if (arrival.hasCost && arrival.bestCost <= candidate->GetNodeCost())
     {
-        if (best->second <= candidate->GetNodeCost())
-        {
-            UpdateExtendedInfo(*candidate, predecessor, false);
-            return false;
-        }
-        best->second = candidate->GetNodeCost();
+        UpdateExtendedInfo(*candidate, predecessor, false);
+        return false;
     }
-    m_mapPredecessors[{element.GetFromPosition(), element.GetEndRoad()}] = predecessor;
+    arrival.hasCost = true;
+    arrival.bestCost = candidate->GetNodeCost();
+    m_nodes[{element.GetFromPosition(), element.GetEndRoad()}].predecessor = predecessor;
     UpdateExtendedInfo(*candidate, predecessor, true);
     return true;
 }
@@ -201,8 +195,8 @@ bool PriorityFront::TryUpdateNode(PriorityFrontEntry* candidate, PriorityFrontEn
 PriorityFrontEntry* PriorityFront::GetPredecossorOfNode(const Library::LONGPOSITION_XYZ& position,
                                                         uint32_t endRoad) const
 {
-    const auto found = m_mapPredecessors.find({position, endRoad});
-    return found == m_mapPredecessors.end() ? nullptr : found->second;
+    const Node* node = m_nodes.Find({position, endRoad});
+    return node != nullptr ? node->predecessor : nullptr;
 }
 
 std::shared_ptr<RouteExtendedInfoContainerImpl> PriorityFront::GetExtendedInfo()

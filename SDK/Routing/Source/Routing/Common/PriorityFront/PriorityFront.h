@@ -6,12 +6,12 @@
 #include "Routing/Source/Routing/Common/PriorityFront/TargetReachabilityDetector.h"
 
 #include "Library/Source/Geo/LongPositionXYZ.h"
+#include "Root/Source/Containers/CFlatHashMap.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,23 +63,32 @@ public:
     std::shared_ptr<RouteExtendedInfoContainerImpl> GetExtendedInfo();
 
 private:
-    // Add keeps null entries out of the heaps.
+    // An entry's priority never changes: the heaps keep it beside the entry, so that ordering them reads no entry.
+    struct Queued
+    {
+        double priority;
+        PriorityFrontEntry* entry;  // Add keeps null entries out of the heaps
+    };
     struct PriorityComparator
     {
-        bool operator()(const PriorityFrontEntry* a, const PriorityFrontEntry* b) const
-        {
-            return a->GetNodePriority() > b->GetNodePriority();
-        }
+        bool operator()(const Queued& a, const Queued& b) const { return a.priority > b.priority; }
     };
-    using Queue = std::priority_queue<PriorityFrontEntry*, std::vector<PriorityFrontEntry*>, PriorityComparator>;
+    using Queue = std::priority_queue<Queued, std::vector<Queued>, PriorityComparator>;
 
     size_t DeviseIndex(const PriorityFrontEntry& entry, double distanceFromStart);
     PriorityFrontEntry* TakeFrom(Queue& queue, uint32_t& count);
     void UpdateExtendedInfo(const PriorityFrontEntry& candidate, const PriorityFrontEntry* predecessor,
                             bool successful);
 
-    std::unordered_map<NodeKey, double, NodeKeyHash> m_mapBestCost;
-    std::unordered_map<NodeKey, PriorityFrontEntry*, NodeKeyHash> m_mapPredecessors;
+    // What the front keeps of a node: the best cost of an arrival that reaches it (keyed by its element's end and
+    // last road) and the predecessor of the best arrival that leaves it (by its element's start and last road).
+    struct Node
+    {
+        double bestCost = 0.0;  // when hasCost
+        PriorityFrontEntry* predecessor = nullptr;
+        bool hasCost = false;
+    };
+    Root::CFlatHashMap<NodeKey, Node, NodeKeyHash> m_nodes{4096};
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     std::array<double, kRoadClasses> m_arrLengthByClass{};
     std::array<Queue, kRoadClasses> m_queues;

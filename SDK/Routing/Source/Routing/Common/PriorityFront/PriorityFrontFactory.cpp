@@ -23,7 +23,7 @@ PriorityFront* PriorityFrontFactory::CreatePriorityFront(std::vector<std::unique
 }
 
 PriorityFrontEntry* PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-    std::deque<PriorityFrontEntry>& entries, double priority, double cost, const CGraphElement& element,
+    PriorityFrontEntries& entries, double priority, double cost, const CGraphElement& element,
     PriorityFrontEntry* predecessor, uint16_t nodeFlags, uint8_t lowerGraphLevel, uint32_t eta,
     double distanceFromAvoidedArea, PriorityFrontEntry::RC4EntryRecord rc4Record,
     std::span<const EPriorityFrontEntryOptions> options, PriorityFront* front, PriorityFrontEntry* meeting)
@@ -51,11 +51,11 @@ PriorityFrontEntry* PriorityFrontFactory::CreateRegularPriorityFrontEntry(
             break;
         }
     }
-    return &entries.emplace_back(priority, cost, element, predecessor, nodeFlags, lowerGraphLevel, eta,
-                                 distanceFromAvoidedArea, rc4Record, flags, front, meeting);
+    return &entries.Emplace(priority, cost, element, predecessor, nodeFlags, lowerGraphLevel, eta,
+                            distanceFromAvoidedArea, rc4Record, flags, front, meeting);
 }
 
-PriorityFrontEntry* PriorityFrontFactory::CreateEndpointPriorityFrontEntry(std::deque<PriorityFrontEntry>& entries,
+PriorityFrontEntry* PriorityFrontFactory::CreateEndpointPriorityFrontEntry(PriorityFrontEntries& entries,
                                                                            int pointOffset, uint8_t, uint8_t graphLevel,
                                                                            const Library::CIso& iso,
                                                                            const Library::LONGPOSITION_XYZ& position)
@@ -65,8 +65,8 @@ PriorityFrontEntry* PriorityFrontFactory::CreateEndpointPriorityFrontEntry(std::
     element.SetGraphLevel(graphLevel & 0x0F);
     element.SetIso(iso);
     element.SetToPosition(position);
-    return &entries.emplace_back(0.0, 0.0, element, nullptr, uint16_t(0), uint8_t(0), 0u, 0.0,
-                                 PriorityFrontEntry::RC4EntryRecord{0, 0.0}, PriorityFrontEntry::Options{}, nullptr,
-                                 nullptr);
+    return &entries.Emplace(0.0, 0.0, element, nullptr, uint16_t(0), uint8_t(0), 0u, 0.0,
+                            PriorityFrontEntry::RC4EntryRecord{0, 0.0}, PriorityFrontEntry::Options{}, nullptr,
+                            nullptr);
 }
 }  // namespace RouteCompute

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFront.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntries.h"
 
-#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace RouteCompute
 {
-// Makes the fronts a search owns and the entries it stores in its deque.
+// Makes the fronts a search owns and the entries it stores.
 class PriorityFrontFactory
 {
 public:
@@ -36,15 +36,15 @@ public:
                                               const Routing::CRoutingSettings& settings);
 
     static PriorityFrontEntry* CreateRegularPriorityFrontEntry(
-        std::deque<PriorityFrontEntry>& entries, double priority, double cost, const CGraphElement& element,
+        PriorityFrontEntries& entries, double priority, double cost, const CGraphElement& element,
         PriorityFrontEntry* predecessor, uint16_t nodeFlags, uint8_t lowerGraphLevel, uint32_t eta,
         double distanceFromAvoidedArea, PriorityFrontEntry::RC4EntryRecord rc4Record,
         std::span<const EPriorityFrontEntryOptions> options, PriorityFront* front, PriorityFrontEntry* meeting);
 
     // An entry at a junction alone: its element carries the to-point offset, the graph level, the map and the
     // to-position; every number 0, no predecessor and no front.
-    static PriorityFrontEntry* CreateEndpointPriorityFrontEntry(std::deque<PriorityFrontEntry>& entries,
-                                                                int pointOffset, uint8_t unused, uint8_t graphLevel,
+    static PriorityFrontEntry* CreateEndpointPriorityFrontEntry(PriorityFrontEntries& entries, int pointOffset,
+                                                                uint8_t unused, uint8_t graphLevel,
                                                                 const Library::CIso& iso,
                                                                 const Library::LONGPOSITION_XYZ& position);
 };

@@ -20,23 +20,11 @@ public:
     static constexpr int32_t kCellHeight = 900;
     static constexpr int32_t kRows = 10000;
 
-    RouteComputeRectangledStorage()
-    {
-        constexpr float kPi = 3.141592f;
-        for (int32_t row = 0; row < kRows; ++row)
-        {
-            const float degrees = float(row) * float(kCellHeight) / 100000.0f;
-            // Rows within about 0.064 degrees of a pole are narrower than one unit: they count as one unit wide.
-            m_widths[size_t(row)] =
-                std::max(1, static_cast<int32_t>(std::cos(degrees * kPi / 180.0f) * float(kCellHeight)));
-        }
-    }
-
     // The cell of the position, made empty when it did not exist.
     std::shared_ptr<Cell> AccessRectangleData(const Library::LONGPOSITION& position)
     {
         const int32_t row = std::clamp(position.lY / kCellHeight, -(kRows - 1), kRows - 1);
-        const int32_t column = position.lX / m_widths[size_t(std::abs(row))];
+        const int32_t column = position.lX / RowWidth(std::abs(row));
         const uint64_t key = uint64_t(int64_t(row)) + (uint64_t(int64_t(column)) << 16);
         std::shared_ptr<Cell>& cell = m_cells[key];
         if (!cell)
@@ -46,10 +34,30 @@ public:
         return cell;
     }
 
-    int32_t RowWidth(int32_t row) const { return m_widths[size_t(row)]; }
+    int32_t RowWidth(int32_t row) const { return Widths()[size_t(row)]; }
 
 private:
-    std::array<int32_t, kRows> m_widths{};
+    using RowWidths = std::array<int32_t, kRows>;
+
+    // The same for every grid: made once, not by every search's front.
+    static const RowWidths& Widths()
+    {
+        static const RowWidths widths = []
+        {
+            constexpr float kPi = 3.141592f;
+            RowWidths made{};
+            for (int32_t row = 0; row < kRows; ++row)
+            {
+                const float degrees = float(row) * float(kCellHeight) / 100000.0f;
+                // Rows within about 0.064 degrees of a pole are narrower than one unit: they count as one unit wide.
+                made[size_t(row)] =
+                    std::max(1, static_cast<int32_t>(std::cos(degrees * kPi / 180.0f) * float(kCellHeight)));
+            }
+            return made;
+        }();
+        return widths;
+    }
+
     std::unordered_map<uint64_t, std::shared_ptr<Cell>> m_cells;
 };
 }  // namespace RouteCompute

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntries.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchCollaborators.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
 #include "Routing/Source/Routing/Track/ComputeStatus/CComputeStatus.h"
@@ -8,7 +9,6 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -122,7 +122,7 @@ protected:
     uint32_t m_nClosestETA = 0xFFFFFFFF;
     LogicBundle m_logicBundle;
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;
-    std::deque<PriorityFrontEntry> m_entries;  // never moves an entry: predecessors and fronts point into it
+    PriorityFrontEntries m_entries;  // predecessors and fronts point into it
     MapReaderServiceProvider& m_rProvider;
 
 private:

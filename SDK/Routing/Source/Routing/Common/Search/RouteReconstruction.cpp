@@ -91,7 +91,7 @@ bool RouteComputeBase::_ConstructPath(PriorityFrontEntry* result, std::list<CGra
         {
             return true;
         }
-        if (predecessor == nullptr || ++steps > m_entries.size())
+        if (predecessor == nullptr || ++steps > m_entries.Size())
         {
             return false;
         }

@@ -77,6 +77,12 @@ public:
     void RemoveCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid);
     // Whether any bit of avoid is set for the country of iso.
     bool IsCountryAvoid(const Library::CIso& iso, ECountryAvoid avoid) const;
+    // Whether a road-kind switch or a country avoid is set: without one no road is dearer for its kind.
+    bool AvoidsAnyKind() const
+    {
+        return m_bAvoidFerries || m_bAvoidTollRoads || m_bAvoidMotorways || m_bAvoidUnPavedRoads ||
+               m_bAvoidSpecialArea || !m_mapCountryAvoids.empty();
+    }
 
     // Stores a level-0, non-artificial element with a road offset under (map, road offset); a known key keeps its
     // first element.

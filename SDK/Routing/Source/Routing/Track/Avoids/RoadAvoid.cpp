@@ -67,6 +67,11 @@ CRoadAvoid CRoadAvoids::IsAvoid(const CRoadAvoidEntry::Key& offsets, uint8_t gra
         return CRoadAvoid();
     }
     const auto& level = m_arrLevels[graphLevel];
+    // Most searches have no road avoids: nothing to hash.
+    if (level.empty())
+    {
+        return CRoadAvoid();
+    }
     const auto found = level.find(iso);
     return found == level.end() ? CRoadAvoid() : found->second.IsAvoid(offsets);
 }

@@ -1,0 +1,169 @@
+// One route query at a time over 1,000 seeded pairs of junctions, on the built Monaco and on the graded grid (two
+// maps of 150 km, CarLegs.h), the car's fastest route: the engine's search as the route constructor runs it for one
+// leg (set-up, search and reconstruction), beside Routino through its library over the same roads (Monaco's
+// OpenStreetMap extract, and the grid written as OpenStreetMap) and the plain Dijkstra over the level-0 graph
+// decoded once into arrays. Each query's wall time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th
+// percentile and the slowest. The engine's label is a hash of its routes, which a change made only for speed keeps.
+#include "CarLegs.h"
+#include "Library/CLatencySamples.h"
+#include "NetworkOsm.h"
+#include "RouteHash.h"
+#include "RoutinoPeer.h"
+
+#include "Support/Environment/TempFolder.h"
+#include "Support/Samples/OsmBlobs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+using namespace RoutingBenchmark;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kQueryPairs = 1000;
+
+int64_t NanosecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+}
+
+void ReportQueries(benchmark::State& state, CLatencySamples& samples, size_t queries, size_t failed)
+{
+    samples.Report(state);
+    state.counters["queries"] = static_cast<double>(queries);
+    state.counters["failed"] = static_cast<double>(failed);
+}
+
+void BM_EngineRouteQuery(benchmark::State& state)
+{
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), kQueryPairs);
+    if (maps.pairs.empty())
+        return state.SkipWithError("the maps did not load");
+    EngineLegs legs(maps);
+    CLatencySamples samples;
+    RouteHash hash;
+    size_t queries = 0;
+    size_t failed = 0;
+    for (auto _ : state)
+    {
+        for (size_t leg = 0; leg < legs.Count(); ++leg, ++queries)
+        {
+            std::list<CGraphElement> path;
+            const Clock::time_point start = Clock::now();
+            const std::optional<EngineLegs::Counts> counts = legs.Route(leg, path);
+            samples.Record(NanosecondsSince(start));
+            if (counts)
+                hash.Add(path, counts->eta);
+            else
+                hash.AddFailure();
+            failed += !counts;
+        }
+    }
+    ReportQueries(state, samples, queries, failed);
+    state.SetLabel("routes " + hash.Text());
+}
+
+// The OpenStreetMap file of the maps, written into folder when the maps are built in code.
+std::filesystem::path OsmFileOf(EMaps which, const std::filesystem::path& folder)
+{
+    if (which == kMonaco)
+        return MorvaTest::OsmExtractPath();
+    const std::filesystem::path file = folder / "grid.osm";
+    WriteNetworkOsm({&Grid().West().network, &Grid().East().network}, file);
+    return file;
+}
+
+void BM_RoutinoRouteQuery(benchmark::State& state)
+{
+    const EMaps which = static_cast<EMaps>(state.range(0));
+    const RoutedMaps maps(which, kQueryPairs);
+    if (maps.pairs.empty())
+        return state.SkipWithError("the maps did not load");
+    std::optional<RoutinoPeer> peer;
+    try
+    {
+        const MorvaTest::TempFolder folder;
+        peer.emplace(OsmFileOf(which, folder.Path()),
+                     which == kMonaco ? RoutinoPeer::EStraightNodes::Pruned : RoutinoPeer::EStraightNodes::Kept);
+    }
+    catch (const std::exception& error)
+    {
+        return state.SkipWithError(error.what());
+    }
+    const auto waypoint = [&](uint32_t junction)
+    {
+        const Library::LONGPOSITION& at = maps.maps.graph.junctions[junction].position;
+        return peer->FindWaypoint(at.lY / 1e5, at.lX / 1e5);
+    };
+    std::vector<std::pair<RoutinoPeer::Waypoint, RoutinoPeer::Waypoint>> waypoints;
+    for (const auto& [from, to] : maps.pairs)
+        waypoints.emplace_back(waypoint(from), waypoint(to));
+    CLatencySamples samples;
+    size_t queries = 0;
+    size_t failed = 0;
+    for (auto _ : state)
+    {
+        for (const auto& [from, to] : waypoints)
+        {
+            ++queries;
+            if (!from || !to)
+            {
+                ++failed;
+                continue;
+            }
+            const Clock::time_point start = Clock::now();
+            const bool routed = peer->FastestRoute(*from, *to);
+            samples.Record(NanosecondsSince(start));
+            failed += !routed;
+        }
+    }
+    ReportQueries(state, samples, queries, failed);
+}
+
+void BM_PlainDijkstraRouteQuery(benchmark::State& state)
+{
+    const RoutedMaps maps(static_cast<EMaps>(state.range(0)), kQueryPairs);
+    if (maps.pairs.empty())
+        return state.SkipWithError("the maps did not load");
+    CLatencySamples samples;
+    size_t queries = 0;
+    size_t failed = 0;
+    for (auto _ : state)
+    {
+        for (const auto& [from, to] : maps.pairs)
+        {
+            ++queries;
+            const Clock::time_point start = Clock::now();
+            const Graph::ReferencePath path = Graph::ShortestPath(maps.maps.graph, maps.hours, from, to);
+            samples.Record(NanosecondsSince(start));
+            failed += !path.Reached();
+        }
+    }
+    ReportQueries(state, samples, queries, failed);
+}
+
+// One pass over the pairs is the sample: 1,000 queries.
+BENCHMARK(BM_EngineRouteQuery)
+    ->DenseRange(kMonaco, kGridPairs)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RoutinoRouteQuery)
+    ->DenseRange(kMonaco, kGridPairs)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PlainDijkstraRouteQuery)
+    ->DenseRange(kMonaco, kGridPairs)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+}  // namespace

@@ -1,0 +1,374 @@
+#include "Support/RoutingGraph/OsmCarRules.h"
+
+#include "Library/Source/Geo/Geometry.h"
+
+#include <osmium/handler.hpp>
+#include <osmium/handler/node_locations_for_ways.hpp>
+#include <osmium/index/map/flex_mem.hpp>
+#include <osmium/io/pbf_input.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/way.hpp>
+#include <osmium/visitor.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <queue>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+
+namespace MorvaTest::RoutingGraph
+{
+namespace
+{
+enum class EAccess
+{
+    Open,
+    Destination,
+    Closed,
+};
+
+constexpr std::string_view kCarRoads[] = {
+    "motorway",       "motorway_link", "trunk",         "trunk_link",   "primary",     "primary_link",
+    "secondary",      "secondary_link", "tertiary",     "tertiary_link", "unclassified", "residential",
+    "road",           "living_street", "service",       "track",
+};
+// Barriers no car passes unless their access tags say it may.
+constexpr std::string_view kClosedBarriers[] = {
+    "block",  "bollard", "bus_trap", "chain", "cycle_barrier", "full-height_turnstile", "jersey_barrier",
+    "kissing_gate", "log", "motorcycle_barrier", "rope", "stile", "turnstile",
+};
+
+template <size_t N> bool Among(const std::string_view (&list)[N], const char* value)
+{
+    return value != nullptr && std::find(std::begin(list), std::end(list), std::string_view(value)) != std::end(list);
+}
+
+// What the first of the car's access keys that has a value says; none when no key does.
+std::optional<EAccess> CarAccess(const osmium::TagList& tags)
+{
+    for (const char* key : {"motorcar", "motor_vehicle", "vehicle", "access"})
+    {
+        const char* value = tags[key];
+        if (value == nullptr)
+            continue;
+        const std::string_view v(value);
+        if (v == "no" || v == "agricultural" || v == "forestry")
+            return EAccess::Closed;
+        if (v == "private" || v == "destination" || v == "delivery" || v == "customers" || v == "permit")
+            return EAccess::Destination;
+        if (v == "yes" || v == "permissive" || v == "designated" || v == "official" || v == "discouraged")
+            return EAccess::Open;
+    }
+    return std::nullopt;
+}
+
+int32_t MapUnits(int32_t coordinate)
+{
+    return (coordinate + (coordinate < 0 ? -50 : 50)) / 100;
+}
+
+using NodeId = int64_t;
+using PositionKey = std::pair<int32_t, int32_t>;
+}  // namespace
+
+struct OsmCarRules::Data
+{
+    struct Way
+    {
+        int64_t id = 0;
+        bool forward = true;  // open along its nodes
+        bool backward = true;
+        EAccess access = EAccess::Open;
+    };
+    struct Turn
+    {
+        bool only = false;
+        int64_t from = 0;
+        int64_t to = 0;
+    };
+
+    std::vector<Way> ways;
+    std::map<std::pair<NodeId, NodeId>, std::vector<size_t>> segments;  // along a way's nodes: the ways
+    std::map<PositionKey, NodeId> nodeAt;
+    std::map<NodeId, Library::LONGPOSITION> positionOf;
+    std::set<NodeId> openNodes;  // of car roads open to cars
+    std::set<NodeId> barriers;   // that stop cars
+    std::multimap<NodeId, Turn> turnsAt;
+    std::map<NodeId, std::vector<NodeId>> next;  // where a car may drive from each node, on roads open to it
+};
+
+namespace
+{
+class RulesHandler : public osmium::handler::Handler
+{
+public:
+    explicit RulesHandler(OsmCarRules::Data& data) : m_data(data) {}
+
+    void node(const osmium::Node& node)
+    {
+        const char* barrier = node.tags()["barrier"];
+        if (barrier == nullptr || std::string_view(barrier) == "no")
+            return;
+        const std::optional<EAccess> access = CarAccess(node.tags());
+        if (access ? *access != EAccess::Open : Among(kClosedBarriers, barrier))
+            m_data.barriers.insert(node.id());
+    }
+
+    void way(const osmium::Way& way)
+    {
+        const osmium::TagList& tags = way.tags();
+        const char* highway = tags["highway"];
+        if (!Among(kCarRoads, highway) || way.nodes().size() < 2)
+            return;
+        OsmCarRules::Data::Way road;
+        road.id = way.id();
+        const std::string_view kind(highway);
+        const char* junction = tags["junction"];
+        const bool implied = kind == "motorway" || kind == "motorway_link" ||
+                             (junction != nullptr && (std::string_view(junction) == "roundabout" ||
+                                                      std::string_view(junction) == "circular"));
+        const std::string_view oneway = tags["oneway"] ? tags["oneway"] : (implied ? "yes" : "no");
+        if (oneway == "yes" || oneway == "true" || oneway == "1")
+            road.backward = false;
+        else if (oneway == "-1" || oneway == "reverse")
+            road.forward = false;
+        road.access = CarAccess(tags).value_or(EAccess::Open);
+        const size_t index = m_data.ways.size();
+        m_data.ways.push_back(road);
+
+        const osmium::WayNodeList& nodes = way.nodes();
+        for (size_t i = 0; i < nodes.size(); ++i)
+        {
+            if (!nodes[i].location().valid())
+                continue;
+            const Library::LONGPOSITION position(MapUnits(nodes[i].location().x()),
+                                                 MapUnits(nodes[i].location().y()));
+            m_data.positionOf.emplace(nodes[i].ref(), position);
+            m_data.nodeAt.emplace(PositionKey{position.lX, position.lY}, nodes[i].ref());
+            if (road.access == EAccess::Open)
+                m_data.openNodes.insert(nodes[i].ref());
+            if (i + 1 < nodes.size() && nodes[i + 1].location().valid())
+                m_data.segments[{nodes[i].ref(), nodes[i + 1].ref()}].push_back(index);
+        }
+    }
+
+    void relation(const osmium::Relation& relation)
+    {
+        const char* type = relation.tags()["type"];
+        const char* restriction = relation.tags()["restriction"];
+        if (type == nullptr || std::string_view(type) != "restriction" || restriction == nullptr)
+            return;
+        const std::string_view kind(restriction);
+        if (!kind.starts_with("no_") && !kind.starts_with("only_"))
+            return;
+        OsmCarRules::Data::Turn turn{kind.starts_with("only_"), 0, 0};
+        std::optional<NodeId> via;
+        for (const osmium::RelationMember& member : relation.members())
+        {
+            const std::string_view role = member.role();
+            if (role == "from" && member.type() == osmium::item_type::way)
+                turn.from = member.ref();
+            else if (role == "to" && member.type() == osmium::item_type::way)
+                turn.to = member.ref();
+            else if (role == "via" && member.type() == osmium::item_type::node)
+                via = member.ref();
+        }
+        if (via && turn.from != 0 && turn.to != 0)
+            m_data.turnsAt.emplace(*via, turn);
+    }
+
+private:
+    OsmCarRules::Data& m_data;
+};
+
+// One step of the route from one node of a car road to the next, on the way it drives (none when no car road
+// joins the two nodes).
+struct Step
+{
+    size_t point = 0;
+    NodeId from = 0;
+    NodeId to = 0;
+    std::optional<size_t> way;
+};
+}  // namespace
+
+OsmCarRules::OsmCarRules(const std::string& extractPath) : m_data(std::make_unique<Data>())
+{
+    try
+    {
+        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
+                                                   osmium::osm_entity_bits::relation);
+        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
+        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
+        locations.ignore_errors();
+        RulesHandler rules(*m_data);
+        osmium::apply(reader, locations, rules);
+        reader.close();
+        for (const auto& [segment, ways] : m_data->segments)
+        {
+            for (const size_t way : ways)
+            {
+                const Data::Way& road = m_data->ways[way];
+                if (road.access == EAccess::Closed)
+                    continue;
+                if (road.forward)
+                    m_data->next[segment.first].push_back(segment.second);
+                if (road.backward)
+                    m_data->next[segment.second].push_back(segment.first);
+            }
+        }
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("the extract " + extractPath + " cannot be read: " + error.what());
+    }
+}
+
+OsmCarRules::~OsmCarRules() = default;
+
+std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library::LONGPOSITION>& points) const
+{
+    const Data& data = *m_data;
+    // The route's points that are nodes of car roads, each once in a row.
+    std::vector<std::pair<size_t, NodeId>> nodes;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const auto node = data.nodeAt.find({points[i].lX, points[i].lY});
+        if (node != data.nodeAt.end() && (nodes.empty() || nodes.back().second != node->second))
+            nodes.emplace_back(i, node->second);
+    }
+    std::vector<Breach> breaches;
+    std::vector<Step> steps;
+    for (size_t i = 0; i + 1 < nodes.size(); ++i)
+    {
+        Step step{nodes[i + 1].first, nodes[i].second, nodes[i + 1].second, std::nullopt};
+        std::optional<size_t> against;
+        for (const bool along : {true, false})
+        {
+            const auto found = data.segments.find(along ? std::pair{step.from, step.to} : std::pair{step.to, step.from});
+            for (const size_t way : found == data.segments.end() ? std::vector<size_t>{} : found->second)
+            {
+                if (along ? data.ways[way].forward : data.ways[way].backward)
+                    step.way = step.way.value_or(way);
+                else
+                    against = against.value_or(way);
+            }
+        }
+        if (!step.way && against)
+        {
+            breaches.push_back({step.point, "against the one-way of way " + std::to_string(data.ways[*against].id)});
+            step.way = against;
+        }
+        steps.push_back(step);
+    }
+
+    // The runs of closed roads at the two ends are the route's to take.
+    const auto open = [&](const Step& step) { return step.way && data.ways[*step.way].access != EAccess::Closed; };
+    const auto firstOpen = std::find_if(steps.begin(), steps.end(), open);
+    const auto lastOpen = std::find_if(steps.rbegin(), steps.rend(), open);
+    for (auto step = firstOpen; lastOpen != steps.rend() && step < lastOpen.base(); ++step)
+    {
+        if (step->way && !open(*step))
+            breaches.push_back({step->point, "on way " + std::to_string(data.ways[*step->way].id) +
+                                                 ", which is closed to cars"});
+    }
+
+    for (size_t i = 1; i < steps.size(); ++i)
+    {
+        const Step& in = steps[i - 1];
+        const Step& out = steps[i];
+        if (in.to != out.from)
+            continue;
+        if (out.to == in.from)
+            breaches.push_back({out.point, "turns back at node " + std::to_string(out.from)});
+        else if (data.barriers.contains(out.from))
+            breaches.push_back({out.point, "through the barrier at node " + std::to_string(out.from)});
+        if (!in.way || !out.way)
+            continue;
+        const auto [first, last] = data.turnsAt.equal_range(out.from);
+        for (auto turn = first; turn != last; ++turn)
+        {
+            const int64_t from = data.ways[*in.way].id;
+            const int64_t to = data.ways[*out.way].id;
+            if (turn->second.from == from && (turn->second.only ? turn->second.to != to : turn->second.to == to))
+                breaches.push_back({out.point, "a turn restricted at node " + std::to_string(out.from) +
+                                                   " from way " + std::to_string(from) + " onto way " +
+                                                   std::to_string(to)});
+        }
+    }
+
+    double remaining = -1.0;
+    size_t near = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        if (remaining < 0.0 && Library::Geometry::HaversineDistance(points[i], points.back()) < 15.0)
+        {
+            remaining = 0.0;
+            near = i;
+        }
+        if (remaining >= 0.0)
+            remaining += Library::Geometry::HaversineDistance(points[i], points[i + 1]);
+    }
+    if (remaining > 30.0)
+        breaches.push_back({near, "passes its end and comes back over " + std::to_string(int(remaining)) + " m"});
+    return breaches;
+}
+
+bool OsmCarRules::Reachable(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const
+{
+    return ShortestMetres(from, to).has_value();
+}
+
+std::optional<double> OsmCarRules::ShortestMetres(const Library::LONGPOSITION& from,
+                                                  const Library::LONGPOSITION& to) const
+{
+    const Data& data = *m_data;
+    const auto start = data.nodeAt.find({from.lX, from.lY});
+    const auto target = data.nodeAt.find({to.lX, to.lY});
+    if (start == data.nodeAt.end() || target == data.nodeAt.end())
+        return std::nullopt;
+    std::map<NodeId, double> cost{{start->second, 0.0}};
+    using Entry = std::pair<double, NodeId>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
+    front.emplace(0.0, start->second);
+    while (!front.empty())
+    {
+        const auto [metres, at] = front.top();
+        front.pop();
+        if (at == target->second)
+            return metres;
+        if (metres > cost.at(at) || (at != start->second && data.barriers.contains(at)))
+            continue;
+        const auto out = data.next.find(at);
+        for (const NodeId node : out == data.next.end() ? std::vector<NodeId>{} : out->second)
+        {
+            const double through = metres + Library::Geometry::HaversineDistance(data.positionOf.at(at),
+                                                                                 data.positionOf.at(node));
+            const auto known = cost.find(node);
+            if (known == cost.end() || through < known->second)
+            {
+                cost[node] = through;
+                front.emplace(through, node);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Library::LONGPOSITION> OsmCarRules::RandomCarNodes(size_t count, uint32_t seed) const
+{
+    const std::vector<NodeId> nodes(m_data->openNodes.begin(), m_data->openNodes.end());
+    if (nodes.empty())
+        throw std::invalid_argument("the extract has no car road");
+    // mt19937 gives the same numbers everywhere; the standard distributions differ between libraries.
+    std::mt19937 random(seed);
+    std::vector<Library::LONGPOSITION> positions;
+    while (positions.size() < count)
+        positions.push_back(m_data->positionOf.at(nodes[random() % nodes.size()]));
+    return positions;
+}
+}  // namespace MorvaTest::RoutingGraph

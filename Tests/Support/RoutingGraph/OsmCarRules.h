@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Library/Source/Geo/LongPosition.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace MorvaTest::RoutingGraph
+{
+// The rules for cars of an OpenStreetMap extract, read with libosmium on their own, not through the map builder: a
+// route's points are held to the extract itself, so that a fault of the builder shows as well as one of the search.
+// A car road is a highway of the classes a car takes; its one-way comes from "oneway" or what the class or a
+// roundabout implies; its access from "motorcar", "motor_vehicle", "vehicle" and "access", the first that says;
+// a barrier stops cars as its kind and access tags say; a turn restriction over a via node forbids its turn ("no_")
+// or every other ("only_").
+//
+//   const OsmCarRules rules(MorvaTest::OsmExtractPath());
+//   for (const OsmCarRules::Breach& breach : rules.Breaches(points))
+//       std::cout << breach.what << "\n";
+class OsmCarRules
+{
+public:
+    struct Breach
+    {
+        size_t point = 0;  // the route point where it happens
+        std::string what;  // "against the one-way of way 177232619", ...
+    };
+
+    // Throws std::runtime_error for an extract that cannot be read.
+    explicit OsmCarRules(const std::string& extractPath);
+    ~OsmCarRules();
+    OsmCarRules(const OsmCarRules&) = delete;
+    OsmCarRules& operator=(const OsmCarRules&) = delete;
+
+    // The rules the route breaks, its points in 1e-5 degree as the route gives them (every node of its roads, and
+    // its two ends on their roads). A point that is no node of a car road is passed over; a road closed to cars is
+    // a breach only between the runs of such roads at the route's two ends. Also a breach: turning back over the
+    // way just driven, and passing the end to come back to it (from where the route first comes within 15 m of its
+    // end, more than 30 m to drive).
+    std::vector<Breach> Breaches(const std::vector<Library::LONGPOSITION>& points) const;
+
+    // Whether a car can drive from the node at one position to the node at the other: along the car roads open to
+    // it, the way their one-ways let it, through no barrier that stops it (turn restrictions aside). False for a
+    // position of no node of a car road.
+    bool Reachable(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const;
+    // The length of the shortest such drive, metres; none where there is none.
+    std::optional<double> ShortestMetres(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const;
+
+    // count positions of nodes of car roads open to cars, drawn with the seed: the same everywhere.
+    std::vector<Library::LONGPOSITION> RandomCarNodes(size_t count, uint32_t seed) const;
+
+    struct Data;
+
+private:
+    std::unique_ptr<Data> m_data;
+};
+}  // namespace MorvaTest::RoutingGraph

@@ -1,0 +1,76 @@
+#include "MapBuilder/Osm/AccessTags.h"
+
+#include <utility>
+
+namespace MapBuilder
+{
+namespace
+{
+// clang-format off
+constexpr std::pair<std::string_view, EAccess> kValues[] = {
+    {"yes",          EAccess::Open},
+    {"permissive",   EAccess::Open},
+    {"designated",   EAccess::Open},
+    {"official",     EAccess::Open},
+    {"discouraged",  EAccess::Open},
+    {"destination",  EAccess::Destination},
+    {"private",      EAccess::Destination},
+    {"customers",    EAccess::Destination},
+    {"delivery",     EAccess::Destination},
+    {"permit",       EAccess::Destination},
+    {"no",           EAccess::Closed},
+    {"agricultural", EAccess::Closed},
+    {"forestry",     EAccess::Closed},
+};
+// clang-format on
+
+std::optional<EAccess> ValueOf(std::string_view value)
+{
+    for (const auto& [text, access] : kValues)
+    {
+        if (text == value)
+            return access;
+    }
+    return std::nullopt;
+}
+
+std::optional<EAccess> FirstOf(std::initializer_list<std::optional<EAccess>> byPrecedence)
+{
+    for (const std::optional<EAccess>& access : byPrecedence)
+    {
+        if (access)
+            return access;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+bool AccessTags::IsAccessKey(std::string_view key)
+{
+    return key == "access" || key == "vehicle" || key == "motor_vehicle" || key == "motorcar" || key == "foot";
+}
+
+bool AccessTags::Read(std::string_view key, std::string_view value)
+{
+    const std::optional<EAccess> access = ValueOf(value);
+    if (!access || !IsAccessKey(key))
+        return false;
+    std::optional<EAccess>& slot = key == "access"          ? m_access
+                                   : key == "vehicle"       ? m_vehicle
+                                   : key == "motor_vehicle" ? m_motorVehicle
+                                   : key == "motorcar"      ? m_motorcar
+                                                            : m_foot;
+    slot = access;
+    return true;
+}
+
+std::optional<EAccess> AccessTags::Car() const
+{
+    return FirstOf({m_motorcar, m_motorVehicle, m_vehicle, m_access});
+}
+
+std::optional<EAccess> AccessTags::Walker() const
+{
+    return FirstOf({m_foot, m_access});
+}
+}  // namespace MapBuilder
