@@ -12,6 +12,7 @@
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 
 #include "Library/Source/Async/ErrorText.h"
+#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <chrono>
@@ -75,9 +76,9 @@ struct ReplayCount
 };
 
 // Prints the fixes as they are published until the log ends, and those the last snaps still give after it.
-ReplayCount Replay(Position::CPositionDataSourceLog& log, PublishedFixes& published)
+ReplayCount Replay(MapReader::ISDKMapReader& reader, Position::CPositionDataSourceLog& log, PublishedFixes& published)
 {
-    RoadNames names;
+    RoadNames names(reader);
     ReplayCount count;
     // True when a fix came, printed or only counted.
     const auto print = [&]
@@ -145,7 +146,7 @@ bool ReplayTrace(const PositionArguments& arguments)
                 });
             try
             {
-                count = Replay(*log, published);
+                count = Replay(session.Routing().Search().Engine().MapReader(), *log, published);
             }
             catch (...)
             {

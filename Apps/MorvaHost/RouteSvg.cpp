@@ -138,12 +138,11 @@ Library::LONGRECT PictureBox(const std::vector<Library::LONGPOSITION>& route)
     return box;
 }
 
-std::vector<PictureRoad> RoadsIn(const Library::LONGRECT& box)
+std::vector<PictureRoad> RoadsIn(MapReader::ISDKMapReader& reader, const Library::LONGRECT& box)
 {
     std::vector<PictureRoad> roads;
-    MapReader::ISDKMapReader::RoadTiles tiles = TakeInTime(
-        MapReader::ISDKMapReader::SharedInstance()->GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Railway),
-        "the map reader");
+    MapReader::ISDKMapReader::RoadTiles tiles =
+        TakeInTime(reader.GetRoads(box, MapReader::Lod(0), MapReader::TElementType::Railway), "the map reader");
     for (MapReader::IRoadTile::Ptr tile = tiles ? tiles->GetNext() : nullptr; tile; tile = tiles->GetNext())
     {
         MapReader::RoadEnumerator data = TakeInTime(tile->GetData(kPictured), "the map reader");

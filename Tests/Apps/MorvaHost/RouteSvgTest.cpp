@@ -23,9 +23,9 @@ class RouteSvgTest : public AppsTest::MonacoMapFixture
 TEST_F(RouteSvgTest, TheRoutePathHoldsTheRoutesPointsOverTheRoadsByClass)
 {
     // A made-up route across the Port Hercule: from the Place d'Armes over the harbour to the Monte-Carlo casino.
-    const std::vector<Library::LONGPOSITION> route{{741960, 4373120}, {742300, 4373450}, {742510, 4373590},
-                                                   {742730, 4373880}, {742850, 4373970}};
-    const std::vector<MorvaHost::PictureRoad> roads = MorvaHost::RoadsIn(MorvaHost::PictureBox(route));
+    const std::vector<Library::LONGPOSITION> route{
+        {741960, 4373120}, {742300, 4373450}, {742510, 4373590}, {742730, 4373880}, {742850, 4373970}};
+    const std::vector<MorvaHost::PictureRoad> roads = MorvaHost::RoadsIn(Facade(), MorvaHost::PictureBox(route));
     ASSERT_GT(roads.size(), 100u);
     const std::string svg = MorvaHost::DrawRouteSvg(roads, route);
     EXPECT_LT(svg.size(), 1000000u) << "a picture of one city quarter stays small";
