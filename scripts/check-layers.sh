@@ -158,7 +158,7 @@ while IFS=: read -r file line; do
   calls[$file]=$((${calls[$file]-0} + 1))
   call_lines[$file]+=" $line"
 done < <(entry_calls)
-for file in "${!calls[@]}"; do
+for file in $(printf '%s\n' "${!calls[@]}" | sort); do
   if [ "${calls[$file]}" -gt "${allowed[$file]-0}" ]; then
     for line in ${call_lines[$file]}; do
       refuse "$file:$line calls a module's SharedInstance() outside the engine context ($callers_list allows" \
@@ -166,7 +166,7 @@ for file in "${!calls[@]}"; do
     done
   fi
 done
-for file in "${!allowed[@]}"; do
+for file in $(printf '%s\n' "${!allowed[@]}" | sort); do
   if [ "${calls[$file]-0}" -lt "${allowed[$file]}" ]; then
     echo "note: $callers_list: $file calls SharedInstance() ${calls[$file]-0} times, not ${allowed[$file]}:" \
          "lower its entry" >&2
