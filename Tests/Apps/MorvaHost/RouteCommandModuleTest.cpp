@@ -2,7 +2,6 @@
 // two Monaco streets is that of the route the module computes in this process for the same ends, which the
 // module's reference checks hold to the plain Dijkstra and to pgRouting (Tests/Routing/Reference).
 #include "Apps/MorvaHost/HostRun.h"
-#include "Apps/MorvaHost/MonacoFixtures.h"
 #include "MorvaHost/RouteEnds.h"
 #include "Routing/Reference/ModuleRoutes.h"
 
@@ -11,6 +10,7 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
 #include "Routing/Source/RoutingImpl/CSDKRouting.h"
+#include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Patterns/Patterns.h"
 
@@ -25,28 +25,26 @@
 namespace
 {
 // The engine's routing module, whose road locator binds the requests through its search module.
-class RouteCommandModuleTest : public AppsTest::MonacoSearchFixture
+class RouteCommandModuleTest : public MorvaTest::MonacoEngineFixture
 {
 protected:
-    RouteCommandModuleTest() : MonacoSearchFixture({.modules = {Context::EModule::Routing}}) {}
+    RouteCommandModuleTest() : MonacoEngineFixture({.modules = {Context::EModule::Routing}}) {}
 
     void SetUp() override
     {
-        AppsTest::MonacoSearchFixture::SetUp();
+        MorvaTest::MonacoEngineFixture::SetUp();
         m_module.emplace(m_engine->Routing());
     }
     void TearDown() override
     {
         m_module.reset();
-        AppsTest::MonacoSearchFixture::TearDown();
+        MorvaTest::MonacoEngineFixture::TearDown();
     }
 
     Routing::CComputeRequest RequestFor(const std::string& text) const
     {
-        const MorvaHost::RouteEnd end = MorvaHost::FindRouteEnd(*m_search, m_manager->GetMap(Library::CIso("mco"))
-                                                                               ->GetMapRectangle()
-                                                                               .GetCenter(),
-                                                                text);
+        const MorvaHost::RouteEnd end = MorvaHost::FindRouteEnd(
+            Search(), m_manager->GetMap(Library::CIso("mco"))->GetMapRectangle().GetCenter(), text);
         return Routing::CComputeRequest::CreateFromPosition(end.position, Routing::CarBasic, Routing::Exact);
     }
 

@@ -2,8 +2,8 @@
 // by class, and the route's path holding exactly the route's points.
 #include "MorvaHost/RouteSvg.h"
 
-#include "Apps/MorvaHost/MonacoFixtures.h"
 #include "Apps/MorvaHost/SvgPath.h"
+#include "Support/Engine/MonacoEngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -16,7 +16,7 @@
 
 namespace
 {
-class RouteSvgTest : public AppsTest::MonacoMapFixture
+class RouteSvgTest : public MorvaTest::MonacoEngineFixture
 {
 };
 

@@ -33,7 +33,6 @@ protected:
 
     Position::CSDKPosition& Module() const { return m_engine->Position(); }
     Position::Trajectory::CTrajectoryFactory& Trajectories() const { return Module().Trajectories(); }
-    Search::ISDKReverseGeocoder& ReverseGeocoder() const { return *m_engine->Search().GetReverseGeocoder(); }
 
     // One part per pair of consecutive stops; null, with a failure, when the computation fails.
     std::shared_ptr<Routing::IRoute> CarRoute(const std::vector<Library::LONGPOSITION>& stops)

@@ -122,7 +122,6 @@ protected:
         throw std::invalid_argument(std::string("no picture map ") + code.GetText());
     }
 
-    Search::ISDKReverseGeocoder& ReverseGeocoder() const { return *m_engine->Search().GetReverseGeocoder(); }
     // The road appender's reads, through the facade and the engine's reverse geocoder.
     Position::NextRoadReader::NetworkAccess Network() const
     {

@@ -5,6 +5,7 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "MapWriter/Folder/MapFolder.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
+#include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Support/MapFixtures/MapSignalRecorder.h"
 #include "Support/Roots/FileLayerFixture.h"
 
@@ -53,6 +54,10 @@ protected:
 
     MapReader::CSDKMapReader& Facade() const { return m_engine->MapReader(); }
     RouteCompute::RoutingMaps RoutingMaps() const { return m_engine->RoutingMaps(); }
+    // The engine's search module and its reverse geocoder: the options must ask for search (or for a module that
+    // brings it).
+    Search::CSDKSearch& Search() const { return m_engine->Search(); }
+    Search::ISDKReverseGeocoder& ReverseGeocoder() const { return *Search().GetReverseGeocoder(); }
 
     const Context::EngineOptions m_options;
     std::unique_ptr<Context::CEngineContext> m_engine;

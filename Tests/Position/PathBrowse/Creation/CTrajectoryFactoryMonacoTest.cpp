@@ -31,7 +31,7 @@ protected:
     // A fix snapped to the road nearest to the position, heading along the road's first segment.
     Position::CLocationBundle OnRoadAt(const Library::LONGPOSITION& position)
     {
-        const auto selection = TakeInTime(m_engine->Search().GetReverseGeocoder()->GetSelectionAsync(position));
+        const auto selection = TakeInTime(ReverseGeocoder().GetSelectionAsync(position));
         Position::CLocationBundle bundle;
         if (!selection)
         {

@@ -26,7 +26,6 @@ protected:
     {
     }
 
-    Search::ISDKReverseGeocoder& ReverseGeocoder() const { return *m_engine->Search().GetReverseGeocoder(); }
     // The engine's reverse geocoder and map reader, looked up at each read: the fixture's facade is made before
     // the engine.
     Position::MapMatching::FacadeMapAccess MonacoAccess() const
