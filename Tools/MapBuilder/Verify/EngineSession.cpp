@@ -4,13 +4,15 @@
 #include "PAL/Filesystem/CMorvaWritable.h"
 #include "Root/Source/FileSystem/Filesystem.h"
 
+#include <utility>
+
 namespace MapBuilder
 {
-EngineSession::EngineSession(const std::filesystem::path& root)
+EngineSession::EngineSession(const std::filesystem::path& root, std::vector<Context::EModule> modules)
 {
     CMorvaWritable::setupMorvaPaths({.bundle = root.string(), .writable = root.string(), .override = ""});
     Library::Filesystem::FileInitialize(root.string().c_str(), root.string().c_str());
-    m_engine.emplace(Context::EngineOptions{.modules = {}});
+    m_engine.emplace(Context::EngineOptions{.modules = std::move(modules)});
 }
 
 EngineSession::~EngineSession()

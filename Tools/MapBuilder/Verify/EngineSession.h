@@ -6,9 +6,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
-// The engine's file layer and an engine context with its map manager alone, set up over one folder for the lifetime
-// of the object, so that the builder can read its map back through the engine's own readers.
+// The engine's file layer and an engine context with its map manager (and the modules asked for), set up over one
+// folder for the lifetime of the object, so that the builder can read its map back through the engine's own readers.
 namespace MapReader
 {
 class ISDKMapReader;
@@ -19,7 +20,7 @@ namespace MapBuilder
 class EngineSession
 {
 public:
-    explicit EngineSession(const std::filesystem::path& root);
+    explicit EngineSession(const std::filesystem::path& root, std::vector<Context::EModule> modules = {});
     ~EngineSession();
     EngineSession(const EngineSession&) = delete;
     EngineSession& operator=(const EngineSession&) = delete;
@@ -27,6 +28,7 @@ public:
     MapReader::IMapManager& Manager() const;
     MapReader::ISDKMapReader& Facade() const;
     MapReader::MapServicesPtr Services() const;
+    Context::CEngineContext& Engine() { return *m_engine; }
 
 private:
     // Made once the file layer is set up, and stopped before it is taken down.
