@@ -118,7 +118,7 @@ TEST_F(SearchJunctionsTest, ALaterSearchFindsTheJunctionAnEarlierOneRead)
     const std::shared_ptr<CAdjacentBuffer> first = RouteCompute::SearchJunctions(*m_provider).Get(b);
     ASSERT_TRUE(first);
     EXPECT_EQ(RouteCompute::SearchJunctions(*m_provider).Get(b), first);
-    RouteCompute::MapReaderServiceProvider another;
+    RouteCompute::MapReaderServiceProvider another(RoutingMaps());
     EXPECT_EQ(RouteCompute::SearchJunctions(another).Get(b), first);
 }
 
