@@ -117,7 +117,7 @@ protected:
         return maps;
     }
 
-    MapReader::ISDKMapReader& Reader() { return *MapReader::ISDKMapReader::SharedInstance(); }
+    MapReader::ISDKMapReader& Reader() { return m_manager->Facade(); }
 };
 
 TEST_F(HeightmapQueriesTest, NoMapsHaveNoTerrain)

@@ -30,7 +30,7 @@ protected:
         std::vector<Graph::Seeds> seeds;
         for (const MorvaTest::BuiltMaps::GridMap& map : m_grid.maps)
             seeds.push_back({Library::CIso(map.code.c_str()), map.build.junctionOffsets[0]});
-        m_graph = Graph::DecodeLevel0(*MapReader::CSDKMapReader::SharedPrivateInstance(), seeds);
+        m_graph = Graph::DecodeLevel0(m_manager->Facade(), seeds);
     }
 
     // Pairs of junctions of one map: legs across the border are another matter.

@@ -48,7 +48,7 @@ protected:
         const Library::LONGRECT monaco(738000, 4377000, 746000, 4371000);
         for (const auto type : {MapReader::TElementType::RoadClass1, MapReader::TElementType::RoadClass2})
         {
-            auto tiles = MapReader::ISDKMapReader::SharedInstance()->GetRoads(monaco, MapReader::Lod(0), type);
+            auto tiles = m_manager->Facade().GetRoads(monaco, MapReader::Lod(0), type);
             for (const auto& tile : MorvaTest::Items(TakeInTime(tiles)))
             {
                 for (const auto& road :
