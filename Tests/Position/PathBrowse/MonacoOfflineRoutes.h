@@ -66,9 +66,9 @@ protected:
         return elements;
     }
 
-    static std::shared_ptr<MapReader::IRoadSimple> ReadRoad(const MapReader::CObjectId& id)
+    std::shared_ptr<MapReader::IRoadSimple> ReadRoad(const MapReader::CObjectId& id) const
     {
-        return TakeInTime(MapReader::ISDKMapReader::SharedInstance()->GetSimpleRoad(id));
+        return TakeInTime(m_manager->Facade().GetSimpleRoad(id));
     }
 };
 }  // namespace PositionTest

@@ -8,6 +8,7 @@
 #include "Routing/Reference/EngineReferenceChecks.h"
 
 #include "Support/BuiltMaps/GridMapsFixture.h"
+#include "Support/Engine/RoutingMapsOf.h"
 #include "Support/RoutingGraph/JunctionPairs.h"
 
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
@@ -56,7 +57,9 @@ TEST_F(EnginePlainShortestOnTheGridTest, LengthsEqualTheReferenceOnTheFinestLeve
 {
     const auto pairs = PairsInOneMap();
     ASSERT_EQ(pairs.size(), 200u);
-    EXPECT_GE(RoutingTest::ExpectPlainSearchAgrees(m_graph, pairs, Routing::Shortest), 20u);
+    EXPECT_GE(
+        RoutingTest::ExpectPlainSearchAgrees(MorvaTest::RoutingMapsOf(m_manager), m_graph, pairs, Routing::Shortest),
+        20u);
 }
 
 class EnginePlainFastestOnTheGridTest : public EngineOnTheGrid
@@ -67,6 +70,8 @@ TEST_F(EnginePlainFastestOnTheGridTest, TimesEqualTheReferenceOnTheFinestLevel)
 {
     const auto pairs = PairsInOneMap();
     ASSERT_EQ(pairs.size(), 200u);
-    EXPECT_GE(RoutingTest::ExpectPlainSearchAgrees(m_graph, pairs, Routing::Fastest), 20u);
+    EXPECT_GE(
+        RoutingTest::ExpectPlainSearchAgrees(MorvaTest::RoutingMapsOf(m_manager), m_graph, pairs, Routing::Fastest),
+        20u);
 }
 }  // namespace

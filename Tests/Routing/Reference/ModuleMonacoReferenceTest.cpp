@@ -71,7 +71,7 @@ struct ModuleLeg
 TEST_F(ModuleMonacoReferenceTest, ShortestRoutesAreNeverShorterThanTheReferenceOrPgRouting)
 {
     const Routing::CRouteComputeSettings settings = RoutingTest::ReferenceCarSettings(Routing::Shortest);
-    RoutingTest::EngineLegs legs(m_graph, settings);
+    RoutingTest::EngineLegs legs(RoutingMaps(), m_graph, settings);
     const std::vector<double> metres = Graph::EdgeMetres(m_graph);
     std::vector<ModuleLeg> computed;
     for (const auto& [from, to] : Graph::RandomPairs(m_graph, 200, 2026))

@@ -14,19 +14,20 @@
 
 namespace RoutingTest
 {
-// Junction reads through the map reader facade, each given a deadline so that a read that never answers fails the
-// test instead of hanging it. Reads fail while *failing is set; *count counts them.
-inline Routing::AdjacencyReader FacadeJunctionReads(const bool* failing = nullptr, int* count = nullptr)
+// Junction reads through the map reader facade (which must outlive them), each given a deadline so that a read that
+// never answers fails the test instead of hanging it. Reads fail while *failing is set; *count counts them.
+inline Routing::AdjacencyReader FacadeJunctionReads(MapReader::ISDKMapReader& facade, const bool* failing = nullptr,
+                                                    int* count = nullptr)
 {
     using Elements = std::vector<MapReader::IGraphElement::Ptr>;
-    return [failing, count](const MapReader::CAdjacentBufferStart& start)
+    return [&facade, failing, count](const MapReader::CAdjacentBufferStart& start)
     {
         if (count != nullptr)
             ++*count;
         if (failing != nullptr && *failing)
             return Library::MakeExceptionalFuture<Elements>(
                 std::make_exception_ptr(std::runtime_error("junction read failed")));
-        Library::CFuture<Elements> read = MapReader::ISDKMapReader::SharedInstance()->GetAdjacentElements(start);
+        Library::CFuture<Elements> read = facade.GetAdjacentElements(start);
         AwaitInTime(read);
         return read;
     };

@@ -74,7 +74,7 @@ protected:
     }
     std::shared_ptr<MapReader::IRoadExtended> Road(const std::string& letters) const
     {
-        return MapReader::ISDKMapReader::SharedInstance()->GetExtendedRoad(RoadId(m_map->RoadId(letters))).GetValue();
+        return m_manager->Facade().GetExtendedRoad(RoadId(m_map->RoadId(letters))).GetValue();
     }
     // "AB" for the road between A and B; "road N" for a road of no letters.
     std::string Name(const std::shared_ptr<MapReader::IRoadSimple>& road) const

@@ -2,7 +2,6 @@
 
 #include "MapReader/Source/MapReader/Graph/SharedGraphReader.h"
 #include "MapReader/Source/MapReader/MapManagerImpl/Internal/MapManagerImpl.h"
-#include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 #include "Routing/Source/Routing/Common/MapAccess/RoutingMaps.h"
 
 #include <memory>
@@ -15,11 +14,5 @@ namespace MorvaTest
 inline RouteCompute::RoutingMaps RoutingMapsOf(const std::shared_ptr<MapReader::MapManagerImpl>& manager)
 {
     return RouteCompute::RoutingMaps{manager->Facade(), *manager, MapReader::SharedGraphReader(), manager};
-}
-
-// Over the map manager that runs, for helpers that serve whichever fixture runs one.
-inline RouteCompute::RoutingMaps RunningRoutingMaps()
-{
-    return RoutingMapsOf(MapReader::CSDKMapReader::SharedPrivateInstance()->Manager().shared_from_this());
 }
 }  // namespace MorvaTest

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
         // The same map for every test: the first test of the process decodes it, and each test gets a copy.
         static const MorvaTest::RoutingGraph::DecodedRoadGraph decoded = MorvaTest::RoutingGraph::DecodeLevel0(
-            *MapReader::CSDKMapReader::SharedPrivateInstance(), {{Library::CIso("mco"), monaco.junctionOffsets[0]}});
+            m_manager->Facade(), {{Library::CIso("mco"), monaco.junctionOffsets[0]}});
         m_graph = decoded;
     }
 

@@ -283,7 +283,7 @@ protected:
     }
 
     // The elements of the route that have a length.
-    static std::vector<RouteRoad> RoadsOf(const Routing::IRoute& route)
+    std::vector<RouteRoad> RoadsOf(const Routing::IRoute& route) const
     {
         std::vector<RouteRoad> roads;
         for (const Routing::CWPPartElementInterface* element : Elements(route))

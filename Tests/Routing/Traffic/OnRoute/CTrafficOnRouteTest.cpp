@@ -124,12 +124,15 @@ protected:
     CTrafficOnRoute::Entries m_entries;
     int m_nEntryQueries = 0;
     MorvaTest::CInlineExecutor m_executor;
+    // The facade is looked up at each read: the engine is made after the members.
     CTrafficOnRoute m_traffic{[this]
                               {
                                   ++m_nEntryQueries;
                                   return m_entries;
                               },
-                              RoutingTest::FacadeJunctionReads(), m_executor};
+                              [this](const MapReader::CAdjacentBufferStart& start)
+                              { return RoutingTest::FacadeJunctionReads(m_manager->Facade())(start); },
+                              m_executor};
 };
 
 TEST_F(CTrafficOnRouteTest, RoutesWithoutOfflineLegsGetNoStretches)
